@@ -1,0 +1,38 @@
+# Build helpers shared by every folder.
+
+# korvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# One GoogleTest executable per folder, run whole by CTest. The shared test main starts an
+# offscreen QApplication and gives every test run a temporary program folder.
+function(korvane_add_test name)
+    if(NOT KORVANE_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} korvane_testmain GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE
+        KORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        KORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 600)
+endfunction()
+
+# Widget-heavy libraries share one precompiled Qt header.
+function(korvane_use_qt_pch target)
+    target_precompile_headers(${target} PRIVATE
+        <QtCore/QtCore>
+        <QtGui/QtGui>
+        <QtWidgets/QtWidgets>)
+endfunction()
+
+# Copies the shipped data/ content into the program folder after every build.
+function(korvane_lay_out_program_folder)
+    add_custom_target(program_data ALL
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/data"
+        COMMAND ${CMAKE_COMMAND} -E copy_directory
+                "${CMAKE_SOURCE_DIR}/data" "${KORVANE_PROGRAM_DIR}"
+        COMMENT "Laying out the program folder")
+endfunction()

@@ -1,0 +1,163 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::OK:
+            return QMessageBox::Ok;
+        case Buttons::OKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::RetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon) {
+    switch (icon) {
+        case Icon::None:
+            return QMessageBox::NoIcon;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Information:
+            return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer answerOf(int button) {
+    switch (button) {
+        case QMessageBox::Ok:
+            return Answer::OK;
+        case QMessageBox::Abort:
+            return Answer::Abort;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Ignore:
+            return Answer::Ignore;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;  // Escape or the window's close button
+    }
+}
+
+class QtDialogs : public DialogHandler {
+public:
+    Answer ShowMessage(const MessageRequest& request, QWidget* parent) override {
+        QMessageBox box(messageIcon(request.icon),
+                        request.title.isEmpty() ? QApplication::applicationName() : request.title,
+                        request.text, standardButtons(request.buttons), parent);
+        return answerOf(box.exec());
+    }
+
+    FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) override {
+        QFileDialog dialog(parent, request.title, request.initialDirectory);
+        const QStringList filters = QtFilters(request.filter);
+        dialog.setNameFilters(filters);
+        if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+            dialog.selectNameFilter(filters.at(request.filterIndex - 1));
+        }
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
+        if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) override {
+        const QColor color = QColorDialog::getColor(initial, parent);
+        if (!color.isValid()) return std::nullopt;
+        return color;
+    }
+
+    bool ShowPrintSetup(QWidget* parent) override {
+        static QPrinter printer;
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+DialogHandler*& installedHandler() {
+    static DialogHandler* handler = nullptr;
+    return handler;
+}
+
+}  // namespace
+
+DialogHandler* SetDialogHandler(DialogHandler* handler) {
+    DialogHandler* previous = installedHandler();
+    installedHandler() = handler;
+    return previous;
+}
+
+DialogHandler& CurrentDialogHandler() {
+    static QtDialogs qtDialogs;
+    return installedHandler() != nullptr ? *installedHandler() : qtDialogs;
+}
+
+Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+              QWidget* parent) {
+    return CurrentDialogHandler().ShowMessage(MessageRequest{text, title, buttons, icon}, parent);
+}
+
+FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* parent) {
+    FileDialogRequest open = request;
+    open.save = false;
+    return CurrentDialogHandler().ShowFileDialog(open, parent);
+}
+
+FileDialogResult GetSaveFileName(FileDialogRequest request, QWidget* parent) {
+    request.save = true;
+    return CurrentDialogHandler().ShowFileDialog(request, parent);
+}
+
+std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) {
+    return CurrentDialogHandler().ShowColorDialog(initial, parent);
+}
+
+bool ShowPrintSetup(QWidget* parent) { return CurrentDialogHandler().ShowPrintSetup(parent); }
+
+QStringList QtFilters(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i);
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        // Qt reads the patterns from the last parentheses of the description.
+        description.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+        if (!description.contains(QLatin1Char('('))) {
+            description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        }
+        filters << description;
+    }
+    return filters;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+// Message boxes and the common file, colour and print-setup dialogs.
+//
+// No window shows these directly: every call goes through the current DialogHandler. The
+// program's handler shows real Qt dialogs; a test installs one that records each request and
+// answers from a script, so no test ever blocks on a modal dialog.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// Buttons, icon and answer values keep the original numbering, because some results travel
+// as these numbers (a save prompt returns 2 Cancel, 6 Yes, 7 No).
+enum class Buttons {
+    OK = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
+enum class Icon { None = 0, Critical = 16, Question = 32, Warning = 48, Information = 64 };
+enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+    QString text;
+    QString title;  // empty: the application's name
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+};
+
+struct FileDialogRequest {
+    QString title;
+    // Filter in the original "Description|pattern|Description|pattern" form, e.g.
+    // "Korvane Files (*.zav)|*.zav"; converted for the dialog here.
+    QString filter;
+    int filterIndex = 1;  // 1-based
+    QString initialDirectory;
+    QString fileName;  // proposed name
+    QString defaultExtension;
+    bool save = false;
+};
+
+// The chosen path, or nothing when the user cancelled.
+using FileDialogResult = std::optional<QString>;
+
+class DialogHandler {
+public:
+    virtual ~DialogHandler() = default;
+    virtual Answer ShowMessage(const MessageRequest& request, QWidget* parent) = 0;
+    virtual FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) = 0;
+    virtual std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) = 0;
+    // The print-setup dialog; false when cancelled.
+    virtual bool ShowPrintSetup(QWidget* parent) = 0;
+};
+
+// Installs `handler` (not owned; nullptr restores the real dialogs) and returns the previous.
+DialogHandler* SetDialogHandler(DialogHandler* handler);
+DialogHandler& CurrentDialogHandler();
+
+Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+              const QString& title = {}, QWidget* parent = nullptr);
+FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+FileDialogResult GetSaveFileName(FileDialogRequest request, QWidget* parent = nullptr);
+std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent = nullptr);
+bool ShowPrintSetup(QWidget* parent = nullptr);
+
+// "Korvane Files (*.zav)|*.zav|All Files (*.*)|*.*" -> "Korvane Files (*.zav);;All Files (*)".
+QStringList QtFilters(const QString& pipeFilter);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Number formatting by display pattern ("###0.0", "0.00", "#,##0", "0.0%", "###0.0#", "#").
+//
+// A pattern has an integer part and an optional fraction after ".". In the integer part each
+// "0" is a digit always shown and "#" a digit shown only when significant; a "," anywhere in
+// it groups thousands. In the fraction "0" is a decimal always shown and "#" one shown only
+// when not a trailing zero. A trailing "%" multiplies by 100 and appends "%". Rounding is half
+// away from zero. The decimal separator is always ".". Negative values get a leading "-",
+// except where the rounded value is zero. With no required integer digit, zero shows as ""
+// ("#") or as "." ("###,###.##"), as the original formatting did. Rounding is decided on the
+// value's shortest decimal text, so 2.675 gives "2.68" with "0.00". Huge values show all their
+// digits. Characters other than 0 # , . % are not used by any pattern and are ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+std::string Format(double value, std::string_view pattern);
+
+}  // namespace runtime

@@ -1,0 +1,63 @@
+#include "runtime/RunTimeError.h"
+
+#include <utility>
+
+namespace runtime {
+
+RunTimeError::RunTimeError(int32_t number, std::string description)
+    : std::runtime_error(description.empty() ? StandardDescription(number) : description),
+      number_(number),
+      description_(description.empty() ? StandardDescription(number) : std::move(description)) {}
+
+RunTimeError::RunTimeError(int32_t number) : RunTimeError(number, StandardDescription(number)) {}
+
+std::string StandardDescription(int32_t number) {
+    switch (number) {
+        case kInvalidProcedureCall:
+            return "Invalid procedure call or argument";
+        case kOverflow:
+            return "Overflow";
+        case kOutOfMemory:
+            return "Out of memory";
+        case kSubscriptOutOfRange:
+            return "Subscript out of range";
+        case kDivisionByZero:
+            return "Division by zero";
+        case kTypeMismatch:
+            return "Type mismatch";
+        case kBadFileNameOrNumber:
+            return "Bad file name or number";
+        case kFileNotFound:
+            return "File not found";
+        case kFileAlreadyOpen:
+            return "File already open";
+        case kDeviceIoError:
+            return "Device I/O error";
+        case kDiskFull:
+            return "Disk full";
+        case kInputPastEndOfFile:
+            return "Input past end of file";
+        case kPermissionDenied:
+            return "Permission denied";
+        case kPathFileAccessError:
+            return "Path/File access error";
+        case kPathNotFound:
+            return "Path not found";
+        case kObjectNotSet:
+            return "Object variable or With block variable not set";
+        case kResourceNotFound:
+            return "Resource not found";
+        case kMemberNotFound:
+            return "Object doesn't support this property or method";
+        default:
+            return "Application-defined or object-defined error";
+    }
+}
+
+void Raise(int32_t number) { throw RunTimeError(number); }
+
+void Raise(int32_t number, std::string description) {
+    throw RunTimeError(number, std::move(description));
+}
+
+}  // namespace runtime

@@ -1,0 +1,57 @@
+// The run-time error that engine code raises and window handlers trap.
+//
+// Every failure that the program's error policy reacts to carries a number (6 overflow,
+// 7 out of memory, 13 type mismatch, 53 file not found, 62 input past end of file, ...) and a
+// description. Calculations trap nothing: they throw, and the calling window decides.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace runtime {
+
+// The error numbers the program tests or raises.
+enum ErrorNumber : int32_t {
+    kInvalidProcedureCall = 5,
+    kOverflow = 6,
+    kOutOfMemory = 7,
+    kSubscriptOutOfRange = 9,
+    kDivisionByZero = 11,
+    kTypeMismatch = 13,
+    kBadFileNameOrNumber = 52,
+    kFileNotFound = 53,
+    kFileAlreadyOpen = 55,
+    kDeviceIoError = 57,
+    kDiskFull = 61,
+    kInputPastEndOfFile = 62,
+    kPermissionDenied = 70,
+    kPathFileAccessError = 75,
+    kPathNotFound = 76,
+    kObjectNotSet = 91,
+    kResourceNotFound = 326,
+    kMemberNotFound = 438,
+};
+
+// what() is the description.
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(int32_t number, std::string description);  // empty: the standard one
+    explicit RunTimeError(int32_t number);  // with the standard description of the number
+
+    int32_t number() const { return number_; }
+    const std::string& description() const { return description_; }
+
+private:
+    int32_t number_;
+    std::string description_;
+};
+
+// The standard description of an error number ("Overflow", "File not found", ...);
+// "Application-defined or object-defined error" for numbers without one.
+std::string StandardDescription(int32_t number);
+
+[[noreturn]] void Raise(int32_t number);
+[[noreturn]] void Raise(int32_t number, std::string description);
+
+}  // namespace runtime
