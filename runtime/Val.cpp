@@ -84,8 +84,8 @@ double Val(std::string_view text) {
     if (!HasSignificantDigit(number)) return 0.0;  // also keeps "-0" from reading as -0
 
     // A normalised copy, so that the conversion sees neither a sign nor an oversized exponent.
-    std::string normalised(number.integerDigits);
-    if (normalised.empty()) normalised = "0";
+    std::string normalised = number.integerDigits.empty() ? std::string(1, '0')
+                                                          : std::string(number.integerDigits);
     normalised += '.';
     normalised += number.fractionDigits;
     normalised += 'e';
