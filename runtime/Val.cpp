@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "runtime/RunTimeError.h"
@@ -66,9 +67,14 @@ bool HasSignificantDigit(const NumberText& number) {
 
 }  // namespace
 
-double Val(std::string_view text) {
+double Val(std::string_view original) {
+    // Blanks count nowhere in a number, so "12 500" reads 12500, as the original reader did.
+    std::string compact;
+    compact.reserve(original.size());
+    std::copy_if(original.begin(), original.end(), std::back_inserter(compact),
+                 [](char c) { return !IsBlank(c); });
+    const std::string_view text = compact;
     size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
 
     NumberText number;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -84,8 +90,8 @@ double Val(std::string_view text) {
     if (!HasSignificantDigit(number)) return 0.0;  // also keeps "-0" from reading as -0
 
     // A normalised copy, so that the conversion sees neither a sign nor an oversized exponent.
-    std::string normalised = number.integerDigits.empty() ? std::string(1, '0')
-                                                          : std::string(number.integerDigits);
+    std::string normalised =
+        number.integerDigits.empty() ? std::string(1, '0') : std::string(number.integerDigits);
     normalised += '.';
     normalised += number.fractionDigits;
     normalised += 'e';

@@ -5,12 +5,12 @@
 
 namespace runtime {
 
-// Reads the number at the start of `text`: leading blanks (spaces, tabs, line breaks) are
-// skipped, an optional sign, digits with at most one "." and an optional exponent
+// Reads the number at the start of `text`: blanks (spaces, tabs, line breaks) are skipped
+// wherever they stand ("1 2" reads 12), then an optional sign, digits with at most one "." and an optional exponent
 // ("1.5E3", "2e-2") are taken, and reading stops at the first character that cannot continue
 // the number. The decimal separator is always "." whatever the locale. No number reads 0.
 // A number beyond the double range raises overflow (6), as the original reader did; one too
 // small for a double reads 0.
-double Val(std::string_view text);
+double Val(std::string_view original);
 
 }  // namespace runtime

@@ -33,14 +33,15 @@ TEST(ValTest, ReadsTheNumberAtTheStartOfTheText) {
         {"1e+20", 1e20},
         {"1e-07", 1e-7},
         {"-1.25e1", -12.5},
-        // leading blanks of every kind are skipped
+        // blanks of every kind are skipped wherever they stand
         {"  -3.5 m", -3.5},
         {"\t\r\n 8", 8},
+        {"12 500", 12500},
+        {"- 1 . 5", -1.5},
         // reading stops at the first character that cannot continue the number
         {"12abc", 12},
         {"1.5.3", 1.5},
         {"1,000", 1},
-        {"3 4", 3},
         {"1e", 1},
         {"1e+", 1},
         {"1e-x", 1},

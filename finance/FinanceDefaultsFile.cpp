@@ -1,0 +1,234 @@
+#include "finance/FinanceDefaultsFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "finance/FinanceModel.h"
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
+#include "runtime/Val.h"
+
+namespace finance {
+
+namespace {
+
+constexpr double kMinYears = 1;
+constexpr double kMaxYears = 999;  // the years box's own limit; bounds the present-worth sums
+
+// The part of the model that the defaults file holds, read into a copy first.
+struct DefaultsValues {
+    double discountRate = 0;
+    double numberOfYears = 0;
+    int16_t currentAlternateSystem = 0;
+    int16_t currentUtility = 0;
+    int16_t numberOfUtilities = 0;
+    std::array<UtilityCostInfo, kMaxUtilities> utility;
+    int16_t numberOfCostSystems = 0;
+    int16_t numberOfFuelTypes = 0;
+    int16_t currentCostSystem = 0;
+    int16_t currentCostFuel = 0;
+    std::array<SystemCosts, kMaxCostSystems> systemTypeCosts;
+    CO2Emissions emissionsData;
+    double floorSpace = 0;
+    double constructionCost = 0;
+    double leaseValue = 0;
+    TaxIncentives taxData;
+};
+
+// Copies the values a defaults file holds between the model and a scratch copy; both sides
+// name them alike. Records are assigned in place, never replaced.
+template <typename From, typename To>
+void CopyDefaultsValues(const From& from, To& to) {
+    to.discountRate = from.discountRate;
+    to.numberOfYears = from.numberOfYears;
+    to.currentAlternateSystem = from.currentAlternateSystem;
+    to.currentUtility = from.currentUtility;
+    to.numberOfUtilities = from.numberOfUtilities;
+    for (int u = 0; u < kMaxUtilities; ++u) to.utility[u] = from.utility[u];
+    to.numberOfCostSystems = from.numberOfCostSystems;
+    to.numberOfFuelTypes = from.numberOfFuelTypes;
+    to.currentCostSystem = from.currentCostSystem;
+    to.currentCostFuel = from.currentCostFuel;
+    for (int k = 0; k < kMaxCostSystems; ++k) to.systemTypeCosts[k] = from.systemTypeCosts[k];
+    to.emissionsData = from.emissionsData;
+    to.floorSpace = from.floorSpace;
+    to.constructionCost = from.constructionCost;
+    to.leaseValue = from.leaseValue;
+    to.taxData = from.taxData;
+}
+
+DefaultsValues Capture(const FinanceModel& model) {
+    DefaultsValues values;
+    CopyDefaultsValues(model, values);
+    return values;
+}
+
+void Apply(const DefaultsValues& values, FinanceModel& model) { CopyDefaultsValues(values, model); }
+
+// A count or index that would reach past the model's tables.
+struct RefusedValue {
+    std::string detail;
+};
+
+// A whole line that is a plain number: blanks around it, an optional sign, digits with at
+// most one ".", an optional exponent.
+bool IsNumberText(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    size_t at = 0;
+    const auto digits = [&] {
+        const size_t start = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        return at - start;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    size_t mantissaDigits = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
+class DefaultsReader {
+public:
+    explicit DefaultsReader(const std::filesystem::path& path) : file_(path) {}
+
+    std::string Text() { return file_.LineInput(); }
+    double Number() { return runtime::Val(file_.LineInput()); }
+    int16_t Whole() { return runtime::CInt(Number()); }
+
+    // A line that is not a number is a type mismatch (13).
+    double StrictNumber() {
+        const std::string line = file_.LineInput();
+        if (!IsNumberText(line)) runtime::Raise(runtime::kTypeMismatch);
+        return runtime::Val(line);
+    }
+
+    // A whole number in 0..last; anything else refuses the file.
+    int16_t Bounded(std::string_view what, int last) {
+        const double value = runtime::RoundHalfEven(Number());
+        if (value < 0 || value > last) {
+            std::ostringstream detail;
+            detail << what << " " << value << " on line " << file_.lineNumber()
+                   << " is outside 0 to " << last;
+            throw RefusedValue{detail.str()};
+        }
+        return static_cast<int16_t>(value);
+    }
+
+private:
+    runtime::TextFileReader file_;
+};
+
+void ReadUtilities(DefaultsReader& file, DefaultsValues& values) {
+    values.numberOfUtilities = file.Bounded("numberOfUtilities", kMaxUtilities);
+    for (int u = 0; u < values.numberOfUtilities; ++u) {
+        UtilityCostInfo& source = values.utility[u];
+        source.name = file.Text();
+        source.inflationRate = file.Number();
+        source.cost[0] = file.Number();
+        source.nightCost[0] = file.Number();
+        source.cost[1] = file.Number();
+        source.nightCost[1] = file.Number();
+    }
+}
+
+void ReadCatalogue(DefaultsReader& file, DefaultsValues& values) {
+    values.numberOfCostSystems = file.Bounded("numberOfCostSystems", kMaxCostSystems);
+    values.numberOfFuelTypes = file.Bounded("numberOfFuelTypes", kMaxFuelTypes);
+    values.currentCostSystem = file.Bounded("currentCostSystem", kMaxCostSystems - 1);
+    values.currentCostFuel = file.Bounded("currentCostFuel", kMaxFuelTypes - 1);
+    for (int k = 0; k < values.numberOfCostSystems; ++k) {
+        SystemCosts& entry = values.systemTypeCosts[k];
+        entry.name = file.Text();
+        for (int f = 0; f < values.numberOfFuelTypes; ++f) {
+            entry.fuelType[f] = file.Text();
+            entry.installationCost[f] = file.Number();
+            entry.maintenanceCost[f] = file.Number();
+            entry.salvageValue[f] = file.Number();
+        }
+    }
+}
+
+void ReadAll(DefaultsReader& file, DefaultsValues& values, int alternateSystems) {
+    file.Text();  // header; its version decides nothing yet
+    file.Text();  // "Finance"
+    values.discountRate = std::max(0.0, file.Number());
+    values.numberOfYears = std::clamp(file.Number(), kMinYears, kMaxYears);
+    values.currentAlternateSystem =
+        file.Bounded("currentAlternateSystem", std::max(alternateSystems, 1) - 1);
+    values.currentUtility = file.Bounded("currentUtility", kMaxUtilities - 1);
+    ReadUtilities(file, values);
+    ReadCatalogue(file, values);
+
+    values.emissionsData.cost = file.StrictNumber();
+    values.emissionsData.delay = std::max<int16_t>(0, runtime::CInt(file.StrictNumber()));
+    values.emissionsData.rate = file.StrictNumber();
+    values.floorSpace = file.Number();
+    values.constructionCost = file.Number();
+    values.leaseValue = file.Number();
+    values.taxData.name = file.Text();
+    values.taxData.fixedTaxCredit = file.Number();
+    values.taxData.percentageTaxCredit = file.Number();
+    values.taxData.acceleratedDepreciationSchedule = file.Whole();
+}
+
+DefaultsReadStatus Failure(DefaultsReadStatus::Outcome outcome, const runtime::RunTimeError& e) {
+    DefaultsReadStatus status;
+    status.outcome = outcome;
+    status.errorNumber = e.number();
+    status.description = e.description();
+    return status;
+}
+
+}  // namespace
+
+std::string DefaultsReadStatus::Message() const {
+    return description + " - " + std::to_string(errorNumber);
+}
+
+bool FinanceFileExists(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return file.is_open();
+}
+
+DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesystem::path& path) {
+    using Outcome = DefaultsReadStatus::Outcome;
+    DefaultsValues values = Capture(model);
+    try {
+        DefaultsReader file(path);
+        ReadAll(file, values, model.numberOfAlternateSystems);
+    } catch (const RefusedValue& refused) {
+        DefaultsReadStatus status;
+        status.outcome = Outcome::kRefused;
+        status.errorNumber = runtime::kSubscriptOutOfRange;
+        status.description = runtime::StandardDescription(runtime::kSubscriptOutOfRange);
+        status.detail = refused.detail;
+        return status;
+    } catch (const runtime::RunTimeError& e) {
+        // The values read before the failure stay, over the built-in ones.
+        Apply(values, model);
+        return Failure(
+            e.number() == runtime::kInputPastEndOfFile ? Outcome::kEndedEarly : Outcome::kStopped,
+            e);
+    }
+    Apply(values, model);
+    DefaultsReadStatus status;
+    status.outcome = Outcome::kRead;
+    return status;
+}
+
+}  // namespace finance

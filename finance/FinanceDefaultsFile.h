@@ -1,0 +1,45 @@
+// The reader of the finance defaults file ("\vtyfi.ini" in the program folder): the inputs
+// that carry over from the project saved last, laid over the built-in values of a new model.
+//
+// One value per line in a fixed order. A file that ends early keeps the values read before
+// the end and asks for a warning; a count or an index beyond the model's tables refuses the
+// whole file, with a warning; any other failure keeps the values read before it, silently.
+// Values the cost engine cannot work with are clamped: a negative discount rate or CO2 delay
+// becomes 0, an analysis period is kept within 1 to 999 years.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace finance {
+
+class FinanceModel;
+
+struct DefaultsReadStatus {
+    enum class Outcome {
+        kNotRead,     // no defaults file: the built-in values stand
+        kRead,        // the whole file was taken
+        kEndedEarly,  // input past end of file (62): the values before the end were taken
+        kRefused,     // a count or index out of range (9): nothing was taken
+        kStopped,     // another run-time error: the values before it were taken
+    };
+    Outcome outcome = Outcome::kNotRead;
+    int32_t errorNumber = 0;
+    std::string description;  // the run-time error's description
+    std::string detail;       // for a refused file: the value, its line and its limit
+
+    // A warning box is due for a file that ended early or was refused.
+    bool ShowsWarning() const {
+        return outcome == Outcome::kEndedEarly || outcome == Outcome::kRefused;
+    }
+    // The warning's text: the error's description, " - " and its number.
+    std::string Message() const;
+};
+
+// True when the file can be opened for reading; every failure gives false.
+bool FinanceFileExists(const std::filesystem::path& path);
+
+DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesystem::path& path);
+
+}  // namespace finance
