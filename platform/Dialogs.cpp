@@ -66,9 +66,13 @@ Answer answerOf(int button) {
 class QtDialogs : public DialogHandler {
 public:
     Answer ShowMessage(const MessageRequest& request, QWidget* parent) override {
+        // Texts break lines with CR alone, as the original message boxes did.
+        QString text = request.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox box(messageIcon(request.icon),
                         request.title.isEmpty() ? QApplication::applicationName() : request.title,
-                        request.text, standardButtons(request.buttons), parent);
+                        text, standardButtons(request.buttons), parent);
         return answerOf(box.exec());
     }
 
