@@ -6,6 +6,7 @@
 #include "platform/ComLoader.h"
 #include "resources/clsResources.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ std::unique_ptr<clsResources> loadLibrary() {
     return std::unique_ptr<clsResources>(resources);
 }
 
-int32_t errorNumberOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const runtime::RunTimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using runtime::tests::RaisedNumber;
 
 TEST(ResourceLibrary, LoadsByProgIdAndRefusesUnknownClasses) {
     EXPECT_NE(loadLibrary(), nullptr);
@@ -63,7 +57,7 @@ TEST(ResourceLibrary, DegreeSignIsOneCharacter) {
     int degreeTexts = 0;
     for (int32_t id = 100; id <= 11557; ++id) {
         std::string text;
-        if (errorNumberOf([&] { text = library->GetResourceString(id); }) != 0) continue;
+        if (RaisedNumber([&] { text = library->GetResourceString(id); }) != 0) continue;
         if (text.find("\xC2\xB0") != std::string::npos) ++degreeTexts;
         EXPECT_EQ(QString::fromStdString(text).toUtf8().toStdString(), text) << "id " << id;
     }
@@ -75,11 +69,11 @@ TEST(ResourceLibrary, HoldsAllTextsAndNothingBetweenGroups) {
     ASSERT_NE(library, nullptr);
     int count = 0;
     for (int32_t id = 0; id <= 12000; ++id) {
-        if (errorNumberOf([&] { library->GetResourceString(id); }) == 0) ++count;
+        if (RaisedNumber([&] { library->GetResourceString(id); }) == 0) ++count;
     }
     EXPECT_EQ(count, 935);
     for (int32_t missing : {99, 1028, 8499, 32001}) {
-        EXPECT_EQ(errorNumberOf([&] { library->GetResourceString(missing); }),
+        EXPECT_EQ(RaisedNumber([&] { library->GetResourceString(missing); }),
                   runtime::kResourceNotFound)
             << "id " << missing;
     }
@@ -103,7 +97,7 @@ TEST(ResourceLibrary, PicturesHaveTheirSizes) {
     }
     EXPECT_EQ(library->GetResourcePicture(32003), library->GetResourcePicture(32001));
     for (int32_t missing : {32004, 32016, 100}) {
-        EXPECT_EQ(errorNumberOf([&] { library->GetResourcePicture(missing); }),
+        EXPECT_EQ(RaisedNumber([&] { library->GetResourcePicture(missing); }),
                   runtime::kResourceNotFound)
             << "id " << missing;
     }

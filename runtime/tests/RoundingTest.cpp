@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "runtime/RunTimeError.h"
-#include "runtime/tests/RaisedError.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace runtime {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
-#include "runtime/tests/RaisedError.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace runtime {
 namespace {

@@ -1,0 +1,135 @@
+// The g-function table of a field, as the borehole window's sizing iteration builds it: once
+// for a new field, then again after every pass with a new depth. Measures the pair-term method
+// against the straightforward per-row double loop over the distance matrix.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/BoreField.h"
+#include "calc/DirectGFunction.h"
+#include "calc/GFunction.h"
+#include "calc/PairTerms.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+using namespace modGFunction;
+
+constexpr double kDiffusivity = 0.9;  // ft2/day
+constexpr double kDiameter = 0.5;     // ft
+constexpr double kSpacing = 20.0;     // ft
+
+// A program folder of its own with grid files of scattered bores: rows 20 ft apart, each bore
+// moved by up to 2 ft so that hardly two distances are equal.
+class BenchFolder {
+public:
+    BenchFolder() {
+        folder_ = std::filesystem::temp_directory_path() / "korvane-gfunction-bench";
+        std::filesystem::create_directories(folder_ / "Grid Files");
+        platform::SetProgramFolder(folder_);
+        WriteField("field2000.txt", 50, 40);
+        WriteField("field8192.txt", 128, 64);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(folder_); }
+
+private:
+    void WriteField(const std::string& name, int across, int down) {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> jitter(-2.0, 2.0);
+        std::ofstream file(folder_ / "Grid Files" / name);
+        file << "English\n";
+        for (int j = 0; j < down; ++j) {
+            for (int i = 0; i < across; ++i) {
+                file << i * kSpacing + jitter(random) << "," << j * kSpacing + jitter(random)
+                     << "\n";
+            }
+        }
+    }
+
+    std::filesystem::path folder_;
+};
+
+const BenchFolder& Folder() {
+    static const BenchFolder folder;
+    return folder;
+}
+
+struct Field {
+    int16_t across;
+    int16_t down;
+    const char* gridFile;  // empty for a rectangle
+};
+
+void Compute(const Field& field, double depth, double diameter) {
+    GFunctionTable table{};
+    int16_t count = 0;
+    const bool useGridFile = field.gridFile[0] != '\0';
+    ComputeGFunction(table, depth, kDiffusivity, diameter, field.across, field.down, kSpacing, 30.0,
+                     useGridFile, field.gridFile, count);
+    benchmark::DoNotOptimize(table);
+}
+
+// A new field every time: the bore radius changes, so no pair term can be reused.
+void FirstBuild(benchmark::State& state, Field field) {
+    Folder();
+    int run = 0;
+    for (auto _ : state) Compute(field, 300.0, kDiameter * (1.0 + 1e-6 * (++run % 2)));
+}
+
+// The same field at a new depth each time, as in the sizing iteration.
+void NewDepth(benchmark::State& state, Field field) {
+    Folder();
+    Compute(field, 300.0, kDiameter);
+    int run = 0;
+    for (auto _ : state) Compute(field, 300.0 + (++run % 50), kDiameter);
+}
+
+// The straightforward method: the distance matrix of the field, then g0 - ln(d/rb) for every
+// pair on every row.
+void Straightforward(benchmark::State& state, Field field) {
+    Folder();
+    for (auto _ : state) {
+        BoreField bores;
+        int16_t count = 0;
+        const bool useGridFile = field.gridFile[0] != '\0';
+        BuildBoreField(bores, field.across, field.down, kSpacing * kMetresPerFoot, useGridFile,
+                       field.gridFile, count);
+        GFunctionTable table{};
+        ComputeGValuesDirect(table, BuildDistanceMatrix(bores, count),
+                             kDiameter / 2 * kMetresPerFoot, 300.0 * kMetresPerFoot,
+                             kDiffusivity / kDiffusivityPerSI, count);
+        benchmark::DoNotOptimize(table);
+    }
+}
+
+constexpr Field kRectangle10x10{10, 10, ""};
+constexpr Field kGridField2000{1, 1, "field2000.txt"};
+constexpr Field kGridField8192{1, 1, "field8192.txt"};
+constexpr Field kRectangleLargest{127, 258, ""};
+
+}  // namespace
+
+BENCHMARK_CAPTURE(FirstBuild, Rectangle10x10, kRectangle10x10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewDepth, Rectangle10x10, kRectangle10x10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Straightforward, Rectangle10x10, kRectangle10x10)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(FirstBuild, GridField2000, kGridField2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Straightforward, GridField2000, kGridField2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// The limits: the most scattered bores held, and the largest rectangle a 16-bit count allows.
+BENCHMARK_CAPTURE(FirstBuild, GridField8192, kGridField8192)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(NewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstBuild, Rectangle127x258, kRectangleLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NewDepth, Rectangle127x258, kRectangleLargest)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

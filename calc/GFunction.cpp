@@ -1,0 +1,68 @@
+#include "calc/GFunction.h"
+
+#include <memory>
+#include <mutex>
+
+#include "calc/BoreField.h"
+#include "runtime/CheckedMath.h"
+#include "runtime/RunTimeError.h"
+
+namespace modGFunction {
+namespace {
+
+// The pair terms of the field last computed. The sizing iteration rebuilds the table after
+// every pass with a new depth only; the field stays the same.
+std::shared_ptr<const PairTerms> PairTermsFor(const BoreField& field, double boreRadius) {
+    struct Cache {
+        BoreField field;
+        double boreRadius = 0.0;
+        std::shared_ptr<const PairTerms> terms;
+    };
+    static std::mutex mutex;
+    static Cache cache;
+
+    std::lock_guard lock(mutex);
+    if (cache.terms && cache.boreRadius == boreRadius && cache.field == field) return cache.terms;
+    cache = Cache{};  // free the old terms before the new ones are built
+    auto terms = std::make_shared<const PairTerms>(PairTerms::ForField(field, boreRadius));
+    cache = Cache{field, boreRadius, terms};
+    return terms;
+}
+
+}  // namespace
+
+GridFileStatus ComputeGFunction(GFunctionTable& table, double depth, double diffusivity,
+                                double boreDiameter, int16_t across, int16_t down, double spacing,
+                                double /*radiationLimit*/, bool useGridFile,
+                                const std::string& gridFileName, int16_t& boreCount) {
+    const double depthSI = depth * kMetresPerFoot;
+    const double spacingSI = spacing * kMetresPerFoot;
+    const double boreRadiusSI = boreDiameter / 2.0 * kMetresPerFoot;
+    const double diffusivitySI = diffusivity / kDiffusivityPerSI;
+
+    BoreField field;
+    const GridFileStatus status =
+        BuildBoreField(field, across, down, spacingSI, useGridFile, gridFileName, boreCount);
+    const auto pairTerms = PairTermsFor(field, boreRadiusSI);
+    GFunctionTable built{};
+    ComputeGValues(built, *pairTerms, boreRadiusSI, depthSI, diffusivitySI, boreCount);
+    table = built;
+    return status;
+}
+
+void ComputeGValues(GFunctionTable& table, const PairTerms& pairTerms, double boreRadius,
+                    double depth, double diffusivity, int16_t boreCount) {
+    // The rows are spaced in ln(t/ts) itself, so ts = H^2 / (9 alpha) only has to exist.
+    if (diffusivity == 0.0) runtime::Raise(runtime::kDivisionByZero);
+    const double singleBoreLimit = runtime::Log(runtime::Divide(depth, 2.0 * boreRadius));
+    for (int k = 0; k < kTableRows; ++k) {
+        const double x = kFirstLogTime + kLogTimeStep * k;
+        // Before ts (t/ts = e^x below 1) the single bore has not reached its steady state.
+        const double g0 = x < 0.0 ? singleBoreLimit + 0.5 * x : singleBoreLimit;
+        double g = g0;
+        if (boreCount >= 2) g += pairTerms.InteractionSum(g0) / boreCount;
+        table[k] = {x, runtime::CheckFinite(g)};
+    }
+}
+
+}  // namespace modGFunction

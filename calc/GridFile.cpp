@@ -1,0 +1,103 @@
+#include "calc/GridFile.h"
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "calc/GFunctionTable.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
+#include "runtime/Val.h"
+
+namespace modGFunction {
+namespace {
+
+constexpr std::array<std::string_view, 3> kMetricWords = {"Metric", "METRIC", "metric"};
+constexpr std::array<std::string_view, 3> kEnglishWords = {"English", "english", "ENGLISH"};
+
+template <size_t N>
+bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& words) {
+    for (std::string_view candidate : words) {
+        if (word == candidate) return true;
+    }
+    return false;
+}
+
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Lines of the file; empty when it cannot be read.
+std::vector<std::string> ReadLines(const std::string& name) {
+    std::vector<std::string> lines;
+    runtime::TextFileReader reader(platform::ProgramPath("\\Grid Files\\" + name));
+    while (!reader.AtEnd()) lines.push_back(reader.LineInput());
+    // A blank line or two left at the end by an editor is not a bore.
+    while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
+    return lines;
+}
+
+// x before the first comma, y after it; false for a line without a comma.
+bool ParsePoint(std::string_view line, double unitFactor, BorePoint& point) {
+    const size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return false;
+    point.x = runtime::Val(line.substr(0, comma)) * unitFactor;
+    point.y = runtime::Val(line.substr(comma + 1)) * unitFactor;
+    return true;
+}
+
+}  // namespace
+
+int GridFileMessageId(GridFileStatus status) {
+    switch (status) {
+        case GridFileStatus::kAccepted:
+            return 0;
+        case GridFileStatus::kBadUnitWord:
+            return 9059;
+        case GridFileStatus::kRefused:
+            break;
+    }
+    return 9060;
+}
+
+GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coordinates,
+                            int16_t& boreCount) {
+    boreCount = 0;
+    // The name comes from a design file: it must not reach outside the folder.
+    if (!platform::IsPlainFileName(name)) return GridFileStatus::kRefused;
+
+    std::vector<std::string> lines;
+    try {
+        lines = ReadLines(name);
+    } catch (const runtime::RunTimeError&) {
+        return GridFileStatus::kRefused;
+    }
+    if (lines.empty()) return GridFileStatus::kRefused;
+
+    const std::string& unitWord = lines.front();
+    double unitFactor = 1.0;
+    if (IsOneOf(unitWord, kEnglishWords)) {
+        unitFactor = kMetresPerFoot;
+    } else if (!IsOneOf(unitWord, kMetricWords)) {
+        return GridFileStatus::kBadUnitWord;
+    }
+
+    const size_t points = lines.size() - 1;
+    if (points == 0 || points > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
+        return GridFileStatus::kRefused;
+    }
+    std::vector<BorePoint> read(points);
+    try {
+        for (size_t i = 0; i < points; ++i) {
+            if (!ParsePoint(lines[i + 1], unitFactor, read[i])) return GridFileStatus::kRefused;
+        }
+    } catch (const runtime::RunTimeError&) {  // a number beyond the double range
+        return GridFileStatus::kRefused;
+    }
+    coordinates = std::move(read);
+    boreCount = static_cast<int16_t>(points);
+    return GridFileStatus::kAccepted;
+}
+
+}  // namespace modGFunction

@@ -1,0 +1,41 @@
+// The long-term temperature penalty tp of a bore or trench field: the shift of the ground
+// temperature that the field's net yearly heat causes around each element, subtracted from the
+// ground temperature in the design-length equation. Two methods: heat stored in rings around a
+// line source, weighted by the elements' neighbour counts, or the field's g-function table.
+// English units (ft, ft2/day, Btu/(h ft F), years, kBtu/h, F, inches for the bore diameter).
+// Zero counts, times or sizes that the formulas divide by raise the run-time error; tp is 0
+// (or partly written) when that happens.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/CalculationTypes.h"
+#include "calc/GFunctionTable.h"
+
+namespace modCalculations {
+
+// Counts the elements of an a x b layout by their number of direct (row or column)
+// neighbours.
+void CountNeighbours(NeighbourCounts& neighbourCounts, int16_t across, int16_t down);
+
+// Line-source storage method. Both penalties stay 0 when spacing / 2 exceeds the radiation
+// limit. Raises 11 when a x b is 0, or when the prediction time is 0 with a diffusivity that
+// is not.
+void ComputeTemperaturePenalty(double spacing, double radiationLimit, int16_t across, int16_t down,
+                               double diffusivity, double conductivity, double years,
+                               double annualGroundLoad, const PerMode& requiredLength,
+                               const NeighbourCounts& neighbourCounts, PerMode& temperaturePenalty);
+
+// G-function method: g at the prediction time interpolated in the table, moved out to the
+// radiation limit. The bore depth is the fixed length in fixed-length mode, else the longer
+// mode's length over a x b. A penalty above 100 F in magnitude becomes +1000. Raises when the
+// radiation limit, the bore diameter, the depth, the diffusivity, the prediction time or
+// (outside fixed-length mode) a x b is 0.
+void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t down,
+                                double diffusivity, double conductivity, double years,
+                                double annualGroundLoad, const PerMode& requiredLength,
+                                double fixedLength, double boreDiameter, bool fixedLengthMode,
+                                PerMode& temperaturePenalty,
+                                const modGFunction::GFunctionTable& gFunctionTable);
+
+}  // namespace modCalculations
