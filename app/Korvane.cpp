@@ -1,20 +1,177 @@
 #include "app/Korvane.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
 
+#include "app/ChildWindow.h"
+#include "app/frmSplash.h"
 #include "app/modResource.h"
+#include "calc/frmDiffusivityCalc.h"
+#include "calc/frmEqvHoursCalc.h"
+#include "calc/frmPumpPowerCalc.h"
+#include "conductivity/frmConductivity.h"
+#include "design/DesignWindow.h"
+#include "finance/frmFinance.h"
+#include "heatpumps/editor/frmHPEdit.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "loads/link/frmImport1.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
+#include "platform/VbColor.h"
 
 Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("Korvane"));
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    mdiArea_->setBackground(platform::VbColor(platform::RGB(0, 0, 64)));
+    mdiArea_->viewport()->installEventFilter(this);
     setCentralWidget(mdiArea_);
+    // The toolbar's visibility is the Show Toolbar item's business alone.
+    setContextMenuPolicy(Qt::NoContextMenu);
     resize(1024, 720);
+    createMenus();
+    createToolbar();
+    connectCommands();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &Korvane::onSubWindowActivated);
     Form_Load();
 }
 
-void Korvane::Form_Load() {
-    // The library is created before any caption is set; without it captions read the
-    // no-local-data text and the program still runs.
-    modResource::CreateResourceLibrary();
-    setWindowTitle(modResource::ResourceQText(1001));
+Korvane::~Korvane() {
+    // The children go after this destructor; their activations must not reach it.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    delete mdiArea_;
 }
+
+void Korvane::Form_Load() {
+    // Nothing depends on the current directory: every path is built from the program folder.
+    modResource::CreateResourceLibrary();
+    HelpFile_ = platform::ProgramPath("\\OnlineHelp\\zav.chm");
+    setWindowTitle(modResource::ResourceQText(1001));
+    setMenuCaptions();
+    setToolTips();
+    setUnitChecks(modResource::ResourceText(1101) != ".");
+    setResidentialView(mnuResidential_->isChecked());
+
+    splash_ = new frmSplash(*this);
+    splash_->Form_Load();
+    splash_->Show();
+    MDIForm_Resize();
+
+    registry_.setMainDirectory(platform::ProgramFolder());
+    registry_.setOpenCall(false);
+    registry_.setSaveCancelled(false);
+    registry_.setPrintOption(0);
+}
+
+void Korvane::MDIForm_Resize() {
+    frmSplash* open = splash();
+    if (open == nullptr || open->subWindow() == nullptr || open->subWindow()->isHidden()) return;
+    open->Centre();
+}
+
+QSizeF Korvane::ScaleSize() const {
+    const QSize client = mdiArea_->viewport()->size();
+    return {platform::PixelsToTwips(client.width()), platform::PixelsToTwips(client.height())};
+}
+
+bool Korvane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) MDIForm_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Korvane::mnuFileExit_Click() { close(); }
+
+void Korvane::closeEvent(QCloseEvent* event) {
+    // Children close one by one in the order they were opened; the first that cancels stops
+    // the shut-down and every window not yet closed stays open.
+    QList<QPointer<QMdiSubWindow>> children;
+    for (QMdiSubWindow* child : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
+        children.append(child);
+    }
+    for (const QPointer<QMdiSubWindow>& child : children) {
+        if (!child) continue;
+        // A save prompt answered Yes saves the active window, so the one asking must be it.
+        if (!child->isHidden()) mdiArea_->setActiveSubWindow(child);
+        if (!child->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void Korvane::HideSplash() {
+    if (frmSplash* open = splash()) open->Hide();
+}
+
+frmSplash* Korvane::splash() const {
+    // A closed splash is gone for good, even before Qt has deleted it.
+    return splash_ && !splash_->Unloaded() ? splash_.data() : nullptr;
+}
+
+QWidget* Korvane::ActiveForm() const {
+    QMdiSubWindow* current = mdiArea_->currentSubWindow();
+    return current != nullptr ? current->widget() : nullptr;
+}
+
+DocumentWindow* Korvane::ActiveDocument() const {
+    QWidget* active = ActiveForm();
+    if (active == nullptr || !DesignKindOfForm(active->objectName().toStdString())) {
+        return nullptr;
+    }
+    return dynamic_cast<DocumentWindow*>(active);
+}
+
+void Korvane::onSubWindowActivated(QMdiSubWindow* window) {
+    // Qt also reports the same window again when the program regains the focus; the activation
+    // step runs only when another child becomes active.
+    if (window == nullptr || window == lastActivated_) return;
+    runActivation(window);
+}
+
+void Korvane::ActivateCurrentChild() {
+    if (QMdiSubWindow* current = mdiArea_->currentSubWindow()) runActivation(current);
+}
+
+void Korvane::runActivation(QMdiSubWindow* window) {
+    lastActivated_ = window;
+    if (auto* child = qobject_cast<ChildWindow*>(window->widget())) child->Form_Activate();
+}
+
+bool Korvane::MetricTicked() const { return Metric_->isChecked(); }
+
+bool Korvane::ResidentialView() const { return mnuResidential_->isChecked(); }
+
+void Korvane::setUnitChecks(bool metric) {
+    Metric_->setChecked(metric);
+    English_->setChecked(!metric);
+}
+
+void Korvane::setDocumentCommandsEnabled(bool enabled) {
+    tbrButtons_[3]->setEnabled(enabled);
+    tbrButtons_[4]->setEnabled(enabled);
+    mnuFileSave_->setEnabled(enabled);
+    mnuFileSaveAs_->setEnabled(enabled);
+    mnuFilePrint_->setEnabled(enabled);
+    mnuFilePrintSetup_->setEnabled(enabled);
+}
+
+QAction* Korvane::tbrMainButton(int position) const {
+    if (position < 1 || position > kToolbarPositions) return nullptr;
+    return tbrButtons_[position];
+}
+
+QAction* Korvane::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+frmZoneManage* Korvane::NewFrmZoneManage() const { return NewFrmZoneManage_; }
+frmAvgBlock* Korvane::NewFrmAvgBlock() const { return NewFrmAvgBlock_; }
+frmConductivity* Korvane::NewFrmThermalConductivity() const { return NewFrmThermalConductivity_; }
+frmHPEdit* Korvane::NewFrmHPEdit() const { return NewFrmHPEdit_; }
+frmFinance* Korvane::NewFrmFinance() const { return NewFrmFinance_; }
+frmDiffusivityCalc* Korvane::NewFrmDiffusivityCalc() const { return NewFrmDiffusivityCalc_; }
+frmEqvHoursCalc* Korvane::NewFrmEqvHoursCalc() const { return NewFrmEqvHoursCalc_; }
+frmPumpPowerCalc* Korvane::NewFrmPumpPowerCalc() const { return NewFrmPumpPowerCalc_; }
+frmImport1* Korvane::NewFrmImport1() const { return NewFrmImport1_; }

@@ -1,20 +1,236 @@
-// The main window: the MDI frame every child window of the program lives in.
+// The main window: the MDI frame every child window lives in, its menus and toolbar, the window
+// registry, and the commands that open, save and print design windows, open the single-instance
+// windows and switch units, view and toolbar.
+//
+// Start-up gives every menu item and tool tip its resource text and shows the splash; without a
+// resource library every text reads "Error : No Local Data" and the program starts in Metric
+// units. Window-opening commands report only out of memory. Closing asks every child in turn and
+// stops at the first one that cancels.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSizeF>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "app/DesignKind.h"
+#include "app/WindowRegistry.h"
+
+class ChildWindow;
+class DesignWindow;
+class DocumentWindow;
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+class frmAvgBlock;
+class frmBHDesign;
+class frmConductivity;
+class frmDiffusivityCalc;
+class frmEqvHoursCalc;
+class frmFinance;
+class frmHPEdit;
+class frmHZDesign;
+class frmImport1;
+class frmPumpPowerCalc;
+class frmSWDesign;
+class frmSplash;
+class frmZoneManage;
 
 class Korvane : public QMainWindow {
     Q_OBJECT
 
 public:
+    static constexpr int kToolbarPositions = 22;
+
     explicit Korvane(QWidget* parent = nullptr);
+    ~Korvane() override;
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+    WindowRegistry& registry() { return registry_; }
+    const WindowRegistry& registry() const { return registry_; }
+
+    // The file commands' dialog; a design window created by File Open reads the chosen path.
+    struct CommonDialog {
+        std::filesystem::path FileName;
+    };
+    const CommonDialog& MainCommonDialog() const { return MainCommonDialog_; }
+    // The compiled help file the Help command opens.
+    const std::filesystem::path& HelpFile() const { return HelpFile_; }
+
+    // The active child window (the current one while a dialog has the focus); nullptr for none.
+    QWidget* ActiveForm() const;
+    // The active child when it is a design window.
+    DocumentWindow* ActiveDocument() const;
+    // Runs the active child's activation step again, as when it becomes active after a dialog.
+    void ActivateCurrentChild();
+
+    // Menu items by their menu names; the windows tick, enable and read them.
+    QAction* menuItem(const QString& name) const;
+    QAction* Metric() const { return Metric_; }
+    QAction* English() const { return English_; }
+    QAction* mnuCommercial() const { return mnuCommercial_; }
+    QAction* mnuResidential() const { return mnuResidential_; }
+    QAction* mnuShowToolbar() const { return mnuShowToolbar_; }
+    QAction* mnuFileSave() const { return mnuFileSave_; }
+    QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
+    QAction* mnuFilePrint() const { return mnuFilePrint_; }
+    QAction* mnuFilePrintSetup() const { return mnuFilePrintSetup_; }
+    QToolBar* tbrMain() const { return tbrMain_; }
+    // The toolbar entry at a position 1-22 (separators and the placeholder included).
+    QAction* tbrMainButton(int position) const;
+
+    bool MetricTicked() const;
+    bool ResidentialView() const;
+    // Ticks Metric or English after a window's unit box.
+    void setUnitChecks(bool metric);
+    // Toolbar buttons 3 and 4 and the File items Save, Save As, Print and Print Setup follow
+    // the active window: enabled for a design window, disabled for any other.
+    void setDocumentCommandsEnabled(bool enabled);
+    // The inner size of the client area in twips (ScaleWidth, ScaleHeight).
+    QSizeF ScaleSize() const;
+
+    void MDIForm_Resize();
+    void mnuFileExit_Click();
+    void HideSplash();
+    frmSplash* splash() const;
+
+    // Single-instance windows: focus the open one, or create, register and show it.
+    void mnuZoneManage_Click();
+    void mnuAvgBlock_Click();
+    void mnuDiffCalc_Click();
+    void mnuEqvHours_Click();
+    void mnupumpPowerCalc_Click();
+    void Import1_Click(const QString& importFileName, int16_t fileType);
+
+    frmZoneManage* NewFrmZoneManage() const;
+    frmAvgBlock* NewFrmAvgBlock() const;
+    frmConductivity* NewFrmThermalConductivity() const;
+    frmHPEdit* NewFrmHPEdit() const;
+    frmFinance* NewFrmFinance() const;
+    frmDiffusivityCalc* NewFrmDiffusivityCalc() const;
+    frmEqvHoursCalc* NewFrmEqvHoursCalc() const;
+    frmPumpPowerCalc* NewFrmPumpPowerCalc() const;
+    frmImport1* NewFrmImport1() const;
+
+    // Design windows by registry index; nullptr for a slot without an open window.
+    frmBHDesign* NewFrmBHDesign(int index) const;
+    frmHZDesign* NewFrmHZDesign(int index) const;
+    frmSWDesign* NewFrmSWDesign(int index) const;
+
+    // File Save and Save As of the active design window; saveCancelled tells whether it
+    // happened.
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+
+    void Metric_Click();
+    void English_Click();
+
+    // The link machinery's Unlink command, which the loads windows' close steps run.
+    void mnuUnlink_Click();
+
+    // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
+    // water. Any other kind, or an index without an open window, gives "" and nullptr.
+    QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const;
+    DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Handler = void (Korvane::*)();
+
+    // Start-up.
     void Form_Load();
+    void createMenus();
+    void createToolbar();
+    void connectCommands();
+    void connectSwitch(QAction* item, Handler handler);
+    void setMenuCaptions();
+    void setToolTips();
+
+    // Design windows.
+    void NewBorehole_Click();
+    void NewHorizontal_Click();
+    void NewSurfaceWater_Click();
+    DocumentWindow* NewDesignWindow(DesignKind kind);
+    DesignWindow* createDesignWindow(DesignKind kind);
+    int nextDesignIndex(DesignKind kind);
+    DesignWindow* constructDesignWindow(DesignKind kind);
+    void openDesignWindow(DesignWindow& window, int n);
+    DesignWindow* designWindow(DesignKind kind, int index) const;
+    void releaseClosedDesignWindows(const std::array<int, 3>& highestOpen);
+
+    // Single-instance windows.
+    bool AnyChildWindowOpen() const;
+    void EditAdd_Click();
+    void mnuFinance_Click();
+    void mnuThermalConductivity_Click();
+    void mnuMonthlyLoadsImport_Click();
+    template <typename Window>
+    void openSingleInstance(QPointer<Window>& reference, bool (WindowRegistry::*isOpen)() const,
+                            const std::function<void(Window&)>& finish,
+                            const std::function<void(Window&)>& whenOpen = {});
+
+    // Files and printing.
+    void mnuFileOpen_Click();
+    void mnuFilePrint_Click();
+    void mnuFilePrintSetup_Click();
+    int16_t askAboutLoads(DocumentWindow& window);
+    bool isOpenInAnyWindow(const std::filesystem::path& path,
+                           const std::filesystem::path& except = {}) const;
+    void bindToFile(DocumentWindow& window, const std::filesystem::path& path);
+
+    // Toolbar and switches.
+    void tbrMain_ButtonClick(QAction* button);
+    void mnuCommercial_Click();
+    void mnuResidential_Click();
+    void mnuShowToolbar_Click();
+    void setResidentialView(bool residential);
+    void mnuLink_Click();
+
+    // Help menu.
+    void mnuAbout_Click();
+    void mnuCheckForUpdates_Click();
+    void fillWindowMenu();
+
+    void onSubWindowActivated(QMdiSubWindow* window);
+    void runActivation(QMdiSubWindow* window);
 
     QMdiArea* mdiArea_;
+    WindowRegistry registry_;
+    CommonDialog MainCommonDialog_;
+    std::filesystem::path HelpFile_;
+
+    QMenu* windowMenu_ = nullptr;
+    QAction* Metric_ = nullptr;
+    QAction* English_ = nullptr;
+    QAction* mnuCommercial_ = nullptr;
+    QAction* mnuResidential_ = nullptr;
+    QAction* mnuShowToolbar_ = nullptr;
+    QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileSaveAs_ = nullptr;
+    QAction* mnuFilePrint_ = nullptr;
+    QAction* mnuFilePrintSetup_ = nullptr;
+    QToolBar* tbrMain_ = nullptr;
+    std::array<QAction*, kToolbarPositions + 1> tbrButtons_{};  // slot 0 unused
+
+    QPointer<frmSplash> splash_;
+    QPointer<QMdiSubWindow> lastActivated_;
+    std::array<std::vector<QPointer<DesignWindow>>, 3> designWindows_;
+    QPointer<frmZoneManage> NewFrmZoneManage_;
+    QPointer<frmAvgBlock> NewFrmAvgBlock_;
+    QPointer<frmConductivity> NewFrmThermalConductivity_;
+    QPointer<frmHPEdit> NewFrmHPEdit_;
+    QPointer<frmFinance> NewFrmFinance_;
+    QPointer<frmDiffusivityCalc> NewFrmDiffusivityCalc_;
+    QPointer<frmEqvHoursCalc> NewFrmEqvHoursCalc_;
+    QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
+    QPointer<frmImport1> NewFrmImport1_;
 };

@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
     application.setApplicationName(QStringLiteral("KorvaneNetwork"));
     Korvane window;
     closeOnTerminationSignal(window);
-    window.show();
+    window.showMaximized();
     return application.exec();
 }

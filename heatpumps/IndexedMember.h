@@ -13,8 +13,8 @@
 namespace heatpumps {
 
 namespace detail {
-inline std::size_t CheckedSlot(int index, int slots) {
-    if (index < 0 || index >= slots) runtime::Raise(runtime::kSubscriptOutOfRange);
+inline std::size_t CheckedSlot(int index, int count) {
+    if (index < 0 || index >= count) runtime::Raise(runtime::kSubscriptOutOfRange);
     return static_cast<std::size_t>(index);
 }
 }  // namespace detail

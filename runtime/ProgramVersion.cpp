@@ -2,8 +2,13 @@
 
 namespace runtime {
 
+ProgramVersion CurrentProgramVersion() {
+    return {KORVANE_VERSION_MAJOR, KORVANE_VERSION_MINOR, KORVANE_VERSION_REVISION};
+}
+
 std::string ProgramVersionText() {
-    return std::to_string(KORVANE_VERSION_MAJOR) + "." + std::to_string(KORVANE_VERSION_MINOR);
+    const ProgramVersion version = CurrentProgramVersion();
+    return std::to_string(version.major) + "." + std::to_string(version.minor);
 }
 
 }  // namespace runtime

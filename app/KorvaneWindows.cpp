@@ -1,0 +1,312 @@
+// The main window's window-opening commands: the numbered design windows and the
+// single-instance windows, and the design-module lookups of the finance import.
+#include <QAction>
+#include <QMdiArea>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "calc/frmDiffusivityCalc.h"
+#include "calc/frmEqvHoursCalc.h"
+#include "calc/frmPumpPowerCalc.h"
+#include "conductivity/frmConductivity.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "finance/frmFinance.h"
+#include "heatpumps/editor/frmHPEdit.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "loads/link/frmImport1.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+size_t slotOf(DesignKind kind) { return static_cast<size_t>(kind); }
+
+}  // namespace
+
+void Korvane::NewBorehole_Click() { NewDesignWindow(DesignKind::Borehole); }
+void Korvane::NewHorizontal_Click() { NewDesignWindow(DesignKind::Horizontal); }
+void Korvane::NewSurfaceWater_Click() { NewDesignWindow(DesignKind::SurfaceWater); }
+
+DocumentWindow* Korvane::NewDesignWindow(DesignKind kind) {
+    HideSplash();
+    if (!AnyChildWindowOpen()) registry_.setWindowCounter(0);
+    DesignWindow* created = nullptr;
+    platform::RunReportingOutOfMemory([&] { created = createDesignWindow(kind); }, this);
+    return created;
+}
+
+DesignWindow* Korvane::createDesignWindow(DesignKind kind) {
+    const int n = nextDesignIndex(kind);
+    if (n > WindowRegistry::kMaxDesignWindows) {
+        // Every index is taken from the top: nothing is created and the registry stays as it
+        // was, so File Open cannot bind its file to a window that does not exist.
+        const runtime::RunTimeError full(runtime::kSubscriptOutOfRange);
+        platform::MsgBox(QString::fromStdString(full.description()) + QStringLiteral(" - ") +
+                             QString::number(full.number()),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        return nullptr;
+    }
+    registry_.setMarker(kind, static_cast<int16_t>(n));
+    registry_.setExists(kind, n, true);
+    auto& windows = designWindows_[slotOf(kind)];
+    windows.resize(n + 1);
+    DesignWindow* window = constructDesignWindow(kind);
+    windows[n] = window;
+    try {
+        openDesignWindow(*window, n);
+    } catch (...) {
+        // A window that failed before it was shown is not left registered as open.
+        if (!window->subWindow()) {
+            registry_.setExists(kind, n, false);
+            delete window;
+        }
+        throw;
+    }
+    return window;
+}
+
+int Korvane::nextDesignIndex(DesignKind kind) {
+    std::array<int, 3> highestOpen{};
+    for (int index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+        for (const auto& info : kDesignKinds) {
+            if (registry_.exists(info.kind, index)) highestOpen[slotOf(info.kind)] = index;
+        }
+    }
+    releaseClosedDesignWindows(highestOpen);
+    // Indexes of closed windows below the highest open one are not reused.
+    return highestOpen[slotOf(kind)] + 1;
+}
+
+DesignWindow* Korvane::constructDesignWindow(DesignKind kind) {
+    switch (kind) {
+        case DesignKind::Borehole:
+            return new frmBHDesign(*this);
+        case DesignKind::Horizontal:
+            return new frmHZDesign(*this);
+        case DesignKind::SurfaceWater:
+            return new frmSWDesign(*this);
+    }
+    return nullptr;
+}
+
+void Korvane::openDesignWindow(DesignWindow& window, int n) {
+    const DesignKindInfo& info = Info(window.designKind());
+    window.setCounter(static_cast<int16_t>(n));
+    Metric_->setEnabled(true);
+    English_->setEnabled(true);
+    // The load step sees the count without this window and myID still 0.
+    window.Form_Load();
+    window.MetricCheck()->setChecked(MetricTicked());
+    if (registry_.openCall()) {
+        // Caption, folder and file name come from the load step, which read the file.
+        window.setCurrentFileCheck(true);
+    } else {
+        window.setCaption(modResource::ResourceQText(info.captionTextId) + QStringLiteral(" #") +
+                          QString::number(n));
+        window.setDirectoryName(platform::ProgramPath("\\work files"));
+        window.setCurrentFileCheck(false);
+    }
+    registry_.setWindowCounter(static_cast<int16_t>(registry_.windowCounter() + 1));
+    window.Show();
+    window.setMyID(static_cast<int16_t>(n + info.linkIdOffset));
+}
+
+void Korvane::releaseClosedDesignWindows(const std::array<int, 3>& highestOpen) {
+    for (const auto& info : kDesignKinds) {
+        auto& windows = designWindows_[slotOf(info.kind)];
+        const int last = highestOpen[slotOf(info.kind)];
+        for (int index = 1; index < last && index < static_cast<int>(windows.size()); ++index) {
+            if (!registry_.exists(info.kind, index)) windows[index] = nullptr;
+        }
+    }
+}
+
+DesignWindow* Korvane::designWindow(DesignKind kind, int index) const {
+    // Only a window the registry holds as open: a closed one is on its way out.
+    const auto& windows = designWindows_[slotOf(kind)];
+    if (index < 1 || index >= static_cast<int>(windows.size())) return nullptr;
+    if (!registry_.exists(kind, index) || !windows[index] || windows[index]->Unloaded()) {
+        return nullptr;
+    }
+    return windows[index];
+}
+
+frmBHDesign* Korvane::NewFrmBHDesign(int index) const {
+    return static_cast<frmBHDesign*>(designWindow(DesignKind::Borehole, index));
+}
+
+frmHZDesign* Korvane::NewFrmHZDesign(int index) const {
+    return static_cast<frmHZDesign*>(designWindow(DesignKind::Horizontal, index));
+}
+
+frmSWDesign* Korvane::NewFrmSWDesign(int index) const {
+    return static_cast<frmSWDesign*>(designWindow(DesignKind::SurfaceWater, index));
+}
+
+QString Korvane::Get_Design_Module_Caption(int16_t formType, int16_t Index) const {
+    const DocumentWindow* window = Get_Design_Module_Form(formType, Index);
+    return window != nullptr ? window->Caption() : QString();
+}
+
+DocumentWindow* Korvane::Get_Design_Module_Form(int16_t formType, int16_t Index) const {
+    const auto kind = DesignKindOfModule(formType);
+    if (!kind) return nullptr;
+    return designWindow(*kind, Index);
+}
+
+bool Korvane::AnyChildWindowOpen() const { return registry_.AnyChildWindowOpen(); }
+
+template <typename Window>
+void Korvane::openSingleInstance(QPointer<Window>& reference,
+                                 bool (WindowRegistry::*isOpen)() const,
+                                 const std::function<void(Window&)>& finish,
+                                 const std::function<void(Window&)>& whenOpen) {
+    HideSplash();
+    if ((registry_.*isOpen)()) {
+        if (reference) {
+            if (whenOpen) whenOpen(*reference);
+            if (reference->subWindow()) mdiArea_->setActiveSubWindow(reference->subWindow());
+        }
+        return;
+    }
+    if (!AnyChildWindowOpen()) registry_.setWindowCounter(0);
+    platform::RunReportingOutOfMemory(
+        [&] {
+            reference = new Window(*this);
+            Metric_->setEnabled(true);
+            English_->setEnabled(true);
+            reference->Form_Load();
+            reference->MetricCheck()->setChecked(MetricTicked());
+            finish(*reference);
+        },
+        this);
+}
+
+namespace {
+
+void addOneWindow(WindowRegistry& registry) {
+    registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() + 1));
+}
+
+}  // namespace
+
+void Korvane::EditAdd_Click() {
+    // The editor's own load step sets its flag.
+    openSingleInstance<frmHPEdit>(NewFrmHPEdit_, &WindowRegistry::HPEditWindowExists,
+                                  [this](frmHPEdit& window) {
+                                      addOneWindow(registry_);
+                                      window.setCaption(modResource::ResourceQText(4001));
+                                      window.Show();
+                                  });
+}
+
+void Korvane::mnuZoneManage_Click() {
+    openSingleInstance<frmZoneManage>(NewFrmZoneManage_, &WindowRegistry::frmZoneManageWindowExists,
+                                      [this](frmZoneManage& window) {
+                                          addOneWindow(registry_);
+                                          window.setCaption(modResource::ResourceQText(1031));
+                                          if (window.zavTotalSeriesCount() != 0) {
+                                              window.Show();
+                                              registry_.setFrmZoneManageWindowExists(true);
+                                          } else {
+                                              // Without a catalogue the window is closed unseen;
+                                              // its close step uncounts it.
+                                              window.Unload();
+                                          }
+                                      });
+}
+
+void Korvane::mnuAvgBlock_Click() {
+    openSingleInstance<frmAvgBlock>(NewFrmAvgBlock_, &WindowRegistry::frmAvgBlockWindowExists,
+                                    [this](frmAvgBlock& window) {
+                                        addOneWindow(registry_);
+                                        window.setCaption(modResource::ResourceQText(1030));
+                                        if (window.zavTotalSeriesCount() != 0) {
+                                            window.Show();
+                                            registry_.setFrmAvgBlockWindowExists(true);
+                                        } else {
+                                            window.Unload();
+                                        }
+                                    });
+}
+
+void Korvane::mnuFinance_Click() {
+    openSingleInstance<frmFinance>(NewFrmFinance_, &WindowRegistry::frmFinanceWindowExists,
+                                   [this](frmFinance& window) {
+                                       addOneWindow(registry_);
+                                       window.setCaption(modResource::ResourceQText(11000));
+                                       window.Show();
+                                       registry_.setFrmFinanceWindowExists(true);
+                                   });
+}
+
+void Korvane::mnuThermalConductivity_Click() {
+    openSingleInstance<frmConductivity>(NewFrmThermalConductivity_,
+                                        &WindowRegistry::frmThermalConductivityWindowExists,
+                                        [this](frmConductivity& window) {
+                                            addOneWindow(registry_);
+                                            window.Show();
+                                            registry_.setFrmThermalConductivityWindowExists(true);
+                                        });
+}
+
+void Korvane::mnuDiffCalc_Click() {
+    openSingleInstance<frmDiffusivityCalc>(NewFrmDiffusivityCalc_,
+                                           &WindowRegistry::frmDiffusivityCalcExists,
+                                           [this](frmDiffusivityCalc& window) {
+                                               window.Show();
+                                               registry_.setFrmDiffusivityCalcExists(true);
+                                               addOneWindow(registry_);
+                                           });
+}
+
+void Korvane::mnuEqvHours_Click() {
+    openSingleInstance<frmEqvHoursCalc>(NewFrmEqvHoursCalc_, &WindowRegistry::frmEqvHoursCalcExists,
+                                        [this](frmEqvHoursCalc& window) {
+                                            window.Show();
+                                            registry_.setFrmEqvHoursCalcExists(true);
+                                            addOneWindow(registry_);
+                                        });
+}
+
+void Korvane::mnupumpPowerCalc_Click() {
+    openSingleInstance<frmPumpPowerCalc>(NewFrmPumpPowerCalc_,
+                                         &WindowRegistry::frmPumpPowerCalcExists,
+                                         [this](frmPumpPowerCalc& window) {
+                                             window.Show();
+                                             registry_.setFrmPumpPowerCalcExists(true);
+                                             addOneWindow(registry_);
+                                         });
+}
+
+void Korvane::Import1_Click(const QString& importFileName, int16_t fileType) {
+    const auto handOver = [importFileName, fileType](frmImport1& window) {
+        window.setImportFileName(importFileName);
+        window.setFileType(fileType);
+    };
+    openSingleInstance<frmImport1>(
+        NewFrmImport1_, &WindowRegistry::frmImport1Exists,
+        [this, handOver](frmImport1& window) {
+            handOver(window);
+            window.Show();
+            registry_.setFrmImport1Exists(true);
+            addOneWindow(registry_);
+        },
+        handOver);
+}
+
+void Korvane::mnuMonthlyLoadsImport_Click() { Import1_Click(QString(), 0); }
+
+void Korvane::mnuLink_Click() {
+    // Linking a design window to a loads window belongs to the link machinery.
+}
+
+void Korvane::mnuUnlink_Click() {
+    // Breaking links belongs to the link machinery; until a window can be linked there is
+    // nothing to break.
+}

@@ -1,0 +1,257 @@
+// File Open, Save and Save As of design windows, and the save prompt of their close step.
+#include <QFile>
+#include <QPushButton>
+#include <filesystem>
+
+#include "app/LoadsWindow.h"
+#include "app/tests/MainWindowFixture.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/LoadsWindowBase.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+using platform::Answer;
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+    runtime::TextFileReader reader(path);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) lines.push_back(reader.LineInput());
+    return lines;
+}
+
+std::filesystem::path PathOf(const QString& text) { return text.toStdString(); }
+
+TEST_F(MainWindowTest, OpenCreatesAWindowOfTheKindTheFileNames) {
+    struct Case {
+        const char* file;
+        const char* kindLine;
+        const char* formName;
+        const char* caption;
+        int fileKind;
+    };
+    const Case cases[] = {
+        {"Well.Field.zav", "Borehole Design", "frmBHDesign", "Borehole Design Project - Well", 0},
+        {"Pond2.zav", "Surface Water Design", "frmSWDesign", "Surface Water Design Project - Pond2",
+         1},
+        {"Trench", "Horizontal Design", "frmHZDesign", "Horizontal Design Project - Trench", 2},
+    };
+    for (const Case& c : cases) {
+        const QString path = designFile(QString::fromUtf8(c.file), c.kindLine);
+        openFile(path);
+        ASSERT_EQ(activeName(), c.formName);
+        EXPECT_EQ(activeCaption(), c.caption);
+        DocumentWindow* window = main().ActiveDocument();
+        EXPECT_TRUE(window->currentFileCheck());
+        EXPECT_EQ(window->FileName(), c.file);
+        EXPECT_EQ(window->directoryName(), PathOf(folder.path()));
+        EXPECT_EQ(registry().openWindowFiles(c.fileKind, 1), PathOf(path));
+        EXPECT_FALSE(registry().openCall());
+    }
+    EXPECT_EQ(registry().TempDirectory(), PathOf(folder.path()));
+    const auto& request = dialogs.fileDialogs.front();
+    EXPECT_EQ(request.filter,
+              "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Korvane Files (*.zav)|*.zav");
+    EXPECT_EQ(request.filterIndex, 3);
+    EXPECT_FALSE(request.save);
+}
+
+TEST_F(MainWindowTest, AFileIsNeverOpenInTwoWindows) {
+    const QString path = designFile(QStringLiteral("Site.zav"), "Borehole Design");
+    openFile(path);
+    // The same file by another spelling of its path.
+    openFile(folder.path() + QStringLiteral("/./Site.zav"));
+    EXPECT_EQ(openWindows(QStringLiteral("frmBHDesign")), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "File already open.  Please close the existing window first.");
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+}
+
+TEST_F(MainWindowTest, OpenIgnoresFilesOfNoKnownKind) {
+    const QString shortFile = folder.filePath(QStringLiteral("short.zav"));
+    QFile file(shortFile);
+    file.open(QIODevice::WriteOnly);
+    file.write("Vantry Data File Version 6.5\n");
+    file.close();
+    openFile(shortFile);
+    openFile(designFile(QStringLiteral("odd.zav"), "borehole design"));
+    openFile(folder.filePath(QStringLiteral("missing.zav")));
+    dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
+    click("mnuFileOpen");
+    EXPECT_EQ(main().ActiveDocument(), nullptr);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(registry().openCall());
+}
+
+TEST_F(MainWindowTest, OpenStartsInTheFolderOfABoreholeOrSurfaceWaterWindowOnly) {
+    openFile(designFile(QStringLiteral("Site.zav"), "Borehole Design"));
+    click("mnuFileOpen");  // cancelled
+    EXPECT_EQ(dialogs.fileDialogs.back().initialDirectory, folder.path());
+    EXPECT_EQ(dialogs.fileDialogs.back().fileName, "Site.zav");
+
+    click("NewHorizontal");
+    click("mnuFileOpen");
+    const QString workFiles =
+        QString::fromStdString((platform::ProgramFolder() / "work files").string());
+    EXPECT_EQ(dialogs.fileDialogs.back().initialDirectory, workFiles);
+    EXPECT_EQ(dialogs.fileDialogs.back().fileName, "");
+}
+
+TEST_F(MainWindowTest, SaveOfAWindowWithAFileWritesItWithoutAsking) {
+    const QString path = designFile(QStringLiteral("Site.zav"), "Borehole Design");
+    openFile(path);
+    QFile::remove(path);
+    click("mnuFileSave");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);  // only the Open dialog
+    EXPECT_EQ(Lines(PathOf(path)),
+              (std::vector<std::string>{"Vantry Data File Version 6.5", "Borehole Design"}));
+    EXPECT_EQ(
+        Lines(platform::ProgramFolder() / "vtybh.ini"),
+        (std::vector<std::string>{"Vantry Initialization File Version 6.5", "Borehole Design"}));
+    EXPECT_FALSE(registry().saveCancelled());
+}
+
+TEST_F(MainWindowTest, SaveAsBindsTheWindowToTheChosenFile) {
+    click("NewHorizontal");
+    const QString path = folder.filePath(QStringLiteral("My.Plant.zav"));
+    dialogs.fileAnswers.push_back(path);
+    click("mnuFileSave");  // no file yet: Save As
+    const auto& request = dialogs.fileDialogs.back();
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, "Horizontal Design Project #1");
+    EXPECT_EQ(request.filterIndex, 3);
+
+    DocumentWindow* window = main().ActiveDocument();
+    EXPECT_EQ(window->Caption(), "Horizontal Design Project - My");
+    EXPECT_EQ(window->FileName(), "My.Plant.zav");
+    EXPECT_EQ(window->directoryName(), PathOf(folder.path()));
+    EXPECT_TRUE(window->currentFileCheck());
+    EXPECT_EQ(registry().openWindowFiles(2, 1), PathOf(path));
+    EXPECT_EQ(Lines(PathOf(path))[1], "Horizontal Design");
+    EXPECT_EQ(Lines(platform::ProgramFolder() / "vtyhz.ini")[1], "Horizontal Design");
+
+    // Saving over its own file is allowed.
+    dialogs.fileAnswers.push_back(path);
+    click("mnuFileSaveAs");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(registry().saveCancelled());
+}
+
+TEST_F(MainWindowTest, SaveAsOntoAFileShownElsewhereIsRefused) {
+    const QString shown = designFile(QStringLiteral("Shown.zav"), "Surface Water Design");
+    openFile(shown);
+    click("NewBorehole");
+    dialogs.fileAnswers.push_back(shown);
+    click("mnuFileSaveAs");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "File already open.  Please close the existing window first.");
+    EXPECT_TRUE(registry().saveCancelled());
+    EXPECT_FALSE(main().ActiveDocument()->currentFileCheck());
+    EXPECT_EQ(Lines(PathOf(shown))[1], "Surface Water Design");
+}
+
+TEST_F(MainWindowTest, SaveAsCancelledKeepsAClosingWindowOpen) {
+    click("NewBorehole");
+    dialogs.answers = {Answer::Yes};  // save before closing? yes, then cancel the dialog
+    EXPECT_FALSE(main().NewFrmBHDesign(1)->Unload());
+    EXPECT_TRUE(registry().saveCancelled());
+    EXPECT_TRUE(registry().bHExists(1));
+    EXPECT_EQ(registry().windowCounter(), 1);
+}
+
+TEST_F(MainWindowTest, ClosePromptNamesTheFileAndYesSavesIt) {
+    const QString path = designFile(QStringLiteral("Site.zav"), "Borehole Design");
+    openFile(path);
+    QFile::remove(path);
+    dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(main().NewFrmBHDesign(1)->Unload());
+    EXPECT_EQ(dialogs.messages[0].text, "Save Site.zav before closing?");
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(registry().openWindowFiles(0, 1).empty());
+    EXPECT_FALSE(registry().bHExists(1));
+}
+
+TEST_F(MainWindowTest, YesToTheClosePromptSavesTheWindowThatCloses) {
+    const QString path = designFile(QStringLiteral("Site.zav"), "Borehole Design");
+    openFile(path);
+    QFile::remove(path);
+    click("NewSurfaceWater");  // active, and without a file of its own
+    dialogs.answers = {Answer::Yes};
+    EXPECT_TRUE(main().NewFrmBHDesign(1)->Unload());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1u);  // the Open dialog alone
+}
+
+TEST_F(MainWindowTest, SaveAndSaveAsDoNothingForOtherWindows) {
+    click("mnuDiffCalc");
+    click("mnuFileSave");
+    click("mnuFileSaveAs");
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+}
+
+// A loads window whose zones are unsaved and whose own save may fail.
+class UnsavedLoads : public LoadsWindowBase {
+public:
+    UnsavedLoads(Korvane& main, bool saves)
+        : LoadsWindowBase(main, "frmZoneManage"), saves_(saves) {
+        LOSaveCommand()->setEnabled(true);
+    }
+    void Form_Load() override {}
+    void LOSaveCommand_Click() override {
+        ++saveClicks;
+        if (saves_) LOSaveCommand()->setEnabled(false);
+    }
+    int saveClicks = 0;
+
+protected:
+    void Form_Unload(bool&) override {}
+
+private:
+    bool saves_;
+};
+
+TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
+    const QString path = designFile(QStringLiteral("Linked.zav"), "Borehole Design");
+    openFile(path);
+    QFile::remove(path);
+    DocumentWindow* design = main().ActiveDocument();
+    UnsavedLoads failing(main(), false);
+    UnsavedLoads saving(main(), true);
+    design->setLinkType(QStringLiteral("frmZoneManage"));
+
+    struct Case {
+        UnsavedLoads* loads;
+        Answer answer;
+        bool written;
+        bool cancelled;
+        size_t messages;  // the question, and "Project file not saved." when it failed
+    };
+    const Case cases[] = {
+        {&failing, Answer::Cancel, false, true, 2},
+        {&failing, Answer::Yes, false, true, 2},
+        {&failing, Answer::No, true, false, 1},
+        {&saving, Answer::Yes, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        design->setLoadsHome(c.loads);
+        dialogs.messages.clear();
+        dialogs.answers = {c.answer};
+        QFile::remove(path);
+        click("mnuFileSave");
+        EXPECT_EQ(QFile::exists(path), c.written);
+        EXPECT_EQ(registry().saveCancelled(), c.cancelled);
+        ASSERT_EQ(dialogs.messages.size(), c.messages);
+        EXPECT_EQ(dialogs.messages[0].text, "Would you like to save the modified zone file first?");
+        if (c.messages == 2) {
+            EXPECT_EQ(dialogs.messages[1].text, "Project file not saved.");
+        }
+    }
+    EXPECT_EQ(saving.saveClicks, 1);
+    EXPECT_EQ(failing.saveClicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// A started main window with the English library, dialogs answered from a script and outside
+// programs recorded instead of started.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ChildWindow.h"
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "platform/Locale.h"
+#include "platform/Process.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetUserLocaleOverride(1033);
+        platform::SetProgramStarter([this](const platform::StartRequest& request) {
+            started.push_back(request);
+            return false;
+        });
+        window = std::make_unique<Korvane>();
+        window->resize(1200, 900);
+        window->show();
+    }
+
+    void TearDown() override {
+        window.reset();
+        platform::SetProgramStarter({});
+        platform::SetUserLocaleOverride(std::nullopt);
+        modResource::ReleaseResourceLibrary();
+    }
+
+    Korvane& main() { return *window; }
+
+    // Lets pending events run and closed windows go.
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowRegistry& registry() { return window->registry(); }
+
+    QAction& item(const char* name) {
+        QAction* action = window->menuItem(QString::fromUtf8(name));
+        if (action == nullptr) throw std::runtime_error(std::string("no menu item ") + name);
+        return *action;
+    }
+    void click(const char* name) { item(name).trigger(); }
+    void clickButton(int position) { window->tbrMainButton(position)->trigger(); }
+
+    // The active child's form name and caption.
+    QString activeName() {
+        QWidget* active = window->ActiveForm();
+        return active != nullptr ? active->objectName() : QString();
+    }
+    QString activeCaption() {
+        QWidget* active = window->ActiveForm();
+        return active != nullptr ? active->windowTitle() : QString();
+    }
+
+    // Child windows shown in the MDI area with a form name.
+    int openWindows(const QString& formName) {
+        int count = 0;
+        for (QMdiSubWindow* child : window->mdiArea()->subWindowList()) {
+            if (child->widget() != nullptr && child->widget()->objectName() == formName &&
+                !child->isHidden()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    // Runs `act` on the next modal dialog once it shows; the dialog must be closed by it.
+    static void whenDialogShows(std::function<void(QDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no modal dialog";
+            act(*dialog);
+        });
+    }
+
+    // A design file of the given kind line in a folder of the test's own.
+    QString designFile(const QString& name, const char* kindLine) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("Vantry Data File Version 6.5\n");
+        file.write(kindLine);
+        file.write("\n");
+        return path;
+    }
+
+    // The next Open dialog chooses `path`.
+    void openFile(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        click("mnuFileOpen");
+    }
+
+    platform::testing::ScopedScriptedDialogs dialogs;
+    std::vector<platform::StartRequest> started;
+    QTemporaryDir folder;
+    std::unique_ptr<Korvane> window;
+};

@@ -1,0 +1,40 @@
+#include "calc/CalculatorWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "app/Korvane.h"
+#include "app/WindowFont.h"
+#include "app/modResource.h"
+
+CalculatorWindow::CalculatorWindow(Korvane& main, const Frame& frame)
+    : ChildWindow(main, QString::fromUtf8(frame.formName)), frame_(frame) {
+    createMetricCheck();
+}
+
+Qt::WindowFlags CalculatorWindow::subWindowFlags() const {
+    return Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+void CalculatorWindow::Form_Load() {
+    ApplyWindowFont(this);
+    const QSizeF client = korvane().ScaleSize();
+    setFormSize(frame_.width, frame_.height);
+    setFormPosition(client.width() - frame_.width - frame_.rightMargin * client.width(),
+                    client.height() / 2 - frame_.height / 2 - frame_.lift * client.height());
+    setCaption(modResource::ResourceQText(frame_.captionId));
+}
+
+void CalculatorWindow::Form_Activate() {
+    korvane().setDocumentCommandsEnabled(false);
+    korvane().Metric()->setEnabled(true);
+    korvane().English()->setEnabled(true);
+    korvane().setUnitChecks(MetricCheck()->isChecked());
+}
+
+void CalculatorWindow::Form_Unload(bool&) {
+    WindowRegistry& registry = korvane().registry();
+    (registry.*frame_.setOpen)(false);
+    registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
+}

@@ -1,0 +1,168 @@
+#include "design/DesignWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/WindowFont.h"
+#include "app/modResource.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/ProgramVersion.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr int16_t kCancel = 2;
+constexpr int16_t kYes = 6;
+constexpr int16_t kNo = 7;
+
+void WriteHeader(runtime::TextFileWriter& file, std::string_view header, DesignKind kind) {
+    file.WriteLine(std::string(header) + runtime::ProgramVersionText());
+    file.WriteLine(Info(kind).fileKindLine);
+}
+
+}  // namespace
+
+DesignWindow::DesignWindow(Korvane& main, DesignKind kind)
+    : ChildWindow(main, QString::fromUtf8(Info(kind).formName.data(),
+                                          static_cast<qsizetype>(Info(kind).formName.size()))),
+      kind_(kind) {
+    createMetricCheck();
+}
+
+LoadsWindow* DesignWindow::LoadsHome() const {
+    return dynamic_cast<LoadsWindow*>(LoadsHome_.data());
+}
+
+void DesignWindow::setLoadsHome(LoadsWindow* value) { LoadsHome_ = dynamic_cast<QWidget*>(value); }
+
+int16_t DesignWindow::zoneNumber() const { return static_cast<int16_t>(zones_.size()); }
+
+const Zone& DesignWindow::ZoneList(int zone) const {
+    if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
+        runtime::Raise(runtime::kSubscriptOutOfRange);
+    }
+    return zones_[zone];
+}
+
+void DesignWindow::Form_Load() {
+    ApplyWindowFont(this);
+    WindowRegistry& registry = korvane().registry();
+    if (registry.openCall()) {
+        // The window shows the file chosen in the main window's dialog.
+        const std::filesystem::path chosen = korvane().MainCommonDialog().FileName;
+        setDirectoryName(registry.TempDirectory());
+        setFileName(QString::fromStdString(platform::PathText(chosen.filename())));
+        setCaption(modResource::ResourceQText(Info(kind_).captionTextId) + QStringLiteral(" - ") +
+                   FileName_.section(QLatin1Char('.'), 0, 0));
+    }
+    korvane().mnuFileSave()->setEnabled(true);
+    korvane().mnuFileSaveAs()->setEnabled(true);
+    korvane().tbrMainButton(3)->setEnabled(true);
+    korvane().tbrMainButton(4)->setEnabled(true);
+
+    setFormSize(6600, 7170);
+    // The count does not include this window yet.
+    const double offset = CascadeOffset(registry.windowCounter() - 1);
+    setFormPosition(500 + offset, 500 + offset);
+    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
+}
+
+void DesignWindow::Form_Activate() {
+    korvane().setDocumentCommandsEnabled(true);
+    korvane().Metric()->setEnabled(true);
+    korvane().English()->setEnabled(true);
+    korvane().setUnitChecks(MetricCheck()->isChecked());
+}
+
+void DesignWindow::Form_Unload(bool& cancel) {
+    const QString name = FileName_.isEmpty() ? Caption() : FileName_;
+    const platform::Answer answer =
+        platform::MsgBox(modResource::ResourceQText(1202) + QStringLiteral(" ") + name +
+                             QStringLiteral(" ") + modResource::ResourceQText(1203),
+                         platform::Buttons::YesNoCancel, platform::Icon::Question,
+                         modResource::ResourceQText(1205), this);
+    if (answer == platform::Answer::Yes) {
+        // Save acts on the active window, which must be the one closing.
+        if (subWindow() != nullptr) korvane().mdiArea()->setActiveSubWindow(subWindow());
+        korvane().mnuFileSave_Click();
+        if (korvane().registry().saveCancelled()) {
+            cancel = true;
+            return;
+        }
+    } else if (answer == platform::Answer::Cancel) {
+        cancel = true;
+        return;
+    }
+    WindowRegistry& registry = korvane().registry();
+    registry.setExists(kind_, counter_, false);
+    registry.setOpenWindowFiles(Info(kind_).openWindowFilesKind, counter_, {});
+    registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
+    if (registry.windowCounter() == 0) {
+        korvane().mnuFileSave()->setEnabled(false);
+        korvane().mnuFileSaveAs()->setEnabled(false);
+        korvane().tbrMainButton(3)->setEnabled(false);
+        korvane().tbrMainButton(4)->setEnabled(false);
+    }
+}
+
+int16_t DesignWindow::checkZoneFile() {
+    LoadsWindow* loads = LoadsHome();
+    if (loads == nullptr || loads->LOSaveCommand() == nullptr ||
+        !loads->LOSaveCommand()->isEnabled()) {
+        return kNo;
+    }
+    const platform::Answer answer =
+        platform::MsgBox(modResource::ResourceQText(1206), platform::Buttons::YesNoCancel,
+                         platform::Icon::None, {}, this);
+    const auto notSaved = [this] {
+        platform::MsgBox(modResource::ResourceQText(1207), platform::Buttons::OK,
+                         platform::Icon::Warning, {}, this);
+        korvane().registry().setSaveCancelled(true);
+    };
+    if (answer == platform::Answer::Cancel) {
+        notSaved();
+        return kCancel;
+    }
+    if (answer == platform::Answer::No) return kNo;
+    loads->LOSaveCommand_Click();
+    if (loads->LOSaveCommand()->isEnabled()) {
+        notSaved();
+    } else {
+        workingZoneDirectory_ = loads->workingZoneDirectory();
+        workingFileCheck_ = loads->workingFileCheck();
+        workingZoneFile_ = loads->workingZoneFile();
+    }
+    return kYes;
+}
+
+void DesignWindow::saveZAVFile(const std::filesystem::path& path) {
+    platform::RunTrapped(
+        [&] {
+            runtime::TextFileWriter file(path);
+            WriteHeader(file, "Vantry Data File Version ", kind_);
+            file.Commit();
+        },
+        {}, this);
+}
+
+void DesignWindow::saveINIFile() {
+    platform::RunTrapped(
+        [&] {
+            runtime::TextFileWriter file(platform::ProgramPath(Info(kind_).defaultsFile));
+            WriteHeader(file, "Vantry Initialization File Version ", kind_);
+            file.Commit();
+        },
+        {}, this);
+}
+
+void DesignWindow::Print_Click() {
+    // The project reports are built by the report builders, which this window hands its
+    // PrintOption to; until they exist there is nothing to preview.
+}

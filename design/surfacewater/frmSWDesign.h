@@ -1,0 +1,12 @@
+// The surface-water design window: a document window of the main window, opened any number of times
+// under a registry index 1-50 by New or File Open.
+#pragma once
+
+#include "design/DesignWindow.h"
+
+class frmSWDesign : public DesignWindow {
+    Q_OBJECT
+
+public:
+    explicit frmSWDesign(Korvane& main) : DesignWindow(main, DesignKind::SurfaceWater) {}
+};

@@ -1,0 +1,62 @@
+// What the two loads windows (average block loads and zone manager) share: their zones and
+// zone file, the design they feed, the heat-pump catalogue count their load step reads, the
+// unit box and the activation and close steps the main window relies on.
+//
+// A missing or unreadable catalogue index is reported once, by the load step, and leaves
+// zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
+#pragma once
+
+#include <vector>
+
+#include "app/ChildWindow.h"
+#include "app/LoadsWindow.h"
+#include "loads/Zone.h"
+
+class QPushButton;
+
+class LoadsWindowBase : public ChildWindow, public LoadsWindow {
+    Q_OBJECT
+
+public:
+    LoadsWindowBase(Korvane& main, const QString& formName);
+
+    QString Name() const override { return ChildWindow::Name(); }
+    QCheckBox* MetricCheck() const override { return ChildWindow::MetricCheck(); }
+
+    int16_t zoneNumber() const override;
+    const Zone& ZoneList(int zone) const override;
+
+    int16_t designLinkID() const override { return designLinkID_; }
+    void setDesignLinkID(int16_t value) override { designLinkID_ = value; }
+
+    QAbstractButton* LOSaveCommand() const override;
+    void LOSaveCommand_Click() override;
+
+    const std::filesystem::path& workingZoneDirectory() const override {
+        return workingZoneDirectory_;
+    }
+    const QString& workingZoneFile() const override { return workingZoneFile_; }
+    bool workingFileCheck() const override { return workingFileCheck_; }
+
+    int16_t zavTotalSeriesCount() const override { return zavTotalSeriesCount_; }
+
+    void Form_Activate() override;
+
+protected:
+    // The load step both windows share: size, cascaded start position (k from
+    // windowCounter + 1, 300 twips a step from `left`, 500), unit box, zone folder, catalogue.
+    void loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
+    // The close step's registry part: counted out, then the main window's Unlink runs.
+    void unregister();
+
+private:
+    void readCatalogueIndex();
+
+    QPushButton* saveCommand_;
+    std::vector<Zone> zones_;
+    int16_t designLinkID_ = 0;
+    std::filesystem::path workingZoneDirectory_;
+    QString workingZoneFile_;
+    bool workingFileCheck_ = false;
+    int16_t zavTotalSeriesCount_ = 0;
+};

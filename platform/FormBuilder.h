@@ -1,0 +1,73 @@
+// Lays a window out from a declarative table of its controls.
+//
+// Each row names a control, its kind, its place and size in twips inside its container, its
+// caption (a resource text id, or the caption the window was designed with where the control
+// has no text id), its design font and a few flags. BuildForm creates the widgets, sets each
+// objectName to the row's name exactly (indexed controls included: "PrintOption(3)"), converts
+// twips to logical pixels, fetches captions through the given lookup and last applies the
+// window font rule. An unknown text id propagates the lookup's error; a row whose container is
+// not an earlier Frame row raises run-time error 438, as a missing member would.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "runtime/RunTimeError.h"
+
+namespace platform {
+
+// Label -> QLabel, Text -> QLineEdit, Command -> QPushButton, Combo -> QComboBox,
+// Check -> QCheckBox, Option -> QRadioButton, Frame -> QGroupBox, Picture -> QLabel showing a
+// pixmap, Line -> a thin filled QFrame, List -> QListWidget.
+enum class ControlKind { Label, Text, Command, Combo, Check, Option, Frame, Picture, Line, List };
+
+struct ControlFont {
+    const char* family = nullptr;  // nullptr keeps the window's font
+    double pointSize = 0;          // 0 keeps the window's size
+    bool bold = false;
+    bool italic = false;
+};
+
+enum ControlFlag : unsigned {
+    kHidden = 1u << 0,
+    kDisabled = 1u << 1,
+    kAutoSize = 1u << 2,  // a label sized to its text: width and height are ignored
+    kCentred = 1u << 3,   // centred text
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    double left = 0;  // twips, inside the container
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    int32_t captionId = 0;                // resource text id; 0 for none
+    const char* designCaption = nullptr;  // only for a control that has no text id
+    ControlFont font = {};
+    const char* container = nullptr;  // name of an earlier Frame row; nullptr is the form
+    unsigned flags = 0;
+    std::optional<uint32_t> foreColor = {};  // 0x00BBGGRR; lines and label text
+};
+
+struct FormServices {
+    std::function<QString(int32_t)> text;         // caption by resource text id
+    std::function<void(QWidget*)> applyFontRule;  // run once every control exists
+};
+
+void BuildForm(QWidget& form, std::span<const ControlSpec> controls, const FormServices& services);
+
+// The control named `name` on `form`; run-time error 438 when there is none of that type.
+template <typename T>
+T& Control(const QWidget& form, QStringView name) {
+    T* control = form.findChild<T*>(name.toString());
+    if (control == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    return *control;
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+// The declarative form builder, the twips conversion and the 0x00BBGGRR colours.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "platform/FormBuilder.h"
+#include "platform/Twips.h"
+#include "platform/VbColor.h"
+
+namespace platform {
+namespace {
+
+TEST(Twips, FifteenTwipsMakeOneLogicalPixel) {
+    const std::pair<double, int> cases[] = {
+        {0, 0},     {15, 1},     {1440, 96},  // one inch
+        {7.4, 0},   {7.5, 1},    {22.5, 2},   // halves away from zero
+        {-7.5, -1}, {-300, -20}, {4950, 330},
+    };
+    for (const auto& [twips, pixels] : cases) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
+    EXPECT_EQ(PixelsToTwips(800), 12000);
+    EXPECT_EQ(TwipsRect(240, 960, 6435, 375), QRect(16, 64, 429, 25));
+}
+
+TEST(VbColor, LowestByteIsRed) {
+    EXPECT_EQ(VbColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(VbColor(0x400000), QColor(0, 0, 64));
+    EXPECT_EQ(VbColor(0x80C0FF), QColor(255, 192, 128));
+    EXPECT_EQ(VbColorValue(QColor(255, 192, 128)), 0x80C0FFu);
+    EXPECT_EQ(RGB(0, 0, 64), 0x400000u);
+}
+
+class FormBuilder : public ::testing::Test {
+protected:
+    QWidget form;
+    std::vector<int32_t> lookedUp;
+    int fontRuleRuns = 0;
+    int controlsWhenRuleRan = 0;
+
+    FormServices services() {
+        return {[this](int32_t id) {
+                    lookedUp.push_back(id);
+                    return QStringLiteral("text %1").arg(id);
+                },
+                [this](QWidget* window) {
+                    ++fontRuleRuns;
+                    controlsWhenRuleRan = window->findChildren<QWidget*>().size();
+                }};
+    }
+};
+
+TEST_F(FormBuilder, CreatesNamedControlsAtTheirPlacesWithTheirCaptions) {
+    const std::array<ControlSpec, 5> table{{
+        {.name = "Frame1",
+         .kind = ControlKind::Frame,
+         .left = 120,
+         .top = 0,
+         .width = 3000,
+         .height = 1500,
+         .captionId = 9316},
+        {.name = "PrintOption(0)",
+         .kind = ControlKind::Option,
+         .left = 240,
+         .top = 300,
+         .width = 2400,
+         .height = 255,
+         .captionId = 9303,
+         .container = "Frame1"},
+        {.name = "cmdSysInfo",
+         .kind = ControlKind::Command,
+         .left = 5160,
+         .top = 4080,
+         .width = 1245,
+         .height = 345,
+         .designCaption = "&System Info..."},
+        {.name = "MetricCheck",
+         .kind = ControlKind::Check,
+         .captionId = 0,
+         .designCaption = "Metric On/Off",
+         .flags = kHidden},
+        {.name = "lblVersion",
+         .kind = ControlKind::Label,
+         .left = 240,
+         .top = 1500,
+         .captionId = 1350,
+         .font = {.family = "Arial", .pointSize = 14.25, .bold = true, .italic = true},
+         .flags = kAutoSize},
+    }};
+    BuildForm(form, table, services());
+
+    auto& frame = Control<QGroupBox>(form, u"Frame1");
+    EXPECT_EQ(frame.title(), "text 9316");
+    EXPECT_EQ(frame.geometry(), QRect(8, 0, 200, 100));
+
+    auto& option = Control<QRadioButton>(form, u"PrintOption(0)");
+    EXPECT_EQ(option.parentWidget(), &frame);
+    EXPECT_EQ(option.geometry(), QRect(16, 20, 160, 17));
+    EXPECT_EQ(option.text(), "text 9303");
+
+    auto& button = Control<QPushButton>(form, u"cmdSysInfo");
+    EXPECT_EQ(button.text(), "&System Info...");
+    EXPECT_EQ(button.geometry(), QRect(344, 272, 83, 23));
+
+    EXPECT_TRUE(Control<QCheckBox>(form, u"MetricCheck").isHidden());
+
+    auto& version = Control<QLabel>(form, u"lblVersion");
+    EXPECT_EQ(version.font().family(), "Arial");
+    EXPECT_TRUE(version.font().bold());
+    EXPECT_TRUE(version.font().italic());
+    EXPECT_DOUBLE_EQ(version.font().pointSizeF(), 14.25);
+    EXPECT_EQ(version.pos(), QPoint(16, 100));
+    EXPECT_EQ(version.size(), version.sizeHint());
+
+    EXPECT_EQ(lookedUp, (std::vector<int32_t>{9316, 9303, 1350}));
+    EXPECT_EQ(fontRuleRuns, 1);
+    EXPECT_EQ(controlsWhenRuleRan, 5);
+}
+
+TEST_F(FormBuilder, LinesAreFilledWithTheirColour) {
+    const std::array<ControlSpec, 1> table{{
+        {.name = "Line1(0)",
+         .kind = ControlKind::Line,
+         .left = 180,
+         .top = 3480,
+         .width = 6210,
+         .height = 30,
+         .foreColor = 0xFFFFFF},
+    }};
+    BuildForm(form, table, services());
+    auto& line = Control<QFrame>(form, u"Line1(0)");
+    EXPECT_EQ(line.geometry(), QRect(12, 232, 414, 2));
+    EXPECT_EQ(line.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(FormBuilder, MissingContainerOrControlIsAMissingMember) {
+    const std::array<ControlSpec, 1> table{{
+        {.name = "PrintOption(1)", .kind = ControlKind::Option, .container = "NoSuchFrame"},
+    }};
+    try {
+        BuildForm(form, table, services());
+        FAIL() << "no error for a missing container";
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.number(), runtime::kMemberNotFound);
+    }
+    EXPECT_THROW(Control<QLabel>(form, u"lblNothing"), runtime::RunTimeError);
+}
+
+}  // namespace
+}  // namespace platform
