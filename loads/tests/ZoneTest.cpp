@@ -5,18 +5,11 @@
 
 #include "loads/MiniPump.h"
 #include "loads/Zone.h"
-#include "runtime/RunTimeError.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const runtime::RunTimeError& error) {
-        return error.number();
-    }
-    return 0;
-}
+using runtime::tests::RaisedNumber;
 
 TEST(ZoneTest, HoursAreStoredAsWholeNumbersRoundedHalfToEven) {
     struct Case {
@@ -36,7 +29,7 @@ TEST(ZoneTest, HoursAreStoredAsWholeNumbersRoundedHalfToEven) {
 TEST(ZoneTest, HoursOutsideTheSixteenBitRangeRaiseOverflowAndKeepTheOldValue) {
     Zone zone;
     zone.setHours(0, 1200.0);
-    EXPECT_EQ(ErrorNumberOf([&] { zone.setHours(0, 40000.0); }), runtime::kOverflow);
+    EXPECT_EQ(RaisedNumber([&] { zone.setHours(0, 40000.0); }), runtime::kOverflow);
     EXPECT_EQ(zone.hours(0), 1200.0);
 }
 
@@ -62,7 +55,7 @@ TEST(ZoneTest, IndexesAreCheckedAgainstTheDeclaredBounds) {
         [&] { pump.setElf(-1, 1.0); },
     };
     for (const auto& action : outside) {
-        EXPECT_EQ(ErrorNumberOf(action), runtime::kSubscriptOutOfRange);
+        EXPECT_EQ(RaisedNumber(action), runtime::kSubscriptOutOfRange);
     }
     EXPECT_EQ(zone.totalLoads(12, 0), 0.0);
 }

@@ -1,0 +1,222 @@
+#include "loads/ZoneFile.h"
+
+#include <memory>
+
+#include "runtime/ProgramVersion.h"
+#include "runtime/Rounding.h"
+#include "runtime/TextFile.h"
+#include "runtime/Val.h"
+
+namespace ModLoadsIO {
+
+namespace {
+
+constexpr int kCooling = 0;
+constexpr int kHeating = 1;
+constexpr int kPeriods = 4;
+constexpr int kMonths = 12;
+
+// Blocks added by later versions.
+constexpr double kLoadFlowVersion = 1.1;
+constexpr double kDesignConditionsVersion = 2.0;
+constexpr double kRatingConditionsVersion = 2.1;
+constexpr double kMonthlyVersion = 5.0;
+
+// What files older than the blocks above get.
+constexpr double kDefaultFlowRate = 3.0;
+constexpr std::array<double, 2> kDefaultInletTemp = {85, 50};
+constexpr std::array<double, 2> kDefaultLoadAirTemp = {67, 70};
+constexpr std::array<double, 2> kDefaultLoadWaterTemp = {55, 100};
+constexpr double kDefaultHoursAtPeak = 3;
+
+class ZoneFileWriter {
+public:
+    explicit ZoneFileWriter(const std::filesystem::path& target) : file_(target) {}
+
+    void Number(double value) { file_.WriteList({value}); }
+    void WholeNumber(int64_t value) { file_.WriteList({value}); }
+    // A line break inside a text would shift every later line of the file.
+    void Text(std::string text) {
+        for (char& c : text) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        file_.WriteLine(text);
+    }
+    void Commit() { file_.Commit(); }
+
+private:
+    runtime::TextFileWriter file_;
+};
+
+class ZoneFileLines {
+public:
+    explicit ZoneFileLines(const std::filesystem::path& path) : file_(path) {}
+
+    std::string Text() { return file_.LineInput(); }
+    double Number() { return runtime::Val(file_.LineInput()); }
+    int16_t WholeNumber() { return runtime::CInt(Number()); }
+
+private:
+    runtime::TextFileReader file_;
+};
+
+void WriteZoneRecord(ZoneFileWriter& out, const Zone& zone) {
+    const MiniPump& pump = *zone.pump();
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        for (int period = 0; period < kPeriods; ++period) out.Number(zone.gains(period, mode));
+    }
+    for (int mode = kCooling; mode <= kHeating; ++mode) out.WholeNumber(zone.hours(mode));
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        out.Number(pump.efficiency(mode));
+        out.Number(pump.watts(mode));
+        out.Number(pump.capacity(mode));
+        out.Number(pump.flowRate(mode));
+        out.Number(pump.plf(mode));
+        out.Number(pump.elt(mode));
+    }
+    out.Number(zone.days());
+    out.Text(zone.title());
+    out.Text(pump.mfgName());
+    out.Text(pump.seriesName());
+    out.Text(pump.name());
+    out.WholeNumber(pump.pumpType());
+    out.WholeNumber(pump.number());
+    out.WholeNumber(pump.customPump());
+}
+
+Zone ReadZoneRecord(ZoneFileLines& in) {
+    Zone zone;
+    zone.setPump(std::make_shared<MiniPump>());
+    MiniPump& pump = *zone.pump();
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        for (int period = 0; period < kPeriods; ++period) zone.setGains(period, mode, in.Number());
+    }
+    for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number());
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        pump.setEfficiency(mode, in.Number());
+        pump.setWatts(mode, in.Number());
+        pump.setCapacity(mode, in.Number());
+        pump.setFlowRate(mode, in.Number());
+        pump.setPlf(mode, in.Number());
+        pump.setElt(mode, in.Number());
+    }
+    zone.setDays(in.Number());
+    zone.setTitle(in.Text());
+    pump.setMfgName(in.Text());
+    pump.setSeriesName(in.Text());
+    pump.setName(in.Text());
+    pump.setPumpType(in.WholeNumber());
+    pump.setNumber(in.WholeNumber());
+    pump.setCustomPump(in.WholeNumber());
+    return zone;
+}
+
+void WriteMonthlyLoads(ZoneFileWriter& out, const Zone& zone) {
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        out.Number(zone.hoursAtPeak(mode));
+        for (int month = 0; month < kMonths; ++month) {
+            out.Number(zone.totalLoads(month, mode));
+            out.Number(zone.peakLoads(month, mode));
+        }
+    }
+}
+
+void ReadMonthlyLoads(ZoneFileLines& in, Zone& zone) {
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        zone.setHoursAtPeak(mode, in.Number());
+        for (int month = 0; month < kMonths; ++month) {
+            zone.setTotalLoads(month, mode, in.Number());
+            zone.setPeakLoads(month, mode, in.Number());
+        }
+    }
+}
+
+// A new record's months are 0 already.
+void DefaultMonthlyLoads(Zone& zone) {
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        zone.setHoursAtPeak(mode, kDefaultHoursAtPeak);
+    }
+}
+
+}  // namespace
+
+void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>& zones,
+                   const ZoneDesignConditions& conditions) {
+    ZoneFileWriter out(target);
+    out.Text(kZoneFileHeader + runtime::ProgramVersionText());
+    out.WholeNumber(static_cast<int64_t>(zones.size()));
+    for (const Zone& zone : zones) WriteZoneRecord(out, zone);
+    for (const Zone& zone : zones) {
+        out.WholeNumber(zone.pump()->nominalFlow());
+        out.Number(zone.pump()->elf(kCooling));
+        out.Number(zone.pump()->elf(kHeating));
+    }
+    out.Number(conditions.flowRate);
+    for (const double t : conditions.inletTemp) out.Number(t);
+    out.Text(conditions.activeSeries);
+    for (std::size_t mode = 0; mode < 2; ++mode) {
+        out.Number(conditions.inletLoadAirTemp[mode]);
+        out.Number(conditions.inletLoadWaterTemp[mode]);
+    }
+    for (const Zone& zone : zones) WriteMonthlyLoads(out, zone);
+    out.Commit();
+}
+
+ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
+                              const std::string& defaultActiveSeries) {
+    ZoneFileLines in(path);
+    ZoneFileContents contents;
+    contents.version = runtime::FileVersion(in.Text());
+    const int16_t count = in.WholeNumber();
+    // As the list's array would refuse it.
+    if (count < 0) runtime::Raise(runtime::kSubscriptOutOfRange);
+
+    for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in));
+
+    if (contents.version >= kLoadFlowVersion) {
+        for (Zone& zone : contents.zones) {
+            MiniPump& pump = *zone.pump();
+            pump.setNominalFlow(in.WholeNumber());
+            pump.setElf(kCooling, in.Number());
+            pump.setElf(kHeating, in.Number());
+        }
+    }
+
+    ZoneDesignConditions& conditions = contents.conditions;
+    if (contents.version >= kDesignConditionsVersion) {
+        conditions.flowRate = in.Number();
+        for (double& t : conditions.inletTemp) t = in.Number();
+    } else {
+        conditions.flowRate = kDefaultFlowRate;
+        conditions.inletTemp = kDefaultInletTemp;
+    }
+
+    if (contents.version >= kRatingConditionsVersion) {
+        conditions.activeSeries = in.Text();
+        for (std::size_t mode = 0; mode < 2; ++mode) {
+            conditions.inletLoadAirTemp[mode] = in.Number();
+            conditions.inletLoadWaterTemp[mode] = in.Number();
+        }
+    } else {
+        conditions.activeSeries = defaultActiveSeries;
+        conditions.inletLoadAirTemp = kDefaultLoadAirTemp;
+        conditions.inletLoadWaterTemp = kDefaultLoadWaterTemp;
+    }
+
+    for (Zone& zone : contents.zones) {
+        if (contents.version >= kMonthlyVersion) {
+            ReadMonthlyLoads(in, zone);
+        } else {
+            DefaultMonthlyLoads(zone);
+        }
+    }
+    return contents;
+}
+
+std::string DefaultActiveSeries(const heatpumps::LoadsPumpIndex& catalogue) {
+    if (catalogue.zavMfgCount < 1 || catalogue.zavPumpNames.empty()) return {};
+    const heatpumps::PumpList& first = catalogue.zavPumpNames.front();
+    return first.mfgInfo.mfgName + first.seriesInfo(0).seriesName;
+}
+
+}  // namespace ModLoadsIO

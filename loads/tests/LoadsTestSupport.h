@@ -1,0 +1,165 @@
+// Shared helpers of the loads tests: the resource texts as the string table holds them, zones
+// with a distinct value in every member a zone file keeps, file lines, the example catalogue
+// in the program folder and the texts a panel procedure wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loads/PanelTexts.h"
+#include "loads/Zone.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/testing/RaisedError.h"
+
+namespace loads_tests {
+
+using runtime::tests::RaisedNumber;
+
+// Text `id` of the program's string table; "<id>" for an id the table lacks.
+inline std::string TableText(int id) {
+    static const std::map<int, std::string> table = [] {
+        std::map<int, std::string> texts;
+        std::ifstream file(std::filesystem::path(KORVANE_SOURCE_DIR) / "resources" / "strings.tsv");
+        for (std::string line; std::getline(file, line);) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos || tab == 0) continue;
+            try {
+                texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
+            } catch (const std::exception&) {
+            }
+        }
+        return texts;
+    }();
+    const auto found = table.find(id);
+    return found != table.end() ? found->second : "<" + std::to_string(id) + ">";
+}
+
+inline Zone ZoneWithPump() {
+    Zone zone;
+    zone.setPump(std::make_shared<MiniPump>());
+    return zone;
+}
+
+// A zone whose every member that a zone file keeps holds its own value, so that a value read
+// from the wrong line shows.
+inline Zone DistinctZone(int seed) {
+    Zone zone = ZoneWithPump();
+    MiniPump& pump = *zone.pump();
+    double next = seed * 1000 + 0.25;
+    auto value = [&next] { return next += 1.5; };
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int period = 0; period < 4; ++period) zone.setGains(period, mode, value());
+        zone.setHours(mode, 100 * seed + 10 * mode + 7);
+        zone.setHoursAtPeak(mode, value());
+        for (int month = 0; month < 12; ++month) {
+            zone.setTotalLoads(month, mode, value());
+            zone.setPeakLoads(month, mode, value());
+        }
+        pump.setEfficiency(mode, value());
+        pump.setWatts(mode, value());
+        pump.setCapacity(mode, value());
+        pump.setFlowRate(mode, value());
+        pump.setPlf(mode, value());
+        pump.setElt(mode, value());
+        pump.setElf(mode, value());
+    }
+    zone.setDays(value());
+    zone.setTitle("  Office wing " + std::to_string(seed) + ", east ");
+    pump.setMfgName("Northfield Thermal");
+    pump.setSeriesName("NW Series");
+    pump.setName("NW0" + std::to_string(seed));
+    pump.setPumpType(static_cast<int16_t>(seed % 2));
+    pump.setNumber(static_cast<int16_t>(seed + 1));
+    pump.setCustomPump(static_cast<int16_t>(seed % 2));
+    pump.setNominalFlow(static_cast<int16_t>(400 + seed));
+    return zone;
+}
+
+// True when every member that a zone file keeps is equal; names are not kept.
+inline void ExpectSameFileContents(const Zone& a, const Zone& b) {
+    const MiniPump& p = *a.pump();
+    const MiniPump& q = *b.pump();
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int period = 0; period < 4; ++period) {
+            EXPECT_EQ(a.gains(period, mode), b.gains(period, mode));
+        }
+        EXPECT_EQ(a.hours(mode), b.hours(mode));
+        EXPECT_EQ(a.hoursAtPeak(mode), b.hoursAtPeak(mode));
+        for (int month = 0; month < 12; ++month) {
+            EXPECT_EQ(a.totalLoads(month, mode), b.totalLoads(month, mode));
+            EXPECT_EQ(a.peakLoads(month, mode), b.peakLoads(month, mode));
+        }
+        EXPECT_EQ(p.efficiency(mode), q.efficiency(mode));
+        EXPECT_EQ(p.watts(mode), q.watts(mode));
+        EXPECT_EQ(p.capacity(mode), q.capacity(mode));
+        EXPECT_EQ(p.flowRate(mode), q.flowRate(mode));
+        EXPECT_EQ(p.plf(mode), q.plf(mode));
+        EXPECT_EQ(p.elt(mode), q.elt(mode));
+        EXPECT_EQ(p.elf(mode), q.elf(mode));
+    }
+    EXPECT_EQ(a.days(), b.days());
+    EXPECT_EQ(a.title(), b.title());
+    EXPECT_EQ(p.mfgName(), q.mfgName());
+    EXPECT_EQ(p.seriesName(), q.seriesName());
+    EXPECT_EQ(p.name(), q.name());
+    EXPECT_EQ(p.pumpType(), q.pumpType());
+    EXPECT_EQ(p.number(), q.number());
+    EXPECT_EQ(p.customPump(), q.customPump());
+    EXPECT_EQ(p.nominalFlow(), q.nominalFlow());
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadBytes(path));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    WriteBytes(path, bytes);
+}
+
+inline std::filesystem::path TestData(const std::string& name) {
+    return std::filesystem::path(KORVANE_TEST_DATA_DIR) / name;
+}
+
+// The shipped example catalogue, copied into the program folder's "pumps".
+inline void InstallExampleCatalogue() {
+    const auto pumps = platform::ProgramFolder() / "pumps";
+    std::filesystem::remove_all(pumps);
+    std::filesystem::copy(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "pumps", pumps,
+                          std::filesystem::copy_options::recursive);
+}
+
+// The text written last to `control`, or "<none>".
+inline std::string TextOf(const modLoads::PanelTexts& texts, const std::string& control,
+                          modLoads::TextKind kind = modLoads::TextKind::kText) {
+    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+        if (it->control == control && it->kind == kind) return it->text;
+    }
+    return "<none>";
+}
+
+}  // namespace loads_tests
