@@ -46,8 +46,7 @@ DesignWindow* Korvane::createDesignWindow(DesignKind kind) {
         // Every index is taken from the top: nothing is created and the registry stays as it
         // was, so File Open cannot bind its file to a window that does not exist.
         const runtime::RunTimeError full(runtime::kSubscriptOutOfRange);
-        platform::MsgBox(QString::fromStdString(full.description()) + QStringLiteral(" - ") +
-                             QString::number(full.number()),
+        platform::MsgBox(QString::fromStdString(full.warningText()),
                          platform::Buttons::OK, platform::Icon::Warning, {}, this);
         return nullptr;
     }

@@ -197,7 +197,7 @@ DefaultsReadStatus Failure(DefaultsReadStatus::Outcome outcome, const runtime::R
 }  // namespace
 
 std::string DefaultsReadStatus::Message() const {
-    return description + " - " + std::to_string(errorNumber);
+    return runtime::RunTimeError(errorNumber, description).warningText();
 }
 
 bool FinanceFileExists(const std::filesystem::path& path) {

@@ -14,8 +14,7 @@ CatalogueMessage PumpFileMissingMessage(const std::filesystem::path& path) {
 
 CatalogueMessage FileErrorMessage(const runtime::RunTimeError& error,
                                   const std::filesystem::path& path, int line) {
-    std::string detail = error.description();
-    detail.append(" - ").append(std::to_string(error.number())).append("\r\r");
+    std::string detail = error.warningText() + "\r\r";
     detail.append(platform::PathText(path));
     if (line > 0) detail.append(":").append(std::to_string(line));
     return {0, detail, MessageIcon::Exclamation, 0};

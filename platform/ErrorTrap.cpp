@@ -10,8 +10,7 @@ namespace platform {
 namespace {
 
 void warn(const runtime::RunTimeError& error, QWidget* parent) {
-    MsgBox(QString::fromStdString(error.description()) + QStringLiteral(" - ") +
-               QString::number(error.number()),
+    MsgBox(QString::fromStdString(error.warningText()),
            Buttons::OK, Icon::Warning, {}, parent);
 }
 

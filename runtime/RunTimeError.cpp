@@ -11,6 +11,10 @@ RunTimeError::RunTimeError(int32_t number, std::string description)
 
 RunTimeError::RunTimeError(int32_t number) : RunTimeError(number, StandardDescription(number)) {}
 
+std::string RunTimeError::warningText() const {
+    return description_ + " - " + std::to_string(number_);
+}
+
 std::string StandardDescription(int32_t number) {
     switch (number) {
         case kInvalidProcedureCall:

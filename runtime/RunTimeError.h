@@ -41,6 +41,8 @@ public:
 
     int32_t number() const { return number_; }
     const std::string& description() const { return description_; }
+    // The warning text the program shows for it: description, " - " and the number.
+    std::string warningText() const;
 
 private:
     int32_t number_;
