@@ -10,8 +10,7 @@
 namespace ModLoadsIO {
 
 inline heatpumps::CatalogueMessage LoadsFileErrorMessage(const runtime::RunTimeError& error) {
-    return {0, error.description() + " - " + std::to_string(error.number()),
-            heatpumps::MessageIcon::Exclamation, 0};
+    return {0, error.warningText(), heatpumps::MessageIcon::Exclamation, 0};
 }
 
 }  // namespace ModLoadsIO

@@ -20,13 +20,28 @@ LoadsWindowBase::LoadsWindowBase(Korvane& main, const QString& formName)
     saveCommand_->setVisible(false);
 }
 
-int16_t LoadsWindowBase::zoneNumber() const { return static_cast<int16_t>(zones_.size()); }
+int16_t LoadsWindowBase::zoneNumber() const { return panel_.zones.zoneNumber(); }
 
 const Zone& LoadsWindowBase::ZoneList(int zone) const {
-    if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
+    if (zone < 0 || zone >= panel_.zones.zoneNumber()) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
-    return zones_[zone];
+    return panel_.zones.ZoneList[static_cast<std::size_t>(zone)];
+}
+
+const QString& LoadsWindowBase::workingZoneFile() const {
+    workingZoneFileText_ = QString::fromStdString(panel_.zones.workingFile.workingZoneFile);
+    return workingZoneFileText_;
+}
+
+bool LoadsWindowBase::openCall() const { return korvane().registry().openCall(); }
+
+bool LoadsWindowBase::saveCancelled() const { return korvane().registry().saveCancelled(); }
+
+bool LoadsWindowBase::ResidentialView() const { return korvane().ResidentialView(); }
+
+void LoadsWindowBase::Import1_Click(const QString& importFileName, int16_t fileType) {
+    korvane().Import1_Click(importFileName, fileType);
 }
 
 QAbstractButton* LoadsWindowBase::LOSaveCommand() const { return saveCommand_; }
@@ -42,13 +57,12 @@ void LoadsWindowBase::loadLoadsWindow(double widthTwips, double heightTwips, dou
     const double offset = CascadeOffset(korvane().registry().windowCounter() + 1);
     setFormPosition(leftTwips + offset, 500 + offset);
     if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
-    workingZoneDirectory_ = korvane().registry().MainDirectory() / "zones";
+    panel_.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
     readCatalogueIndex();
 }
 
 void LoadsWindowBase::readCatalogueIndex() {
-    heatpumps::LoadsPumpIndex index;
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(index)) {
+    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(panel_.catalogue)) {
         const QString text = QString::fromStdString(
             message->Text([](int id) { return modResource::ResourceText(id); }));
         const auto icon = message->icon == heatpumps::MessageIcon::Exclamation
@@ -58,7 +72,6 @@ void LoadsWindowBase::readCatalogueIndex() {
             message->titleId != 0 ? modResource::ResourceQText(message->titleId) : QString();
         platform::MsgBox(text, platform::Buttons::OK, icon, title, this);
     }
-    zavTotalSeriesCount_ = index.zavTotalSeriesCount;
 }
 
 void LoadsWindowBase::Form_Activate() {

@@ -6,10 +6,9 @@
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
 #pragma once
 
-#include <vector>
-
 #include "app/ChildWindow.h"
 #include "app/LoadsWindow.h"
+#include "loads/LoadsPanel.h"
 #include "loads/Zone.h"
 
 class QPushButton;
@@ -33,12 +32,20 @@ public:
     void LOSaveCommand_Click() override;
 
     const std::filesystem::path& workingZoneDirectory() const override {
-        return workingZoneDirectory_;
+        return panel_.zones.workingFile.workingZoneDirectory;
     }
-    const QString& workingZoneFile() const override { return workingZoneFile_; }
-    bool workingFileCheck() const override { return workingFileCheck_; }
+    const QString& workingZoneFile() const override;
+    bool workingFileCheck() const override { return panel_.zones.workingFile.workingFileCheck; }
 
-    int16_t zavTotalSeriesCount() const override { return zavTotalSeriesCount_; }
+    int16_t zavTotalSeriesCount() const override { return panel_.catalogue.zavTotalSeriesCount; }
+
+    modLoads::LoadsPanel& loadsPanel() override { return panel_; }
+    bool settingUnits() const override { return settingUnits_; }
+    void setSettingUnits(bool value) override { settingUnits_ = value; }
+    bool openCall() const override;
+    bool saveCancelled() const override;
+    bool ResidentialView() const override;
+    void Import1_Click(const QString& importFileName, int16_t fileType) override;
 
     void Form_Activate() override;
 
@@ -53,10 +60,8 @@ private:
     void readCatalogueIndex();
 
     QPushButton* saveCommand_;
-    std::vector<Zone> zones_;
+    modLoads::LoadsPanel panel_;
+    bool settingUnits_ = false;
     int16_t designLinkID_ = 0;
-    std::filesystem::path workingZoneDirectory_;
-    QString workingZoneFile_;
-    bool workingFileCheck_ = false;
-    int16_t zavTotalSeriesCount_ = 0;
+    mutable QString workingZoneFileText_;  // the working file's name as the interface hands it
 };

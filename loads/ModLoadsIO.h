@@ -1,0 +1,28 @@
+// The zone-file and import procedures of a loads window: save and open zone files through the
+// file dialogs, and import an outside load program's export into the first selected zone.
+// Each takes the calling window through the loads-window interface.
+//
+// A cancelled dialog changes nothing and says nothing. A failed read or write changes nothing
+// (the zones, the working file, the Save button) and shows what failed. While the main window
+// reopens a design's zone file (openCall) no dialog is shown and a failure goes back to the
+// caller as the run-time error.
+#pragma once
+
+class LoadsWindow;
+
+namespace ModLoadsIO {
+
+// Shows the save dialog at the working file, writes the zones and the design conditions and
+// records the file as the working file. True when the file was written.
+bool SaveZoneFile(LoadsWindow& window);
+
+// Shows the open dialog (or, while openCall is set, takes the file stored with the design),
+// replaces the zones and design conditions by the file's and records the working file. True
+// when a file was read.
+bool OpenZoneFile(LoadsWindow& window);
+
+// Lets the user choose an export and imports it into the first selected zone and the monthly
+// buffers, then hands the file to the monthly loads importer.
+void ImportLoadProgramFile(LoadsWindow& window);
+
+}  // namespace ModLoadsIO

@@ -1,0 +1,248 @@
+#include "loads/modLoads.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "app/LoadsWindow.h"
+#include "loads/LoadsPanel.h"
+#include "loads/LoadsPanelCaptions.h"
+#include "loads/ModLoadsIO.h"
+#include "loads/MonthlyLoadBuffers.h"
+#include "loads/PanelControls.h"
+#include "loads/ZoneDisplay.h"
+#include "loads/ZoneListOperations.h"
+#include "platform/Dialogs.h"
+
+namespace modLoads {
+
+namespace {
+
+constexpr int kSaveText = 1202;           // "Save"
+constexpr int kBeforeClosingText = 1203;  // "before closing?"
+constexpr int kSaveDialogText = 1205;     // "Save Dialog"
+
+// The zone manager's list buttons.
+constexpr const char* kListCommands[] = {"LOCopyCommand",          "LORemoveCommand",
+                                         "LORenumberCommand",      "LOSummaryCommand",
+                                         "LOAutoSelectAllCommand", "LOUpdatePumpsCommand"};
+// The buttons that need zones in either window.
+constexpr const char* kZoneCommands[] = {"LOClearCommand", "LOPrintCommand", "LOImportCommand"};
+
+LoadsForm FormKind(const LoadsWindow& window) {
+    return LoadsFormNamed(window.Name().toStdString());
+}
+
+bool IsMetric(const LoadsWindow& window) {
+    const QCheckBox* metric = window.MetricCheck();
+    if (metric == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    return metric->isChecked();
+}
+
+// Sets settingUnits while code fills the panel; a flag that was already set stays for the
+// caller that set it.
+class FillingPanel {
+public:
+    explicit FillingPanel(LoadsWindow& window) : window_(window), wasSet_(window.settingUnits()) {
+        if (!wasSet_) window_.setSettingUnits(true);
+    }
+    ~FillingPanel() {
+        if (!wasSet_) window_.setSettingUnits(false);
+    }
+    FillingPanel(const FillingPanel&) = delete;
+    FillingPanel& operator=(const FillingPanel&) = delete;
+
+private:
+    LoadsWindow& window_;
+    bool wasSet_;
+};
+
+void SetAll(const QWidget& form, const auto& names, bool enabled) {
+    for (const char* name : names) SetEnabled(form, name, enabled);
+}
+
+// The list shows the panel's zone names; the entries' selection goes with the rebuild, so the
+// window's list handler does not run for it.
+void FillZoneList(const QWidget& form, const ZonePanel& zones) {
+    QListWidget& list = ZoneListBox(form);
+    const QSignalBlocker blocker(list);
+    list.clear();
+    for (const Zone& zone : zones.ZoneList) list.addItem(QString::fromStdString(zone.name()));
+}
+
+// Marks `entry` as the one selected entry; the window's list handler shows it.
+void SelectEntry(const QWidget& form, int entry) {
+    if (entry < 0) return;
+    ZoneListBox(form).setCurrentRow(entry, QItemSelectionModel::ClearAndSelect);
+}
+
+void SetWorkingZoneText(const QWidget& form, const std::string& text) {
+    SetControlText(ControlNamed(form, "LOWorkingZoneText"), QString::fromStdString(text));
+}
+
+// The list's selected entry as the operations take it: the current entry while it is
+// selected, else the first selected one, else none.
+void TakeSelection(LoadsWindow& window) {
+    const QListWidget& list = ZoneListBox(FormOf(window));
+    int selected = -1;
+    if (list.currentItem() != nullptr && list.currentItem()->isSelected()) {
+        selected = list.currentRow();
+    } else {
+        for (int row = 0; row < list.count() && selected < 0; ++row) {
+            if (list.item(row)->isSelected()) selected = row;
+        }
+    }
+    window.loadsPanel().zones.ListIndex = selected;
+}
+
+}  // namespace
+
+void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
+    const QWidget& form = FormOf(window);
+    const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
+    const ZonePanel& zones = window.loadsPanel().zones;
+    if (outcome.message) ShowMessage(*outcome.message, &FormOf(window));
+
+    switch (outcome.change) {
+        case ListChange::kNone:
+            return;
+        case ListChange::kFirstZone:
+            if (zoneManager) SetAll(form, kListCommands, true);
+            SetAll(form, kZoneCommands, true);
+            if (!zoneManager) SetEnabled(form, "LONewCommand", false);
+            break;
+        case ListChange::kEmptied:
+            SetVisible(form, "LOZoneFrame", false);
+            SetAll(form, kListCommands, false);
+            SetAll(form, kZoneCommands, false);
+            break;
+        case ListChange::kCleared:
+            if (zoneManager) {
+                SetAll(form, kListCommands, false);
+            } else {
+                SetVisible(form, "LOMonthlyLoadsFrame", false);
+            }
+            SetEnabled(form, "LONewCommand", true);
+            SetAll(form, kZoneCommands, false);
+            SetVisible(form, "LOZoneFrame", false);
+            break;
+        case ListChange::kChanged:
+        case ListChange::kOpened:
+            break;
+    }
+    FillZoneList(form, zones);
+    if (outcome.workingZoneText) SetWorkingZoneText(form, *outcome.workingZoneText);
+    const bool zonesRemain =
+        outcome.change == ListChange::kFirstZone || outcome.change == ListChange::kChanged;
+    SetEnabled(form, "LOSaveCommand", zonesRemain);
+    SelectEntry(form, outcome.selectEntry);
+    if (outcome.snapshot) SnapshotZone(static_cast<int16_t>(outcome.selectEntry), window);
+}
+
+void ShowZone(int16_t index, LoadsWindow& window) {
+    const QWidget& form = FormOf(window);
+    const LoadsPanel& panel = window.loadsPanel();
+    if (index < 0 || index >= panel.zones.zoneNumber()) {
+        runtime::Raise(runtime::kSubscriptOutOfRange);
+    }
+    ZoneDisplayOptions options;
+    options.form = FormKind(window);
+    options.metric = IsMetric(window);
+    options.residential = window.ResidentialView();
+    options.yearTotal = panel.yearTotal;
+    const ModLoadsIO::MonthlyLoadBuffers& buffers = ModLoadsIO::MonthlyBuffers();
+    options.monthlyPeakMax = {buffers.monthlyPeakMax(0), buffers.monthlyPeakMax(1)};
+    const ZoneDisplay display = BuildZoneDisplay(
+        panel.zones.ZoneList[static_cast<std::size_t>(index)], options, ResourceText);
+
+    SetVisible(form, "LOSelectFrame", false);
+    SetVisible(form, "LODetailsFrame", false);
+    const FillingPanel filling(window);
+    WritePanelTexts(form, display.texts);
+    auto* custom = qobject_cast<QCheckBox*>(&ControlNamed(form, "LOCustomPumpCheck"));
+    if (custom == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    custom->setChecked(display.customPumpValue == 1);
+    SetVisible(form, "LOInletAirFrame", display.airFrameVisible);
+    SetVisible(form, "LOInletWaterFrame", display.waterFrameVisible);
+    for (const auto& [name, bold] : display.peakBold) {
+        QWidget& peak = ControlNamed(form, name);
+        QFont font = peak.font();
+        font.setBold(bold);
+        peak.setFont(font);
+    }
+}
+
+void SnapshotZone(int16_t index, LoadsWindow& window) {
+    SetVisible(FormOf(window), "LOZoneFrame", true);
+    ShowZone(index, window);
+}
+
+void AddZone(LoadsWindow& window) {
+    TakeSelection(window);
+    LoadsPanel& panel = window.loadsPanel();
+    ApplyListOutcome(window, modLoads::AddZone(panel.zones, FormKind(window), panel.catalogue,
+                                               panel.PumpList, panel.conditions, ResourceText));
+}
+
+void CopyZone(LoadsWindow& window) {
+    TakeSelection(window);
+    ApplyListOutcome(window, modLoads::CopyZone(window.loadsPanel().zones, ResourceText));
+}
+
+void RemoveZone(LoadsWindow& window) {
+    TakeSelection(window);
+    ApplyListOutcome(window, modLoads::RemoveZone(window.loadsPanel().zones, ResourceText));
+}
+
+void RenumberZones(LoadsWindow& window) {
+    TakeSelection(window);
+    ApplyListOutcome(window, modLoads::RenumberZones(window.loadsPanel().zones, ResourceText));
+}
+
+void ClearZones(LoadsWindow& window) {
+    ApplyListOutcome(window, modLoads::ClearZones(window.loadsPanel().zones));
+    window.SetFluidsTabbedPaneVariables();
+    window.SetFluidsTabbedPaneSwitchVariables();
+}
+
+void ClearZonesAfterPrompt(LoadsWindow& window) {
+    if (!PromptSaveZoneFile(window)) ClearZones(window);
+}
+
+bool PromptSaveZoneFile(LoadsWindow& window) {
+    const QWidget& form = FormOf(window);
+    const ZonePanel& zones = window.loadsPanel().zones;
+    if (zones.zoneNumber() == 0) return false;
+    const std::string name =
+        ModLoadsIO::PromptZoneFileName(zones.workingFile, window.FileName().toStdString(),
+                                       ResourceText(ModLoadsIO::kUntitledText));
+    if (window.saveCancelled() || !IsEnabled(form, "LOSaveCommand")) return false;
+
+    const QString question = QString::fromStdString(ResourceText(kSaveText) + " " + name + " " +
+                                                    ResourceText(kBeforeClosingText));
+    const platform::Answer answer =
+        platform::MsgBox(question, platform::Buttons::YesNoCancel, platform::Icon::Question,
+                         QString::fromStdString(ResourceText(kSaveDialogText)), &FormOf(window));
+    if (answer == platform::Answer::Cancel) return true;
+    // A save that did not happen keeps the zones, as Cancel does.
+    if (answer == platform::Answer::Yes) return !ModLoadsIO::SaveZoneFile(window);
+    return false;
+}
+
+void SetLoadsPanelCaptions(LoadsWindow& window) {
+    const QWidget& form = FormOf(window);
+    const FillingPanel filling(window);
+    WritePanelTexts(form, LoadsPanelCaptions(FormKind(window), ResourceText));
+    // While a design reopens its zone file an empty pump name stays empty for the file to fill.
+    QWidget& pumpName = ControlNamed(form, "LOPumpNameText");
+    if (CurrentText(pumpName).isEmpty() && !window.openCall()) {
+        SetControlText(pumpName, QString::fromStdString(ResourceText(kSelectText)));
+    }
+}
+
+void SetLoadsPanelUnitCaptions(LoadsWindow& window) {
+    WritePanelTexts(FormOf(window), LoadsPanelUnitCaptions(FormKind(window), IsMetric(window),
+                                                           window.ResidentialView(), ResourceText));
+}
+
+}  // namespace modLoads

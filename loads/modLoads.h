@@ -1,0 +1,49 @@
+// The loads-panel procedures that serve every loads window: show a zone, the zone list
+// operations with the buttons and selection they keep in step, the panel captions and the
+// save prompt. Each takes the calling window through the loads-window interface and reaches
+// its controls by their names, so one implementation serves both loads windows.
+//
+// Nothing here traps errors: a control or member the window lacks raises 438, a zone index
+// outside the list 9, and the error reaches the calling handler. While a procedure fills the
+// panel the window's settingUnits flag is set, so its Change handlers store nothing and mark
+// nothing unsaved; the flag is restored also when a step fails.
+#pragma once
+
+#include <cstdint>
+
+#include "loads/ZoneListOperations.h"
+
+class LoadsWindow;
+
+namespace modLoads {
+
+// Shows zone `index` on the panel in the window's units; in the average block loads window
+// with its monthly grid, in the zone manager with the number of units and load-side flows.
+void ShowZone(int16_t index, LoadsWindow& window);
+// Makes the zone frame visible and shows zone `index`.
+void SnapshotZone(int16_t index, LoadsWindow& window);
+
+// The zone list operations (New, Copy, Remove, Renumber, Clear). Each selects the entry it
+// leaves selected, which runs the window's list handler, and keeps the buttons in step.
+void AddZone(LoadsWindow& window);
+void CopyZone(LoadsWindow& window);
+void RemoveZone(LoadsWindow& window);
+void RenumberZones(LoadsWindow& window);
+void ClearZones(LoadsWindow& window);
+// Brings the window's list, buttons, frames and working-file box in step with what a zone list
+// operation did on its LoadsPanel, and selects the entry the operation chose: the list's
+// selection signal (itemSelectionChanged) runs the window's list handler, which shows it.
+void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
+// Offers to save the zones first; clears unless the user cancels or the save did not happen.
+void ClearZonesAfterPrompt(LoadsWindow& window);
+
+// Asks whether to save unsaved zones: true for Cancel, and for Yes when the save did not
+// happen (its dialog was cancelled or the write failed); false otherwise, also when nothing
+// is unsaved.
+bool PromptSaveZoneFile(LoadsWindow& window);
+
+// The captions and tool tips that do not depend on the unit system, and the unit captions.
+void SetLoadsPanelCaptions(LoadsWindow& window);
+void SetLoadsPanelUnitCaptions(LoadsWindow& window);
+
+}  // namespace modLoads
