@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "app/BrowserHelpViewer.h"
 #include "app/ChildWindow.h"
 #include "app/frmSplash.h"
 #include "app/modResource.h"
@@ -36,10 +37,13 @@ Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(t
     createToolbar();
     connectCommands();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &Korvane::onSubWindowActivated);
+    helpViewer_ = std::make_unique<BrowserHelpViewer>(*this);
+    platform::SetHelpViewer(helpViewer_.get());
     Form_Load();
 }
 
 Korvane::~Korvane() {
+    if (&platform::CurrentHelpViewer() == helpViewer_.get()) platform::SetHelpViewer(nullptr);
     // The children go after this destructor; their activations must not reach it.
     disconnect(mdiArea_, nullptr, this, nullptr);
     delete mdiArea_;

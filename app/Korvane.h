@@ -15,11 +15,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/DesignKind.h"
 #include "app/WindowRegistry.h"
 
+class BrowserHelpViewer;
 class ChildWindow;
 class DesignWindow;
 class DocumentWindow;
@@ -134,6 +136,19 @@ public:
     // The link machinery's Unlink command, which the loads windows' close steps run.
     void mnuUnlink_Click();
 
+    // Tables > Soil Properties: the soil reference page in a new browser window. The
+    // diffusivity calculator's, the design windows' and the conductivity window's soil buttons
+    // run it too.
+    void SoilProperties_Click();
+    // A reference page of the program folder's tables folder: text 1100, text 1102, the page
+    // name, "Metric" when asked, ".html".
+    static QString ReferencePageAddress(const QString& pageName, bool metricSuffix);
+
+    // The equivalent hours calculator leaves the part-load factor of its peak month at index 0
+    // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
+    double transferPLFm(int16_t index) const;
+    void setTransferPLFm(int16_t index, double value);
+
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
     QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const;
@@ -195,7 +210,13 @@ private:
     void setResidentialView(bool residential);
     void mnuLink_Click();
 
-    // Help menu.
+    // Tables and Help menus.
+    void FluidProperties_Click();
+    void PipeProperties_Click();
+    void Conversions_Click();
+    void openBrowser(const QString& address);
+    void mnuWebResources_Click();
+    void mnuHelp_Click();
     void mnuAbout_Click();
     void mnuCheckForUpdates_Click();
     void fillWindowMenu();
@@ -233,4 +254,7 @@ private:
     QPointer<frmEqvHoursCalc> NewFrmEqvHoursCalc_;
     QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
     QPointer<frmImport1> NewFrmImport1_;
+    std::array<double, 2> transferPLFm_{};
+    // Shows the help pages for the help wrapper while the main window lives.
+    std::unique_ptr<BrowserHelpViewer> helpViewer_;
 };

@@ -242,7 +242,13 @@ void Korvane::connectCommands() {
         {"mnuDiffCalc", &Korvane::mnuDiffCalc_Click},
         {"mnuEqvHours", &Korvane::mnuEqvHours_Click},
         {"mnuPumpPowerCalc", &Korvane::mnupumpPowerCalc_Click},
+        {"FluidProperties", &Korvane::FluidProperties_Click},
+        {"SoilProperties", &Korvane::SoilProperties_Click},
+        {"PipeProperties", &Korvane::PipeProperties_Click},
+        {"Conversions", &Korvane::Conversions_Click},
+        {"mnuHelp", &Korvane::mnuHelp_Click},
         {"mnuAbout", &Korvane::mnuAbout_Click},
+        {"mnuWebResources", &Korvane::mnuWebResources_Click},
         {"mnuCheckForUpdates", &Korvane::mnuCheckForUpdates_Click},
     };
     for (const auto& [name, handler] : commands) {

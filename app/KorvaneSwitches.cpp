@@ -8,6 +8,7 @@
 #include "app/Korvane.h"
 #include "app/frmAbout.h"
 #include "app/modResource.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
 
@@ -95,11 +96,13 @@ void Korvane::mnuShowToolbar_Click() {
 
 void Korvane::mnuAbout_Click() {
     HideSplash();
-    {
-        frmAbout about(*this);
-        about.Form_Load();
-        about.exec();
-    }
+    platform::RunReportingOutOfMemory(
+        [this] {
+            frmAbout about(*this);
+            about.Form_Load();
+            about.exec();
+        },
+        this);
     ActivateCurrentChild();
 }
 

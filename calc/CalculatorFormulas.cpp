@@ -36,42 +36,6 @@ double PumpPowerHp(double head, double flow, double efficiencyPercent) {
     return runtime::Divide(head * flow, 3960.0 * efficiencyPercent / 100.0);
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-size_t SkipDigits(std::string_view text, size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos])) ++pos;
-    return pos;
-}
-
-}  // namespace
-
-std::optional<double> ParseEntryText(std::string_view text) {
-    size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    const size_t integerStart = pos;
-    pos = SkipDigits(text, pos);
-    bool hasDigits = pos > integerStart;
-    if (pos < text.size() && text[pos] == '.') {
-        const size_t fractionStart = ++pos;
-        pos = SkipDigits(text, pos);
-        hasDigits = hasDigits || pos > fractionStart;
-    }
-    if (!hasDigits) return std::nullopt;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        const size_t exponentStart = pos;
-        pos = SkipDigits(text, pos);
-        if (pos == exponentStart) return std::nullopt;
-    }
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    if (pos != text.size()) return std::nullopt;
-    return runtime::Val(text);
-}
 
 std::vector<double> PastedColumnValues(std::string_view clipboardText) {
     std::vector<double> values;

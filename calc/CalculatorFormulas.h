@@ -44,12 +44,6 @@ EquivalentHours ComputeEquivalentHours(std::span<const double, 13> monthlyLoads,
 // 3960 is gpm times feet of water per horsepower.
 double PumpPowerHp(double head, double flow, double efficiencyPercent);
 
-// The number a box's whole text stands for: blanks around it, an optional sign, digits with at
-// most one "." (the decimal separator in every locale) and an optional exponent. Nothing for a
-// text that is not a number, such as "", "." or "-"; a number beyond the double range raises
-// overflow (6).
-std::optional<double> ParseEntryText(std::string_view text);
-
 // The values of a column pasted from the clipboard, at most 12, read leniently (a line without
 // a leading number is 0). Lines may end in CR LF, LF or CR, and a last line without a line
 // break counts. A text without any line break is no column: the result is empty.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "app/Korvane.h"
 #include "app/WindowFont.h"
@@ -37,4 +38,17 @@ void CalculatorWindow::Form_Unload(bool&) {
     WindowRegistry& registry = korvane().registry();
     (registry.*frame_.setOpen)(false);
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
+}
+
+QString CalculatorWindow::IndexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
+
+void CalculatorWindow::ShowAsResult(QLineEdit& box) {
+    QFont font = box.font();
+    font.setBold(true);
+    box.setFont(font);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    box.setPalette(palette);
 }

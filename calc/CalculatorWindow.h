@@ -3,10 +3,33 @@
 // marks to the calculator's unit box, and the close step that uncounts the window.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "app/ChildWindow.h"
 #include "app/WindowRegistry.h"
+#include "platform/FormBuilder.h"
+
+class QLineEdit;
+
+// A row of a calculator's control table: a control inside the calculator's frame.
+constexpr platform::ControlSpec CalculatorControl(const char* frame, const char* name,
+                                                  platform::ControlKind kind, double left,
+                                                  double top, double width, double height,
+                                                  platform::ControlFont font = {},
+                                                  unsigned flags = 0,
+                                                  const char* designCaption = nullptr) {
+    return {.name = name,
+            .kind = kind,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .designCaption = designCaption,
+            .font = font,
+            .container = frame,
+            .flags = flags};
+}
 
 class CalculatorWindow : public ChildWindow {
     Q_OBJECT
@@ -30,6 +53,16 @@ public:
 protected:
     void Form_Unload(bool& cancel) override;
     Qt::WindowFlags subWindowFlags() const override;
+
+    // The control of that name; run-time error 438 when there is none.
+    template <typename T>
+    T& Control(const QString& name) const {
+        return platform::Control<T>(*this, name);
+    }
+    // The name of an indexed control: "txtDiffCalc" and 2 give "txtDiffCalc(2)".
+    static QString IndexedName(const char* name, int index);
+    // A result box: bold on a grey background.
+    static void ShowAsResult(QLineEdit& box);
 
 private:
     const Frame& frame_;

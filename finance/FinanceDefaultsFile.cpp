@@ -75,33 +75,6 @@ struct RefusedValue {
     std::string detail;
 };
 
-// A whole line that is a plain number: blanks around it, an optional sign, digits with at
-// most one ".", an optional exponent.
-bool IsNumberText(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    size_t at = 0;
-    const auto digits = [&] {
-        const size_t start = at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
-        return at - start;
-    };
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    size_t mantissaDigits = digits();
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        mantissaDigits += digits();
-    }
-    if (mantissaDigits == 0) return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        if (digits() == 0) return false;
-    }
-    return at == text.size();
-}
-
 class DefaultsReader {
 public:
     explicit DefaultsReader(const std::filesystem::path& path) : file_(path) {}
@@ -113,7 +86,7 @@ public:
     // A line that is not a number is a type mismatch (13).
     double StrictNumber() {
         const std::string line = file_.LineInput();
-        if (!IsNumberText(line)) runtime::Raise(runtime::kTypeMismatch);
+        if (!runtime::ParseNumber(line)) runtime::Raise(runtime::kTypeMismatch);
         return runtime::Val(line);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
+#include "runtime/Val.h"
 
 namespace ModLoadsIO {
 
@@ -21,31 +23,11 @@ constexpr int kHeating = 1;
 
 // A whole item that is a number; an empty item is 0, anything else raises 13.
 double NumberItem(runtime::TextFileReader& reader) {
-    std::string_view text = reader.InputString();
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    if (text.empty()) return 0;
-    bool negative = false;
-    if (text.front() == '+' || text.front() == '-') {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    // from_chars alone would also take "inf" and "nan".
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
-        runtime::Raise(runtime::kTypeMismatch);
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) runtime::Raise(runtime::kOverflow);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        runtime::Raise(runtime::kTypeMismatch);
-    }
-    return negative ? -value : value;
+    const std::string text = reader.InputString();
+    if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+    const std::optional<double> value = runtime::ParseNumber(text);
+    if (!value) runtime::Raise(runtime::kTypeMismatch);
+    return *value;
 }
 
 // Twelve months of one mode, then the mode's yearly value.

@@ -65,6 +65,13 @@ bool HasSignificantDigit(const NumberText& number) {
            number.fractionDigits.find_first_not_of('0') != std::string_view::npos;
 }
 
+bool IsEntryBlank(char c) { return c == ' ' || c == '\t'; }
+
+size_t SkipDigits(std::string_view text, size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 double Val(std::string_view original) {
@@ -105,6 +112,31 @@ double Val(std::string_view original) {
         return 0.0;  // too small for a double: reads as zero
     }
     return number.negative ? -magnitude : magnitude;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size() && IsEntryBlank(text[pos])) ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    const size_t integerStart = pos;
+    pos = SkipDigits(text, pos);
+    bool hasDigits = pos > integerStart;
+    if (pos < text.size() && text[pos] == '.') {
+        const size_t fractionStart = ++pos;
+        pos = SkipDigits(text, pos);
+        hasDigits = hasDigits || pos > fractionStart;
+    }
+    if (!hasDigits) return std::nullopt;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const size_t exponentStart = pos;
+        pos = SkipDigits(text, pos);
+        if (pos == exponentStart) return std::nullopt;
+    }
+    while (pos < text.size() && IsEntryBlank(text[pos])) ++pos;
+    if (pos != text.size()) return std::nullopt;
+    return Val(text);
 }
 
 }  // namespace runtime

@@ -10,7 +10,6 @@ namespace {
 
 using calculators::ComputeEquivalentHours;
 using calculators::MoistSoilDiffusivity;
-using calculators::ParseEntryText;
 using calculators::PastedColumnValues;
 
 TEST(MoistSoilDiffusivity, MixesWaterIntoTheDrySoil) {
@@ -81,33 +80,6 @@ TEST(PumpPower, HeadTimesFlowOverEfficiency) {
     EXPECT_NEAR(calculators::PumpPowerHp(50, 100, 80), 5000.0 / 3168.0, 1e-12);
     EXPECT_NEAR(calculators::PumpPowerHp(10000, 10000, 80), 31565.656565, 1e-5);
     EXPECT_EQ(runtime::tests::RaisedNumber([] { calculators::PumpPowerHp(50, 100, 0); }), 11);
-}
-
-TEST(ParseEntryText, TakesWholeNumbersOnly) {
-    struct Case {
-        const char* text;
-        std::optional<double> expected;
-    };
-    const Case cases[] = {
-        {"12", 12},
-        {" 1.5 ", 1.5},
-        {"-5", -5},
-        {"+.5", 0.5},
-        {"3.", 3},
-        {"1e3", 1000},
-        {"2.5E-1", 0.25},
-        // not numbers: the box keeps its text and stores 0
-        {"", {}},
-        {".", {}},
-        {"-", {}},
-        {"1.2.3", {}},
-        {"12abc", {}},
-        {"1e", {}},
-        {"abc", {}},
-        {"1 2", {}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ParseEntryText(c.text), c.expected) << c.text;
-    EXPECT_EQ(runtime::tests::RaisedNumber([] { ParseEntryText("1e999"); }), 6);
 }
 
 TEST(PastedColumn, SplitsOnAnyLineBreakAndKeepsTheLastLine) {

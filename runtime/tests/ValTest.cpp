@@ -87,5 +87,32 @@ TEST(ValTest, NumbersBeyondTheDoubleRangeRaiseOverflow) {
     }
 }
 
+TEST(ParseNumber, TakesWholeNumbersOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {" 1.5 ", 1.5},
+        {"-5", -5},
+        {"+.5", 0.5},
+        {"3.", 3},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        // not numbers as a whole
+        {"", {}},
+        {".", {}},
+        {"-", {}},
+        {"1.2.3", {}},
+        {"12abc", {}},
+        {"1e", {}},
+        {"abc", {}},
+        {"1 2", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.expected) << c.text;
+    EXPECT_EQ(tests::RaisedNumber([] { ParseNumber("1e999"); }), kOverflow);
+}
+
 }  // namespace
 }  // namespace runtime

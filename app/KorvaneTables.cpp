@@ -1,0 +1,61 @@
+// The main window's Tables menu, Web Resources and Help: pages shown in browser windows, and
+// the part-load factor the equivalent hours calculator leaves for the loads windows.
+#include "app/HTMLHelp.h"
+#include "app/Korvane.h"
+#include "app/frmBrowser.h"
+#include "app/modResource.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+
+QString Korvane::ReferencePageAddress(const QString& pageName, bool metricSuffix) {
+    const std::string page = modResource::ResourceText(1100) + modResource::ResourceText(1102) +
+                             pageName.toStdString() + (metricSuffix ? "Metric" : "") + ".html";
+    return QString::fromStdString(platform::PathText(platform::ProgramPath(page)));
+}
+
+void Korvane::openBrowser(const QString& address) {
+    HideSplash();
+    platform::RunReportingOutOfMemory(
+        [&] {
+            auto* browser = new frmBrowser(*this);
+            browser->setStartingAddress(address);
+            browser->Show();
+        },
+        this);
+}
+
+void Korvane::FluidProperties_Click() {
+    openBrowser(ReferencePageAddress(QStringLiteral("FluidTables"), MetricTicked()));
+}
+
+void Korvane::SoilProperties_Click() {
+    openBrowser(ReferencePageAddress(QStringLiteral("SoilTables"), MetricTicked()));
+}
+
+void Korvane::PipeProperties_Click() {
+    openBrowser(ReferencePageAddress(QStringLiteral("PipeTables"), MetricTicked()));
+}
+
+void Korvane::Conversions_Click() {
+    openBrowser(ReferencePageAddress(QStringLiteral("ConversionTable"), false));
+}
+
+void Korvane::mnuWebResources_Click() { openBrowser(modResource::ResourceQText(153)); }
+
+void Korvane::mnuHelp_Click() {
+    // The wrapper reports a missing help file itself.
+    HTMLHelp help;
+    help.setCHMFile(platform::PathText(HelpFile_));
+    help.HHDisplayContents(nullptr);
+}
+
+double Korvane::transferPLFm(int16_t index) const {
+    if (index < 0 || index > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return transferPLFm_[index];
+}
+
+void Korvane::setTransferPLFm(int16_t index, double value) {
+    if (index < 0 || index > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
+    transferPLFm_[index] = value;
+}
