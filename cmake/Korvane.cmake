@@ -36,3 +36,13 @@ function(korvane_lay_out_program_folder)
                 "${CMAKE_SOURCE_DIR}/data" "${KORVANE_PROGRAM_DIR}"
         COMMENT "Laying out the program folder")
 endfunction()
+
+# korvane_window_sources(<files...>)
+# Window code of every folder goes into the one library korvane_windows (app/CMakeLists.txt),
+# because the windows call each other in both directions; each folder names its own files.
+function(korvane_window_sources)
+    foreach(file IN LISTS ARGN)
+        set_property(GLOBAL APPEND PROPERTY KORVANE_WINDOW_SOURCES
+            "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endforeach()
+endfunction()
