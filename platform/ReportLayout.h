@@ -1,0 +1,93 @@
+// The declarative description of a banded report layout, from which BuildReport
+// (platform/Report.h) makes a report object.
+//
+// A layout lists its sections in print order: report header, page header, one group header
+// per level of its data member's hierarchy (top level first), the detail band of the lowest
+// level, the group footers (lowest level first), page footer and report footer; each may be
+// left out except that headers and footers come in pairs. A section holds controls placed in
+// twips from the section's top left corner: labels with a design caption, text boxes bound to
+// one field of one level (the data member's own name or a chapter name), images, lines and
+// shapes. Colours are 0x00BBGGRR numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace platform {
+
+enum class ReportSectionKind {
+    ReportHeader,
+    PageHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    PageFooter,
+    ReportFooter
+};
+enum class ReportControlKind { Label, TextBox, Image, Line, Shape };
+enum class ReportAlignment : int32_t { Left = 0, Right = 1, Center = 2 };
+enum class ReportPageBreak { None, Before, After, BeforeAndAfter };
+enum class ReportShapeKind { Rectangle, RoundedRectangle, Oval };
+// Clip prints a picture at its own size, cut at the control's edges; Zoom keeps its proportions.
+enum class ReportSizeMode { Clip, Stretch, Zoom };
+
+struct ReportFontSpec {
+    const char* name = nullptr;  // nullptr: Arial
+    double size = 0;             // points; 0: 8
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum ReportControlFlag : unsigned {
+    kReportHidden = 1u << 0,
+    kReportCanGrow = 1u << 1,   // labels and text boxes grow in height to show their whole text
+    kReportNoBorder = 1u << 2,  // shapes without an outline
+    kReportSlantUp = 1u << 3,   // a line from the bottom left to the top right corner
+};
+
+struct ReportControlSpec {
+    const char* name;
+    ReportControlKind kind;
+    double left = 0;  // twips inside the section
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    const char* caption = nullptr;     // labels
+    const char* dataMember = nullptr;  // text boxes: nullptr is the top level
+    const char* dataField = nullptr;   // text boxes
+    ReportAlignment alignment = ReportAlignment::Left;
+    ReportFontSpec font = {};
+    unsigned flags = 0;
+    std::optional<uint32_t> foreColor = {};  // text, line and outline; black when unset
+    std::optional<uint32_t> backColor =
+        {};  // fill of labels, text boxes and shapes; none when unset
+    ReportShapeKind shape = ReportShapeKind::Rectangle;
+    double lineWidth = 15;  // twips, of lines and outlines
+    ReportSizeMode sizeMode = ReportSizeMode::Clip;
+};
+
+struct ReportSectionSpec {
+    const char* name;
+    ReportSectionKind kind;
+    double height = 0;  // twips
+    std::span<const ReportControlSpec> controls = {};
+    ReportPageBreak pageBreak = ReportPageBreak::None;
+    bool keepTogether = false;  // start on a new page rather than split, when it fits one page
+    bool hidden = false;
+};
+
+struct ReportLayoutSpec {
+    const char* name;
+    const char* caption = nullptr;     // the preview window's title
+    const char* dataMember = nullptr;  // the command whose rows the bands repeat over
+    double reportWidth = 0;            // twips
+    std::span<const ReportSectionSpec> sections = {};
+    double leftMargin = 1440;
+    double rightMargin = 1440;
+    double topMargin = 1440;
+    double bottomMargin = 1440;
+};
+
+}  // namespace platform

@@ -1,0 +1,382 @@
+#include "platform/ReportPaginator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/ReportPainter.h"
+#include "platform/VbColor.h"
+#include "runtime/RunTimeError.h"
+
+namespace platform {
+namespace {
+
+constexpr double kEpsilon = 0.01;  // twips
+
+// One control of a measured section, placed from the section's top.
+struct Placed {
+    ReportPageItem item;
+    double top;
+    double bottom;
+    bool splittable;  // boxes and lines may be cut at a page end
+};
+
+struct Measured {
+    double height = 0;
+    std::vector<Placed> items;
+};
+
+struct Binding {
+    int level;
+    int field;
+};
+
+[[noreturn]] void RaiseMismatch(const std::string& why) {
+    runtime::Raise(runtime::kInvalidProcedureCall, "The report does not match its data: " + why);
+}
+
+class Paginator {
+public:
+    Paginator(const Report& report, const ReportRows& rows, QSizeF paper)
+        : report_(report), rows_(rows), paper_(paper) {
+        SortSections();
+        BindTextBoxes();
+        current_.assign(std::max<size_t>(rows_.levels.size(), 1), nullptr);
+        pageTop_ = report.TopMargin();
+        bodyBottom_ = paper.height() - report.BottomMargin();
+        if (Shows(pageFooter_)) {
+            footer_ = Measure(*pageFooter_);
+            bodyBottom_ -= footer_.height;
+        }
+    }
+
+    std::vector<ReportPage> Run() {
+        pages_.emplace_back();
+        y_ = pageTop_;
+        bodyTop_ = y_;
+        Place(reportHeader_);
+        // On the first page the page header follows the report header.
+        if (pages_.size() == 1) PlacePageHeader();
+        if (!rows_.levels.empty()) PlaceLevel(rows_.rows, 0);
+        Place(reportFooter_);
+        FinishPages();
+        return std::move(pages_);
+    }
+
+private:
+    static bool Shows(const ReportSection* section) {
+        return section != nullptr && section->Visible();
+    }
+
+    void SortSections() {
+        for (const auto& section : report_.Sections()) {
+            switch (section->Kind()) {
+                case ReportSectionKind::ReportHeader:
+                    reportHeader_ = section.get();
+                    break;
+                case ReportSectionKind::PageHeader:
+                    pageHeader_ = section.get();
+                    break;
+                case ReportSectionKind::GroupHeader:
+                    groupHeaders_.push_back(section.get());
+                    break;
+                case ReportSectionKind::Detail:
+                    detail_ = section.get();
+                    break;
+                case ReportSectionKind::GroupFooter:
+                    groupFooters_.insert(groupFooters_.begin(), section.get());
+                    break;
+                case ReportSectionKind::PageFooter:
+                    pageFooter_ = section.get();
+                    break;
+                case ReportSectionKind::ReportFooter:
+                    reportFooter_ = section.get();
+                    break;
+            }
+        }
+        if (rows_.levels.empty()) return;
+        const size_t needed = groupHeaders_.size() + (detail_ != nullptr ? 1 : 0);
+        if (rows_.levels.size() < needed) {
+            RaiseMismatch(std::to_string(needed) + " levels of rows needed, " +
+                          std::to_string(rows_.levels.size()) + " found");
+        }
+    }
+
+    void BindTextBoxes() {
+        for (const auto& section : report_.Sections()) {
+            for (const auto& control : section->Controls()) {
+                if (control->Kind() != ReportControlKind::TextBox) continue;
+                const int level = rows_.LevelIndex(control->DataMember());
+                const int field = rows_.FieldIndex(level, control->DataField());
+                if (field < 0) {
+                    RaiseMismatch(control->Name() + " is bound to '" + control->DataMember() +
+                                  "', '" + control->DataField() + "'");
+                }
+                bindings_.emplace(control.get(), Binding{level, field});
+            }
+        }
+    }
+
+    void PlaceLevel(const std::vector<ReportRow>& rows, size_t level) {
+        for (const ReportRow& row : rows) {
+            current_[level] = &row;
+            std::fill(current_.begin() + static_cast<long>(level) + 1, current_.end(), nullptr);
+            if (level < groupHeaders_.size()) {
+                Place(groupHeaders_[level]);
+                PlaceLevel(row.children, level + 1);
+                Place(groupFooters_[level]);
+            } else {
+                Place(detail_);
+            }
+        }
+        if (!rows.empty()) current_[level] = nullptr;
+    }
+
+    std::string BoundText(const ReportControl& control) const {
+        const Binding& binding = bindings_.at(&control);
+        const ReportRow* row = current_[binding.level];
+        return row == nullptr ? std::string() : row->values[binding.field].Text();
+    }
+
+    ReportPageItem ItemOf(const ReportControl& control) const {
+        ReportPageItem item;
+        item.rect = QRectF(control.Left(), control.Top(), control.Width(), control.Height());
+        item.foreColor = VbColor(control.ForeColor());
+        if (control.BackColor().has_value()) item.backColor = VbColor(*control.BackColor());
+        item.lineWidth = control.LineWidth();
+        switch (control.Kind()) {
+            case ReportControlKind::Label:
+            case ReportControlKind::TextBox:
+                item.kind = ReportPageItem::Kind::Text;
+                item.pagePlaceholders = control.Kind() == ReportControlKind::Label;
+                item.text = item.pagePlaceholders ? control.Caption() : BoundText(control);
+                item.font = control.Font();
+                item.alignment = control.Alignment();
+                item.clipText = !control.CanGrow();
+                break;
+            case ReportControlKind::Line: {
+                item.kind = ReportPageItem::Kind::Line;
+                const QRectF& box = item.rect;
+                item.line = control.SlantsUp() ? QLineF(box.bottomLeft(), box.topRight())
+                                               : QLineF(box.topLeft(), box.bottomRight());
+                break;
+            }
+            case ReportControlKind::Shape:
+                item.kind = ReportPageItem::Kind::Shape;
+                item.shape = control.Shape();
+                item.border = control.HasBorder();
+                break;
+            case ReportControlKind::Image:
+                item.kind = ReportPageItem::Kind::Image;
+                item.image = control.Picture();
+                item.sizeMode = control.SizeMode();
+                break;
+        }
+        return item;
+    }
+
+    // Places the section's controls, moving those below a grown text down by its growth.
+    Measured Measure(const ReportSection& section) const {
+        Measured measured;
+        const auto& controls = section.Controls();
+        std::vector<const ReportControl*> order;
+        for (const auto& control : controls) order.push_back(control.get());
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto* a, const auto* b) { return a->Top() < b->Top(); });
+        struct Moved {
+            double originalBottom;
+            double newBottom;
+        };
+        std::vector<Moved> done;
+        double originalExtent = 0;
+        double newExtent = 0;
+        for (const ReportControl* control : order) {
+            ReportPageItem item = ItemOf(*control);
+            double growth = 0;
+            if (control->Visible() && item.kind == ReportPageItem::Kind::Text && !item.clipText) {
+                const double needed = ReportTextHeight(item.text, item.font, control->Width());
+                growth = std::max(0.0, needed - control->Height());
+            }
+            double shift = 0;
+            for (const Moved& above : done) {
+                if (above.originalBottom <= control->Top() + kEpsilon) {
+                    shift = std::max(shift, above.newBottom - above.originalBottom);
+                }
+            }
+            const double originalBottom = control->Top() + control->Height();
+            const double newTop = control->Top() + shift;
+            const double newBottom = newTop + control->Height() + growth;
+            done.push_back({originalBottom, newBottom});
+            originalExtent = std::max(originalExtent, originalBottom);
+            newExtent = std::max(newExtent, newBottom);
+            if (!control->Visible()) continue;
+            item.rect.moveTop(newTop);
+            item.rect.setHeight(control->Height() + growth);
+            item.line.translate(0, shift);
+            const bool splittable =
+                item.kind == ReportPageItem::Kind::Line || item.kind == ReportPageItem::Kind::Shape;
+            measured.items.push_back({std::move(item), newTop, newBottom, splittable});
+        }
+        measured.height = section.Height() + std::max(0.0, newExtent - originalExtent);
+        return measured;
+    }
+
+    void Place(const ReportSection* section) {
+        if (!Shows(section)) return;
+        const Measured measured = Measure(*section);
+        if (breakPending_) {
+            NewPage();
+            breakPending_ = false;
+        }
+        const ReportPageBreak pageBreak = section->ForcePageBreak();
+        const bool before =
+            pageBreak == ReportPageBreak::Before || pageBreak == ReportPageBreak::BeforeAndAfter;
+        if (before && pageHasContent_) NewPage();
+        if (section->KeepTogether() && measured.height > bodyBottom_ - y_ + kEpsilon &&
+            measured.height <= bodyBottom_ - bodyTop_ && pageHasContent_) {
+            NewPage();
+        }
+        PlaceAcrossPages(measured);
+        pageHasContent_ = true;
+        breakPending_ =
+            pageBreak == ReportPageBreak::After || pageBreak == ReportPageBreak::BeforeAndAfter;
+    }
+
+    void PlaceAcrossPages(const Measured& measured) {
+        double from = 0;
+        while (true) {
+            const double room = bodyBottom_ - y_;
+            if (measured.height - from <= room + kEpsilon || room < 1) {
+                // The rest fits; on a page with no room at all it runs over the end.
+                Emit(pages_.back(), measured, from, measured.height, y_ - from);
+                y_ += measured.height - from;
+                return;
+            }
+            double cut = CutBefore(measured, from, from + room);
+            if (cut <= from + kEpsilon) {
+                if (pageHasContent_ || y_ > bodyTop_ + kEpsilon) {
+                    NewPage();
+                    continue;
+                }
+                cut = from + room;  // a text taller than a page prints cut off
+            }
+            Emit(pages_.back(), measured, from, cut, y_ - from);
+            from = cut;
+            NewPage();
+        }
+    }
+
+    // The highest cut at or above `limit` that splits no text or picture.
+    static double CutBefore(const Measured& measured, double from, double limit) {
+        double cut = limit;
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (const Placed& placed : measured.items) {
+                if (placed.splittable || placed.top < from) continue;
+                if (placed.top < cut - kEpsilon && placed.bottom > cut + kEpsilon) {
+                    cut = placed.top;
+                    moved = true;
+                }
+            }
+        }
+        return cut;
+    }
+
+    void Emit(ReportPage& page, const Measured& measured, double from, double cut,
+              double offset) const {
+        const bool last = cut >= measured.height - kEpsilon;
+        const double left = report_.LeftMargin();
+        for (const Placed& placed : measured.items) {
+            const bool startsHere = placed.top >= from - kEpsilon && (placed.top < cut || last);
+            ReportPageItem item = placed.item;
+            if (placed.splittable) {
+                const bool within = startsHere && (placed.bottom <= cut + kEpsilon || last);
+                const bool overlaps = placed.bottom > from + kEpsilon && placed.top < cut;
+                if (!within && !overlaps && !startsHere) continue;
+                if (!within) {
+                    item.clip = QRectF(left - paper_.width(), offset + from, 3 * paper_.width(),
+                                       cut - from);
+                }
+            } else if (!startsHere) {
+                continue;
+            }
+            item.rect.translate(left, offset);
+            item.line.translate(left, offset);
+            page.items.push_back(std::move(item));
+        }
+    }
+
+    void NewPage() {
+        pages_.emplace_back();
+        y_ = pageTop_;
+        pageHasContent_ = false;
+        PlacePageHeader();
+    }
+
+    void PlacePageHeader() {
+        if (Shows(pageHeader_)) {
+            const Measured header = Measure(*pageHeader_);
+            Emit(pages_.back(), header, 0, header.height, y_);
+            y_ += header.height;
+        }
+        bodyTop_ = y_;
+    }
+
+    void FinishPages() {
+        const int count = static_cast<int>(pages_.size());
+        for (int index = 0; index < count; ++index) {
+            ReportPage& page = pages_[index];
+            if (Shows(pageFooter_)) Emit(page, footer_, 0, footer_.height, bodyBottom_);
+            for (ReportPageItem& item : page.items) {
+                if (item.pagePlaceholders) {
+                    item.text = ExpandPagePlaceholders(item.text, index + 1, count);
+                }
+            }
+        }
+    }
+
+    const Report& report_;
+    const ReportRows& rows_;
+    QSizeF paper_;
+    const ReportSection* reportHeader_ = nullptr;
+    const ReportSection* pageHeader_ = nullptr;
+    std::vector<const ReportSection*> groupHeaders_;
+    const ReportSection* detail_ = nullptr;
+    std::vector<const ReportSection*> groupFooters_;  // by level, top level first
+    const ReportSection* pageFooter_ = nullptr;
+    const ReportSection* reportFooter_ = nullptr;
+    std::map<const ReportControl*, Binding> bindings_;
+    std::vector<const ReportRow*> current_;  // the row printed at each level
+    Measured footer_;
+    std::vector<ReportPage> pages_;
+    double pageTop_ = 0;
+    double bodyTop_ = 0;
+    double bodyBottom_ = 0;
+    double y_ = 0;
+    bool pageHasContent_ = false;
+    bool breakPending_ = false;
+};
+
+}  // namespace
+
+std::vector<ReportPage> PaginateReport(const Report& report, const ReportRows& rows, QSizeF paper) {
+    return Paginator(report, rows, paper).Run();
+}
+
+std::string ExpandPagePlaceholders(const std::string& caption, int page, int pageCount) {
+    std::string text;
+    for (size_t index = 0; index < caption.size(); ++index) {
+        if (caption[index] == '%' && index + 1 < caption.size()) {
+            const char next = caption[index + 1];
+            if (next == 'p' || next == 'P') {
+                text += std::to_string(next == 'p' ? page : pageCount);
+                ++index;
+                continue;
+            }
+        }
+        text += caption[index];
+    }
+    return text;
+}
+
+}  // namespace platform

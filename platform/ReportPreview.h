@@ -1,0 +1,56 @@
+// The modeless preview window of a report: its pages on a print preview, with a toolbar to
+// page, zoom, print and export to PDF.
+//
+// The window owns the report object and the rows read when the report was shown, so rows
+// rewritten later change nothing here. It deletes itself, and releases the report, when
+// closed, and does not keep the program running. An export that cannot be written shows a
+// warning through the platform's message box.
+#pragma once
+
+#include <QStyle>
+#include <QWidget>
+#include <memory>
+
+#include "platform/ReportData.h"
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace platform {
+
+class Report;
+
+class ReportPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    ReportPreview(std::shared_ptr<Report> report, ReportRows rows);
+    ~ReportPreview() override;
+
+    const Report& report() const { return *report_; }
+    int pageCount() const;
+    int currentPage() const;
+    // Writes what the preview shows to a PDF file; raises 75 when it cannot be written.
+    void exportPdf(const QString& file) const;
+
+private:
+    void paintPages(QPrinter* printer);
+    void exportChosenFile();
+    void showPageNumber();
+    // An icon of the desktop theme, or `fallback` where the theme has none.
+    QAction* addTool(const char* name, const char* theme, QStyle::StandardPixmap fallback,
+                     const QString& tip);
+
+    std::shared_ptr<Report> report_;
+    ReportRows rows_;
+    std::unique_ptr<QPrinter> printer_;
+    QPrintPreviewWidget* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+};
+
+// Opens a preview of `report` over `rows` and returns at once.
+ReportPreview* ShowReportPreview(std::shared_ptr<Report> report, ReportRows rows);
+
+}  // namespace platform

@@ -1,0 +1,296 @@
+// The banded report engine: what a printed report shows, read back from its PDF.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/ReportPaginator.h"
+#include "platform/ReportPainter.h"
+#include "platform/tests/ReportTestLayouts.h"
+#include "runtime/testing/RaisedError.h"
+
+namespace platform {
+namespace {
+
+using runtime::tests::RaisedNumber;
+using testing::PrintedPages;
+using Page = std::vector<std::string>;
+using enum ReportControlKind;
+
+class ReportEngine : public ::testing::Test {
+protected:
+    testing::TestDatabase database;
+    std::shared_ptr<testing::RoomsSource> source = std::make_shared<testing::RoomsSource>(database);
+    std::shared_ptr<Report> report = BuildReport(testing::kRoomReport, source);
+};
+
+TEST_F(ReportEngine, PrintsEachBandOncePerRowOfItsLevel) {
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0],
+              (Page{"Room list", "Lamp Watts", "Project: Alpha", "Hall", "Ceiling 60 20.5",
+                    "Desk 40 20.5", "room done", "Kitchen", "Strip 25 12", "room done",
+                    "project done", "Project: Beta", "Study", "Reading 15 9", "room done",
+                    "project done", "end of list", "Page 1 of 1"}));
+}
+
+TEST_F(ReportEngine, FilledCaptionsAndHiddenSectionsAndControls) {
+    report->FindControl("lblTitle")->SetCaption("Lamps by room");
+    report->Sections().Item("Rooms_Footer").SetVisible(false);
+    report->FindControl("txtArea")->SetVisible(false);
+    database.Execute("DELETE FROM \"Project Table\" WHERE \"Project ID\" = 2");
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], (Page{"Lamps by room", "Lamp Watts", "Project: Alpha", "Hall", "Ceiling 60",
+                              "Desk 40", "Kitchen", "Strip 25", "project done", "end of list",
+                              "Page 1 of 1"}));
+}
+
+TEST_F(ReportEngine, PagesRepeatTheirHeaderAndFooterAndCountThemselves) {
+    // Tall lamp bands that are kept together push the third lamp to a second page.
+    report->Sections().Item("Lamps_Detail").SetHeight(4000);
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0],
+              (Page{"Room list", "Lamp Watts", "Project: Alpha", "Hall", "Ceiling 60 20.5",
+                    "Desk 40 20.5", "room done", "Kitchen", "Page 1 of 2"}));
+    EXPECT_EQ(pages[1], (Page{"Lamp Watts", "Strip 25 12", "room done", "project done",
+                              "Project: Beta", "Study", "Reading 15 9", "room done", "project done",
+                              "end of list", "Page 2 of 2"}));
+}
+
+TEST_F(ReportEngine, APageBreakBeforeAGroupStartsEachRowOnANewPage) {
+    report->Sections().Item("Projects_Header").SetForcePageBreak(ReportPageBreak::Before);
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], (Page{"Room list", "Lamp Watts", "Page 1 of 3"}));
+    EXPECT_EQ(pages[1].at(1), "Project: Alpha");
+    EXPECT_EQ(pages[1].back(), "Page 2 of 3");
+    EXPECT_EQ(pages[2], (Page{"Lamp Watts", "Project: Beta", "Study", "Reading 15 9", "room done",
+                              "project done", "end of list", "Page 3 of 3"}));
+
+    report->Sections().Item("Projects_Header").SetForcePageBreak(ReportPageBreak::None);
+    report->Sections().Item("Projects_Footer").SetForcePageBreak(ReportPageBreak::After);
+    const auto after = PrintedPages(*report);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[1].at(1), "Project: Beta");
+    EXPECT_EQ(after[2], (Page{"Lamp Watts", "end of list", "Page 3 of 3"}));
+}
+
+TEST_F(ReportEngine, EmptyChaptersPrintTheirParentsBandsOnly) {
+    database.Execute("DELETE FROM \"Lamp Table\" WHERE \"Room ID\" = 11");
+    database.Execute("DELETE FROM \"Room Table\" WHERE \"Project ID\" = 2");
+    const auto pages = PrintedPages(*report);
+    EXPECT_EQ(pages.at(0),
+              (Page{"Room list", "Lamp Watts", "Project: Alpha", "Hall", "Ceiling 60 20.5",
+                    "Desk 40 20.5", "room done", "Kitchen", "room done", "project done",
+                    "Project: Beta", "project done", "end of list", "Page 1 of 1"}));
+}
+
+TEST_F(ReportEngine, ALayoutThatDoesNotMatchItsRowsFailsToPrint) {
+    constexpr ReportControlSpec kWrongField[] = {{.name = "txtColour",
+                                                  .kind = TextBox,
+                                                  .width = 900,
+                                                  .height = 240,
+                                                  .dataMember = "Rooms",
+                                                  .dataField = "Colour"}};
+    constexpr ReportControlSpec kWrongMember[] = {{.name = "txtName",
+                                                   .kind = TextBox,
+                                                   .width = 900,
+                                                   .height = 240,
+                                                   .dataMember = "Doors",
+                                                   .dataField = "Name"}};
+    for (const auto controls : {std::span(kWrongField), std::span(kWrongMember)}) {
+        const ReportSectionSpec sections[] = {
+            {.name = "Detail", .kind = ReportSectionKind::Detail, .controls = controls}};
+        auto wrong = BuildReport(
+            {.name = "rptWrong", .dataMember = "Projects", .sections = sections}, source);
+        EXPECT_EQ(RaisedNumber([&] { PrintedPages(*wrong); }), runtime::kInvalidProcedureCall);
+    }
+    // Three group levels and a detail band need four levels of rows; the rooms have three.
+    const ReportSectionSpec deep[] = {{.name = "A", .kind = ReportSectionKind::GroupHeader},
+                                      {.name = "B", .kind = ReportSectionKind::GroupHeader},
+                                      {.name = "C", .kind = ReportSectionKind::GroupHeader},
+                                      {.name = "D", .kind = ReportSectionKind::Detail},
+                                      {.name = "E", .kind = ReportSectionKind::GroupFooter},
+                                      {.name = "F", .kind = ReportSectionKind::GroupFooter},
+                                      {.name = "G", .kind = ReportSectionKind::GroupFooter}};
+    auto tooDeep =
+        BuildReport({.name = "rptDeep", .dataMember = "Projects", .sections = deep}, source);
+    EXPECT_EQ(RaisedNumber([&] { PrintedPages(*tooDeep); }), runtime::kInvalidProcedureCall);
+    // A command the data source lacks raises its error.
+    auto unknown = BuildReport({.name = "rptUnknown", .dataMember = "Doors"}, source);
+    EXPECT_EQ(RaisedNumber([&] { PrintedPages(*unknown); }), 3265);
+}
+
+TEST(ReportLayoutCheck, SectionsOutOfOrderRepeatedNamesAndUnpairedGroupsAreRefused) {
+    constexpr ReportControlSpec kTwice[] = {{.name = "lblA", .kind = Label},
+                                            {.name = "lblA", .kind = Label}};
+    const std::vector<std::vector<ReportSectionSpec>> layouts = {
+        {{.name = "Foot", .kind = ReportSectionKind::PageFooter},
+         {.name = "Head", .kind = ReportSectionKind::PageHeader}},
+        {{.name = "D1", .kind = ReportSectionKind::Detail},
+         {.name = "D2", .kind = ReportSectionKind::Detail}},
+        {{.name = "G", .kind = ReportSectionKind::GroupHeader}},
+        {{.name = "S", .kind = ReportSectionKind::ReportHeader, .controls = kTwice}},
+    };
+    for (const auto& sections : layouts) {
+        EXPECT_EQ(
+            RaisedNumber([&] { BuildReport({.name = "rpt", .sections = sections}, nullptr); }),
+            runtime::kInvalidProcedureCall);
+    }
+}
+
+TEST_F(ReportEngine, SectionsAndControlsAreNumberedFromOneAndLackTheMembersOfOtherKinds) {
+    const auto& sections = report->Sections();
+    ASSERT_EQ(sections.Count(), 9);
+    EXPECT_EQ(sections.Item(1).Name(), "ReportHeader");
+    EXPECT_EQ(sections.Item(9).Name(), "ReportFooter");
+    EXPECT_EQ(RaisedNumber([&] { sections.Item(0); }), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(RaisedNumber([&] { sections.Item(10); }), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(RaisedNumber([&] { sections.Item("Zones_Header"); }), runtime::kSubscriptOutOfRange);
+    const auto& lamps = sections.Item(5).Controls();
+    ASSERT_EQ(lamps.Count(), 3);
+    EXPECT_EQ(lamps.Item(2).Name(), "txtWatts");
+    EXPECT_EQ(lamps.Item(2).DataField(), "Watts");
+    EXPECT_EQ(report->FindControl("nothing"), nullptr);
+
+    ReportControl& logo = *report->FindControl("imgLogo2");
+    ReportControl& title = *report->FindControl("lblTitle");
+    ReportControl& box = *report->FindControl("txtTitle");
+    const std::pair<const char*, std::function<void()>> lacking[] = {
+        {"image caption", [&] { logo.SetCaption("x"); }},
+        {"image font", [&] { logo.Font(); }},
+        {"label picture", [&] { title.SetPicture(QImage()); }},
+        {"label data field", [&] { title.DataField(); }},
+        {"text box caption", [&] { box.Caption(); }},
+    };
+    for (const auto& [what, call] : lacking) {
+        EXPECT_EQ(RaisedNumber(call), runtime::kMemberNotFound) << what;
+    }
+    title.Font().Name = "Times New Roman";
+    title.SetCanGrow(true);
+    EXPECT_EQ(title.Font().Name, "Times New Roman");
+    EXPECT_TRUE(title.CanGrow());
+}
+
+TEST(ReportPages, PlaceholdersBecomeThePageNumberAndCount) {
+    EXPECT_EQ(ExpandPagePlaceholders("%p / %P", 3, 5), "3 / 5");
+    EXPECT_EQ(ExpandPagePlaceholders("Page %p of %P, 50%", 1, 2), "Page 1 of 2, 50%");
+    EXPECT_EQ(ExpandPagePlaceholders("%", 1, 2), "%");
+}
+
+TEST(ReportPages, ALabelThatCanGrowPushesTheControlsBelowItDown) {
+    constexpr ReportControlSpec kControls[] = {
+        {.name = "lblComments",
+         .kind = Label,
+         .width = 1800,
+         .height = 240,
+         .caption = "first second third fourth fifth sixth seventh eighth",
+         .flags = kReportCanGrow},
+        {.name = "lblBelow",
+         .kind = Label,
+         .top = 300,
+         .width = 1800,
+         .height = 240,
+         .caption = "Below"},
+        {.name = "lblBeside",
+         .kind = Label,
+         .left = 3000,
+         .width = 1800,
+         .height = 240,
+         .caption = "Beside"}};
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 600,
+                                           .controls = kControls},
+                                          {.name = "ReportFooter",
+                                           .kind = ReportSectionKind::ReportFooter,
+                                           .height = 240,
+                                           .controls = testing::kEnd}};
+    auto report = BuildReport({.name = "rptGrow", .sections = sections}, nullptr);
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 1u);
+    const Page& lines = pages[0];
+    // The long caption wraps onto a second line; "Beside" shares the first.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].find("first"), 0u);
+    EXPECT_NE(lines[0].find("Beside"), std::string::npos);
+    // Every word of the grown label comes before the label under it, and the section grew.
+    EXPECT_NE(lines[1].find("eighth"), std::string::npos);
+    EXPECT_EQ(lines[2], "Below");
+    EXPECT_EQ(lines.back(), "end of list");
+}
+
+TEST(ReportPages, ASectionTallerThanAPageGoesOnAcrossPagesBetweenItsTexts) {
+    std::vector<ReportControlSpec> controls;
+    std::vector<std::string> names;
+    for (int line = 1; line <= 30; ++line) names.push_back("Line " + std::to_string(line));
+    controls.push_back({.name = "shpFrame", .kind = Shape, .width = 6000, .height = 18000});
+    for (int line = 0; line < 30; ++line) {
+        controls.push_back({.name = names[line].c_str(),
+                            .kind = Label,
+                            .left = 200,
+                            .top = 100.0 + 600 * line,
+                            .width = 3000,
+                            .height = 400,
+                            .caption = names[line].c_str()});
+    }
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 18100,
+                                           .controls = controls}};
+    auto report = BuildReport({.name = "rptTall", .sections = sections}, nullptr);
+    const auto pages = PrintedPages(*report);
+    ASSERT_EQ(pages.size(), 2u);
+    std::vector<std::string> printed = pages[0];
+    printed.insert(printed.end(), pages[1].begin(), pages[1].end());
+    EXPECT_EQ(printed, names);
+    // 12960 twips of body: labels up to the one at 12700 fit the first page.
+    EXPECT_EQ(pages[0].back(), "Line 21");
+}
+
+TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
+    QImage red(30, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    constexpr ReportControlSpec kControls[] = {{.name = "shpBand",
+                                                .kind = Shape,
+                                                .width = 1440,
+                                                .height = 720,
+                                                .flags = kReportNoBorder,
+                                                .backColor = 0xFF0000},  // blue in 0x00BBGGRR
+                                               {.name = "linRule",
+                                                .kind = Line,
+                                                .top = 1000,
+                                                .width = 1440,
+                                                .foreColor = 0x00FF00,
+                                                .lineWidth = 60},
+                                               {.name = "imgPicture",
+                                                .kind = Image,
+                                                .top = 1440,
+                                                .width = 1440,
+                                                .height = 1440,
+                                                .sizeMode = ReportSizeMode::Stretch}};
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 3000,
+                                           .controls = kControls}};
+    auto report = BuildReport({.name = "rptPaint", .sections = sections}, nullptr);
+    report->FindControl("imgPicture")->SetPicture(red);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    ASSERT_EQ(pages.size(), 1u);
+    // One pixel per 20 twips.
+    QImage paper(612, 792, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(1 / 20.0, 1 / 20.0);
+    PaintReportPage(painter, pages[0]);
+    painter.end();
+    EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 18), QColor(Qt::blue));
+    EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 50), QColor(Qt::green));
+    EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 108), QColor(Qt::red));
+    EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 60), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,29 @@
+// Opening the report databases and reopening a report command for writing its rows.
+//
+// OpenReportDatabases opens whichever of the three connections is not open and keeps the
+// Source texts of the three report recordsets. Each reopen closes its command's connection and
+// recordset, puts the kept Source back, and opens both again with client-side, static,
+// optimistic cursors, standing on the first parent row; changes made through its chapters then
+// go to the file at once. A reopen before OpenReportDatabases ever ran uses the command's own
+// text. Any failure shows its error number and description in a message box (": " between
+// them when opening, nothing between them when reopening) and ends the program at once: a
+// failure never returns to the caller.
+#pragma once
+
+#include <string>
+
+namespace ModDEGlobal {
+
+void OpenReportDatabases();
+void ReopenZoneReportRecordset();     // rsProjectID
+void ReopenProjectReportRecordset();  // rsProjID
+void ReopenFinanceReportRecordset();  // rsAltProjectID
+
+// The Source texts as OpenReportDatabases last found them; empty before it has run.
+const std::string& ProjectIDSource();
+const std::string& ProjIDSource();
+const std::string& AltProjectIDSource();
+// Forgets the kept texts, so tests can start over (the program never calls it).
+void ForgetSources();
+
+}  // namespace ModDEGlobal
