@@ -148,6 +148,10 @@ public:
     // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
     double transferPLFm(int16_t index) const;
     void setTransferPLFm(int16_t index, double value);
+    // The last choice of the transfer options dialog: the index of its checked option, or 100
+    // after Cancel; closing the dialog otherwise keeps the value.
+    int16_t TransferOption() const { return TransferOption_; }
+    void setTransferOption(int16_t value) { TransferOption_ = value; }
 
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
@@ -255,6 +259,7 @@ private:
     QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
     QPointer<frmImport1> NewFrmImport1_;
     std::array<double, 2> transferPLFm_{};
+    int16_t TransferOption_ = 0;
     // Shows the help pages for the help wrapper while the main window lives.
     std::unique_ptr<BrowserHelpViewer> helpViewer_;
 };

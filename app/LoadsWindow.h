@@ -6,9 +6,11 @@
 // does not provide them, as a call by name to a missing member did.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "runtime/RunTimeError.h"
 
@@ -18,6 +20,26 @@ class Zone;
 namespace modLoads {
 struct LoadsPanel;
 }
+
+// The project information of the design a loads window feeds: the design windows write it in
+// when loads move, the link clean-up resets it, the zone reports print it.
+struct LoadsProjectInformation {
+    QString projectName;
+    QString designerName;
+    QString clientName;
+    QString addressLine1;
+    QString addressLine2;
+    QString city;
+    QString state;
+    QString zip;
+    QString country;
+    QString phone;
+    QString fax;
+    QString email;
+    QString comments;
+    QDate currentDate;
+    QDate projectStartDate;
+};
 
 class LoadsWindow {
 public:
@@ -78,4 +100,31 @@ public:
     virtual void Import1_Click(const QString&, int16_t) {
         runtime::Raise(runtime::kMemberNotFound);
     }
+
+    // What the design windows and the link commands run on the loads window they feed from.
+    // The project file name, written by a design that pushes its loads.
+    virtual void setFileName(const QString&) { runtime::Raise(runtime::kMemberNotFound); }
+    virtual LoadsProjectInformation& projectInformation() {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+    // Design conditions, file names and project information back to their defaults.
+    virtual void InitializeVariables() { runtime::Raise(runtime::kMemberNotFound); }
+    // The unit switch after the unit box (checked = metric).
+    virtual void MetricCheck_Click() { runtime::Raise(runtime::kMemberNotFound); }
+    // Before design `id` pushes its copy in: the design whose loads the window shows, when it
+    // is another, takes them first.
+    virtual void TransferCall(int16_t) { runtime::Raise(runtime::kMemberNotFound); }
+    // Opens the zone file `file` in `folder` (relative to the program folder, or absolute);
+    // with `flag` set the open dialog proposes it, and while File Open reopens a design it is
+    // read without a dialog.
+    virtual void LOOpenZoneFile(bool, const std::filesystem::path&, const std::string&) {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+    // Asks whether to save unsaved zones first: 2 Cancel, 6 Yes, 7 No or nothing to save.
+    virtual int16_t checkZoneFile() { runtime::Raise(runtime::kMemberNotFound); }
+    // Rates the zones' catalogue pumps again at the current design conditions.
+    virtual void LOUpdatePumpsCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
+    // Opens and closes the heat-pump selection frame.
+    virtual void LOSelectCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
+    virtual void LOCancelCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
 };

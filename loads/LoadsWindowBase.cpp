@@ -18,6 +18,7 @@ LoadsWindowBase::LoadsWindowBase(Korvane& main, const QString& formName)
     saveCommand_->setObjectName(QStringLiteral("LOSaveCommand"));
     saveCommand_->setEnabled(false);
     saveCommand_->setVisible(false);
+    resetProjectInformation();
 }
 
 int16_t LoadsWindowBase::zoneNumber() const { return panel_.zones.zoneNumber(); }
@@ -52,13 +53,23 @@ void LoadsWindowBase::LOSaveCommand_Click() {
 
 void LoadsWindowBase::loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
     ApplyWindowFont(this);
+    placeLoadsWindow(widthTwips, heightTwips, leftTwips);
+    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
+    panel_.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
+    readCatalogueIndex();
+}
+
+void LoadsWindowBase::placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
     setFormSize(widthTwips, heightTwips);
     // The count does not include this window yet.
     const double offset = CascadeOffset(korvane().registry().windowCounter() + 1);
     setFormPosition(leftTwips + offset, 500 + offset);
-    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
-    panel_.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    readCatalogueIndex();
+}
+
+void LoadsWindowBase::resetProjectInformation() {
+    projectInformation_ = {};
+    projectInformation_.currentDate = QDate::currentDate();
+    projectInformation_.projectStartDate = QDate::currentDate();
 }
 
 void LoadsWindowBase::readCatalogueIndex() {

@@ -1,6 +1,7 @@
 // What the two loads windows (average block loads and zone manager) share: their zones and
-// zone file, the design they feed, the heat-pump catalogue count their load step reads, the
-// unit box and the activation and close steps the main window relies on.
+// zone file, the design they feed with its project information, the heat-pump catalogue count
+// their load step reads, the unit box, the filling flag, and the activation and close steps
+// the main window relies on.
 //
 // A missing or unreadable catalogue index is reported once, by the load step, and leaves
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
@@ -48,11 +49,37 @@ public:
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
 
     void Form_Activate() override;
+    // The unit switch; the windows that convert their display override it.
+    void MetricCheck_Click() override {}
+
+    LoadsProjectInformation& projectInformation() override { return projectInformation_; }
 
 protected:
+    // Raises settingUnits while code fills the window's controls; a flag that was already set
+    // stays set for the caller that set it.
+    class FillingControls {
+    public:
+        explicit FillingControls(LoadsWindowBase& window)
+            : window_(window), wasSet_(window.settingUnits_) {
+            window_.settingUnits_ = true;
+        }
+        ~FillingControls() { window_.settingUnits_ = wasSet_; }
+        FillingControls(const FillingControls&) = delete;
+        FillingControls& operator=(const FillingControls&) = delete;
+
+    private:
+        LoadsWindowBase& window_;
+        bool wasSet_;
+    };
+
     // The load step both windows share: size, cascaded start position (k from
     // windowCounter + 1, 300 twips a step from `left`, 500), unit box, zone folder, catalogue.
     void loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
+    // Its size and cascaded start position alone.
+    void placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
+    // Empty texts and both dates today.
+    void resetProjectInformation();
+    const modLoads::LoadsPanel& panel() const { return panel_; }
     // The close step's registry part: counted out, then the main window's Unlink runs.
     void unregister();
 
@@ -63,5 +90,6 @@ private:
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;
     int16_t designLinkID_ = 0;
+    LoadsProjectInformation projectInformation_;
     mutable QString workingZoneFileText_;  // the working file's name as the interface hands it
 };

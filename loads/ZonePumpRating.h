@@ -1,0 +1,76 @@
+// How the average block loads window rates the catalogue heat pump of its zone: each unit at the
+// design entering water temperature with the source flow that the design loop flow gives it, and
+// the installed capacity sized to the zone's peak block loads. Also the copy of a catalogue pump
+// that the borehole simulations rate at other temperatures and loads.
+//
+// Engine code: reads the catalogue pump, writes the zone's MiniPump. Where the catalogue data
+// leave a quotient without meaning (no first rating flow, no rated power or capacity, no units)
+// the result is 0, so a zone never holds an infinite or undefined value. A model value beyond
+// the double range raises overflow (6) before anything is written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "heatpumps/PumpRecords.h"
+#include "loads/Zone.h"
+
+namespace modLoads {
+
+inline constexpr double kKBtuhPerTon = 12.0;
+inline constexpr double kKBtuhPerKw = 3.412;
+
+// What one mode of a pump is rated at.
+struct UnitConditions {
+    double enteringWaterTemp = 0;  // T, source side, deg F
+    double loadTemp = 0;           // E, load side, deg F
+    double loadFlow = 0;           // Q, CFM (water-to-air) or gpm (water-to-water)
+    double load = 0;               // L, the load the units carry, kBtu/h
+    double loopFlowPerTon = 0;     // G, design loop flow, gpm per ton
+    int16_t units = 0;             // N
+};
+
+struct ModeRating {
+    double capacity = 0;  // kBtu/h of all units
+    double power = 0;     // kW of all units
+    double cop = 0;       // 0 for a pump without a first rating flow
+    double flow = 0;      // source flow of all units, gpm; 0 without a first rating flow
+    bool rated = false;   // the pump has a first rating flow
+};
+
+// One mode of `p` for N units: below 1.2 times the units' base capacity each unit gets the
+// design loop flow of its share of the load and the source-flow correction; at more it gets
+// the loop flow of its own capacity and no correction.
+ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& conditions);
+
+// The largest of the zone's four time-of-day block loads of a mode, never below 0; kBtu/h.
+double PeakBlockLoad(const Zone& zone, int mode);
+
+// The load-side conditions a caller prepares for a rating (the window's temporaryInletTemp and
+// temporaryInletFlow), and whether the zone keeps its own pump (samePumpUpdated): only then are
+// the flows taken, otherwise the pump's nominal flow is.
+struct LoadSideInputs {
+    std::array<double, 2> temperature{};  // deg F per mode
+    std::array<double, 2> flow{};         // per mode
+    bool samePump = false;
+};
+
+// Rates `p` for `units` units at the design conditions and stores it as the zone's pump: the
+// catalogue COP at the design conditions, and capacity, power and flow of the units sized to the
+// governing mode's peak at its part-load factor (1.0 when outside 0 to 1).
+void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
+                  const std::array<double, 2>& inletTemp, double flowRate,
+                  const LoadSideInputs& loadSide);
+
+// A new pump of `found`'s type with its name, rating rows, curves and correction points, but a
+// blank pump's source-flow factors (1.0), nominal flow (0) and manufacturer and series.
+heatpumps::pump ActivePumpCopy(const heatpumps::pump& found);
+
+// Rates `activePump` with the zone pump's units and load-side conditions at one entering water
+// temperature for both modes and the given loads (kBtu/h); `result` gets capacity, power, COP,
+// flow and part-load factor per mode, the power being what carries the load at the rated COP.
+// A zone pump load flow of 0 takes the active pump's nominal flow.
+void RateAtLoads(const heatpumps::pump& activePump, MiniPump& result, MiniPump& zonePump,
+                 double enteringWaterTemp, double coolingLoad, double heatingLoad, double flowRate);
+
+}  // namespace modLoads

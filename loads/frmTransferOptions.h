@@ -1,0 +1,33 @@
+// The transfer options dialog: a modal choice between two options, left in the main window's
+// TransferOption as the index of the checked option (Select) or 100 (Cancel). Closing it any
+// other way leaves TransferOption as it was.
+//
+// As loaded it asks which loads to transfer to, cooling or heating; a caller may recaption and
+// move its options before showing it. Each showing needs a new dialog.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class Korvane;
+class QRadioButton;
+
+class frmTransferOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int16_t kCancelled = 100;
+
+    frmTransferOptions(Korvane& main, QWidget* parent);
+
+    // Captions, and the option of the last choice checked.
+    void Form_Load();
+
+    QRadioButton& optMode(int index) const;
+
+private:
+    void cmdSelect_Click();
+    void cmdCancel_Click();
+
+    Korvane& main_;
+};

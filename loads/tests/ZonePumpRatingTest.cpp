@@ -1,0 +1,270 @@
+#include "loads/ZonePumpRating.h"
+
+#include <gtest/gtest.h>
+
+#include "LoadsTestSupport.h"
+#include "heatpumps/PumpPerformance.h"
+
+namespace {
+
+using loads_tests::ZoneWithPump;
+using modLoads::ModeRating;
+using modLoads::RateMode;
+using modLoads::RateZonePump;
+
+// A pump whose curves are constants, so that every rating is a hand calculation: one unit gives
+// 36 kBtu/h for 3 kW in cooling and 30 kBtu/h for 2.5 kW in heating at any temperature; between
+// the rating flows of 6 and 9 gpm capacity rises by 10 % and power falls by 5 %.
+heatpumps::pump ConstantPump() {
+    heatpumps::pump p;
+    p.name = "K036";
+    p.mfgInfo.mfgName = "Kestrel";
+    p.seriesInfo.seriesName = "K Series";
+    const double capacity[] = {36, 30};
+    const double power[] = {3.0, 2.5};
+    for (int mode = 0; mode <= 1; ++mode) {
+        p.coefficients.capacity(0, mode) = capacity[mode];
+        p.coefficients.watts(0, mode) = power[mode];
+        p.coefficients.capacityCorrection(0, mode) = 1;
+        p.coefficients.wattsCorrection(0, mode) = 1;
+        p.coefficients.capacityFlowCorrection(0, mode) = 1;
+        p.coefficients.wattsFlowCorrection(0, mode) = 1;
+        p.flowCf(0, mode) = 1.1;
+        p.flowCf(1, mode) = 0.95;
+    }
+    p.ewt(3).flowRate(0).flowRate = 6;
+    p.ewt(3).flowRate(1).flowRate = 9;
+    p.nominalFlow = 1200;
+    return p;
+}
+
+modLoads::UnitConditions Conditions(double load, int16_t units) {
+    return {85, 67, 1200, load, 3.0, units};
+}
+
+TEST(RateModeTest, TheUnitFlowFollowsTheLoadBelowOnePointTwoTimesTheCapacity) {
+    // 60 / (2 x 36) is below 1.2: each unit runs at 3 x 30 / 12 = 7.5 gpm, 1.5 gpm above the
+    // first rating flow, which adds 1.5 x 1.2 kBtu/h and takes 1.5 x 0.05 kW off each unit.
+    const ModeRating share = RateMode(ConstantPump(), 0, Conditions(60, 2));
+    EXPECT_NEAR(share.capacity, 2 * 37.8, 1e-9);
+    EXPECT_NEAR(share.power, 2 * 2.925, 1e-9);
+    EXPECT_NEAR(share.cop, 75.6 / (5.85 * 3.412), 1e-12);
+    EXPECT_NEAR(share.flow, 15, 1e-12);
+
+    // 60 / (2 x 20) = 1.5: each unit gets the loop flow of its own 20 kBtu/h and no correction.
+    heatpumps::pump small = ConstantPump();
+    small.coefficients.capacity(0, 0) = 20;
+    const ModeRating own = RateMode(small, 0, Conditions(60, 2));
+    EXPECT_NEAR(own.capacity, 40, 1e-12);
+    EXPECT_NEAR(own.power, 6, 1e-12);
+    EXPECT_NEAR(own.flow, 2 * 3 * 20 / 12.0, 1e-12);
+}
+
+TEST(RateModeTest, WithoutAFirstRatingFlowNothingButCapacityAndPowerIsRated) {
+    heatpumps::pump p = ConstantPump();
+    p.ewt(3).flowRate(0).flowRate = 0;
+    const ModeRating rating = RateMode(p, 1, Conditions(20, 1));
+    EXPECT_FALSE(rating.rated);
+    EXPECT_EQ(rating.capacity, 30);
+    EXPECT_EQ(rating.power, 2.5);
+    EXPECT_EQ(rating.cop, 0);
+    EXPECT_EQ(rating.flow, 0);
+}
+
+TEST(RateModeTest, QuotientsWithoutMeaningGiveZero) {
+    // Equal rating flows: no slope. No units: nothing. No power: no COP.
+    heatpumps::pump equalFlows = ConstantPump();
+    equalFlows.ewt(3).flowRate(1).flowRate = 6;
+    EXPECT_NEAR(RateMode(equalFlows, 0, Conditions(20, 1)).capacity, 36, 1e-12);
+
+    const ModeRating none = RateMode(ConstantPump(), 0, Conditions(20, 0));
+    EXPECT_EQ(none.capacity, 0);
+    EXPECT_EQ(none.cop, 0);
+
+    heatpumps::pump noPower = ConstantPump();
+    noPower.coefficients.watts(0, 0) = 0;
+    noPower.flowCf(1, 0) = 1;
+    EXPECT_EQ(RateMode(noPower, 0, Conditions(60, 1)).cop, 0);
+}
+
+// Cooling peak 48 and heating peak 30 kBtu/h, 3 gpm per ton, one unit. Cooling: 48 / 36 >= 1.2,
+// so 36 kBtu/h for 3 kW (COP 36 / 10.236). Heating: 30 / 30 < 1.2, so 7.5 gpm, 31.5 kBtu/h for
+// 2.4375 kW. The rated ratio 36 / 31.5 gives 42 kBtu/h of heating for 48 of cooling, more than
+// the heating peak: cooling governs.
+Zone CoolingZone(double coolingPeak = 48, double heatingPeak = 30) {
+    Zone zone = ZoneWithPump();
+    zone.setGains(0, 0, coolingPeak / 2);
+    zone.setGains(1, 0, coolingPeak);
+    zone.setGains(0, 1, heatingPeak);
+    zone.setGains(3, 1, heatingPeak / 3);
+    zone.pump()->setPlf(0, 1.0);
+    zone.pump()->setPlf(1, 1.0);
+    return zone;
+}
+
+void Rate(Zone& zone, int16_t units = 1, bool samePump = false) {
+    RateZonePump(ConstantPump(), units, zone, {85, 50}, 3.0, {{67, 70}, {800, 900}, samePump});
+}
+
+TEST(RateZonePumpTest, SizesTheUnitsToTheGoverningPeak) {
+    Zone zone = CoolingZone();
+    zone.pump()->setCustomPump(1);
+    Rate(zone);
+    const MiniPump& pump = *zone.pump();
+    EXPECT_EQ(pump.name(), "K036");
+    EXPECT_EQ(pump.mfgName(), "Kestrel");
+    EXPECT_EQ(pump.seriesName(), "K Series");
+    EXPECT_EQ(pump.customPump(), 0);
+    EXPECT_EQ(pump.number(), 1);
+    EXPECT_EQ(pump.nominalFlow(), 1200);
+    // The governing mode carries its peak at the rated COP.
+    EXPECT_NEAR(pump.capacity(0), 48, 1e-9);
+    EXPECT_NEAR(pump.watts(0), 4.0, 1e-9);
+    EXPECT_NEAR(pump.efficiency(0), 36 / (3 * 3.412), 1e-12);
+    EXPECT_NEAR(pump.flowRate(0), 12, 1e-12);
+    EXPECT_EQ(pump.plf(0), 1.0);
+    // The other mode keeps the rated ratio; its factor is the share its peak uses.
+    EXPECT_NEAR(pump.capacity(1), 42, 1e-9);
+    EXPECT_NEAR(pump.watts(1), 42 * 2.4375 / 31.5, 1e-9);
+    EXPECT_NEAR(pump.flowRate(1), 7.5, 1e-12);
+    EXPECT_NEAR(pump.plf(1), 30.0 / 42, 1e-12);
+    // A new pump takes its nominal flow on the load side.
+    EXPECT_EQ(pump.elt(0), 67);
+    EXPECT_EQ(pump.elt(1), 70);
+    EXPECT_EQ(pump.elf(0), 1200);
+}
+
+TEST(RateZonePumpTest, HeatingGovernsWhenItsPeakExceedsWhatTheCoolingUnitsGive) {
+    // Cooling 12 / 36 < 1.2: 3 gpm, 36 - 3.6 = 32.4 kBtu/h for 3.15 kW. Heating 60 / 30 >= 1.2:
+    // 30 kBtu/h for 2.5 kW. 12 / (32.4 / 30) is well below 60.
+    Zone zone = CoolingZone(12, 60);
+    Rate(zone);
+    const MiniPump& pump = *zone.pump();
+    EXPECT_NEAR(pump.capacity(1), 60, 1e-9);
+    EXPECT_NEAR(pump.watts(1), 5.0, 1e-9);
+    EXPECT_NEAR(pump.flowRate(1), 15, 1e-12);
+    EXPECT_NEAR(pump.capacity(0), 60 * 32.4 / 30, 1e-9);
+    EXPECT_NEAR(pump.watts(0), 64.8 * 3.15 / 32.4, 1e-9);
+    EXPECT_NEAR(pump.flowRate(0), 3, 1e-12);
+    EXPECT_NEAR(pump.plf(0), 12 / 64.8, 1e-12);
+}
+
+TEST(RateZonePumpTest, EqualDemandsLetCoolingGovern) {
+    // Heating 40 / 30 >= 1.2 rates 30 kBtu/h: the ratio 1.2 turns 48 of cooling into exactly 40.
+    Zone zone = CoolingZone(48, 40);
+    Rate(zone);
+    EXPECT_NEAR(zone.pump()->capacity(0), 48, 1e-9);
+    EXPECT_NEAR(zone.pump()->capacity(1), 40, 1e-9);
+}
+
+TEST(RateZonePumpTest, TheGoverningPartLoadFactorSizesTheUnits) {
+    struct Case {
+        double plf;
+        double stored;
+    };
+    for (const Case c : {Case{0, 1.0}, Case{-0.5, 1.0}, Case{1.5, 1.0}, Case{0.8, 0.8}}) {
+        Zone zone = CoolingZone();
+        zone.pump()->setPlf(0, c.plf);
+        Rate(zone);
+        const MiniPump& pump = *zone.pump();
+        EXPECT_EQ(pump.plf(0), c.stored) << c.plf;
+        EXPECT_NEAR(pump.capacity(0), 48 / c.stored, 1e-9) << c.plf;
+        // The factor divides the other mode twice: in its capacity and in its power.
+        EXPECT_NEAR(pump.capacity(1), 42 / c.stored, 1e-9) << c.plf;
+        EXPECT_NEAR(pump.watts(1), 42 / c.stored * 2.4375 / 31.5 / c.stored, 1e-9) << c.plf;
+    }
+}
+
+TEST(RateZonePumpTest, APeakOfZeroKeepsTheOtherModesFactor) {
+    Zone zone = CoolingZone(48, 0);
+    zone.pump()->setPlf(1, 0.37);
+    Rate(zone);
+    const MiniPump& pump = *zone.pump();
+    EXPECT_NEAR(pump.capacity(0), 48, 1e-9);
+    // Heating at 0 load: 0 / 30 < 1.2, unit flow 0, 6 gpm below the first rating flow.
+    const double heating = 30 - 6 * 1.0;
+    const double cooling = 36;
+    EXPECT_NEAR(pump.capacity(1), 48 * heating / cooling, 1e-9);
+    EXPECT_EQ(pump.plf(1), 0.37);
+}
+
+TEST(RateZonePumpTest, APumpTakenBeforeAnyLoadRatesToZero) {
+    Zone zone = ZoneWithPump();
+    Rate(zone);
+    const MiniPump& pump = *zone.pump();
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(pump.capacity(mode), 0);
+        EXPECT_EQ(pump.watts(mode), 0);
+        EXPECT_EQ(pump.flowRate(mode), 0);
+        EXPECT_EQ(pump.efficiency(mode), 0);
+        EXPECT_EQ(pump.plf(mode), 0);
+    }
+}
+
+TEST(RateZonePumpTest, TheSamePumpKeepsItsLoadFlows) {
+    Zone zone = CoolingZone();
+    Rate(zone, 2, true);
+    EXPECT_EQ(zone.pump()->elf(0), 800);
+    EXPECT_EQ(zone.pump()->elf(1), 900);
+    EXPECT_EQ(zone.pump()->number(), 2);
+}
+
+TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowLeavesTheZoneUsable) {
+    heatpumps::pump p = ConstantPump();
+    p.ewt(3).flowRate(0).flowRate = 0;
+    Zone zone = CoolingZone();
+    RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false});
+    const MiniPump& pump = *zone.pump();
+    // No COP: the governing power is 0 rather than a division by zero; the factor became 1.
+    EXPECT_NEAR(pump.capacity(0), 48, 1e-9);
+    EXPECT_EQ(pump.watts(0), 0);
+    EXPECT_EQ(pump.efficiency(1), 0);
+    EXPECT_EQ(pump.plf(0), 1.0);
+}
+
+TEST(ActivePumpCopyTest, CopiesTheRatingsButNotTheSourceFlowFactorsOrNames) {
+    heatpumps::pump found = ConstantPump();
+    found.pumpType = heatpumps::kWaterToWater;
+    found.eat(4).temperature(1) = 123;
+    found.elf(2).percent(0) = 77;
+    found.ewt(5).flowRate(2).HeatMode(1).capacity = 41;
+    found.ewt(2).temperature = 66;
+    const heatpumps::pump copy = modLoads::ActivePumpCopy(found);
+    EXPECT_EQ(copy.name, "K036");
+    EXPECT_EQ(copy.pumpType, heatpumps::kWaterToWater);
+    EXPECT_EQ(copy.coefficients, found.coefficients);
+    EXPECT_EQ(copy.eat(4).temperature(1), 123);
+    EXPECT_EQ(copy.elf(2).percent(0), 77);
+    EXPECT_EQ(copy.ewt(5).flowRate(2).HeatMode(1).capacity, 41);
+    EXPECT_EQ(copy.ewt(2).temperature, 66);
+    EXPECT_EQ(heatpumps::FirstRatingFlow(copy), 6);
+    EXPECT_EQ(copy.flowCf(0, 0), 1.0);
+    EXPECT_EQ(copy.flowCf(1, 1), 1.0);
+    EXPECT_EQ(copy.nominalFlow, 0);
+    EXPECT_EQ(copy.mfgInfo.mfgName, "");
+    EXPECT_EQ(copy.seriesInfo.seriesName, "");
+}
+
+TEST(RateAtLoadsTest, GivesThePowerThatCarriesTheLoadsAtTheRatedCop) {
+    const heatpumps::pump copy = modLoads::ActivePumpCopy(ConstantPump());
+    MiniPump zonePump;
+    zonePump.setNumber(1);
+    zonePump.setPlf(0, 0.9);
+    zonePump.setPlf(1, 0.6);
+    zonePump.setElf(1, 500);
+    MiniPump result;
+    modLoads::RateAtLoads(copy, result, zonePump, 50, 0, 20, 3.0);
+    // Without the source-flow factors the unit is rated at its base values.
+    EXPECT_EQ(result.capacity(0), 36);
+    EXPECT_EQ(result.watts(0), 0);  // no cooling load, a cooling COP
+    EXPECT_NEAR(result.efficiency(0), 36 / (3 * 3.412), 1e-12);
+    EXPECT_NEAR(result.watts(1), 20 / (30 / (2.5 * 3.412)) / 3.412, 1e-12);
+    EXPECT_NEAR(result.flowRate(1), 3 * 20 / 12.0, 1e-12);
+    EXPECT_EQ(result.plf(0), 0.9);
+    EXPECT_EQ(result.plf(1), 0.6);
+    // A load flow of 0 takes the copy's nominal flow, 0; one that was set stays.
+    EXPECT_EQ(zonePump.elf(0), 0);
+    EXPECT_EQ(zonePump.elf(1), 500);
+}
+
+}  // namespace
