@@ -7,9 +7,12 @@
 // raises run-time error 9.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+
+#include "runtime/RunTimeError.h"
 
 class LoadsWindow;
 class QCheckBox;
@@ -68,4 +71,35 @@ public:
     virtual void Print_Click() = 0;
     // The activation step; the view switches run it again to lay the window out anew.
     virtual void Form_Activate() = 0;
+
+    // What the finance import reads, in English units. A window that lacks one raises run-time
+    // error 438, as a call by name to a missing member did; the import then ends quietly.
+    // The prediction time, years.
+    virtual double numberOfYears() const { runtime::Raise(runtime::kMemberNotFound); }
+    // System COP of a mode (0 cooling, 1 heating) from the last calculation.
+    virtual double seasonalCOP(int) const { runtime::Raise(runtime::kMemberNotFound); }
+    // Extra power, kW: 0 circulation pump input power, 1 its power, 2 additional power, 3-6 the
+    // cooling tower pump's and fan's input power and power.
+    virtual double extraKW(int) const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual double pumpMotorEfficiency() const { runtime::Raise(runtime::kMemberNotFound); }  // %
+    // Hybrid results: cooling tower and boiler capacity (kBtu/h), tower hours per year.
+    virtual double condenserCapacity2() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual double boilerCapacity2() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual double coolingTowerHours2() const { runtime::Raise(runtime::kMemberNotFound); }
+
+    // Project information.
+    virtual QString projectName() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString designerName() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString clientName() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString addressLine1() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString addressLine2() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString city() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString state() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString zip() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString country() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString phone() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString fax() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QString email() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QDate currentDate() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual QDate projectStartDate() const { runtime::Raise(runtime::kMemberNotFound); }
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "finance/FinanceModel.h"
+#include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
@@ -202,6 +203,52 @@ DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesyste
     DefaultsReadStatus status;
     status.outcome = Outcome::kRead;
     return status;
+}
+
+void WriteFinanceDefaults(const FinanceModel& model, const std::filesystem::path& path) {
+    runtime::TextFileWriter file(path);
+    const auto number = [&file](double value) { file.WriteLine(runtime::ListItemText(value)); };
+    file.WriteLine("Vantry Initialization File Version " + runtime::ProgramVersionText());
+    file.WriteLine("Finance");
+    number(model.discountRate);
+    number(model.numberOfYears);
+    number(model.currentAlternateSystem);
+    number(model.currentUtility);
+    number(model.numberOfUtilities);
+    for (int u = 0; u < model.numberOfUtilities; ++u) {
+        const UtilityCostInfo& source = model.utility[u];
+        file.WriteLine(source.name);
+        number(source.inflationRate);
+        number(source.cost[0]);
+        number(source.nightCost[0]);
+        number(source.cost[1]);
+        number(source.nightCost[1]);
+    }
+    number(model.numberOfCostSystems);
+    number(model.numberOfFuelTypes);
+    number(model.currentCostSystem);
+    number(model.currentCostFuel);
+    for (int k = 0; k < model.numberOfCostSystems; ++k) {
+        const SystemCosts& entry = model.systemTypeCosts[k];
+        file.WriteLine(entry.name);
+        for (int f = 0; f < model.numberOfFuelTypes; ++f) {
+            file.WriteLine(entry.fuelType[f]);
+            number(entry.installationCost[f]);
+            number(entry.maintenanceCost[f]);
+            number(entry.salvageValue[f]);
+        }
+    }
+    number(model.emissionsData.cost);
+    number(model.emissionsData.delay);
+    number(model.emissionsData.rate);
+    number(model.floorSpace);
+    number(model.constructionCost);
+    number(model.leaseValue);
+    file.WriteLine(model.taxData.name);
+    number(model.taxData.fixedTaxCredit);
+    number(model.taxData.percentageTaxCredit);
+    number(model.taxData.acceleratedDepreciationSchedule);
+    file.Commit();
 }
 
 }  // namespace finance

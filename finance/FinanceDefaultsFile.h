@@ -1,5 +1,5 @@
-// The reader of the finance defaults file ("\vtyfi.ini" in the program folder): the inputs
-// that carry over from the project saved last, laid over the built-in values of a new model.
+// The reader and writer of the finance defaults file ("\vtyfi.ini" in the program folder): the
+// inputs that carry over from the project saved last, laid over the built-in values of a new model.
 //
 // One value per line in a fixed order. A file that ends early keeps the values read before
 // the end and asks for a warning; a count or an index beyond the model's tables refuses the
@@ -41,5 +41,9 @@ struct DefaultsReadStatus {
 bool FinanceFileExists(const std::filesystem::path& path);
 
 DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesystem::path& path);
+
+// Writes the values the file holds from the model, in the reader's order, through a temporary
+// file that replaces the old one only when complete; a failure raises the run-time error.
+void WriteFinanceDefaults(const FinanceModel& model, const std::filesystem::path& path);
 
 }  // namespace finance

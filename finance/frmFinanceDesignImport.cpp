@@ -1,0 +1,171 @@
+// The finance window's import from an open design window: the user picks the design, and its
+// loads, prediction time, system COP, pumps, hybrid results and project information become
+// the geothermal side of the comparison. Both sides hold English units: nothing is converted.
+#include <QRadioButton>
+#include <algorithm>
+#include <array>
+#include <new>
+
+#include "app/DocumentWindow.h"
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "finance/frmFinance.h"
+#include "finance/frmFinanceImport.h"
+#include "loads/Zone.h"
+#include "runtime/CheckedMath.h"
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+constexpr int kPeriods = 4;  // times of day of the design-day loads
+
+// The largest of 0 and a zone's design-day loads of one mode.
+double ZonePeak(const Zone& zone, int mode) {
+    double peak = 0;
+    for (int period = 0; period < kPeriods; ++period)
+        peak = std::max(peak, zone.gains(period, mode));
+    return peak;
+}
+
+struct BlockLoad {
+    int16_t fullLoadHours;
+    double peak;  // kBtu/h
+};
+
+// The zones of a zone manager as one block: the peak of the summed period loads, and the
+// zones' peak energy spread over it. A block without any positive load has no hours.
+BlockLoad ZoneManagerBlock(const DocumentWindow& design, int zones, int mode) {
+    std::array<double, kPeriods> sums{};
+    double energy = 0;
+    for (int z = 0; z < zones; ++z) {
+        const Zone& zone = design.ZoneList(z);
+        for (int period = 0; period < kPeriods; ++period) sums[period] += zone.gains(period, mode);
+        energy += ZonePeak(zone, mode) * zone.hours(mode);
+    }
+    double peak = 0;
+    for (double sum : sums) peak = std::max(peak, sum);
+    return {runtime::CInt(runtime::Divide(energy, peak)), peak};
+}
+
+runtime::Date DateOf(const QDate& date) {
+    return runtime::Date{std::chrono::year{date.year()},
+                         std::chrono::month{static_cast<unsigned>(date.month())},
+                         std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+}  // namespace
+
+void frmFinance::btnFinanceImport_Click() {
+    model_.importLinked = false;
+    {
+        frmFinanceImport chooser(korvane());
+        // Without an open design window the chooser says so, and nothing changes.
+        if (!chooser.Form_Load()) return;
+        chooser.exec();
+    }
+    WindowRegistry& registry = korvane().registry();
+    try {
+        const int16_t kind = registry.financeDesignerIndex(0);
+        if (kind == -1) {
+            setCaption(Text(11000));
+            if (!optImport(1).isChecked()) SelectImportOption(1, true);
+            RedisplayAfterImport();
+            return;
+        }
+        DocumentWindow* design =
+            korvane().Get_Design_Module_Form(kind, registry.financeDesignerIndex(1));
+        registry.setFinanceDesignerIndex(0, -1);
+        registry.setFinanceDesignerIndex(1, -1);
+        if (design == nullptr) runtime::Raise(runtime::kObjectNotSet);
+        ImportDesign(*design);
+    } catch (const runtime::RunTimeError&) {
+        // Ends without a message; what was taken stays.
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void frmFinance::ImportDesign(DocumentWindow& design) {
+    model_.importLinked = true;
+    try {
+        TakeDesignValues(design);
+        RedisplayAfterImport();
+    } catch (const runtime::RunTimeError&) {
+        // A member the design window lacks, or loads it cannot give, end the import here.
+    }
+}
+
+void frmFinance::TakeDesignValues(DocumentWindow& design) {
+    const QString fileName = design.FileName();
+    QString base = design.Caption();
+    if (!fileName.isEmpty()) {
+        const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+        if (dot < 0) runtime::Raise(runtime::kInvalidProcedureCall);
+        base = fileName.left(dot);
+    }
+    setCaption(Text(11000) + " - " + base);
+    model_.suggestedFileName = (base + ".fin").toStdString();
+    if (!optImport(0).isChecked()) SelectImportOption(0, true);
+
+    // Each value in turn: a member the window lacks ends the import with those taken so far.
+    ApplyYears(design.numberOfYears());
+    finance::SystemDetails& geo = model_.geoSystem;
+    for (int m = 0; m < 2; ++m) {
+        const QString& linkType = design.linkType();
+        if (linkType == QLatin1String("frmAvgBlock")) {
+            // The average block loads window gives one zone.
+            const Zone& zone = design.ZoneList(0);
+            geo.eqvFullLoadHours[m] = runtime::CInt(zone.hours(m));
+            geo.installedCapacity[m] = ZonePeak(zone, m);
+        } else if (linkType == QLatin1String("frmZoneManage")) {
+            const LoadsWindow* loads = design.LoadsHome();
+            if (loads == nullptr) runtime::Raise(runtime::kObjectNotSet);
+            const BlockLoad block = ZoneManagerBlock(design, loads->zoneNumber(), m);
+            geo.eqvFullLoadHours[m] = block.fullLoadHours;
+            geo.installedCapacity[m] = block.peak;
+        } else {
+            geo.eqvFullLoadHours[m] = 0;  // not linked: the capacity stays as it was
+        }
+        geo.unitEfficiency[m] = design.seasonalCOP(m);
+        geo.circulationPumpInputPower[m] = design.extraKW(0);
+        geo.circulationPumpPower[m] = design.extraKW(1);
+        geo.circulationPumpMotorEfficiency[m] = design.pumpMotorEfficiency();
+        geo.annualAdditionalPower[m] = design.extraKW(2);
+    }
+
+    finance::SystemDetails& hybrid = model_.hybridSystem;
+    hybrid.installedCapacity[0] = design.condenserCapacity2();
+    hybrid.installedCapacity[1] = design.boilerCapacity2();
+    if (hybrid.unitEfficiency[1] == 0) hybrid.unitEfficiency[1] = 0.8;
+    hybrid.eqvFullLoadHours[0] =
+        hybrid.installedCapacity[0] != 0 ? runtime::CInt(design.coolingTowerHours2()) : 0;
+    hybrid.eqvFullLoadHours[1] = hybrid.installedCapacity[1] != 0 ? geo.eqvFullLoadHours[1] : 0;
+    hybrid.annualAdditionalPower[0] = design.extraKW(3) + design.extraKW(5);
+
+    model_.projectName = design.projectName().toStdString();
+    model_.designerName = design.designerName().toStdString();
+    model_.clientName = design.clientName().toStdString();
+    model_.addressLine1 = design.addressLine1().toStdString();
+    model_.addressLine2 = design.addressLine2().toStdString();
+    model_.city = design.city().toStdString();
+    model_.state = design.state().toStdString();
+    model_.zip = design.zip().toStdString();
+    model_.country = design.country().toStdString();
+    model_.phone = design.phone().toStdString();
+    model_.fax = design.fax().toStdString();
+    model_.email = design.email().toStdString();
+    model_.currentDate = DateOf(design.currentDate());
+    model_.projectStartDate = DateOf(design.projectStartDate());
+}
+
+void frmFinance::RedisplayAfterImport() {
+    CalculateAll();
+    ShowConventionalValues();
+    SetConventionalCaptions();
+    ShowGeothermalValues();
+    // The capacities shown carry over to every alternate: geothermal plus hybrid.
+    SumCapacityIntoAlternates(0);
+    SumCapacityIntoAlternates(1);
+    SetGeothermalCaptions();
+    SetResultsCaptions();
+}

@@ -1,0 +1,293 @@
+// The input boxes of the finance window's Geothermal tab: the analysis period, the primary
+// geothermal system and its hybrid component. A box stores its entry in English units as it
+// is typed; leaving it tidies an emptied entry to zero and recalculates the annual energy.
+#include <QLineEdit>
+
+#include "finance/frmFinance.h"
+#include "runtime/Format.h"
+#include "runtime/Rounding.h"
+
+namespace {
+
+constexpr double kKWPerKBtuH = 0.2931;
+constexpr double kEerPerCop = 3.412;
+constexpr double kKWPerHp = 0.74571;
+constexpr double kGeoSquareFeetPerSquareMetre = 10.7639104;
+constexpr double kSquareFeetPerSquareMetre = 10.76;
+constexpr double kLitresPerSecondPerGpm = 0.063082;
+constexpr int kMostHours = 8928;  // hours per year a box accepts (31 days x 24 x 12)
+
+bool NotNegative(double value) { return value >= 0; }
+double AsEntered(double value) { return value; }
+
+}  // namespace
+
+// --- analysis period ------------------------------------------------------------------------
+
+void frmFinance::txtYears_Change(int) {
+    if (settingValues) return;
+    int16_t years = -1;  // stays -1 when nothing was stored
+    const bool stored = StoreWhole(Box("txtYears"), years, 1, 999, 1, "###0", 1);
+    if (years != -1) model_.numberOfYears = years;
+    if (stored) SetLifecycleHeading();
+}
+
+void frmFinance::txtYears_LostFocus(int) {
+    ShowZero(Box("txtYears"), model_.numberOfYears, "###0");
+    // The life-cycle sums take the new period at the next Calculate.
+    MarkChanged();
+}
+
+// A period taken from elsewhere obeys the years box: whole years, 1 to 999.
+void frmFinance::ApplyYears(double years) {
+    int16_t whole = runtime::CInt(years);
+    if (whole < 1 || whole > 999) whole = 1;
+    model_.numberOfYears = whole;
+}
+
+// --- geothermal system ----------------------------------------------------------------------
+
+void frmFinance::txtGeoEqvFullLoadHours_Change(int mode) {
+    if (settingValues) return;
+    if (StoreWhole(Box("txtGeoEqvFullLoadHours", mode), model_.geoSystem.eqvFullLoadHours[mode], 0,
+                   kMostHours, 0, "###0", 0)) {
+        CopyHoursToAlternates(mode);
+    }
+}
+
+void frmFinance::CopyHoursToAlternates(int mode) {
+    for (int i = 0; i < model_.numberOfAlternateSystems; ++i) {
+        model_.alternateSystem[i].eqvFullLoadHours[mode] = model_.geoSystem.eqvFullLoadHours[mode];
+    }
+    SetLabel(
+        "lblAltEqvHours", mode,
+        QString::fromStdString(runtime::Format(currentSystem().eqvFullLoadHours[mode], "###0")));
+}
+
+void frmFinance::txtGeoEqvFullLoadHours_LostFocus(int mode) {
+    const int16_t hours = model_.geoSystem.eqvFullLoadHours[mode];
+    ShowZero(Box("txtGeoEqvFullLoadHours", mode), hours, "###0");
+    // The hybrid component runs the geothermal hours of the same mode.
+    model_.hybridSystem.eqvFullLoadHours[mode] = hours;
+    WriteBox(Box("txtHybridEqvFullLoadHours", mode), hours, "###0");
+    CopyHoursToAlternates(mode);
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoInstalledCapacity_Change(int mode) {
+    if (settingValues) return;
+    const bool metricEntry = metric();
+    if (StoreNumber(
+            Box("txtGeoInstalledCapacity", mode), model_.geoSystem.installedCapacity[mode],
+            [metricEntry](double x) { return metricEntry ? x / kKWPerKBtuH : x; }, NotNegative, 0,
+            "###0.0", 0)) {
+        SumCapacityIntoAlternates(mode);
+    }
+}
+
+void frmFinance::SumCapacityIntoAlternates(int mode) {
+    const double sum =
+        model_.hybridSystem.installedCapacity[mode] + model_.geoSystem.installedCapacity[mode];
+    for (int i = 0; i < model_.numberOfAlternateSystems; ++i) {
+        model_.alternateSystem[i].installedCapacity[mode] = sum;
+    }
+    // The current alternate keeps the exact sum, whatever its box shows.
+    WriteBox(Box("txtAltInstalledCapacity", mode),
+             currentSystem().installedCapacity[mode] * (metric() ? kKWPerKBtuH : 1), "###0.0");
+}
+
+void frmFinance::txtGeoInstalledCapacity_LostFocus(int mode) {
+    ShowZero(Box("txtGeoInstalledCapacity", mode), model_.geoSystem.installedCapacity[mode],
+             "###0.0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoSeasonalEfficiency_Change(int mode) {
+    if (settingValues) return;
+    // The English cooling box takes an EER.
+    const bool eer = mode == 0 && !metric();
+    StoreNumber(
+        Box("txtGeoSeasonalEfficiency", mode), model_.geoSystem.unitEfficiency[mode],
+        [eer](double x) { return eer ? x / kEerPerCop : x; }, NotNegative, 0, "###0.0", 0);
+}
+
+void frmFinance::txtGeoSeasonalEfficiency_LostFocus(int mode) {
+    if (!settingValues) {
+        ShowZero(Box("txtGeoSeasonalEfficiency", mode), model_.geoSystem.unitEfficiency[mode],
+                 "###0.0");
+    }
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoCirculationPumpPower_Change(int mode) {
+    if (!settingValues) {
+        const bool metricEntry = metric();
+        if (!StoreNumber(
+                Box("txtGeoCirculationPumpPower", mode),
+                model_.geoSystem.circulationPumpPower[mode],
+                [metricEntry](double x) { return metricEntry ? x : x * kKWPerHp; },
+                [](double kW) { return kW >= 0 && kW <= 10000; }, 0, "###0.0", 0)) {
+            return;
+        }
+    }
+    if (model_.geoSystem.circulationPumpPower[mode] != 0) CalcGeoPumpInputPower(mode);
+}
+
+void frmFinance::txtGeoCirculationPumpPower_LostFocus(int mode) {
+    ShowZero(Box("txtGeoCirculationPumpPower", mode), model_.geoSystem.circulationPumpPower[mode],
+             "###0.0");
+    if (model_.geoSystem.circulationPumpPower[mode] == 0) CalcGeoPumpInputPower(mode);
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoCirculationPumpMotorEfficiency_Change(int mode) {
+    double& efficiency = model_.geoSystem.circulationPumpMotorEfficiency[mode];
+    if (StoreNumber(
+            Box("txtGeoCirculationPumpMotorEfficiency", mode), efficiency, AsEntered,
+            [](double percent) { return percent >= 0 && percent <= 100; }, 0, "###0.0", 0) &&
+        efficiency != 0) {
+        CalcGeoPumpInputPower(mode);
+    }
+}
+
+void frmFinance::txtGeoCirculationPumpMotorEfficiency_LostFocus(int mode) {
+    ShowZero(Box("txtGeoCirculationPumpMotorEfficiency", mode),
+             model_.geoSystem.circulationPumpMotorEfficiency[mode], "###0.0");
+    CalcGeoPumpInputPower(mode);
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoAdditionalPower_Change(int mode) {
+    if (settingValues) return;
+    StoreNumber(Box("txtGeoAdditionalPower", mode), model_.geoSystem.annualAdditionalPower[mode],
+                AsEntered, NotNegative, 0, "###0.0", 0);
+}
+
+void frmFinance::txtGeoAdditionalPower_LostFocus(int mode) {
+    ShowZero(Box("txtGeoAdditionalPower", mode), model_.geoSystem.annualAdditionalPower[mode],
+             "###0.0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtGeoInstallationArea_Change(int mode) {
+    if (settingValues) return;
+    const bool metricEntry = metric();
+    StoreNumber(
+        Box("txtGeoInstallationArea", mode), model_.geoSystem.installationArea[mode],
+        [metricEntry](double x) { return metricEntry ? x * kGeoSquareFeetPerSquareMetre : x; },
+        NotNegative, 0, "###0.0", 0);
+}
+
+void frmFinance::txtGeoInstallationArea_LostFocus(int mode) {
+    if (!settingValues) {
+        ShowZero(Box("txtGeoInstallationArea", mode), model_.geoSystem.installationArea[mode],
+                 "###0.0");
+    }
+    // The area enters only the costs, at the next Calculate.
+    MarkChanged();
+}
+
+// --- hybrid component ---------------------------------------------------------------------
+
+void frmFinance::txtHybridEqvFullLoadHours_Change(int mode) {
+    if (settingValues) return;
+    StoreWhole(Box("txtHybridEqvFullLoadHours", mode), model_.hybridSystem.eqvFullLoadHours[mode],
+               0, kMostHours, 0, "###0", 0);
+}
+
+void frmFinance::txtHybridEqvFullLoadHours_LostFocus(int mode) {
+    ShowZero(Box("txtHybridEqvFullLoadHours", mode), model_.hybridSystem.eqvFullLoadHours[mode],
+             "###0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtHybridInstalledCapacity_Change(int mode) {
+    if (settingValues) return;
+    const bool metricEntry = metric();
+    if (StoreNumber(
+            Box("txtHybridInstalledCapacity", mode), model_.hybridSystem.installedCapacity[mode],
+            [metricEntry](double x) { return metricEntry ? x / kKWPerKBtuH : x; }, NotNegative, 0,
+            "###0.0", 0)) {
+        SumCapacityIntoAlternates(mode);
+    }
+}
+
+void frmFinance::txtHybridInstalledCapacity_LostFocus(int mode) {
+    ShowZero(Box("txtHybridInstalledCapacity", mode), model_.hybridSystem.installedCapacity[mode],
+             "###0.0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtHybridUnitEfficiency_Change(int mode) {
+    if (settingValues) return;
+    // A percent; the English cooling box's percent is of an EER.
+    const bool eer = mode == 0 && !metric();
+    StoreNumber(
+        Box("txtHybridUnitEfficiency", mode), model_.hybridSystem.unitEfficiency[mode],
+        [eer](double x) { return (eer ? x / kEerPerCop : x) / 100; }, NotNegative, 0, "###0.0", 0);
+}
+
+void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
+    if (settingValues) return;
+    ShowZero(Box("txtHybridUnitEfficiency", mode), model_.hybridSystem.unitEfficiency[mode],
+             "###0.0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtHybridAdditionalPower_Change(int mode) {
+    if (settingValues) return;
+    StoreNumber(Box("txtHybridAdditionalPower", mode),
+                model_.hybridSystem.annualAdditionalPower[mode], AsEntered, NotNegative, 0,
+                "###0.0", 0);
+}
+
+void frmFinance::txtHybridAdditionalPower_LostFocus(int mode) {
+    ShowZero(Box("txtHybridAdditionalPower", mode), model_.hybridSystem.annualAdditionalPower[mode],
+             "###0.0");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}
+
+void frmFinance::txtHybridInstallationArea_Change(int mode) {
+    if (settingValues) return;
+    const bool metricEntry = metric();
+    StoreNumber(
+        Box("txtHybridInstallationArea", mode), model_.hybridSystem.installationArea[mode],
+        [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
+        NotNegative, 0, "###0.0", 0);
+}
+
+void frmFinance::txtHybridInstallationArea_LostFocus(int mode) {
+    if (!settingValues) {
+        ShowZero(Box("txtHybridInstallationArea", mode), model_.hybridSystem.installationArea[mode],
+                 "###0.0");
+    }
+    MarkChanged();
+}
+
+void frmFinance::txtHybridWaterUsage_Change(int mode) {
+    if (settingValues) return;
+    const bool metricEntry = metric();
+    StoreNumber(
+        Box("txtHybridWaterUsage", mode), model_.hybridSystem.waterUsage[mode],
+        [metricEntry](double x) {
+            return metricEntry ? x / kLitresPerSecondPerGpm * 12 * kKWPerKBtuH : x;
+        },
+        NotNegative, 0, "###0.00", 0);
+}
+
+void frmFinance::txtHybridWaterUsage_LostFocus(int mode) {
+    if (settingValues) return;
+    ShowZero(Box("txtHybridWaterUsage", mode), model_.hybridSystem.waterUsage[mode], "###0.00");
+    CalcAndShowGeoEnergy();
+    MarkChanged();
+}

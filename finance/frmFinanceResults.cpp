@@ -1,0 +1,51 @@
+// The finance window's Results tab: its captions, the life-cycle heading with the analysis
+// period, and the two selectors of the alternate system shown.
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "finance/frmFinance.h"
+#include "runtime/Format.h"
+
+void frmFinance::SetResultsCaptions() {
+    CACalculateCommand().setText(Text(2002));
+    SetLabel("lblFinanceTitle", 3, " " + Text(11250));
+    SetLabel("lblFinancialComparison", 2, Text(11251) + " (" + Text(11141) + ")");
+    SetLifecycleHeading();
+    const std::pair<int, int32_t> rows[] = {{1, 11002},  {0, 11253},  {3, 11254},  {4, 11255},
+                                            {5, 11256},  {6, 11257},  {7, 11258},  {9, 11254},
+                                            {10, 11255}, {11, 11256}, {12, 11257}, {13, 11259},
+                                            {14, 11260}, {15, 11261}, {16, 2224},  {17, 2224}};
+    for (const auto& [element, id] : rows) SetLabel("lblFinancialComparison", element, id);
+    const finance::SystemDetails& shown = currentSystem();
+    SetLabel("lblAltSystemName", 0, QString::fromStdString(shown.equipmentName[0]));
+    SetLabel("lblAltSystemName", 1, QString::fromStdString(shown.equipmentName[1]));
+    SetLabel("lblCurrentSystem", 1,
+             QString::fromStdString(runtime::Format(model_.currentAlternateSystem + 1, "####")));
+}
+
+void frmFinance::SetLifecycleHeading() {
+    // "NPV Lifecycle Costs ($) - 20 years": the period as a whole number.
+    SetLabel("lblFinancialComparison", 8,
+             Text(11262) + " (" + Text(11141) + ") - " +
+                 QString::fromStdString(runtime::Format(model_.numberOfYears, "###0")) + " " +
+                 Text(2511));
+}
+
+void frmFinance::ShowResultsValues() {
+    // Every value of the tab is in dollars: nothing depends on the unit system.
+}
+
+void frmFinance::updCurrentSystem_Change(int index) {
+    const int value = updCurrentSystem(index).value();
+    SetLabel("lblCurrentSystem", index, QString::fromStdString(runtime::Format(value, "###")));
+    model_.currentAlternateSystem = static_cast<int16_t>(value - 1);
+    SetConventionalCaptions();
+    ShowConventionalValues();
+    SetComboText(Combo("cbxAltFuelType", 0), QString::fromStdString(currentSystem().fuelType[0]));
+    SetComboText(Combo("cbxAltFuelType", 1), QString::fromStdString(currentSystem().fuelType[1]));
+    SetResultsCaptions();
+    ShowResultsValues();
+    // The Results tab's own selector shows the chosen system's costs at once.
+    if (index == 1) RecalculateAlternate();
+}

@@ -1,0 +1,252 @@
+// The finance window's project file commands, the defaults file they leave for the next
+// window, and the save prompt of the close step.
+#include <fstream>
+
+#include "finance/tests/FinanceWindowFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path, std::ios::binary);
+    for (const std::string& line : lines) file << line << "\r\n";
+}
+
+QString PathText(const fs::path& path) { return QString::fromStdString(platform::PathText(path)); }
+
+class FilesWindowTest : public FinanceWindowTest {
+protected:
+    void SetUp() override {
+        FinanceWindowTest::SetUp();
+        projects = platform::ProgramFolder() / "finance" / "projects" / "2024";
+        fs::create_directories(projects);
+        open();
+    }
+    void TearDown() override {
+        FinanceWindowTest::TearDown();
+        fs::remove_all(platform::ProgramFolder() / "finance");
+    }
+
+    void save(const fs::path& path) {
+        dialogs.fileAnswers.push_back(PathText(path));
+        clickControl("FISaveCommand");
+    }
+    void openFile(const fs::path& path) {
+        dialogs.fileAnswers.push_back(PathText(path));
+        clickControl("FIOpenCommand");
+    }
+    const platform::FileDialogRequest& lastDialog() { return dialogs.fileDialogs.back(); }
+
+    fs::path projects;
+};
+
+TEST_F(FilesWindowTest, SaveWritesTheProjectAndTheDefaults) {
+    showTab(3);
+    enter("txtInflationRate(0)", "5.5");
+    save(projects / "north.fin");
+    const platform::FileDialogRequest& request = lastDialog();
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, "Untitled.fin");
+    EXPECT_EQ(request.initialDirectory, PathText(platform::ProgramFolder() / "finance"));
+    EXPECT_EQ(request.filter,
+              "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Finance Files (*.fin)|*.fin");
+    EXPECT_EQ(request.filterIndex, 3);
+
+    EXPECT_EQ(Lines(projects / "north.fin").size(), 976u);
+    EXPECT_EQ(Lines(platform::ProgramPath("\\vtyfi.ini")).size(), 432u);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "north.fin");
+
+    // The next dialog starts in the working file's folder and proposes its name.
+    enter("txtInflationRate(0)", "5.5");
+    save(projects / "north.fin");
+    EXPECT_EQ(lastDialog().initialDirectory, PathText(projects));
+    EXPECT_EQ(lastDialog().fileName, "north.fin");
+
+    // A new window starts from the inputs saved last.
+    ASSERT_TRUE(finance().Unload());
+    settle();
+    open();
+    EXPECT_EQ(model().discountRate, 5.5);
+    showTab(3);
+    EXPECT_EQ(shown("txtInflationRate(0)"), "5.5");
+}
+
+TEST_F(FilesWindowTest, CancelInEitherDialogChangesNothing) {
+    clickControl("FISaveCommand");
+    clickControl("FIOpenCommand");
+    EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
+    EXPECT_TRUE(lastDialog().fileName.isEmpty());
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_TRUE(shown("txtWorkingFinanceFile").isEmpty());
+    EXPECT_FALSE(fs::exists(platform::ProgramPath("\\vtyfi.ini")));
+}
+
+TEST_F(FilesWindowTest, OpenGivesEveryInputBackAndRecalculates) {
+    showTab(1);
+    enter("txtGeoEqvFullLoadHours(0)", "1000");
+    enter("txtGeoInstalledCapacity(0)", "120");
+    enter("txtGeoSeasonalEfficiency(0)", "13.648");
+    showTab(2);
+    control<QSpinBox>("updCurrentSystem(0)").setValue(3);
+    pick("cbxAltEquipmentType(1)", "Furnace");
+    save(projects / "plant.fin");
+
+    enter("txtAltAdditionalPower(1)", "9");
+    showTab(1);
+    enter("txtGeoInstalledCapacity(0)", "60");
+    control<QRadioButton>("optImport(0)").click();
+    openFile(projects / "plant.fin");
+    EXPECT_DOUBLE_EQ(model().geoSystem.installedCapacity[0], 120);
+    EXPECT_EQ(shown("txtGeoInstalledCapacity(0)"), "120.0");
+    EXPECT_EQ(model().alternateSystem[2].annualAdditionalPower[1], 0);
+    EXPECT_EQ(model().alternateSystem[2].equipmentName[1], "Furnace");
+    EXPECT_EQ(text("lblCurrentSystem(0)"), "3");
+    EXPECT_EQ(combo("cbxAltEquipmentType(1)").currentText(), "Furnace");
+    // The file's Manual choice: the years box is open again.
+    EXPECT_TRUE(control<QRadioButton>("optImport(1)").isChecked());
+    EXPECT_TRUE(box("txtYears").isEnabled());
+    EXPECT_EQ(text("lblGeothermalCosts(0)"), "791.32");
+    EXPECT_TRUE(saveEnabled());  // the recalculation counts as a change
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "plant.fin");
+}
+
+TEST_F(FilesWindowTest, TheNextDialogStartsWhereTheWorkingFileLies) {
+    save(projects / "a.fin");
+    openFile(projects / "a.fin");
+    clickControl("FIOpenCommand");  // cancelled: shows where it would start
+    EXPECT_EQ(lastDialog().initialDirectory, PathText(projects));
+    EXPECT_EQ(lastDialog().fileName, "a.fin");
+
+    // A file outside the program folder sends the next dialog to the finance folder.
+    calculate();
+    const fs::path outside = fs::path(folder.path().toStdString()) / "outside.fin";
+    save(outside);
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "outside.fin");
+    clickControl("FIOpenCommand");
+    EXPECT_EQ(lastDialog().initialDirectory, PathText(platform::ProgramFolder() / "finance"));
+}
+
+TEST_F(FilesWindowTest, AFileThatCannotBeReadLeavesTheWindowAsItWas) {
+    save(projects / "whole.fin");
+    std::vector<std::string> lines = Lines(projects / "whole.fin");
+    lines[1] = "Changed";
+    lines.resize(500);
+    WriteLines(projects / "cut.fin", lines);
+    showTab(1);
+    enter("txtGeoAdditionalPower(0)", "3");
+
+    openFile(projects / "cut.fin");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(" - 62"));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(model().geoSystem.name, "Geothermal");
+    EXPECT_EQ(model().geoSystem.annualAdditionalPower[0], 3);
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "whole.fin");
+
+    openFile(projects / "missing.fin");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.endsWith(" - 53"));
+}
+
+TEST_F(FilesWindowTest, TheFlagLinesSelectTheOptions) {
+    save(projects / "flags.fin");
+    std::vector<std::string> lines = Lines(projects / "flags.fin");
+    auto& imported = control<QRadioButton>("optImport(0)");
+    auto& manual = control<QRadioButton>("optImport(1)");
+
+    lines[972] = "True";
+    lines[973] = "True";
+    WriteLines(projects / "both.fin", lines);
+    openFile(projects / "both.fin");
+    EXPECT_TRUE(manual.isChecked());
+    EXPECT_FALSE(imported.isChecked());
+
+    lines[973] = "False";
+    WriteLines(projects / "import.fin", lines);
+    openFile(projects / "import.fin");
+    EXPECT_TRUE(imported.isChecked());
+    EXPECT_FALSE(box("txtYears").isEnabled());
+
+    lines[972] = "False";
+    WriteLines(projects / "neither.fin", lines);
+    openFile(projects / "neither.fin");
+    EXPECT_FALSE(imported.isChecked());
+    EXPECT_FALSE(manual.isChecked());
+}
+
+TEST_F(FilesWindowTest, AHeaterReadFromAFileKeepsItsFuel) {
+    save(projects / "heater.fin");
+    std::vector<std::string> lines = Lines(projects / "heater.fin");
+    // The hybrid system's heating equipment and fuel: lines 106 and 107.
+    lines[105] = "Gas-Fired Heat Pump";
+    lines[106] = "Propane";
+    WriteLines(projects / "heater.fin", lines);
+    openFile(projects / "heater.fin");
+    EXPECT_EQ(combo("cbxHybridEquipmentType(1)").currentText(), "Gas-Fired Heat Pump");
+    EXPECT_EQ(entries("cbxHybridFuelType(1)"), (QStringList{"Natural Gas", "Propane"}));
+    EXPECT_EQ(combo("cbxHybridFuelType(1)").currentText(), "Propane");
+    EXPECT_EQ(text("lblHybridOtherFuelUnits(3)"), "Propane");
+    EXPECT_EQ(text("lblHybridOtherFuelUnits(1)"), "Gallons");
+    EXPECT_EQ(model().hybridSystem.fuelType[1], "Propane");
+    switchUnits(true);
+    EXPECT_EQ(text("lblHybridOtherFuelUnits(1)"), "Liters");
+}
+
+// --- closing --------------------------------------------------------------------------------
+
+TEST_F(FilesWindowTest, ANewWindowAsksToBeSavedAndCancelKeepsIt) {
+    dialogs.answers = {platform::Answer::Cancel};
+    EXPECT_FALSE(finance().Unload());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const platform::MessageRequest& question = dialogs.messages[0];
+    EXPECT_EQ(question.text, "Save Untitled.fin before closing?");
+    EXPECT_EQ(question.title, "Save Dialog");
+    EXPECT_EQ(question.buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(question.icon, platform::Icon::Question);
+    EXPECT_TRUE(registry().frmFinanceWindowExists());
+
+    // Yes, then Cancel in the Save dialog: nothing saved, nothing closed.
+    dialogs.answers = {platform::Answer::Yes};
+    EXPECT_FALSE(finance().Unload());
+    EXPECT_TRUE(registry().frmFinanceWindowExists());
+
+    dialogs.answers = {platform::Answer::No};
+    const int16_t windows = registry().windowCounter();
+    EXPECT_TRUE(finance().Unload());
+    settle();
+    EXPECT_FALSE(registry().frmFinanceWindowExists());
+    EXPECT_EQ(registry().windowCounter(), windows - 1);
+}
+
+TEST_F(FilesWindowTest, ThePromptNamesTheWorkingFileAndYesSavesIt) {
+    save(projects / "north.fin");
+    EXPECT_TRUE(finance().Unload());  // saved and unchanged: no question
+    settle();
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    open();
+    openFile(projects / "north.fin");
+    dialogs.answers = {platform::Answer::Yes};
+    dialogs.fileAnswers.push_back(PathText(projects / "south.fin"));
+    EXPECT_TRUE(finance().Unload());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Save north.fin before closing?");
+    EXPECT_TRUE(fs::exists(projects / "south.fin"));
+}
+
+TEST_F(FilesWindowTest, NoQuestionAfterACancelledSaveOfTheMainWindow) {
+    registry().setSaveCancelled(true);
+    EXPECT_TRUE(finance().Unload());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The import from a design window: the design module chooser, the values taken by link type,
+// and what the window shows and keeps afterwards.
+#include <QListWidget>
+
+#include "design/borehole/frmBHDesign.h"
+#include "finance/tests/FakeDesignWindow.h"
+#include "finance/tests/FinanceWindowFixture.h"
+
+namespace {
+
+class ImportTest : public FinanceWindowTest {
+protected:
+    void SetUp() override {
+        FinanceWindowTest::SetUp();
+        open();
+    }
+    const finance::SystemDetails& geo() { return model().geoSystem; }
+    const finance::SystemDetails& hybrid() { return model().hybridSystem; }
+
+    // A design fed by the zone manager with the zones added so far.
+    void linkToZoneManager() {
+        design.link = QStringLiteral("frmZoneManage");
+        loads.zones = static_cast<int16_t>(design.zones.size());
+        design.loads = &loads;
+    }
+
+    FakeDesignWindow design;
+    FakeLoadsWindow loads;
+};
+
+TEST_F(ImportTest, TheZoneManagersZonesMakeOneBlock) {
+    // Zone peaks 4 and 4, block sums 5 in every period: 4 x 100 + 4 x 50 = 600 kBtu over a
+    // block peak of 5 kBtu/h gives 120 hours.
+    design.addZone(0, {1, 2, 3, 4}, 100);
+    design.addZone(0, {4, 3, 2, 1}, 50);
+    linkToZoneManager();
+    finance().ImportDesign(design);
+    EXPECT_EQ(geo().eqvFullLoadHours[0], 120);
+    EXPECT_EQ(geo().installedCapacity[0], 5);
+}
+
+TEST_F(ImportTest, BlockHoursAndPeaksByTheirRules) {
+    struct Case {
+        const char* what;
+        std::array<double, 4> first, second;
+        double firstHours, secondHours;
+        int16_t hours;
+        double peak;
+    };
+    const Case cases[] = {
+        // 200 + 41 = 241 kBtu over a peak of 2: 120.5 goes to the even 120
+        {"a half down", {2, 0, 0, 0}, {0, 1, 0, 0}, 100, 41, 120, 2},
+        // 243 / 2 = 121.5 goes to the even 122
+        {"a half up", {2, 0, 0, 0}, {0, 1, 0, 0}, 100, 43, 122, 2},
+        // a zone of losses only adds nothing to the energy but lowers the period sums
+        {"negative loads", {4, 0, 0, 0}, {-1, -2, -3, -4}, 100, 500, 133, 3},
+    };
+    for (const Case& c : cases) {
+        design.zones.clear();
+        design.addZone(0, c.first, c.firstHours);
+        design.addZone(0, c.second, c.secondHours);
+        linkToZoneManager();
+        finance().ImportDesign(design);
+        EXPECT_EQ(geo().eqvFullLoadHours[0], c.hours) << c.what;
+        EXPECT_EQ(geo().installedCapacity[0], c.peak) << c.what;
+    }
+}
+
+TEST_F(ImportTest, TheAverageBlockLoadsWindowGivesItsFirstZone) {
+    design.addZone(0, {5, 8, 2, 1}, 900);
+    design.addZone(0, {50, 80, 20, 10}, 2000);
+    design.link = QStringLiteral("frmAvgBlock");
+    finance().ImportDesign(design);
+    EXPECT_EQ(geo().eqvFullLoadHours[0], 900);
+    EXPECT_EQ(geo().installedCapacity[0], 8);
+}
+
+TEST_F(ImportTest, EveryOtherValueOfTheDesignIsTaken) {
+    design.fileName = QStringLiteral("plant.north.zav");
+    design.towerCapacity = 60;
+    design.boilerCapacity = 40;
+    design.towerHours = 350.5;
+    design.addZone(1, {10, 20, 30, 40}, 1500);
+    design.link = QStringLiteral("frmAvgBlock");
+    finance().ImportDesign(design);
+
+    EXPECT_EQ(finance().Caption(), "Finance Module - plant");
+    EXPECT_EQ(model().suggestedFileName, "plant.fin");
+    EXPECT_EQ(model().numberOfYears, 15);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(geo().unitEfficiency[m], design.cop[m]);
+        EXPECT_EQ(geo().circulationPumpPower[m], 1.7);
+        EXPECT_EQ(geo().circulationPumpMotorEfficiency[m], 85);
+        EXPECT_EQ(geo().annualAdditionalPower[m], 0.5);
+    }
+    // The input power shown is the pump's own: 1.7 kW at 85 %.
+    EXPECT_EQ(text("lblGeoCirculationPumpInputPower(0)"), "2.0");
+    EXPECT_EQ(hybrid().installedCapacity[0], 60);
+    EXPECT_EQ(hybrid().installedCapacity[1], 40);
+    EXPECT_EQ(hybrid().unitEfficiency[1], 0.8);
+    EXPECT_EQ(hybrid().eqvFullLoadHours[0], 350);  // halves to the even neighbour
+    EXPECT_EQ(hybrid().eqvFullLoadHours[1], 1500);
+    EXPECT_DOUBLE_EQ(hybrid().annualAdditionalPower[0], 0.3 + 0.2);
+    EXPECT_EQ(model().projectName, "Library");
+    EXPECT_EQ(model().email, "design@elm.example");
+    EXPECT_EQ(model().projectStartDate,
+              (runtime::Date{std::chrono::year{2024}, std::chrono::month{6}, std::chrono::day{1}}));
+    EXPECT_TRUE(model().comments.empty());
+
+    // The window shows it, carries it over to the alternates and recalculates.
+    EXPECT_TRUE(model().importLinked);
+    EXPECT_TRUE(control<QRadioButton>("optImport(0)").isChecked());
+    EXPECT_FALSE(box("txtYears").isEnabled());
+    EXPECT_EQ(shown("txtYears"), "15.0");
+    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 15 years");
+    EXPECT_EQ(shown("txtGeoInstalledCapacity(1)"), "40.0");
+    EXPECT_EQ(shown("txtHybridEqvFullLoadHours(0)"), "350");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(model().alternateSystem[i].eqvFullLoadHours[1], 1500);
+        EXPECT_EQ(model().alternateSystem[i].installedCapacity[1], 80);  // 40 + 40
+    }
+    EXPECT_FALSE(text("lblGeothermalCosts(11)").isEmpty());
+    EXPECT_TRUE(saveEnabled());
+
+    // Closing asks to save under the suggested name.
+    dialogs.answers = {platform::Answer::Cancel};
+    finance().Unload();
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, "Save plant.fin before closing?");
+}
+
+TEST_F(ImportTest, AnUnlinkedSurfaceWaterDesign) {
+    showTab(1);
+    enter("txtGeoInstalledCapacity(0)", "75");
+    enter("txtHybridUnitEfficiency(1)", "90");
+    design.caption = QStringLiteral("Surface Water Design Project #2");
+    design.years = 1;
+    design.extra = {1.2, 1.0, 0.4, 0, 0, 0, 0};
+    finance().ImportDesign(design);
+    EXPECT_EQ(finance().Caption(), "Finance Module - Surface Water Design Project #2");
+    EXPECT_EQ(model().suggestedFileName, "Surface Water Design Project #2.fin");
+    EXPECT_EQ(model().numberOfYears, 1);
+    EXPECT_EQ(geo().eqvFullLoadHours[0], 0);
+    EXPECT_EQ(geo().installedCapacity[0], 75);  // kept
+    EXPECT_EQ(hybrid().installedCapacity[0], 0);
+    EXPECT_EQ(hybrid().eqvFullLoadHours[1], 0);
+    EXPECT_EQ(hybrid().annualAdditionalPower[0], 0);
+    EXPECT_DOUBLE_EQ(hybrid().unitEfficiency[1], 0.9);  // not 0: kept
+    EXPECT_EQ(geo().unitEfficiency[0], 4.2);
+}
+
+TEST_F(ImportTest, AMemberTheWindowLacksEndsTheImportQuietly) {
+    design.missing = {"seasonalCOP"};
+    design.fileName = QStringLiteral("school.zav");
+    design.years = 30;
+    control<QPushButton>("FISaveCommand").setEnabled(false);
+    finance().ImportDesign(design);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(finance().Caption(), "Finance Module - school");
+    EXPECT_EQ(model().numberOfYears, 30);         // taken before
+    EXPECT_EQ(geo().unitEfficiency[0], 0);        // not taken
+    EXPECT_EQ(geo().circulationPumpPower[0], 0);  // nor anything after it
+    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 20 years");
+    EXPECT_FALSE(saveEnabled());  // no recalculation
+
+    // A block without any positive load has no hours: the import ends there too.
+    design.missing.clear();
+    design.addZone(0, {0, 0, 0, 0}, 100);
+    linkToZoneManager();
+    finance().ImportDesign(design);
+    EXPECT_EQ(geo().unitEfficiency[0], 0);
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(ImportTest, ADesignFileNameWithoutAnExtensionEndsTheImport) {
+    design.fileName = QStringLiteral("plant");
+    finance().ImportDesign(design);
+    EXPECT_EQ(finance().Caption(), "Finance Module");
+    EXPECT_EQ(model().numberOfYears, 20);
+}
+
+// --- the chooser ------------------------------------------------------------------------------
+
+TEST_F(ImportTest, WithoutADesignWindowTheChooserSaysSo) {
+    control<QPushButton>("FISaveCommand").setEnabled(false);
+    clickControl("btnFinanceImport");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "No design modules open for import.");
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(finance().Caption(), "Finance Module");
+}
+
+TEST_F(ImportTest, TheChooserListsTheOpenDesignsAndOffersTheLastOne) {
+    for (int i = 0; i < 5; ++i) click("NewBorehole");
+    click("NewSurfaceWater");
+    for (int index : {1, 3, 4}) {
+        dialogs.answers = {platform::Answer::No};
+        main().NewFrmBHDesign(index)->Unload();
+    }
+    settle();
+    click("mnuFinance");
+
+    QStringList listed;
+    whenDialogShows([&listed](QDialog& chooser) {
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("lstFinanceDesignModule"));
+        for (int row = 0; row < list->count(); ++row) listed << list->item(row)->text();
+        EXPECT_EQ(list->currentRow(), 2);
+        EXPECT_EQ(chooser.windowTitle(), "Finance Module - Import");
+        chooser.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    clickControl("btnFinanceImport");
+    EXPECT_EQ(listed, (QStringList{"Borehole Design Project #2", "Borehole Design Project #5",
+                                   "Surface Water Design Project #1"}));
+    EXPECT_EQ(finance().Caption(), "Finance Module - Surface Water Design Project #1");
+    EXPECT_EQ(registry().financeDesignerIndex(0), -1);
+    EXPECT_EQ(registry().financeDesignerIndex(1), -1);
+
+    // A double-click chooses like OK.
+    whenDialogShows([](QDialog& chooser) {
+        auto* list = chooser.findChild<QListWidget*>(QStringLiteral("lstFinanceDesignModule"));
+        list->setCurrentRow(0);
+        emit list->itemDoubleClicked(list->item(0));
+    });
+    clickControl("btnFinanceImport");
+    EXPECT_EQ(finance().Caption(), "Finance Module - Borehole Design Project #2");
+}
+
+TEST_F(ImportTest, CancelInTheChooserGoesBackToManualAndRecalculates) {
+    click("NewHorizontal");
+    click("mnuFinance");
+    control<QRadioButton>("optImport(0)").click();
+    finance().setCaption(QStringLiteral("Finance Module - old"));
+    control<QPushButton>("FISaveCommand").setEnabled(false);
+    whenDialogShows([](QDialog& chooser) {
+        chooser.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    clickControl("btnFinanceImport");
+    EXPECT_EQ(finance().Caption(), "Finance Module");
+    EXPECT_TRUE(control<QRadioButton>("optImport(1)").isChecked());
+    EXPECT_TRUE(box("txtYears").isEnabled());
+    EXPECT_FALSE(model().importLinked);
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(registry().financeDesignerIndex(0), -1);
+}
+
+}  // namespace
