@@ -1,15 +1,40 @@
 #include "loads/LoadsWindowBase.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "app/Korvane.h"
 #include "app/WindowFont.h"
 #include "app/modResource.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/ModPumpsIO.h"
+#include "loads/MonthlyTransfers.h"
+#include "loads/PanelControls.h"
+#include "loads/PanelTexts.h"
+#include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/FormBuilder.h"
+#include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
+
+namespace {
+
+constexpr int kSelectText = 2835;       // "Select"
+constexpr int kCalculatorText = 1038;   // "Equivalent Hours Calculator"
+constexpr int kImportLoadsText = 1501;  // "Import Loads"
+constexpr int16_t kFromCalculator = 0;
+constexpr int16_t kFromImporter = 1;
+
+}  // namespace
 
 LoadsWindowBase::LoadsWindowBase(Korvane& main, const QString& formName)
     : ChildWindow(main, formName), saveCommand_(new QPushButton(this)) {
@@ -94,4 +119,165 @@ void LoadsWindowBase::unregister() {
     WindowRegistry& registry = korvane().registry();
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
     korvane().mnuUnlink_Click();
+}
+
+void LoadsWindowBase::handle(const std::function<void()>& body) {
+    platform::RunTrapped(body, {}, this);
+}
+
+void LoadsWindowBase::onLeave(QWidget& watched, std::function<void()> handler) {
+    watched.installEventFilter(this);
+    leaveHandlers_[&watched] = std::move(handler);
+}
+
+void LoadsWindowBase::onKeyPress(QWidget& watched,
+                                 std::function<bool(int, Qt::KeyboardModifiers)> handler) {
+    watched.installEventFilter(this);
+    keyHandlers_[&watched] = std::move(handler);
+}
+
+void LoadsWindowBase::onClick(QWidget& watched, std::function<void()> handler) {
+    watched.installEventFilter(this);
+    clickHandlers_[&watched] = std::move(handler);
+}
+
+bool LoadsWindowBase::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusOut: {
+            // Switching windows or opening a menu keeps the box's focus within its window.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (const auto found = leaveHandlers_.find(watched); found != leaveHandlers_.end()) {
+                handle(found->second);
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            const auto found = keyHandlers_.find(watched);
+            if (found == keyHandlers_.end()) break;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            bool swallow = false;
+            handle([&] { swallow = found->second(key->key(), key->modifiers()); });
+            if (swallow) return true;
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto found = clickHandlers_.find(watched);
+            if (found != clickHandlers_.end()) handle(found->second);
+            break;
+        }
+        default:
+            break;
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+QWidget& LoadsWindowBase::control(const QString& name) const {
+    return modLoads::ControlNamed(*this, name.toStdString());
+}
+
+QWidget& LoadsWindowBase::control(const char* name, int index) const {
+    return modLoads::ControlNamed(*this, modLoads::Element(name, index));
+}
+
+QLineEdit& LoadsWindowBase::box(const char* name, int index) const {
+    QWidget& found = index < 0 ? control(QString::fromLatin1(name)) : control(name, index);
+    auto* edit = qobject_cast<QLineEdit*>(&found);
+    if (edit == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    return *edit;
+}
+
+QComboBox& LoadsWindowBase::combo(const char* name) const {
+    auto* list = qobject_cast<QComboBox*>(&control(QString::fromLatin1(name)));
+    if (list == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    return *list;
+}
+
+void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {
+    const QSignalBlocker blocker(box);
+    box.setText(text);
+}
+
+bool LoadsWindowBase::metric() const { return MetricCheck()->isChecked(); }
+
+void LoadsWindowBase::setUnsaved() { LOSaveCommand()->setEnabled(true); }
+
+int LoadsWindowBase::selectedZoneIndex() const {
+    const QListWidget& list = modLoads::ZoneListBox(*this);
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected()) return row;
+    }
+    return -1;
+}
+
+Zone* LoadsWindowBase::selectedZone() {
+    const int index = selectedZoneIndex();
+    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
+    if (index < 0 || index >= static_cast<int>(zones.size())) return nullptr;
+    return &zones[static_cast<std::size_t>(index)];
+}
+
+Zone& LoadsWindowBase::zoneAt(int index) {
+    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
+    if (index < 0 || index >= static_cast<int>(zones.size())) {
+        runtime::Raise(runtime::kSubscriptOutOfRange);
+    }
+    return zones[static_cast<std::size_t>(index)];
+}
+
+void LoadsWindowBase::transferMonthlyResults() {
+    const WindowRegistry& registry = korvane().registry();
+    const bool calculatorOpen = registry.frmEqvHoursCalcExists();
+    const bool importerOpen = registry.frmImport1Exists();
+    bool transferred = false;
+    if (calculatorOpen && importerOpen) {
+        const int16_t source = askTransferSource();
+        if (source == kFromImporter) {
+            transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
+        } else if (source == kFromCalculator &&
+                   askTransferMode() != frmTransferOptions::kCancelled) {
+            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
+        }
+    } else if (calculatorOpen) {
+        if (askTransferMode() != frmTransferOptions::kCancelled) {
+            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
+        }
+    } else if (importerOpen) {
+        transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
+    }
+    // The zone's block loads, hours and days changed: they are the zone file's to keep.
+    if (transferred) setUnsaved();
+}
+
+int16_t LoadsWindowBase::askTransferSource() {
+    frmTransferOptions dialog(korvane(), this);
+    dialog.Form_Load();
+    platform::Control<QLabel>(dialog, u"lblTransferSelect(0)")
+        .setText(modResource::ResourceQText(kSelectText) + QStringLiteral(":"));
+    const int captions[] = {kCalculatorText, kImportLoadsText};
+    for (int index = 0; index <= 1; ++index) {
+        QRadioButton& option = dialog.optMode(index);
+        QFont font = option.font();
+        font.setBold(false);
+        option.setFont(font);
+        QPalette palette = option.palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        option.setPalette(palette);
+        option.setText(modResource::ResourceQText(captions[index]));
+    }
+    dialog.exec();
+    return korvane().TransferOption();
+}
+
+int16_t LoadsWindowBase::askTransferMode() {
+    frmTransferOptions dialog(korvane(), this);
+    dialog.Form_Load();
+    for (int index = 0; index <= 1; ++index) {
+        QRadioButton& option = dialog.optMode(index);
+        option.move(option.x() + platform::TwipsToPixels(500), option.y());
+        option.resize(platform::TwipsToPixels(1500), option.height());
+    }
+    dialog.exec();
+    return korvane().TransferOption();
 }

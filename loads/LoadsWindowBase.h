@@ -7,11 +7,17 @@
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
 #pragma once
 
+#include <QString>
+#include <functional>
+#include <map>
+
 #include "app/ChildWindow.h"
 #include "app/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/Zone.h"
 
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 class LoadsWindowBase : public ChildWindow, public LoadsWindow {
@@ -83,9 +89,41 @@ protected:
     // The close step's registry part: counted out, then the main window's Unlink runs.
     void unregister();
 
+    // What the windows' handlers share.
+    // Runs a handler under the program's error policy.
+    void handle(const std::function<void()>& body);
+    // LostFocus, KeyPress (true swallows the key) and a label's Click, through the event filter.
+    void onLeave(QWidget& watched, std::function<void()> handler);
+    void onKeyPress(QWidget& watched, std::function<bool(int key, Qt::KeyboardModifiers)> handler);
+    void onClick(QWidget& watched, std::function<void()> handler);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Controls by name ("LOGainsText", 3 is "LOGainsText(3)"); error 438 when there is none.
+    QWidget& control(const QString& name) const;
+    QWidget& control(const char* name, int index) const;
+    QLineEdit& box(const char* name, int index = -1) const;
+    QComboBox& combo(const char* name) const;
+    // Shows `text` in a box without running its Change handler.
+    void writeBox(QLineEdit& box, const QString& text);
+    bool metric() const;
+    void setUnsaved();
+    // The first selected entry of LOZoneList, or -1.
+    int selectedZoneIndex() const;
+    Zone* selectedZone();
+    // Zone `index` of the list; error 9 outside it.
+    Zone& zoneAt(int index);
+    // The Transfer command: the equivalent hours calculator's or the monthly loads importer's
+    // results into the selected zone, asking which source and which mode where there is a
+    // choice; marks the zones unsaved when something was transferred.
+    void transferMonthlyResults();
+
 private:
     void readCatalogueIndex();
+    int16_t askTransferSource();
+    int16_t askTransferMode();
 
+    std::map<QObject*, std::function<void()>> leaveHandlers_;
+    std::map<QObject*, std::function<bool(int, Qt::KeyboardModifiers)>> keyHandlers_;
+    std::map<QObject*, std::function<void()>> clickHandlers_;
     QPushButton* saveCommand_;
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;

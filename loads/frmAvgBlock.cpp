@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +16,6 @@
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
 #include "loads/modLoads.h"
-#include "platform/ErrorTrap.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
@@ -179,104 +176,6 @@ void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
 double frmAvgBlock::yearTotal(int mode) const {
     if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
     return panel().yearTotal[static_cast<std::size_t>(mode)];
-}
-
-// --- shared helpers of the window's handlers
-
-void frmAvgBlock::handle(const std::function<void()>& body) {
-    platform::RunTrapped(body, {}, this);
-}
-
-void frmAvgBlock::onLeave(QWidget& watched, std::function<void()> handler) {
-    watched.installEventFilter(this);
-    leaveHandlers_[&watched] = std::move(handler);
-}
-
-void frmAvgBlock::onKeyPress(QWidget& watched,
-                             std::function<bool(int, Qt::KeyboardModifiers)> handler) {
-    watched.installEventFilter(this);
-    keyHandlers_[&watched] = std::move(handler);
-}
-
-void frmAvgBlock::onClick(QWidget& watched, std::function<void()> handler) {
-    watched.installEventFilter(this);
-    clickHandlers_[&watched] = std::move(handler);
-}
-
-bool frmAvgBlock::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::FocusOut: {
-            // Switching windows or opening a menu keeps the box's focus within its window.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-            if (const auto found = leaveHandlers_.find(watched); found != leaveHandlers_.end()) {
-                handle(found->second);
-            }
-            break;
-        }
-        case QEvent::KeyPress: {
-            const auto found = keyHandlers_.find(watched);
-            if (found == keyHandlers_.end()) break;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            bool swallow = false;
-            handle([&] { swallow = found->second(key->key(), key->modifiers()); });
-            if (swallow) return true;
-            break;
-        }
-        case QEvent::MouseButtonPress: {
-            const auto found = clickHandlers_.find(watched);
-            if (found != clickHandlers_.end()) handle(found->second);
-            break;
-        }
-        default:
-            break;
-    }
-    return LoadsWindowBase::eventFilter(watched, event);
-}
-
-QWidget& frmAvgBlock::control(const QString& name) const {
-    return modLoads::ControlNamed(*this, name.toStdString());
-}
-
-QWidget& frmAvgBlock::control(const char* name, int index) const {
-    return modLoads::ControlNamed(*this, modLoads::Element(name, index));
-}
-
-QLineEdit& frmAvgBlock::box(const char* name, int index) const {
-    QWidget& found = index < 0 ? control(QString::fromLatin1(name)) : control(name, index);
-    auto* edit = qobject_cast<QLineEdit*>(&found);
-    if (edit == nullptr) runtime::Raise(runtime::kMemberNotFound);
-    return *edit;
-}
-
-QComboBox& frmAvgBlock::combo(const char* name) const {
-    auto* list = qobject_cast<QComboBox*>(&control(QString::fromLatin1(name)));
-    if (list == nullptr) runtime::Raise(runtime::kMemberNotFound);
-    return *list;
-}
-
-void frmAvgBlock::writeBox(QLineEdit& box, const QString& text) {
-    const QSignalBlocker blocker(box);
-    box.setText(text);
-}
-
-bool frmAvgBlock::metric() const { return MetricCheck()->isChecked(); }
-
-void frmAvgBlock::setUnsaved() { LOSaveCommand()->setEnabled(true); }
-
-int frmAvgBlock::selectedZoneIndex() const {
-    const QListWidget& list = modLoads::ZoneListBox(*this);
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) return row;
-    }
-    return -1;
-}
-
-Zone* frmAvgBlock::selectedZone() {
-    const int index = selectedZoneIndex();
-    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
-    if (index < 0 || index >= static_cast<int>(zones.size())) return nullptr;
-    return &zones[static_cast<std::size_t>(index)];
 }
 
 void frmAvgBlock::connectHandlers() {

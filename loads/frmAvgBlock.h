@@ -68,7 +68,6 @@ public:
 
 protected:
     void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A cell of the monthly grid: month 0-11 of a mode's totals or peaks.
@@ -88,25 +87,6 @@ private:
     void connectMonthlyGrid();
     void connectLoadingCommands();
     void connectPumpPanel();
-    // Runs a handler under the program's error policy.
-    void handle(const std::function<void()>& body);
-    // LostFocus, KeyPress (true swallows the key) and a label's Click, through the event filter.
-    void onLeave(QWidget& watched, std::function<void()> handler);
-    void onKeyPress(QWidget& watched, std::function<bool(int key, Qt::KeyboardModifiers)> handler);
-    void onClick(QWidget& watched, std::function<void()> handler);
-    QWidget& control(const QString& name) const;
-    QWidget& control(const char* name, int index) const;
-    QLineEdit& box(const char* name, int index = -1) const;
-    QComboBox& combo(const char* name) const;
-    // Shows `text` in a box without running its Change handler.
-    void writeBox(QLineEdit& box, const QString& text);
-    bool metric() const;
-    void setUnsaved();
-    // The first selected entry of LOZoneList, or -1.
-    int selectedZoneIndex() const;
-    Zone* selectedZone();
-    // Zone `index` of the list; error 9 outside it.
-    Zone& zoneAt(int index);
 
     // Zone file commands and closing (frmAvgBlockFiles.cpp).
     void LOOpenCommand_Click();
@@ -162,9 +142,6 @@ private:
 
     // Equivalent hours, transfer, custom pump and print (frmAvgBlockCommands.cpp).
     void LOEqvHoursCommand_Click(int index);
-    void transferMonthlyResults();
-    int16_t askTransferSource();
-    int16_t askTransferMode();
     void LOCustomPumpCheck_Click();
     void LOPrintCommand_Click();
 
@@ -182,10 +159,6 @@ private:
     void loadZonePumpSeries(const MiniPump& pump);
     int findPump(int slot, const std::string& name) const;
     void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex);
-
-    std::map<QObject*, std::function<void()>> leaveHandlers_;
-    std::map<QObject*, std::function<bool(int, Qt::KeyboardModifiers)>> keyHandlers_;
-    std::map<QObject*, std::function<void()>> clickHandlers_;
 
     QString FileName_;
     bool beenHere_ = false;

@@ -3,25 +3,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
 #include "app/modResource.h"
-#include "loads/MonthlyTransfers.h"
 #include "loads/frmAvgBlock.h"
-#include "loads/frmTransferOptions.h"
-#include "platform/FormBuilder.h"
-#include "platform/Twips.h"
 
 namespace {
 
-constexpr int kSelectText = 2835;       // "Select"
-constexpr int kCalculatorText = 1038;   // "Equivalent Hours Calculator"
-constexpr int kImportLoadsText = 1501;  // "Import Loads"
-constexpr int kCustomPumpText = 2864;   // "Custom Pump"
-constexpr int16_t kFromCalculator = 0;
-constexpr int16_t kFromImporter = 1;
+constexpr int kCustomPumpText = 2864;  // "Custom Pump"
 
 }  // namespace
 
@@ -50,63 +40,6 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int index) {
         default:
             break;
     }
-}
-
-void frmAvgBlock::transferMonthlyResults() {
-    const WindowRegistry& registry = korvane().registry();
-    const bool calculatorOpen = registry.frmEqvHoursCalcExists();
-    const bool importerOpen = registry.frmImport1Exists();
-    bool transferred = false;
-    if (calculatorOpen && importerOpen) {
-        const int16_t source = askTransferSource();
-        if (source == kFromImporter) {
-            transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
-        } else if (source == kFromCalculator &&
-                   askTransferMode() != frmTransferOptions::kCancelled) {
-            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
-        }
-    } else if (calculatorOpen) {
-        if (askTransferMode() != frmTransferOptions::kCancelled) {
-            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
-        }
-    } else if (importerOpen) {
-        transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
-    }
-    // The zone's block loads, hours and days changed: they are the zone file's to keep.
-    if (transferred) setUnsaved();
-}
-
-int16_t frmAvgBlock::askTransferSource() {
-    frmTransferOptions dialog(korvane(), this);
-    dialog.Form_Load();
-    platform::Control<QLabel>(dialog, u"lblTransferSelect(0)")
-        .setText(modResource::ResourceQText(kSelectText) + QStringLiteral(":"));
-    const int captions[] = {kCalculatorText, kImportLoadsText};
-    for (int index = 0; index <= 1; ++index) {
-        QRadioButton& option = dialog.optMode(index);
-        QFont font = option.font();
-        font.setBold(false);
-        option.setFont(font);
-        QPalette palette = option.palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        option.setPalette(palette);
-        option.setText(modResource::ResourceQText(captions[index]));
-    }
-    dialog.exec();
-    return korvane().TransferOption();
-}
-
-int16_t frmAvgBlock::askTransferMode() {
-    frmTransferOptions dialog(korvane(), this);
-    dialog.Form_Load();
-    for (int index = 0; index <= 1; ++index) {
-        QRadioButton& option = dialog.optMode(index);
-        option.move(option.x() + platform::TwipsToPixels(500), option.y());
-        option.resize(platform::TwipsToPixels(1500), option.height());
-    }
-    dialog.exec();
-    return korvane().TransferOption();
 }
 
 void frmAvgBlock::LOCustomPumpCheck_Click() {

@@ -12,14 +12,6 @@ constexpr char kNoPump[] = "No Pump";
 
 }  // namespace
 
-Zone& frmAvgBlock::zoneAt(int index) {
-    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
-    if (index < 0 || index >= static_cast<int>(zones.size())) {
-        runtime::Raise(runtime::kSubscriptOutOfRange);
-    }
-    return zones[static_cast<std::size_t>(index)];
-}
-
 void frmAvgBlock::SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) {
     const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
     modLoads::RateZonePump(pump, units, zoneAt(zoneIndex), conditions.inletTemp,

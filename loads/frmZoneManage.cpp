@@ -1,13 +1,293 @@
 #include "loads/frmZoneManage.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/DocumentWindow.h"
 #include "app/Korvane.h"
+#include "app/modResource.h"
+#include "loads/LoadsSeriesChoice.h"
+#include "loads/PanelControls.h"
+#include "loads/modLoads.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+#include "runtime/Format.h"
+
+namespace {
+
+constexpr int kZoneManagerText = 1031;
+constexpr int kHeatPumpsTabText = 2008;
+constexpr int kLoadsTabText = 2009;
+constexpr int kFlowRateText = 3213;
+constexpr int kSaveZonesFirstText = 1206;  // "Would you like to save the modified zone file first?"
+constexpr int kNotSavedText = 1207;        // "Project file not saved."
+constexpr int16_t kCancelled = -1;
+constexpr int16_t kCancel = 2;
+constexpr int16_t kYes = 6;
+constexpr int16_t kNo = 7;
+constexpr double kHoursPerPercent = 87.6;
+
+// Residential view: the loads panel's captions for one maximum load and running time per mode.
+constexpr std::pair<const char*, int> kResidentialCaptions[] = {
+    {"LOLoadsLabel(1)", 582},  {"LOLoadsLabel(2)", 581},  {"LODesignLoadsFrame", 580},
+    {"LOGainsLabel(0)", 2839}, {"LOGainsLabel(1)", 2840},
+};
+
+// The part of a design window's caption that names its design: after the first "-", or all.
+QString CaptionTail(const QString& caption) {
+    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
+    return dash < 0 ? caption : caption.mid(dash + 1);
+}
+
+}  // namespace
 
 frmZoneManage::frmZoneManage(Korvane& main)
-    : LoadsWindowBase(main, QStringLiteral("frmZoneManage")) {}
+    : LoadsWindowBase(main, QStringLiteral("frmZoneManage")) {
+    layOutControls();
+    connectHandlers();
+}
 
-void frmZoneManage::Form_Load() { loadLoadsWindow(7080, 7170, 1900); }
+void frmZoneManage::connectHandlers() {
+    connectButtons();
+    connectFileCommands();
+    connectDesignConditions();
+    connectLoadsPanel();
+    connectHeatPumpPage();
+    connectPumpSelection();
+    connectSpecifications();
+}
 
-void frmZoneManage::Form_Unload(bool&) {
+void frmZoneManage::connectButtons() {
+    const std::pair<const char*, void (*)(LoadsWindow&)> listCommands[] = {
+        {"LONewCommand", &modLoads::AddZone},
+        {"LOCopyCommand", &modLoads::CopyZone},
+        {"LORemoveCommand", &modLoads::RemoveZone},
+        {"LORenumberCommand", &modLoads::RenumberZones},
+        {"LOClearCommand", &modLoads::ClearZonesAfterPrompt},
+    };
+    for (const auto& [name, command] : listCommands) {
+        connect(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
+                &QPushButton::clicked, this,
+                [this, command] { handle([this, command] { command(*this); }); });
+    }
+    connect(&static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
+            &QPushButton::clicked, this, [this] { handle([this] { LOSummaryCommand_Click(); }); });
+    connect(&static_cast<QPushButton&>(control(QStringLiteral("LOReturnFromSummaryCommand"))),
+            &QPushButton::clicked, this,
+            [this] { handle([this] { LOReturnFromSummaryCommand_Click(); }); });
+}
+
+void frmZoneManage::Form_Load() {
+    {
+        const FillingControls filling(*this);
+        InitializeHeatPumpLists();
+        InitializeVariables();
+    }
+    // The report databases open with the zone reports, which the reports library provides.
+    placeLoadsWindow(7080, 7170, 1900);
+    MetricCheck()->setChecked(korvane().MetricTicked());
+    auto& tabs = static_cast<QTabWidget&>(control(QStringLiteral("tabLoads")));
+    tabs.setTabText(0, modResource::ResourceQText(kHeatPumpsTabText));
+    tabs.setTabText(1, modResource::ResourceQText(kLoadsTabText));
+    SetFluidsTabbedPaneVariables();
+    SetFluidsTabbedPaneSwitchVariables();
+    SetHeatPumpTabbedPaneVariables();
+    SetHeatPumpTabbedPaneSwitchVariables();
+    modLoads::SetLoadsPanelCaptions(*this);
+    SetLoadsTabbedPaneSwitchVariables();
+    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
+        control(QString::fromLatin1(name)).setEnabled(false);
+    }
+    LOSaveCommand()->setEnabled(false);
+}
+
+void frmZoneManage::InitializeVariables() {
+    modLoads::LoadsPanel& panel = loadsPanel();
+    if (panel.catalogue.zavTotalSeriesCount == 0) return;
+    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
+    if (const auto first = modLoads::FirstSeries(panel.catalogue)) {
+        conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *first);
+    }
+    FileName_.clear();
+    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
+    conditions.inletTemp = {85, 50};
+    conditions.flowRate = 3.0;
+    conditions.inletLoadAirTemp = {67, 70};
+    conditions.inletLoadWaterTemp = {55, 100};
+    temporaryInletTemp_ = {67, 70};
+    panel.zones.zoneCount = 0;
+    panel.zones.workingFile.workingZoneFile.clear();
+    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
+    resetProjectInformation();
+}
+
+void frmZoneManage::Form_Activate() {
+    LoadsWindowBase::Form_Activate();
+    korvane().Metric()->setEnabled(true);
+    korvane().English()->setEnabled(true);
+    layOutForView(korvane().ResidentialView());
+    const FillingControls filling(*this);
+    showSelectedZoneHours();
+    // Values a design wrote while the window was inactive.
+    SetFluidsTabbedPaneSwitchVariables();
+    QWidget* focused = focusWidget();
+    const bool designBox = focused == &box("LOInletTempText", 0) ||
+                           focused == &box("LOInletTempText", 1) ||
+                           focused == &box("FLFlowRateText");
+    // The boxes' leave steps find settingUnits set and re-rate nothing.
+    if (designBox || focused == nullptr) moveFocusOffDesignBoxes();
+}
+
+void frmZoneManage::showSelectedZoneHours() {
+    // Shown only: the zone's hours stay as stored whatever the view shows.
+    const Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    const bool residential = korvane().ResidentialView();
+    for (int mode = 0; mode <= 1; ++mode) {
+        const double hours = zone->hours(mode);
+        writeBox(box("LOHoursText", mode),
+                 QString::fromStdString(residential
+                                            ? runtime::Format(hours / kHoursPerPercent, "###0.00")
+                                            : runtime::Format(hours, "###0")));
+    }
+}
+
+void frmZoneManage::layOutForView(bool residential) {
+    const bool commercial = !residential;
+    control("cmdImport", 0).setVisible(residential);
+    for (const char* name : {"LODaysperWeekLabel(0)", "LODaysperWeekLabel(1)", "LODaysperWeekText",
+                             "LOImportCommand", "LOEqvHoursCommand(0)", "LOEqvHoursCommand(1)"}) {
+        control(QString::fromLatin1(name)).setVisible(commercial);
+    }
+    for (int label = 0; label <= 4; ++label)
+        control("LOTimeOfDayLabel", label).setVisible(commercial);
+    for (int index : {0, 2, 3, 4, 6, 7}) control("LOGainsText", index).setVisible(commercial);
+    for (int label = 3; label <= 6; ++label)
+        control("LOSummaryLabel", label).setVisible(commercial);
+    if (residential) {
+        for (const auto& [name, id] : kResidentialCaptions) {
+            modLoads::SetControlText(control(QString::fromLatin1(name)),
+                                     modResource::ResourceQText(id));
+        }
+    } else {
+        modLoads::SetLoadsPanelCaptions(*this);
+    }
+    QWidget& loadsLabel = control("LOLoadsLabel", 2);
+    loadsLabel.move(platform::TwipsToPixels(residential ? 3560 : 2860), loadsLabel.y());
+    QWidget& hoursPanel = control(QStringLiteral("LOHoursPanel"));
+    hoursPanel.move(hoursPanel.x(), platform::TwipsToPixels(residential ? 2210 : 2580));
+    auto& help = static_cast<QAbstractButton&>(control(QStringLiteral("LOHelpRunTimeButton")));
+    help.setText(QStringLiteral("?"));
+    help.setVisible(residential);
+    // The unit captions name the maximum loads in the residential view.
+    SetLoadsTabbedPaneSwitchVariables();
+}
+
+void frmZoneManage::MetricCheck_Click() {
+    handle([this] {
+        const FillingControls filling(*this);
+        // Linked surface-water and borehole windows follow this window's units.
+        const QString ours = modResource::ResourceQText(kZoneManagerText);
+        const bool metricNow = metric();
+        for (int index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+            for (const int16_t kind : {2, 0}) {  // surface water, borehole
+                DocumentWindow* design = korvane().Get_Design_Module_Form(kind, index);
+                if (design == nullptr || design->MetricCheck() == nullptr) continue;
+                if (design->MetricCheck()->isChecked() == metricNow) continue;
+                if (Caption() != ours + QStringLiteral(" - ") + CaptionTail(design->Caption())) {
+                    continue;
+                }
+                design->MetricCheck()->setChecked(metricNow);
+            }
+        }
+        SetFluidsTabbedPaneSwitchVariables();
+        SetHeatPumpTabbedPaneSwitchVariables();
+        SetLoadsTabbedPaneSwitchVariables();
+        if (zoneNumber() == 0) return;
+        const int zone = selectedZoneIndex();
+        if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
+        if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
+            LOSummaryCommand_Click();
+        }
+    });
+}
+
+void frmZoneManage::TransferCall(int16_t id) {
+    if (designLinkID() == id) return;
+    // Here the design that last took this window's zones takes them again, so that changes
+    // made here reach it before design `id` pushes its own copy in. Routing a link id to its
+    // design window belongs to the link machinery.
+}
+
+void frmZoneManage::SetFluidsTabbedPaneVariables() {
+    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateLabel")))
+        .setText(modResource::ResourceQText(kFlowRateText));
+}
+
+void frmZoneManage::SetFluidsTabbedPaneSwitchVariables() {
+    const bool inMetric = metric();
+    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
+    static_cast<QLabel&>(control("LOSpecLabel", 5))
+        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
+    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
+        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
+    // Shown only: the stored values keep every digit.
+    for (int mode = 0; mode <= 1; ++mode) {
+        writeBox(box("LOInletTempText", mode),
+                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
+    }
+    writeBox(box("FLFlowRateText"), flowText(conditions.flowRate));
+}
+
+void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
+    modLoads::SetLoadsPanelUnitCaptions(*this);
+}
+
+int16_t frmZoneManage::checkZoneFile() {
+    if (!LOSaveCommand()->isEnabled()) return kNo;
+    const platform::Answer answer =
+        platform::MsgBox(modResource::ResourceQText(kSaveZonesFirstText),
+                         platform::Buttons::YesNoCancel, platform::Icon::None, {}, this);
+    const auto notSaved = [this] {
+        platform::MsgBox(modResource::ResourceQText(kNotSavedText), platform::Buttons::OK,
+                         platform::Icon::Warning, {}, this);
+        korvane().registry().setSaveCancelled(true);
+    };
+    if (answer == platform::Answer::Cancel) {
+        notSaved();
+        return kCancel;
+    }
+    if (answer != platform::Answer::Yes) return kNo;
+    LOSaveCommand_Click();
+    if (LOSaveCommand()->isEnabled()) notSaved();
+    return kYes;
+}
+
+int16_t frmZoneManage::CheckForSave() {
+    // Yes followed by a save that did not happen counts as Cancel: nothing is lost.
+    return modLoads::PromptSaveZoneFile(*this) ? kCancelled : 0;
+}
+
+void frmZoneManage::Form_Unload(bool& cancel) {
+    bool cancelled = false;
+    handle([&] { cancelled = CheckForSave() == kCancelled; });
+    if (cancelled) {
+        cancel = true;
+        return;
+    }
     korvane().registry().setFrmZoneManageWindowExists(false);
+    // Unlink breaks every link to this window, whose flag is now clear.
     unregister();
+}
+
+const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
+    return panel().conditions.inletLoadAirTemp;
+}
+
+const std::array<double, 2>& frmZoneManage::inletLoadWaterTemp() const {
+    return panel().conditions.inletLoadWaterTemp;
 }

@@ -1,0 +1,50 @@
+// How the zone manager rates a zone's catalogue heat pump and chooses one by itself: each unit
+// at the design entering water temperature with the source flow its share of the peak load
+// needs (below 1.2 times the units' capacity) or its own capacity needs, the totals of all
+// units written into the zone's pump; and the search for the fewest units of the first model of
+// a series that covers both peaks.
+//
+// Engine code over catalogue pumps and zones. Quotients without meaning (no first rating flow,
+// equal rating flows, no power or capacity) give 0; a model value beyond the double range
+// raises overflow (6) before the zone changes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "heatpumps/LoadsPumpCatalogue.h"
+#include "heatpumps/PumpRecords.h"
+#include "loads/Zone.h"
+
+namespace modLoads {
+
+// The load side a rating uses per mode: entering temperature (deg F) and flow (CFM or gpm;
+// 0 takes the catalogue pump's nominal flow).
+struct ZoneLoadSide {
+    std::array<double, 2> temperature{};
+    std::array<double, 2> flow{};
+};
+
+// Rates `p` for `units` units into the zone's pump: identity, load side, and per mode the
+// capacity, power and source flow of all units, the COP and the part-load factor (peak load
+// over capacity).
+void RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
+                         const std::array<double, 2>& inletTemp, double flowRate,
+                         const ZoneLoadSide& loadSide);
+
+inline constexpr int kNoPumpChosen = 10000;
+inline constexpr int16_t kMostUnits = 100;
+
+struct PumpChoice {
+    int chosen = kNoPumpChosen;  // index in row 0, kNoPumpChosen when none covers the loads
+    int16_t units = 0;           // units tried last: the chosen pump's, or kMostUnits
+};
+
+// The fewest units (1 to 100) at which a pump of row 0 covers both of the zone's peak loads
+// (never below 1 kBtu/h) with a surplus in each mode; of those pumps the first in the row.
+// `loadTemp` is the load-side temperature per mode; the load flow plays no part.
+PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,
+                        const std::array<double, 2>& loadTemp,
+                        const std::array<double, 2>& inletTemp, double flowRate);
+
+}  // namespace modLoads

@@ -1,0 +1,110 @@
+// The zone manager's zone file commands (Open, Save, Import) and the residential paste of
+// maximum loads and running times from the clipboard into the selected zone.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/Korvane.h"
+#include "loads/ModLoadsIO.h"
+#include "loads/PanelControls.h"
+#include "loads/ResidentialPaste.h"
+#include "loads/frmZoneManage.h"
+#include "loads/modLoads.h"
+#include "runtime/Rounding.h"
+
+namespace {
+
+constexpr int16_t kCancelled = -1;
+constexpr double kHoursPerPercent = 87.6;
+constexpr double kFullRunningTime = 100;  // percent
+
+// The zone's hours for a running time; a running time the hours box refuses gives 0.
+double RunningTimeHours(double percent) {
+    const double rounded = runtime::RoundHalfEven(percent);
+    if (rounded < 0 || rounded > kFullRunningTime) return 0;
+    return percent * kHoursPerPercent;
+}
+
+}  // namespace
+
+void frmZoneManage::connectFileCommands() {
+    const std::pair<const char*, void (frmZoneManage::*)()> commands[] = {
+        {"LOOpenCommand", &frmZoneManage::LOOpenCommand_Click},
+        {"LOSaveCommand", &frmZoneManage::LOSaveCommand_Click},
+        {"LOImportCommand", &frmZoneManage::LOImportCommand_Click},
+        {"LOPrintCommand", &frmZoneManage::LOPrintCommand_Click},
+        {"cmdImport(0)", &frmZoneManage::PasteResidentialLoads},
+    };
+    for (const auto& [name, command] : commands) {
+        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(name)));
+        connect(&button, &QAbstractButton::clicked, this,
+                [this, command] { handle([this, command] { (this->*command)(); }); });
+    }
+    // The box only shows the working file: typing into it puts the name back at once.
+    QLineEdit& working = box("LOWorkingZoneText");
+    connect(&working, &QLineEdit::textEdited, this, [this, &working] {
+        writeBox(working, QString::fromStdString(panel().zones.workingFile.workingZoneFile));
+    });
+}
+
+void frmZoneManage::LOOpenCommand_Click() {
+    if (CheckForSave() == kCancelled) return;
+    // The dialog starts in the working folder and proposes the working file.
+    const ModLoadsIO::WorkingZoneFile working = panel().zones.workingFile;
+    LOOpenZoneFile(working.workingFileCheck, working.workingZoneDirectory, working.workingZoneFile);
+}
+
+void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
+                                   const std::string& file) {
+    loadsPanel().zones.workingFile = {flag, file, folder};
+    // A cancelled dialog leaves the list, its selection and its display as they were.
+    if (!ModLoadsIO::OpenZoneFile(*this)) return;
+    if (modLoads::ZoneListBox(*this).count() > 0) {
+        // The read closes the summary page; New comes back with the other list commands.
+        control(QStringLiteral("LONewCommand")).setEnabled(true);
+        modLoads::SnapshotZone(0, *this);
+        control(QStringLiteral("LOPrintCommand")).setEnabled(true);
+        control(QStringLiteral("LOImportCommand")).setEnabled(true);
+        SetFluidsTabbedPaneSwitchVariables();
+    }
+    // A link clean-up may have hidden them; the residential view keeps its own layout.
+    if (!korvane().ResidentialView()) {
+        for (const char* name :
+             {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText", "LOLoadsLabel(1)",
+              "LODaysperWeekLabel(0)", "LODaysperWeekLabel(1)"}) {
+            control(QString::fromLatin1(name)).setVisible(true);
+        }
+    }
+}
+
+void frmZoneManage::LOSaveCommand_Click() { ModLoadsIO::SaveZoneFile(*this); }
+
+void frmZoneManage::LOImportCommand_Click() {
+    ModLoadsIO::ImportLoadProgramFile(*this);
+    const int zone = selectedZoneIndex();
+    if (zone >= 0 && zone < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(zone));
+}
+
+void frmZoneManage::PasteResidentialLoads() {
+    const auto loads =
+        modLoads::ParseResidentialLoads(QApplication::clipboard()->text().toStdString());
+    if (!loads) return;
+    Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    const Zone before = *zone;
+    for (int mode = 0; mode <= 1; ++mode) {
+        const auto i = static_cast<std::size_t>(mode);
+        zone->setGains(1, mode, loads->maximumLoad[i]);
+        zone->setHours(mode, RunningTimeHours(loads->runningTime[i]));
+    }
+    // Whatever the paste changed is the zone file's to keep.
+    bool changed = false;
+    for (int mode = 0; mode <= 1; ++mode) {
+        changed = changed || before.gains(1, mode) != zone->gains(1, mode) ||
+                  before.hours(mode) != zone->hours(mode);
+    }
+    ShowSelectedZone(static_cast<int16_t>(selectedZoneIndex()));
+    if (changed) setUnsaved();
+}

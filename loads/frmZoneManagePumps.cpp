@@ -1,0 +1,511 @@
+// Choosing a zone's catalogue heat pump in the zone manager: by hand in the selection frame,
+// re-rated from the details frame at edited load-side conditions, cleared; and automatically,
+// for one zone or all, from the active series, with Update re-choosing every catalogue pump
+// within its own series at the current design conditions.
+//
+// Two series are loaded at a time: row 0 holds the active series (Update borrows it while it
+// works), row 1 the series the selection lists show. A series file that cannot be read is
+// reported by its reader and leaves the row as it was. A search that finds no model covering a
+// zone's loads with 100 units is reported and leaves that zone's pump as it was.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "loads/LoadsSeriesChoice.h"
+#include "loads/PanelControls.h"
+#include "loads/ZoneManagerRating.h"
+#include "loads/frmZoneManage.h"
+#include "platform/Dialogs.h"
+#include "runtime/Rounding.h"
+#include "runtime/Val.h"
+
+namespace {
+
+constexpr int kZoneText = 2815;          // "Zone"
+constexpr int kPumpNotFoundText = 2875;  // "pump not found in pump list.  No changes made."
+constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
+
+QString Entry(const std::string& name) {
+    return QStringLiteral(" ") + QString::fromStdString(name);
+}
+
+void SetComboText(QComboBox& list, const QString& text) {
+    const QSignalBlocker blocker(list);
+    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list.setEditText(text);
+}
+
+int16_t UnitsIn(const QLineEdit& box) {
+    return runtime::CInt(runtime::Val(box.text().toStdString()));
+}
+
+// Raises a flag for the length of a rating.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void frmZoneManage::connectPumpSelection() {
+    const std::pair<const char*, void (frmZoneManage::*)()> commands[] = {
+        {"LOSelectCommand", &frmZoneManage::LOSelectCommand_Click},
+        {"LOSelectPumpCommand", &frmZoneManage::LOSelectPumpCommand_Click},
+        {"LOCancelCommand", &frmZoneManage::LOCancelCommand_Click},
+        {"LODetailsCommand", &frmZoneManage::LODetailsCommand_Click},
+        {"LOReturnCommand", &frmZoneManage::LOReturnCommand_Click},
+        {"LOClearPumpsCommand", &frmZoneManage::LOClearPumpsCommand_Click},
+        {"LOAutoSelectCommand", &frmZoneManage::LOAutoSelectCommand_Click},
+        {"LOAutoSelectAllCommand", &frmZoneManage::LOAutoSelectAllCommand_Click},
+        {"LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click},
+    };
+    for (const auto& [name, command] : commands) {
+        connect(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
+                &QPushButton::clicked, this,
+                [this, command] { handle([this, command] { (this->*command)(); }); });
+    }
+    connect(&combo("LOMfgCombo"), &QComboBox::activated, this,
+            [this] { handle([this] { LOMfgCombo_Click(); }); });
+    connect(&combo("LOSeriesCombo"), &QComboBox::activated, this,
+            [this] { handle([this] { LOSeriesCombo_Click(); }); });
+}
+
+void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) {
+    Zone& zone = zoneAt(zoneIndex);
+    const MiniPump& current = *zone.pump();
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    modLoads::ZoneLoadSide loadSide;
+    const bool inTransit = returningFromDetails_ || updating_ || selectingPump_;
+    for (int m = 0; m <= 1; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (inTransit) {
+            loadSide.temperature[i] = temporaryInletTemp_[i];
+            loadSide.flow[i] = samePumpUpdated_ ? temporaryInletFlow_[i] : 0.0;
+        } else {
+            loadSide.temperature[i] = pump.pumpType != heatpumps::kWaterToAir
+                                          ? conditions.inletLoadWaterTemp[i]
+                                          : conditions.inletLoadAirTemp[i];
+            loadSide.flow[i] = current.elf(m);
+        }
+    }
+    modLoads::RateZoneManagerPump(pump, number, zone, conditions.inletTemp, conditions.flowRate,
+                                  loadSide);
+    ShowSelectedZone(zoneIndex);
+    setUnsaved();
+}
+
+void frmZoneManage::SetUpLoadsSeriesList(const QString& manufacturerText) {
+    settingItems_ = true;
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    QComboBox& series = combo("LOSeriesCombo");
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        if (manufacturerEntry(m) != manufacturerText) continue;
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        const QSignalBlocker blocker(series);
+        series.clear();
+        for (int s = 0; s < entry.seriesCount; ++s) {
+            series.addItem(Entry(entry.seriesInfo(s).seriesName));
+        }
+        break;
+    }
+    SetComboText(series, series.count() > 0 ? series.itemText(0) : QString());
+    settingItems_ = false;
+}
+
+void frmZoneManage::showLoadsPumps(int16_t zoneIndex) {
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    const std::string& current = zoneAt(zoneIndex).pump()->name();
+    QComboBox& pumps = combo("LOPumpNameCombo");
+    const QSignalBlocker blocker(pumps);
+    pumps.clear();
+    int shown = 0;
+    for (int k = 0; k < rows.Size(1); ++k) {
+        pumps.addItem(QString::fromStdString(rows.PumpList(1, k).name));
+        if (rows.PumpList(1, k).name == current) shown = k;
+    }
+    if (pumps.count() > 0) {
+        pumps.setCurrentIndex(shown);
+    } else {
+        pumps.setEditText(QString());
+    }
+}
+
+void frmZoneManage::loadSeriesWithKey(const std::string& key, int16_t slot) {
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
+            if (modLoads::SeriesKey(catalogue, {m, s}) == key) {
+                readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, slot);
+            }
+        }
+    }
+}
+
+void frmZoneManage::loadActiveSeries(int16_t slot) {
+    loadSeriesWithKey(panel().conditions.activeSeries, slot);
+}
+
+void frmZoneManage::LOSelectCommand_Click() {
+    control(QStringLiteral("LOSelectFrame")).show();
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    QComboBox& manufacturers = combo("LOMfgCombo");
+    QComboBox& series = combo("LOSeriesCombo");
+    const auto listedManufacturer = [&](int m) {
+        return rows.Size(1) > 0 ? Entry(rows.PumpList(1, 0).mfgInfo.mfgName) : manufacturerEntry(m);
+    };
+    if (beenHere_) {
+        // Back on the manufacturer and series shown last.
+        const QString shownManufacturer = manufacturers.currentText();
+        const QString shownSeries = series.currentText();
+        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+            if (manufacturerEntry(m) != shownManufacturer) continue;
+            for (int s = 0; s < entry.seriesCount; ++s) {
+                if (Entry(entry.seriesInfo(s).seriesName) != shownSeries) continue;
+                readPumps(entry.seriesInfo(s).FileName, 1);
+                SetUpLoadsSeriesList(listedManufacturer(m));
+                SetComboText(series, Entry(entry.seriesInfo(s).seriesName));
+                showLoadsPumps(static_cast<int16_t>(zone));
+            }
+        }
+        return;
+    }
+    {
+        const QSignalBlocker blocker(manufacturers);
+        manufacturers.clear();
+        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+            manufacturers.addItem(manufacturerEntry(m));
+        }
+    }
+    modLoads::SeriesPosition shown;
+    const std::string& activeSeries = panel().conditions.activeSeries;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
+            if (modLoads::SeriesKey(catalogue, {m, s}) != activeSeries) continue;
+            readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 1);
+            SetUpLoadsSeriesList(listedManufacturer(m));
+            shown = {m, s};
+        }
+    }
+    SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
+    SetComboText(series, series.itemText(shown.series));
+    showLoadsPumps(static_cast<int16_t>(zone));
+}
+
+void frmZoneManage::LOMfgCombo_Click() {
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const QString manufacturer = combo("LOMfgCombo").currentText();
+    SetUpLoadsSeriesList(manufacturer);
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        if (manufacturerEntry(m) != manufacturer || entry.seriesCount <= 0) continue;
+        readPumps(entry.seriesInfo(0).FileName, 1);
+        showLoadsPumps(static_cast<int16_t>(zone));
+    }
+}
+
+void frmZoneManage::LOSeriesCombo_Click() {
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const QString chosen = combo("LOSeriesCombo").currentText();
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    // Matched on the series name alone: of two manufacturers' series of one name the later
+    // stays loaded.
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
+            if (Entry(modLoads::SeriesAt(catalogue, {m, s}).seriesName) != chosen) continue;
+            readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 1);
+            showLoadsPumps(static_cast<int16_t>(zone));
+        }
+    }
+}
+
+void frmZoneManage::LOSelectPumpCommand_Click() {
+    control(QStringLiteral("LOSelectFrame")).hide();
+    beenHere_ = true;
+    const int zone = selectedZoneIndex();
+    if (zone >= 0 && zone < zoneNumber()) {
+        const QString chosen = combo("LOPumpNameCombo").currentText();
+        // The name box stores what it is given, as when typed.
+        {
+            const FillingControls filling(*this);
+            box("LOPumpNameText").setText(chosen);
+        }
+        MiniPump& pump = *zoneAt(zone).pump();
+        pump.setName(chosen.toStdString());
+        // Below 1 the units box's own rule gives 1.
+        int16_t units = UnitsIn(box("LONumberOfUnitsText", 1));
+        if (units <= 0) units = 1;
+        writeBox(box("LONumberOfUnitsText", 0), QString::number(units));
+        pump.setNumber(units);
+        setUnsaved();
+
+        const QComboBox& pumps = combo("LOPumpNameCombo");
+        const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+        for (int j = 0; j < pumps.count() && j < panel().PumpList.Size(1); ++j) {
+            if (pumps.itemText(j) != chosen) continue;
+            const heatpumps::pump taken = panel().PumpList.PumpList(1, j);
+            const Raised selecting(selectingPump_);
+            for (int m = 0; m <= 1; ++m) {
+                const auto i = static_cast<std::size_t>(m);
+                // A pump of the zone's type keeps the zone's load-side temperatures.
+                if (taken.pumpType == pump.pumpType()) {
+                    temporaryInletTemp_[i] = pump.elt(m);
+                } else {
+                    temporaryInletTemp_[i] = taken.pumpType != heatpumps::kWaterToAir
+                                                 ? conditions.inletLoadWaterTemp[i]
+                                                 : conditions.inletLoadAirTemp[i];
+                }
+            }
+            SetPumpValues(taken, units, static_cast<int16_t>(zone));
+        }
+    }
+    loadActiveSeries(1);
+}
+
+void frmZoneManage::LOCancelCommand_Click() {
+    control(QStringLiteral("LOSelectFrame")).hide();
+    loadActiveSeries(1);
+}
+
+void frmZoneManage::enableLoadSideBoxes(bool enabled) {
+    for (int index = 0; index < 4; ++index) {
+        box("LOInletLoadsTempText", index).setEnabled(enabled);
+        box("LOInletLoadsFlowText", index).setEnabled(enabled);
+    }
+}
+
+void frmZoneManage::LODetailsCommand_Click() {
+    control(QStringLiteral("LODetailsFrame")).show();
+    Zone* zone = selectedZone();
+    if (zone == nullptr || zone->pump()->customPump() == 1) return;
+    const MiniPump& pump = *zone->pump();
+    if (pump.seriesName().empty() || pump.mfgName().empty()) {
+        enableLoadSideBoxes(false);
+        return;
+    }
+    loadSeriesWithKey(pump.mfgName() + pump.seriesName(), 1);
+}
+
+void frmZoneManage::LOReturnCommand_Click() {
+    control(QStringLiteral("LODetailsFrame")).hide();
+    enableLoadSideBoxes(true);
+    if (!settingUnits()) {
+        const QListWidget& list = modLoads::ZoneListBox(*this);
+        for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+            MiniPump& pump = *zoneAt(z).pump();
+            if (!list.item(z)->isSelected() || pump.customPump() == 1) continue;
+            const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+            for (int k = 0; k < rows.Size(1); ++k) {
+                if (rows.PumpList(1, k).name != pump.name()) continue;
+                // Rated again with the load-side conditions just edited.
+                const Raised returning(returningFromDetails_);
+                const Raised samePump(samePumpUpdated_);
+                for (int m = 0; m <= 1; ++m) {
+                    temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
+                    temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
+                }
+                SetPumpValues(rows.PumpList(1, k), UnitsIn(box("LONumberOfUnitsText", 0)),
+                              static_cast<int16_t>(z));
+                break;
+            }
+            break;
+        }
+    }
+    loadActiveSeries(1);
+}
+
+void frmZoneManage::LOClearPumpsCommand_Click() {
+    Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    MiniPump& pump = *zone->pump();
+    pump.setMfgName({});
+    pump.setSeriesName({});
+    pump.setName({});
+    writeBox(box("LOPumpNameText"), QString());
+    pump.setPumpType(heatpumps::kWaterToAir);
+    pump.setNumber(1);
+    pump.setCustomPump(1);
+    // Unchecking runs the box's Click step, which leaves it checked and the pump custom; a box
+    // that was unchecked already (a catalogue pump) gets the same step.
+    auto& custom = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
+    custom.setChecked(false);
+    if (!custom.isChecked()) LOCustomPumpCheck_Click();
+    writeBox(box("LONumberOfUnitsText", 0), QStringLiteral("1"));
+    writeBox(box("LONumberOfUnitsText", 1), QStringLiteral("1"));
+    for (int m = 0; m <= 1; ++m) {
+        pump.setCapacity(m, 0);
+        pump.setWatts(m, 0);
+        pump.setEfficiency(m, 0);
+        pump.setFlowRate(m, 0);
+        pump.setPlf(m, 0);
+        writeBox(box("LOCapacityText", m), QStringLiteral("0.0"));
+        writeBox(box("LOCOPText", m), QStringLiteral("0.0"));
+        writeBox(box("LOFlowRateText", m), QStringLiteral("0.0"));
+        writeBox(box("LOPowerText", m), QStringLiteral("0.00"));
+        writeBox(box("LOPLFText", m), QStringLiteral("0.00"));
+        pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
+        pump.setElf(m, 0);
+    }
+    setUnsaved();
+}
+
+// --- automatic selection
+
+int16_t frmZoneManage::AutoFindBestPump() {
+    Zone* zone = selectedZone();
+    if (zone == nullptr) return 0;
+    MiniPump& pump = *zone->pump();
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    for (int m = 0; m <= 1; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (updating_) {
+            pump.setElt(m, temporaryInletTemp_[i]);
+        } else if (rows.Size(0) > 0 && rows.PumpList(0, 0).pumpType == heatpumps::kWaterToAir) {
+            pump.setElt(m, conditions.inletLoadAirTemp[i]);
+        } else if (rows.Size(0) > 0 && rows.PumpList(0, 0).pumpType == heatpumps::kWaterToWater) {
+            pump.setElt(m, conditions.inletLoadWaterTemp[i]);
+        }
+        pump.setElf(m, 0);
+    }
+    const modLoads::PumpChoice choice = modLoads::FindBestPump(
+        rows, *zone, {pump.elt(0), pump.elt(1)}, conditions.inletTemp, conditions.flowRate);
+    pump.setNumber(choice.units);
+    return static_cast<int16_t>(choice.chosen);
+}
+
+bool frmZoneManage::pumpChosen(int chosen, int zone) {
+    if (chosen >= 0 && chosen < panel().PumpList.Size(0)) return true;
+    // No model of the series covers the zone's loads with the most units there may be; the
+    // zone keeps its pump.
+    platform::MsgBox(modResource::ResourceQText(kZoneText) + QStringLiteral(" ") +
+                         QString::number(zone + 1) + QStringLiteral(" ") +
+                         modResource::ResourceQText(kPumpNotFoundText),
+                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
+    return false;
+}
+
+void frmZoneManage::LOAutoSelectCommand_Click() {
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const MiniPump before = *zoneAt(zone).pump();
+    const int chosen = AutoFindBestPump();
+    if (!pumpChosen(chosen, zone)) {
+        *zoneAt(zone).pump() = before;
+        return;
+    }
+    SetPumpValues(panel().PumpList.PumpList(0, chosen), zoneAt(zone).pump()->number(),
+                  static_cast<int16_t>(zone));
+    setUnsaved();
+}
+
+void frmZoneManage::LOAutoSelectAllCommand_Click() {
+    QListWidget& list = modLoads::ZoneListBox(*this);
+    int remembered = -1;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected()) remembered = row;
+    }
+    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+        // Selecting the zone shows it.
+        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+        const MiniPump before = *zoneAt(z).pump();
+        const int chosen = AutoFindBestPump();
+        if (pumpChosen(chosen, z)) {
+            SetPumpValues(panel().PumpList.PumpList(0, chosen), zoneAt(z).pump()->number(),
+                          static_cast<int16_t>(z));
+        } else {
+            *zoneAt(z).pump() = before;
+        }
+        setUnsaved();
+    }
+    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+    if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
+        const FillingControls filling(*this);
+        LOSummaryCommand_Click();
+    }
+}
+
+void frmZoneManage::LOUpdatePumpsCommand_Click() {
+    QListWidget& list = modLoads::ZoneListBox(*this);
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    int remembered = -1;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected()) remembered = row;
+    }
+    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+        MiniPump& pump = *zoneAt(z).pump();
+        if (pump.customPump() == 1) continue;
+        bool found = false;
+        for (int m = 0; m < modLoads::ManufacturerCount(catalogue) && !found; ++m) {
+            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+            if (entry.mfgInfo.mfgName != pump.mfgName()) continue;
+            for (int s = 0; s < entry.seriesCount; ++s) {
+                if (entry.seriesInfo(s).seriesName != pump.seriesName()) continue;
+                const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+                if (rows.Size(0) == 0 ||
+                    rows.PumpList(0, 0).seriesInfo.seriesName != pump.seriesName()) {
+                    readPumps(entry.seriesInfo(s).FileName, 0);
+                }
+                found = true;
+                break;
+            }
+        }
+        if (found) {
+            const MiniPump before = pump;
+            const Raised updating(updating_);
+            for (int m = 0; m <= 1; ++m) {
+                temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
+                temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
+            }
+            const int chosen = AutoFindBestPump();
+            if (pumpChosen(chosen, z)) {
+                const heatpumps::pump& best = panel().PumpList.PumpList(0, chosen);
+                samePumpUpdated_ = best.name == before.name();
+                SetPumpValues(best, zoneAt(z).pump()->number(), static_cast<int16_t>(z));
+                samePumpUpdated_ = false;
+            } else {
+                *zoneAt(z).pump() = before;
+            }
+        } else {
+            // The zone's position counted from 0, as the message has always named it.
+            platform::MsgBox(modResource::ResourceQText(kZoneText) + QStringLiteral(" ") +
+                                 QString::number(z) + QStringLiteral(" ") +
+                                 modResource::ResourceQText(kPumpNotFoundText),
+                             platform::Buttons::OK, platform::Icon::None, {}, this);
+        }
+        setUnsaved();
+    }
+    // The active series back into row 0.
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
+            if (modLoads::SeriesKey(catalogue, {m, s}) != panel().conditions.activeSeries) continue;
+            const std::string& name = modLoads::SeriesAt(catalogue, {m, s}).seriesName;
+            if (rows.Size(0) > 0 && rows.PumpList(0, 0).seriesInfo.seriesName == name) continue;
+            readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 0);
+        }
+    }
+    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+    if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
+        const FillingControls filling(*this);
+        LOSummaryCommand_Click();
+    }
+}

@@ -1,0 +1,352 @@
+// The zone manager used as a user uses it, with the example catalogue: Northfield Thermal's
+// NW Series (water to air, NW018 to NW048) and NH Series, and Aldergrove Climate's AG Series.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMdiSubWindow>
+
+#include "ZoneManagerWindowFixture.h"
+#include "loads/ModLoadsIO.h"
+#include "loads/ZoneManagerRating.h"
+#include "runtime/Format.h"
+
+namespace {
+
+using loads_tests::ZoneManagerWindowTest;
+using platform::Answer;
+
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+TEST_F(ZoneManagerWindowTest, OpensOnTheFirstSeriesWithTheDefaultDesignConditions) {
+    frmZoneManage& opened = open();
+    EXPECT_EQ(opened.Caption(), "Zone Manager");
+    EXPECT_TRUE(main().registry().frmZoneManageWindowExists());
+    EXPECT_EQ(text("HPManufacturerCombo"), " Northfield Thermal");
+    EXPECT_EQ(text("HPSeriesCombo"), " NW Series");
+    EXPECT_EQ(rows("HPPumpList"), QStringList({"NW018", "NW024", "NW030", "NW036", "NW048"}));
+    EXPECT_EQ(conditions().activeSeries, "Northfield ThermalNW Series");
+    const char* boxes[] = {"HPLoadInletText(0)", "HPLoadInletText(1)", "HPLoadInletText(2)",
+                           "HPLoadInletText(3)", "LOInletTempText(0)", "LOInletTempText(1)",
+                           "FLFlowRateText"};
+    const char* shownValues[] = {"67.0", "70.0", "55.0", "100.0", "85.0", "50.0", "3.0"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(text(boxes[i]), shownValues[i]) << boxes[i];
+    EXPECT_EQ(text("HPLoadInletUnitsLabel(0)"), "°F");
+    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(enabled("LOPrintCommand"));
+    EXPECT_FALSE(enabled("LOCopyCommand"));
+    EXPECT_FALSE(shown("LOZoneFrame"));
+    // Asked for again, the one window is focused.
+    main().mnuZoneManage_Click();
+    EXPECT_EQ(main().NewFrmZoneManage(), &opened);
+}
+
+TEST_F(ZoneManagerWindowTest, MetricDisplayConvertsWithoutChangingStoredValues) {
+    openWithZones();
+    type("LOGainsText(1)", "24");
+    menu("Metric");
+    EXPECT_EQ(text("LOInletTempText(0)"), "29.4");
+    EXPECT_EQ(text("FLFlowRateText"), "11.4");
+    EXPECT_EQ(text("HPLoadInletText(0)"), "19.4");
+    EXPECT_EQ(text("HPLoadInletUnitsLabel(0)"), "°C");
+    EXPECT_EQ(text("LOGainsText(1)"), "7.0");
+    EXPECT_EQ(conditions().inletTemp[0], 85);
+    EXPECT_EQ(conditions().flowRate, 3.0);
+    // Typed in kW, stored in kBtu/h.
+    type("LOGainsText(2)", "29.31");
+    EXPECT_DOUBLE_EQ(zone().gains(2, 0), 100);
+}
+
+TEST_F(ZoneManagerWindowTest, TheHeatPumpPageChoosesTheActiveSeriesAndLoadTemperatures) {
+    open();
+    choose("HPManufacturerCombo", " Aldergrove Climate");
+    EXPECT_EQ(conditions().activeSeries, "Aldergrove ClimateAG Series");
+    EXPECT_EQ(text("HPSeriesCombo"), " AG Series");
+    EXPECT_EQ(window().loadsPanel().PumpList.PumpList(0, 0).mfgInfo.mfgName, "Aldergrove Climate");
+    choose("HPManufacturerCombo", " Northfield Thermal");
+    choose("HPSeriesCombo", " NH Series");
+    EXPECT_EQ(conditions().activeSeries, "Northfield ThermalNH Series");
+    // Without zones nothing is unsaved.
+    EXPECT_FALSE(unsaved());
+
+    type("HPLoadInletText(1)", "213");
+    EXPECT_EQ(conditions().inletLoadAirTemp[1], 70);
+    EXPECT_EQ(text("HPLoadInletText(1)"), "70.0");
+    type("HPLoadInletText(2)", "212");
+    EXPECT_EQ(conditions().inletLoadWaterTemp[0], 212);
+    typeAndLeave("HPLoadInletText(3)", "32");
+    EXPECT_EQ(conditions().inletLoadWaterTemp[1], 100);
+    type("HPLoadInletText(0)", "");
+    EXPECT_EQ(conditions().inletLoadAirTemp[0], 0);
+    leave("HPLoadInletText(0)");
+    EXPECT_EQ(conditions().inletLoadAirTemp[0], 67);
+}
+
+TEST_F(ZoneManagerWindowTest, ZonesAreAddedAndTheirLoadsEntered) {
+    openWithZones(2);
+    EXPECT_EQ(rows("LOZoneList"), QStringList({"Zone 1", "Zone 2"}));
+    EXPECT_TRUE(enabled("LOCopyCommand"));
+    EXPECT_TRUE(enabled("LOPrintCommand"));
+    EXPECT_TRUE(shown("LOZoneFrame"));
+    window().LOSaveCommand()->setEnabled(false);
+
+    // Emptying stores 0 without marking; leaving shows 0.0 and marks.
+    type("LOGainsText(0)", "");
+    EXPECT_FALSE(unsaved());
+    leave("LOGainsText(0)");
+    EXPECT_EQ(text("LOGainsText(0)"), "0.0");
+    EXPECT_TRUE(unsaved());
+    type("LOGainsText(5)", "-5");
+    EXPECT_EQ(zone(1).gains(1, 1), 0);
+    EXPECT_EQ(text("LOGainsText(5)"), "0.0");
+
+    type("LOHoursText(0)", "9000");
+    EXPECT_EQ(zone(1).hours(0), 0);
+    EXPECT_EQ(text("LOHoursText(0)"), "0");
+    type("LOHoursText(1)", "12 hours");
+    EXPECT_EQ(zone(1).hours(1), 12);
+    type("LODaysperWeekText", "8");
+    EXPECT_EQ(zone(1).days(), 7);
+    EXPECT_EQ(text("LODaysperWeekText"), "7.0");
+    type("LODaysperWeekText", "");
+    EXPECT_EQ(zone(1).days(), -1);
+    leave("LODaysperWeekText");
+    EXPECT_EQ(zone(1).days(), 7);
+
+    // Remove on the last zone selects the one before it.
+    click("LORemoveCommand");
+    EXPECT_EQ(rows("LOZoneList"), QStringList({"Zone 1"}));
+    EXPECT_TRUE(control<QListWidget>("LOZoneList").item(0)->isSelected());
+}
+
+TEST_F(ZoneManagerWindowTest, TheResidentialViewEntersRunningTimeInPercent) {
+    openWithZones();
+    type("LOHoursText(0)", "4380");
+    window().LOSaveCommand()->setEnabled(false);
+    menu("mnuResidential");
+    EXPECT_EQ(text("LOHoursText(0)"), "50.00");
+    EXPECT_FALSE(shown("LODaysperWeekText"));
+    EXPECT_FALSE(shown("LOGainsText(0)"));
+    EXPECT_TRUE(shown("LOGainsText(1)"));
+    EXPECT_TRUE(shown("LOHelpRunTimeButton"));
+    EXPECT_TRUE(shown("cmdImport(0)"));
+    EXPECT_EQ(text("LOLoadsLabel(2)"), "Maximum Loads");
+    // Showing the hours another way is no change to save.
+    EXPECT_FALSE(unsaved());
+    EXPECT_EQ(zone().hours(0), 4380);
+
+    const std::pair<const char*, double> entries[] = {{"50", 4380}, {"150", 0}, {"100.4", 8795}};
+    for (const auto& [entry, hours] : entries) {
+        type("LOHoursText(1)", entry);
+        EXPECT_EQ(zone().hours(1), hours) << entry;
+    }
+    type("LOHoursText(1)", "150");
+    EXPECT_EQ(text("LOHoursText(1)"), "0.0");
+
+    menu("mnuCommercial");
+    EXPECT_EQ(text("LOHoursText(0)"), "4380");
+    EXPECT_TRUE(shown("LODaysperWeekText"));
+}
+
+TEST_F(ZoneManagerWindowTest, ThePastedResidentialLoadsGoIntoTheSelectedZone) {
+    openWithZones();
+    menu("mnuResidential");
+    window().LOSaveCommand()->setEnabled(false);
+    QApplication::clipboard()->setText(QStringLiteral("12.5\t8.4\r\n40\t25\r\n"));
+    click("cmdImport(0)");
+    EXPECT_EQ(zone().gains(1, 0), 12.5);
+    EXPECT_EQ(zone().gains(1, 1), 8.4);
+    EXPECT_EQ(zone().hours(0), 3504);
+    EXPECT_EQ(zone().hours(1), 2190);
+    EXPECT_EQ(text("LOHoursText(0)"), "40.00");
+    EXPECT_TRUE(unsaved());
+
+    // A running time the hours box refuses ends as 0 hours.
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n150\t33.333\r\n"));
+    click("cmdImport(0)");
+    EXPECT_EQ(zone().hours(0), 0);
+    EXPECT_EQ(zone().hours(1), 2920);
+    EXPECT_EQ(text("LOHoursText(1)"), "33.33");
+}
+
+TEST_F(ZoneManagerWindowTest, TypedSpecificationsMakeTheZonesPumpACustomOne) {
+    openWithZones();
+    type("LOGainsText(1)", "30");
+    type("LOGainsText(5)", "20");
+    click("LOAutoSelectCommand");
+    ASSERT_EQ(pump().customPump(), 0);
+    window().LOSaveCommand()->setEnabled(false);
+
+    type("LOCapacityText(0)", "12");
+    EXPECT_EQ(pump().capacity(0), 12);
+    EXPECT_EQ(pump().customPump(), 1);
+    EXPECT_EQ(pump().mfgName(), "");
+    EXPECT_EQ(text("LODetailsLabel(1)"), "Custom Pump");
+    EXPECT_TRUE(unsaved());
+    type("LOCOPText(0)", "13.648");
+    EXPECT_DOUBLE_EQ(pump().efficiency(0), 4.0);
+    type("LOPLFText(1)", "1.5");
+    EXPECT_EQ(pump().plf(1), 1);
+    EXPECT_EQ(text("LOPLFText(1)"), "1.0");
+    type("LOPowerText(0)", "");
+    leave("LOPowerText(0)");
+    EXPECT_EQ(text("LOPowerText(0)"), "0.00");
+    type("LONumberOfUnitsText(0)", "abc");
+    EXPECT_EQ(pump().number(), 1);
+    EXPECT_EQ(text("LONumberOfUnitsText(0)"), "1");
+}
+
+TEST_F(ZoneManagerWindowTest, APumpChosenInTheSelectionFrameIsRatedIntoTheZone) {
+    openWithZones();
+    type("LOGainsText(1)", "60");
+    type("LOGainsText(5)", "40");
+    click("LOSelectCommand");
+    EXPECT_TRUE(shown("LOSelectFrame"));
+    EXPECT_EQ(text("LOMfgCombo"), " Northfield Thermal");
+    EXPECT_EQ(text("LOSeriesCombo"), " NW Series");
+    control<QComboBox>("LOPumpNameCombo").setCurrentText("NW036");
+    type("LONumberOfUnitsText(1)", "2");
+    click("LOSelectPumpCommand");
+    EXPECT_FALSE(shown("LOSelectFrame"));
+
+    EXPECT_EQ(pump().name(), "NW036");
+    EXPECT_EQ(pump().number(), 2);
+    EXPECT_EQ(pump().customPump(), 0);
+    EXPECT_EQ(text("LOPumpNameText"), "NW036");
+    // The same rating as the zone manager's rating gives for that pump.
+    const heatpumps::LoadsPumpRows& rows = window().loadsPanel().PumpList;
+    Zone expected = zone();
+    expected.setPump(std::make_shared<MiniPump>());
+    modLoads::RateZoneManagerPump(rows.PumpList(0, 3), 2, expected, {85, 50}, 3.0,
+                                  {{67, 70}, {0, 0}});
+    EXPECT_DOUBLE_EQ(pump().capacity(0), expected.pump()->capacity(0));
+    EXPECT_DOUBLE_EQ(pump().plf(1), expected.pump()->plf(1));
+
+    click("LOClearPumpsCommand");
+    EXPECT_EQ(pump().name(), "");
+    EXPECT_EQ(pump().customPump(), 1);
+    EXPECT_TRUE(control<QCheckBox>("LOCustomPumpCheck").isChecked());
+    EXPECT_EQ(pump().elt(1), 70);
+}
+
+TEST_F(ZoneManagerWindowTest, AutoSelectTakesTheFewestUnitsAndUpdateReratesWithinTheSeries) {
+    openWithZones(3);
+    for (int z = 0; z < 3; ++z) {
+        selectZone(z);
+        type("LOGainsText(1)", QString::number(20 + 10 * z));
+        type("LOGainsText(5)", "15");
+    }
+    click("LOAutoSelectAllCommand");
+    const heatpumps::LoadsPumpRows& rows = window().loadsPanel().PumpList;
+    for (int z = 0; z < 3; ++z) {
+        const modLoads::PumpChoice best =
+            modLoads::FindBestPump(rows, zone(z), {67, 70}, {85, 50}, 3.0);
+        EXPECT_EQ(pump(z).name(), rows.PumpList(0, best.chosen).name) << z;
+        EXPECT_EQ(pump(z).number(), best.units) << z;
+    }
+    // The second zone made custom, the third of a series the catalogue lacks.
+    selectZone(1);
+    type("LOCapacityText(0)", "99");
+    window().loadsPanel().zones.ZoneList[2].pump()->setSeriesName("Retired");
+    const double before = pump(0).capacity(0);
+    dialogs.messages.clear();
+    typeAndLeave("LOInletTempText(0)", "95");
+    EXPECT_NE(pump(0).capacity(0), before);
+    EXPECT_EQ(pump(1).capacity(0), 99);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Zone 2 pump not found in pump list.  No changes made.");
+    // The zone selected before stays selected.
+    EXPECT_TRUE(control<QListWidget>("LOZoneList").item(1)->isSelected());
+}
+
+TEST_F(ZoneManagerWindowTest, DesignConditionsAreCheckedAndLeavingReratesThePumps) {
+    openWithZones();
+    type("LOGainsText(1)", "30");
+    click("LOAutoSelectCommand");
+    window().LOSaveCommand()->setEnabled(false);
+    type("LOInletTempText(0)", "250");
+    EXPECT_EQ(conditions().inletTemp[0], 85);
+    EXPECT_EQ(text("LOInletTempText(0)"), "85.0");
+    type("LOInletTempText(1)", "-5");
+    EXPECT_EQ(conditions().inletTemp[1], 55);
+    // Enter keeps the rating and marks the window unsaved.
+    const double rated = pump().capacity(0);
+    type("LOInletTempText(0)", "");
+    press("LOInletTempText(0)", Qt::Key_Return);
+    EXPECT_EQ(conditions().inletTemp[0], 32);
+    EXPECT_EQ(text("LOInletTempText(0)"), "32.0");
+    EXPECT_EQ(pump().capacity(0), rated);
+    EXPECT_TRUE(unsaved());
+    typeAndLeave("FLFlowRateText", "0");
+    EXPECT_EQ(conditions().flowRate, 3.0);
+    EXPECT_NE(pump().capacity(0), rated);
+    type("FLFlowRateText", "213");
+    EXPECT_EQ(conditions().flowRate, 3.0);
+}
+
+TEST_F(ZoneManagerWindowTest, TheSummaryPageTotalsAllZones) {
+    openWithZones(2);
+    for (int z = 0; z < 2; ++z) {
+        selectZone(z);
+        type("LOGainsText(1)", "24");
+        type("LOGainsText(5)", "18");
+        click("LOAutoSelectCommand");
+    }
+    click("LOSummaryCommand");
+    EXPECT_TRUE(shown("LOSummaryPicture"));
+    EXPECT_FALSE(enabled("LONewCommand"));
+    EXPECT_EQ(rows("LOZoneSummaryList(0)").size(), 2);
+    EXPECT_TRUE(rows("LOZoneSummaryList(1)")[1].startsWith("2  "));
+    EXPECT_EQ(text("LOPeakLoadLabel(0)"), "48.0");
+    EXPECT_EQ(text("LOPeakLoadPeriodLabel(0)"), "Noon - 4 p.m.");
+    const double capacity = pump(0).capacity(0) + pump(1).capacity(0);
+    EXPECT_EQ(text("LOTotalCapacityLabel(0)").toStdString(), runtime::Format(capacity, "###0.0"));
+
+    // Switching units redraws the page in place.
+    menu("Metric");
+    EXPECT_TRUE(shown("LOSummaryPicture"));
+    EXPECT_EQ(text("LOPeakLoadLabel(0)"), "14.1");
+    click("LOSummaryCommand");
+    EXPECT_FALSE(shown("LOSummaryPicture"));
+    EXPECT_TRUE(enabled("LONewCommand"));
+}
+
+TEST_F(ZoneManagerWindowTest, ZonesAreSavedAndOpenedAgain) {
+    openWithZones(2);
+    type("LOGainsText(1)", "36");
+    type("LOInletTempText(0)", "90");
+    const auto file = platform::ProgramFolder() / "zones" / "Two.zon";
+    dialogs.fileAnswers.push_back(Q(file));
+    click("LOSaveCommand");
+    EXPECT_FALSE(unsaved());
+    EXPECT_EQ(text("LOWorkingZoneText"), "Two.zon");
+
+    click("LOClearCommand");
+    EXPECT_EQ(window().zoneNumber(), 0);
+    type("LOInletTempText(0)", "80");
+    dialogs.fileAnswers.push_back(Q(file));
+    click("LOOpenCommand");
+    EXPECT_EQ(rows("LOZoneList"), QStringList({"Zone 1", "Zone 2"}));
+    EXPECT_EQ(zone(1).gains(1, 0), 36);
+    EXPECT_EQ(text("LOInletTempText(0)"), "90.0");
+    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(enabled("LOPrintCommand"));
+    EXPECT_TRUE(control<QListWidget>("LOZoneList").item(0)->isSelected());
+}
+
+TEST_F(ZoneManagerWindowTest, ClosingWithUnsavedZonesAsksAndCancelKeepsTheWindow) {
+    openWithZones();
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(window().Unload());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Save Untitled.zon before closing?");
+    EXPECT_TRUE(main().registry().frmZoneManageWindowExists());
+
+    // Yes followed by a cancelled save dialog is Cancel too.
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(window().Unload());
+    dialogs.answers = {Answer::No};
+    EXPECT_TRUE(window().Unload());
+    settle();
+    EXPECT_FALSE(main().registry().frmZoneManageWindowExists());
+}
+
+}  // namespace
