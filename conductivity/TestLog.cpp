@@ -1,0 +1,13 @@
+#include "conductivity/TestLog.h"
+
+namespace conductivity {
+
+void TestLog::ClearTestRecords() {
+    for (TestRecord& record : records) {
+        const int64_t time = record.recordTime;
+        record = TestRecord{};
+        record.recordTime = time;
+    }
+}
+
+}  // namespace conductivity

@@ -1,0 +1,227 @@
+// The results page of the conductivity window: the interval inputs, Calculate with the
+// line-source evaluation, the six result rows and the data-quality rows.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/Korvane.h"
+#include "conductivity/DataQuality.h"
+#include "conductivity/frmConductivity.h"
+#include "conductivity/modConductivityCharts.h"
+#include "platform/Dialogs.h"
+#include "platform/VbColor.h"
+#include "runtime/Format.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace {
+
+constexpr uint32_t kStaleColour = 0x8888FF;  // light red: the results do not match the inputs
+constexpr uint32_t kGrey = 0x808080;
+
+QString Formatted(double value, const char* pattern) {
+    return QString::fromStdString(runtime::Format(value, pattern));
+}
+
+void PaintButton(QPushButton& button, std::optional<uint32_t> colour) {
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button,
+                     colour ? platform::VbColor(*colour)
+                            : button.style()->standardPalette().color(QPalette::Button));
+    button.setPalette(palette);
+}
+
+// Threshold boxes by (row, column) of the thresholds.
+struct ThresholdBox {
+    const char* name;
+    int row;
+    int column;
+};
+constexpr ThresholdBox kThresholdBoxes[] = {
+    {"txtQualityThreshold(0)", 0, 0},  {"txtQualityThreshold(1)", 1, 0},
+    {"txtQualityThreshold(2)", 2, 0},  {"txtQualityThreshold(3)", 3, 0},
+    {"txtQualityThreshold1(0)", 0, 1}, {"txtQualityThreshold1(3)", 3, 1},
+};
+
+// Pass and fail pictures of each flag.
+struct QualityPictures {
+    int flag;
+    const char* pass;
+    const char* fail;
+};
+constexpr QualityPictures kQualityPictures[] = {
+    {conductivity::kPowerDeviationFlag, "picPowerQuality(0)", "picPowerQuality(1)"},
+    {conductivity::kPowerVariationFlag, "picPowerQuality(2)", "picPowerQuality(3)"},
+    {conductivity::kTemperatureFlag, "picTemperatureQuality(0)", "picTemperatureQuality(1)"},
+    {conductivity::kFlowRateFlag, "picFlowRateQuality(0)", "picFlowRateQuality(1)"},
+    {conductivity::kSlopeStabilityFlag, "picSlopeQuality(0)", "picSlopeQuality(1)"},
+    {conductivity::kWaterFlowFlag, "picSlopeQuality(3)", "picSlopeQuality(2)"},
+};
+
+}  // namespace
+
+void frmConductivity::cmdCalculate_Click() {
+    const conductivity::TCInputs& inputs = project_.inputs;
+    conductivity::LineSourceResult result;
+    try {
+        if (conductivity::FindIntervalRecords(log_, inputs.calculationInterval).fullRange) {
+            platform::MsgBox(Text(11508));
+        }
+        result = conductivity::AnalyseLineSource(log_, inputs.calculationInterval,
+                                                 inputs.boreholeLength);
+    } catch (const runtime::RunTimeError& error) {
+        // Nothing to evaluate on this interval: the last results stay.
+        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
+                         platform::Icon::Warning);
+        return;
+    }
+    intervalIndex_ = result.interval;
+    project_.results = {result.conductivity, result.slope,        result.slopeCelsius,
+                        result.heatFlux,     result.averagePower, result.averageFlow};
+
+    CalculateDiffusivity();
+    ShowDiffusivityValues();
+    conductivity::CalculateDataQuality(log_, result, inputs.qualityThresholds,
+                                       project_.qualityFlags);
+    SetResultsCaptions();
+    ShowResultValues();
+
+    BuildTCChartData();
+    conductivity::AddFittedLines(chart_, log_, result.slope, result.intercept,
+                                 inputs.groundTemperature, metric());
+    tcChart_->SetTCChartData(chart_, conductivity::TemperatureScaleMaximum(chart_), true);
+    GRGraphCheck_Click(0);
+    control<QCheckBox>("GRGraphCheck", 0).setChecked(true);
+    for (int box = 1; box <= 3; ++box) control<QCheckBox>("GRGraphCheck", box).setChecked(false);
+    MarkResultsCurrent();
+}
+
+void frmConductivity::SetResultsCaptions() {
+    const int32_t results[] = {2445, 11511, 11512, 11510, 5139, 11531};
+    for (int index = 0; index < 6; ++index) {
+        control<QLabel>("lblResults", index).setText(Text(results[index]));
+    }
+    for (int index : {3, 5}) {
+        for (const char* name : {"lblResults", "lblResultValues", "lblResultUnits"}) {
+            QLabel& label = control<QLabel>(name, index);
+            QPalette palette = label.palette();
+            palette.setColor(QPalette::WindowText, platform::VbColor(kGrey));
+            label.setPalette(palette);
+        }
+    }
+    const std::pair<int, int32_t> quality[] = {{0, 11513}, {1, 11551}, {5, 11552}, {2, 11520},
+                                               {3, 3213},  {4, 11536}, {6, 11537}};
+    for (const auto& [index, id] : quality)
+        control<QLabel>("lblDataQuality", index).setText(Text(id));
+    control<QGroupBox>("frmTCCalcInterval").setTitle(Text(11514));
+    control<QLabel>("lblCalculationInterval", 0).setText(Text(11518) + QStringLiteral(":"));
+    control<QLabel>("lblCalculationInterval", 1).setText(Text(11519) + QStringLiteral(":"));
+    control<QLabel>("lblCalculationIntervalUnits", 0).setText(Text(5111));
+    control<QLabel>("lblCalculationIntervalUnits", 1).setText(Text(5111));
+    control<QLabel>("lblThreshold").setText(Text(11530));
+    control<QLabel>("lblResultUnits", 5).setText(Text(11532));
+
+    for (int index = 0; index < 2; ++index) {
+        Write(control<QLineEdit>("txtCalculationInterval", index),
+              Formatted(project_.inputs.calculationInterval[index], "###0.0"));
+    }
+    for (const ThresholdBox& box : kThresholdBoxes) {
+        Write(control<QLineEdit>(box.name),
+              Formatted(project_.inputs.qualityThresholds[box.row][box.column], "###0.00"));
+    }
+    control<QLabel>("lblResultValues", 5)
+        .setText(Formatted(project_.results.averagePower, "####0.0"));
+    ShowQualityPictures();
+}
+
+void frmConductivity::ShowQualityPictures() {
+    for (const QualityPictures& row : kQualityPictures) {
+        const bool pass = project_.qualityFlags[row.flag];
+        control<QLabel>(row.pass).setVisible(pass);
+        control<QLabel>(row.fail).setVisible(!pass);
+    }
+}
+
+void frmConductivity::ShowResultValues() {
+    const bool inMetric = korvane().MetricTicked();
+    const conductivity::TCResults& results = project_.results;
+    const double diffusivity = project_.inputs.diffusivity;
+    struct Row {
+        double english;
+        double metric;
+        const char* englishPattern;
+        const char* metricPattern;
+        int32_t englishUnit;
+        int32_t metricUnit;
+    };
+    const Row rows[] = {
+        {results.conductivity, results.conductivity / 0.5777892, "###0.00", "###0.00", 2428, 2306},
+        {results.heatFlux, results.heatFlux / 0.3048, "###0.0", "###0.0", 11522, 11521},
+        {results.averageFlow, results.averageFlow * 0.0630902, "###0.0#", "###0.0#", 3215, 2873},
+        {results.slope, results.slopeCelsius, "###0.00", "###0.00", 0, 0},
+        {diffusivity, diffusivity / 10.7639104, "###0.00", "###0.000", 2310, 2309},
+    };
+    for (int index = 0; index < 5; ++index) {
+        const Row& row = rows[index];
+        control<QLabel>("lblResultValues", index)
+            .setText(inMetric ? Formatted(row.metric, row.metricPattern)
+                              : Formatted(row.english, row.englishPattern));
+        if (row.englishUnit != 0) {
+            control<QLabel>("lblResultUnits", index)
+                .setText(Text(inMetric ? row.metricUnit : row.englishUnit));
+        }
+    }
+}
+
+void frmConductivity::txtCalculationInterval_Change(int index) {
+    QLineEdit& box = control<QLineEdit>("txtCalculationInterval", index);
+    double value = runtime::Val(box.text().toStdString());
+    if (value > 1000 || value < 0) {
+        // Either end outside the range falls back to 12 h.
+        value = 12.0;
+        Write(box, Formatted(value, "###0.0"));
+    }
+    project_.inputs.calculationInterval[index] = value;
+    MarkResultsStale();
+}
+
+void frmConductivity::txtCalculationInterval_LostFocus(int index) {
+    if (project_.inputs.calculationInterval[index] == 0) {
+        Write(control<QLineEdit>("txtCalculationInterval", index), Formatted(0, "###0.0"));
+    }
+}
+
+void frmConductivity::txtQualityThreshold_Change(int column, int index) {
+    if (settingUnits) return;
+    QLineEdit& box =
+        control<QLineEdit>(column == 0 ? "txtQualityThreshold" : "txtQualityThreshold1", index);
+    double value = runtime::Val(box.text().toStdString());
+    if (value > 100 || value < 0) {
+        value = 5.0;
+        Write(box, Formatted(value, "###0.00"));
+    }
+    project_.inputs.qualityThresholds[index][column] = value;
+    MarkResultsStale();
+}
+
+void frmConductivity::txtQualityThreshold_LostFocus(int column, int index) {
+    if (project_.inputs.qualityThresholds[index][column] != 0) return;
+    Write(control<QLineEdit>(column == 0 ? "txtQualityThreshold" : "txtQualityThreshold1", index),
+          Formatted(0, "###0.00"));
+}
+
+void frmConductivity::MarkResultsStale() {
+    PaintButton(control<QPushButton>("cmdCalculate"), kStaleColour);
+}
+
+void frmConductivity::MarkResultsCurrent() {
+    PaintButton(control<QPushButton>("cmdCalculate"), std::nullopt);
+}
+
+void frmConductivity::MarkCoefficientsStale(bool stale) {
+    PaintButton(control<QPushButton>("cmdCalculateCoefficients"),
+                stale ? std::optional<uint32_t>(kStaleColour) : std::nullopt);
+}

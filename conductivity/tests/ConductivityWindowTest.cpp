@@ -1,0 +1,352 @@
+// The conductivity window as a user drives it: opening, units, import and Calculate, the
+// chart views, the input pages, the files and the save prompt.
+#include <QChartView>
+#include <QDateEdit>
+#include <QLineSeries>
+#include <QTextEdit>
+#include <QValueAxis>
+#include <fstream>
+
+#include "conductivity/modConductivityCharts.h"
+#include "conductivity/tests/ConductivityWindowFixture.h"
+#include "platform/VbColor.h"
+
+namespace {
+
+const QColor kStale = platform::VbColor(0x8888FF);
+
+TEST_F(ConductivityWindowTest, OpensWithTheNewProjectValuesAndTheFirstModel) {
+    frmConductivity& tc = open();
+    EXPECT_EQ(tc.Caption(), "Thermal Conductivity Calculation Project");
+    EXPECT_TRUE(registry().frmThermalConductivityWindowExists());
+    auto& tabs = control<QTabWidget>(QStringLiteral("TCTabs"));
+    const QStringList captions = {"Results", "Graphs",      "Bore",
+                                  "Flow",    "Diffusivity", "Information"};
+    for (int tab = 0; tab < 6; ++tab) EXPECT_EQ(tabs.tabText(tab), captions[tab]);
+    EXPECT_EQ(shown("txtImportFileName"), "None");
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), "None");
+    EXPECT_EQ(shown("txtGroundTemp"), "51.0");
+    EXPECT_EQ(shown("txtBoreholeLength"), "250.0");
+    EXPECT_EQ(shown("txtCalculationInterval(0)"), "12.0");
+    EXPECT_EQ(shown("txtCalculationInterval(1)"), "40.0");
+    EXPECT_EQ(shown("txtQualityThreshold(3)"), "25.00");
+    EXPECT_EQ(shown("txtQualityThreshold1(0)"), "10.00");
+    EXPECT_EQ(text("lblGroundTemp"), "Undisturbed Ground Temperature:");
+    auto& models = control<QComboBox>(QStringLiteral("cbxModelName"));
+    ASSERT_EQ(models.count(), 3);
+    EXPECT_EQ(models.itemText(0), "Other");
+    EXPECT_EQ(models.currentText(), "Rig A");
+    EXPECT_EQ(text("lblFlowCoefficients(1)"), "4.200");
+    EXPECT_FALSE(box("txtFitFlowRate(0)").isEnabled());
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdCalculate")).isEnabled());
+    EXPECT_FALSE(control<QChartView>(QStringLiteral("MSChartTemperatures")).isVisible());
+    EXPECT_EQ(text("lblNoImportedFile"), "No Imported File");
+    EXPECT_FALSE(control<QLabel>(QStringLiteral("picSlopeQuality(2)")).isVisibleTo(&tc));
+    EXPECT_TRUE(control<QLabel>(QStringLiteral("picSlopeQuality(3)")).isVisibleTo(&tc));
+    EXPECT_EQ(tc.project().information.currentDate, conductivity::Today());
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // A second command focuses the same window.
+    click("mnuThermalConductivity");
+    EXPECT_EQ(openWindows(QStringLiteral("frmConductivity")), 1);
+}
+
+TEST_F(ConductivityWindowTest, TheUnitSwitchChangesTheDisplayOnly) {
+    frmConductivity& tc = open();
+    click("Metric");
+    EXPECT_EQ(shown("txtGroundTemp"), "10.6");
+    EXPECT_EQ(shown("txtBoreholeLength"), "76.2");
+    EXPECT_EQ(shown("txtBoreholeDiameter"), "127.0");
+    EXPECT_EQ(text("lblGroundTempUnits"), "°C");
+    EXPECT_EQ(shown("txtFitPressureDrop(0)"), "6.89");
+    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.837");
+    click("English");
+    EXPECT_EQ(shown("txtGroundTemp"), "51.0");
+    EXPECT_DOUBLE_EQ(tc.project().inputs.groundTemperature, 51.0);
+    EXPECT_DOUBLE_EQ(tc.project().inputs.specificHeat, 0.2);
+}
+
+TEST_F(ConductivityWindowTest, ImportAndCalculateGiveTheConductivityOfTheLog) {
+    importAndCalculate();
+    frmConductivity& tc = window();
+    EXPECT_EQ(shown("txtImportFileName"), "site log.csv");
+    EXPECT_EQ(tc.testLog().recordCount, 47);
+    EXPECT_EQ(text("lblResultValues(0)"), "1.20");
+    EXPECT_EQ(text("lblResultValues(1)"), "20.0");
+    EXPECT_EQ(text("lblResultValues(5)"), "6000.0");
+    // Rig A at a drop of 1.6 psi: 0.4 + 4.2 x 1.6 - 0.085 x 1.6^2.
+    EXPECT_NEAR(tc.project().results.averageFlow, 0.4 + 4.2 * 1.6 - 0.085 * 2.56, 1e-9);
+    // 24 x 1.2 / (0.2 x 100) ft2/day, shown on both pages.
+    EXPECT_EQ(shown("txtDiffCalc(0)"), "1.44");
+    EXPECT_EQ(text("lblResultValues(4)"), "1.44");
+    EXPECT_EQ(shown("txtDiffCalc(1)"), "1.20");
+    EXPECT_NE(buttonColour(QStringLiteral("cmdCalculate")), kStale);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    TCChart& chart = tc.chart();
+    EXPECT_FALSE(chart.view().isHidden());
+    EXPECT_TRUE(check(0).isChecked());
+    EXPECT_TRUE(chart.SeriesShown(1));
+    EXPECT_TRUE(chart.SeriesShown(4));
+    EXPECT_FALSE(chart.SeriesShown(2));
+    EXPECT_DOUBLE_EQ(chart.axisY().max(), 35);  // largest rise 29.4 deg F: 29 to 30, plus 5
+    EXPECT_EQ(chart.axisY().titleText(), "Temperature (°F)");
+
+    // Metric display of the results follows the main menu.
+    click("Metric");
+    EXPECT_EQ(text("lblResultValues(0)"), "2.08");
+    EXPECT_EQ(text("lblResultUnits(0)"), "W/(m*K)");
+    EXPECT_EQ(text("lblResultValues(1)"), "65.6");
+}
+
+TEST_F(ConductivityWindowTest, ViewBoxesChooseSeriesAndAxes) {
+    importAndCalculate();
+    TCChart& chart = window().chart();
+    check(2).setChecked(true);
+    EXPECT_TRUE(chart.SeriesShown(3));
+    EXPECT_TRUE(chart.OnSecondaryAxis(3));
+    EXPECT_TRUE(chart.axisY2().isVisible());
+    EXPECT_EQ(chart.axisY2().titleText(), "Power (Watts)");
+    check(3).setChecked(true);
+    EXPECT_EQ(chart.axisY2().titleText(), "Power (Watts) & Flow Rate (gpm)");
+    // The ln-time view stands alone and hides the time axis.
+    check(1).setChecked(true);
+    EXPECT_FALSE(check(0).isChecked() || check(2).isChecked() || check(3).isChecked());
+    EXPECT_TRUE(chart.SeriesShown(2) && chart.SeriesShown(5));
+    EXPECT_FALSE(chart.SeriesShown(1) || chart.SeriesShown(3) || chart.SeriesShown(6));
+    EXPECT_FALSE(chart.axisX().isVisible());
+    EXPECT_FALSE(chart.axisY2().isVisible());
+    check(1).setChecked(false);
+    EXPECT_FALSE(chart.axisX().isVisible() || chart.axisY().isVisible());
+
+    // Printing captures the four views and puts the boxes back.
+    const std::array<QPixmap, 4> views = window().CaptureChartViews();
+    for (const QPixmap& view : views) EXPECT_FALSE(view.isNull());
+    for (int index = 0; index < 4; ++index) EXPECT_FALSE(check(index).isChecked());
+}
+
+TEST_F(ConductivityWindowTest, IntervalAndThresholdEntriesMarkTheResultsStale) {
+    importAndCalculate();
+    frmConductivity& tc = window();
+    type(QStringLiteral("txtCalculationInterval(1)"), QStringLiteral("1500"));
+    EXPECT_EQ(shown("txtCalculationInterval(1)"), "12.0");
+    EXPECT_DOUBLE_EQ(tc.project().inputs.calculationInterval[1], 12.0);
+    EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculate")), kStale);
+    enter(QStringLiteral("txtCalculationInterval(0)"), QStringLiteral("abc"));
+    EXPECT_EQ(shown("txtCalculationInterval(0)"), "0.0");
+    // A number beyond any range ends the handler and keeps the value.
+    type(QStringLiteral("txtCalculationInterval(0)"), QStringLiteral("1e999"));
+    EXPECT_DOUBLE_EQ(tc.project().inputs.calculationInterval[0], 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+    type(QStringLiteral("txtQualityThreshold1(3)"), QStringLiteral("150"));
+    EXPECT_EQ(shown("txtQualityThreshold1(3)"), "5.00");
+    EXPECT_DOUBLE_EQ(tc.project().inputs.qualityThresholds[3][1], 5.0);
+
+    // 0 to 12 h: the evaluation runs on records 1 to 13.
+    clickControl(QStringLiteral("cmdCalculate"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(text("lblResultValues(0)"), "1.20");
+}
+
+TEST_F(ConductivityWindowTest, IntervalsBeyondTheLogOrBackwardsAreReported) {
+    importAndCalculate();
+    frmConductivity& tc = window();
+    type(QStringLiteral("txtCalculationInterval(1)"), QStringLiteral("60"));
+    clickControl(QStringLiteral("cmdCalculate"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Time range inputs incorrect.  Using full range.");
+    EXPECT_NEAR(tc.project().results.conductivity, 1.2, 0.01);
+
+    // A start after the end cannot be evaluated: the last results stay.
+    const double before = tc.project().results.conductivity;
+    type(QStringLiteral("txtCalculationInterval(0)"), QStringLiteral("30"));
+    type(QStringLiteral("txtCalculationInterval(1)"), QStringLiteral("20"));
+    clickControl(QStringLiteral("cmdCalculate"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].icon, platform::Icon::Warning);
+    EXPECT_DOUBLE_EQ(tc.project().results.conductivity, before);
+    EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculate")), kStale);
+}
+
+TEST_F(ConductivityWindowTest, AFailedImportKeepsTheRecordsAndSaysWhy) {
+    importAndCalculate();
+    {
+        std::ofstream broken(dataFolder() / "broken.csv");
+        broken << "header\nheader\n0,not a date,1,1,1,1,\n";
+    }
+    importLog("broken.csv");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Type mismatch");
+    EXPECT_EQ(window().testLog().recordCount, 47);
+    EXPECT_EQ(shown("txtImportFileName"), "site log.csv");
+    // Cancelling the dialog changes nothing and says nothing.
+    clickControl(QStringLiteral("TCImportCommand"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(ConductivityWindowTest, OtherTakesItsCoefficientsFromTheFitPoints) {
+    frmConductivity& tc = open();
+    pick(QStringLiteral("cbxModelName"), QStringLiteral("Other"));
+    EXPECT_TRUE(box("txtFitFlowRate(0)").isEnabled());
+    EXPECT_TRUE(control<QPushButton>(QStringLiteral("cmdCalculateCoefficients")).isEnabled());
+    clickControl(QStringLiteral("cmdCalculateCoefficients"));
+    EXPECT_EQ(text("lblFlowCoefficients(0)"), "0.000");
+    EXPECT_EQ(text("lblFlowCoefficients(1)"), "5.000");
+    EXPECT_EQ(text("lblFlowCoefficients(2)"), "0.000");
+
+    type(QStringLiteral("txtFitFlowRate(2)"), QStringLiteral("1000.1"));
+    EXPECT_EQ(shown("txtFitFlowRate(2)"), "0.0");
+    EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculateCoefficients")), kStale);
+    for (int i = 0; i < 3; ++i) type(QStringLiteral("txtFitPressureDrop(%1)").arg(i), "0");
+    clickControl(QStringLiteral("cmdCalculateCoefficients"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Fitting error.");
+    EXPECT_NEAR(tc.project().tcUnits[0].flowCoefficients[0], 5.0, 1e-12);  // mean of 5, 10, 0
+
+    click("Metric");
+    type(QStringLiteral("txtFitFlowRate(0)"), QStringLiteral("1.0"));
+    EXPECT_NEAR(tc.project().inputs.fitFlowRates[0], 1 / 0.0630902, 1e-9);
+    pick(QStringLiteral("cbxModelName"), QStringLiteral("Rig B"));
+    EXPECT_FALSE(box("txtFitFlowRate(0)").isEnabled());
+    EXPECT_EQ(text("lblFlowCoefficients(1)"), "0.04667");  // 5.1 x 0.0091505
+}
+
+TEST_F(ConductivityWindowTest, BorePageRangesAndThePipeFitRule) {
+    frmConductivity& tc = open();
+    type(QStringLiteral("txtGroundTemp"), QStringLiteral("250"));
+    EXPECT_EQ(shown("txtGroundTemp"), "62.0");
+    enter(QStringLiteral("txtGroundTemp"), QStringLiteral("0"));
+    EXPECT_EQ(shown("txtGroundTemp"), "32.0");
+    enter(QStringLiteral("txtBoreholeLength"), QStringLiteral(""));
+    EXPECT_DOUBLE_EQ(tc.project().inputs.boreholeLength, 300.0);
+    EXPECT_EQ(shown("txtBoreholeLength"), "300.0");
+    enter(QStringLiteral("txtGroutConductivity"), QStringLiteral("12"));
+    EXPECT_EQ(shown("txtGroutConductivity"), "0.85");
+
+    type(QStringLiteral("txtBoreholeDiameter"), QStringLiteral("3.5"));
+    EXPECT_TRUE(dialogs.messages.empty());  // 1 in. pipes need 2.63 in
+    pick(QStringLiteral("cbxPipeDiameter"), QStringLiteral("1 1/2 in. ( 37.5 mm )"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The selected pipes will not fit in a borehole of this diameter.\n\n"
+              "Borehole Diameter:  3.50 in\nDiameter of Selected Pipe Configuration:  3.80 in");
+    EXPECT_EQ(tc.project().inputs.pipeSizeIndex, 1);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cbxPipeDiameter")).currentIndex(), 1);
+    enter(QStringLiteral("txtBoreholeDiameter"), QStringLiteral("12"));
+    EXPECT_EQ(shown("txtBoreholeDiameter"), "5.00");
+}
+
+TEST_F(ConductivityWindowTest, DiffusivityFollowsEveryEntry) {
+    importAndCalculate();
+    frmConductivity& tc = window();
+    type(QStringLiteral("txtDiffCalc(4)"), QStringLiteral("5"));
+    // c = 0.24 and rho = 98.12: 24 x 1.2 / (0.24 x 98.12).
+    EXPECT_EQ(shown("txtDiffCalc(0)"), "1.22");
+    type(QStringLiteral("txtDiffCalc(3)"), QStringLiteral("20000"));
+    EXPECT_EQ(shown("txtDiffCalc(3)"), "165.0");
+    type(QStringLiteral("txtDiffCalc(0)"), QStringLiteral("9"));
+    EXPECT_NE(shown("txtDiffCalc(0)"), "9");
+    enter(QStringLiteral("txtDiffCalc(2)"), QStringLiteral(""));
+    EXPECT_DOUBLE_EQ(tc.project().inputs.specificHeat, 0.2);
+    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.20");
+}
+
+TEST_F(ConductivityWindowTest, SaveOpenAndTheDefaultsOfTheNextProject) {
+    importAndCalculate();
+    type(QStringLiteral("INProjectNameText"), QStringLiteral("Ridge school"));
+    control<QTextEdit>(QStringLiteral("INCommentsRichTextBox")).setPlainText("one\ntwo");
+    type(QStringLiteral("txtDrillingMethod"), QStringLiteral("Air rotary"));
+    const std::filesystem::path path = projectFolder() / "ridge.vtc";
+    dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+    clickControl(QStringLiteral("TCSaveCommand"));
+    ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
+    EXPECT_EQ(dialogs.fileDialogs[1].fileName, "Untitled.vtc");
+    EXPECT_EQ(dialogs.fileDialogs[1].filterIndex, 3);
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), "ridge.vtc");
+    EXPECT_EQ(window().workingDirectory(), "Thermal Conductivity");
+    EXPECT_TRUE(std::filesystem::exists(platform::ProgramPath("\\vtytc.ini")));
+
+    // Close without saving, then a new window starts from the saved inputs.
+    dialogs.answers.push_back(platform::Answer::No);
+    window().Unload();
+    settle();
+    EXPECT_EQ(dialogs.messages.back().text, "Save ridge.vtc before closing?");
+    EXPECT_EQ(registry().windowCounter(), 0);
+    open();
+    EXPECT_EQ(shown("txtBoreholeLength"), "300.0");
+    EXPECT_EQ(shown("txtDrillingMethod"), "Air rotary");
+    EXPECT_EQ(shown("txtImportFileName"), "None");
+    EXPECT_EQ(shown("INProjectNameText"), "");
+
+    dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    frmConductivity& tc = window();
+    EXPECT_EQ(shown("INProjectNameText"), "Ridge school");
+    EXPECT_EQ(control<QTextEdit>(QStringLiteral("INCommentsRichTextBox")).toPlainText(),
+              "one\ntwo");
+    EXPECT_EQ(shown("txtImportFileName"), "site log.csv");
+    EXPECT_EQ(tc.testLog().recordCount, 47);
+    EXPECT_EQ(text("lblResultValues(0)"), "1.20");
+    EXPECT_FALSE(control<QChartView>(QStringLiteral("MSChartTemperatures")).isHidden());
+}
+
+TEST_F(ConductivityWindowTest, AProjectWhoseDataFileIsGoneOpensWithAWarning) {
+    open();
+    importLog();
+    const std::filesystem::path path = projectFolder() / "moved.vtc";
+    dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+    clickControl(QStringLiteral("TCSaveCommand"));
+    std::filesystem::remove(dataFolder() / "site log.csv");
+    dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(" - 53"));
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), "moved.vtc");
+    // The pages still take edits.
+    type(QStringLiteral("txtGroundTemp"), QStringLiteral("55"));
+    EXPECT_DOUBLE_EQ(window().project().inputs.groundTemperature, 55);
+}
+
+TEST_F(ConductivityWindowTest, TheSavePromptKeepsTheWindowUnlessTheUserLetsItGo) {
+    open();
+    dialogs.answers.push_back(platform::Answer::Cancel);
+    EXPECT_FALSE(window().Unload());
+    EXPECT_EQ(dialogs.messages[0].text, "Save Untitled.vtc before closing?");
+    EXPECT_EQ(dialogs.messages[0].title, "Save Dialog");
+    // Yes with a cancelled save dialog saves nothing, so the window stays.
+    dialogs.answers.push_back(platform::Answer::Yes);
+    EXPECT_FALSE(window().Unload());
+    EXPECT_TRUE(registry().frmThermalConductivityWindowExists());
+    EXPECT_EQ(registry().windowCounter(), 1);
+    dialogs.answers.push_back(platform::Answer::No);
+    EXPECT_TRUE(window().Unload());
+    EXPECT_FALSE(registry().frmThermalConductivityWindowExists());
+    EXPECT_EQ(registry().windowCounter(), 0);
+}
+
+TEST_F(ConductivityWindowTest, AMissingModelListLeavesOtherAlone) {
+    std::filesystem::remove(projectFolder() / "ModelCoefficients.txt");
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Pump file is missing.\n\n"));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    auto& models = control<QComboBox>(QStringLiteral("cbxModelName"));
+    EXPECT_EQ(models.count(), 1);
+    EXPECT_EQ(models.currentText(), "Other");
+    EXPECT_TRUE(box("txtFitFlowRate(0)").isEnabled());
+}
+
+TEST_F(ConductivityWindowTest, EnterMovesThroughTheInformationFields) {
+    open();
+    control<QTabWidget>(QStringLiteral("TCTabs")).setCurrentIndex(5);
+    QLineEdit& email = box(QStringLiteral("INEmailText"));
+    email.setFocus();
+    QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&email, &enterKey);
+    EXPECT_TRUE(control<QTextEdit>(QStringLiteral("INCommentsRichTextBox")).hasFocus() ||
+                QApplication::focusWidget() == nullptr);
+    type(QStringLiteral("INCityText"), QStringLiteral("Halden"));
+    EXPECT_EQ(window().project().information.city, "Halden");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "conductivity/LineSourceAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include "conductivity/tests/SyntheticTest.h"
+#include "runtime/RunTimeError.h"
+
+namespace conductivity {
+namespace {
+
+using testing::SyntheticTest;
+
+TEST(LineSourceAnalysis, RecoversTheConductivityOfTheGroundThatMadeTheLog) {
+    const SyntheticTest ground;
+    const LineSourceResult result = AnalyseLineSource(ground.Log(48), {12.0, 40.0}, 300);
+    EXPECT_NEAR(result.conductivity, 1.2, 1e-9);
+    EXPECT_NEAR(result.slope, ground.Slope(), 1e-9);
+    EXPECT_NEAR(result.averagePower, 6000, 1e-9);
+    EXPECT_NEAR(result.heatFlux, 20, 1e-9);   // 6000 W over 300 ft
+    EXPECT_DOUBLE_EQ(result.averageFlow, 0);  // no pressure columns
+    EXPECT_NEAR(result.slopeCelsius, ground.Slope() * 5 / 9, 1e-9);
+    EXPECT_NEAR(result.intercept, 12, 1e-9);
+}
+
+TEST(LineSourceAnalysis, TakesTheFirstRecordsStrictlyPastEachTime) {
+    // Hourly records: 13 h and 41 h, so 29 records are averaged.
+    TestLog log = SyntheticTest{}.Log(48);
+    log.records[13].powerReading1 = 240 + 29 * 2;  // lifts the mean by 2 x 25 W
+    const LineSourceResult result = AnalyseLineSource(log, {12.0, 40.0}, 300);
+    EXPECT_EQ(result.interval.first, 13);
+    EXPECT_EQ(result.interval.last, 41);
+    EXPECT_FALSE(result.interval.fullRange);
+    EXPECT_NEAR(result.averagePower, 6050, 1e-9);
+}
+
+TEST(LineSourceAnalysis, FallsBackToTheFullRangeWhenNoRecordLiesPastATime) {
+    const TestLog log = SyntheticTest{}.Log(48);
+    for (const std::array<double, 2>& hours : {std::array{12.0, 60.0}, std::array{50.0, 60.0}}) {
+        const IntervalRecords interval = FindIntervalRecords(log, hours);
+        EXPECT_TRUE(interval.fullRange);
+        EXPECT_EQ(interval.first, 1);
+        EXPECT_EQ(interval.last, 48);
+    }
+}
+
+TEST(LineSourceAnalysis, RaisesForIntervalsItCannotEvaluate) {
+    const TestLog log = SyntheticTest{}.Log(48);
+    // Start after the end, one record only, no bore, and no records at all.
+    EXPECT_THROW(AnalyseLineSource(log, {40.0, 12.0}, 300), runtime::RunTimeError);
+    EXPECT_THROW(AnalyseLineSource(log, {12.0, 12.5}, 300), runtime::RunTimeError);
+    EXPECT_THROW(AnalyseLineSource(log, {12.0, 40.0}, 0), runtime::RunTimeError);
+    EXPECT_THROW(AnalyseLineSource(TestLog{}, {12.0, 40.0}, 300), runtime::RunTimeError);
+    // A flat temperature gives no slope.
+    TestLog flat = log;
+    for (TestRecord& record : flat.records) record.fluidTemps[3] = 5;
+    EXPECT_THROW(AnalyseLineSource(flat, {12.0, 40.0}, 300), runtime::RunTimeError);
+}
+
+}  // namespace
+}  // namespace conductivity
