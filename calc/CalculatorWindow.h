@@ -19,16 +19,8 @@ constexpr platform::ControlSpec CalculatorControl(const char* frame, const char*
                                                   platform::ControlFont font = {},
                                                   unsigned flags = 0,
                                                   const char* designCaption = nullptr) {
-    return {.name = name,
-            .kind = kind,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .designCaption = designCaption,
-            .font = font,
-            .container = frame,
-            .flags = flags};
+    return platform::ControlRow(name, kind, left, top, width, height, frame, flags, designCaption,
+                                font);
 }
 
 class CalculatorWindow : public ChildWindow {

@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMdiArea>
 
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/WindowFont.h"
 #include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "design/surfacewater/frmSWDesign.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
@@ -27,6 +31,14 @@ void WriteHeader(runtime::TextFileWriter& file, std::string_view header, DesignK
     file.WriteLine(Info(kind).fileKindLine);
 }
 
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QDate QDateOf(const runtime::Date& date) {
+    return QDate(static_cast<int>(date.year()),
+                 static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
 }  // namespace
 
 DesignWindow::DesignWindow(Korvane& main, DesignKind kind)
@@ -42,13 +54,57 @@ LoadsWindow* DesignWindow::LoadsHome() const {
 
 void DesignWindow::setLoadsHome(LoadsWindow* value) { LoadsHome_ = dynamic_cast<QWidget*>(value); }
 
-int16_t DesignWindow::zoneNumber() const { return static_cast<int16_t>(zones_.size()); }
+int16_t DesignWindow::zoneNumber() const { return zoneNumber_; }
 
 const Zone& DesignWindow::ZoneList(int zone) const {
     if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
     return zones_[zone];
+}
+
+Zone& DesignWindow::zoneAt(int zone) {
+    if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
+        runtime::Raise(runtime::kSubscriptOutOfRange);
+    }
+    return zones_[zone];
+}
+
+void DesignWindow::ReDimZoneList(int16_t n) {
+    if (n < 0) runtime::Raise(runtime::kSubscriptOutOfRange);
+    zones_.assign(static_cast<size_t>(n) + 1, Zone());
+}
+
+QString DesignWindow::projectName() const { return Q(projectInformation_.projectName); }
+QString DesignWindow::designerName() const { return Q(projectInformation_.designerName); }
+QString DesignWindow::clientName() const { return Q(projectInformation_.clientName); }
+QString DesignWindow::addressLine1() const { return Q(projectInformation_.addressLine1); }
+QString DesignWindow::addressLine2() const { return Q(projectInformation_.addressLine2); }
+QString DesignWindow::city() const { return Q(projectInformation_.city); }
+QString DesignWindow::state() const { return Q(projectInformation_.state); }
+QString DesignWindow::zip() const { return Q(projectInformation_.zip); }
+QString DesignWindow::country() const { return Q(projectInformation_.country); }
+QString DesignWindow::phone() const { return Q(projectInformation_.phone); }
+QString DesignWindow::fax() const { return Q(projectInformation_.fax); }
+QString DesignWindow::email() const { return Q(projectInformation_.email); }
+QDate DesignWindow::currentDate() const { return QDateOf(projectInformation_.currentDate); }
+QDate DesignWindow::projectStartDate() const {
+    return QDateOf(projectInformation_.projectStartDate);
+}
+
+int DesignWindow::MetricCheckValue() const { return MetricCheck()->isChecked() ? 1 : 0; }
+
+void DesignWindow::setCACondenserCapacityUpDownMin(double minimum) {
+    auto* spinner = findChild<QDoubleSpinBox*>(QStringLiteral("CACondenserCapacityUpDown"));
+    if (spinner == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    spinner->setMinimum(minimum);
+}
+
+DesignWindow* DesignWindow::OfLinkId(const Korvane& main, int16_t linkId) {
+    if (linkId >= 1 && linkId <= 50) return main.NewFrmBHDesign(linkId);
+    if (linkId >= 51 && linkId <= 100) return main.NewFrmSWDesign(linkId - 50);
+    if (linkId >= 101 && linkId <= 150) return main.NewFrmHZDesign(linkId - 100);
+    return nullptr;
 }
 
 void DesignWindow::Form_Load() {
@@ -82,34 +138,52 @@ void DesignWindow::Form_Activate() {
 }
 
 void DesignWindow::Form_Unload(bool& cancel) {
+    platform::Answer answer = platform::Answer::No;
+    if (!AskToSaveBeforeClosing(answer)) {
+        cancel = true;
+        return;
+    }
+    Deregister();
+    DisableSavingWhenLastWindow();
+}
+
+bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
     const QString name = FileName_.isEmpty() ? Caption() : FileName_;
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(1202) + QStringLiteral(" ") + name +
-                             QStringLiteral(" ") + modResource::ResourceQText(1203),
-                         platform::Buttons::YesNoCancel, platform::Icon::Question,
-                         modResource::ResourceQText(1205), this);
+    answer = platform::MsgBox(modResource::ResourceQText(1202) + QStringLiteral(" ") + name +
+                                  QStringLiteral(" ") + modResource::ResourceQText(1203),
+                              platform::Buttons::YesNoCancel, platform::Icon::Question,
+                              modResource::ResourceQText(1205), this);
+    bool closes = true;
     if (answer == platform::Answer::Yes) {
         // Save acts on the active window, which must be the one closing.
         if (subWindow() != nullptr) korvane().mdiArea()->setActiveSubWindow(subWindow());
         korvane().mnuFileSave_Click();
-        if (korvane().registry().saveCancelled()) {
-            cancel = true;
-            return;
-        }
+        closes = !korvane().registry().saveCancelled();
     } else if (answer == platform::Answer::Cancel) {
-        cancel = true;
-        return;
+        closes = false;
+    } else {
+        korvane().registry().setSaveCancelled(false);
     }
+    if (!closes) {
+        korvane().mnuFileSave()->setEnabled(true);
+        korvane().mnuFileSaveAs()->setEnabled(true);
+    }
+    return closes;
+}
+
+void DesignWindow::Deregister() {
     WindowRegistry& registry = korvane().registry();
     registry.setExists(kind_, counter_, false);
     registry.setOpenWindowFiles(Info(kind_).openWindowFilesKind, counter_, {});
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
-    if (registry.windowCounter() == 0) {
-        korvane().mnuFileSave()->setEnabled(false);
-        korvane().mnuFileSaveAs()->setEnabled(false);
-        korvane().tbrMainButton(3)->setEnabled(false);
-        korvane().tbrMainButton(4)->setEnabled(false);
-    }
+}
+
+void DesignWindow::DisableSavingWhenLastWindow() {
+    if (korvane().registry().windowCounter() != 0) return;
+    korvane().mnuFileSave()->setEnabled(false);
+    korvane().mnuFileSaveAs()->setEnabled(false);
+    korvane().tbrMainButton(3)->setEnabled(false);
+    korvane().tbrMainButton(4)->setEnabled(false);
 }
 
 int16_t DesignWindow::checkZoneFile() {
@@ -132,7 +206,9 @@ int16_t DesignWindow::checkZoneFile() {
     }
     if (answer == platform::Answer::No) return kNo;
     loads->LOSaveCommand_Click();
+    zoneSaveCancelled_ = false;
     if (loads->LOSaveCommand()->isEnabled()) {
+        zoneSaveCancelled_ = true;
         notSaved();
     } else {
         workingZoneDirectory_ = loads->workingZoneDirectory();

@@ -55,6 +55,24 @@ struct ControlSpec {
     std::optional<uint32_t> foreColor = {};  // 0x00BBGGRR; lines and label text
 };
 
+// A row of a control table: a control of `kind` at its place inside `container` (nullptr: the
+// form itself).
+constexpr ControlSpec ControlRow(const char* name, ControlKind kind, double left, double top,
+                                 double width, double height, const char* container = nullptr,
+                                 unsigned flags = 0, const char* designCaption = nullptr,
+                                 ControlFont font = {}) {
+    return {.name = name,
+            .kind = kind,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .designCaption = designCaption,
+            .font = font,
+            .container = container,
+            .flags = flags};
+}
+
 struct FormServices {
     std::function<QString(int32_t)> text;         // caption by resource text id
     std::function<void(QWidget*)> applyFontRule;  // run once every control exists

@@ -106,11 +106,15 @@ TEST_F(MainWindowTest, SaveOfAWindowWithAFileWritesItWithoutAsking) {
     click("mnuFileSave");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);  // only the Open dialog
-    EXPECT_EQ(Lines(PathOf(path)),
-              (std::vector<std::string>{"Vantry Data File Version 6.5", "Borehole Design"}));
-    EXPECT_EQ(
-        Lines(platform::ProgramFolder() / "vtybh.ini"),
-        (std::vector<std::string>{"Vantry Initialization File Version 6.5", "Borehole Design"}));
+    // The design and the defaults file are written again, each beginning with its header.
+    const auto design = Lines(PathOf(path));
+    ASSERT_GE(design.size(), 2u);
+    EXPECT_EQ(design[0], "Vantry Data File Version 6.5");
+    EXPECT_EQ(design[1], "Borehole Design");
+    const auto defaults = Lines(platform::ProgramFolder() / "vtybh.ini");
+    ASSERT_GE(defaults.size(), 2u);
+    EXPECT_EQ(defaults[0], "Vantry Initialization File Version 6.5");
+    EXPECT_EQ(defaults[1], "Borehole Design");
     EXPECT_FALSE(registry().saveCancelled());
 }
 

@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/ChildWindow.h"
 #include "app/Korvane.h"
 #include "app/modResource.h"
+#include "design/ProjectInformation.h"
+#include "design/borehole/BoreholeFiles.h"
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -93,6 +96,14 @@ protected:
     // A design file of the given kind line in a folder of the test's own.
     QString designFile(const QString& name, const char* kindLine) {
         const QString path = folder.filePath(name);
+        if (std::string_view(kindLine) == "Borehole Design") {
+            // A borehole window reads the whole file: give it one written by its own writer.
+            borehole::BoreholeDesignFile design;
+            design.information = NewProjectInformation();
+            design.design = borehole::NewBoreholeDesign(false);
+            borehole::WriteBoreholeDesignFile(path.toStdString(), design);
+            return path;
+        }
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write("Vantry Data File Version 6.5\n");

@@ -1,12 +1,313 @@
 // The borehole design window: a document window of the main window, opened any number of times
-// under a registry index 1-50 by New or File Open.
+// under a registry index 1-50 by New or File Open. It holds one vertical borehole-field design
+// (borehole::BoreholeDesign, English units) and shows it on seven pages (results, fluid, soil,
+// pipe, pattern, extra power, information), switched between English and metric units.
+//
+// Filling a control never changes the design: code writes are made with the box's signals held
+// back, and only a user's edit runs a box's entry rule. Entry rules repair out-of-range values
+// silently; the pipe fit check and the grid file checks are the only ones that say something.
+// Handlers trap the errors their rules name; a loads window that lacks a member the link needs
+// ends that step quietly.
 #pragma once
 
+#include <QColor>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "design/DesignWindow.h"
+#include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/BoreholeTables.h"
+#include "platform/FormBuilder.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
 
 class frmBHDesign : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit frmBHDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehole) {}
+    explicit frmBHDesign(Korvane& main);
+
+    // The design values; the sizing reads and writes them.
+    const borehole::BoreholeDesign& design() const { return design_; }
+    borehole::BoreholeDesign& design() { return design_; }
+
+    // Lifecycle.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void MetricCheck_Click() override;
+    void InitializeDefaultDesign();
+    // True only while the activation step runs the unit switch.
+    bool activating() const { return activating_; }
+
+    // Results stale: both Calculate buttons in the stale colour, or in the button face.
+    void MarkResultsStale();
+    void ClearResultsStale();
+    bool ResultsMarkedStale() const;
+    static QColor StaleColour();
+
+    // Files.
+    void OpenDesignFile(const std::filesystem::path& path);
+    static bool FileExists(const std::filesystem::path& path);
+    void ReadDefaultsFile();
+    void saveZAVFile(const std::filesystem::path& path) override;
+    void saveINIFile() override;
+
+    // Loads transfers of the link.
+    void TransferLoadsVariablesIn() override;
+    void TransferLoadsVariablesOut() override;
+
+    // Printing and the values the project reports read. Print_Click hands the window to the
+    // project report File Print chose, through ReportPrinter, which the report builders set;
+    // the reports with field temperatures are asked to fill them first.
+    enum class Report {
+        Residential,
+        Concise,
+        Detailed,
+        InputsWithLoads,
+        InputsLoadsTemperatures,
+        TemperaturesDetailed,
+        TemperaturesSimple,
+    };
+    static std::function<void(frmBHDesign&, Report, bool fillFieldTemperatures)> ReportPrinter;
+    void Print_Click() override;
+    double GetTemperaturePenalty(int16_t mode) const;
+    double GetL(int16_t mode) const;
+    double GetGroundTemp() const { return design_.groundTemp; }
+    int16_t LOPrintOption() const { return LOPrintOption_; }
+    void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
+
+    // What the finance import reads.
+    double numberOfYears() const override { return design_.numberOfYears; }
+    double seasonalCOP(int mode) const override;
+    double extraKW(int k) const override;
+    void setExtraKW(int k, double value);
+    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    double condenserCapacity2() const override { return design_.results.condenserCapacity; }
+    double boilerCapacity2() const override { return design_.results.boilerCapacity; }
+    double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
+
+    // Time-step results of the last monthly or hourly simulation, elements 0 to N.
+    struct TimeSteps {
+        int16_t numberOfTimeSteps = 0;
+        std::vector<int16_t> timeCountIn;
+        std::vector<double> QIn, powerIn, TBoreIn, TfIn, ExWTIn, EWTIn, minEWTIn, maxEWTIn;
+    };
+    const TimeSteps& timeSteps() const { return timeSteps_; }
+    TimeSteps& timeSteps() { return timeSteps_; }
+    int16_t numberOfTimeSteps() const { return timeSteps_.numberOfTimeSteps; }
+    // Extremes of the last monthly run: (i 0 highest, 1 lowest; j 0 temperature, 1 time).
+    double inletAvgMaxMin(int i, int j) const;
+    double inletPkMaxMin(int i, int j) const;
+    double outletAvgMaxMin(int i) const;
+    double outletPkMaxMin(int i) const;
+
+    // Fluid page.
+    void SetFluidCaptions();
+    void SetFluidUnits();
+    void ShowFluidTypeName();
+    void FillAntifreezeTable();
+    // Soil page.
+    void SetSoilCaptions();
+    void SetSoilUnits();
+    void ShowSoilTypeName();
+    // Pipe page.
+    void SetPipeCaptions();
+    void SetPipeUnits();
+    void ApplyPipePlacement();
+    void LoadPipeDimensions();
+    void CalculatePipeResistance();
+    bool CheckPipeFit();
+    void calculateResistance();
+    // Arrangement page and grid files.
+    void SetArrangementCaptions();
+    void SetArrangementUnits();
+    bool ReadGridFile();
+    void EnableGridFileControls(int16_t mode);
+    // Extra power and information pages.
+    void SetExtraPowerCaptions();
+    void SetExtraPowerUnits();
+    void CalculatePumpInputPower();
+    void CalculateTowerInputPower(int row);
+    void SetInformationCaptions();
+
+    // The sizing's side of the window (results panel, governing mode, unit power). Until the
+    // sizing exists they keep only their effect on settingUnits.
+    void SetResultsCaptions();
+    void ShowResults();
+    void CalculateUnitPower();
+    void HighlightGoverningMode(int16_t mode);
+    void HighlightFixedLengthMode(int16_t mode);
+    bool useGFunction() const { return useGFunction_; }
+
+    // The compact panel beside the tab strip, shown and hidden by a double-click on the tabs.
+    void ToggleCompactPanel();
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Controls by name.
+    template <typename T>
+    T& Control(const QString& name) const {
+        return platform::Control<T>(*this, name);
+    }
+    static QString Indexed(const char* name, int index);
+    QLineEdit& Box(const char* name, int index) const;
+    QLineEdit& Box(const char* name) const;
+    QLabel& Label(const char* name, int index) const;
+    QAbstractButton& Button(const char* name, int index) const;
+    QComboBox& Combo(const char* name) const;
+    // Code writes: the box shows `text` and its entry rule does not run. True when the text
+    // changed, which is where the original's nested entry rules marked the results stale.
+    bool Write(QLineEdit& box, const QString& text);
+    void SetCaption(const QString& name, const QString& caption);
+    void SetCaption(const char* name, int index, const QString& caption);
+    // A focus-out of a box runs its leave rule.
+    void OnLeave(QWidget& control, std::function<void()> rule);
+    bool isMetric() const;
+    bool menuMetric() const;
+    bool isLinked() const;
+
+    void connectHandlers();
+    void connectFluidPage();
+    void connectSoilPage();
+    void connectPipePage();
+    void connectArrangementPage();
+    void connectGridControls();
+    void connectExtraPowerPage();
+    void connectInformationPage();
+
+    // Layout.
+    void LayOutForView(bool residential);
+    void PlaceForm(bool compact);
+    void ReattachLoadsWindow();
+    void ResetTimeSteps();
+
+    // Fluid page handlers.
+    void FLInletTempText_Change(int index);
+    void FLInletTempText_Enter(int index);
+    void FLInletTempText_LostFocus(int index);
+    void ApplyZeroEntryRule(int index);
+    void PushInletTemp(int mode);
+    void FLFlowRateText_Change();
+    void FLFlowRateText_Enter();
+    void FLFlowRateText_LostFocus();
+    void FLFluidTypeCombo_Click();
+    void FLFluidTypeCombo_Change();
+    void FLFluidTypeCombo_LostFocus();
+    void FLAutoEntryCheck_Click();
+    void FLPercentAntifreezeText_Change();
+    void WritePercent(const QString& text);
+    void SyncPercentSpinner();
+    void FLPercentAntifreezeText_LostFocus();
+    void FLPropertyText_Change(bool specificHeat);
+    void FLPropertyText_LostFocus(bool specificHeat);
+    void ShowFluidProperty(bool specificHeat, double factorMetric);
+    void FLFreezePointCombo_Click(int row);
+    void FLTablesButton_Click();
+    int16_t FluidRowOf(const QString& text) const;
+
+    // Soil page handlers.
+    void SOGroundTempText_Change();
+    void SOGroundTempText_LostFocus();
+    void SOPropertyText_Change(bool conductivity);
+    void SOPropertyText_LostFocus(bool conductivity);
+    void ShowSoilProperty(bool conductivity);
+    void SOSoilTypeCombo_Click();
+    void SOTimeText_Change(int index);
+    void SOTimeText_LostFocus(int index);
+    void ShowDiffusionLimit();
+    void SOModelingTimeButton_Click();
+
+    // Pipe page handlers.
+    void PIPipeDiameterCombo_Click();
+    void PIPipeResistanceCombo_Click(int index);
+    void PIConfigurationOption_Click(int index);
+    void PIPlacementOption_Click(int index);
+    void PIPipeDiameterText_Change(int index);
+    void PIPipeDiameterText_LostFocus(int index);
+    void PIPipeResistanceText_Change();
+    void PIPipeResistanceText_LostFocus();
+    void PIBoreholeDiameterText_Change();
+    void PIBoreholeDiameterText_LostFocus();
+    void PIGroutConductivityText_Change();
+    void PIGroutConductivityText_LostFocus();
+    void PIThermalResistanceText_LostFocus();
+    void PIPipeTablesCommand_Click();
+    void ShowPipeDiameters();
+    void ShowPipeValue(const char* name, double value, bool resistance);
+    void ShowBoreholeDiameter();
+    void ShowGroutConductivity();
+    void ShowBoreholeResistance();
+    void SelectConfigurationOption();
+    void RecomputeResistances();
+    double BundleWidth() const;
+
+    // Arrangement page handlers.
+    void PAPatternRowsText_Change(int index);
+    void PAPatternRowsText_LostFocus(int index);
+    void PASeparationText_Change(int index);
+    void PASeparationText_LostFocus(int index);
+    void PABoresPerParallelLoopText_Change();
+    void PABoresPerParallelLoopText_LostFocus();
+    void PAFixedLengthModeCheck_Click();
+    void PALengthModeOption_Click(int index);
+    void ShowBoreholeNumber();
+    void ShowSeparation();
+    void ShowFixedLength();
+    void PushFixedLengthTemperatures();
+
+    // Grid file handlers.
+    void PAFileNameText_Change(int index);
+    void PAGridBrowseCommand_Click(int index);
+    void PAUseExternalFileCheck_Click(int index);
+    void SelectGridFile();
+    void ClearGridFile();
+    void ShowGridFileData();
+    void ShowGridFileName();
+    void ForgetGridFile();
+    void CAGFunctionCheck_Click();
+
+    // Extra power and information page handlers.
+    void EKWPumpPowerText_Change(int index);
+    void EKWPumpPowerText_LostFocus(int index);
+    void EKWPumpEfficiencyText_Change(int index);
+    void EKWPumpEfficiencyText_LostFocus(int index);
+
+    // Loads transfer helpers.
+    void WriteProjectInformationToLoads(LoadsWindow& loads);
+    void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
+    // Restores the link of an opened design whose zone file was found.
+    void RestoreLink();
+
+    // Close step's loads part.
+    void ReleaseLoadsWindow(platform::Answer answer);
+
+    borehole::BoreholeDesign design_;
+    bool activating_ = false;
+    bool transferringIn_ = false;  // the loads pull is writing the design conditions
+    bool loadsSaveEnabled_ = false;
+    int16_t selectedZone_ = 0;
+    std::array<double, 2> shapeFactor_{};
+    borehole::PipeTable pipeTable_{};
+    std::array<double, 2> savedInletTemp_{};
+    std::array<double, 2> savedOutletTemp_{};
+    std::vector<std::array<double, 2>> gridPoints_;  // metres, for the Show list only
+    bool useGFunction_ = false;
+    int16_t LOPrintOption_ = 0;
+    TimeSteps timeSteps_;
+    std::array<std::array<double, 2>, 2> inletAvgMaxMin_{};
+    std::array<std::array<double, 2>, 2> inletPkMaxMin_{};
+    std::array<double, 2> outletAvgMaxMin_{};
+    std::array<double, 2> outletPkMaxMin_{};
+    QTabWidget* BHTabs_ = nullptr;
+    std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -1,0 +1,84 @@
+#include "design/DesignFileLines.h"
+
+#include <string>
+#include <vector>
+
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace {
+
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] != '\r' && text[pos] != '\n') continue;
+        lines.push_back(text.substr(start, pos - start));
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+        start = pos + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+DesignFileWriter::DesignFileWriter(std::filesystem::path target) : file_(std::move(target)) {}
+
+void DesignFileWriter::Text(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    file_.WriteLine(line);
+}
+
+void DesignFileWriter::Number(double value) { file_.WriteLine(runtime::ListItemText(value)); }
+
+void DesignFileWriter::Integer(int16_t value) { file_.WriteLine(std::to_string(value)); }
+
+void DesignFileWriter::Flag(bool value) { file_.WriteLine(value ? "1" : "0"); }
+
+void DesignFileWriter::Date(const runtime::Date& value) {
+    file_.WriteLine(runtime::ListItemText(value));
+}
+
+void DesignFileWriter::Comments(std::string_view comments) {
+    const auto lines = SplitAtLineBreaks(comments);
+    file_.WriteLine(std::to_string(lines.size()));
+    for (const std::string_view line : lines) file_.WriteLine(line);
+}
+
+void DesignFileWriter::Commit() { file_.Commit(); }
+
+DesignFileReader::DesignFileReader(const std::filesystem::path& path) : file_(path) {}
+
+std::string DesignFileReader::Text() { return file_.LineInput(); }
+
+double DesignFileReader::Number() { return runtime::Val(file_.LineInput()); }
+
+int16_t DesignFileReader::Integer() { return runtime::CInt(Number()); }
+
+bool DesignFileReader::Flag() { return Number() != 0; }
+
+runtime::Date DesignFileReader::Date() {
+    std::string line = file_.LineInput();
+    // A time of day after the date is dropped: the members hold dates only.
+    const size_t blank = line.find(' ', 1);
+    if (line.size() > 2 && line.front() == '#' && line.back() == '#' &&
+        blank != std::string::npos) {
+        line = line.substr(0, blank) + '#';
+    }
+    return runtime::TextFileReader::FromText(line).InputDate();
+}
+
+std::string DesignFileReader::Comments() {
+    const int16_t count = Integer();
+    std::string comments;
+    for (int16_t line = 0; line < count; ++line) {
+        if (line > 0) comments += "\r\n";
+        comments += file_.LineInput();
+    }
+    return comments;
+}

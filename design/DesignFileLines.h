@@ -1,0 +1,53 @@
+// The line conventions of the design and defaults files: every item on a line of its own.
+//
+// A text is written as held; a number as its shortest decimal text that reads back unchanged
+// and read leniently (the leading number, 0 for none); an integer is read as a number rounded
+// half to even to 16 bits (6 outside the range); a flag is written 1 or 0 and read as on for
+// any number but 0; a date is written #yyyy-mm-dd# and read with or without a time of day
+// (13 for anything else). Reading past the last line raises 62, as the file primitives do.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "runtime/TextFile.h"
+
+class DesignFileWriter {
+public:
+    // Writes through a temporary file beside `target`; nothing replaces it before Commit.
+    explicit DesignFileWriter(std::filesystem::path target);
+
+    // A line break inside a text would move every later item to another line: it is written
+    // as a blank.
+    void Text(std::string_view text);
+    void Number(double value);  // 6 for inf or NaN, which could not be read back
+    void Integer(int16_t value);
+    void Flag(bool value);
+    void Date(const runtime::Date& value);
+    // Comments take one line per line of their text (N, then the N lines); line breaks are
+    // CR LF, CR or LF.
+    void Comments(std::string_view comments);
+
+    void Commit();
+
+private:
+    runtime::TextFileWriter file_;
+};
+
+class DesignFileReader {
+public:
+    explicit DesignFileReader(const std::filesystem::path& path);  // 53 when it cannot be read
+
+    std::string Text();
+    double Number();
+    int16_t Integer();
+    bool Flag();
+    runtime::Date Date();
+    // The count N and the N lines, joined with CR LF.
+    std::string Comments();
+
+private:
+    runtime::TextFileReader file_;
+};

@@ -1,0 +1,60 @@
+// The borehole design file (".zav") and the borehole defaults file ("vtybh.ini" in the program
+// folder). Both start with the header line and the kind line "Borehole Design"; each later
+// item has a line of its own (design/DesignFileLines.h), in English units. Readers honour the
+// version gates 2, 2.1, 5 and 5.1 of line 1 and give the items an older file lacks their
+// defaults.
+//
+// A reader works on a copy and returns it only when the whole file was read: a missing file
+// raises 53, one that ends early 62, a date or number it cannot take 13 or 6, and the caller's
+// state stays as it was. A writer raises what the file primitives raise and leaves the old file
+// in place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "design/ProjectInformation.h"
+#include "design/borehole/BoreholeDesign.h"
+
+namespace borehole {
+
+// What a design file keeps of the link to a loads window: the loads window's form name, the
+// heat-pump series, the zone file with its folder (relative to the program folder, as the loads
+// window gives it) and the number of zones.
+struct DesignLink {
+    std::string linkType;
+    std::string activeSeries;
+    std::string workingZoneFile;
+    std::string workingZoneDirectory;
+    int16_t zoneNumber = 0;
+
+    bool operator==(const DesignLink&) const = default;
+};
+
+struct BoreholeDesignFile {
+    ProjectInformation information;
+    BoreholeDesign design;
+    DesignLink link;
+    double version = 0;  // of the file read; ignored by the writer, which writes its own
+};
+
+void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);
+
+// Starts from the built-in defaults of a commercial design; sets seasonalCOP from the pump
+// COPs and savedFixedLength from fixedLength.
+BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path);
+
+// The inputs a new design takes over from the design saved last.
+struct BoreholeDefaults {
+    BoreholeDesign design;
+    std::string activeSeries;
+};
+
+void WriteBoreholeDefaultsFile(const std::filesystem::path& path, const BoreholeDefaults& defaults);
+
+// Reads the items of the file over `start`; the others keep the values of `start`, except
+// the soil type of a file older than 5.1, which becomes 3.
+BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
+                                          BoreholeDefaults start);
+
+}  // namespace borehole

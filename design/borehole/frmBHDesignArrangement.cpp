@@ -1,0 +1,325 @@
+// The arrangement page: rows across and down, borehole separation, bores per parallel circuit
+// and the fixed length mode, each input mirrored in the compact panel.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "design/borehole/BoreholeUnits.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignBoxes.h"
+#include "loads/LoadsPanel.h"
+#include "platform/ErrorTrap.h"
+#include "runtime/Rounding.h"
+
+using borehole_boxes::Lenient;
+using borehole_boxes::Shown;
+using borehole_boxes::Strict;
+namespace units = borehole::units;
+
+namespace {
+
+// Rows boxes i and i + 2 are one value; the separation boxes 0 and 1, and the length boxes 2
+// and 3, are the other pairs.
+int MirrorOf(int box) { return box < 2 ? box + 2 : box - 2; }
+
+// The inlet temperature controls that the fixed length mode takes over.
+void EnableInletTemperatures(const frmBHDesign& window, bool enabled) {
+    for (int index = 0; index <= 3; ++index) {
+        for (const char* name : {"FLInletTempText", "FLdegCLabel", "FLInletTempLabel"}) {
+            if (index == 3 && QLatin1String(name) == QLatin1String("FLInletTempLabel")) continue;
+            window.findChild<QWidget*>(QStringLiteral("%1(%2)").arg(name).arg(index))
+                ->setEnabled(enabled);
+        }
+    }
+}
+
+void SetForeColour(QAbstractButton& option, QPalette::ColorRole role) {
+    QPalette palette = option.palette();
+    palette.setColor(QPalette::WindowText, QApplication::palette().color(role));
+    palette.setColor(QPalette::ButtonText, QApplication::palette().color(role));
+    option.setPalette(palette);
+}
+
+}  // namespace
+
+void frmBHDesign::connectArrangementPage() {
+    for (int index = 0; index <= 3; ++index) {
+        QLineEdit& rows = Box("PAPatternRowsText", index);
+        connect(&rows, &QLineEdit::textChanged, this,
+                [this, index] { PAPatternRowsText_Change(index); });
+        OnLeave(rows, [this, index] { PAPatternRowsText_LostFocus(index); });
+        QLineEdit& length = Box("PASeparationText", index);
+        connect(&length, &QLineEdit::textChanged, this,
+                [this, index] { PASeparationText_Change(index); });
+        OnLeave(length, [this, index] { PASeparationText_LostFocus(index); });
+    }
+    QLineEdit& bores = Box("PABoresPerParallelLoopText");
+    connect(&bores, &QLineEdit::textChanged, this, [this] { PABoresPerParallelLoopText_Change(); });
+    OnLeave(bores, [this] { PABoresPerParallelLoopText_LostFocus(); });
+    connect(&Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")), &QCheckBox::toggled,
+            this, [this] { PAFixedLengthModeCheck_Click(); });
+    for (int index = 0; index <= 1; ++index) {
+        connect(&Button("PALengthModeOption", index), &QAbstractButton::clicked, this,
+                [this, index] { PALengthModeOption_Click(index); });
+    }
+}
+
+void frmBHDesign::SetArrangementCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    SetCaption("BHTitleLabel", 2, " " + text(2502));
+    SetCaption("BHTitleLabel", 4, " " + text(2507));
+    SetCaption("BHTitleLabel", 3, " " + text(9004));
+    SetCaption("PALengthModeOption", 0, text(9035));
+    SetCaption("PALengthModeOption", 1, text(9032));
+    for (const int index : {0, 2}) SetCaption("PARowsLabel", index, text(9022));
+    for (const int index : {1, 3}) SetCaption("PARowsLabel", index, text(9023));
+    SetCaption("PASeparationLabel", 0, text(2506));
+    SetCaption("PASeparationLabel", 1, text(5013));
+    for (const int index : {4, 5}) SetCaption("PARowsLabel", index, text(1503) + ":");
+    for (const int index : {0, 1}) SetCaption("PAUseExternalFileCheck", index, text(9036));
+    SetCaption("PAGridBrowseCommand", 0, text(9038));
+    SetCaption("PAGridBrowseCommand", 1, text(9039));
+    SetCaption(QStringLiteral("PAFixedLengthModeCheck"), text(9040));
+    SetCaption("PASeparationLabel", 2, text(9033));
+    // This caption has no text of its own.
+    SetCaption("PASeparationLabel", 3, QStringLiteral("Borehole Length:"));
+    SetCaption(QStringLiteral("PABoresPerParallelLoopLabel"), text(9024));
+
+    for (int index = 0; index <= 3; ++index) {
+        Write(Box("PAPatternRowsText", index), Shown(design_.patternRows[index % 2], "###0"));
+    }
+    ShowBoreholeNumber();
+    Write(Box("PABoresPerParallelLoopText"), Shown(design_.boresPerParallelLoop, "###0"));
+    ShowGridFileName();
+
+    // Ticking a box reads the grid file again; an opened design gets its grid this way.
+    auto& file0 = Control<QCheckBox>(Indexed("PAUseExternalFileCheck", 0));
+    auto& file1 = Control<QCheckBox>(Indexed("PAUseExternalFileCheck", 1));
+    if (!file0.isChecked() && design_.useExternalFile) {
+        file0.setChecked(true);
+        file1.setChecked(true);
+    }
+    if (file0.isChecked() && !design_.useExternalFile) {
+        file0.setChecked(false);
+        file1.setChecked(false);
+    }
+    auto& fixed = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck"));
+    if (fixed.isChecked() != design_.fixedLengthMode) fixed.setChecked(design_.fixedLengthMode);
+    // The options show the mode also before it was first switched.
+    QAbstractButton& option = Button("PALengthModeOption", design_.fixedLengthMode ? 0 : 1);
+    const QSignalBlocker hold(option);
+    option.setChecked(true);
+}
+
+void frmBHDesign::SetArrangementUnits() {
+    const QString unit = modResource::ResourceQText(isMetric() ? 3306 : 3307);
+    for (int index = 0; index <= 3; ++index) Label("PASeparationUnitsLabel", index).setText(unit);
+    ShowSeparation();
+    ShowFixedLength();
+}
+
+void frmBHDesign::ShowBoreholeNumber() {
+    const QString count = Shown(design_.boreholeNumber, "###0");
+    Label("CABoreholeNumberLabel", 4).setText(count);
+    Label("CABoreholeNumberLabel", 6).setText(count);
+}
+
+void frmBHDesign::ShowSeparation() {
+    const double separation = design_.boreSeparation;
+    const QString shown =
+        Shown(isMetric() ? separation * units::kMetresPerFoot : separation, "###0.0");
+    Write(Box("PASeparationText", 0), shown);
+    Write(Box("PASeparationText", 1), shown);
+}
+
+void frmBHDesign::ShowFixedLength() {
+    // Outside the fixed length mode the boxes show the length per borehole of the last sizing.
+    double length = design_.fixedLength;
+    if (!design_.fixedLengthMode) {
+        const auto& required = design_.results.requiredLength;
+        length = design_.boreholeNumber == 0
+                     ? 0
+                     : std::max(required[0], required[1]) / design_.boreholeNumber;
+    }
+    const double shown = isMetric() ? length * units::kMetresPerFoot : length;
+    Write(Box("PASeparationText", 2), Shown(shown, "###0"));
+    Write(Box("PASeparationText", 3), Shown(shown, "###0"));
+}
+
+void frmBHDesign::PAPatternRowsText_Change(int index) {
+    platform::RunTrapped(
+        [&] {
+            QLineEdit& box = Box("PAPatternRowsText", index);
+            Write(Box("PAPatternRowsText", MirrorOf(index)), box.text());
+            double& rows = design_.patternRows[index % 2];
+            rows = Lenient(box.text());
+            if (rows < 0) {
+                rows = 1;
+                Write(box, QStringLiteral("1"));
+                Write(Box("PAPatternRowsText", MirrorOf(index)), QStringLiteral("1"));
+            }
+            // A product beyond a 16-bit count ends here, with the rows kept.
+            design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
+            ShowBoreholeNumber();
+            MarkResultsStale();
+        },
+        {}, this);
+}
+
+void frmBHDesign::PAPatternRowsText_LostFocus(int index) {
+    double& rows = design_.patternRows[index % 2];
+    if (rows != 0) return;
+    rows = 1;
+    Write(Box("PAPatternRowsText", index), QStringLiteral("1"));
+    Write(Box("PAPatternRowsText", MirrorOf(index)), QStringLiteral("1"));
+    platform::RunTrapped(
+        [this] {
+            design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
+            ShowBoreholeNumber();
+            MarkResultsStale();
+        },
+        {}, this);
+}
+
+void frmBHDesign::PASeparationText_Change(int index) {
+    if (settingUnits()) return;
+    const bool separation = index < 2;
+    double& value = separation ? design_.boreSeparation : design_.fixedLength;
+    platform::RunTrapped(
+        [&] {
+            QLineEdit& box = Box("PASeparationText", index);
+            Write(Box("PASeparationText", separation ? 1 - index : 5 - index), box.text());
+            const double shown = Strict(box.text());
+            value = isMetric() ? shown / units::kMetresPerFoot : shown;
+            if (separation && (value < 0 || value > 100)) {
+                value = 20;
+                ShowSeparation();
+            } else if (!separation && (value > 10000 || value < 0)) {
+                value = 300;
+                const double length = isMetric() ? value * units::kMetresPerFoot : value;
+                Write(Box("PASeparationText", 2), Shown(length, "###0.0"));
+                Write(Box("PASeparationText", 3), Shown(length, "###0"));
+            }
+            MarkResultsStale();
+        },
+        [&] { value = 0; }, this);
+}
+
+void frmBHDesign::PASeparationText_LostFocus(int index) {
+    if (index < 2) {
+        if (design_.boreSeparation != 0) return;
+        design_.boreSeparation = 20;
+        ShowSeparation();
+        return;
+    }
+    if (design_.fixedLength != 0) return;
+    design_.fixedLength = 300;
+    const double length = isMetric() ? 300 * units::kMetresPerFoot : 300;
+    Write(Box("PASeparationText", 2), Shown(length, "###0.0"));
+    Write(Box("PASeparationText", 3), Shown(length, "###0"));
+}
+
+void frmBHDesign::PABoresPerParallelLoopText_Change() {
+    platform::RunTrapped(
+        [this] {
+            int16_t& bores = design_.boresPerParallelLoop;
+            bores = runtime::CInt(Lenient(Box("PABoresPerParallelLoopText").text()));
+            if (bores > 3 || bores < 0) {
+                bores = 1;
+                Write(Box("PABoresPerParallelLoopText"), QStringLiteral("1"));
+            }
+            MarkResultsStale();
+        },
+        {}, this);
+}
+
+void frmBHDesign::PABoresPerParallelLoopText_LostFocus() {
+    if (design_.boresPerParallelLoop != 0) return;
+    design_.boresPerParallelLoop = 1;
+    Write(Box("PABoresPerParallelLoopText"), QStringLiteral("1"));
+}
+
+void frmBHDesign::PAFixedLengthModeCheck_Click() {
+    const bool on = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")).isChecked();
+    design_.fixedLengthMode = on;
+    if (on) {
+        // The sizing in this mode overwrites the inlet temperatures; keep the user's.
+        savedInletTemp_ = design_.inletTemp;
+        savedOutletTemp_ = design_.unitOutletTemp;
+        design_.fixedLength = design_.savedFixedLength;
+    } else {
+        design_.inletTemp = savedInletTemp_;
+        design_.unitOutletTemp = savedOutletTemp_;
+        design_.savedFixedLength = design_.fixedLength;
+    }
+    QAbstractButton& option = Button("PALengthModeOption", on ? 0 : 1);
+    {
+        const QSignalBlocker hold(option);
+        option.setChecked(true);
+    }
+    timeSteps_.numberOfTimeSteps = 0;
+    for (int index = 2; index <= 3; ++index) {
+        for (const char* name :
+             {"PASeparationLabel", "PASeparationText", "PASeparationUnitsLabel"}) {
+            Control<QWidget>(Indexed(name, index)).setEnabled(on);
+        }
+    }
+    SetForeColour(Button("PALengthModeOption", 0), on ? QPalette::WindowText : QPalette::Dark);
+    SetForeColour(Button("PALengthModeOption", 1), on ? QPalette::Dark : QPalette::WindowText);
+    EnableInletTemperatures(*this, !on);
+    if (on) {
+        HighlightFixedLengthMode(0);
+    } else {
+        const auto& required = design_.results.requiredLength;
+        HighlightGoverningMode(required[0] > required[1] ? 1 : 0);
+    }
+
+    if (isLinked()) {
+        platform::RunTrapped(
+            [this] {
+                LoadsWindow& loads = *LoadsHome();
+                loads.LOSaveCommand()->setEnabled(true);
+                loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
+                loads.SetFluidsTabbedPaneSwitchVariables();
+            },
+            {}, this);
+    }
+    for (const char* name : {"CATimeDataCommand", "CATimeGraphCommand"}) {
+        for (int index = 0; index <= 1; ++index) Button(name, index).setVisible(false);
+    }
+    // The switch marks the results stale only through the boxes it writes anew.
+    const auto texts = [this] {
+        return QStringList{Box("PASeparationText", 2).text(), Box("PASeparationText", 3).text(),
+                           Box("FLInletTempText", 0).text(), Box("FLInletTempText", 1).text()};
+    };
+    const QStringList before = texts();
+    ShowResults();
+    SetFluidUnits();
+    SetArrangementUnits();
+    if (texts() != before) MarkResultsStale();
+    if (isLinked() && !transferringIn_) PushFixedLengthTemperatures();
+}
+
+void frmBHDesign::PushFixedLengthTemperatures() {
+    platform::RunTrapped(
+        [this] {
+            LoadsWindow& loads = *LoadsHome();
+            loads.LOUpdatePumpsCommand_Click();
+            loads.LOSaveCommand()->setEnabled(true);
+            loads.SetFluidsTabbedPaneSwitchVariables();
+        },
+        {}, this);
+}
+
+void frmBHDesign::PALengthModeOption_Click(int index) {
+    const bool selected = Button("PALengthModeOption", index).isChecked();
+    const bool fixedLength = index == 0 ? selected : !selected;
+    Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")).setChecked(fixedLength);
+}

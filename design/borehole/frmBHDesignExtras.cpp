@@ -1,0 +1,305 @@
+// The extra power page (circulation pumps, additional power, cooling tower pump and fan with
+// their motor efficiencies and required input powers) and the project information page.
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "design/borehole/BoreholeUnits.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignBoxes.h"
+#include "platform/ErrorTrap.h"
+#include "platform/VbColor.h"
+
+using borehole_boxes::Shown;
+using borehole_boxes::Strict;
+namespace units = borehole::units;
+
+namespace {
+
+// The entered powers that switch between kW and hp.
+bool InHorsepower(int k) { return k == 1 || k == 4 || k == 6; }
+// The derived input powers, shown locked.
+bool Derived(int k) { return k == 0 || k == 3 || k == 5; }
+
+// The information page's text boxes in the order the Enter key walks them, with the dates
+// and the comments box in their places.
+constexpr const char* kInformationOrder[] = {
+    "INProjectNameText",   "INDesignerNameText",   "INDateDTPicker",
+    "INStartDateDTPicker", "INClientNameText",     "INAddressLine1Text",
+    "INAddressLine2Text",  "INCityText",           "INStateText",
+    "INZipText",           "INPhoneText",          "INFaxText",
+    "INEmailText",         "INCommentsRichTextBox"};
+
+std::string* TextMember(ProjectInformation& info, const QString& name) {
+    const std::pair<const char*, std::string ProjectInformation::*> members[] = {
+        {"INProjectNameText", &ProjectInformation::projectName},
+        {"INDesignerNameText", &ProjectInformation::designerName},
+        {"INClientNameText", &ProjectInformation::clientName},
+        {"INAddressLine1Text", &ProjectInformation::addressLine1},
+        {"INAddressLine2Text", &ProjectInformation::addressLine2},
+        {"INCityText", &ProjectInformation::city},
+        {"INStateText", &ProjectInformation::state},
+        {"INZipText", &ProjectInformation::zip},
+        {"INPhoneText", &ProjectInformation::phone},
+        {"INFaxText", &ProjectInformation::fax},
+        {"INEmailText", &ProjectInformation::email},
+    };
+    for (const auto& [control, member] : members) {
+        if (name == QLatin1String(control)) return &(info.*member);
+    }
+    return nullptr;
+}
+
+QDate QDateOf(const runtime::Date& date) {
+    return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                 static_cast<int>(unsigned(date.day())));
+}
+
+runtime::Date DateOf(const QDate& date) {
+    return std::chrono::year{date.year()} /
+           std::chrono::month{static_cast<unsigned>(date.month())} /
+           std::chrono::day{static_cast<unsigned>(date.day())};
+}
+
+// Comments keep CR LF breaks; the comments box works with LF.
+QString BoxText(const std::string& comments) {
+    return QString::fromStdString(comments).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string StoredComments(const QString& text) {
+    QString stored = text;
+    return stored.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toStdString();
+}
+
+// Runs `next` when Enter is pressed in the watched control, and lets the key pass on.
+class EnterMovesOn : public QObject {
+public:
+    EnterMovesOn(QWidget& control, QWidget& next) : QObject(&control), next_(next) {
+        control.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) next_.setFocus();
+        }
+        return false;
+    }
+
+private:
+    QWidget& next_;
+};
+
+}  // namespace
+
+void frmBHDesign::connectExtraPowerPage() {
+    for (int k = 0; k <= 6; ++k) {
+        QLineEdit& power = Box("EKWPumpPowerText", k);
+        connect(&power, &QLineEdit::textChanged, this, [this, k] { EKWPumpPowerText_Change(k); });
+        OnLeave(power, [this, k] { EKWPumpPowerText_LostFocus(k); });
+        if (Derived(k)) {
+            power.setReadOnly(true);
+            QPalette palette = power.palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+            power.setPalette(palette);
+        }
+    }
+    for (int i = 0; i <= 2; ++i) {
+        QLineEdit& efficiency = Box("EKWPumpEfficiencyText", i);
+        connect(&efficiency, &QLineEdit::textChanged, this,
+                [this, i] { EKWPumpEfficiencyText_Change(i); });
+        OnLeave(efficiency, [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
+    }
+    connect(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")), &QPushButton::clicked,
+            this, [this] { korvane().mnupumpPowerCalc_Click(); });
+}
+
+void frmBHDesign::SetExtraPowerCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    SetCaption("BHTitleLabel", 6, strip + text(2602));
+    SetCaption("BHTitleLabel", 8, strip + text(2140));
+    SetCaption("BHTitleLabel", 5, strip + text(2601));
+    SetCaption("EKWFrame", 0, text(2601));
+    SetCaption("EKWFrame", 1, text(2602));
+    SetCaption("EKWFrame", 2, text(2601));
+    SetCaption("EKWFrame", 3, text(2140));
+    SetCaption("EKWPumpPowerLabel", 0, text(2607));
+    SetCaption("EKWPumpPowerLabel", 1, text(2608));
+    SetCaption("EKWPumpPowerLabel", 2, text(2604));
+    SetCaption("EKWPumpPowerLabel", 3, text(4236) + ":");
+    SetCaption("EKWPumpPowerLabel", 4, text(2607));
+    SetCaption("EKWPumpEfficiencyLabel", 0, text(2609));
+    SetCaption("EKWPumpEfficiencyLabel", 3, text(2621) + ":");
+    for (const int k : {0, 2, 3, 5}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+    Write(Box("EKWPumpPowerText", 0), Shown(design_.extraKW[0], "###0.0"));
+    Write(Box("EKWPumpEfficiencyText", 0), Shown(design_.pumpMotorEfficiency, "#0"));
+    Write(Box("EKWPumpEfficiencyText", 1), Shown(design_.towerMotorEfficiency[0], "#0"));
+    Write(Box("EKWPumpEfficiencyText", 2), Shown(design_.towerMotorEfficiency[1], "#0"));
+    Write(Box("EKWPumpPowerText", 2), Shown(design_.extraKW[2], "###0.0"));
+    SetCaption(QStringLiteral("EKWPumpPowerCommand"), text(5155));
+    SetCaption("EKWCoolingTowerLabel", 0, text(4246));
+    SetCaption("EKWCoolingTowerLabel", 1, text(2620));
+}
+
+void frmBHDesign::SetExtraPowerUnits() {
+    // The page follows the main window's Metric item, which activation keeps in step.
+    const bool metric = menuMetric();
+    for (const int k : {1, 4, 6}) {
+        Label("EKWPumpPowerUnitsLabel", k)
+            .setText(modResource::ResourceQText(metric ? 2605 : 2606));
+        const double kw = design_.extraKW[k];
+        Write(Box("EKWPumpPowerText", k),
+              Shown(metric ? kw : kw / units::kKilowattsPerHorsepower, "###0.0"));
+    }
+    // The input powers beside them follow the powers shown.
+    CalculatePumpInputPower();
+    CalculateTowerInputPower(0);
+    CalculateTowerInputPower(1);
+}
+
+void frmBHDesign::EKWPumpPowerText_Change(int k) {
+    if (!settingUnits()) {
+        const bool read = platform::RunTrapped(
+            [&] {
+                double value = Strict(Box("EKWPumpPowerText", k).text());
+                if (InHorsepower(k) && !isMetric()) value *= units::kKilowattsPerHorsepower;
+                design_.extraKW[k] = value;
+                if (value > 10000 || value < 0) {
+                    design_.extraKW[k] = 0;
+                    Write(Box("EKWPumpPowerText", k), QStringLiteral("0.0"));
+                }
+                MarkResultsStale();
+            },
+            [&] { design_.extraKW[k] = 0; }, this);
+        if (!read) return;
+    }
+    if (design_.extraKW[k] < 0) return;
+    if (k == 1) CalculatePumpInputPower();
+    if (k == 4) CalculateTowerInputPower(0);
+    if (k == 6) CalculateTowerInputPower(1);
+}
+
+void frmBHDesign::EKWPumpPowerText_LostFocus(int k) {
+    if (design_.extraKW[k] != 0) return;
+    Write(Box("EKWPumpPowerText", k), QStringLiteral("0.0"));
+    if (k == 1) CalculatePumpInputPower();
+    if (k == 4) CalculateTowerInputPower(0);
+    if (k == 6) CalculateTowerInputPower(1);
+}
+
+void frmBHDesign::EKWPumpEfficiencyText_Change(int i) {
+    double& efficiency = i == 0 ? design_.pumpMotorEfficiency : design_.towerMotorEfficiency[i - 1];
+    platform::RunTrapped(
+        [&] {
+            efficiency = Strict(Box("EKWPumpEfficiencyText", i).text());
+            if (efficiency > 100 || efficiency < 0) {
+                efficiency = 100;
+                Write(Box("EKWPumpEfficiencyText", i), Shown(100, "#0"));
+            }
+            if (efficiency != 0) {
+                if (i == 0) {
+                    CalculatePumpInputPower();
+                } else {
+                    CalculateTowerInputPower(i - 1);
+                }
+            }
+            MarkResultsStale();
+        },
+        [&] { efficiency = 0; }, this);
+}
+
+void frmBHDesign::EKWPumpEfficiencyText_LostFocus(int i) {
+    double& efficiency = i == 0 ? design_.pumpMotorEfficiency : design_.towerMotorEfficiency[i - 1];
+    if (efficiency == 0) {
+        efficiency = 100;
+        Write(Box("EKWPumpEfficiencyText", i), Shown(100, "#0"));
+    }
+    if (i == 0) {
+        CalculatePumpInputPower();
+    } else {
+        CalculateTowerInputPower(i - 1);
+    }
+}
+
+void frmBHDesign::CalculatePumpInputPower() {
+    const double efficiency = design_.pumpMotorEfficiency;
+    design_.extraKW[0] = efficiency != 0 ? design_.extraKW[1] / (efficiency / 100) : 0;
+    Write(Box("EKWPumpPowerText", 0), Shown(design_.extraKW[0], "###0.0"));
+    MarkResultsStale();
+}
+
+void frmBHDesign::CalculateTowerInputPower(int row) {
+    const double efficiency = design_.towerMotorEfficiency[row];
+    double& input = design_.extraKW[2 * row + 3];
+    input = efficiency != 0 ? design_.extraKW[2 * row + 4] / (efficiency / 100) : 0;
+    Write(Box("EKWPumpPowerText", 2 * row + 3), Shown(input, "###0.0"));
+    MarkResultsStale();
+}
+
+void frmBHDesign::connectInformationPage() {
+    for (const char* name : kInformationOrder) {
+        QWidget& control = Control<QWidget>(QString::fromUtf8(name));
+        if (auto* text = qobject_cast<QLineEdit*>(&control)) {
+            connect(text, &QLineEdit::textChanged, this, [this, text](const QString& value) {
+                ProjectInformation info = projectInformation();
+                *TextMember(info, text->objectName()) = value.toStdString();
+                setProjectInformation(info);
+            });
+        } else if (auto* picker = qobject_cast<QDateEdit*>(&control)) {
+            const bool start = picker->objectName() == QLatin1String("INStartDateDTPicker");
+            connect(picker, &QDateEdit::dateChanged, this, [this, start](const QDate& date) {
+                ProjectInformation info = projectInformation();
+                (start ? info.projectStartDate : info.currentDate) = DateOf(date);
+                setProjectInformation(info);
+            });
+        } else if (auto* comments = qobject_cast<QTextEdit*>(&control)) {
+            connect(comments, &QTextEdit::textChanged, this, [this, comments] {
+                ProjectInformation info = projectInformation();
+                info.comments = StoredComments(comments->toPlainText());
+                setProjectInformation(info);
+            });
+        }
+    }
+    // Enter moves on through the fields; the comments box keeps it for its own lines.
+    for (size_t field = 0; field + 1 < std::size(kInformationOrder); ++field) {
+        new EnterMovesOn(Control<QWidget>(QString::fromUtf8(kInformationOrder[field])),
+                         Control<QWidget>(QString::fromUtf8(kInformationOrder[field + 1])));
+    }
+}
+
+void frmBHDesign::SetInformationCaptions() {
+    SetCaption("BHTitleLabel", 17, QStringLiteral("  ") + modResource::ResourceQText(2901));
+    const char* labels[] = {"INProjectNameLabel",  "INDesignerNameLabel",
+                            "INDateLabel",         "INProjectStartDateLabel",
+                            "INClientNameLabel",   "INAddressLine1Label",
+                            "INAddressLine2Label", "INCityLabel",
+                            "INStateLabel",        "INZipLabel",
+                            "INPhoneLabel",        "INFaxLabel",
+                            "INEmailLabel",        "INCommentsLabel"};
+    for (int label = 0; label < 14; ++label) {
+        SetCaption(QString::fromUtf8(labels[label]), modResource::ResourceQText(2902 + label));
+    }
+    // The controls take the properties once; their Change handlers copy the same values back.
+    const ProjectInformation info = projectInformation();
+    for (const char* name : kInformationOrder) {
+        QWidget& control = Control<QWidget>(QString::fromUtf8(name));
+        const QSignalBlocker hold(control);
+        if (auto* text = qobject_cast<QLineEdit*>(&control)) {
+            ProjectInformation copy = info;
+            text->setText(QString::fromStdString(*TextMember(copy, text->objectName())));
+        } else if (auto* picker = qobject_cast<QDateEdit*>(&control)) {
+            const bool start = picker->objectName() == QLatin1String("INStartDateDTPicker");
+            picker->setDate(QDateOf(start ? info.projectStartDate : info.currentDate));
+        } else if (auto* comments = qobject_cast<QTextEdit*>(&control)) {
+            comments->setPlainText(BoxText(info.comments));
+        }
+    }
+}

@@ -1,0 +1,20 @@
+// The controls of the borehole design window with their places in twips: the tab strip with
+// its seven pages, the compact panel beside it and the status picture with the link lights.
+// Every control the window's pages, the sizing and the reports reach by name gets that name.
+#pragma once
+
+class QTabWidget;
+class QWidget;
+
+// Creates the controls on `form` and returns the tab strip BHTabs.
+QTabWidget* LayOutBoreholeWindow(QWidget& form);
+
+// Places and sizes in twips of the window, its tab strip and status picture, without and with
+// the compact panel.
+struct BoreholeFormPlace {
+    double width, height;
+    double tabsLeft, tabsTop;
+    double statusLeft, statusTop;
+};
+inline constexpr BoreholeFormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
+inline constexpr BoreholeFormPlace kCompactForm{8880, 8250, 2400, 1200, 2450, 7380};

@@ -1,0 +1,264 @@
+// The soil page: ground temperature, soil conductivity and diffusivity (from the soil list in
+// the residential view), and the modelling time: prediction time (mirrored in the compact
+// panel) and diffusion limit.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/Korvane.h"
+#include "app/frmBrowser.h"
+#include "app/modResource.h"
+#include "design/borehole/BoreholeUnits.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignBoxes.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+
+using borehole_boxes::Lenient;
+using borehole_boxes::Shown;
+using borehole_boxes::Strict;
+namespace units = borehole::units;
+
+namespace {
+
+constexpr int32_t kFirstSoilText = 530;  // "Light Soil, Dry" to "Dense Rock"
+constexpr int16_t kTypedSoil = 9;
+
+}  // namespace
+
+void frmBHDesign::connectSoilPage() {
+    QLineEdit& ground = Box("SOGroundTempText");
+    connect(&ground, &QLineEdit::textChanged, this, [this] { SOGroundTempText_Change(); });
+    OnLeave(ground, [this] { SOGroundTempText_LostFocus(); });
+    for (const bool conductivity : {true, false}) {
+        QLineEdit& box =
+            Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText");
+        connect(&box, &QLineEdit::textChanged, this,
+                [this, conductivity] { SOPropertyText_Change(conductivity); });
+        OnLeave(box, [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
+    }
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    soils.setEditable(true);
+    soils.setInsertPolicy(QComboBox::NoInsert);
+    connect(&soils, &QComboBox::activated, this, [this] { SOSoilTypeCombo_Click(); });
+    connect(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
+            [this] { korvane().SoilProperties_Click(); });
+    connect(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
+            [this] { korvane().mnuDiffCalc_Click(); });
+    for (int index = 0; index <= 2; ++index) {
+        QLineEdit& box = Box("SOTimeText", index);
+        connect(&box, &QLineEdit::textChanged, this, [this, index] { SOTimeText_Change(index); });
+        OnLeave(box, [this, index] { SOTimeText_LostFocus(index); });
+    }
+    connect(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")), &QPushButton::clicked,
+            this, [this] { SOModelingTimeButton_Click(); });
+}
+
+void frmBHDesign::SetSoilCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    SetCaption("SOFrame", 0, text(2301));
+    SetCaption("SOFrame", 1, text(2302));
+    SetCaption("BHTitleLabel", 14, strip + text(2302));
+    SetCaption(QStringLiteral("SOGroundTempLabel"), text(2303));
+    SetCaption("SOFrame", 2, text(2304));
+    SetCaption("BHTitleLabel", 15, strip + text(2304));
+    SetCaption("BHTitleLabel", 16, strip + text(2509));
+    SetCaption(QStringLiteral("SOThermalConductivityLabel"), text(2445) + ":");
+    SetCaption("SOSoilCommand", 0, text(2311));
+    SetCaption("SOSoilCommand", 1, text(1037));
+    SetCaption(QStringLiteral("SOThermalDiffusivityLabel"), text(5139) + ":");
+    SetCaption(QStringLiteral("SOSoilTypeLabel"), text(3308) + ":");
+
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    {
+        const QSignalBlocker hold(soils);
+        soils.clear();
+        for (int row = 0; row < borehole::kSoilPresets; ++row) {
+            soils.addItem(text(kFirstSoilText + row));
+        }
+        soils.setEditText(text(533));
+    }
+    ShowSoilTypeName();
+
+    SetCaption("SOFrame", 4, text(2509));
+    SetCaption("SOTimeLabel", 0, text(2510));
+    SetCaption("SOTimeLabel", 2, text(2510));
+    // This caption has no text of its own.
+    SetCaption("SOTimeLabel", 1, QStringLiteral("Diffusion Limit:"));
+    SetCaption("SOTimeUnitsLabel", 0, text(2511));
+    SetCaption("SOTimeUnitsLabel", 2, text(2511));
+    Write(Box("SOTimeText", 0), Shown(design_.numberOfYears, "###0.0"));
+    Write(Box("SOTimeText", 2), Shown(design_.numberOfYears, "###0.0"));
+}
+
+void frmBHDesign::SetSoilUnits() {
+    // The soil page follows the main window's Metric item, which activation keeps in step.
+    const bool metric = menuMetric();
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    SetCaption(QStringLiteral("SOGroundTempUnitsLabel"), text(metric ? 2205 : 2206));
+    SetCaption(QStringLiteral("SOThermalConductivityUnitsLabel"), text(metric ? 2306 : 2428));
+    SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), text(metric ? 2309 : 2310));
+    SetCaption("SOTimeUnitsLabel", 1, text(metric ? 3306 : 3307));
+    const double ground = design_.groundTemp;
+    Write(Box("SOGroundTempText"), Shown(metric ? units::Celsius(ground) : ground, "###0.0"));
+    ShowSoilProperty(true);
+    ShowSoilProperty(false);
+    ShowDiffusionLimit();
+}
+
+void frmBHDesign::ShowSoilProperty(bool conductivity) {
+    const bool metric = menuMetric();
+    QString text;
+    if (conductivity) {
+        const double value = design_.thermalConductivity;
+        text = Shown(metric ? value / units::kResistance : value, "###0.00");
+    } else {
+        const double value = design_.thermalDiffusivity;
+        text = metric ? Shown(value / units::kDiffusivity, "###0.000") : Shown(value, "###0.00");
+    }
+    Write(Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText"), text);
+}
+
+void frmBHDesign::ShowDiffusionLimit() {
+    const double limit = design_.diffusionLimit;
+    Write(Box("SOTimeText", 1),
+          Shown(isMetric() ? limit * units::kMetresPerFoot : limit, "###0.0"));
+}
+
+void frmBHDesign::ShowSoilTypeName() {
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    const QSignalBlocker hold(soils);
+    if (design_.soilType >= 0 && design_.soilType < borehole::kSoilPresets) {
+        soils.setEditText(modResource::ResourceQText(kFirstSoilText + design_.soilType));
+    } else if (design_.soilType == kTypedSoil) {
+        soils.setEditText(QString::fromStdString(design_.otherSoilName));
+    }
+}
+
+void frmBHDesign::SOGroundTempText_Change() {
+    if (settingUnits()) return;
+    platform::RunTrapped(
+        [this] {
+            const double shown = Strict(Box("SOGroundTempText").text());
+            design_.groundTemp = isMetric() ? units::Fahrenheit(shown) : shown;
+            if (design_.groundTemp < 0 || design_.groundTemp > 212) {
+                design_.groundTemp = 62;
+                const double ground = design_.groundTemp;
+                Write(Box("SOGroundTempText"),
+                      Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
+            }
+            MarkResultsStale();
+        },
+        [this] { design_.groundTemp = 0; }, this);
+}
+
+void frmBHDesign::SOGroundTempText_LostFocus() {
+    double& ground = design_.groundTemp;
+    if (ground != 0 && ground != 32) return;
+    if (Lenient(Box("SOGroundTempText").text()) == 0) ground = 32;
+    Write(Box("SOGroundTempText"), Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
+}
+
+void frmBHDesign::SOPropertyText_Change(bool conductivity) {
+    if (settingUnits()) return;
+    double& value = conductivity ? design_.thermalConductivity : design_.thermalDiffusivity;
+    platform::RunTrapped(
+        [&] {
+            value =
+                Strict(Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText")
+                           .text());
+            if (isMetric()) value *= conductivity ? units::kResistance : units::kDiffusivity;
+            if (value < 0 || value > 1000) {
+                value = conductivity ? 1.3 : 0.75;
+                ShowSoilProperty(conductivity);
+            }
+            MarkResultsStale();
+        },
+        [&] { value = 0; }, this);
+}
+
+void frmBHDesign::SOPropertyText_LostFocus(bool conductivity) {
+    double& value = conductivity ? design_.thermalConductivity : design_.thermalDiffusivity;
+    if (value != 0) return;
+    value = conductivity ? 1.3 : 0.75;
+    ShowSoilProperty(conductivity);
+}
+
+void frmBHDesign::SOSoilTypeCombo_Click() {
+    const QString text = Combo("SOSoilTypeCombo").currentText();
+    int row = -1;
+    for (int r = 0; r < borehole::kSoilPresets && row < 0; ++r) {
+        if (text == modResource::ResourceQText(kFirstSoilText + r)) row = r;
+    }
+    if (row < 0) {
+        // A name of the user's own: the heavy damp soil's values under that name.
+        design_.otherSoilName = text.toStdString();
+        row = borehole::kOtherSoilRow;
+    }
+    design_.soilType = static_cast<int16_t>(row);
+    const borehole::SoilPreset preset = borehole::SoilPresetOf(row);
+    design_.thermalConductivity = preset.conductivity;
+    design_.thermalDiffusivity = preset.diffusivity;
+    SetSoilUnits();
+    MarkResultsStale();
+}
+
+void frmBHDesign::SOTimeText_Change(int index) {
+    platform::RunTrapped(
+        [&] {
+            QLineEdit& box = Box("SOTimeText", index);
+            if (index == 1) {
+                const double shown = Strict(box.text());
+                design_.diffusionLimit = isMetric() ? shown / units::kMetresPerFoot : shown;
+                if (design_.diffusionLimit > 1000 || design_.diffusionLimit < 0) {
+                    design_.diffusionLimit = 30;
+                    ShowDiffusionLimit();
+                }
+            } else {
+                QLineEdit& twin = Box("SOTimeText", 2 - index);
+                Write(twin, box.text());
+                design_.numberOfYears = Lenient(box.text());
+                if (design_.numberOfYears > 1000 || design_.numberOfYears < 0) {
+                    design_.numberOfYears = 10;
+                    Write(box, Shown(design_.numberOfYears, "###0.0"));
+                    Write(twin, box.text());
+                }
+            }
+            MarkResultsStale();
+        },
+        [this] {
+            // Only the diffusion limit is read strictly; both values go back to their start.
+            design_.numberOfYears = 10;
+            design_.diffusionLimit = 30;
+        },
+        this);
+}
+
+void frmBHDesign::SOTimeText_LostFocus(int index) {
+    if (index == 1) {
+        if (design_.diffusionLimit != 0) return;
+        design_.diffusionLimit = 30;
+        ShowDiffusionLimit();
+        return;
+    }
+    const double years = design_.numberOfYears;
+    // Leaving the compact box at 10 writes both boxes afresh; leaving the page box does not.
+    if (years != 0 && !(index == 2 && years == 10)) return;
+    design_.numberOfYears = 10;
+    Write(Box("SOTimeText", 0), Shown(design_.numberOfYears, "###0.0"));
+    Write(Box("SOTimeText", 2), Shown(design_.numberOfYears, "###0.0"));
+}
+
+void frmBHDesign::SOModelingTimeButton_Click() {
+    korvane().HideSplash();
+    const std::string page =
+        modResource::ResourceText(1100) + modResource::ResourceText(1102) + "ModelingTimeinfo.htm";
+    auto* browser = new frmBrowser(korvane());
+    browser->setStartingAddress(
+        QString::fromStdString(platform::PathText(platform::ProgramPath(page))));
+    browser->setWidth(11000);
+    browser->Show();
+}

@@ -1,0 +1,278 @@
+// The loads transfers of the borehole window: the pull takes the linked loads window's zones,
+// zone file and design conditions into the window's own copy; the push puts the copy back into
+// the loads window. Both write the design's project information into the loads window and
+// light the link lights for a moment.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <algorithm>
+#include <memory>
+
+#include "app/ChildWindow.h"
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/LoadsPanel.h"
+#include "loads/PanelControls.h"
+#include "loads/modLoads.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+constexpr int kZoneText = 2815;  // "Zone"
+constexpr int kPauseMilliseconds = 250;
+
+// Lets pending events of every window run while the lights are on.
+void Pause() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kPauseMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+QWidget& FormOf(LoadsWindow& loads) { return modLoads::FormOf(loads); }
+
+void ShowLight(QWidget& form, int index, bool visible) {
+    if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
+        light->setVisible(visible);
+    }
+}
+
+// Each side names its zones by position: "Zone 1", "Zone 2", ...
+std::string ZoneName(int number) {
+    return modResource::ResourceText(kZoneText) + " " + std::to_string(number);
+}
+
+// Every member of a zone and its pump that the transfers carry, in both directions.
+void CopyZoneMembers(const Zone& from, Zone& to) {
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int period = 0; period <= 3; ++period) {
+            to.setGains(period, mode, from.gains(period, mode));
+        }
+        to.setHoursAtPeak(mode, from.hoursAtPeak(mode));
+        for (int month = 0; month <= 11; ++month) {
+            to.setTotalLoads(month, mode, from.totalLoads(month, mode));
+            to.setPeakLoads(month, mode, from.peakLoads(month, mode));
+        }
+    }
+    for (int mode = 0; mode <= 1; ++mode) to.setHours(mode, from.hours(mode));
+    auto pump = std::make_shared<MiniPump>();
+    if (const auto& source = from.pump()) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            pump->setEfficiency(mode, source->efficiency(mode));
+            pump->setWatts(mode, source->watts(mode));
+            pump->setCapacity(mode, source->capacity(mode));
+            pump->setFlowRate(mode, source->flowRate(mode));
+            pump->setPlf(mode, source->plf(mode));
+            pump->setElt(mode, source->elt(mode));
+            pump->setElf(mode, source->elf(mode));
+        }
+        pump->setMfgName(source->mfgName());
+        pump->setSeriesName(source->seriesName());
+        pump->setName(source->name());
+        pump->setPumpType(source->pumpType());
+        pump->setNumber(source->number());
+        pump->setCustomPump(source->customPump());
+        pump->setNominalFlow(source->nominalFlow());
+    }
+    to.setDays(from.days());
+    to.setTitle(from.title());
+    to.setPump(std::move(pump));
+}
+
+// The members whose difference makes the taken loads new to the sizing.
+bool SameLoads(const Zone& a, const Zone& b) {
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int period = 0; period <= 3; ++period) {
+            if (a.gains(period, mode) != b.gains(period, mode)) return false;
+        }
+        if (a.hours(mode) != b.hours(mode)) return false;
+    }
+    if (a.days() != b.days()) return false;
+    const MiniPump* p = a.pump().get();
+    const MiniPump* q = b.pump().get();
+    if (p == nullptr || q == nullptr) return p == q;
+    for (int mode = 0; mode <= 1; ++mode) {
+        if (p->efficiency(mode) != q->efficiency(mode) || p->watts(mode) != q->watts(mode) ||
+            p->capacity(mode) != q->capacity(mode) || p->flowRate(mode) != q->flowRate(mode) ||
+            p->plf(mode) != q->plf(mode) || p->elt(mode) != q->elt(mode) ||
+            p->elf(mode) != q->elf(mode)) {
+            return false;
+        }
+    }
+    return p->number() == q->number() && p->nominalFlow() == q->nominalFlow();
+}
+
+// The hours and days inputs that a commercial design uses on the loads window.
+void ShowHoursAndDays(QWidget& form) {
+    for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
+                             "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
+        if (auto* control = form.findChild<QWidget*>(QString::fromUtf8(name))) {
+            control->setVisible(true);
+        }
+    }
+}
+
+// False when the loads window went away, or stopped being this window's, while the lights were
+// on and other windows' events ran.
+bool StillLoadsHome(const frmBHDesign& window, LoadsWindow* home) {
+    if (window.LoadsHome() != home) return false;
+    const auto* child = dynamic_cast<const ChildWindow*>(home);
+    return child == nullptr || !child->Unloaded();
+}
+
+QDate QDateOf(const runtime::Date& date) {
+    return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+                 static_cast<int>(unsigned(date.day())));
+}
+
+}  // namespace
+
+void frmBHDesign::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
+    ShowLight(*this, own, on);
+    ShowLight(FormOf(loads), theirs, on);
+}
+
+void frmBHDesign::WriteProjectInformationToLoads(LoadsWindow& loads) {
+    const ProjectInformation& info = projectInformation();
+    LoadsProjectInformation& to = loads.projectInformation();
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    to.projectName = q(info.projectName);
+    to.designerName = q(info.designerName);
+    to.clientName = q(info.clientName);
+    to.addressLine1 = q(info.addressLine1);
+    to.addressLine2 = q(info.addressLine2);
+    to.city = q(info.city);
+    to.state = q(info.state);
+    to.zip = q(info.zip);
+    to.country = q(info.country);
+    to.phone = q(info.phone);
+    to.fax = q(info.fax);
+    to.email = q(info.email);
+    to.currentDate = QDateOf(info.currentDate);
+    to.projectStartDate = QDateOf(info.projectStartDate);
+}
+
+void frmBHDesign::TransferLoadsVariablesIn() {
+    LoadsWindow* home = LoadsHome();
+    if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
+    LoadsWindow& loads = *home;
+    loads.setDesignLinkID(myID());
+    LightLoadsSignal(loads, 2, 4, true);
+    Pause();
+    if (!StillLoadsHome(*this, home)) {
+        ShowLight(*this, 2, false);
+        return;
+    }
+
+    const QListWidget& list = modLoads::ZoneListBox(FormOf(loads));
+    const int count = list.count();
+    bool changed = !(zoneCount() == count && zoneCount() != 0);
+    for (int zone = 0; !changed && zone < count; ++zone) {
+        changed = !SameLoads(ZoneList(zone), loads.ZoneList(zone));
+    }
+    ReDimZoneList(static_cast<int16_t>(count));
+    setZoneCount(0);
+    for (int zone = 0; zone < count; ++zone) {
+        Zone copy;
+        copy.setName(ZoneName(zoneCount() + 1));
+        CopyZoneMembers(loads.ZoneList(zone), copy);
+        zoneAt(zone) = std::move(copy);
+        setZoneCount(static_cast<int16_t>(zoneCount() + 1));
+    }
+
+    const modLoads::LoadsPanel& panel = loads.loadsPanel();
+    setZoneNumber(loads.zoneNumber());
+    setActiveSeries(QString::fromStdString(panel.conditions.activeSeries));
+    setWorkingZoneDirectory(loads.workingZoneDirectory());
+    setWorkingFileCheck(loads.workingFileCheck());
+    setWorkingZoneFile(loads.workingZoneFile());
+
+    // The design conditions are tidied on the page without going back to the loads window.
+    transferringIn_ = true;
+    design_.flowRate = panel.conditions.flowRate;
+    design_.inletTemp = panel.conditions.inletTemp;
+    FLInletTempText_LostFocus(0);
+    FLInletTempText_LostFocus(1);
+    setSettingUnits(true);
+    SetFluidUnits();
+    setSettingUnits(false);
+    transferringIn_ = false;
+
+    LightLoadsSignal(loads, 2, 4, false);
+    for (int entry = 0; entry < count; ++entry) {
+        if (list.item(entry)->isSelected()) selectedZone_ = static_cast<int16_t>(entry);
+    }
+    loadsSaveEnabled_ = loads.LOSaveCommand()->isEnabled();
+    if (!korvane().ResidentialView()) ShowHoursAndDays(FormOf(loads));
+    WriteProjectInformationToLoads(loads);
+    if (changed) MarkResultsStale();
+}
+
+void frmBHDesign::TransferLoadsVariablesOut() {
+    LoadsWindow* home = LoadsHome();
+    if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
+    LoadsWindow& loads = *home;
+    // The design whose zones the loads window shows takes their unsaved changes first.
+    if (loads.LOSaveCommand()->isEnabled() && loads.designLinkID() != myID()) {
+        loads.TransferCall(myID());
+    }
+    LightLoadsSignal(loads, 4, 2, true);
+    Pause();
+    if (!StillLoadsHome(*this, home)) {
+        ShowLight(*this, 4, false);
+        return;
+    }
+
+    modLoads::ClearZones(loads);
+    QWidget& form = FormOf(loads);
+    QListWidget& list = modLoads::ZoneListBox(form);
+    modLoads::ZonePanel& zones = loads.loadsPanel().zones;
+    const bool zoneManager = loads.Name() == QLatin1String("frmZoneManage");
+    const int count = zoneNumber();
+    zones.ZoneList.clear();
+    for (int zone = 0; zone < count; ++zone) {
+        Zone copy;
+        copy.setName(ZoneName(zones.zoneCount + 1));
+        CopyZoneMembers(ZoneList(zone), copy);
+        zones.ZoneList.push_back(std::move(copy));
+        list.addItem(QString::fromStdString(zones.ZoneList.back().name()));
+        if (list.selectedItems().isEmpty()) {
+            if (zoneManager) {
+                for (const char* name :
+                     {"LORemoveCommand", "LOCopyCommand", "LORenumberCommand",
+                      "LOAutoSelectAllCommand", "LOUpdatePumpsCommand", "LOSummaryCommand"}) {
+                    modLoads::SetEnabled(form, name, true);
+                }
+            }
+            for (const char* name :
+                 {"LOSaveCommand", "LOClearCommand", "LOPrintCommand", "LOImportCommand"}) {
+                modLoads::SetEnabled(form, name, true);
+            }
+        }
+        ++zones.zoneCount;
+    }
+
+    modLoads::LoadsPanel& panel = loads.loadsPanel();
+    panel.conditions.activeSeries = activeSeries().toStdString();
+    zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
+                         workingZoneDirectory()};
+    modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"), workingZoneFile());
+    panel.conditions.flowRate = design_.flowRate;
+    panel.conditions.inletTemp = design_.inletTemp;
+    loads.SetFluidsTabbedPaneSwitchVariables();
+    LightLoadsSignal(loads, 4, 2, false);
+
+    if (count != 0) {
+        // An entry remembered from a longer list shows the last zone instead.
+        const int shown = std::clamp<int>(selectedZone_, 0, count - 1);
+        modLoads::SnapshotZone(static_cast<int16_t>(shown), loads);
+        zones.ListIndex = shown;
+        list.item(shown)->setSelected(true);
+    }
+    loads.LOSaveCommand()->setEnabled(loadsSaveEnabled_);
+    if (!korvane().ResidentialView()) ShowHoursAndDays(form);
+    WriteProjectInformationToLoads(loads);
+}

@@ -1,0 +1,243 @@
+// The borehole window's new-design defaults, its unit switch, its re-attachment to the linked
+// loads window on activation, and the residential and commercial layouts.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+// The part of a design caption after its first "-", or the whole caption without one.
+QString CaptionTail(const QString& caption) {
+    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
+    return dash < 0 ? caption : caption.mid(dash + 1);
+}
+
+void ShowLight(QWidget& form, int index, bool visible) {
+    // A window without the light has nothing to show.
+    if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
+        light->setVisible(visible);
+    }
+}
+
+}  // namespace
+
+void frmBHDesign::InitializeDefaultDesign() {
+    design_ = borehole::NewBoreholeDesign(korvane().ResidentialView());
+    setProjectInformation(NewProjectInformation());
+    setLinkType({});
+    setFileName({});
+    setDirectoryName({});
+    setCurrentFileCheck(false);
+    activating_ = false;
+    setZoneCount(0);
+    setZoneNumber(0);
+    setWorkingZoneFile({});
+    setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
+    setWorkingFileCheck(false);
+    selectedZone_ = 0;
+    loadsSaveEnabled_ = false;
+    inletAvgMaxMin_ = {};
+    inletPkMaxMin_ = {};
+    outletAvgMaxMin_ = {};
+    outletPkMaxMin_ = {};
+    if (FileExists(platform::ProgramPath("\\vtybh.ini"))) {
+        ReadDefaultsFile();
+        design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
+    }
+}
+
+void frmBHDesign::MetricCheck_Click() {
+    setSettingUnits(true);
+    if (isLinked()) {
+        QCheckBox* loadsUnits = LoadsHome()->MetricCheck();
+        if (loadsUnits != nullptr && loadsUnits->isChecked() != isMetric()) {
+            const QWidget* active = korvane().ActiveForm();
+            if (active != nullptr && active->windowTitle() == Caption()) {
+                // This window was switched: the loads window follows, its own switch finding
+                // this window already done.
+                loadsUnits->setChecked(isMetric());
+            } else {
+                // The loads window leads; the switch runs again for the new value.
+                MetricCheck()->setChecked(loadsUnits->isChecked());
+            }
+        }
+    }
+    const bool stale = ResultsMarkedStale();
+    ShowResults();
+    SetFluidUnits();
+    SetSoilUnits();
+    SetPipeUnits();
+    SetArrangementUnits();
+    SetExtraPowerUnits();
+    // Re-labelling leaves no stale mark behind and never clears one.
+    if (stale) {
+        MarkResultsStale();
+    } else {
+        ClearResultsStale();
+    }
+    setSettingUnits(false);
+    if (!activating_) ResetTimeSteps();
+}
+
+void frmBHDesign::ReattachLoadsWindow() {
+    const WindowRegistry& registry = korvane().registry();
+    if (!registry.frmZoneManageWindowExists() && !registry.frmAvgBlockWindowExists()) return;
+    int32_t loadsText = 0;
+    LoadsWindow* loads = nullptr;
+    int light = 0;
+    if (linkType() == QLatin1String("frmAvgBlock")) {
+        loadsText = 1030;
+        loads = korvane().NewFrmAvgBlock();
+        light = 8;
+    } else if (linkType() == QLatin1String("frmZoneManage")) {
+        loadsText = 1031;
+        loads = korvane().NewFrmZoneManage();
+        light = 0;
+    } else {
+        return;
+    }
+    const QString expected =
+        modResource::ResourceQText(loadsText) + QStringLiteral(" - ") + CaptionTail(Caption());
+    if (LoadsWindow* home = LoadsHome()) {
+        if (dynamic_cast<QWidget*>(home)->windowTitle() == expected) {
+            // The loads window shows this design: take what was changed there.
+            TransferLoadsVariablesIn();
+            return;
+        }
+    }
+    // The loads window shows another design: claim it and hand it this design's zones.
+    if (loads == nullptr) return;
+    setLoadsHome(loads);
+    auto& loadsForm = *dynamic_cast<QWidget*>(loads);
+    ShowLight(*this, light, true);
+    ShowLight(loadsForm, 0, true);
+    if (zoneNumber() != 0) TransferLoadsVariablesOut();
+    loadsForm.setWindowTitle(expected);
+}
+
+namespace {
+
+struct Place {
+    const char* name;
+    double left, top;
+};
+
+}  // namespace
+
+void frmBHDesign::LayOutForView(bool residential) {
+    const bool commercial = !residential;
+    const auto show = [this](const char* name, bool visible) {
+        Control<QWidget>(QString::fromUtf8(name)).setVisible(visible);
+    };
+    const auto move = [this](const Place& place) {
+        Control<QWidget>(QString::fromUtf8(place.name))
+            .move(platform::TwipsPoint(place.left, place.top));
+    };
+    const auto height = [this](const char* name, double twips) {
+        QWidget& control = Control<QWidget>(QString::fromUtf8(name));
+        control.resize(control.width(), platform::TwipsToPixels(twips));
+    };
+
+    for (const char* name :
+         {"CAHybridFrame", "BHTitleLabel(7)", "CAHybridSlider(2)", "CAHybridSlider(3)",
+          "CAPercentHybridLabel(2)", "CAPercentHybridLabel(3)", "CAPercentHybridLabel(5)"}) {
+        show(name, commercial);
+    }
+
+    auto& autoEntry = Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck"));
+    const char* freezeControls[] = {"FLFreezePointCombo", "FLFreezingPointLabel(0)",
+                                    "FLFreezingPointLabel(1)", "FLFreezingPointLabel(2)",
+                                    "FLFreezingPointLabel(3)"};
+    if (residential) {
+        autoEntry.setChecked(true);
+        autoEntry.setVisible(false);
+        for (const char* name : freezeControls) show(name, true);
+    } else {
+        const bool automatic = autoEntry.isChecked();
+        for (const char* name : freezeControls) show(name, automatic);
+        if (!automatic) move({"FLFrame(4)", 120, 1080});
+        autoEntry.setChecked(false);
+        autoEntry.setVisible(true);
+    }
+
+    for (const char* name :
+         {"PAUseExternalFileCheck(1)", "PAGridBrowseCommand(0)", "PAGridBrowseCommand(1)",
+          "PAGridBrowseCommand(2)", "PARowsLabel(4)", "PAFileNameText(0)"}) {
+        show(name, commercial);
+    }
+    show("SOSoilComboPanel", residential);
+    height("SOFrame(2)", residential ? 1000 : 1935);
+    height("FLFrame(3)", 2775);
+
+    for (const char* name :
+         {"PIFrame(1)", "PIFrame(3)", "PIFrame(6)", "PIPipeTablesCommand", "PIPipeDiameterLabel(0)",
+          "PIPipeDiameterLabel(1)", "PIPipeDiameterText(0)", "PIPipeDiameterText(1)",
+          "PIPipeDiameterUnitsLabel(0)", "PIPipeDiameterUnitsLabel(1)", "PIPipeResistanceLabel(0)",
+          "PIPipeResistanceText", "PIPipeResistanceUnitsLabel", "BHTitleLabel(12)"}) {
+        show(name, commercial);
+    }
+    Control<QWidget>(QStringLiteral("PIFrame(2)"))
+        .setGeometry(residential ? platform::TwipsRect(725, 500, 4500, 2000)
+                                 : platform::TwipsRect(120, 1440, 6015, 2655));
+    const Place residentialPlaces[] = {
+        {"PIFrame(4)", 1200, 2200},
+        {"PIFrame(5)", 1200, 3300},
+        {"PIPipeResistanceLabel(1)", 600, 900},
+        {"PIPipeResistanceLabel(2)", 600, 1250},
+        {"PIPipeResistanceLabel(3)", 600, 550},
+        {"PIPipeResistanceCombo(0)", 2000, 870},
+        {"PIPipeResistanceCombo(1)", 2000, 1230},
+        {"PIPipeDiameterCombo", 2000, 500},
+        {"EKWPumpPowerCommand", 120, 2000},
+        {"BHTitleLabel(2)", 120, 1300},
+        {"PAFrame(1)", 120, 1600},
+        {"BHTitleLabel(3)", 120, 240},
+        {"PAFrame(4)", 120, 540},
+        {"BHTitleLabel(13)", 120, 240},
+    };
+    const Place commercialPlaces[] = {
+        {"PIFrame(4)", 2520, 3840},
+        {"PIFrame(5)", 2520, 4800},
+        {"PIPipeResistanceLabel(1)", 180, 1590},
+        {"PIPipeResistanceLabel(2)", 180, 1950},
+        {"PIPipeResistanceLabel(3)", 180, 510},
+        {"PIPipeResistanceCombo(0)", 1650, 1530},
+        {"PIPipeResistanceCombo(1)", 1650, 1890},
+        {"PIPipeDiameterCombo", 1650, 450},
+        {"EKWPumpPowerCommand", 120, 5160},
+        {"BHTitleLabel(2)", 120, 240},
+        {"PAFrame(1)", 120, 600},
+        {"BHTitleLabel(3)", 120, 4800},
+        {"PAFrame(4)", 120, 5160},
+        {"BHTitleLabel(13)", 120, 1200},
+    };
+    for (const Place& place : residential ? residentialPlaces : commercialPlaces) move(place);
+
+    for (const char* name :
+         {"PAFrame(3)", "BHTitleLabel(4)", "EKWFrame(2)", "EKWFrame(3)", "BHTitleLabel(5)",
+          "BHTitleLabel(8)", "FLSpecificHeatLabel", "FLSpecificHeatText",
+          "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText", "FLDensityUnitsLabel",
+          "CASoilTempChangeLabel(0)", "CASoilTempChangeLabel(1)", "CASoilTempChangeLabel(2)"}) {
+        show(name, commercial);
+    }
+    show("SOModelingTimeButton", residential);
+
+    if (residential) {
+        // The soil type decides conductivity and diffusivity in the residential view.
+        ShowSoilTypeName();
+        SOSoilTypeCombo_Click();
+    }
+    SetArrangementCaptions();
+}

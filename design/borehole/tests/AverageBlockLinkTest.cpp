@@ -1,0 +1,78 @@
+// A borehole design linked to the program's own average block loads window: a design file that
+// names a zone file opens that window with the zones, and another design that activates
+// claims the window and shows its own zones there.
+#include <QListWidget>
+
+#include "design/borehole/BoreholeFiles.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "loads/frmAvgBlock.h"
+
+namespace borehole_tests {
+namespace {
+
+class AverageBlockLinkTest : public BoreholeWindowTest {
+protected:
+    void SetUp() override {
+        BoreholeWindowTest::SetUp();
+        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
+        const auto program = platform::ProgramFolder();
+        std::filesystem::remove_all(program / "pumps");
+        std::filesystem::copy(source / "pumps", program / "pumps",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(program / "zones");
+        std::filesystem::create_directories(program / "zones");
+        std::filesystem::copy(source / "zones" / "Example House.zon",
+                              program / "zones" / "Example House.zon");
+    }
+
+    // A design file linked to the average block loads window and its example zone file.
+    std::filesystem::path linkedDesign() {
+        borehole::BoreholeDesignFile file;
+        file.information = NewProjectInformation();
+        file.information.projectName = "House";
+        file.design = borehole::NewBoreholeDesign(false);
+        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
+        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
+        borehole::WriteBoreholeDesignFile(path, file);
+        return path;
+    }
+};
+
+TEST_F(AverageBlockLinkTest, ADesignFileReopensItsLoadsWindowAndTakesTheZones) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(w.LoadsHome(), loads);
+    EXPECT_EQ(w.linkType(), "frmAvgBlock");
+    EXPECT_EQ(loads->windowTitle(), "Average Block Loads -  Site");
+    ASSERT_EQ(loads->zoneNumber(), 1);
+    EXPECT_EQ(w.zoneNumber(), 1);
+    EXPECT_EQ(w.ZoneList(0).name(), "Zone 1");
+    EXPECT_DOUBLE_EQ(w.ZoneList(0).gains(0, 0), loads->ZoneList(0).gains(0, 0));
+    EXPECT_EQ(loads->projectInformation().projectName, "House");
+    EXPECT_TRUE(shown(w, "imgLinkLight(8)"));
+    EXPECT_FALSE(w.ResultsMarkedStale());
+}
+
+TEST_F(AverageBlockLinkTest, AnotherLinkedDesignClaimsTheLoadsWindowWhenItBecomesActive) {
+    frmBHDesign& first = openWindow(linkedDesign());
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    frmBHDesign& second = newWindow();
+    second.setLinkType(QStringLiteral("frmAvgBlock"));
+    second.setLoadsHome(loads);
+    second.TransferLoadsVariablesIn();
+    ASSERT_EQ(second.zoneNumber(), 1);
+
+    main().mdiArea()->setActiveSubWindow(first.subWindow());
+    main().mdiArea()->setActiveSubWindow(second.subWindow());
+    EXPECT_EQ(loads->windowTitle(), "Average Block Loads - Borehole Design Project #2");
+    EXPECT_TRUE(shown(second, "imgLinkLight(8)"));
+    EXPECT_EQ(loads->zoneNumber(), 1);
+    // Activating the first design again finds the loads window showing the second.
+    main().mdiArea()->setActiveSubWindow(first.subWindow());
+    EXPECT_EQ(loads->windowTitle(), "Average Block Loads -  Site");
+}
+
+}  // namespace
+}  // namespace borehole_tests

@@ -1,0 +1,354 @@
+// The borehole design file and defaults file: what the writer puts on which line, round trips,
+// the version gates of older files and files that end early.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/borehole/BoreholeFiles.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/testing/RaisedError.h"
+
+namespace borehole {
+namespace {
+
+using runtime::tests::RaisedNumber;
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path, std::ios::binary);
+    for (const auto& line : lines) file << line << "\r\n";
+}
+
+std::filesystem::path FilePath(const std::string& name) { return platform::ProgramFolder() / name; }
+
+// A design in which every item of the files holds a value of its own, so that two items that
+// changed places would show.
+BoreholeDesignFile DistinctFile() {
+    BoreholeDesignFile file;
+    ProjectInformation& info = file.information;
+    info.projectName = "Library";
+    info.designerName = "D. Ward";
+    info.clientName = "County";
+    info.addressLine1 = "1 Main St";
+    info.addressLine2 = "Suite 2";
+    info.city = "Millbrook";
+    info.state = "OK";
+    info.zip = "74000";
+    info.country = "USA";
+    info.phone = "555-0100";
+    info.fax = "555-0101";
+    info.email = "d@example.com";
+    info.comments = "a\r\nb\r\nc";
+    info.currentDate = year{2024} / month{3} / day{5};
+    info.projectStartDate = year{2025} / month{1} / day{31};
+
+    BoreholeDesign& d = file.design;
+    double next = 1.5;
+    const auto value = [&next] { return next += 1.25; };
+    for (int k = 0; k <= 1; ++k) {
+        d.inletTemp[k] = value();
+        d.unitOutletTemp[k] = value();
+        d.inletLoadAirTemp[k] = value();
+        d.inletLoadWaterTemp[k] = value();
+        d.pipeDiameter[k] = value();
+        d.minflowRate[k] = value();
+        d.reserved1[k] = static_cast<int16_t>(7 + k);
+        d.reserved2[k] = value();
+        d.reserved3[k] = value();
+    }
+    for (double& kw : d.extraKW) kw = value();
+    d.flowRate = value();
+    d.percentAntifreeze = value();
+    d.fluidType = 7;
+    d.otherFluidName = "Brine X";
+    d.fluidDensity = value();
+    d.specificHeat = value();
+    d.groundTemp = value();
+    d.thermalConductivity = value();
+    d.thermalDiffusivity = value();
+    d.pipeSize = 2;
+    d.pipeType = 4;
+    d.flowType = 1;
+    d.pipePlacement = 2;
+    d.pipeConfiguration = 1;
+    d.boreholeDiameter = value();
+    d.groutConductivity = value();
+    d.pipeResistance = 1e-6;
+    d.boreholeResistance = 0.1 + 0.2;  // a value without a short decimal form
+    d.patternRows = {2.7, 4};
+    d.boreSeparation = value();
+    d.boresPerParallelLoop = 3;
+    d.numberOfYears = value();
+    d.reserved4 = value();
+    d.reserved5 = value();
+    d.reserved6 = value();
+    d.pumpMotorEfficiency = value();
+    d.freezePoint = 15;
+    d.diffusionLimit = value();
+    d.fixedLength = value();
+    d.savedFixedLength = d.fixedLength;
+    d.fixedLengthMode = true;
+    d.useExternalFile = true;
+    d.gridFileName = "field.txt";
+    d.boreholeNumber = 31;
+    d.soilType = 8;
+    d.towerMotorEfficiency = {value(), value()};
+    SizingResults& r = d.results;
+    for (int m = 0; m <= 1; ++m) {
+        r.peakLoad[m] = value();
+        r.peakDemand[m] = value();
+        r.pumpCOP[m] = value();
+        r.systemCOP[m] = value();
+        r.systemFlowRate[m] = value();
+        r.requiredLength[m] = value();
+        r.reserved7[m] = value();
+        r.reserved8[m] = value();
+        r.reserved9[m] = value();
+        r.temperaturePenalty[m] = -value();
+        r.hybridPercent[m] = value();
+        r.peakOnly[m] = m;
+    }
+    r.seasonalCOP = {r.pumpCOP[0], r.pumpCOP[1], 0};
+    r.annualGroundLoad = -value();
+    r.condenserCapacity = value();
+    r.requiredCondenserCapacity = value();
+    r.coolingTowerFlowRate = value();
+    r.coolingRange = value();
+    r.coolingTowerHours = value();
+    r.boilerCapacity = value();
+
+    file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
+    return file;
+}
+
+TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
+    const auto path = FilePath("Site.zav");
+    const BoreholeDesignFile written = DistinctFile();
+    WriteBoreholeDesignFile(path, written);
+
+    const auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 115u + 3u);  // three comment lines
+    EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
+    EXPECT_EQ(lines[1], "Borehole Design");
+    EXPECT_EQ(lines[2], "Library");
+    EXPECT_EQ(lines[4], "#2024-03-05#");
+    EXPECT_EQ(lines[16], "3");  // comment count
+    EXPECT_EQ(lines[17], "a");
+    EXPECT_EQ(lines[19], "c");
+    EXPECT_EQ(lines[20], "2.75");  // block A starts with the cooling inlet temperature
+    EXPECT_EQ(lines[26], "7");     // reserved integer of mode 0
+    EXPECT_EQ(lines[43], "7");     // fluid type after the three powers and two inputs
+    EXPECT_EQ(lines[44], "Brine X");
+    EXPECT_EQ(lines[69], "house.zon");
+    EXPECT_EQ(lines[70], "zones");
+    EXPECT_EQ(lines[71], "3");
+    EXPECT_EQ(lines[91], "frmAvgBlock");  // the tail starts after the results block
+    EXPECT_EQ(lines[113], "1");           // fixed length mode
+    EXPECT_EQ(lines[114], "1");           // grid file in use
+    EXPECT_EQ(lines[115], "field.txt");
+    EXPECT_EQ(lines[116], "31");
+    EXPECT_EQ(lines.back(), "8");  // soil type last
+
+    const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+    EXPECT_DOUBLE_EQ(read.version, 6.5);
+    EXPECT_EQ(read.information, written.information);
+    EXPECT_EQ(read.link, written.link);
+    EXPECT_EQ(read.design, written.design);
+}
+
+TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
+    const auto path = FilePath("Comments.zav");
+    for (const std::string comments : {"", "one", "a\r\nb\r\nc", "ends\r\n", "\r\n\r\n"}) {
+        BoreholeDesignFile file = DistinctFile();
+        file.information.comments = comments;
+        WriteBoreholeDesignFile(path, file);
+        EXPECT_EQ(ReadBoreholeDesignFile(path).information.comments, comments);
+    }
+    BoreholeDesignFile file = DistinctFile();
+    file.information.comments = "";
+    WriteBoreholeDesignFile(path, file);
+    EXPECT_EQ(Lines(path).size(), 116u);  // N = 1 and one empty line
+    // Breaks typed as a bare LF are written as lines too and come back as CR LF.
+    file.information.comments = "x\ny";
+    WriteBoreholeDesignFile(path, file);
+    EXPECT_EQ(ReadBoreholeDesignFile(path).information.comments, "x\r\ny");
+}
+
+TEST(BoreholeDesignFile, ALineBreakInsideATextCannotShiftTheItems) {
+    const auto path = FilePath("Breaks.zav");
+    BoreholeDesignFile file = DistinctFile();
+    file.information.projectName = "two\nlines";
+    WriteBoreholeDesignFile(path, file);
+    const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+    EXPECT_EQ(read.information.projectName, "two lines");
+    EXPECT_EQ(read.design, file.design);
+}
+
+// A file of an older version: the current file cut at the end of the last group the version
+// holds, with the version in line 1.
+std::filesystem::path OlderFile(const std::string& version, size_t keptLines) {
+    const auto path = FilePath("Old" + version + ".zav");
+    WriteBoreholeDesignFile(path, DistinctFile());
+    auto lines = Lines(path);
+    lines.resize(keptLines);
+    lines[0] = "Vantry Data File Version " + version;
+    WriteLines(path, lines);
+    return path;
+}
+
+TEST(BoreholeDesignFile, OlderVersionsGiveTheItemsTheyLackTheirDefaults) {
+    const BoreholeDesignFile full = DistinctFile();
+    const BoreholeDesign& d = full.design;
+
+    // 2.0: the link type, and nothing after it.
+    const auto v20 = ReadBoreholeDesignFile(OlderFile("2.0", 92));
+    EXPECT_EQ(v20.link.linkType, "frmAvgBlock");
+    EXPECT_DOUBLE_EQ(v20.design.results.coolingRange, d.unitOutletTemp[0] - d.inletTemp[0]);
+    EXPECT_EQ(v20.design.extraKW, (std::array<double, 7>{}));
+    EXPECT_DOUBLE_EQ(v20.design.pumpMotorEfficiency, 85);
+    EXPECT_EQ(v20.design.towerMotorEfficiency, (std::array<double, 2>{85, 85}));
+    EXPECT_EQ(v20.design.gridFileName, "ZAV_No_Grid_File");
+    EXPECT_FALSE(v20.design.useExternalFile);
+    EXPECT_EQ(v20.design.boreholeNumber, 11);  // 2.7 x 4 = 10.8
+    EXPECT_DOUBLE_EQ(v20.design.fixedLength, 300);
+    EXPECT_DOUBLE_EQ(v20.design.savedFixedLength, 300);
+    EXPECT_DOUBLE_EQ(v20.design.freezePoint, 32);
+    EXPECT_EQ(v20.design.soilType, 3);
+    // What the older file does hold is read.
+    EXPECT_EQ(v20.design.results.pumpCOP, d.results.pumpCOP);
+    EXPECT_DOUBLE_EQ(v20.design.results.seasonalCOP[1], d.results.pumpCOP[1]);
+
+    // 1.x: no link type.
+    EXPECT_EQ(ReadBoreholeDesignFile(OlderFile("1.5", 91)).link.linkType, "");
+
+    // 4.0: the hybrid and tower values, not the version 5 group.
+    const auto v40 = ReadBoreholeDesignFile(OlderFile("4.0", 106));
+    EXPECT_EQ(v40.design.extraKW, d.extraKW);
+    EXPECT_DOUBLE_EQ(v40.design.results.coolingRange, d.results.coolingRange);
+    EXPECT_FALSE(v40.design.fixedLengthMode);
+    EXPECT_EQ(v40.design.soilType, 3);
+
+    // 5.0: everything but the soil type.
+    const auto v50 = ReadBoreholeDesignFile(OlderFile("5.0", 117));
+    EXPECT_TRUE(v50.design.fixedLengthMode);
+    EXPECT_EQ(v50.design.gridFileName, "field.txt");
+    EXPECT_DOUBLE_EQ(v50.design.savedFixedLength, d.fixedLength);
+    EXPECT_EQ(v50.design.soilType, 3);
+}
+
+TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
+    const auto path = FilePath("Lenient.zav");
+    WriteBoreholeDesignFile(path, DistinctFile());
+    auto lines = Lines(path);
+    lines[113] = "-1";       // any number but 0 turns a flag on
+    lines[114] = "";         // an empty line reads 0
+    lines[20] = " 90.5abc";  // the leading number
+    WriteLines(path, lines);
+    const auto read = ReadBoreholeDesignFile(path);
+    EXPECT_TRUE(read.design.fixedLengthMode);
+    EXPECT_FALSE(read.design.useExternalFile);
+    EXPECT_DOUBLE_EQ(read.design.inletTemp[0], 90.5);
+}
+
+TEST(BoreholeDesignFile, AFileCutShortOrUnreadableRaisesAndReturnsNothing) {
+    const auto path = FilePath("Short.zav");
+    WriteBoreholeDesignFile(path, DistinctFile());
+    auto lines = Lines(path);
+    lines.resize(91);  // cut after the results block although line 1 says 6.5
+    WriteLines(path, lines);
+    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kInputPastEndOfFile);
+
+    lines = Lines(path);
+    lines[4] = "#not a date#";
+    WriteLines(path, lines);
+    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kTypeMismatch);
+
+    EXPECT_EQ(RaisedNumber([] { ReadBoreholeDesignFile(FilePath("missing.zav")); }),
+              runtime::kFileNotFound);
+}
+
+TEST(BoreholeDesignFile, DatesWithATimeOfDayAreRead) {
+    const auto path = FilePath("Time.zav");
+    WriteBoreholeDesignFile(path, DistinctFile());
+    auto lines = Lines(path);
+    lines[4] = "#2019-07-04 13:45:00#";
+    WriteLines(path, lines);
+    EXPECT_EQ(ReadBoreholeDesignFile(path).information.currentDate, year{2019} / month{7} / day{4});
+}
+
+TEST(BoreholeDefaultsFile, HoldsTheInputsOfTheDesignInItsOwnLayout) {
+    const auto path = FilePath("vtybh.ini");
+    const BoreholeDesignFile file = DistinctFile();
+    WriteBoreholeDefaultsFile(path, {file.design, "AcmeSeries 9"});
+    const auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 53u);
+    EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
+    EXPECT_EQ(lines[1], "Borehole Design");
+    EXPECT_EQ(lines[23], "Brine X");
+    EXPECT_EQ(lines[47], "AcmeSeries 9");
+    EXPECT_EQ(lines[51], "1");  // fixed length mode
+    EXPECT_EQ(lines[52], "8");
+
+    // Read over a new design: the inputs come from the file, everything else stays.
+    BoreholeDefaults start{NewBoreholeDesign(false), ""};
+    const BoreholeDefaults read = ReadBoreholeDefaultsFile(path, start);
+    const BoreholeDesign& d = file.design;
+    EXPECT_EQ(read.activeSeries, "AcmeSeries 9");
+    EXPECT_EQ(read.design.inletTemp, d.inletTemp);
+    EXPECT_EQ(read.design.unitOutletTemp, d.unitOutletTemp);
+    EXPECT_EQ(read.design.otherFluidName, "Brine X");
+    EXPECT_EQ(read.design.patternRows, d.patternRows);
+    EXPECT_DOUBLE_EQ(read.design.pumpMotorEfficiency, d.pumpMotorEfficiency);
+    EXPECT_TRUE(read.design.fixedLengthMode);
+    EXPECT_DOUBLE_EQ(read.design.savedFixedLength, d.fixedLength);
+    EXPECT_EQ(read.design.soilType, 8);
+    // Not in the defaults file.
+    EXPECT_EQ(read.design.extraKW, start.design.extraKW);
+    EXPECT_EQ(read.design.gridFileName, "ZAV_No_Grid_File");
+    EXPECT_EQ(read.design.results, start.design.results);
+}
+
+TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
+    const auto path = FilePath("vtybh.ini");
+    WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
+    auto lines = Lines(path);
+    const BoreholeDefaults start{NewBoreholeDesign(false), ""};
+
+    lines[0] = "Vantry Initialization File Version 4.0";
+    lines.resize(48);
+    WriteLines(path, lines);
+    const auto v40 = ReadBoreholeDefaultsFile(path, start);
+    EXPECT_DOUBLE_EQ(v40.design.freezePoint, 32);
+    EXPECT_DOUBLE_EQ(v40.design.diffusionLimit, 30);
+    EXPECT_DOUBLE_EQ(v40.design.fixedLength, 300);
+    EXPECT_FALSE(v40.design.fixedLengthMode);
+    EXPECT_EQ(v40.design.soilType, 3);
+
+    WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
+    lines = Lines(path);
+    lines[0] = "Vantry Initialization File Version 5.0";
+    lines.resize(52);
+    WriteLines(path, lines);
+    const auto v50 = ReadBoreholeDefaultsFile(path, start);
+    EXPECT_TRUE(v50.design.fixedLengthMode);
+    EXPECT_EQ(v50.design.soilType, 3);
+
+    lines.resize(30);  // ends after line 30 although it says 5.0
+    WriteLines(path, lines);
+    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDefaultsFile(path, start); }),
+              runtime::kInputPastEndOfFile);
+}
+
+}  // namespace
+}  // namespace borehole

@@ -1,0 +1,165 @@
+// Saving a borehole design and opening it again through the main window's File commands; the
+// defaults file that the save leaves for new windows; files that cannot be read whole.
+#include <QCheckBox>
+
+#include "design/borehole/BoreholeFiles.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+
+namespace borehole_tests {
+namespace {
+
+class DesignFilesTest : public BoreholeWindowTest {
+protected:
+    std::filesystem::path path(const char* name) const {
+        return std::filesystem::path(folder.path().toStdString()) / name;
+    }
+    // Save As with the file name the dialog is given.
+    void saveAs(const std::filesystem::path& target) {
+        dialogs.fileAnswers.push_back(QString::fromStdString(target.string()));
+        click("mnuFileSaveAs");
+    }
+    static void closeWindow(frmBHDesign& w) {
+        w.Unload();
+        settle();
+    }
+};
+
+TEST_F(DesignFilesTest, ASavedDesignOpensWithEveryValueItHad) {
+    frmBHDesign& w = newWindow();
+    type(w, "INProjectNameText", "Library");
+    type(w, "FLInletTempText(0)", "91.25");
+    type(w, "SOTimeText(1)", "55");
+    type(w, "PAPatternRowsText(0)", "8");
+    type(w, "PIPipeResistanceText", "0.09");
+    type(w, "EKWPumpPowerText(2)", "4.5");
+    const borehole::BoreholeDesign saved = w.design();
+    const ProjectInformation information = w.projectInformation();
+    saveAs(path("Site A.zav"));
+    EXPECT_EQ(w.Caption(), "Borehole Design Project - Site A");
+    dialogs.answers = {Answer::No};
+    closeWindow(w);
+    dialogs.messages.clear();
+
+    frmBHDesign& opened = openWindow(path("Site A.zav"));
+    EXPECT_EQ(opened.Caption(), "Borehole Design Project - Site A");
+    EXPECT_EQ(opened.FileName(), "Site A.zav");
+    EXPECT_EQ(opened.projectInformation(), information);
+    EXPECT_FALSE(opened.ResultsMarkedStale());
+    // A design opened from a file starts with the diffusion limit of 30 ft.
+    borehole::BoreholeDesign expected = saved;
+    expected.diffusionLimit = 30;
+    EXPECT_EQ(opened.design(), expected);
+    EXPECT_EQ(text(opened, "FLInletTempText(0)"), "91.3");
+    EXPECT_EQ(text(opened, "PIPipeResistanceText"), "0.090");  // the file's, not recomputed
+    EXPECT_EQ(text(opened, "SOTimeText(1)"), "30.0");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DesignFilesTest, SavingLeavesTheInputsForTheNextNewWindow) {
+    frmBHDesign& w = newWindow();
+    pick(w, "FLFluidTypeCombo", "Ethanol");
+    type(w, "SOGroundTempText", "55");
+    saveAs(path("First.zav"));
+    frmBHDesign& next = newWindow();
+    EXPECT_EQ(next.design().fluidType, 2);
+    EXPECT_DOUBLE_EQ(next.design().groundTemp, 55);
+    EXPECT_EQ(next.projectInformation().projectName, "");
+    EXPECT_TRUE(next.ResultsMarkedStale());
+}
+
+TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
+    borehole::BoreholeDesignFile file;
+    file.information = NewProjectInformation();
+    file.design = borehole::NewBoreholeDesign(false);
+    file.design.results.requiredLength = {5000, 4000};
+    file.link = {"frmZoneManage", "AcmeSeries 9", "gone.zon", "zones", 3};
+    borehole::WriteBoreholeDesignFile(path("Linked.zav"), file);
+    frmBHDesign& w = openWindow(path("Linked.zav"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Loads file not found.");
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Information);
+    EXPECT_TRUE(w.linkType().isEmpty());
+    EXPECT_TRUE(w.workingZoneFile().isEmpty());
+    EXPECT_FALSE(w.workingFileCheck());
+    EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
+    EXPECT_EQ(w.zoneNumber(), 0);  // no zones were taken
+    EXPECT_EQ(w.activeSeries(), "AcmeSeries 9");
+}
+
+TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsItsDefaults) {
+    writeFile(path("Short.zav"), "Vantry Data File Version 6.5\nBorehole Design\nLibrary\n");
+    frmBHDesign& w = openWindow(path("Short.zav"));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(w.Caption(), "Borehole Design Project - Short");
+    EXPECT_EQ(w.projectInformation().projectName, "");
+    EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 85);
+}
+
+TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
+    const auto grid = platform::ProgramFolder() / "Grid Files";
+    writeFile(grid / "field.txt", "Metric\n0,0\n6,0\n");
+    borehole::BoreholeDesignFile file;
+    file.information = NewProjectInformation();
+    file.design = borehole::NewBoreholeDesign(false);
+    file.design.useExternalFile = true;
+    file.design.gridFileName = "field.txt";
+    file.design.boreholeNumber = 2;
+    file.design.fixedLengthMode = true;
+    file.design.fixedLength = 280;
+    borehole::WriteBoreholeDesignFile(path("Grid.zav"), file);
+
+    frmBHDesign& w = openWindow(path("Grid.zav"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(control<QCheckBox>(w, "PAUseExternalFileCheck(1)").isChecked());
+    EXPECT_EQ(w.design().boreholeNumber, 2);
+    EXPECT_TRUE(w.useGFunction());
+    EXPECT_FALSE(enabled(w, "PAPatternRowsText(0)"));
+    EXPECT_TRUE(control<QCheckBox>(w, "PAFixedLengthModeCheck").isChecked());
+    EXPECT_EQ(text(w, "PASeparationText(2)"), "280");
+    dialogs.answers = {Answer::No};
+    closeWindow(w);
+
+    // With the grid file gone the design falls back to its rows, with one message.
+    std::filesystem::remove(grid / "field.txt");
+    frmBHDesign& again = openWindow(path("Grid.zav"));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Save Grid.zav before closing?",
+                                                    "Grid file verification error."}));
+    EXPECT_FALSE(again.design().useExternalFile);
+    EXPECT_FALSE(control<QCheckBox>(again, "PAUseExternalFileCheck(0)").isChecked());
+    EXPECT_EQ(again.design().boreholeNumber, 24);
+    EXPECT_TRUE(enabled(again, "PAPatternRowsText(0)"));
+}
+
+TEST_F(DesignFilesTest, ADesignThatCouldNotBeWrittenKeepsItsClosingWindowOpen) {
+    frmBHDesign& w = newWindow();
+    saveAs(path("Keep.zav"));
+    w.setDirectoryName(path("no such folder"));
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes};
+    EXPECT_FALSE(w.Unload());
+    ASSERT_GE(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.endsWith(" - 75"))
+        << dialogs.messages[1].text.toStdString();
+    EXPECT_EQ(openWindows("frmBHDesign"), 1);
+    EXPECT_TRUE(main().mnuFileSave()->isEnabled());
+}
+
+TEST_F(DesignFilesTest, ClosingTheWindowTakesItOutOfTheRegistry) {
+    frmBHDesign& w = newWindow();
+    ASSERT_TRUE(registry().bHExists(1));
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(w.Unload());
+    EXPECT_TRUE(registry().bHExists(1));
+    dialogs.answers = {Answer::No};
+    EXPECT_TRUE(w.Unload());
+    EXPECT_FALSE(registry().bHExists(1));
+    EXPECT_EQ(registry().windowCounter(), 0);
+    EXPECT_FALSE(main().mnuFilePrint()->isEnabled());
+    EXPECT_FALSE(main().mnuFileSave()->isEnabled());
+    EXPECT_EQ(dialogs.messages.back().text, "Save Borehole Design Project #1 before closing?");
+    EXPECT_EQ(dialogs.messages.back().title, "Save Dialog");
+}
+
+}  // namespace
+}  // namespace borehole_tests

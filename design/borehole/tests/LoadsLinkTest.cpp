@@ -1,0 +1,291 @@
+// A borehole window linked to a loads window: taking and pushing the zones, the activation
+// that takes them, the design conditions and units that go back, the close step that empties
+// and unlinks the loads window, and the print hand-off.
+#include <QListWidget>
+
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "design/borehole/tests/FakeLoadsWindow.h"
+#include "loads/LoadsPanel.h"
+
+namespace borehole_tests {
+namespace {
+
+class LoadsLinkTest : public BoreholeWindowTest {
+protected:
+    void TearDown() override {
+        frmBHDesign::ReportPrinter = {};
+        loads_.clear();
+        BoreholeWindowTest::TearDown();
+    }
+
+    FakeLoadsWindow& openLoads(const char* formName = "frmAvgBlock") {
+        loads_.push_back(std::make_unique<FakeLoadsWindow>(main(), formName));
+        if (QLatin1String(formName) == QLatin1String("frmAvgBlock")) {
+            registry().setFrmAvgBlockWindowExists(true);
+        } else {
+            registry().setFrmZoneManageWindowExists(true);
+        }
+        return *loads_.back();
+    }
+    static void link(frmBHDesign& w, FakeLoadsWindow& loads) {
+        w.setLinkType(loads.objectName());
+        w.setLoadsHome(&loads);
+    }
+    static QListWidget& zoneList(FakeLoadsWindow& loads) {
+        return loads.control<QListWidget>("LOZoneList");
+    }
+
+private:
+    std::vector<std::unique_ptr<FakeLoadsWindow>> loads_;
+};
+
+TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(3);
+    loads.selectEntries({0, 2});
+    loads.loadsPanel().conditions = {2.5, {80, 45}, "AcmeSeries 9", {67, 70}, {55, 100}};
+    loads.loadsPanel().zones.workingFile = {true, "house.zon", "zones"};
+    loads.LOSaveCommand()->setEnabled(true);
+    ProjectInformation info = w.projectInformation();
+    info.projectName = "Library";
+    info.comments = "not for the loads window";
+    w.setProjectInformation(info);
+    w.ClearResultsStale();
+
+    w.TransferLoadsVariablesIn();
+    ASSERT_EQ(w.zoneNumber(), 3);
+    EXPECT_EQ(w.zoneCount(), 3);
+    EXPECT_EQ(w.ZoneList(2).name(), "Zone 3");
+    EXPECT_DOUBLE_EQ(w.ZoneList(2).gains(1, 0), 30);
+    EXPECT_DOUBLE_EQ(w.ZoneList(2).totalLoads(6, 0), 902);
+    EXPECT_DOUBLE_EQ(w.ZoneList(2).hours(0), 1002);
+    EXPECT_EQ(w.ZoneList(2).pump()->name(), "HP-2");
+    EXPECT_NE(w.ZoneList(2).pump(), loads.ZoneList(2).pump());  // a copy, not the same pump
+    EXPECT_EQ(loads.designLinkID(), w.myID());
+    EXPECT_DOUBLE_EQ(w.design().flowRate, 2.5);
+    EXPECT_EQ(text(w, "FLFlowRateText"), "2.5");
+    EXPECT_EQ(text(w, "FLInletTempText(2)"), "80.0");
+    EXPECT_EQ(w.activeSeries(), "AcmeSeries 9");
+    EXPECT_EQ(w.workingZoneFile(), "house.zon");
+    EXPECT_TRUE(w.workingFileCheck());
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_EQ(loads.pumpUpdates, 0);  // nothing went back
+    EXPECT_EQ(loads.information.projectName, "Library");
+    EXPECT_EQ(loads.information.comments, "");
+    EXPECT_FALSE(shown(w, "imgLinkLight(2)"));
+    EXPECT_FALSE(shown(loads, "imgLinkLight(4)"));
+    EXPECT_TRUE(shown(loads, "LOHoursText(1)"));
+}
+
+TEST_F(LoadsLinkTest, APullMarksTheResultsStaleOnlyWhenTheLoadsChanged) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(2);
+    w.TransferLoadsVariablesIn();
+    w.ClearResultsStale();
+    w.TransferLoadsVariablesIn();
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    loads.loadsPanel().zones.ZoneList[1].setHours(1, 250);
+    w.TransferLoadsVariablesIn();
+    EXPECT_TRUE(w.ResultsMarkedStale());
+
+    loads.setZones(0);
+    w.ClearResultsStale();
+    w.TransferLoadsVariablesIn();
+    EXPECT_EQ(w.zoneNumber(), 0);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
+TEST_F(LoadsLinkTest, ThePushPutsTheCopyBackWithTheSaveStateOfTheLastPull) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(3);
+    loads.selectEntries({2});
+    loads.LOSaveCommand()->setEnabled(true);
+    w.TransferLoadsVariablesIn();
+
+    loads.setZones(1);
+    loads.LOSaveCommand()->setEnabled(false);
+    w.TransferLoadsVariablesOut();
+    EXPECT_TRUE(loads.transferCalls.empty());  // the loads window holds nothing unsaved
+    ASSERT_EQ(loads.zoneNumber(), 3);
+    EXPECT_EQ(loads.loadsPanel().zones.zoneCount, 3);
+    EXPECT_EQ(loads.ZoneList(1).name(), "Zone 2");
+    EXPECT_DOUBLE_EQ(loads.ZoneList(2).gains(1, 0), 30);
+    EXPECT_EQ(zoneList(loads).item(0)->text(), "Zone 1");
+    EXPECT_TRUE(zoneList(loads).item(2)->isSelected());
+    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    EXPECT_EQ(loads.loadsPanel().zones.workingFile.workingZoneFile, "");
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.flowRate, 3.0);
+
+    w.ReDimZoneList(0);
+    w.setZoneNumber(0);
+    w.TransferLoadsVariablesOut();
+    EXPECT_EQ(loads.zoneNumber(), 0);
+    EXPECT_EQ(zoneList(loads).count(), 0);
+}
+
+TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
+    frmBHDesign& first = newWindow();
+    frmBHDesign& second = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(first, loads);
+    link(second, loads);
+    loads.setZones(1);
+    second.TransferLoadsVariablesIn();
+    loads.setZones(2);
+    first.TransferLoadsVariablesIn();  // the loads window now shows the first design
+    loads.setZones(4);                 // and the user changes it
+    loads.LOSaveCommand()->setEnabled(true);
+
+    second.TransferLoadsVariablesOut();
+    EXPECT_EQ(loads.transferCalls, (std::vector<int16_t>{second.myID()}));
+    EXPECT_EQ(first.zoneNumber(), 4);
+    EXPECT_EQ(loads.zoneNumber(), 1);
+    EXPECT_FALSE(loads.LOSaveCommand()->isEnabled());  // as when the second design pulled
+
+    // The first design gets its changes back, still unsaved, at its next push.
+    loads.setDesignLinkID(second.myID());
+    loads.LOSaveCommand()->setEnabled(false);
+    first.TransferLoadsVariablesOut();
+    EXPECT_EQ(loads.zoneNumber(), 4);
+    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+}
+
+TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowThatShowsTheDesign) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(2);
+    loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
+    main().ActivateCurrentChild();
+    EXPECT_EQ(w.zoneNumber(), 2);
+    EXPECT_EQ(loads.designLinkID(), 1);
+}
+
+TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    enter(w, "FLInletTempText(0)", "80");
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.inletTemp[0], 80);
+    EXPECT_EQ(loads.pumpUpdates, 1);
+    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    enter(w, "FLFlowRateText", "2.8");
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.flowRate, 2.8);
+    clickOn(w, "PAFixedLengthModeCheck");
+    EXPECT_EQ(loads.pumpUpdates, 3);
+
+    // The window the user switched brings its loads window along ...
+    click("Metric");
+    EXPECT_TRUE(loads.MetricCheck()->isChecked());
+    // ... and a window that is not active follows its loads window.
+    frmBHDesign& other = newWindow();
+    click("English");
+    ASSERT_NE(&other, &w);
+    EXPECT_TRUE(loads.MetricCheck()->isChecked());
+    w.MetricCheck()->setChecked(false);
+    EXPECT_TRUE(w.MetricCheck()->isChecked());
+    EXPECT_EQ(text(w, "FLFlowRateText"), "10.6");
+}
+
+TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(2);
+    w.TransferLoadsVariablesIn();
+    loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
+    loads.LOSaveCommand()->setEnabled(true);
+
+    // No to the design, Cancel to the zones: the design closes, the zones stay.
+    dialogs.answers = {Answer::No, Answer::Cancel};
+    EXPECT_TRUE(w.Unload());
+    EXPECT_EQ(messageTexts(),
+              (std::vector<QString>{"Save Borehole Design Project #1 before closing?",
+                                    "Save Untitled.zon before closing?"}));
+    EXPECT_EQ(loads.zoneNumber(), 2);
+    EXPECT_EQ(loads.resets, 0);
+    EXPECT_EQ(loads.windowTitle(), "Average Block Loads");
+    EXPECT_FALSE(shown(loads, "imgLinkLight(0)"));
+    EXPECT_TRUE(shown(loads, "imgLinkLight(6)"));
+    EXPECT_EQ(loads.information.projectName, "");
+    EXPECT_EQ(loads.information.currentDate, QDate::currentDate());
+}
+
+TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(2);
+    w.TransferLoadsVariablesIn();
+    dialogs.fileAnswers.push_back(QString::fromStdString(
+        (std::filesystem::path(folder.path().toStdString()) / "Yes.zav").string()));
+    click("mnuFileSaveAs");
+    loads.LOSaveCommand()->setEnabled(true);
+    dialogs.messages.clear();
+    // Yes to the design, No to its zone file question.
+    dialogs.answers = {Answer::Yes, Answer::No};
+    EXPECT_TRUE(w.Unload());
+    EXPECT_EQ(messageTexts(),
+              (std::vector<QString>{"Save Yes.zav before closing?",
+                                    "Would you like to save the modified zone file first?"}));
+    EXPECT_EQ(loads.zoneNumber(), 0);
+    EXPECT_EQ(loads.resets, 1);
+}
+
+TEST_F(LoadsLinkTest, ACancelledCloseLeavesTheWindowOpenAndTheLoadsWindowUnlinked) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads("frmZoneManage");
+    link(w, loads);
+    loads.setWindowTitle("Zone Manager - Borehole Design Project #1");
+    dialogs.answers = {Answer::Cancel};
+    EXPECT_FALSE(w.Unload());
+    EXPECT_EQ(loads.windowTitle(), "Zone Manager");
+    EXPECT_EQ(w.linkType(), "frmZoneManage");
+    EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
+}
+
+TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    loads.setZones(1);
+    loads.LOSaveCommand()->setEnabled(true);
+    dialogs.answers = {Answer::Yes};
+    EXPECT_EQ(w.checkZoneFile(), 6);  // the zone file's own dialog is cancelled
+    EXPECT_TRUE(w.zoneSaveCancelled());
+    EXPECT_TRUE(registry().saveCancelled());
+    EXPECT_EQ(dialogs.messages.back().text, "Project file not saved.");
+}
+
+TEST_F(LoadsLinkTest, PrintHandsTheChosenReportToTheReportBuilders) {
+    frmBHDesign& w = newWindow();
+    std::vector<std::pair<frmBHDesign::Report, bool>> printed;
+    frmBHDesign::ReportPrinter = [&](frmBHDesign& window, frmBHDesign::Report report, bool fill) {
+        EXPECT_EQ(&window, &w);
+        printed.emplace_back(report, fill);
+    };
+    using Report = frmBHDesign::Report;
+    for (const int16_t option : {0, 1, 3, 5, 7}) {
+        registry().setPrintOption(option);
+        w.Print_Click();
+    }
+    click("mnuResidential");
+    registry().setPrintOption(0);
+    w.Print_Click();
+    EXPECT_EQ(printed, (std::vector<std::pair<Report, bool>>{
+                           {Report::Concise, false},
+                           {Report::Detailed, false},
+                           {Report::InputsLoadsTemperatures, true},
+                           {Report::TemperaturesSimple, true},
+                           {Report::Residential, false},
+                       }));
+}
+
+}  // namespace
+}  // namespace borehole_tests

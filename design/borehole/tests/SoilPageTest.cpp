@@ -1,0 +1,123 @@
+// The soil page: ground temperature, soil properties and the soil list, prediction time with
+// its compact mirror, and the diffusion limit.
+#include "app/frmBrowser.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+
+namespace borehole_tests {
+namespace {
+
+TEST_F(BoreholeWindowTest, GroundTemperatureResetsAndFreezesAsTheEntryRulesSay) {
+    frmBHDesign& w = newWindow();
+    type(w, "SOGroundTempText", "250");
+    EXPECT_DOUBLE_EQ(w.design().groundTemp, 62);
+    EXPECT_EQ(text(w, "SOGroundTempText"), "62.0");
+    type(w, "SOGroundTempText", "");
+    EXPECT_DOUBLE_EQ(w.design().groundTemp, 0);
+    leave(w, "SOGroundTempText");
+    EXPECT_DOUBLE_EQ(w.design().groundTemp, 32);
+    EXPECT_EQ(text(w, "SOGroundTempText"), "32.0");
+
+    click("Metric");
+    type(w, "SOGroundTempText", "-20");  // below 0 deg F
+    EXPECT_DOUBLE_EQ(w.design().groundTemp, 62);
+    EXPECT_EQ(text(w, "SOGroundTempText"), "16.7");
+}
+
+TEST_F(BoreholeWindowTest, SoilPropertiesAreRepairedOutOfRangeOrWhenLeftAtZero) {
+    frmBHDesign& w = newWindow();
+    type(w, "SOThermalDiffusivityText", "1500");
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.75);
+    EXPECT_EQ(text(w, "SOThermalDiffusivityText"), "0.75");
+    type(w, "SOThermalConductivityText", "0");
+    leave(w, "SOThermalConductivityText");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
+    EXPECT_EQ(text(w, "SOThermalConductivityText"), "1.30");
+    type(w, "SOThermalConductivityText", "abc");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 0);
+    leave(w, "SOThermalConductivityText");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
+}
+
+TEST_F(BoreholeWindowTest, TheSoilListAppliesItsPresets) {
+    click("mnuResidential");
+    frmBHDesign& w = newWindow();
+    pick(w, "SOSoilTypeCombo", "Dense Rock");
+    EXPECT_EQ(w.design().soilType, 8);
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 2.0);
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 1.2);
+    click("Metric");
+    EXPECT_EQ(text(w, "SOThermalConductivityText"), "3.46");
+    EXPECT_EQ(text(w, "SOThermalDiffusivityText"), "0.111");
+    // Activation keeps conductivity and diffusivity with the soil type.
+    click("mnuResidential");
+    click("mnuResidential");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 2.0);
+
+    auto& soils = control<QComboBox>(w, "SOSoilTypeCombo");
+    soils.setEditText("Clay, my own");
+    emit soils.activated(-1);
+    EXPECT_EQ(w.design().soilType, 3);
+    EXPECT_EQ(w.design().otherSoilName, "Clay, my own");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 0.75);
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.6);
+}
+
+TEST_F(BoreholeWindowTest, ThePredictionTimeBoxesMirrorEachOther) {
+    frmBHDesign& w = newWindow();
+    type(w, "SOTimeText(0)", "25");
+    EXPECT_EQ(text(w, "SOTimeText(2)"), "25");
+    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 25);
+    type(w, "SOTimeText(2)", "2000");
+    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 10);
+    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
+    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
+
+    type(w, "SOTimeText(0)", "");
+    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 0);
+    leave(w, "SOTimeText(0)");
+    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
+    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
+
+    // Leaving the compact box at 10 writes both boxes afresh; leaving the page box does not.
+    type(w, "SOTimeText(0)", "10");
+    leave(w, "SOTimeText(0)");
+    EXPECT_EQ(text(w, "SOTimeText(2)"), "10");
+    leave(w, "SOTimeText(2)");
+    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
+}
+
+TEST_F(BoreholeWindowTest, AnUnreadableDiffusionLimitResetsTheModellingTime) {
+    frmBHDesign& w = newWindow();
+    type(w, "SOTimeText(0)", "25");
+    type(w, "SOTimeText(1)", "500");
+    EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 500);
+    type(w, "SOTimeText(1)", "1500");
+    EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 30);
+    EXPECT_EQ(text(w, "SOTimeText(1)"), "30.0");
+
+    w.ClearResultsStale();
+    type(w, "SOTimeText(1)", "");
+    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 10);
+    EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 30);
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    leave(w, "SOTimeText(1)");
+    EXPECT_EQ(text(w, "SOTimeText(1)"), "");
+    EXPECT_EQ(text(w, "SOTimeText(0)"), "25");
+}
+
+TEST_F(BoreholeWindowTest, TheSoilButtonsOpenTheTablesTheCalculatorAndTheModellingHelp) {
+    frmBHDesign& w = newWindow();
+    clickOn(w, "SOSoilCommand(0)");
+    auto* tables = qobject_cast<frmBrowser*>(main().ActiveForm());
+    ASSERT_NE(tables, nullptr);
+    EXPECT_TRUE(tables->StartingAddress().endsWith("HelpFiles/SoilTables.html"));
+    clickOn(w, "SOSoilCommand(1)");
+    EXPECT_EQ(activeName(), "frmDiffusivityCalc");
+    clickOn(w, "SOModelingTimeButton");
+    auto* help = qobject_cast<frmBrowser*>(main().ActiveForm());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->StartingAddress().endsWith("HelpFiles/ModelingTimeinfo.htm"));
+}
+
+}  // namespace
+}  // namespace borehole_tests
