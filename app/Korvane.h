@@ -25,6 +25,7 @@ class BrowserHelpViewer;
 class ChildWindow;
 class DesignWindow;
 class DocumentWindow;
+class LoadsWindow;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -135,6 +136,25 @@ public:
 
     // The link machinery's Unlink command, which the loads windows' close steps run.
     void mnuUnlink_Click();
+    // The link options dialog's last choice: 0 average block loads window, 1 zone manager, 100
+    // cancelled. 0 at start; kept until the program ends.
+    int16_t LinkOption() const { return LinkOption_; }
+    void setLinkOption(int16_t value) { LinkOption_ = value; }
+    // Makes the design window with link id `incomingID` take the zones of its loads window;
+    // an id that names no open design window does nothing.
+    void TransferCall(int16_t incomingID);
+    // Ends the link of one design window at a registry index (1-50); an index without an open
+    // window of that kind does nothing.
+    void BHUnlink(int16_t index);
+    void SWUnlink(int16_t index);
+    void HZUnlink(int16_t index);
+    // After a design window left `loads`: plain caption, lights after the remaining links,
+    // cleared project information. Its zones stay. Does nothing while no loads window is open.
+    void cleanupLinks(LoadsWindow& loads);
+    // A loads window's unit switch reaching the borehole or surface-water window at a registry
+    // index (1-50): that window takes the loads window's units when the loads caption names it.
+    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads);
+    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads);
 
     // Tables > Soil Properties: the soil reference page in a new browser window. The
     // diffusivity calculator's, the design windows' and the conductivity window's soil buttons
@@ -152,6 +172,16 @@ public:
     // after Cancel; closing the dialog otherwise keeps the value.
     int16_t TransferOption() const { return TransferOption_; }
     void setTransferOption(int16_t value) { TransferOption_ = value; }
+    // The monthly loads importer leaves the load factor of each mode's peak month here (0
+    // cooling, 1 heating) for the loads windows' transfer; it is current after every redraw.
+    double import1TransferPLFm(int mode) const { return import1TransferPLFm_.at(mode); }
+    void setImport1TransferPLFm(int mode, double value) { import1TransferPLFm_.at(mode) = value; }
+    // Fills the open importer from the loads engine's monthly buffers and shows its cooling
+    // table; the loads window is not used. Without an open importer nothing happens.
+    void TransferValuesToImport1(LoadsWindow& loads);
+    // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
+    // calculator and runs its Calculate; without both windows nothing happens.
+    void TransferValuesFromImport1ToCalc(int16_t mode);
 
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
@@ -213,6 +243,13 @@ private:
     void mnuShowToolbar_Click();
     void setResidentialView(bool residential);
     void mnuLink_Click();
+    // The link command's two cases: a design window links itself, or the one unlinked design
+    // window is linked to the active loads window.
+    void linkDesignWindow(DesignWindow& design);
+    void linkFromLoadsWindow(LoadsWindow& loads);
+    // Ends one design window's link; the kind's unlink operations run it.
+    void unlinkDesign(DesignWindow* design);
+    void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);
 
     // Tables and Help menus.
     void FluidProperties_Click();
@@ -260,6 +297,8 @@ private:
     QPointer<frmImport1> NewFrmImport1_;
     std::array<double, 2> transferPLFm_{};
     int16_t TransferOption_ = 0;
+    int16_t LinkOption_ = 0;
+    std::array<double, 2> import1TransferPLFm_{};
     // Shows the help pages for the help wrapper while the main window lives.
     std::unique_ptr<BrowserHelpViewer> helpViewer_;
 };

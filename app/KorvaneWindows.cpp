@@ -300,12 +300,3 @@ void Korvane::Import1_Click(const QString& importFileName, int16_t fileType) {
 }
 
 void Korvane::mnuMonthlyLoadsImport_Click() { Import1_Click(QString(), 0); }
-
-void Korvane::mnuLink_Click() {
-    // Linking a design window to a loads window belongs to the link machinery.
-}
-
-void Korvane::mnuUnlink_Click() {
-    // Breaking links belongs to the link machinery; until a window can be linked there is
-    // nothing to break.
-}

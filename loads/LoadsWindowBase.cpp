@@ -68,6 +68,7 @@ bool LoadsWindowBase::ResidentialView() const { return korvane().ResidentialView
 
 void LoadsWindowBase::Import1_Click(const QString& importFileName, int16_t fileType) {
     korvane().Import1_Click(importFileName, fileType);
+    korvane().TransferValuesToImport1(*this);
 }
 
 QAbstractButton* LoadsWindowBase::LOSaveCommand() const { return saveCommand_; }

@@ -17,7 +17,7 @@ namespace LoadsTransfers {
 bool TransferEqvHourCalcValues(Korvane& main, LoadsWindow& window);
 
 // The importer's monthly totals and peaks, largest peak, hours and peak-month factor, both
-// modes. The importer keeps no results yet, so nothing is written: false.
+// modes; the factor is kept as limited. True when a zone was written.
 bool TransferValuesFromImport1ToLoadsModule(Korvane& main, LoadsWindow& window);
 
 }  // namespace LoadsTransfers

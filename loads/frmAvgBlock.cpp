@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kEditionAddressText = 108;
-constexpr int kAverageBlockLoadsText = 1030;
 constexpr double kLitresPerGallon = 3.785412;
 
 // The window's own captions.
@@ -35,12 +34,6 @@ constexpr std::pair<const char*, int> kCaptions[] = {
 };
 constexpr int kJanuaryText = 5113;
 constexpr int kTotalText = 1511;
-
-// The part of a design window's caption that names its design: after the first "-", or all.
-QString CaptionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
-    return dash < 0 ? caption : caption.mid(dash + 1);
-}
 
 }  // namespace
 
@@ -111,19 +104,10 @@ void frmAvgBlock::InitializeVariables() {
 void frmAvgBlock::MetricCheck_Click() {
     handle([this] {
         const FillingControls filling(*this);
-        // Linked design windows follow this window's units, so a linked pair shows the same.
-        const QString ours = modResource::ResourceQText(kAverageBlockLoadsText);
-        const bool metricNow = metric();
-        for (int index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            for (const int16_t kind : {2, 0, 1}) {  // surface water, borehole, horizontal
-                DocumentWindow* design = korvane().Get_Design_Module_Form(kind, index);
-                if (design == nullptr || design->MetricCheck() == nullptr) continue;
-                if (design->MetricCheck()->isChecked() == metricNow) continue;
-                if (Caption() != ours + QStringLiteral(" - ") + CaptionTail(design->Caption())) {
-                    continue;
-                }
-                design->MetricCheck()->setChecked(metricNow);
-            }
+        // Linked surface-water and borehole windows that this window shows follow its units.
+        for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+            korvane().LinkedSWSetMetric(index, *this);
+            korvane().LinkedBHSetMetric(index, *this);
         }
         box("txtImport1").hide();
         SetFluidsTabbedPaneSwitchVariables();
@@ -135,9 +119,9 @@ void frmAvgBlock::MetricCheck_Click() {
 
 void frmAvgBlock::TransferCall(int16_t id) {
     if (designLinkID() == id) return;
-    // Here the design that last took this window's loads takes them again, so that changes made
-    // here reach it before design `id` pushes its own copy in. Routing a link id to its design
-    // window and that window's TransferLoadsVariablesIn belong to the link machinery.
+    // The design that last took this window's zones takes them again, so that changes made
+    // here reach it before design `id` pushes its own copy in.
+    korvane().TransferCall(designLinkID());
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {

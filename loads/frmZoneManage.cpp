@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kZoneManagerText = 1031;
 constexpr int kHeatPumpsTabText = 2008;
 constexpr int kLoadsTabText = 2009;
 constexpr int kFlowRateText = 3213;
@@ -36,12 +35,6 @@ constexpr std::pair<const char*, int> kResidentialCaptions[] = {
     {"LOLoadsLabel(1)", 582},  {"LOLoadsLabel(2)", 581},  {"LODesignLoadsFrame", 580},
     {"LOGainsLabel(0)", 2839}, {"LOGainsLabel(1)", 2840},
 };
-
-// The part of a design window's caption that names its design: after the first "-", or all.
-QString CaptionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
-    return dash < 0 ? caption : caption.mid(dash + 1);
-}
 
 }  // namespace
 
@@ -190,19 +183,10 @@ void frmZoneManage::layOutForView(bool residential) {
 void frmZoneManage::MetricCheck_Click() {
     handle([this] {
         const FillingControls filling(*this);
-        // Linked surface-water and borehole windows follow this window's units.
-        const QString ours = modResource::ResourceQText(kZoneManagerText);
-        const bool metricNow = metric();
-        for (int index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            for (const int16_t kind : {2, 0}) {  // surface water, borehole
-                DocumentWindow* design = korvane().Get_Design_Module_Form(kind, index);
-                if (design == nullptr || design->MetricCheck() == nullptr) continue;
-                if (design->MetricCheck()->isChecked() == metricNow) continue;
-                if (Caption() != ours + QStringLiteral(" - ") + CaptionTail(design->Caption())) {
-                    continue;
-                }
-                design->MetricCheck()->setChecked(metricNow);
-            }
+        // Linked surface-water and borehole windows that this window shows follow its units.
+        for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+            korvane().LinkedSWSetMetric(index, *this);
+            korvane().LinkedBHSetMetric(index, *this);
         }
         SetFluidsTabbedPaneSwitchVariables();
         SetHeatPumpTabbedPaneSwitchVariables();
@@ -218,9 +202,9 @@ void frmZoneManage::MetricCheck_Click() {
 
 void frmZoneManage::TransferCall(int16_t id) {
     if (designLinkID() == id) return;
-    // Here the design that last took this window's zones takes them again, so that changes
-    // made here reach it before design `id` pushes its own copy in. Routing a link id to its
-    // design window belongs to the link machinery.
+    // The design that last took this window's zones takes them again, so that changes made
+    // here reach it before design `id` pushes its own copy in.
+    korvane().TransferCall(designLinkID());
 }
 
 void frmZoneManage::SetFluidsTabbedPaneVariables() {

@@ -1,0 +1,276 @@
+// The main window's side of the design-loads link: the Link and Unlink commands, the routing of
+// a link id to its design window, and the clean-up of a loads window a design has left.
+//
+// None of these shows a message: nothing to link or unlink simply does nothing.
+#include <QCheckBox>
+#include <QDate>
+#include <QWidget>
+#include <array>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "design/DesignWindow.h"
+#include "loads/LoadsPanel.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "loads/link/frmLinkOptions.h"
+#include "loads/link/modFun.h"
+
+namespace {
+
+constexpr int kHighestIndex = 50;
+// The lights the link switches.
+constexpr int kZoneManagerLight = 0;
+constexpr int kAvgBlockLight = 8;
+constexpr int kLoadsLinkedLight = 0;
+constexpr int kNotLinkedLight = 6;
+
+const QString kZoneManage = QStringLiteral("frmZoneManage");
+const QString kAvgBlock = QStringLiteral("frmAvgBlock");
+
+int DesignLinkLight(const QString& linkType) {
+    return linkType == kZoneManage ? kZoneManagerLight : kAvgBlockLight;
+}
+
+QWidget& Form(LoadsWindow& loads) { return *dynamic_cast<QWidget*>(&loads); }
+
+}  // namespace
+
+void Korvane::TransferCall(int16_t incomingID) {
+    // A loads window may still name a design that has since closed: nobody takes its changes.
+    if (DesignWindow* design = DesignWindow::OfLinkId(*this, incomingID)) {
+        design->TransferLoadsVariablesIn();
+    }
+}
+
+void Korvane::mnuLink_Click() {
+    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
+    QWidget* active = ActiveForm();
+    if (auto* design = dynamic_cast<DesignWindow*>(active)) {
+        if (design->linkType().isEmpty()) linkDesignWindow(*design);
+    } else if (auto* loads = dynamic_cast<LoadsWindow*>(active)) {
+        linkFromLoadsWindow(*loads);
+    }
+}
+
+void Korvane::linkDesignWindow(DesignWindow& design) {
+    bool toZoneManager = false;
+    if (registry_.frmAvgBlockWindowExists() && registry_.frmZoneManageWindowExists()) {
+        const int16_t kept = LinkOption_;
+        frmLinkOptions options(*this);
+        options.Form_Load();
+        options.exec();
+        if (LinkOption_ == frmLinkOptions::kCancelled) {
+            LinkOption_ = kept;
+            return;
+        }
+        toZoneManager = LinkOption_ == 1;
+    } else {
+        toZoneManager = registry_.frmZoneManageWindowExists();
+    }
+    LoadsWindow* loads = toZoneManager ? static_cast<LoadsWindow*>(NewFrmZoneManage_.data())
+                                       : static_cast<LoadsWindow*>(NewFrmAvgBlock_.data());
+    if (loads == nullptr) return;
+    const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
+    design.setLinkType(linkType);
+    design.setLoadsHome(loads);
+    Form(*loads).setWindowTitle(modFun::LoadsCaption(linkType, design.Caption()));
+    modFun::SetLinkLight(design, DesignLinkLight(linkType), true);
+    modFun::SetLinkLight(design, kNotLinkedLight, false);
+    modFun::SetLinkLight(Form(*loads), kNotLinkedLight, false);
+    // The first pull: the design starts from the zones the loads window holds now.
+    design.TransferLoadsVariablesIn();
+    modFun::SetLinkLight(Form(*loads), kLoadsLinkedLight, true);
+    loads->loadsPanel().conditions.activeSeries = design.activeSeries().toStdString();
+    loads->InitializeHeatPumpLists();
+}
+
+void Korvane::linkFromLoadsWindow(LoadsWindow& loads) {
+    int found = 0;
+    std::array<int, 3> lastIndex{};  // per kind, 0 for none
+    constexpr std::array<DesignKind, 3> kScanOrder{DesignKind::Borehole, DesignKind::SurfaceWater,
+                                                   DesignKind::Horizontal};
+    for (int index = 1; index <= kHighestIndex; ++index) {
+        for (size_t k = 0; k < kScanOrder.size(); ++k) {
+            DesignWindow* design = designWindow(kScanOrder[k], index);
+            if (design == nullptr || !design->linkType().isEmpty()) continue;
+            ++found;
+            lastIndex[k] = index;
+        }
+    }
+    // Several unlinked designs: the command cannot tell which one is meant.
+    if (found != 1) return;
+    DesignWindow* design = nullptr;
+    for (size_t k = 0; k < kScanOrder.size() && design == nullptr; ++k) {
+        if (lastIndex[k] != 0) design = designWindow(kScanOrder[k], lastIndex[k]);
+    }
+    const bool toZoneManager = loads.Name() == kZoneManage;
+    LoadsWindow* home = toZoneManager ? static_cast<LoadsWindow*>(NewFrmZoneManage_.data())
+                                      : static_cast<LoadsWindow*>(NewFrmAvgBlock_.data());
+    if (design == nullptr || home == nullptr) return;
+    const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
+    design->setLinkType(linkType);
+    design->setLoadsHome(home);
+    // No pull here: the caption now names the design, so its next activation pulls.
+    Form(*home).setWindowTitle(modFun::LoadsCaption(linkType, design->Caption()));
+    modFun::SetLinkLight(*design, DesignLinkLight(linkType), true);
+    modFun::SetLinkLight(Form(loads), kLoadsLinkedLight, true);
+    modFun::SetLinkLight(*design, kNotLinkedLight, false);
+    modFun::SetLinkLight(Form(loads), kNotLinkedLight, false);
+    loads.InitializeHeatPumpLists();
+}
+
+namespace {
+
+bool IsLoadsForm(const QWidget* window) {
+    return window != nullptr &&
+           (window->objectName() == kAvgBlock || window->objectName() == kZoneManage);
+}
+
+}  // namespace
+
+void Korvane::mnuUnlink_Click() {
+    constexpr std::array<DesignKind, 3> kScanOrder{DesignKind::Borehole, DesignKind::SurfaceWater,
+                                                   DesignKind::Horizontal};
+    const auto unlinkKind = [this](DesignKind kind, int index) {
+        unlinkDesign(designWindow(kind, index));
+    };
+    // Pass 1: the active design window and every link to a loads window that has closed.
+    const QWidget* active = ActiveForm();
+    const QString activeCaption = active != nullptr ? active->windowTitle() : QString();
+    for (int index = 1; index <= kHighestIndex; ++index) {
+        for (DesignKind kind : kScanOrder) {
+            DesignWindow* design = designWindow(kind, index);
+            if (design == nullptr) continue;
+            const bool stale =
+                (design->linkType() == kZoneManage && !registry_.frmZoneManageWindowExists()) ||
+                (design->linkType() == kAvgBlock && !registry_.frmAvgBlockWindowExists());
+            if (stale) unlinkKind(kind, index);
+            if (active != nullptr && design->Caption() == activeCaption) unlinkKind(kind, index);
+        }
+    }
+    // Pass 2: the one design window linked to the active loads window.
+    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
+    const QString activeName = active != nullptr ? active->objectName() : QString();
+    int zoneManagerCount = 0;
+    int avgBlockCount = 0;
+    std::array<int, 3> lastIndex{};  // per kind in scan order, 0 for none
+    for (int index = 1; index <= kHighestIndex; ++index) {
+        for (size_t k = 0; k < kScanOrder.size(); ++k) {
+            DesignWindow* design = designWindow(kScanOrder[k], index);
+            if (design == nullptr) continue;
+            if (!(active != nullptr && design->Caption() == activeCaption) &&
+                !IsLoadsForm(active)) {
+                continue;
+            }
+            if (activeName != kAvgBlock && design->linkType() == kZoneManage) {
+                ++zoneManagerCount;
+                lastIndex[k] = index;
+            }
+            if (activeName != kZoneManage && design->linkType() == kAvgBlock) {
+                ++avgBlockCount;
+                lastIndex[k] = index;
+            }
+        }
+    }
+    const auto unlinkTheOne = [&](const QString& linkType) {
+        for (size_t k = 0; k < kScanOrder.size(); ++k) {
+            if (lastIndex[k] == 0) continue;
+            DesignWindow* design = designWindow(kScanOrder[k], lastIndex[k]);
+            if (design != nullptr && design->linkType() == linkType) unlinkDesign(design);
+            return;
+        }
+    };
+    if (avgBlockCount == 1) {
+        unlinkTheOne(kAvgBlock);
+    } else if (zoneManagerCount == 1) {
+        unlinkTheOne(kZoneManage);
+    }
+}
+
+void Korvane::BHUnlink(int16_t index) { unlinkDesign(designWindow(DesignKind::Borehole, index)); }
+void Korvane::SWUnlink(int16_t index) {
+    unlinkDesign(designWindow(DesignKind::SurfaceWater, index));
+}
+void Korvane::HZUnlink(int16_t index) { unlinkDesign(designWindow(DesignKind::Horizontal, index)); }
+
+void Korvane::unlinkDesign(DesignWindow* design) {
+    if (design == nullptr) return;
+    modFun::SetLinkLight(*design, kZoneManagerLight, false);
+    modFun::SetLinkLight(*design, kAvgBlockLight, false);
+    if (design->designKind() == DesignKind::Borehole) {
+        for (const char* name : {"CATimeDataCommand(0)", "CATimeDataCommand(1)",
+                                 "CATimeGraphCommand(0)", "CATimeGraphCommand(1)"}) {
+            if (auto* button = design->findChild<QWidget*>(QString::fromLatin1(name))) {
+                button->hide();
+            }
+        }
+    }
+    const QString linkType = design->linkType();
+    if (linkType == kAvgBlock || linkType == kZoneManage) {
+        design->setLinkType({});
+        LoadsWindow* loads = linkType == kAvgBlock
+                                 ? static_cast<LoadsWindow*>(NewFrmAvgBlock_.data())
+                                 : static_cast<LoadsWindow*>(NewFrmZoneManage_.data());
+        if (loads != nullptr) cleanupLinks(*loads);
+    }
+    modFun::SetLinkLight(*design, kNotLinkedLight,
+                         !modFun::LinkLightVisible(*design, kNotLinkedLight));
+    design->ReDimZoneList(0);
+    design->setZoneCount(0);
+    design->setZoneNumber(0);
+}
+
+void Korvane::cleanupLinks(LoadsWindow& loads) {
+    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
+    bool anyOpen = false;
+    bool anyLinked = false;
+    const QString formName = loads.Name();
+    for (int index = 1; index <= kHighestIndex; ++index) {
+        for (DesignKind kind :
+             {DesignKind::SurfaceWater, DesignKind::Borehole, DesignKind::Horizontal}) {
+            const DesignWindow* design = designWindow(kind, index);
+            if (design == nullptr) continue;
+            anyOpen = true;
+            if (design->linkType() == formName) anyLinked = true;
+        }
+    }
+    QWidget& form = Form(loads);
+    form.setWindowTitle(modFun::LoadsTitle(formName));
+    if (!anyLinked) {
+        modFun::SetLinkLight(form, kLoadsLinkedLight, false);
+        modFun::SetLinkLight(form, kNotLinkedLight, true);
+    }
+    if (!anyOpen) modFun::SetLinkLight(form, kNotLinkedLight, false);
+    for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
+                             "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
+        if (auto* control = form.findChild<QWidget*>(QString::fromLatin1(name))) control->show();
+    }
+    LoadsProjectInformation& information = loads.projectInformation();
+    information = LoadsProjectInformation{};
+    information.currentDate = QDate::currentDate();
+    information.projectStartDate = QDate::currentDate();
+}
+
+void Korvane::LinkedBHSetMetric(int16_t index, LoadsWindow& loads) {
+    linkedSetMetric(designWindow(DesignKind::Borehole, index), loads);
+}
+
+void Korvane::LinkedSWSetMetric(int16_t index, LoadsWindow& loads) {
+    linkedSetMetric(designWindow(DesignKind::SurfaceWater, index), loads);
+}
+
+void Korvane::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
+    if (design == nullptr || design->MetricCheck() == nullptr || loads.MetricCheck() == nullptr) {
+        return;
+    }
+    const bool metric = loads.MetricCheck()->isChecked();
+    if (design->MetricCheck()->isChecked() == metric) return;
+    // Only the design whose zones the loads window shows follows it.
+    const QString caption = Form(loads).windowTitle();
+    if (caption != modFun::LoadsCaption(kAvgBlock, design->Caption()) &&
+        caption != modFun::LoadsCaption(kZoneManage, design->Caption())) {
+        return;
+    }
+    design->MetricCheck()->setChecked(metric);
+}

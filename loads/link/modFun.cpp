@@ -1,0 +1,71 @@
+#include "loads/link/modFun.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <array>
+
+#include "app/modResource.h"
+
+namespace modFun {
+
+namespace {
+
+constexpr int32_t kAverageBlockLoadsText = 1030;
+constexpr int32_t kZoneManagerText = 1031;
+
+QWidget* Light(const QWidget& window, int index) {
+    return window.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index));
+}
+
+// A monotonic clock: a wait never spans a wrap such as midnight.
+void Wait(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+    }
+}
+
+}  // namespace
+
+void SetLinkLight(QWidget& window, int index, bool visible) {
+    if (QWidget* light = Light(window, index)) light->setVisible(visible);
+}
+
+bool LinkLightVisible(const QWidget& window, int index) {
+    const QWidget* light = Light(window, index);
+    return light != nullptr && !light->isHidden();
+}
+
+void AnimateLinkLights(QWidget& window, int16_t direction) {
+    if (direction != 0 && direction != 1) return;
+    constexpr std::array<int, 4> kOrder{0, 2, 4, 6};
+    std::array<bool, 4> before{};
+    for (size_t i = 0; i < kOrder.size(); ++i) before[i] = LinkLightVisible(window, kOrder[i]);
+    const int wait = direction == 0 ? 30 : 50;
+    for (size_t step = 0; step < kOrder.size(); ++step) {
+        const int index = direction == 0 ? kOrder[step] : kOrder[kOrder.size() - 1 - step];
+        SetLinkLight(window, index, true);
+        Wait(wait);
+        SetLinkLight(window, index, false);
+    }
+    for (size_t i = 0; i < kOrder.size(); ++i) SetLinkLight(window, kOrder[i], before[i]);
+}
+
+QString CaptionTail(const QString& designCaption) {
+    const qsizetype dash = designCaption.indexOf(QLatin1Char('-'));
+    return dash < 0 ? designCaption : designCaption.mid(dash + 1);
+}
+
+QString LoadsTitle(const QString& loadsFormName) {
+    return modResource::ResourceQText(loadsFormName == QLatin1String("frmZoneManage")
+                                          ? kZoneManagerText
+                                          : kAverageBlockLoadsText);
+}
+
+QString LoadsCaption(const QString& loadsFormName, const QString& designCaption) {
+    return LoadsTitle(loadsFormName) + QStringLiteral(" - ") + CaptionTail(designCaption);
+}
+
+}  // namespace modFun

@@ -1,0 +1,78 @@
+// The link options dialog as the user sees it, and the link-light animation.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "loads/link/frmLinkOptions.h"
+#include "loads/link/modFun.h"
+#include "loads/link/tests/LinkFixture.h"
+
+namespace link_tests {
+namespace {
+
+using LinkOptionsTest = LinkTest;
+
+TEST_F(LinkOptionsTest, ShowsItsTextsAndPreselectsTheLastChoice) {
+    struct Case {
+        int16_t last;
+        bool first, second;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{100, false, false}}) {
+        main().setLinkOption(c.last);
+        frmLinkOptions dialog(main());
+        dialog.Form_Load();
+        EXPECT_EQ(dialog.windowTitle(), "Type Of Link");
+        EXPECT_EQ(dialog.findChild<QLabel*>("lblLinkSelect")->text(),
+                  "Which type of loads module would you prefer?");
+        EXPECT_EQ(dialog.optLink(0).text(), "Average Block Loads");
+        EXPECT_EQ(dialog.optLink(1).text(), "Zone Manager");
+        EXPECT_EQ(dialog.optLink(0).isChecked(), c.first) << c.last;
+        EXPECT_EQ(dialog.optLink(1).isChecked(), c.second) << c.last;
+    }
+}
+
+TEST_F(LinkOptionsTest, SelectCancelAndCloseBoxSetTheChoice) {
+    struct Case {
+        const char* action;  // button clicked, or nullptr for the close box
+        int16_t expected;
+    };
+    for (const Case& c : {Case{"cmdSelect", 1}, Case{"cmdCancel", 100}, Case{nullptr, 0}}) {
+        main().setLinkOption(0);
+        frmLinkOptions dialog(main());
+        dialog.Form_Load();
+        dialog.optLink(1).setChecked(true);
+        dialog.show();
+        // Saving and printing are off while it shows; Save and Save As come back on closing.
+        EXPECT_FALSE(main().mnuFileSave()->isEnabled());
+        EXPECT_FALSE(main().mnuFilePrint()->isEnabled());
+        EXPECT_FALSE(main().tbrMainButton(3)->isEnabled());
+        if (c.action != nullptr) {
+            dialog.findChild<QAbstractButton*>(c.action)->click();
+        } else {
+            dialog.close();
+        }
+        EXPECT_EQ(main().LinkOption(), c.expected) << (c.action ? c.action : "close box");
+        EXPECT_TRUE(main().mnuFileSave()->isEnabled());
+        EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
+        EXPECT_FALSE(main().mnuFilePrint()->isEnabled());
+    }
+}
+
+TEST_F(LinkOptionsTest, TheAnimationLeavesEveryLightAsItFoundIt) {
+    frmBHDesign& design = newBorehole();
+    const auto set = [&](int light, bool on) { modFun::SetLinkLight(design, light, on); };
+    set(0, true);
+    set(2, false);
+    set(4, false);
+    set(6, true);
+    for (int16_t direction : {0, 1, 2}) {
+        modFun::AnimateLinkLights(design, direction);
+        EXPECT_TRUE(lit(design, 0)) << direction;
+        EXPECT_FALSE(lit(design, 2)) << direction;
+        EXPECT_FALSE(lit(design, 4)) << direction;
+        EXPECT_TRUE(lit(design, 6)) << direction;
+    }
+}
+
+}  // namespace
+}  // namespace link_tests
