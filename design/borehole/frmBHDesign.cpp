@@ -144,6 +144,7 @@ void frmBHDesign::connectHandlers() {
     connectGridControls();
     connectExtraPowerPage();
     connectInformationPage();
+    connectCalculate();
     connect(BHTabs_, &QTabWidget::tabBarClicked, this, [this] { SetArrangementCaptions(); });
     connect(BHTabs_, &QTabWidget::tabBarDoubleClicked, this, [this] { ToggleCompactPanel(); });
 }
@@ -330,24 +331,6 @@ double frmBHDesign::GetL(int16_t mode) const {
     CheckIndex(mode);
     return design_.results.requiredLength[mode];
 }
-
-// The sizing's side of the window. The results panel, the governing-mode colours and the unit
-// power belong to the sizing; these keep the window's own contract with them.
-void frmBHDesign::SetResultsCaptions() {
-    Button("CACalculateCommand", 0).setText(modResource::ResourceQText(2002));
-    Button("CACalculateCommand", 1).setText(modResource::ResourceQText(2002));
-    Button("CATimeDataCommand", 0).setText(modResource::ResourceQText(9041));
-    Button("CATimeDataCommand", 1).setText(modResource::ResourceQText(9041));
-    setSettingUnits(false);
-}
-
-void frmBHDesign::ShowResults() { setSettingUnits(false); }
-
-void frmBHDesign::CalculateUnitPower() {}
-
-void frmBHDesign::HighlightGoverningMode(int16_t) {}
-
-void frmBHDesign::HighlightFixedLengthMode(int16_t) {}
 
 void frmBHDesign::CAGFunctionCheck_Click() {
     useGFunction_ = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();

@@ -18,6 +18,8 @@
 
 #include "design/DesignWindow.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/BoreholeTables.h"
 #include "platform/FormBuilder.h"
 
@@ -136,14 +138,16 @@ public:
     void CalculateTowerInputPower(int row);
     void SetInformationCaptions();
 
-    // The sizing's side of the window (results panel, governing mode, unit power). Until the
-    // sizing exists they keep only their effect on settingUnits.
+    // The results page (display only) and the unit power step of the sizing.
     void SetResultsCaptions();
     void ShowResults();
     void CalculateUnitPower();
     void HighlightGoverningMode(int16_t mode);
     void HighlightFixedLengthMode(int16_t mode);
     bool useGFunction() const { return useGFunction_; }
+    // The Calculate command of the results page (0) and of the summary panel (1).
+    void CACalculateCommand_Click(int index);
+    const borehole::SizingState& sizingState() const { return sizing_; }
 
     // The compact panel beside the tab strip, shown and hidden by a double-click on the tabs.
     void ToggleCompactPanel();
@@ -276,6 +280,39 @@ private:
     void ForgetGridFile();
     void CAGFunctionCheck_Click();
 
+    // Calculate step.
+    void connectCalculate();
+    borehole::BoreholeSizing Sizing();
+    void RunCalculate();
+    void HideTimeStepResults();
+    void ResetHybridShare(bool keepTowerSizes);
+    bool CheckResidentialLimits();
+    void ShowNoLoads();
+    void SolveFixedLength(borehole::BoreholeSizing& sizing);
+    void ShowSimulationButtons(bool finished);
+    // Load-balance sliders and Peak boxes.
+    void connectHybridControls();
+    void CAHybridSlider_Change(int index);
+    void CAPeakOnlyCheck_Click(int index);
+    void RunHybridRecalculation();
+    // Cooling tower up-downs: capacity, range and flow traded against each other.
+    void connectTowerUpDowns();
+    void CACondenserCapacityUpDown_Change();
+    void CACoolingRangeUpDown_Change();
+    void CACoolingTowerFlowRateUpDown_Change();
+    void ShowTowerValues();
+    double TowerRateFactor() const;
+    double TowerHours(double capacity) const;
+    // Monthly Data run and its report.
+    void connectMonthlyData();
+    void CATimeDataCommand_Click();
+    void RunMonthlySimulation();
+    void WriteMonthlyReport(const borehole::MonthlyResult& result);
+    // Results page.
+    void AddResultsPanel();
+    void Colour(const QString& name, uint32_t colour);
+    void HighlightHybridArea();
+
     // Extra power and information page handlers.
     void EKWPumpPowerText_Change(int index);
     void EKWPumpPowerText_LostFocus(int index);
@@ -302,6 +339,9 @@ private:
     std::array<double, 2> savedOutletTemp_{};
     std::vector<std::array<double, 2>> gridPoints_;  // metres, for the Show list only
     bool useGFunction_ = false;
+    borehole::SizingState sizing_;
+    bool hybridRecalculation_ = false;
+    int16_t timeStepMetric_ = 0;  // 1: the time-step arrays hold metric values  // a load-balance control is running the Calculate step
     int16_t LOPrintOption_ = 0;
     TimeSteps timeSteps_;
     std::array<std::array<double, 2>, 2> inletAvgMaxMin_{};

@@ -1,0 +1,96 @@
+// The sizing of a vertical borehole field: the fourteen steps that hand a design's zones and
+// inputs to the calculation library, and the iteration of the bore lengths and the temperature
+// penalty that the Calculate command runs. English units throughout (deg F, ft, kBtu/h, kW).
+//
+// Engine code. Steps raise the run-time error to their caller, except the length step, which
+// turns any error into lengths of 1 ft so that the iteration drops both modes.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "calc/CalculationTypes.h"
+#include "calc/CalculationWindow.h"
+#include "calc/GFunctionTable.h"
+#include "design/borehole/BoreholeDesign.h"
+
+namespace borehole {
+
+// What the steps keep between them beyond the design's own result slots.
+struct SizingState {
+    modCalculations::BlockModeArray blockLoad{};  // (block, mode), kBtu/h
+    modCalculations::PeakBlocks peakBlock{};
+    modCalculations::ZoneModeArray unitPartLoad, unitDemand;
+    modCalculations::PerMode totalCapacity{};
+    modCalculations::PerMode fullPeakLoad{}, fullPeakDemand{};
+    modCalculations::BlockModeArray blockEnergy{};
+    modCalculations::PerMode dailyEnergy{}, partLoadFactor{}, installedPower{};
+    modCalculations::ZoneModeArray zonePeakTons, zoneTonHours;
+    modCalculations::PerMode totalTonHours{};
+    modCalculations::PulseArray groundResistance{};  // Rga, Rgm, Rgd
+    modCalculations::PerMode unitOutletTemp{};
+    modCalculations::PerMode modeGroundTemp{};
+    modCalculations::NeighbourCounts neighbourCounts{};
+    modGFunction::GFunctionTable gFunctionTable{};
+    bool hybridRecalculation = false;
+    bool useGFunction = false;
+};
+
+// How the length iteration ended.
+struct IterationOutcome {
+    int iterations = 0;
+    std::array<bool, 2> dropped{};
+    std::array<bool, 2> converged{};
+    // Both modes dropped, or the limit reached with neither mode settled: the caller says so.
+    bool failed = false;
+};
+
+class BoreholeSizing {
+public:
+    static constexpr int kMaxIterations = 100;
+    static constexpr double kPenaltyLimit = 20.0;  // deg F
+    static constexpr double kPinnedLength = 1e-6;  // ft, keeps a dropped mode's bore positive
+
+    BoreholeSizing(BoreholeDesign& design, SizingState& state, CalculationWindow& window);
+
+    // Steps 1 to 14, each a single call of the calculation library.
+    void CalculateBlockLoads();
+    void CalculateUnitPower();
+    void ApplyHybridShare();  // step 3, only during a hybrid recalculation
+    void CalculateBlockEnergy();
+    void CalculateSystemCOP();
+    void calculateLoadTonHours();
+    void CalculateHybridSystem();
+    void CalculateGroundResistances();
+    void CalculateUnitTemperatures();
+    void InitTemperaturePenalty();
+    void CalculateBoreLengths();
+    void CountBoreNeighbours();
+    void BuildGFunctionTable();
+    void CalculateTemperaturePenalty();
+
+    // Steps 4 to 14 and the second length computation, then the iteration to convergence or
+    // the limit. `showIntermediate` runs after each penalty when the g-function method is on.
+    // Dropped modes leave it with the pinned length; ClearUnsettledModes zeroes them after the
+    // fixed-length solve.
+    IterationOutcome SizeField(const std::function<void()>& showIntermediate = {});
+    // Length and penalty 0 for each dropped mode, and at the limit for the cooling mode when
+    // it has not settled, else for the heating mode when that has not.
+    void ClearUnsettledModes(const IterationOutcome& outcome);
+
+    // The fixed-length mode: for each mode, the heat-pump entering temperature at which the
+    // fixed total length is the required one. `pushInletTemp` hands each new temperature to a
+    // linked loads window. Returns 0, or the pass count of a mode that did not settle (its
+    // temperature and both lengths are then restored and a later mode is not solved).
+    int SolveFixedLength(const std::function<void(int mode, double inletTemp)>& pushInletTemp);
+    static constexpr int kMaxFixedLengthPasses = 100;
+
+private:
+    IterationOutcome Iterate(const std::function<void()>& showIntermediate);
+
+    BoreholeDesign& design_;
+    SizingState& state_;
+    CalculationWindow& window_;
+};
+
+}  // namespace borehole

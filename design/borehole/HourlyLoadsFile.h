@@ -1,0 +1,27 @@
+// The hourly loads file of the hourly simulation: three header lines, then one comma-separated
+// line per hour (label, date and time, heating load, cooling load, up to five more fields
+// ignored), kBtu/h. The system never writes it.
+//
+// Engine code. A failure raises the run-time error with its description; the rows read before
+// it stay in the table, the later ones stay 0.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace borehole {
+
+constexpr int kHourlyRows = 8761;  // hours 0 to 8760
+// Row = hour, column = mode (0 cooling, 1 heating), kBtu/h.
+using HourlyLoadTable = std::array<std::array<double, 2>, kHourlyRows>;
+
+// Zeroes the table, then fills it from the file at `path`. Raises 53 for a file that cannot
+// be opened, 13 for a date that does not parse, 9 for a tenth field or an 8762nd data row.
+void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table);
+
+// True when `text` is a date with a time of day: m/d/yyyy or yyyy-mm-dd, then h:mm[:ss]
+// with an optional AM/PM.
+bool IsDateAndTime(std::string_view text);
+
+}  // namespace borehole

@@ -1,0 +1,198 @@
+// The borehole window's Calculate command: pull the linked loads, check them, run the sizing
+// steps and the length iteration, the fixed-length solve, and show the results. A run-time
+// error anywhere ends the run quietly: what was computed stays, nothing is redrawn.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/LoadsPanel.h"
+#include "platform/Dialogs.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+constexpr int kNoLoadsText = 2814;
+constexpr int kApproachingCommercialText = 585;
+constexpr int kResidentialLimitText = 584;
+constexpr int kNotConvergedText = 9049;
+constexpr int kFixedLengthFailedText = 9050;
+constexpr int kIterationsText = 9068;
+constexpr double kCommercialWarningLoad = 120;  // kBtu/h
+constexpr double kResidentialLimitLoad = 200;   // kBtu/h
+
+}  // namespace
+
+void frmBHDesign::connectCalculate() {
+    AddResultsPanel();
+    connectHybridControls();
+    connectMonthlyData();
+    for (int index = 0; index <= 1; ++index) {
+        connect(&Button("CACalculateCommand", index), &QAbstractButton::clicked, this,
+                [this, index] { CACalculateCommand_Click(index); });
+    }
+}
+
+borehole::BoreholeSizing frmBHDesign::Sizing() {
+    sizing_.useGFunction = useGFunction_;
+    sizing_.hybridRecalculation = hybridRecalculation_;
+    return borehole::BoreholeSizing(design_, sizing_, *this);
+}
+
+void frmBHDesign::CalculateUnitPower() { Sizing().CalculateUnitPower(); }
+
+void frmBHDesign::CACalculateCommand_Click(int index) {
+    try {
+        RunCalculate();
+    } catch (const runtime::RunTimeError&) {
+        return;
+    }
+    if (index == 1) {
+        ShowBoreholeNumber();
+        ClearResultsStale();
+    }
+}
+
+void frmBHDesign::HideTimeStepResults() {
+    for (int index = 0; index <= 1; ++index) {
+        Button("CATimeDataCommand", index).setVisible(false);
+        Button("CATimeGraphCommand", index).setVisible(false);
+    }
+    timeSteps_.numberOfTimeSteps = 0;
+}
+
+void frmBHDesign::ResetHybridShare(bool keepTowerSizes) {
+    const bool wasSetting = settingUnits();
+    setSettingUnits(true);
+    borehole::SizingResults& r = design_.results;
+    r.hybridPercent = {0, 0};
+    for (int index = 0; index <= 3; ++index) {
+        auto& slider = Control<QSlider>(Indexed("CAHybridSlider", index));
+        const QSignalBlocker blocker(slider);
+        slider.setValue(0);
+        Label("CAPercentHybridLabel", index).setText(QStringLiteral("0 %"));
+    }
+    r.requiredCondenserCapacity = 0;
+    r.boilerCapacity = 0;
+    if (!keepTowerSizes) {
+        r.condenserCapacity = 0;
+        r.coolingTowerFlowRate = 0;
+        r.coolingTowerHours = 0;
+    }
+    setSettingUnits(wasSetting);
+}
+
+bool frmBHDesign::CheckResidentialLimits() {
+    if (!korvane().mnuResidential()->isChecked()) return false;
+    const auto& peak = design_.results.peakLoad;
+    if (peak[0] > kCommercialWarningLoad || peak[1] > kCommercialWarningLoad) {
+        platform::MsgBox(modResource::ResourceQText(kApproachingCommercialText));
+    }
+    if (peak[0] <= kResidentialLimitLoad && peak[1] <= kResidentialLimitLoad) return false;
+    design_.results.peakLoad = {0, 0};
+    design_.results.peakDemand = {0, 0};
+    platform::MsgBox(modResource::ResourceQText(kResidentialLimitText));
+    return true;
+}
+
+void frmBHDesign::ShowNoLoads() {
+    platform::MsgBox(modResource::ResourceQText(kNoLoadsText), platform::Buttons::OK,
+                     platform::Icon::Information);
+}
+
+void frmBHDesign::RunCalculate() {
+    HideTimeStepResults();
+    const WindowRegistry& registry = korvane().registry();
+    if ((linkType() == QLatin1String("frmZoneManage") && registry.frmZoneManageWindowExists()) ||
+        (linkType() == QLatin1String("frmAvgBlock") && registry.frmAvgBlockWindowExists())) {
+        TransferLoadsVariablesIn();
+    }
+    if (zoneNumber() == 0) {
+        ShowNoLoads();
+        ResetHybridShare(true);
+        return;
+    }
+    borehole::BoreholeSizing sizing = Sizing();
+    sizing.CalculateBlockLoads();
+    sizing.CalculateUnitPower();
+    const bool cleared = CheckResidentialLimits();
+    const auto& peak = design_.results.peakLoad;
+    if (!(peak[0] > 0 || peak[1] > 0 || cleared)) {
+        ShowNoLoads();
+        ShowSimulationButtons(false);
+        timeSteps_.numberOfTimeSteps = 0;
+        return;
+    }
+    if (hybridRecalculation_) {
+        sizing.ApplyHybridShare();
+    } else {
+        ResetHybridShare(false);
+    }
+
+    const borehole::IterationOutcome outcome = sizing.SizeField([this] {
+        ShowResults();
+        QCoreApplication::processEvents();
+    });
+    if (design_.fixedLengthMode) SolveFixedLength(sizing);
+    if (outcome.failed) {
+        platform::MsgBox(modResource::ResourceQText(kNotConvergedText) + QStringLiteral("  ") +
+                         modResource::ResourceQText(kIterationsText) + QStringLiteral(" = ") +
+                         QString::number(outcome.iterations));
+    }
+    sizing.ClearUnsettledModes(outcome);
+
+    const auto& length = design_.results.requiredLength;
+    if (design_.fixedLengthMode) {
+        HighlightFixedLengthMode(0);
+    } else {
+        HighlightGoverningMode(length[0] > length[1] ? 1 : 0);
+    }
+    if (hybridRecalculation_) design_.results.peakLoad = sizing_.fullPeakLoad;
+
+    SetResultsCaptions();
+    ShowResults();
+    ClearResultsStale();
+    SetFluidUnits();
+    SetArrangementUnits();
+    ShowBoreholeNumber();
+    ShowSimulationButtons(true);
+    timeSteps_.numberOfTimeSteps = 0;
+}
+
+void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {
+    const int passes = sizing.SolveFixedLength([this](int mode, double) {
+        if (isLinked()) PushInletTemp(mode);
+    });
+    if (passes != 0) {
+        platform::MsgBox(modResource::ResourceQText(kFixedLengthFailedText) + QStringLiteral("  ") +
+                         modResource::ResourceQText(kIterationsText) + QStringLiteral(" =") +
+                         QString::number(passes));
+        return;
+    }
+    HighlightFixedLengthMode(0);
+}
+
+void frmBHDesign::ShowSimulationButtons(bool finished) {
+    const bool averageBlocks = linkType() == QLatin1String("frmAvgBlock") &&
+                               korvane().registry().frmAvgBlockWindowExists();
+    if (!averageBlocks) {
+        HideTimeStepResults();
+        return;
+    }
+    if (!Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible()) {
+        Button("CATimeDataCommand", 0).setEnabled(true);
+        Button("CATimeDataCommand", 0).setVisible(true);
+    }
+    Button("CATimeDataCommand", 1).setVisible(true);
+    if (!finished) return;
+    Button("CATimeDataCommand", 1).setEnabled(true);
+    // The graph buttons stay hidden until a monthly run shows them.
+    for (int index = 0; index <= 1; ++index) Button("CATimeGraphCommand", index).setEnabled(true);
+}

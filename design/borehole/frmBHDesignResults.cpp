@@ -1,0 +1,355 @@
+// The results page of the borehole window: the cooling and heating columns of the last
+// sizing, the hybrid sizes, the monthly-run extremes and their summary copies, in English or
+// metric units, with the governing mode coloured. Display only: no result changes here.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "app/modResource.h"
+#include "design/borehole/BoreholeUnits.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignBoxes.h"
+#include "platform/Twips.h"
+#include "platform/VbColor.h"
+#include "runtime/Rounding.h"
+
+using borehole::units::kLitresPerGallon;
+using borehole::units::kMetresPerFoot;
+using borehole_boxes::Shown;
+
+namespace {
+
+constexpr uint32_t kCoolingColour = 0x883030;
+constexpr uint32_t kHeatingColour = 0x5050BB;
+constexpr uint32_t kGrey = 0x777777;
+constexpr uint32_t kDarkGrey = 0x555555;
+constexpr uint32_t kBlack = 0;
+constexpr double kKilowattsPerKBtuH = 0.2931;
+constexpr double kEerPerCop = 3.412;
+constexpr int32_t kPeakText = 1512;
+
+// Per-mode rows of the results page: values at indexes 0 and 1, the caption at 2.
+const char* const kModeRows[] = {
+    "CATotalLengthLabel", "CABoreholeLengthLabel", "CABoreholeNumberLabel", "CAUnitInletLabel",
+    "CAUnitOutletLabel",  "CATotalCapacityLabel",  "CAPeakLoadLabel",       "CAPeakDemandLabel",
+    "CAPumpCOPLabel",     "CASystemCOPLabel",      "CAFlowRateLabel",
+};
+
+QLabel* AddLabel(QWidget& parent, const QString& name, double left, double top, double width) {
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setGeometry(platform::TwipsRect(left, top, width, 195));
+    return label;
+}
+
+}  // namespace
+
+void frmBHDesign::AddResultsPanel() {
+    auto& frame = Control<QGroupBox>(QStringLiteral("CAFrame(0)"));
+    auto& hybrid = Control<QGroupBox>(QStringLiteral("CAHybridFrame"));
+    auto& summary = Control<QGroupBox>(QStringLiteral("CATopFrame(0)"));
+    // The column heads and rows below the hybrid frame; the ground temperature change row is
+    // the layout's own and moves to the bottom.
+    constexpr double kTop = 2330, kStep = 170;
+    AddLabel(frame, Indexed("CATopLabel", 0), 2760, kTop, 1500);
+    AddLabel(frame, Indexed("CATopLabel", 1), 4300, kTop, 1500);
+    const int rows = static_cast<int>(std::size(kModeRows));
+    for (int row = 0; row < rows; ++row) {
+        const double top = kTop + kStep * (row + 1);
+        AddLabel(frame, Indexed(kModeRows[row], 2), 120, top, 2600);
+        AddLabel(frame, Indexed(kModeRows[row], 0), 2760, top, 1500);
+        AddLabel(frame, Indexed(kModeRows[row], 1), 4300, top, 1500);
+    }
+    const double soilTop = kTop + kStep * (rows + 1);
+    Label("CASoilTempChangeLabel", 2).setGeometry(platform::TwipsRect(120, soilTop, 2600, 195));
+    Label("CASoilTempChangeLabel", 0).setGeometry(platform::TwipsRect(2760, soilTop, 1500, 195));
+    Label("CASoilTempChangeLabel", 1).setGeometry(platform::TwipsRect(4300, soilTop, 1500, 195));
+    // Monthly-run extremes beside the unit temperatures, hidden until a monthly run.
+    for (int row : {3, 4}) {
+        for (int index : {3, 4}) {
+            QLabel* extreme = AddLabel(frame, Indexed(kModeRows[row], index),
+                                       3700 + 1540 * (index - 3), kTop + kStep * (row + 1), 550);
+            extreme->setVisible(false);
+        }
+    }
+    // The hybrid sizes.
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 2), 1700, 1000, 2300);
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 0), 4000, 1000, 900);
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 1), 1700, 1170, 2300);
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 3), 4000, 1170, 900);
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 4), 120, 1000, 1500)
+        ->setText(modResource::ResourceQText(11020));
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 5), 3120, 300, 1500)
+        ->setText(modResource::ResourceQText(9003));
+    const char* const towerRows[] = {"CACoolingTowerFlowRateLabel", "CACoolingTowerRangeLabel",
+                                     "CACoolingTowerHoursLabel"};
+    for (int row = 0; row < 3; ++row) {
+        AddLabel(hybrid, Indexed(towerRows[row], 2), 1700, 1340 + 150 * row, 2300);
+        AddLabel(hybrid, Indexed(towerRows[row], 0), 4000, 1340 + 150 * row, 900);
+    }
+    for (int mode = 0; mode <= 1; ++mode) {
+        auto* peak = new QCheckBox(&hybrid);
+        peak->setObjectName(Indexed("CAPeakOnlyCheck", mode));
+        peak->setGeometry(platform::TwipsRect(2000 + 3000 * mode, 300, 900, 255));
+        peak->setText(modResource::ResourceQText(kPeakText));
+    }
+    auto* range = new QDoubleSpinBox(&hybrid);
+    range->setObjectName(QStringLiteral("CACoolingRangeUpDown"));
+    range->setGeometry(platform::TwipsRect(5000, 1500, 600, 255));
+    range->setRange(0, 1e6);
+    // Summary panel 0: heads, lengths and unit temperatures.
+    AddLabel(summary, Indexed("BHTitleLabel", 0), 60, 180, 1900);
+    AddLabel(summary, Indexed("BHTitleLabel", 1), 2000, 180, 2000);
+    for (int mode = 0; mode <= 1; ++mode) {
+        AddLabel(summary, Indexed("CATopLabel", 2 + mode), 1000 + 500 * mode, 360, 500);
+        AddLabel(summary, Indexed("CATopLabel", 4 + mode), 3000 + 500 * mode, 360, 500);
+        AddLabel(summary, Indexed("CAUnitInletLabel", 6 + mode), 1000 + 500 * mode, 540, 500);
+        AddLabel(summary, Indexed("CAUnitOutletLabel", 6 + mode), 1000 + 500 * mode, 720, 500);
+        AddLabel(summary, Indexed("CAUnitInletLabel", 8 + mode), 1000 + 500 * mode, 900, 500)
+            ->setVisible(false);
+        AddLabel(summary, Indexed("CAUnitOutletLabel", 8 + mode), 1000 + 500 * mode, 1040, 500)
+            ->setVisible(false);
+        AddLabel(summary, Indexed("CATotalLengthLabel", 4 + mode), 3000 + 500 * mode, 540, 500);
+        AddLabel(summary, Indexed("CABoreholeLengthLabel", 4 + mode), 3000 + 500 * mode, 720, 500);
+    }
+    AddLabel(summary, Indexed("CAUnitInletLabel", 5), 60, 540, 900);
+    AddLabel(summary, Indexed("CAUnitOutletLabel", 5), 60, 720, 900);
+    AddLabel(summary, Indexed("CATotalLengthLabel", 3), 2000, 540, 1000);
+    AddLabel(summary, Indexed("CABoreholeLengthLabel", 3), 2000, 720, 1000);
+    AddLabel(Control<QGroupBox>(QStringLiteral("CATopFrame(1)")),
+             Indexed("CABoreholeNumberLabel", 3), 60, 3300, 2250);
+}
+
+void frmBHDesign::SetResultsCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const auto titled = [&](int index, int32_t id) {
+        Label("BHTitleLabel", index).setText(QStringLiteral("  ") + text(id));
+    };
+    titled(0, 9026);
+    titled(1, 9027);
+    titled(7, 9031);
+    if (auto* grid = findChild<QLabel*>(QStringLiteral("BHTitleLabel(9)"))) {
+        grid->setText(QStringLiteral("  ") + text(9030));
+    }
+    for (int index : {10, 11}) {
+        if (auto* title = findChild<QLabel*>(Indexed("BHTitleLabel", index))) {
+            title->setText(QStringLiteral("  ") + text(index == 10 ? 9028 : 9029));
+        }
+    }
+    Control<QGroupBox>(QStringLiteral("CAFrame(0)")).setTitle(text(2101));
+    for (int index : {0, 2, 4}) Label("CATopLabel", index).setText(text(2102));
+    for (int index : {1, 3, 5}) Label("CATopLabel", index).setText(text(2103));
+    for (int index : {2, 3, 5}) {
+        if (auto* caption = findChild<QLabel*>(Indexed("CABoreholeNumberLabel", index))) {
+            caption->setText(text(2106));
+        }
+    }
+    Label("CAPeakDemandLabel", 2).setText(text(2115));
+    Label("CASystemCOPLabel", 2).setText(text(2118));
+    for (int index = 0; index <= 1; ++index) {
+        Button("CACalculateCommand", index).setText(text(2002));
+        Button("CATimeDataCommand", index).setText(text(9041));
+    }
+    Control<QGroupBox>(QStringLiteral("CAHybridFrame")).setTitle(text(9042));
+    Label("CACoolingTowerHoursLabel", 2).setText(text(2148) + QStringLiteral(":"));
+
+    const borehole::SizingResults& r = design_.results;
+    setSettingUnits(true);
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int index : {mode, mode + 2}) {
+            auto& slider = Control<QSlider>(Indexed("CAHybridSlider", index));
+            const QSignalBlocker blocker(slider);
+            slider.setValue(runtime::CInt(r.hybridPercent[mode]));
+        }
+        // The Peak box's own handler runs when its state changes, as a click would.
+        Control<QCheckBox>(Indexed("CAPeakOnlyCheck", mode)).setChecked(r.peakOnly[mode] != 0);
+        const QString percent = QString::number(r.hybridPercent[mode]) + QStringLiteral(" %");
+        Label("CAPercentHybridLabel", mode).setText(percent);
+        Label("CAPercentHybridLabel", mode + 2).setText(percent);
+    }
+    Label("CAPercentHybridLabel", 4).setText(text(2141));
+    Label("CAPercentHybridLabel", 5).setText(text(2141));
+    setSettingUnits(false);
+
+    const auto& extra = design_.extraKW;
+    for (int mode = 0; mode <= 1; ++mode) {
+        double demand = r.peakDemand[mode] + extra[0] + extra[2];
+        if (mode == 0 && r.hybridPercent[0] != 0) demand += extra[3] + extra[5];
+        Label("CAPeakDemandLabel", mode).setText(Shown(demand, "###0.0"));
+    }
+    const QString count = Shown(design_.boreholeNumber, "###0");
+    for (int index : {0, 1, 4, 6}) Label("CABoreholeNumberLabel", index).setText(count);
+    Label("CAPumpCOPLabel", 1).setText(Shown(r.pumpCOP[1], "####0.0"));
+    Label("CASystemCOPLabel", 1).setText(Shown(r.systemCOP[1], "####0.0"));
+    Label("CACoolingTowerHoursLabel", 0).setText(Shown(r.coolingTowerHours, "####0"));
+}
+
+void frmBHDesign::ShowResults() {
+    const bool metric = isMetric();
+    const auto text = [&](int32_t metricId, int32_t englishId) {
+        return modResource::ResourceQText(metric ? metricId : englishId);
+    };
+    const QString colon = QStringLiteral(":");
+    for (int index : {2, 3}) {
+        Label("CATotalLengthLabel", index).setText(text(2104, 2105));
+        Label("CABoreholeLengthLabel", index).setText(text(2107, 2108));
+    }
+    for (int index : {2, 5}) {
+        Label("CAUnitInletLabel", index).setText(text(2109, 2110));
+        Label("CAUnitOutletLabel", index).setText(text(2111, 2112));
+    }
+    Label("CATotalCapacityLabel", 2).setText(text(2122, 2123));
+    Label("CAPeakLoadLabel", 2).setText(text(2113, 2114));
+    Label("CAPumpCOPLabel", 2).setText(text(2116, 9102));
+    Label("CASystemCOPLabel", 2).setText(text(2118, 9103));
+    Label("CAFlowRateLabel", 2).setText(text(2120, 2121));
+    Label("CACondenserCapacityLabel", 1).setText(text(9086, 9087) + colon);
+    Label("CACondenserCapacityLabel", 2).setText(text(2142, 2143) + colon);
+    Label("CACoolingTowerFlowRateLabel", 2).setText(text(2144, 2145) + colon);
+    Label("CACoolingTowerRangeLabel", 2).setText(text(2146, 2147) + colon);
+    Label("CASoilTempChangeLabel", 2).setText(text(2150, 2151) + colon);
+
+    const auto temperature = [&](double t) {
+        return Shown(metric ? (t - 32) * 5 / 9 : t, "###0.0");
+    };
+    const auto difference = [&](double d) { return metric ? d * 5 / 9 : d; };
+    const auto length = [&](double l) { return Shown(metric ? l * kMetresPerFoot : l, "###0.0"); };
+    const auto capacity = [&](double q) {
+        return Shown(metric ? q * kKilowattsPerKBtuH : q, "###0.0");
+    };
+    const auto flow = [&](double f) { return Shown(metric ? f * kLitresPerGallon : f, "###0.0"); };
+    const auto copy = [&](const char* row, int from, int to) {
+        Label(row, to).setText(Label(row, from).text());
+    };
+
+    const borehole::SizingResults& r = design_.results;
+    const int16_t bores = design_.boreholeNumber;
+    for (int m = 0; m <= 1; ++m) {
+        Label("CAUnitInletLabel", m).setText(temperature(design_.inletTemp[m]));
+        copy("CAUnitInletLabel", m, m + 6);
+        Label("CAUnitInletLabel", m + 3).setText(temperature(inletAvgMaxMin_[m][0]));
+        copy("CAUnitInletLabel", m + 3, m + 8);
+        if (design_.fixedLengthMode) {
+            Label("CATotalLengthLabel", m).setText(length(bores * design_.fixedLength));
+            Label("CABoreholeLengthLabel", m).setText(length(design_.fixedLength));
+        } else {
+            Label("CATotalLengthLabel", m).setText(length(r.requiredLength[m]));
+            Label("CABoreholeLengthLabel", m)
+                .setText(bores != 0 ? length(r.requiredLength[m] / bores) : QStringLiteral("0.0"));
+        }
+        copy("CATotalLengthLabel", m, m + 4);
+        copy("CABoreholeLengthLabel", m, m + 4);
+        Label("CAUnitOutletLabel", m).setText(temperature(design_.unitOutletTemp[m]));
+        copy("CAUnitOutletLabel", m, m + 6);
+        Label("CAUnitOutletLabel", m + 3).setText(temperature(outletAvgMaxMin_[m]));
+        copy("CAUnitOutletLabel", m + 3, m + 8);
+        Label("CATotalCapacityLabel", m).setText(capacity(sizing_.totalCapacity[m]));
+        Label("CAPeakLoadLabel", m).setText(capacity(r.peakLoad[m]));
+        Label("CAFlowRateLabel", m).setText(flow(r.systemFlowRate[m]));
+        // The ground warms by minus the penalty.
+        const double change = -difference(r.temperaturePenalty[m]);
+        Label("CASoilTempChangeLabel", m)
+            .setText((change > 0 ? QStringLiteral("+") : QString()) + Shown(change, "###0.0"));
+    }
+    const double eer = metric ? 1.0 : kEerPerCop;
+    Label("CAPumpCOPLabel", 0).setText(Shown(r.pumpCOP[0] * eer, "####0.0"));
+    Label("CASystemCOPLabel", 0).setText(Shown(r.systemCOP[0] * eer, "####0.0"));
+    Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));
+    Label("CACondenserCapacityLabel", 3).setText(capacity(r.boilerCapacity));
+    Label("CACoolingTowerFlowRateLabel", 0).setText(flow(r.coolingTowerFlowRate));
+    Label("CACoolingTowerRangeLabel", 0).setText(Shown(difference(r.coolingRange), "###0.0"));
+
+    setSettingUnits(true);
+    const auto shownTemperature = [&](double t) { return metric ? (t - 32) * 5 / 9 : t; };
+    const double rise =
+        shownTemperature(design_.unitOutletTemp[0]) - shownTemperature(design_.inletTemp[0]);
+    Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
+        .setMinimum(runtime::RoundHalfEven(rise));
+    const double required = r.requiredCondenserCapacity * (metric ? kKilowattsPerKBtuH : 1.0);
+    Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
+        .setMinimum(runtime::RoundHalfEven(required));
+    ShowTowerValues();
+    setSettingUnits(false);
+}
+
+void frmBHDesign::Colour(const QString& name, uint32_t colour) {
+    QWidget& widget = Control<QWidget>(name);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, platform::VbColor(colour));
+    palette.setColor(QPalette::ButtonText, platform::VbColor(colour));
+    widget.setPalette(palette);
+}
+
+void frmBHDesign::HighlightHybridArea() {
+    Colour(QStringLiteral("CAHybridFrame"), kBlack);
+    for (int index : {0, 2}) Colour(Indexed("CAPercentHybridLabel", index), kCoolingColour);
+    for (int index : {1, 3}) Colour(Indexed("CAPercentHybridLabel", index), kHeatingColour);
+    for (int index : {4, 5}) Colour(Indexed("CAPercentHybridLabel", index), kBlack);
+    for (int index = 0; index <= 3; ++index)
+        Colour(Indexed("CACondenserCapacityLabel", index), kBlack);
+    Colour(Indexed("CACondenserCapacityLabel", 4), kCoolingColour);
+    Colour(Indexed("CACondenserCapacityLabel", 5), kHeatingColour);
+    for (const char* row :
+         {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
+        for (int index : {0, 2}) Colour(Indexed(row, index), kBlack);
+    }
+    Colour(Indexed("CAPeakOnlyCheck", 0), kBlack);
+}
+
+void frmBHDesign::HighlightGoverningMode(int16_t n) {
+    const int h = 1 - n;
+    const uint32_t governing = h == 0 ? kCoolingColour : kHeatingColour;
+    HighlightHybridArea();
+    for (int offset : {0, 2}) {
+        Colour(Indexed("CATopLabel", n + offset), kGrey);
+        Colour(Indexed("CATopLabel", h + offset), governing);
+    }
+    for (int offset : {0, 4}) {
+        Colour(Indexed("CABoreholeLengthLabel", n + offset), kGrey);
+        Colour(Indexed("CABoreholeLengthLabel", h + offset), governing);
+        Colour(Indexed("CATotalLengthLabel", n + offset), kGrey);
+        Colour(Indexed("CATotalLengthLabel", h + offset), kBlack);
+    }
+    for (int index : {2, 3}) {
+        Colour(Indexed("CABoreholeLengthLabel", index), kBlack);
+        Colour(Indexed("CATotalLengthLabel", index), kBlack);
+    }
+    Colour(Indexed("CABoreholeNumberLabel", n), kGrey);
+    Colour(Indexed("CABoreholeNumberLabel", h), kBlack);
+    Colour(Indexed("CABoreholeNumberLabel", 2), kBlack);
+    Colour(Indexed("CABoreholeNumberLabel", 4), kDarkGrey);
+    for (const char* row : {"CASoilTempChangeLabel", "CATotalCapacityLabel", "CAPeakLoadLabel",
+                            "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel",
+                            "CAFlowRateLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        Colour(Indexed(row, n), kGrey);
+        Colour(Indexed(row, h), kBlack);
+        Colour(Indexed(row, 2), kBlack);
+    }
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        Colour(Indexed(row, n + 6), kGrey);
+        Colour(Indexed(row, h + 6), kBlack);
+    }
+}
+
+void frmBHDesign::HighlightFixedLengthMode(int16_t) {
+    HighlightHybridArea();
+    for (int index : {0, 2}) Colour(Indexed("CATopLabel", index), kCoolingColour);
+    for (int index : {1, 3}) Colour(Indexed("CATopLabel", index), kHeatingColour);
+    for (int index : {0, 4}) Colour(Indexed("CABoreholeLengthLabel", index), kCoolingColour);
+    for (int index : {1, 5}) Colour(Indexed("CABoreholeLengthLabel", index), kHeatingColour);
+    for (int index : {2, 3}) Colour(Indexed("CABoreholeLengthLabel", index), kBlack);
+    for (int index : {0, 1, 2, 3, 4, 5}) Colour(Indexed("CATotalLengthLabel", index), kBlack);
+    for (int index : {0, 1, 2, 4}) Colour(Indexed("CABoreholeNumberLabel", index), kBlack);
+    for (const char* row : {"CASoilTempChangeLabel", "CATotalCapacityLabel", "CAPeakLoadLabel",
+                            "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel",
+                            "CAFlowRateLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        for (int index : {0, 1, 2}) Colour(Indexed(row, index), kBlack);
+    }
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        for (int index : {6, 7}) Colour(Indexed(row, index), kBlack);
+    }
+}

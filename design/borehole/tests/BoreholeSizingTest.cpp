@@ -1,0 +1,207 @@
+// The sizing steps and the length iteration on a small design with one zone, against hand
+// calculations and against the required-length equation itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/tests/FakeCalculationWindow.h"
+#include "design/borehole/BoreholeSizing.h"
+#include "runtime/RunTimeError.h"
+
+namespace borehole {
+namespace {
+
+using calc_test::FakeCalculationWindow;
+using calc_test::MakeZone;
+using calc_test::ZoneLoads;
+
+// Cooling 36 kBtu/h in the afternoon block, heating 30 kBtu/h at night; 3-ton units.
+ZoneLoads OfficeZone() {
+    ZoneLoads loads;
+    loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
+    loads.hours = {1000, 1500};
+    loads.days = 7;
+    loads.capacity = {36, 30};
+    loads.watts = {3, 2.5};
+    return loads;
+}
+
+struct Sizing {
+    FakeCalculationWindow window;
+    BoreholeDesign design = NewBoreholeDesign(false);
+    SizingState state;
+    BoreholeSizing sizing{design, state, window};
+
+    explicit Sizing(const ZoneLoads& loads) { window.zones.push_back(MakeZone(loads)); }
+    IterationOutcome Run() {
+        sizing.CalculateBlockLoads();
+        sizing.CalculateUnitPower();
+        return sizing.SizeField();
+    }
+};
+
+TEST(BoreholeSizingSteps, LoadsPowerFlowsAndLengthsFollowTheHandCalculation) {
+    Sizing run(OfficeZone());
+    run.design.boresPerParallelLoop = 1;  // Fsc 1.04 at 3 gpm/ton
+    run.sizing.CalculateBlockLoads();
+    run.sizing.CalculateUnitPower();
+    const SizingResults& r = run.design.results;
+    EXPECT_EQ(r.peakLoad[0], 36);
+    EXPECT_EQ(run.state.peakBlock[0], 1);
+    EXPECT_EQ(r.peakLoad[1], 30);
+    EXPECT_EQ(run.state.peakBlock[1], 3);
+    EXPECT_DOUBLE_EQ(r.peakDemand[0], 3.0);  // full load
+    EXPECT_DOUBLE_EQ(r.peakDemand[1], 2.5);
+
+    run.sizing.CalculateUnitTemperatures();
+    // Cooling: 9 gpm; 1000 (-36 - 10.236) / (9 x 60 x 0.1337 x 62.4) = -10.2630.
+    EXPECT_DOUBLE_EQ(r.systemFlowRate[0], 9.0);
+    EXPECT_NEAR(run.design.unitOutletTemp[0], 95.2630, 1e-4);
+
+    // With chosen resistances and part-load factors the length is the equation's by hand.
+    run.state.groundResistance = {0.2, 0.25, 0.3};
+    run.state.partLoadFactor = {0.5, 0.6};
+    run.design.results.annualGroundLoad = 2.0;
+    run.sizing.InitTemperaturePenalty();
+    run.sizing.CalculateBoreLengths();
+    // 1000 (2 x 0.2 + (-46.236)(0.196 + 0.125 + 1.04 x 0.3)) / (62 - 90.1315 + 3)
+    // = 1000 (-28.8674) / (-25.1315) = 1148.66 ft.
+    EXPECT_NEAR(r.requiredLength[0], 1148.66, 0.01);
+}
+
+TEST(BoreholeSizingSteps, AFailingLengthStepGivesOneFootForBothModes) {
+    Sizing run(OfficeZone());
+    run.sizing.CalculateBlockLoads();
+    run.sizing.CalculateUnitPower();
+    run.sizing.CalculateUnitTemperatures();
+    // Ground temperature on the mean fluid temperature plus the penalty: a zero divisor.
+    run.design.results.temperaturePenalty = {0, 0};
+    run.design.groundTemp = (run.design.inletTemp[0] + run.design.unitOutletTemp[0]) / 2;
+    run.sizing.CalculateBoreLengths();
+    EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{1, 1}));
+}
+
+TEST(BoreholeSizingIteration, SettledLengthsSatisfyTheLengthEquationWithTheirPenalty) {
+    Sizing run(OfficeZone());
+    const IterationOutcome outcome = run.Run();
+    ASSERT_FALSE(outcome.failed);
+    EXPECT_EQ(outcome.converged, (std::array<bool, 2>{true, true}));
+    EXPECT_LT(outcome.iterations, BoreholeSizing::kMaxIterations);
+    const std::array<double, 2> lengths = run.design.results.requiredLength;
+    EXPECT_GT(lengths[0], 100);
+    EXPECT_GT(lengths[1], 100);
+    // One more penalty and length pass moves the lengths by no more than the 1 % test.
+    run.sizing.CalculateTemperaturePenalty();
+    run.sizing.CalculateBoreLengths();
+    for (int mode = 0; mode < 2; ++mode)
+        EXPECT_NEAR(run.design.results.requiredLength[mode] / lengths[mode], 1.0, 0.01);
+    // The field's count comes from the g-function step: 6 x 4.
+    EXPECT_EQ(run.design.boreholeNumber, 24);
+    EXPECT_EQ(run.design.results.seasonalCOP[0], run.design.results.pumpCOP[0]);
+}
+
+TEST(BoreholeSizingIteration, AModeWithoutLoadIsDroppedAndCleared) {
+    ZoneLoads heatingOnly = OfficeZone();
+    for (auto& block : heatingOnly.gains) block[0] = 0;
+    Sizing run(heatingOnly);
+    const IterationOutcome outcome = run.Run();
+    EXPECT_TRUE(outcome.dropped[0]);
+    EXPECT_FALSE(outcome.dropped[1]);
+    EXPECT_FALSE(outcome.failed);
+    run.sizing.ClearUnsettledModes(outcome);
+    EXPECT_EQ(run.design.results.requiredLength[0], 0);
+    EXPECT_EQ(run.design.results.temperaturePenalty[0], 0);
+    EXPECT_GT(run.design.results.requiredLength[1], 100);
+}
+
+TEST(BoreholeSizingIteration, ARunawayPenaltyDropsTheModeAndBothDroppedIsAFailure) {
+    // Heating all year round on a packed field: the penalty passes 20 F.
+    ZoneLoads heavy = OfficeZone();
+    for (auto& block : heavy.gains) block = {0, 30};
+    heavy.hours = {0, 8760};
+    Sizing run(heavy);
+    run.design.boreSeparation = 5;
+    run.design.patternRows = {10, 10};
+    run.design.numberOfYears = 30;
+    const IterationOutcome outcome = run.Run();
+    EXPECT_TRUE(outcome.dropped[1]);
+    EXPECT_TRUE(outcome.failed);
+    run.sizing.ClearUnsettledModes(outcome);
+    EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(run.design.results.temperaturePenalty, (std::array<double, 2>{0, 0}));
+}
+
+TEST(BoreholeSizingIteration, ClearedLoadsEndTheRunAtTheGFunctionStep) {
+    Sizing run(OfficeZone());
+    run.sizing.CalculateBlockLoads();
+    run.sizing.CalculateUnitPower();
+    run.design.results.peakLoad = {0, 0};  // the residential limit's clearing
+    run.design.results.peakDemand = {0, 0};
+    EXPECT_THROW(run.sizing.SizeField(), runtime::RunTimeError);
+}
+
+TEST(BoreholeSizingIteration, AtTheLimitCoolingIsClearedFirst) {
+    struct Case {
+        std::array<bool, 2> converged;
+        std::array<double, 2> lengths;
+    };
+    const Case cases[] = {
+        {{false, false}, {0, 500}},
+        {{true, false}, {400, 0}},
+        {{true, true}, {400, 500}},
+    };
+    for (const Case& c : cases) {
+        Sizing run(OfficeZone());
+        run.design.results.requiredLength = {400, 500};
+        run.design.results.temperaturePenalty = {-1, 1};
+        IterationOutcome outcome;
+        outcome.iterations = BoreholeSizing::kMaxIterations;
+        outcome.converged = c.converged;
+        run.sizing.ClearUnsettledModes(outcome);
+        EXPECT_EQ(run.design.results.requiredLength, c.lengths);
+    }
+}
+
+// The solved temperature puts the fixed length back into the length equation. Each mode is
+// checked where the penalty it was solved with is the one left at the end: heating is solved
+// last, and cooling alone when there is no heating load.
+TEST(BoreholeFixedLength, SolvedTemperaturesMakeTheFixedLengthTheRequiredOne) {
+    ZoneLoads coolingOnly = OfficeZone();
+    for (auto& block : coolingOnly.gains) block[1] = 0;
+    struct Case {
+        ZoneLoads loads;
+        int mode;
+    };
+    for (const Case& c : {Case{OfficeZone(), 1}, Case{coolingOnly, 0}}) {
+        Sizing run(c.loads);
+        ASSERT_FALSE(run.Run().failed);
+        const std::array<double, 2> sized = run.design.results.requiredLength;
+        run.design.fixedLengthMode = true;
+        run.design.fixedLength = 150;  // 24 x 150 = 3600 ft
+        std::vector<int> pushed;
+        EXPECT_EQ(run.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); }),
+                  0);
+        EXPECT_EQ(run.design.results.requiredLength, sized);
+        EXPECT_NE(std::find(pushed.begin(), pushed.end(), c.mode), pushed.end());
+        const auto penalty = run.design.results.temperaturePenalty;
+        EXPECT_EQ(penalty[0], penalty[1]);  // both carry the governing mode's penalty
+        run.sizing.CalculateBoreLengths();
+        EXPECT_NEAR(run.design.results.requiredLength[c.mode], 3600, 3600 * 0.01) << c.mode;
+    }
+}
+
+TEST(BoreholeFixedLength, AModeWithoutFlowKeepsItsTemperature) {
+    ZoneLoads heatingOnly = OfficeZone();
+    for (auto& block : heatingOnly.gains) block[0] = 0;
+    Sizing run(heatingOnly);
+    run.Run();
+    run.design.fixedLengthMode = true;
+    EXPECT_EQ(run.sizing.SolveFixedLength({}), 0);
+    EXPECT_EQ(run.design.inletTemp[0], 85);
+    EXPECT_NE(run.design.inletTemp[1], 50);
+}
+
+}  // namespace
+}  // namespace borehole

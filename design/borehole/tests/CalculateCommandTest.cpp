@@ -1,0 +1,264 @@
+// The Calculate command as a user meets it: a new design without loads says so, a design
+// linked to the average block loads window pulls its zones and sizes the field.
+#include <QDoubleSpinBox>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "app/modResource.h"
+#include "design/borehole/BoreholeFiles.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "loads/frmAvgBlock.h"
+
+namespace borehole_tests {
+namespace {
+
+class CalculateCommandTest : public BoreholeWindowTest {
+protected:
+    std::filesystem::path linkedDesign() {
+        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
+        const auto program = platform::ProgramFolder();
+        std::filesystem::remove_all(program / "pumps");
+        std::filesystem::copy(source / "pumps", program / "pumps",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(program / "zones");
+        std::filesystem::copy(source / "zones" / "Example House.zon",
+                              program / "zones" / "Example House.zon",
+                              std::filesystem::copy_options::overwrite_existing);
+        borehole::BoreholeDesignFile file;
+        file.information = NewProjectInformation();
+        file.design = borehole::NewBoreholeDesign(false);
+        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
+        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
+        borehole::WriteBoreholeDesignFile(path, file);
+        return path;
+    }
+};
+
+TEST_F(CalculateCommandTest, WithoutLoadsItSaysSoAndResetsTheLoadBalance) {
+    frmBHDesign& w = newWindow();
+    w.design().results.hybridPercent = {30, 20};
+    {
+        // Left from an earlier balance; moving it here would size at once.
+        const QSignalBlocker quiet(control<QSlider>(w, "CAHybridSlider(0)"));
+        control<QSlider>(w, "CAHybridSlider(0)").setValue(30);
+    }
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2814)});
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Information);
+    EXPECT_EQ(w.design().results.hybridPercent, (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(control<QSlider>(w, "CAHybridSlider(0)").value(), 0);
+    EXPECT_EQ(text(w, "CAPercentHybridLabel(0)"), "0 %");
+    EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{0, 0}));
+}
+
+TEST_F(CalculateCommandTest, ALinkedDesignPullsTheZonesAndSizesTheField) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    w.MarkResultsStale();
+    w.timeSteps().numberOfTimeSteps = 5;
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_TRUE(messageTexts().empty());
+    const borehole::SizingResults& r = w.design().results;
+    // The peak is the largest block of the loads window's zone.
+    double coolingPeak = 0;
+    for (int block = 0; block < 4; ++block)
+        coolingPeak = std::max(coolingPeak, loads->ZoneList(0).gains(block, 0));
+    EXPECT_DOUBLE_EQ(r.peakLoad[0], coolingPeak);
+    EXPECT_GT(std::max(r.requiredLength[0], r.requiredLength[1]), 0);
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    EXPECT_EQ(w.numberOfTimeSteps(), 0);
+    EXPECT_TRUE(shown(w, "CATimeDataCommand(1)"));
+    EXPECT_FALSE(shown(w, "CATimeGraphCommand(0)"));
+    EXPECT_TRUE(enabled(w, "CATimeGraphCommand(0)"));
+    // The panel shows the lengths, and the governing mode's head in its colour.
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(text(w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode)),
+                  QString::number(r.requiredLength[mode], 'f', 1));
+    }
+    const int governing = r.requiredLength[0] > r.requiredLength[1] ? 0 : 1;
+    const QColor head = control(w, QStringLiteral("CATopLabel(%1)").arg(governing))
+                            .palette()
+                            .color(QPalette::WindowText);
+    EXPECT_EQ(head, governing == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80));
+    EXPECT_EQ(control(w, QStringLiteral("CATopLabel(%1)").arg(1 - governing))
+                  .palette()
+                  .color(QPalette::WindowText),
+              QColor(119, 119, 119));
+}
+
+TEST_F(CalculateCommandTest, ALoadBalanceSizesTheGroundShareAndCalculateDropsIt) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    clickOn(w, "CACalculateCommand(0)");
+    const borehole::SizingResults& r = w.design().results;
+    const double fullPeak = r.peakLoad[0];
+    const double fullLength = r.requiredLength[0];
+    ASSERT_GT(fullPeak, 0);
+    control<QSlider>(w, "CAHybridSlider(0)").setValue(30);
+    EXPECT_EQ(r.hybridPercent[0], 30);
+    EXPECT_DOUBLE_EQ(r.peakLoad[0], fullPeak);  // shown in full again
+    EXPECT_NEAR(r.condenserCapacity, 0.3 * fullPeak, 1e-9);
+    EXPECT_EQ(text(w, "CAPercentHybridLabel(2)"), "30 %");
+    EXPECT_EQ(control<QSlider>(w, "CAHybridSlider(2)").value(), 30);
+    if (fullLength > 1) {
+        EXPECT_LT(r.requiredLength[0], fullLength);
+    }
+
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_EQ(r.hybridPercent[0], 0);
+    EXPECT_EQ(r.condenserCapacity, 0);
+    EXPECT_EQ(control<QSlider>(w, "CAHybridSlider(0)").value(), 0);
+    EXPECT_DOUBLE_EQ(r.requiredLength[0], fullLength);
+}
+
+TEST_F(CalculateCommandTest, TheTowerNeverFallsBelowTheRequiredCapacity) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    clickOn(w, "CACalculateCommand(0)");
+    control<QSlider>(w, "CAHybridSlider(0)").setValue(30);
+    const borehole::SizingResults& r = w.design().results;
+    const double required = r.requiredCondenserCapacity;
+    ASSERT_GT(required, 0);
+    ASSERT_GT(r.coolingRange, 0);
+    // Q = R F 60 x 0.1337 x 62.4 x 1 / 1000.
+    const double rate = 60 * 0.1337 * 62.4 / 1000;
+    EXPECT_NEAR(r.coolingTowerFlowRate, required / (r.coolingRange * rate), 1e-9);
+    const double flow = r.coolingTowerFlowRate;
+    auto& flowUpDown = control<QDoubleSpinBox>(w, "CACoolingTowerFlowRateUpDown");
+    flowUpDown.setValue(flowUpDown.value() - 1);  // too little flow: refused
+    EXPECT_DOUBLE_EQ(r.coolingTowerFlowRate, flow);
+    EXPECT_DOUBLE_EQ(r.condenserCapacity, required);
+    const double range = r.coolingRange;
+    auto& rangeUpDown = control<QDoubleSpinBox>(w, "CACoolingRangeUpDown");
+    rangeUpDown.setMinimum(0);
+    rangeUpDown.setValue(range - 1);  // a smaller range takes more flow
+    EXPECT_DOUBLE_EQ(r.condenserCapacity, required);
+    EXPECT_NEAR(r.coolingTowerFlowRate, required / ((range - 1) * rate), 1e-9);
+    EXPECT_EQ(text(w, "CACoolingTowerRangeLabel(0)"), QString::number(range - 1, 'f', 1));
+}
+
+TEST_F(CalculateCommandTest, MonthlyDataNeedsTheAverageBlockLoads) {
+    frmBHDesign& w = newWindow();
+    clickOn(w, "CATimeDataCommand(0)");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(9048)});
+    EXPECT_EQ(w.numberOfTimeSteps(), 0);
+}
+
+TEST_F(CalculateCommandTest, AnUnsizedDesignSaysWhyTheMonthlyRunStops) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    clickOn(w, "CATimeDataCommand(0)");  // no Calculate yet: no length to simulate
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts()[0], modResource::ResourceQText(9048));
+    EXPECT_EQ(w.numberOfTimeSteps(), 0);
+}
+
+TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    const auto folder = platform::ProgramFolder() / "Monthly Data";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    clickOn(w, "CACalculateCommand(0)");
+    dialogs.messages.clear();
+    clickOn(w, "CATimeDataCommand(0)");
+    if (!messageTexts().empty() && messageTexts()[0] == modResource::ResourceQText(9047)) {
+        GTEST_SKIP() << "the example zone has no monthly loads";
+    }
+    EXPECT_EQ(w.numberOfTimeSteps(), 15 * 12);
+    ASSERT_EQ(w.timeSteps().EWTIn.size(), 181u);
+    EXPECT_EQ(w.timeSteps().EWTIn[1], w.design().groundTemp);  // row 1: undisturbed ground
+    EXPECT_TRUE(shown(w, "CAUnitInletLabel(3)"));
+    EXPECT_TRUE(shown(w, "CATimeGraphCommand(0)"));
+    int reports = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++reports;
+        EXPECT_EQ(entry.path().filename().string().rfind("MonthlyData_", 0), 0u);
+        std::ifstream file(entry.path());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 10u + 180u);
+        EXPECT_EQ(lines[5], "Units: English");
+        // Row 1: month, Q and power, then the undisturbed 62 F six times, in 14-column zones.
+        EXPECT_EQ(lines[10].rfind(" 1 ", 0), 0u);
+        EXPECT_EQ(lines[10].substr(lines[10].size() - 3), "62.");
+        EXPECT_EQ(lines[10].substr(42, 3), "62.");
+    }
+    EXPECT_EQ(reports, 1);
+}
+
+// A residential design of one zone whose cooling peak is `peak` kBtu/h.
+TEST_F(CalculateCommandTest, ResidentialLimitsWarnThenClearTheLoads) {
+    main().mnuResidential()->setChecked(true);
+    for (const double peak : {150.0, 250.0}) {
+        dialogs.messages.clear();
+        frmBHDesign& w = newWindow();
+        w.ReDimZoneList(1);
+        Zone& zone = w.zoneAt(0);
+        auto pump = std::make_shared<MiniPump>();
+        pump->setCapacity(0, peak);
+        pump->setWatts(0, peak / 12);
+        zone.setPump(pump);
+        zone.setGains(1, 0, peak);
+        zone.setHours(0, 1000);
+        zone.setDays(7);
+        w.setZoneNumber(1);
+        w.MarkResultsStale();
+        clickOn(w, "CACalculateCommand(0)");
+        if (peak < 200) {
+            EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(585)});
+            EXPECT_GT(w.design().results.requiredLength[0], 0);
+            EXPECT_FALSE(w.ResultsMarkedStale());
+        } else {
+            // Cleared loads leave no length to build a g-function for: the run ends quietly.
+            EXPECT_EQ(messageTexts(), (std::vector<QString>{modResource::ResourceQText(585),
+                                                            modResource::ResourceQText(584)}));
+            EXPECT_EQ(w.design().results.peakLoad[0], 0);
+            EXPECT_TRUE(w.ResultsMarkedStale());
+        }
+        EXPECT_DOUBLE_EQ(w.ZoneList(0).gains(1, 0), peak);
+    }
+}
+
+TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
+    frmBHDesign& w = newWindow();
+    borehole::SizingResults& r = w.design().results;
+    r.temperaturePenalty = {-3, 3};
+    r.pumpCOP = {4, 3.5};
+    r.requiredLength = {4800, 2400};
+    r.peakDemand = {10, 8};
+    w.design().extraKW = {1, 0, 0.5, 2, 0, 3, 0};
+    w.SetResultsCaptions();
+    w.ShowResults();
+    // English: the ground warms by minus the penalty; cooling COP shown as EER.
+    EXPECT_EQ(text(w, "CASoilTempChangeLabel(0)"), "+3.0");
+    EXPECT_EQ(text(w, "CASoilTempChangeLabel(1)"), "-3.0");
+    EXPECT_EQ(text(w, "CAPumpCOPLabel(0)"), "13.6");
+    EXPECT_EQ(text(w, "CAPumpCOPLabel(1)"), "3.5");
+    EXPECT_EQ(text(w, "CABoreholeLengthLabel(0)"), "200.0");  // 4800 ft over 24 bores
+    EXPECT_EQ(text(w, "CAPeakDemandLabel(0)"), "11.5");       // tower powers only with a share
+    r.hybridPercent[0] = 10;
+    w.SetResultsCaptions();
+    EXPECT_EQ(text(w, "CAPeakDemandLabel(0)"), "16.5");
+    EXPECT_EQ(text(w, "CAPeakDemandLabel(1)"), "9.5");
+
+    w.MetricCheck()->setChecked(true);
+    w.ShowResults();
+    EXPECT_EQ(text(w, "CASoilTempChangeLabel(0)"), "+1.7");
+    EXPECT_EQ(text(w, "CAPumpCOPLabel(0)"), "4.0");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "1463.0");  // x 0.3048
+    EXPECT_EQ(r.requiredLength[0], 4800);
+
+    w.MetricCheck()->setChecked(false);
+    w.design().fixedLengthMode = true;
+    w.design().fixedLength = 150;
+    w.ShowResults();
+    for (const char* name : {"CATotalLengthLabel(0)", "CATotalLengthLabel(1)"})
+        EXPECT_EQ(text(w, name), "3600.0");
+    EXPECT_EQ(text(w, "CABoreholeLengthLabel(1)"), "150.0");
+    w.design().fixedLengthMode = false;
+    w.design().boreholeNumber = 0;
+    w.ShowResults();
+    EXPECT_EQ(text(w, "CABoreholeLengthLabel(0)"), "0.0");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "4800.0");
+}
+
+}  // namespace
+}  // namespace borehole_tests

@@ -1,0 +1,87 @@
+// The hourly loads file: header lines, quoted labels, the date check, the field and row limits,
+// and what a failed read keeps.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "design/borehole/HourlyLoadsFile.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+
+namespace borehole {
+namespace {
+
+std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
+    const auto path = platform::ProgramFolder() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+const std::string kHeader = "title\r\nunits\r\nLabel,Date,Heating,Cooling\r\n";
+
+int ErrorOf(const std::filesystem::path& path, HourlyLoadTable& table) {
+    try {
+        ReadHourlyLoadsFile(path, table);
+    } catch (const runtime::RunTimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+TEST(HourlyLoadsFile, ReadsHeatingAndCoolingAfterThreeHeaderLines) {
+    auto table = std::make_unique<HourlyLoadTable>();
+    (*table)[5] = {9, 9};
+    const auto path = WriteFile("loads.csv", kHeader +
+                                                 "\"Hour, one\",1/1/2005 1:00,12.5,3x\r\n"
+                                                 "h2,2005-01-01 2:00 PM,,40,a,b,c,d,e\r\n");
+    EXPECT_EQ(ErrorOf(path, *table), 0);
+    EXPECT_EQ((*table)[0], (std::array<double, 2>{3, 12.5}));
+    EXPECT_EQ((*table)[1], (std::array<double, 2>{40, 0}));
+    EXPECT_EQ((*table)[5], (std::array<double, 2>{0, 0}));  // zeroed before reading
+}
+
+TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
+    struct Case {
+        std::string badLine;
+        int error;
+    };
+    const Case cases[] = {
+        {"h,1/1/2005 3:00,1,2,3,4,5,6,7,8", 9},  // a tenth field
+        {"h,\"1/1/2005 3:00\",1,2", 13},         // a quoted date does not parse
+        {"h,soon,1,2", 13},
+    };
+    for (const Case& c : cases) {
+        auto table = std::make_unique<HourlyLoadTable>();
+        const auto path =
+            WriteFile("bad.csv", kHeader + "h,1/1/2005 1:00,1,2\r\n" + c.badLine + "\r\n");
+        EXPECT_EQ(ErrorOf(path, *table), c.error) << c.badLine;
+        EXPECT_EQ((*table)[0], (std::array<double, 2>{2, 1}));
+    }
+    auto table = std::make_unique<HourlyLoadTable>();
+    EXPECT_EQ(ErrorOf(platform::ProgramFolder() / "none.csv", *table), runtime::kFileNotFound);
+}
+
+TEST(HourlyLoadsFile, AYearFillsRowsUpTo8760AndNoMore) {
+    std::string text = kHeader;
+    for (int hour = 0; hour < kHourlyRows; ++hour) text += "h,1/1/2005 0:00,1,2\n";
+    auto table = std::make_unique<HourlyLoadTable>();
+    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table), 0);
+    EXPECT_EQ((*table)[8760], (std::array<double, 2>{2, 1}));
+    text += "h,1/1/2005 0:00,1,2\n";
+    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table), runtime::kSubscriptOutOfRange);
+}
+
+TEST(HourlyLoadsFile, TheShippedExampleReadsAWeek) {
+    auto table = std::make_unique<HourlyLoadTable>();
+    const auto path = std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "Hourly Data" /
+                      "Hourly Data Files" / "Example Office Week.csv";
+    ASSERT_EQ(ErrorOf(path, *table), 0);
+    EXPECT_GT((*table)[10][0], 0);   // a weekday morning cools
+    EXPECT_EQ((*table)[167][0], 0);  // the last hour of the week
+    EXPECT_EQ((*table)[168][1], 0);  // beyond the file
+}
+
+}  // namespace
+}  // namespace borehole
