@@ -19,6 +19,7 @@
 #include "heatpumps/PumpIndexFile.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
+#include "loads/RaisedFlag.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"
 #include "runtime/Rounding.h"
@@ -47,18 +48,6 @@ void SetComboText(QComboBox& list, const QString& text) {
 QString FirstItemText(const QComboBox& list) {
     return list.count() > 0 ? list.itemText(0) : QString();
 }
-
-// Raises a flag for the length of a rating.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -317,7 +306,7 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
     const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
     for (int j = 0; j < pumps.count() && j < panel().PumpList.Size(1); ++j) {
         if (pumps.itemText(j) != chosen) continue;
-        const Raised selecting(selectingPump_);
+        const RaisedFlag selecting(selectingPump_);
         const heatpumps::pump taken = panel().PumpList.PumpList(1, j);
         for (int m = 0; m <= 1; ++m) {
             const auto i = static_cast<std::size_t>(m);
@@ -358,8 +347,8 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
                 temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
                 temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
             }
-            const Raised updating(updating_);
-            const Raised samePump(samePumpUpdated_);
+            const RaisedFlag updating(updating_);
+            const RaisedFlag samePump(samePumpUpdated_);
             SetPumpValues(panel().PumpList.PumpList(0, found), pump.number(),
                           static_cast<int16_t>(z));
         } else {
@@ -397,8 +386,8 @@ void frmAvgBlock::LOReturnCommand_Click() {
             const int found = findPump(1, pump.name());
             if (found >= 0) {
                 // Rated again with the load-side temperatures just edited.
-                const Raised returning(returningFromDetails_);
-                const Raised samePump(samePumpUpdated_);
+                const RaisedFlag returning(returningFromDetails_);
+                const RaisedFlag samePump(samePumpUpdated_);
                 for (int m = 0; m <= 1; ++m) {
                     temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
                     temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);

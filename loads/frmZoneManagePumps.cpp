@@ -18,6 +18,7 @@
 #include "app/modResource.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
+#include "loads/RaisedFlag.h"
 #include "loads/ZoneManagerRating.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Dialogs.h"
@@ -43,18 +44,6 @@ void SetComboText(QComboBox& list, const QString& text) {
 int16_t UnitsIn(const QLineEdit& box) {
     return runtime::CInt(runtime::Val(box.text().toStdString()));
 }
-
-// Raises a flag for the length of a rating.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -261,7 +250,7 @@ void frmZoneManage::LOSelectPumpCommand_Click() {
         for (int j = 0; j < pumps.count() && j < panel().PumpList.Size(1); ++j) {
             if (pumps.itemText(j) != chosen) continue;
             const heatpumps::pump taken = panel().PumpList.PumpList(1, j);
-            const Raised selecting(selectingPump_);
+            const RaisedFlag selecting(selectingPump_);
             for (int m = 0; m <= 1; ++m) {
                 const auto i = static_cast<std::size_t>(m);
                 // A pump of the zone's type keeps the zone's load-side temperatures.
@@ -315,8 +304,8 @@ void frmZoneManage::LOReturnCommand_Click() {
             for (int k = 0; k < rows.Size(1); ++k) {
                 if (rows.PumpList(1, k).name != pump.name()) continue;
                 // Rated again with the load-side conditions just edited.
-                const Raised returning(returningFromDetails_);
-                const Raised samePump(samePumpUpdated_);
+                const RaisedFlag returning(returningFromDetails_);
+                const RaisedFlag samePump(samePumpUpdated_);
                 for (int m = 0; m <= 1; ++m) {
                     temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
                     temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
@@ -470,7 +459,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
         }
         if (found) {
             const MiniPump before = pump;
-            const Raised updating(updating_);
+            const RaisedFlag updating(updating_);
             for (int m = 0; m <= 1; ++m) {
                 temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
                 temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
