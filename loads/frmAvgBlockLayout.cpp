@@ -64,7 +64,7 @@ constexpr unsigned kCentred = platform::kCentred;
 constexpr const char* kZone = "LOZoneFrame";
 constexpr const char* kDesignLoads = "LODesignLoadsFrame";
 constexpr const char* kLoading = "LOLoadingFrame";
-constexpr const char* kSpecifications = "LOSpecificationsFrame";
+constexpr const char* kPumpFrame = "LOSpecificationsFrame";
 constexpr const char* kSelect = "LOSelectFrame";
 constexpr const char* kDetails = "LODetailsFrame";
 constexpr const char* kWater = "LOInletWaterFrame";
@@ -123,26 +123,26 @@ void AddZonePanel(LayoutTable& t) {
     t.add("LODaysperWeekText", kText, 4920, 2790, 660, 285, kZone);
 }
 
-void AddSpecifications(LayoutTable& t) {
-    t.add(kSpecifications, kFrame, 60, 3300, 5610, 2100, kZone);
-    t.add("LOPumpNameLabel", 0, kLabel, 120, 300, 1020, 255, kSpecifications);
-    t.add("LOPumpNameText", kText, 1200, 270, 2400, 285, kSpecifications);
-    t.add("LOCustomPumpCheck", ControlKind::Check, 3720, 270, 1800, 285, kSpecifications);
-    t.add("LONumberOfUnitsLabel", 0, kLabel, 0, 0, 15, 15, kSpecifications, 0, kHidden);
-    t.add("LONumberOfUnitsText", 0, kText, 0, 0, 15, 15, kSpecifications, 0, kHidden);
-    t.add("LOHeatCoolLabel", 0, kLabel, 2040, 600, 1020, 255, kSpecifications, 0, kCentred);
-    t.add("LOHeatCoolLabel", 1, kLabel, 3120, 600, 1020, 255, kSpecifications, 0, kCentred);
+void AddPumpFrame(LayoutTable& t) {
+    t.add(kPumpFrame, kFrame, 60, 3300, 5610, 2100, kZone);
+    t.add("LOPumpNameLabel", 0, kLabel, 120, 300, 1020, 255, kPumpFrame);
+    t.add("LOPumpNameText", kText, 1200, 270, 2400, 285, kPumpFrame);
+    t.add("LOCustomPumpCheck", ControlKind::Check, 3720, 270, 1800, 285, kPumpFrame);
+    t.add("LONumberOfUnitsLabel", 0, kLabel, 0, 0, 15, 15, kPumpFrame, 0, kHidden);
+    t.add("LONumberOfUnitsText", 0, kText, 0, 0, 15, 15, kPumpFrame, 0, kHidden);
+    t.add("LOHeatCoolLabel", 0, kLabel, 2040, 600, 1020, 255, kPumpFrame, 0, kCentred);
+    t.add("LOHeatCoolLabel", 1, kLabel, 3120, 600, 1020, 255, kPumpFrame, 0, kCentred);
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText",
                           "LOPLFText"};
     for (int row = 0; row < 5; ++row) {
         const double top = 850 + 250 * row;
-        t.add("LOSpecLabel", row, kLabel, 120, top + 15, 1860, 240, kSpecifications);
-        t.add(rows[row], 0, kText, 2040, top, 1020, 240, kSpecifications);
-        t.add(rows[row], 1, kText, 3120, top, 1020, 240, kSpecifications);
+        t.add("LOSpecLabel", row, kLabel, 120, top + 15, 1860, 240, kPumpFrame);
+        t.add(rows[row], 0, kText, 2040, top, 1020, 240, kPumpFrame);
+        t.add(rows[row], 1, kText, 3120, top, 1020, 240, kPumpFrame);
     }
-    t.add("LOSelectCommand", kCommand, 4260, 840, 1200, 360, kSpecifications);
-    t.add("LODetailsCommand", kCommand, 4260, 1260, 1200, 360, kSpecifications);
-    t.add("LOClearPumpsCommand", kCommand, 4260, 1680, 1200, 360, kSpecifications);
+    t.add("LOSelectCommand", kCommand, 4260, 840, 1200, 360, kPumpFrame);
+    t.add("LODetailsCommand", kCommand, 4260, 1260, 1200, 360, kPumpFrame);
+    t.add("LOClearPumpsCommand", kCommand, 4260, 1680, 1200, 360, kPumpFrame);
 }
 
 void AddSelection(LayoutTable& t) {
@@ -268,7 +268,7 @@ void frmAvgBlock::layOutControls() {
     LayoutTable table;
     AddTopRow(table);
     AddZonePanel(table);
-    AddSpecifications(table);
+    AddPumpFrame(table);
     AddSelection(table);
     AddDetails(table);
     AddMonthlyGrid(table);

@@ -242,14 +242,11 @@ void frmAvgBlock::LOSelectCommand_Click() {
         }
     }
     modLoads::SeriesPosition shown;
-    const std::string& activeSeries = panel().conditions.activeSeries;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (modLoads::SeriesKey(catalogue, {m, s}) != activeSeries) continue;
-            readSeries(modLoads::SeriesAt(catalogue, {m, s}).FileName, 1);
-            SetUpLoadsSeriesList(listedManufacturer(m));
-            shown = {m, s};
-        }
+    if (const auto active =
+            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
+        readSeries(modLoads::SeriesAt(catalogue, *active).FileName, 1);
+        SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
+        shown = *active;
     }
     SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
     SetComboText(series, series.itemText(shown.series));
