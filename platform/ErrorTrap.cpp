@@ -1,6 +1,7 @@
 #include "platform/ErrorTrap.h"
 
 #include <QString>
+#include <exception>
 #include <new>
 
 #include "platform/Dialogs.h"
@@ -34,6 +35,8 @@ bool RunTrapped(const std::function<void()>& body, const std::function<void()>& 
         }
     } catch (const std::bad_alloc&) {
         warn(runtime::RunTimeError(runtime::kOutOfMemory), parent);
+    } catch (const std::exception&) {
+        // Any other failure of a handler ends it quietly, as an untrapped-number error does.
     }
     return false;
 }

@@ -2,7 +2,11 @@
 
 #include <new>
 
+#include <QPushButton>
+#include <QSpinBox>
+
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "runtime/RunTimeError.h"
 
@@ -53,6 +57,35 @@ TEST(ErrorTrap, OpeningCommandsReportOnlyOutOfMemory) {
     EXPECT_FALSE(platform::RunReportingOutOfMemory([] { runtime::Raise(7); }));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Out of memory - 7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ErrorTrap, ConnectedHandlersNeverLetAnErrorOut) {
+    platform::testing::ScopedScriptedDialogs dialogs;
+    QWidget window;
+    auto* button = new QPushButton(&window);
+    auto* spin = new QSpinBox(&window);
+    int reached = 0;
+    bool reset = false;
+    platform::ConnectTrapped(button, &QPushButton::clicked, &window, [&] {
+        ++reached;
+        runtime::Raise(6);
+    });
+    platform::ConnectTrapped(
+        spin, &QSpinBox::valueChanged, &window,
+        [&](int value) {
+            reached += value;
+            runtime::Raise(13);
+        },
+        [&] { reset = true; });
+    button->click();
+    spin->setValue(5);
+    EXPECT_EQ(reached, 6);
+    EXPECT_TRUE(reset);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
