@@ -94,7 +94,8 @@ Zone* FirstSelectedZone(LoadsWindow& window) {
 
 }  // namespace
 
-bool SaveZoneFile(LoadsWindow& window) {
+bool SaveZoneFile(LoadsWindow& window,
+                  const std::function<bool(const std::filesystem::path&)>& mayWrite) {
     modLoads::LoadsPanel& panel = window.loadsPanel();
     const std::string proposed = ProposedSaveName(
         panel.zones.workingFile, window.FileName().toStdString(), ResourceText(kUntitledText));
@@ -103,6 +104,7 @@ bool SaveZoneFile(LoadsWindow& window) {
     if (!chosen) return false;
 
     const std::filesystem::path path = ChosenPath(*chosen);
+    if (mayWrite && !mayWrite(path)) return false;
     try {
         WriteZoneFile(path, panel.zones.ZoneList, panel.conditions);
     } catch (const runtime::RunTimeError& error) {
@@ -160,22 +162,23 @@ bool OpenZoneFile(LoadsWindow& window) {
     return true;
 }
 
-void ImportLoadProgramFile(LoadsWindow& window) {
+bool ImportLoadProgramFile(LoadsWindow& window) {
     platform::FileDialogRequest request;
     request.filter = QString::fromLatin1(kLoadProgramFilter);
     request.filterIndex = 1;
     request.initialDirectory = PathQText(platform::ProgramPath("\\zones"));
     const platform::FileDialogResult chosen = platform::GetOpenFileName(request, &FormOf(window));
-    if (!chosen) return;
+    if (!chosen) return false;
 
     const std::filesystem::path path = ChosenPath(*chosen);
     const bool hasZones = window.loadsPanel().zones.zoneNumber() > 0;
     const LoadProgramImport result =
         ImportLoadProgramFile(path, hasZones, FirstSelectedZone(window), MonthlyBuffers());
     if (result.message) modLoads::ShowMessage(*result.message, &FormOf(window));
-    if (!result.imported) return;
+    if (!result.imported) return false;
     window.Import1_Click(PathQText(path.filename()), result.fileType);
     modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
+    return true;
 }
 
 }  // namespace ModLoadsIO

@@ -8,13 +8,18 @@
 // caller as the run-time error.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 class LoadsWindow;
 
 namespace ModLoadsIO {
 
 // Shows the save dialog at the working file, writes the zones and the design conditions and
-// records the file as the working file. True when the file was written.
-bool SaveZoneFile(LoadsWindow& window);
+// records the file as the working file. True when the file was written. A caller's mayWrite,
+// asked with the chosen file before anything is written, may refuse it: nothing is written.
+bool SaveZoneFile(LoadsWindow& window,
+                  const std::function<bool(const std::filesystem::path&)>& mayWrite = {});
 
 // Shows the open dialog (or, while openCall is set, takes the file stored with the design),
 // replaces the zones and design conditions by the file's and records the working file. True
@@ -22,7 +27,7 @@ bool SaveZoneFile(LoadsWindow& window);
 bool OpenZoneFile(LoadsWindow& window);
 
 // Lets the user choose an export and imports it into the first selected zone and the monthly
-// buffers, then hands the file to the monthly loads importer.
-void ImportLoadProgramFile(LoadsWindow& window);
+// buffers, then hands the file to the monthly loads importer. True when a file was imported.
+bool ImportLoadProgramFile(LoadsWindow& window);
 
 }  // namespace ModLoadsIO

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/TextRows.h"
 #include "runtime/Val.h"
 
 namespace modLoads {
@@ -88,18 +89,7 @@ std::array<double, 2> UpdateFromMonthlyLoads(Zone& zone, const std::array<double
 }
 
 std::vector<std::string> ClipboardRows(std::string_view text) {
-    std::vector<std::size_t> returns;
-    for (std::size_t at = text.find('\r'); at != std::string_view::npos && returns.size() < kMonths;
-         at = text.find('\r', at + 1)) {
-        returns.push_back(at);
-    }
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    for (const std::size_t end : returns) {
-        rows.emplace_back(start < end ? text.substr(start, end - start) : std::string_view());
-        start = end + 2;  // past the CR and the LF after it
-    }
-    return rows;
+    return runtime::TextRows(text, kMonths);
 }
 
 std::array<double, 4> TableRowFields(std::string_view row) {

@@ -51,9 +51,8 @@ double SpreadPeakOverDay(Zone& zone, int mode, double peak, double partLoadFacto
 // totals). Hours that do not fit the whole-hour field are stored as 0. Returns the factors used.
 std::array<double, 2> UpdateFromMonthlyLoads(Zone& zone, const std::array<double, 2>& eqvHours);
 
-// The rows of a clipboard table: cut at CR characters, the character after each CR skipped
-// (lines end CR LF), at most 12 rows; text after the last CR is dropped, text without a CR
-// gives no rows.
+// The rows of a clipboard table, one a month: each ended by CR LF, LF or CR, at most 12 rows;
+// text after the last line break is dropped, text without one gives no rows.
 std::vector<std::string> ClipboardRows(std::string_view text);
 
 // The four numbers of a table row: cooling total, cooling peak, heating total, heating peak,

@@ -212,10 +212,11 @@ void RateAtLoads(const heatpumps::pump& activePump, MiniPump& result, MiniPump& 
         result.setFlowRate(m, rating.rated ? rating.flow : 0.0);
         result.setPlf(m, rating.rated ? zonePump.plf(m) : 0.0);
     }
-    // The power that carries the given load at the rated COP.
+    // The power that carries the given load at the rated COP. Without a COP there is no such
+    // power: the rated kW of the units is no power per foot of bore.
     for (int m = kCooling; m <= kHeating; ++m) {
         const double cop = result.efficiency(m);
-        if (cop != 0) result.setWatts(m, load[static_cast<std::size_t>(m)] / cop / kKBtuhPerKw);
+        result.setWatts(m, cop != 0 ? load[static_cast<std::size_t>(m)] / cop / kKBtuhPerKw : 0.0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "loads/frmAvgBlock.h"
+#include "platform/TrappedConnection.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ constexpr int kCustomPumpText = 2864;  // "Custom Pump"
 
 void frmAvgBlock::connectLoadingCommands() {
     for (int index = 0; index <= 2; ++index) {
-        connect(&static_cast<QPushButton&>(control("LOEqvHoursCommand", index)),
-                &QPushButton::clicked, this,
-                [this, index] { handle([this, index] { LOEqvHoursCommand_Click(index); }); });
+        platform::ConnectTrapped(&static_cast<QPushButton&>(control("LOEqvHoursCommand", index)),
+                                 &QPushButton::clicked, this,
+                                 [this, index] { LOEqvHoursCommand_Click(index); });
     }
     // Code that changes the box's value runs its Click step too, as a click does.
-    connect(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
-            &QCheckBox::toggled, this, [this] { handle([this] { LOCustomPumpCheck_Click(); }); });
+    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
+                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
 }
 
 void frmAvgBlock::LOEqvHoursCommand_Click(int index) {

@@ -11,6 +11,7 @@
 #include "loads/PanelControls.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/modLoads.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -58,11 +59,11 @@ std::optional<double> Typed(const QLineEdit& box) {
 
 void frmAvgBlock::connectPanelInputs() {
     const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this, handler = std::move(handler)] { handle(handler); });
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
+                                 [this, handler = std::move(handler)] { handle(handler); });
     };
-    connect(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged, this,
-            [this] { handle([this] { LOZoneList_Click(); }); });
+    platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
+                             this, [this] { LOZoneList_Click(); });
     onChange(box("LOZoneReferenceText"), [this] {
         Zone* zone = selectedZone();
         if (settingUnits() || zone == nullptr) return;

@@ -12,6 +12,7 @@
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/MonthlyLoads.h"
 #include "loads/frmAvgBlock.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -28,8 +29,6 @@ int YearTotalCell(int mode) { return 13 * mode + 12; }
 
 std::string ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
-bool HasReturn(const std::string& text) { return text.find('\r') != std::string::npos; }
-
 }  // namespace
 
 void frmAvgBlock::connectMonthlyGrid() {
@@ -40,17 +39,17 @@ void frmAvgBlock::connectMonthlyGrid() {
             onClick(control("lblPeak", cell), [this, cell] { monthlyCell_Click(true, cell); });
         }
         QLineEdit& hours = box("txtHoursAtPeak", mode);
-        connect(&hours, &QLineEdit::textChanged, this,
-                [this, mode] { handle([this, mode] { txtHoursAtPeak_Change(mode); }); });
+        platform::ConnectTrapped(&hours, &QLineEdit::textChanged, this,
+                                 [this, mode] { txtHoursAtPeak_Change(mode); });
         onLeave(hours, [this, mode] { txtHoursAtPeak_Leave(mode); });
     }
     for (int index = 1; index <= 7; ++index) {
-        connect(&static_cast<QPushButton&>(control("cmdImport", index)), &QPushButton::clicked,
-                this, [this, index] { handle([this, index] { cmdImport_Click(index); }); });
+        platform::ConnectTrapped(&static_cast<QPushButton&>(control("cmdImport", index)),
+                                 &QPushButton::clicked, this,
+                                 [this, index] { cmdImport_Click(index); });
     }
     QLineEdit& edit = box("txtImport1");
-    connect(&edit, &QLineEdit::textChanged, this,
-            [this] { handle([this] { txtImport1_Change(); }); });
+    platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, [this] { txtImport1_Change(); });
     onLeave(edit, [this] { txtImport1_Leave(); });
     onKeyPress(edit, [this](int key, Qt::KeyboardModifiers modifiers) {
         return txtImport1_KeyPress(key, modifiers);
@@ -127,6 +126,8 @@ void frmAvgBlock::storeCellValue(const GridCell& cell, double shown) {
     // kWh or kBtu for totals; kW or kBtu/h for peaks, kept in Btu/h.
     double value = cell.peak ? shown * 1000 : shown;
     if (metric()) value /= kKwPerKBtuh;
+    // A changed month is the zone file's to keep, with or without Update.
+    if (value != storedCellValue(cell)) setUnsaved();
     Zone& zone = zoneAt(0);
     if (cell.peak) {
         zone.setPeakLoads(cell.month, cell.mode, value);
@@ -194,10 +195,10 @@ bool frmAvgBlock::txtImport1_KeyPress(int key, Qt::KeyboardModifiers modifiers) 
 }
 
 bool frmAvgBlock::PasteMonthlyCell() {
-    const std::string text = ClipboardText();
-    if (!HasReturn(text)) return false;
+    const std::vector<std::string> values = modLoads::ClipboardRows(ClipboardText());
+    // A single value without a line break is the box's own to paste.
+    if (values.empty()) return false;
     if (editCell_) {
-        const std::vector<std::string> values = modLoads::ClipboardRows(text);
         for (std::size_t k = 0; k < values.size(); ++k) {
             GridCell cell = *editCell_;
             cell.month += static_cast<int>(k);
@@ -212,9 +213,8 @@ bool frmAvgBlock::PasteMonthlyCell() {
 }
 
 void frmAvgBlock::PasteMonthlyTable() {
-    const std::string text = ClipboardText();
-    if (!HasReturn(text)) return;
-    const std::vector<std::string> rows = modLoads::ClipboardRows(text);
+    const std::vector<std::string> rows = modLoads::ClipboardRows(ClipboardText());
+    if (rows.empty()) return;
     for (std::size_t month = 0; month < rows.size(); ++month) {
         const std::array<double, 4> fields = modLoads::TableRowFields(rows[month]);
         const int m = static_cast<int>(month);
@@ -238,6 +238,7 @@ void frmAvgBlock::clearMonthlyColumn(int button) {
         storeCellValue(cell, 0);
         static_cast<QLabel&>(cellLabel(cell)).setText(QStringLiteral("0"));
     }
+    if (zone.hours(head.mode) != 0) setUnsaved();
     zone.setHours(head.mode, 0);
     calculateTotalsAndPeakMax();
     // The grid is not redrawn: the bold peak marks stay.

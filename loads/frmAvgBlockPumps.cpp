@@ -22,6 +22,7 @@
 #include "loads/RaisedFlag.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/Val.h"
 
@@ -60,16 +61,17 @@ void frmAvgBlock::connectPumpPanel() {
         {"LOReturnCommand", &frmAvgBlock::LOReturnCommand_Click},
         {"LOClearPumpsCommand", &frmAvgBlock::LOClearPumpsCommand_Click},
     };
-    for (const auto& [name, command] : commands) {
-        connect(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
-                &QPushButton::clicked, this,
-                [this, command] { handle([this, command] { (this->*command)(); }); });
+    for (const auto& entry : commands) {
+        const auto command = entry.second;
+        platform::ConnectTrapped(
+            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
+            &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     }
     // A user's choice in a list; lists filled by code run nothing.
-    connect(&combo("LOMfgCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { LOMfgCombo_Click(); }); });
-    connect(&combo("LOSeriesCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { LOSeriesCombo_Click(); }); });
+    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
+                             [this] { LOMfgCombo_Click(); });
+    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
+                             [this] { LOSeriesCombo_Click(); });
 }
 
 void frmAvgBlock::InitializeHeatPumpLists() {
@@ -176,8 +178,9 @@ void frmAvgBlock::readSeriesWithKey(const std::string& key, int slot) {
 
 void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    // An empty slot holds no series to compare with: the zone's is read.
-    if (rows.Size(0) > 0 && rows.PumpList(0, 0).seriesInfo.seriesName == pump.seriesName()) {
+    // Loaded when slot 0 holds the same maker's series of that name; an empty slot holds none.
+    if (rows.Size(0) > 0 && rows.PumpList(0, 0).seriesInfo.seriesName == pump.seriesName() &&
+        rows.PumpList(0, 0).mfgInfo.mfgName == pump.mfgName()) {
         return;
     }
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
@@ -271,16 +274,19 @@ void frmAvgBlock::LOMfgCombo_Click() {
 void frmAvgBlock::LOSeriesCombo_Click() {
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
+    const QString manufacturer = combo("LOMfgCombo").currentText();
     const QString chosen = combo("LOSeriesCombo").currentText();
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    // Matched on the series name alone: of two manufacturers' series of one name the later
-    // stays loaded and active.
+    // The series of the manufacturer shown: two makers may name a series alike.
     for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (Entry(modLoads::SeriesAt(catalogue, {m, s}).seriesName) != chosen) continue;
-            readSeries(modLoads::SeriesAt(catalogue, {m, s}).FileName, 1);
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
+        for (int s = 0; s < entry.seriesCount; ++s) {
+            if (Entry(entry.seriesInfo(s).seriesName) != chosen) continue;
+            readSeries(entry.seriesInfo(s).FileName, 1);
             showLoadsPumps(static_cast<int16_t>(zone));
             loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, s});
+            return;
         }
     }
 }
@@ -349,10 +355,14 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
             SetPumpValues(panel().PumpList.PumpList(0, found), pump.number(),
                           static_cast<int16_t>(z));
         } else {
-            platform::MsgBox(modResource::ResourceQText(kZoneText) + QStringLiteral(" ") +
-                                 QString::number(z) + QStringLiteral(" ") +
-                                 modResource::ResourceQText(kPumpNotFoundText),
-                             platform::Buttons::OK, platform::Icon::None, {}, this);
+            // The zone by the name the user knows it by.
+            const std::string& name = zoneAt(z).name();
+            const QString zoneName = name.empty() ? modResource::ResourceQText(kZoneText) +
+                                                        QStringLiteral(" ") + QString::number(z + 1)
+                                                  : QString::fromStdString(name);
+            platform::MsgBox(
+                zoneName + QStringLiteral(" ") + modResource::ResourceQText(kPumpNotFoundText),
+                platform::Buttons::OK, platform::Icon::None, {}, this);
         }
         setUnsaved();
     }

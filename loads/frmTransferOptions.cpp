@@ -7,6 +7,7 @@
 #include "app/FormLayout.h"
 #include "app/Korvane.h"
 #include "app/modResource.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
@@ -73,10 +74,10 @@ frmTransferOptions::frmTransferOptions(Korvane& main, QWidget* parent)
     setModal(true);
     LayOutForm(*this, kControls);
     setFixedSize(platform::TwipsSize(3720, 2340));
-    connect(findChild<QPushButton*>(QStringLiteral("cmdSelect")), &QPushButton::clicked, this,
-            [this] { cmdSelect_Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
-            [this] { cmdCancel_Click(); });
+    platform::ConnectTrapped(findChild<QPushButton*>(QStringLiteral("cmdSelect")),
+                             &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    platform::ConnectTrapped(findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                             &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 QRadioButton& frmTransferOptions::optMode(int index) const {
@@ -107,7 +108,9 @@ void frmTransferOptions::cmdSelect_Click() {
     accept();
 }
 
-void frmTransferOptions::cmdCancel_Click() {
+void frmTransferOptions::cmdCancel_Click() { reject(); }
+
+void frmTransferOptions::reject() {
     main_.setTransferOption(kCancelled);
-    reject();
+    QDialog::reject();
 }

@@ -1,6 +1,6 @@
 // The transfer options dialog: a modal choice between two options, left in the main window's
-// TransferOption as the index of the checked option (Select) or 100 (Cancel). Closing it any
-// other way leaves TransferOption as it was.
+// TransferOption as the index of the checked option (Select) or 100 (Cancel). The close box and
+// Esc are Cancel: a dismissed choice must never act on the previous one.
 //
 // As loaded it asks which loads to transfer to, cooling or heating; a caller may recaption and
 // move its options before showing it. Each showing needs a new dialog.
@@ -24,6 +24,9 @@ public:
     void Form_Load();
 
     QRadioButton& optMode(int index) const;
+
+    // Every way of dismissing the dialog (Cancel, the close box, Esc) ends here.
+    void reject() override;
 
 private:
     void cmdSelect_Click();

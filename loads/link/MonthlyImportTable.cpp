@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/CheckedMath.h"
+#include "runtime/TextRows.h"
 #include "runtime/Val.h"
 
 namespace import1 {
@@ -11,9 +13,8 @@ namespace {
 constexpr double kHoursPerDay = 24;
 constexpr double kBtuPerKBtu = 1000;
 
-int CountOfCR(std::string_view text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\r'));
-}
+// A peak typed in kBtu/h, kept in Btu/h: one beyond the double range raises overflow (6).
+double PeakInBtuh(double kBtuh) { return runtime::CheckFinite(kBtuh * kBtuPerKBtu); }
 
 // A mode's largest monthly peak, starting from 0.
 double LargestPeak(const MonthlyImportTable& table, int mode) {
@@ -80,23 +81,11 @@ double PeakMonthLoadFactor(const MonthlyImportTable& table, int mode) {
            (largest / kBtuPerKBtu * kHoursPerDay * kDaysInMonth[month]);
 }
 
-std::vector<std::string> ClipboardRows(std::string_view text, int maxRows) {
-    const int count = std::min(CountOfCR(text), maxRows);
-    std::vector<std::string> rows;
-    size_t start = 0;
-    for (int row = 0; row < count; ++row) {
-        const size_t cr = text.find('\r', start);
-        rows.emplace_back(text.substr(start, cr - start));
-        start = cr + 1;
-        // CR LF ends a row; a bare CR ends one as well.
-        if (start < text.size() && text[start] == '\n') ++start;
-    }
-    return rows;
-}
-
 bool PasteMonthlyTable(MonthlyImportTable& table, std::string_view text) {
-    if (CountOfCR(text) == 0) return false;
-    const std::vector<std::string> rows = ClipboardRows(text, kMonths);
+    const std::vector<std::string> rows = runtime::TextRows(text, kMonths);
+    if (rows.empty()) return false;
+    // Filled apart, so that a value beyond the double range leaves the table as it was.
+    MonthlyImportTable pasted = table;
     for (size_t month = 0; month < rows.size(); ++month) {
         std::array<double, 4> fields{};
         std::string_view rest = rows[month];
@@ -105,31 +94,34 @@ bool PasteMonthlyTable(MonthlyImportTable& table, std::string_view text) {
             fields[field] = runtime::Val(rest.substr(0, tab));
             rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
         }
-        table.totalLoads[month][0] = fields[0];
-        table.peakLoads[month][0] = fields[1] * kBtuPerKBtu;
-        table.totalLoads[month][1] = fields[2];
-        table.peakLoads[month][1] = fields[3] * kBtuPerKBtu;
+        pasted.totalLoads[month][0] = fields[0];
+        pasted.peakLoads[month][0] = PeakInBtuh(fields[1]);
+        pasted.totalLoads[month][1] = fields[2];
+        pasted.peakLoads[month][1] = PeakInBtuh(fields[3]);
     }
-    RecomputeMode(table, 0);
-    RecomputeMode(table, 1);
+    RecomputeMode(pasted, 0);
+    RecomputeMode(pasted, 1);
+    table = pasted;
     return true;
 }
 
 bool PasteMonthlyColumn(MonthlyImportTable& table, std::string_view text, int mode,
                         ImportColumn column, int firstMonth) {
-    if (CountOfCR(text) == 0 || column == ImportColumn::None) return false;
-    const std::vector<std::string> values = ClipboardRows(text, kMonths);
+    const std::vector<std::string> values = runtime::TextRows(text, kMonths);
+    if (values.empty() || column == ImportColumn::None) return false;
+    MonthlyImportTable pasted = table;
     for (size_t k = 0; k < values.size(); ++k) {
         const int month = firstMonth + static_cast<int>(k);
         if (month >= kMonths) break;
         const double value = runtime::Val(values[k]);
         if (column == ImportColumn::Total) {
-            table.totalLoads[month][mode] = value;
+            pasted.totalLoads[month][mode] = value;
         } else {
-            table.peakLoads[month][mode] = value * kBtuPerKBtu;
+            pasted.peakLoads[month][mode] = PeakInBtuh(value);
         }
     }
-    RecomputeMode(table, mode);
+    RecomputeMode(pasted, mode);
+    table = pasted;
     return true;
 }
 

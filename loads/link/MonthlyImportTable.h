@@ -2,8 +2,9 @@
 // per mode (0 cooling, 1 heating), the year figures derived from them, and the two clipboard
 // formats that fill them (a table of four tab-separated columns, or one column).
 //
-// No operation fails: clipboard text without a CR pastes nothing, and items are read leniently
-// (no number reads 0).
+// Clipboard rows end with CR LF, LF or CR; text without a line break pastes nothing, and items
+// are read leniently (no number reads 0). A number beyond the double range, typed or scaled to
+// Btu/h, raises overflow (6) and leaves the table as it was.
 #pragma once
 
 #include <array>
@@ -48,17 +49,13 @@ double MonthlyLoadFactor(const MonthlyImportTable& table, int month, int mode);
 // peak is above 0.
 double PeakMonthLoadFactor(const MonthlyImportTable& table, int mode);
 
-// The rows of clipboard text: the text before each CR, the line feed after a CR skipped; text
-// after the last CR is ignored, and at most `maxRows` rows are taken.
-std::vector<std::string> ClipboardRows(std::string_view text, int maxRows);
-
 // Pastes a table: row k is month k; its tab-separated fields are the cooling total, the cooling
 // peak in kBtu/h, the heating total and the heating peak in kBtu/h; a missing field reads 0.
-// Both modes are recomputed. False when the text holds no CR and nothing was pasted.
+// Both modes are recomputed. False when the text holds no line break and nothing was pasted.
 bool PasteMonthlyTable(MonthlyImportTable& table, std::string_view text);
 
 // Pastes a column into `column` of `mode` from month `firstMonth` on (peaks given in kBtu/h);
-// values past December are dropped. The mode is recomputed. False when the text holds no CR
+// values past December are dropped. The mode is recomputed. False when the text holds no line break
 // or there is no column.
 bool PasteMonthlyColumn(MonthlyImportTable& table, std::string_view text, int mode,
                         ImportColumn column, int firstMonth);

@@ -16,6 +16,7 @@
 #include "app/WindowFont.h"
 #include "app/modResource.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -93,35 +94,49 @@ QPushButton& frmImport1::button(const char* name, int index) const {
 
 void frmImport1::connectHandlers() {
     for (int index = 0; index <= 4; ++index) {
-        connect(&button("cmdImport", index), &QPushButton::clicked, this,
-                [this, index] { cmdImport_Click(index); });
+        platform::ConnectTrapped(&button("cmdImport", index), &QPushButton::clicked, this,
+                                 [this, index] { cmdImport_Click(index); });
     }
     for (int index = 0; index <= 1; ++index) {
-        connect(&button("cmdCoolHeat", index), &QPushButton::clicked, this,
-                [this, index] { cmdCoolHeat_Click(index); });
+        platform::ConnectTrapped(&button("cmdCoolHeat", index), &QPushButton::clicked, this,
+                                 [this, index] { cmdCoolHeat_Click(index); });
     }
     for (int month = 0; month < import1::kMonths; ++month) {
         label("lblTotal", month).installEventFilter(this);
         label("lblPeak", month).installEventFilter(this);
     }
     editor().installEventFilter(this);
-    connect(&editor(), &QLineEdit::textChanged, this, [this] { txtImport1_Change(); });
+    platform::ConnectTrapped(&editor(), &QLineEdit::textChanged, this,
+                             [this] { txtImport1_Change(); });
 }
 
 bool frmImport1::eventFilter(QObject* watched, QEvent* event) {
+    // The box's and the cells' events run under the window's trap as its signals do.
     if (watched == &editor()) {
-        if (event->type() == QEvent::FocusOut) txtImport1_LostFocus();
+        if (event->type() == QEvent::FocusOut) {
+            platform::RunTrapped([this] { txtImport1_LostFocus(); }, {}, this);
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (txtImport1_KeyPress(key->key(), key->modifiers())) return true;
+            bool swallow = false;
+            // A key whose handling failed does not reach the box either.
+            const bool handled = platform::RunTrapped(
+                [&] { swallow = txtImport1_KeyPress(key->key(), key->modifiers()); }, {}, this);
+            if (swallow || !handled) return true;
         }
         return ChildWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        for (int month = 0; month < import1::kMonths; ++month) {
-            if (watched == &label("lblTotal", month)) placeEditor(ImportColumn::Total, month);
-            if (watched == &label("lblPeak", month)) placeEditor(ImportColumn::Peak, month);
-        }
+        platform::RunTrapped(
+            [&] {
+                for (int month = 0; month < import1::kMonths; ++month) {
+                    if (watched == &label("lblTotal", month)) {
+                        placeEditor(ImportColumn::Total, month);
+                    }
+                    if (watched == &label("lblPeak", month)) placeEditor(ImportColumn::Peak, month);
+                }
+            },
+            {}, this);
     }
     return ChildWindow::eventFilter(watched, event);
 }
@@ -250,17 +265,10 @@ void frmImport1::MetricCheck_Click() { SetImportUnits(); }
 void frmImport1::cmdImport_Click(int index) {
     switch (index) {
         case 0:
+            clearImport();
+            break;
         case 3:
-            ClearImportTable();
-            importFileName_.clear();
-            fileType_ = 0;
-            redraw();
-            cmdCoolHeat_Click(kCooling);
-            if (index == 3) {
-                PasteMonthlyTable();
-                redraw();
-                cmdCoolHeat_Click(kCooling);
-            }
+            PasteMonthlyTable();
             break;
         case 1:
             Unload();
@@ -281,14 +289,27 @@ void frmImport1::cmdImport_Click(int index) {
     }
 }
 
+void frmImport1::clearImport() {
+    ClearImportTable();
+    importFileName_.clear();
+    fileType_ = 0;
+    redraw();
+    cmdCoolHeat_Click(kCooling);
+}
+
 void frmImport1::PasteMonthlyTable() {
-    const std::string text = QApplication::clipboard()->text().toStdString();
-    if (import1::PasteMonthlyTable(table_, text)) {
-        redraw();
-        writingEditor_ = true;
-        editor().clear();
-        writingEditor_ = false;
-    }
+    // The paste replaces the whole table: it is read first, so that a value the table cannot
+    // hold raises before anything is cleared.
+    import1::MonthlyImportTable pasted;
+    const bool anyRows =
+        import1::PasteMonthlyTable(pasted, QApplication::clipboard()->text().toStdString());
+    clearImport();
+    if (!anyRows) return;
+    table_ = pasted;
+    writingEditor_ = true;
+    editor().clear();
+    writingEditor_ = false;
+    cmdCoolHeat_Click(kCooling);  // redraws the table
 }
 
 void frmImport1::PasteMonthlyColumn() {

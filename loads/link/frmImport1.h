@@ -61,6 +61,8 @@ private:
     void SetImportUnits();
     void redraw();
     void setRowColours(int mode);
+    // The Clear button's steps: an empty table without a file, cooling shown.
+    void clearImport();
     void PasteMonthlyTable();
     void PasteMonthlyColumn();
     // Asks for an export file and takes its months, yearly figures and hours; a cancelled

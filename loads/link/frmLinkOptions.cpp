@@ -7,6 +7,7 @@
 #include "app/FormLayout.h"
 #include "app/Korvane.h"
 #include "app/modResource.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -74,10 +75,10 @@ frmLinkOptions::frmLinkOptions(Korvane& main) : QDialog(&main), main_(main) {
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     LayOutForm(*this, kControls);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdSelect")), &QPushButton::clicked, this,
-            [this] { cmdSelect_Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCancel")), &QPushButton::clicked, this,
-            [this] { cmdCancel_Click(); });
+    platform::ConnectTrapped(findChild<QPushButton*>(QStringLiteral("cmdSelect")),
+                             &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    platform::ConnectTrapped(findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                             &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 QRadioButton& frmLinkOptions::optLink(int index) const {

@@ -110,30 +110,46 @@ TEST_F(TransferTest, WithBothSourcesTheSourceDialogComesFirstAndCancelStopsIt) {
     EXPECT_EQ(zone().hours(0), 0);
 }
 
-TEST_F(TransferTest, ClosingADialogLeavesTheLastChoiceToAct) {
+// The close box, Esc and Cancel all dismiss a dialog: the last choice must not act instead.
+TEST_F(TransferTest, DismissingEitherDialogTransfersNothing) {
     openWithZone();
     openCalculator();
     openImporter();
-    // Last time: the calculator, into cooling. Both dialogs closed by their close box.
-    main().setTransferOption(0);
-    whenDialogShows([](QDialog& dialog) {
-        EXPECT_TRUE(Option(dialog, 0).isChecked());
-        whenDialogShows([](QDialog& mode) { mode.close(); });
-        dialog.close();
-    });
-    transfer();
-    EXPECT_EQ(main().TransferOption(), 0);
-    EXPECT_EQ(zone().gains(1, 0), 100);
-    EXPECT_EQ(zone().hours(0), 876);
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> dismissals = {
+        {"close box", [](QDialog& dialog) { dialog.close(); }},
+        {"Esc",
+         [](QDialog& dialog) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&dialog, &escape);
+         }},
+        {"Cancel", [](QDialog& dialog) { Press(dialog, "cmdCancel"); }},
+    };
+    for (const auto& dismissal : dismissals) {
+        SCOPED_TRACE(dismissal.first);
+        const std::function<void(QDialog&)> dismiss = dismissal.second;
+        // Last time: the calculator, into cooling. The source dialog dismissed.
+        main().setTransferOption(0);
+        whenDialogShows([dismiss](QDialog& dialog) {
+            EXPECT_TRUE(Option(dialog, 0).isChecked());
+            dismiss(dialog);
+        });
+        transfer();
+        EXPECT_EQ(main().TransferOption(), 100);
+        EXPECT_EQ(zone().gains(1, 0), 0);
+        EXPECT_EQ(zone().hours(0), 0);
 
-    // After a heating transfer the choice 1 names the importer: no mode dialog follows.
-    main().setTransferOption(1);
-    whenDialogShows([](QDialog& dialog) { dialog.close(); });
-    const auto unexpected = countUnexpectedDialogs();
-    transfer();
-    wait(100);
-    EXPECT_EQ(*unexpected, 0);
-    EXPECT_TRUE(heatingUntouched());
+        // The calculator chosen, then the mode dialog dismissed.
+        main().setTransferOption(0);
+        whenDialogShows([dismiss](QDialog& dialog) {
+            whenDialogShows([dismiss](QDialog& mode) { dismiss(mode); });
+            Press(dialog, "cmdSelect");
+        });
+        transfer();
+        EXPECT_EQ(main().TransferOption(), 100);
+        EXPECT_EQ(zone().gains(1, 0), 0);
+        EXPECT_EQ(zone().hours(0), 0);
+        EXPECT_TRUE(heatingUntouched());
+    }
 }
 
 TEST_F(TransferTest, WithTheImporterAloneNoDialogShows) {

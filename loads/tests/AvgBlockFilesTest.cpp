@@ -57,11 +57,35 @@ TEST_F(AvgBlockFilesTest, OpeningAFileOfThreeZonesKeepsTheFirst) {
     // The year totals of the zone's months were worked out.
     EXPECT_EQ(opened.yearTotal(0), modLoads::TotalsAndPeakMax(first).yearTotal[0]);
 
-    // Saving writes the one zone.
+    // The user was told that two zones stay behind.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("first of the 3 zones"));
+
+    // Saving writes the one zone; into a new file without asking.
     opened.LOSaveCommand()->setEnabled(true);
     dialogs.fileAnswers.push_back(Q(Zones("One.zon")));
     click("LOSaveCommand");
     EXPECT_EQ(ModLoadsIO::ReadZoneFile(Zones("One.zon"), "").zones.size(), 1u);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+
+    // Over the file of three zones only when the user agrees.
+    struct Case {
+        Answer answer;
+        std::size_t zonesAfter;
+        bool stillUnsaved;
+    };
+    for (const Case& c : {Case{Answer::No, 3, true}, Case{Answer::Yes, 1, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        opened.LOSaveCommand()->setEnabled(true);
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(Q(file));
+        dialogs.answers.push_back(c.answer);
+        click("LOSaveCommand");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(ModLoadsIO::ReadZoneFile(file, "").zones.size(), c.zonesAfter);
+        EXPECT_EQ(unsaved(), c.stillUnsaved);
+    }
 }
 
 TEST_F(AvgBlockFilesTest, ACancelledOpenDialogKeepsTheZone) {
@@ -74,13 +98,19 @@ TEST_F(AvgBlockFilesTest, ACancelledOpenDialogKeepsTheZone) {
     EXPECT_EQ(control<QListWidget>("LOZoneList").count(), 1);
 }
 
-TEST_F(AvgBlockFilesTest, AnImportCancelledAtItsDialogStillClearsThePump) {
+TEST_F(AvgBlockFilesTest, OnlyAnImportThatHappenedClearsThePump) {
     openWithZone();
     editableZone().pump()->setName("NW024");
     editableZone().pump()->setCapacity(0, 24);
     window().LOSaveCommand()->setEnabled(false);
-    click("LOImportCommand");
+    click("LOImportCommand");  // the dialog is cancelled
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(pump().name(), "NW024");
+    EXPECT_EQ(pump().capacity(0), 24);
+    EXPECT_FALSE(unsaved());
+
+    dialogs.fileAnswers.push_back(Q(loads_tests::TestData("office.gth")));
+    click("LOImportCommand");
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().capacity(0), 0);
     EXPECT_EQ(text("LOCapacityText(0)"), "0.0");

@@ -112,23 +112,29 @@ TEST_F(MonthlyGridTest, AColumnPasteFillsTheMonthsFromTheEditBoxOn) {
     EXPECT_EQ(zone().peakLoads(0, 0), text("txtImport1").toDouble() * 1000);
 }
 
+// Rows copied on Windows (CR LF), Linux (LF) or an old Mac (CR) alike; the pasted months are
+// the zone file's to keep without Update.
 TEST_F(MonthlyGridTest, ATablePasteFillsTheMonthsFromJanuary) {
     openGrid();
-    clipboard("1000\t50\t2000\t60\r\n1100\t55\r\n");
-    click("cmdImport(3)");
-    EXPECT_EQ(zone().totalLoads(0, 0), 1000);
-    EXPECT_EQ(zone().peakLoads(0, 0), 50000);
-    EXPECT_EQ(zone().totalLoads(0, 1), 2000);
-    EXPECT_EQ(zone().peakLoads(0, 1), 60000);
-    // A row of two fields sets its heating values to 0.
-    EXPECT_EQ(zone().totalLoads(1, 0), 1100);
-    EXPECT_EQ(zone().totalLoads(1, 1), 0);
-    EXPECT_EQ(text("lblPeak(1)"), "55");
-
-    // Lines that end with LF alone paste nothing.
-    clipboard("9\t9\t9\t9\n");
-    click("cmdImport(3)");
-    EXPECT_EQ(zone().totalLoads(0, 0), 1000);
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+        for (const char* clear : {"cmdImport(4)", "cmdImport(5)", "cmdImport(6)", "cmdImport(7)"}) {
+            click(clear);
+        }
+        window().LOSaveCommand()->setEnabled(false);
+        const std::string rows = std::string("1000\t50\t2000\t60") + lineEnd + "1100\t55" + lineEnd;
+        clipboard(rows.c_str());
+        click("cmdImport(3)");
+        EXPECT_EQ(zone().totalLoads(0, 0), 1000);
+        EXPECT_EQ(zone().peakLoads(0, 0), 50000);
+        EXPECT_EQ(zone().totalLoads(0, 1), 2000);
+        EXPECT_EQ(zone().peakLoads(0, 1), 60000);
+        // A row of two fields sets its heating values to 0.
+        EXPECT_EQ(zone().totalLoads(1, 0), 1100);
+        EXPECT_EQ(zone().totalLoads(1, 1), 0);
+        EXPECT_EQ(text("lblPeak(1)"), "55");
+        EXPECT_TRUE(unsaved());
+    }
 }
 
 TEST_F(MonthlyGridTest, ClearingAColumnZeroesItsMonthsAndTheModesHours) {

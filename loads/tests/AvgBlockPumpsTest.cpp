@@ -187,7 +187,8 @@ TEST_F(PumpPanelTest, AnUpdateForAPumpNoLongerInItsSeriesChangesNothing) {
     dialogs.messages.clear();
     opened.LOUpdatePumpsCommand_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Zone 0 pump not found in pump list.  No changes made.");
+    // The zone by its name, or its number counted from 1 when it has none.
+    EXPECT_EQ(dialogs.messages[0].text, "Zone 1 pump not found in pump list.  No changes made.");
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::None);
     EXPECT_EQ(pump().capacity(0), capacity);
     EXPECT_TRUE(unsaved());

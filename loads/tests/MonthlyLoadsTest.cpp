@@ -112,7 +112,7 @@ TEST(UpdateFromMonthlyLoadsTest, HeatingPeaksInTheMorningAndTooManyHoursStoreNon
     EXPECT_EQ(zone.hours(1), 0);
 }
 
-TEST(ClipboardRowsTest, CutsAtCarriageReturnsAndSkipsTheLineFeeds) {
+TEST(ClipboardRowsTest, CutsAtEveryKindOfLineEnd) {
     struct Case {
         const char* text;
         std::vector<std::string> rows;
@@ -121,7 +121,9 @@ TEST(ClipboardRowsTest, CutsAtCarriageReturnsAndSkipsTheLineFeeds) {
         {"1\r\n2\r\n", {"1", "2"}},
         {"1\r\n2\r\n3", {"1", "2"}},  // text after the last CR is dropped
         {"12.5", {}},                 // no line end: nothing
-        {"1\n2\n", {}},               // LF alone is no line end
+        {"1\n2\n", {"1", "2"}},       // Linux programs end rows with LF
+        {"1\r2\r", {"1", "2"}},       // and old Mac programs with CR
+        {"1\n\n2\r\n", {"1", "", "2"}},
         {"a\r\r\nb\r\n", {"a", "", "b"}},
         {"\r\n", {""}},
     };

@@ -265,6 +265,15 @@ TEST(RateAtLoadsTest, GivesThePowerThatCarriesTheLoadsAtTheRatedCop) {
     // A load flow of 0 takes the copy's nominal flow, 0; one that was set stays.
     EXPECT_EQ(zonePump.elf(0), 0);
     EXPECT_EQ(zonePump.elf(1), 500);
+
+    // A pump without rating flows has no COP, and so no power that carries a load.
+    heatpumps::pump unrated = copy;
+    unrated.ewt(3).flowRate(0).flowRate = 0;
+    unrated.ewt(3).flowRate(1).flowRate = 0;
+    modLoads::RateAtLoads(unrated, result, zonePump, 50, 10, 20, 3.0);
+    EXPECT_EQ(result.efficiency(0), 0);
+    EXPECT_EQ(result.watts(0), 0);
+    EXPECT_EQ(result.watts(1), 0);
 }
 
 }  // namespace

@@ -111,12 +111,21 @@ TEST_F(ImporterWindowTest, MetricEntryIsConvertedAndUnitSwitchChangesOnlyTheDisp
 
 TEST_F(ImporterWindowTest, PasteButtonFillsBothModesAndShowsCooling) {
     frmImport1& w = open();
-    w.cmdCoolHeat_Click(1);
-    QString text;
-    for (int row = 1; row <= 12; ++row) text += QStringLiteral("%1\t2\t3\t4\r\n").arg(row * 100);
-    QApplication::clipboard()->setText(text);
-    press(w, "cmdImport(3)");
-    EXPECT_EQ(w.shownMode(), 0);
+    // Rows from Windows, Linux and old Mac programs alike.
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+        press(w, "cmdImport(0)");
+        w.cmdCoolHeat_Click(1);
+        QString text;
+        for (int row = 1; row <= 12; ++row) {
+            text += QStringLiteral("%1\t2\t3\t4").arg(row * 100) + QLatin1String(lineEnd);
+        }
+        QApplication::clipboard()->setText(text);
+        press(w, "cmdImport(3)");
+        EXPECT_EQ(w.shownMode(), 0);
+        EXPECT_EQ(w.table().totalLoads[11][0], 1200);
+        EXPECT_EQ(w.table().peakLoads[0][1], 4000);
+    }
     EXPECT_EQ(shown(w, "lblTotal(11)"), "1200.0");
     EXPECT_EQ(shown(w, "lblPeak(11)"), "2.0");
     // All peaks equal and December has the largest total.
@@ -131,10 +140,32 @@ TEST_F(ImporterWindowTest, PasteButtonFillsBothModesAndShowsCooling) {
     EXPECT_EQ(w.table().totalLoads[0][0], 0);
 }
 
+// A number beyond what the table holds, as pasted or once a peak is scaled to Btu/h, is the
+// overflow a typed one is: the paste ends and the table stays as it was.
+TEST_F(ImporterWindowTest, APasteBeyondTheNumberRangeLeavesTheTable) {
+    frmImport1& w = open();
+    QApplication::clipboard()->setText("10\t2\t30\t4\n");
+    press(w, "cmdImport(3)");
+    const import1::MonthlyImportTable before = w.table();
+    for (const char* text : {"1e999\t1\t1\t1\n5\t5\t5\t5\n", "5\t5\n1\t1e306\n"}) {
+        SCOPED_TRACE(text);
+        QApplication::clipboard()->setText(text);
+        press(w, "cmdImport(3)");
+        EXPECT_EQ(w.table().totalLoads, before.totalLoads);
+        EXPECT_EQ(w.table().peakLoads, before.peakLoads);
+        EXPECT_EQ(shown(w, "lblTotal(0)"), "10.0");
+    }
+    // A column pasted into the peaks with Ctrl+V.
+    QTest::mouseClick(w.findChild<QLabel*>("lblPeak(0)"), Qt::LeftButton);
+    QApplication::clipboard()->setText("7\n1e306\n");
+    QTest::keyClick(w.findChild<QLineEdit*>("txtImport1"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.table().peakLoads, before.peakLoads);
+}
+
 TEST_F(ImporterWindowTest, CtrlVInTheEditorPastesAColumnFromItsMonth) {
     frmImport1& w = open();
     QTest::mouseClick(w.findChild<QLabel*>("lblPeak(9)"), Qt::LeftButton);
-    QApplication::clipboard()->setText("1\r\n2\r\n3\r\n4\r\n5\r\n");
+    QApplication::clipboard()->setText("1\n2\n3\n4\n5\n");
     QTest::keyClick(w.findChild<QLineEdit*>("txtImport1"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.table().peakLoads[9][0], 1000);
     EXPECT_EQ(w.table().peakLoads[11][0], 3000);

@@ -83,7 +83,7 @@ TEST(MonthlyImportTableTest, ATablePasteFillsTwelveMonthsLeniently) {
         EXPECT_EQ(one.peakLoads[0][1], c.text[0] == '4' ? 7000 : 0) << c.text;
     }
     MonthlyImportTable none;
-    EXPECT_FALSE(import1::PasteMonthlyTable(none, "1\t2\n3\t4"));  // no CR: nothing
+    EXPECT_FALSE(import1::PasteMonthlyTable(none, "1\t2"));  // no line end: nothing
     EXPECT_EQ(none.totalLoads[0][0], 0);
 }
 
