@@ -137,7 +137,10 @@ void Korvane::mnuUnlink_Click() {
     };
     // Pass 1: the active design window and every link to a loads window that has closed.
     const QWidget* active = ActiveForm();
-    const QString activeCaption = active != nullptr ? active->windowTitle() : QString();
+    // The active window itself: two designs may carry the same caption.
+    const auto isActive = [active](const DesignWindow* design) {
+        return active != nullptr && dynamic_cast<const QWidget*>(design) == active;
+    };
     for (int index = 1; index <= kHighestIndex; ++index) {
         for (DesignKind kind : kScanOrder) {
             DesignWindow* design = designWindow(kind, index);
@@ -146,7 +149,7 @@ void Korvane::mnuUnlink_Click() {
                 (design->linkType() == kZoneManage && !registry_.frmZoneManageWindowExists()) ||
                 (design->linkType() == kAvgBlock && !registry_.frmAvgBlockWindowExists());
             if (stale) unlinkKind(kind, index);
-            if (active != nullptr && design->Caption() == activeCaption) unlinkKind(kind, index);
+            if (isActive(design)) unlinkKind(kind, index);
         }
     }
     // Pass 2: the one design window linked to the active loads window.
@@ -159,8 +162,7 @@ void Korvane::mnuUnlink_Click() {
         for (size_t k = 0; k < kScanOrder.size(); ++k) {
             DesignWindow* design = designWindow(kScanOrder[k], index);
             if (design == nullptr) continue;
-            if (!(active != nullptr && design->Caption() == activeCaption) &&
-                !IsLoadsForm(active)) {
+            if (!isActive(design) && !IsLoadsForm(active)) {
                 continue;
             }
             if (activeName != kAvgBlock && design->linkType() == kZoneManage) {
@@ -266,11 +268,8 @@ void Korvane::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     }
     const bool metric = loads.MetricCheck()->isChecked();
     if (design->MetricCheck()->isChecked() == metric) return;
-    // Only the design whose zones the loads window shows follows it.
-    const QString caption = Form(loads).windowTitle();
-    if (caption != modFun::LoadsCaption(kAvgBlock, design->Caption()) &&
-        caption != modFun::LoadsCaption(kZoneManage, design->Caption())) {
-        return;
-    }
+    // Only the design whose zones the loads window shows follows it, known by its window and
+    // link id rather than by a caption another design may share.
+    if (design->LoadsHome() != &loads || loads.designLinkID() != design->myID()) return;
     design->MetricCheck()->setChecked(metric);
 }

@@ -15,6 +15,8 @@ TEST_F(LinkedUnitsTest, OnlyTheShownDesignFollowsTheLoadsWindow) {
     frmBHDesign& shown = newBorehole();
     click("mnuLink");
     ASSERT_EQ(loads.windowTitle(), "Zone Manager - Borehole Design Project #2");
+    // A design of the same name is still another design.
+    hidden.setCaption(shown.Caption());
     const bool before = loads.MetricCheck()->isChecked();
     ASSERT_EQ(hidden.MetricCheck()->isChecked(), before);
     ASSERT_EQ(shown.MetricCheck()->isChecked(), before);

@@ -48,10 +48,13 @@ TEST_F(UnlinkTest, TheActiveDesignLosesItsLinkAndItsZones) {
     EXPECT_FALSE(lit(design, 6));
 }
 
+// Also when two designs of one name carry the same caption.
 TEST_F(UnlinkTest, OnlyTheActiveDesignIsUnlinked) {
     frmZoneManage& loads = openZoneManager();
     frmBHDesign& first = linkedBorehole();
     frmBHDesign& second = linkedBorehole();
+    first.setCaption(QStringLiteral("Borehole Design Project - Site"));
+    second.setCaption(QStringLiteral("Borehole Design Project - Site"));
     activate(first);
     click("mnuUnlink");
     EXPECT_EQ(first.linkType(), "");
