@@ -28,10 +28,21 @@ bool IsBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+std::filesystem::path GridFolder() { return platform::ProgramPath("\\Grid Files"); }
+
+// The path of `file` below the canonical grid folder; nothing when it lies outside.
+std::optional<std::filesystem::path> BelowGridFolder(const std::filesystem::path& file) {
+    const std::filesystem::path relative =
+        platform::CanonicalPath(file).lexically_relative(platform::CanonicalPath(GridFolder()));
+    if (relative.empty() || relative.is_absolute() || relative == ".") return std::nullopt;
+    if (*relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
 // Lines of the file; empty when it cannot be read.
-std::vector<std::string> ReadLines(const std::string& name) {
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     std::vector<std::string> lines;
-    runtime::TextFileReader reader(platform::ProgramPath("\\Grid Files\\" + name));
+    runtime::TextFileReader reader(path);
     while (!reader.AtEnd()) lines.push_back(reader.LineInput());
     // A blank line or two left at the end by an editor is not a bore.
     while (!lines.empty() && IsBlankLine(lines.back())) lines.pop_back();
@@ -49,6 +60,24 @@ bool ParsePoint(std::string_view line, double unitFactor, BorePoint& point) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> GridFilePath(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) return std::nullopt;
+    const std::filesystem::path path = GridFolder() / platform::NativeRelativePath(name);
+    if (!BelowGridFolder(path)) return std::nullopt;
+    return path;
+}
+
+std::optional<std::string> GridFileNameOf(const std::filesystem::path& chosen) {
+    const std::optional<std::filesystem::path> relative = BelowGridFolder(chosen);
+    if (!relative) return std::nullopt;
+    std::string name;
+    for (const std::filesystem::path& part : *relative) {
+        if (!name.empty()) name += '\\';
+        name += platform::PathText(part);
+    }
+    return name;
+}
+
 int GridFileMessageId(GridFileStatus status) {
     switch (status) {
         case GridFileStatus::kAccepted:
@@ -65,11 +94,12 @@ GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coo
                             int16_t& boreCount) {
     boreCount = 0;
     // The name comes from a design file: it must not reach outside the folder.
-    if (!platform::IsPlainFileName(name)) return GridFileStatus::kRefused;
+    const std::optional<std::filesystem::path> path = GridFilePath(name);
+    if (!path) return GridFileStatus::kRefused;
 
     std::vector<std::string> lines;
     try {
-        lines = ReadLines(name);
+        lines = ReadLines(*path);
     } catch (const runtime::RunTimeError&) {
         return GridFileStatus::kRefused;
     }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,22 @@ enum class GridFileStatus {
 // ("Grid file verification error.").
 int GridFileMessageId(GridFileStatus status);
 
+// The file a stored grid-file name names: "Grid Files" under the program folder joined with
+// the name, whose subfolders are separated by "\" (or "/"). Nothing when the file, with links
+// and ".." parts followed, lies outside that folder: a name from a design file must not reach
+// other files.
+std::optional<std::filesystem::path> GridFilePath(const std::string& name);
+
+// The name to store for a file the user chose: its path below the "Grid Files" folder, with
+// its subfolders joined by "\". Nothing for a file that lies outside the folder.
+std::optional<std::string> GridFileNameOf(const std::filesystem::path& chosen);
+
 // Reads "Grid Files\<name>" under the program folder. Each point line gives x (the number at
 // the start of the text before its first comma) and y (the number at the start of the text
 // after it), in feet converted at 0.304799 m per ft or in metres; blank lines at the end are
 // ignored. On success fills `coordinates` and sets `boreCount`; otherwise sets `boreCount` to
-// 0 and leaves `coordinates` as they were. The name must be a plain file name.
+// 0 and leaves `coordinates` as they were. The name must name a file inside the folder
+// (GridFilePath).
 GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coordinates,
                             int16_t& boreCount);
 

@@ -36,28 +36,41 @@ void ComputeFluidTemperatures(PerMode& systemFlow, const PerMode& groundLoopLoad
     }
 }
 
+DesignLengthTerms ComputeDesignLengthTerms(
+    int mode, double boreResistance, double shortCircuitFactor, const PerMode& groundLoopLoad,
+    double annualGroundLoad, const PulseArray& groundResistances, const PerMode& heatPumpPower,
+    const PerMode& partLoadFactor, const PerMode& groundTemperature,
+    const PerMode& enteringTemperature, const PerMode& leavingTemperature) {
+    const double rga = groundResistances[0];
+    const double rgm = groundResistances[1];
+    const double rgd = groundResistances[2];
+    DesignLengthTerms terms;
+    terms.numerator =  // ft F
+        1000.0 * (annualGroundLoad * rga +
+                  (LoadSign(mode) * groundLoopLoad[mode] - kKBtuPerKW * heatPumpPower[mode]) *
+                      (boreResistance + partLoadFactor[mode] * rgm + shortCircuitFactor * rgd));
+    terms.difference =  // F
+        groundTemperature[mode] - (enteringTemperature[mode] + leavingTemperature[mode]) / 2.0;
+    return terms;
+}
+
 void ComputeRequiredLength(double boreResistance, double shortCircuitFactor,
                            const PerMode& groundLoopLoad, PerMode& requiredLength,
                            double annualGroundLoad, const PulseArray& groundResistances,
                            const PerMode& heatPumpPower, const PerMode& partLoadFactor,
                            const PerMode& groundTemperature, const PerMode& enteringTemperature,
                            const PerMode& leavingTemperature, const PerMode& temperaturePenalty) {
-    const double rga = groundResistances[0];
-    const double rgm = groundResistances[1];
-    const double rgd = groundResistances[2];
     for (int mode = 0; mode < 2; ++mode) {
         if (groundLoopLoad[mode] == 0.0) {
             requiredLength[mode] = 0.0;
             continue;
         }
-        const double numerator =  // ft F
-            1000.0 * (annualGroundLoad * rga +
-                      (LoadSign(mode) * groundLoopLoad[mode] - kKBtuPerKW * heatPumpPower[mode]) *
-                          (boreResistance + partLoadFactor[mode] * rgm + shortCircuitFactor * rgd));
-        const double denominator =  // F
-            groundTemperature[mode] - (enteringTemperature[mode] + leavingTemperature[mode]) / 2.0 -
-            temperaturePenalty[mode];
-        requiredLength[mode] = runtime::Divide(numerator, denominator);
+        const DesignLengthTerms terms = ComputeDesignLengthTerms(
+            mode, boreResistance, shortCircuitFactor, groundLoopLoad, annualGroundLoad,
+            groundResistances, heatPumpPower, partLoadFactor, groundTemperature,
+            enteringTemperature, leavingTemperature);
+        requiredLength[mode] =
+            runtime::Divide(terms.numerator, terms.difference - temperaturePenalty[mode]);
     }
 }
 

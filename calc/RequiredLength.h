@@ -19,6 +19,19 @@ void ComputeFluidTemperatures(PerMode& systemFlow, const PerMode& groundLoopLoad
                               const PerMode& heatPumpPower, double fluidDensity,
                               double fluidSpecificHeat);
 
+// The design-length equation of one mode as L = numerator / (difference - tp): the numerator
+// (ft F) and the difference tg - (entering + leaving) / 2 (F), with the arguments of
+// ComputeRequiredLength.
+struct DesignLengthTerms {
+    double numerator = 0;
+    double difference = 0;
+};
+DesignLengthTerms ComputeDesignLengthTerms(
+    int mode, double boreResistance, double shortCircuitFactor, const PerMode& groundLoopLoad,
+    double annualGroundLoad, const PulseArray& groundResistances, const PerMode& heatPumpPower,
+    const PerMode& partLoadFactor, const PerMode& groundTemperature,
+    const PerMode& enteringTemperature, const PerMode& leavingTemperature);
+
 // The required length per mode, 0 for a mode without load. A mode whose mean fluid
 // temperature lies beyond tg - tp gets a negative length. When tg - (entering + leaving) / 2
 // - tp is exactly 0 it raises 11 (division by zero) before writing that mode's length; the

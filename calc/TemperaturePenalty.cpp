@@ -36,6 +36,21 @@ double InterpolateG(const modGFunction::GFunctionTable& table, double x) {
            table[j + 1][1] * (1.0 - (xNext - x) / modGFunction::kLogTimeStep);
 }
 
+// The field's response g at the prediction time for bores `depth` deep, moved out from the
+// bore wall, where the table holds it, to the radiation limit.
+double ResponseAtRadiationLimit(double radiationLimit, double diffusivity, double years,
+                                double depth, double boreDiameter,
+                                const modGFunction::GFunctionTable& gFunctionTable) {
+    const double boreRadius = (boreDiameter / 12.0) / 2.0;
+    const double depthSI = kFeetToMetres * depth;
+    const double diffusivitySI = diffusivity / modGFunction::kDiffusivityPerSI;
+    const double characteristicTime = runtime::Divide(depthSI * depthSI, 9.0 * diffusivitySI);
+    const double time = years * kSecondsPerYear;
+    const double x = runtime::Log(runtime::Divide(time, characteristicTime));
+    return InterpolateG(gFunctionTable, x) -
+           runtime::Log(runtime::Divide(radiationLimit, boreRadius));
+}
+
 }  // namespace
 
 void CountNeighbours(NeighbourCounts& neighbourCounts, int16_t across, int16_t down) {
@@ -118,24 +133,23 @@ void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t d
             ? fixedLength
             : runtime::Divide(std::max(requiredLength[kCooling], requiredLength[kHeating]),
                               runtime::Int16Mul(across, down));
-    const double boreRadius = (boreDiameter / 12.0) / 2.0;
-
-    const double depthSI = kFeetToMetres * depth;
-    const double diffusivitySI = diffusivity / modGFunction::kDiffusivityPerSI;
-    const double characteristicTime = runtime::Divide(depthSI * depthSI, 9.0 * diffusivitySI);
-    const double time = years * kSecondsPerYear;
-    const double x = runtime::Log(runtime::Divide(time, characteristicTime));
-
-    // The table holds the response at the bore wall; the penalty is taken at the radiation
-    // limit.
-    const double g =
-        InterpolateG(gFunctionTable, x) - runtime::Log(runtime::Divide(radiationLimit, boreRadius));
+    const double g = ResponseAtRadiationLimit(radiationLimit, diffusivity, years, depth,
+                                              boreDiameter, gFunctionTable);
     for (int mode = 0; mode < 2; ++mode) {
         double penalty = LineSourceRise(annualGroundLoad, g, conductivity, requiredLength[mode]);
         // The sizing iteration reads anything beyond 20 F as "this mode needs no length".
         if (std::abs(penalty) > 100.0) penalty = 1000.0;
         temperaturePenalty[mode] = runtime::CheckFinite(penalty);
     }
+}
+
+double ComputeGFunctionPenaltyFactor(double radiationLimit, double diffusivity, double conductivity,
+                                     double years, double annualGroundLoad, double depth,
+                                     double boreDiameter,
+                                     const modGFunction::GFunctionTable& gFunctionTable) {
+    const double g = ResponseAtRadiationLimit(radiationLimit, diffusivity, years, depth,
+                                              boreDiameter, gFunctionTable);
+    return runtime::CheckFinite(LineSourceRise(annualGroundLoad, g, conductivity, 1.0));
 }
 
 }  // namespace modCalculations

@@ -38,4 +38,13 @@ void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t d
                                 PerMode& temperaturePenalty,
                                 const modGFunction::GFunctionTable& gFunctionTable);
 
+// The g-function penalty times the length it is taken over, tp x L = 1000 qa g / (2 pi k), for
+// a field whose bores are `depth` deep (ft), from a table built for that depth; 0 when the
+// conductivity is 0. Raises as ComputeTemperaturePenaltyG does for a zero depth, diffusivity,
+// prediction time, radiation limit or bore diameter.
+double ComputeGFunctionPenaltyFactor(double radiationLimit, double diffusivity, double conductivity,
+                                     double years, double annualGroundLoad, double depth,
+                                     double boreDiameter,
+                                     const modGFunction::GFunctionTable& gFunctionTable);
+
 }  // namespace modCalculations

@@ -70,6 +70,8 @@ Zone& DesignWindow::zoneAt(int zone) {
     return zones_[zone];
 }
 
+bool DesignWindow::holdsZones() const { return static_cast<int>(zones_.size()) >= zoneNumber_; }
+
 void DesignWindow::ReDimZoneList(int16_t n) {
     if (n < 0) runtime::Raise(runtime::kSubscriptOutOfRange);
     zones_.assign(static_cast<size_t>(n) + 1, Zone());

@@ -57,6 +57,9 @@ public:
     void setZoneNumber(int16_t value) { zoneNumber_ = value; }
     Zone& zoneAt(int zone);
     void ReDimZoneList(int16_t n);
+    // Whether the copy holds each of the zoneNumber zones: a design opened without its zones
+    // counts zones it does not hold.
+    bool holdsZones() const;
     int16_t zoneCount() const { return zoneCount_; }
     void setZoneCount(int16_t value) { zoneCount_ = value; }
 

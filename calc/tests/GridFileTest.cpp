@@ -105,16 +105,45 @@ TEST(GridFileTest, RefusesAFileWithALineItCannotReadAndKeepsTheOldPoints) {
     }
 }
 
-TEST(GridFileTest, RefusesMissingFilesAndNamesThatLeaveTheFolder) {
+// Files in the folder and its subfolders are read; a name that resolves anywhere else, also
+// through a link, is refused.
+TEST(GridFileTest, ReadsSubfoldersAndRefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(Read("no such field.txt").status, GridFileStatus::kRefused);
 
-    // A readable field next to the folder and one below it: neither may be reached.
-    std::ofstream(platform::ProgramFolder() / "outside.txt") << "Metric\n1,2\n";
-    std::filesystem::create_directories(calc_test::GridFolder() / "sub");
-    std::ofstream(calc_test::GridFolder() / "sub" / "inside.txt") << "Metric\n1,2\n";
-    for (const char* name :
-         {"../outside.txt", "..\\outside.txt", "sub/inside.txt", "sub\\inside.txt", "..", ""}) {
-        EXPECT_EQ(Read(name).status, GridFileStatus::kRefused) << name;
+    const auto folder = calc_test::GridFolder();
+    const auto outside = platform::ProgramFolder() / "outside.txt";
+    std::ofstream(outside) << "Metric\n1,2\n";
+    std::filesystem::create_directories(folder / "sub" / "deeper");
+    std::ofstream(folder / "sub" / "deeper" / "inside.txt") << "Metric\n1,2\n";
+    std::filesystem::remove(folder / "link.txt");
+    std::filesystem::create_symlink(outside, folder / "link.txt");
+    struct Case {
+        const char* name;
+        GridFileStatus status;
+    };
+    for (const Case& c :
+         {Case{"sub/deeper/inside.txt", GridFileStatus::kAccepted},
+          Case{"sub\\deeper\\inside.txt", GridFileStatus::kAccepted},
+          Case{"sub\\..\\sub\\deeper\\inside.txt", GridFileStatus::kAccepted},
+          Case{"../outside.txt", GridFileStatus::kRefused},
+          Case{"..\\outside.txt", GridFileStatus::kRefused},
+          Case{"sub\\..\\..\\outside.txt", GridFileStatus::kRefused},
+          Case{"link.txt", GridFileStatus::kRefused}, Case{"..", GridFileStatus::kRefused},
+          Case{"sub", GridFileStatus::kRefused}, Case{"", GridFileStatus::kRefused}}) {
+        EXPECT_EQ(Read(c.name).status, c.status) << c.name;
+    }
+
+    // A chosen file is stored by its name below the folder.
+    struct Chosen {
+        std::filesystem::path path;
+        std::optional<std::string> name;
+    };
+    for (const Chosen& c :
+         {Chosen{folder / "sub" / "deeper" / "inside.txt", "sub\\deeper\\inside.txt"},
+          Chosen{folder / "field.txt", "field.txt"},
+          Chosen{folder / "sub" / ".." / "field.txt", "field.txt"}, Chosen{outside, std::nullopt},
+          Chosen{folder / "link.txt", std::nullopt}, Chosen{folder, std::nullopt}}) {
+        EXPECT_EQ(modGFunction::GridFileNameOf(c.path), c.name) << c.path;
     }
 }
 

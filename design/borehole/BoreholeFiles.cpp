@@ -3,6 +3,7 @@
 #include "design/DesignFileLines.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
 
 namespace borehole {
 
@@ -214,29 +215,36 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     In in{reader};
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
-    file.version = ReadHeader(reader);
-    Head(in, file);
-    file.information.comments = reader.Comments();
-    BlockA(in, file.design);
-    BlockB(in, file);
     BoreholeDesign& d = file.design;
-    ResultsBlock(in, d.results);
+    bool countRead = false;
+    try {
+        file.version = ReadHeader(reader);
+        Head(in, file);
+        file.information.comments = reader.Comments();
+        BlockA(in, d);
+        BlockB(in, file);
+        ResultsBlock(in, d.results);
+        if (file.version >= 2) TailSince2(in, file);
+        if (file.version >= 2.1) {
+            TailSince21(in, d);
+        } else {
+            DefaultsBefore21(d);
+        }
+        if (file.version >= 5) {
+            TailSince5(in, d);
+            countRead = true;
+        }
+        if (file.version >= 5.1) in.integer(d.soilType);
+    } catch (const runtime::RunTimeError& error) {
+        // A file that ends early keeps the items read before its end.
+        if (error.number() != runtime::kInputPastEndOfFile) throw;
+        file.cutShort = true;
+    }
+    // Without a count of its own the field counts its rows.
+    if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
     d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-
-    if (file.version >= 2) TailSince2(in, file);
-    if (file.version >= 2.1) {
-        TailSince21(in, d);
-    } else {
-        DefaultsBefore21(d);
-    }
-    if (file.version >= 5) {
-        TailSince5(in, d);
-    } else {
-        d.boreholeNumber = RowsProduct(d.patternRows);
-    }
     d.savedFixedLength = d.fixedLength;
-    if (file.version >= 5.1) in.integer(d.soilType);
     return file;
 }
 
@@ -256,17 +264,23 @@ BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
                                           BoreholeDefaults start) {
     DesignFileReader reader(path);
     In in{reader};
-    const double version = ReadHeader(reader);
-    BlockA(in, start.design);
-    InputItems(in, start.design, start.activeSeries);
-    if (version >= 5) {
-        DefaultsSince5(in, start.design);
-        start.design.savedFixedLength = start.design.fixedLength;
-    }
-    if (version >= 5.1) {
-        in.integer(start.design.soilType);
-    } else {
-        start.design.soilType = 3;
+    try {
+        const double version = ReadHeader(reader);
+        BlockA(in, start.design);
+        InputItems(in, start.design, start.activeSeries);
+        if (version >= 5) {
+            DefaultsSince5(in, start.design);
+            start.design.savedFixedLength = start.design.fixedLength;
+        }
+        if (version >= 5.1) {
+            in.integer(start.design.soilType);
+        } else {
+            start.design.soilType = 3;
+        }
+    } catch (const runtime::RunTimeError& error) {
+        // A file that ends early keeps the items read before its end.
+        if (error.number() != runtime::kInputPastEndOfFile) throw;
+        start.cutShort = true;
     }
     return start;
 }

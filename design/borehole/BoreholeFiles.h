@@ -5,9 +5,10 @@
 // defaults.
 //
 // A reader works on a copy and returns it only when the whole file was read: a missing file
-// raises 53, one that ends early 62, a date or number it cannot take 13 or 6, and the caller's
-// state stays as it was. A writer raises what the file primitives raise and leaves the old file
-// in place.
+// raises 53, a date or number it cannot take 13 or 6, and the caller's state stays as it was.
+// A file that ends early (62) is returned with the items read before its end, marked cut
+// short, so that the caller keeps them and says so. A writer raises what the file primitives
+// raise and leaves the old file in place.
 #pragma once
 
 #include <filesystem>
@@ -35,7 +36,8 @@ struct BoreholeDesignFile {
     ProjectInformation information;
     BoreholeDesign design;
     DesignLink link;
-    double version = 0;  // of the file read; ignored by the writer, which writes its own
+    double version = 0;     // of the file read; ignored by the writer, which writes its own
+    bool cutShort = false;  // read: the file ended before its last item
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);
@@ -48,6 +50,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path);
 struct BoreholeDefaults {
     BoreholeDesign design;
     std::string activeSeries;
+    bool cutShort = false;  // read: the file ended before its last item
 };
 
 void WriteBoreholeDefaultsFile(const std::filesystem::path& path, const BoreholeDefaults& defaults);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/ProgramFolder.h"
+#include "calc/GridFile.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 #include "runtime/Val.h"
@@ -39,8 +39,9 @@ std::optional<std::array<double, 2>> PointOf(const std::string& line) {
 }
 
 GridFileRead Read(const std::string& gridFileName) {
-    if (!platform::IsPlainFileName(gridFileName)) return {};
-    runtime::TextFileReader file(platform::ProgramPath("\\Grid Files") / gridFileName);
+    const std::optional<std::filesystem::path> path = modGFunction::GridFilePath(gridFileName);
+    if (!path) return {};
+    runtime::TextFileReader file(*path);
     const std::optional<double> scale = UnitScale(file.LineInput());
     if (!scale) return {GridFileCheck::kBadUnitWord, {}};
 

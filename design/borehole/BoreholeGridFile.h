@@ -1,9 +1,10 @@
-// The borehole window's check of a grid file in the program folder's "Grid Files" folder: line
+// The borehole window's check of a grid file in the program folder's "Grid Files" folder or a
+// subfolder of it: line
 // 1 one of the six unit words, then one "x,y" line per borehole, with no empty line anywhere.
 // Stricter than the sizing's own reader, so that a file the window accepts is one the sizing
 // reads the same way.
 //
-// Nothing is raised: a missing or unreadable file, a name that is not a plain file name, a file
+// Nothing is raised: a missing or unreadable file, a name that leads outside the folder, a file
 // with no point, a line without a comma after its first character, a number out of range or
 // more points than a 16-bit count holds all give kFailed, and no points.
 #pragma once

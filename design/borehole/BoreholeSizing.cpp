@@ -1,5 +1,6 @@
 #include "design/borehole/BoreholeSizing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/GFunction.h"
@@ -25,6 +26,17 @@ PerModeFlag AsFlags(const std::array<double, 2>& values) {
 
 int16_t Across(const BoreholeDesign& design) { return runtime::CInt(design.patternRows[0]); }
 int16_t Down(const BoreholeDesign& design) { return runtime::CInt(design.patternRows[1]); }
+
+// The bore lengths searched for self-consistent lengths, ft per bore: from 1 ft, below which
+// the iteration drops a mode, to the longest fixed length a user may enter, in steps of a
+// quarter decade.
+constexpr double kShortestTrialBore = 1.0;
+constexpr double kLongestTrialBore = 10000.0;
+constexpr int kTrialSteps = 16;
+constexpr int kBisections = 60;
+// A solution found by bisection across a jump of the lengths is none: it must hold within the
+// iteration's own 1 % test.
+constexpr double kSettledShare = 0.01;
 
 }  // namespace
 
@@ -132,6 +144,10 @@ void BoreholeSizing::BuildGFunctionTable() {
         const double longer = length[0] > length[1] ? length[0] : length[1];
         depth = design_.boreholeNumber != 0 ? longer / design_.boreholeNumber : 0.0;
     }
+    BuildGFunctionTableAt(depth);
+}
+
+void BoreholeSizing::BuildGFunctionTableAt(double depth) {
     modGFunction::ComputeGFunction(
         state_.gFunctionTable, depth, design_.thermalDiffusivity, design_.boreholeDiameter / 12.0,
         Across(design_), Down(design_), design_.boreSeparation, design_.diffusionLimit,
@@ -168,7 +184,9 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateTemperaturePenalty();
     if (state_.useGFunction && showIntermediate) showIntermediate();
     CalculateBoreLengths();
-    return Iterate(showIntermediate);
+    IterationOutcome outcome = Iterate(showIntermediate);
+    SettleSelfConsistently(outcome);
+    return outcome;
 }
 
 IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showIntermediate) {
@@ -195,10 +213,117 @@ IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showInterm
         if (!again) break;
         BuildGFunctionTable();
     }
-    const bool atLimit = outcome.iterations == kMaxIterations;
-    outcome.failed = (outcome.dropped[0] && outcome.dropped[1]) ||
-                     (atLimit && !outcome.converged[0] && !outcome.converged[1]);
+    outcome.failed = IterationFailed(outcome);
     return outcome;
+}
+
+std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(double totalLength) {
+    const SizingResults& r = design_.results;
+    TrialLengths trial;
+    double longest = 0;
+    try {
+        BuildGFunctionTableAt(totalLength / design_.boreholeNumber);
+        // The penalty takes its depth over the rows, as the penalty step does.
+        const double penaltyDepth =
+            runtime::Divide(totalLength, runtime::Int16Mul(Across(design_), Down(design_)));
+        const double factor = ComputeGFunctionPenaltyFactor(
+            design_.diffusionLimit, design_.thermalDiffusivity, design_.thermalConductivity,
+            design_.numberOfYears, r.annualGroundLoad, penaltyDepth, design_.boreholeDiameter,
+            state_.gFunctionTable);
+        const double fsc =
+            ComputeShortCircuitFactor(design_.boresPerParallelLoop, design_.flowRate);
+        for (int mode = 0; mode < 2; ++mode) {
+            if (r.peakLoad[mode] == 0) continue;
+            const DesignLengthTerms terms = ComputeDesignLengthTerms(
+                mode, design_.boreholeResistance, fsc, r.peakLoad, r.annualGroundLoad,
+                state_.groundResistance, r.peakDemand, state_.partLoadFactor, state_.modeGroundTemp,
+                design_.inletTemp, state_.unitOutletTemp);
+            if (terms.difference == 0) continue;
+            // The penalty is factor / L, so L = numerator / (difference - factor / L) is
+            // L = (numerator + factor) / difference.
+            const double length = (terms.numerator + factor) / terms.difference;
+            if (!(length > 1.0) || std::abs(factor / length) > kPenaltyLimit) continue;
+            trial.kept[mode] = true;
+            trial.length[mode] = length;
+            trial.penalty[mode] = factor / length;
+            longest = std::max(longest, length);
+        }
+    } catch (const runtime::RunTimeError&) {
+        return std::nullopt;  // no field at this length
+    }
+    if (longest == 0) return std::nullopt;
+    trial.excess = longest - totalLength;
+    return trial;
+}
+
+std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLengths() {
+    // The lengths a trial gives grow more slowly than the trial itself: the shortest trial
+    // length where they fall below it brackets the solution.
+    const double step = std::pow(kLongestTrialBore / kShortestTrialBore, 1.0 / kTrialSteps);
+    double shorter = design_.boreholeNumber * kShortestTrialBore;
+    std::optional<TrialLengths> atShorter = LengthsForTotal(shorter);
+    for (int k = 1; k <= kTrialSteps; ++k) {
+        const double longer = shorter * step;
+        const std::optional<TrialLengths> atLonger = LengthsForTotal(longer);
+        if (atShorter && atLonger && atShorter->excess > 0 && atLonger->excess <= 0) {
+            if (std::optional<TrialLengths> found = Bisect(shorter, longer)) return found;
+        }
+        shorter = longer;
+        atShorter = atLonger;
+    }
+    return std::nullopt;
+}
+
+std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::Bisect(double shorter, double longer) {
+    for (int k = 0; k < kBisections && longer - shorter > 1e-9 * longer; ++k) {
+        const double middle = (shorter + longer) / 2;
+        const std::optional<TrialLengths> trial = LengthsForTotal(middle);
+        if (!trial) return std::nullopt;
+        (trial->excess > 0 ? shorter : longer) = middle;
+    }
+    // Evaluated last at the solution, so the table is the one its lengths were taken from.
+    const std::optional<TrialLengths> found = LengthsForTotal(longer);
+    if (!found || std::abs(found->excess) > kSettledShare * longer) return std::nullopt;
+    return found;
+}
+
+void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
+    SizingResults& r = design_.results;
+    if (!state_.useGFunction || design_.fixedLengthMode || design_.boreholeNumber <= 0) return;
+    // A loaded mode dropped, or a live mode unsettled at the limit.
+    const bool atLimit = outcome.iterations == kMaxIterations;
+    std::array<bool, 2> fellShort{};
+    for (int mode = 0; mode < 2; ++mode) {
+        fellShort[mode] = (outcome.dropped[mode] && r.peakLoad[mode] != 0) ||
+                          (atLimit && !outcome.dropped[mode] && !outcome.converged[mode]);
+    }
+    if (!fellShort[0] && !fellShort[1]) return;
+
+    const modGFunction::GFunctionTable table = state_.gFunctionTable;
+    const int16_t bores = design_.boreholeNumber;
+    const std::optional<TrialLengths> found = FindSelfConsistentLengths();
+    if (!found || !((fellShort[0] && found->kept[0]) || (fellShort[1] && found->kept[1]))) {
+        state_.gFunctionTable = table;
+        design_.boreholeNumber = bores;
+        return;
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        r.requiredLength[mode] = found->kept[mode] ? found->length[mode] : kPinnedLength;
+        r.temperaturePenalty[mode] = found->kept[mode] ? found->penalty[mode] : 0.0;
+        outcome.dropped[mode] = !found->kept[mode];
+        outcome.converged[mode] = true;
+    }
+    outcome.selfConsistent = true;
+    outcome.failed = IterationFailed(outcome);
+}
+
+bool BoreholeSizing::IterationFailed(const IterationOutcome& outcome) {
+    const bool atLimit = outcome.iterations == kMaxIterations;
+    bool liveUnsettled = false;
+    for (int mode = 0; mode < 2; ++mode) {
+        liveUnsettled = liveUnsettled || (!outcome.dropped[mode] && !outcome.converged[mode]);
+    }
+    return (outcome.dropped[0] && outcome.dropped[1]) || (atLimit && liveUnsettled);
 }
 
 void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
@@ -215,10 +340,12 @@ void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
     results.temperaturePenalty[unsettled] = 0;
 }
 
-int BoreholeSizing::SolveFixedLength(
+FixedLengthOutcome BoreholeSizing::SolveFixedLength(
     const std::function<void(int mode, double inletTemp)>& pushInletTemp) {
     SizingResults& r = design_.results;
     const double totalLength = design_.boreholeNumber * design_.fixedLength;
+    // No field length to carry the loads: nothing to solve for.
+    if (!(totalLength > 0)) return {.failed = true, .passes = 0};
     const std::array<double, 2> savedInlet = design_.inletTemp;
     // The heating mode governs on a tie.
     const int governing = r.requiredLength[0] > r.requiredLength[1] ? 0 : 1;
@@ -232,38 +359,44 @@ int BoreholeSizing::SolveFixedLength(
     for (int mode = 0; mode < 2; ++mode) {
         const double sign = mode == 0 ? -1.0 : 1.0;
         int passes = 0;
-        while (passes < kMaxFixedLengthPasses &&
-               std::abs(previousInlet - design_.inletTemp[mode]) > 0.1) {
-            previousInlet = design_.inletTemp[mode];
-            r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
-            if (r.systemFlowRate[mode] <= 0) continue;
-            const double load = sign * r.peakLoad[mode] - 3.412 * r.peakDemand[mode];
-            const double heatCapacityRate =
-                runtime::Divide(1.0, r.systemFlowRate[mode] * 60 * 0.1337 * design_.fluidDensity *
-                                         design_.specificHeat);
-            const double dropAcrossPumps = 1000.0 * load * heatCapacityRate;
-            const double meanDifference = runtime::Divide(
-                1000.0 * (r.annualGroundLoad * rg[0] +
-                          load * (design_.boreholeResistance + state_.partLoadFactor[mode] * rg[1] +
-                                  fsc * rg[2])),
-                totalLength);
-            design_.inletTemp[mode] = design_.groundTemp - r.temperaturePenalty[0] -
-                                      meanDifference + dropAcrossPumps / 2.0;
-            if (pushInletTemp) pushInletTemp(mode, design_.inletTemp[mode]);
-            CalculateUnitPower();
-            CalculateTemperaturePenalty();
-            r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
-            CalculateUnitTemperatures();
-            ++passes;
+        bool finite = true;
+        try {
+            while (passes < kMaxFixedLengthPasses &&
+                   std::abs(previousInlet - design_.inletTemp[mode]) > 0.1) {
+                previousInlet = design_.inletTemp[mode];
+                r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
+                if (r.systemFlowRate[mode] <= 0) continue;
+                const double load = sign * r.peakLoad[mode] - 3.412 * r.peakDemand[mode];
+                const double heatCapacityRate =
+                    runtime::Divide(1.0, r.systemFlowRate[mode] * 60 * 0.1337 *
+                                             design_.fluidDensity * design_.specificHeat);
+                const double dropAcrossPumps = 1000.0 * load * heatCapacityRate;
+                const double meanDifference = runtime::Divide(
+                    1000.0 * (r.annualGroundLoad * rg[0] +
+                              load * (design_.boreholeResistance +
+                                      state_.partLoadFactor[mode] * rg[1] + fsc * rg[2])),
+                    totalLength);
+                design_.inletTemp[mode] =
+                    runtime::CheckFinite(design_.groundTemp - r.temperaturePenalty[0] -
+                                         meanDifference + dropAcrossPumps / 2.0);
+                if (pushInletTemp) pushInletTemp(mode, design_.inletTemp[mode]);
+                CalculateUnitPower();
+                CalculateTemperaturePenalty();
+                r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
+                CalculateUnitTemperatures();
+                ++passes;
+            }
+        } catch (const runtime::RunTimeError&) {
+            finite = false;  // temperatures that are no numbers: this mode has no solution
         }
-        if (passes >= kMaxFixedLengthPasses) {
+        if (!finite || passes >= kMaxFixedLengthPasses) {
             design_.inletTemp[mode] = savedInlet[mode];
             r.requiredLength = savedLength;
-            return passes;
+            return {.failed = true, .passes = passes};
         }
         r.requiredLength = savedLength;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace borehole

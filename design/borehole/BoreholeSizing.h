@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -41,8 +42,18 @@ struct IterationOutcome {
     int iterations = 0;
     std::array<bool, 2> dropped{};
     std::array<bool, 2> converged{};
-    // Both modes dropped, or the limit reached with neither mode settled: the caller says so.
+    // IterationFailed: the caller says so.
     bool failed = false;
+    // The iteration fell short and the lengths are the self-consistent ones (SizeField).
+    bool selfConsistent = false;
+};
+
+// How the fixed-length solve ended: `failed` for a mode that did not settle within the passes,
+// for a fixed total length that is not positive (0 passes) and for a temperature that is no
+// number (its temperature and both lengths are then restored).
+struct FixedLengthOutcome {
+    bool failed = false;
+    int passes = 0;
 };
 
 class BoreholeSizing {
@@ -73,20 +84,43 @@ public:
     // the limit. `showIntermediate` runs after each penalty when the g-function method is on.
     // Dropped modes leave it with the pinned length; ClearUnsettledModes zeroes them after the
     // fixed-length solve.
+    //
+    // With the g-function penalty the table depends on the lengths, and on an unbalanced field
+    // the iteration can swing past a solution. Where it would drop a loaded mode or stop
+    // unsettled, the lengths are instead those whose penalty, from the table built for the
+    // same lengths, gives them back, when such lengths with a penalty within the drop limit
+    // exist.
     IterationOutcome SizeField(const std::function<void()>& showIntermediate = {});
+    // Whether the user must be told the sizing failed: both modes dropped, or the limit reached
+    // with a mode that was not dropped unsettled.
+    static bool IterationFailed(const IterationOutcome& outcome);
     // Length and penalty 0 for each dropped mode, and at the limit for the cooling mode when
     // it has not settled, else for the heating mode when that has not.
     void ClearUnsettledModes(const IterationOutcome& outcome);
 
     // The fixed-length mode: for each mode, the heat-pump entering temperature at which the
     // fixed total length is the required one. `pushInletTemp` hands each new temperature to a
-    // linked loads window. Returns 0, or the pass count of a mode that did not settle (its
-    // temperature and both lengths are then restored and a later mode is not solved).
-    int SolveFixedLength(const std::function<void(int mode, double inletTemp)>& pushInletTemp);
+    // linked loads window. After a failure a later mode is not solved.
+    FixedLengthOutcome SolveFixedLength(
+        const std::function<void(int mode, double inletTemp)>& pushInletTemp);
     static constexpr int kMaxFixedLengthPasses = 100;
 
 private:
+    // Both modes' lengths and penalties for a trial governing total length: the table built
+    // for it, and in each mode the length that the penalty of that table makes consistent.
+    struct TrialLengths {
+        std::array<double, 2> length{};
+        std::array<double, 2> penalty{};
+        std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
+        double excess = 0;           // the longest kept length less the trial length, ft
+    };
+
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
+    void BuildGFunctionTableAt(double depth);
+    std::optional<TrialLengths> LengthsForTotal(double totalLength);
+    std::optional<TrialLengths> FindSelfConsistentLengths();
+    std::optional<TrialLengths> Bisect(double shorter, double longer);
+    void SettleSelfConsistently(IterationOutcome& outcome);
 
     BoreholeDesign& design_;
     SizingState& state_;

@@ -143,9 +143,12 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
     }
 
     for (int mode = 0; mode < 2; ++mode) {
+        // The ground loop's share of the year, as the average steps took it: with "Peak" on
+        // the hybrid unit takes peaks only, not energy.
+        const double share = 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
         double annual = 0;
         for (int month = 0; month < 12; ++month) {
-            annual += in.totalLoads[month][mode] * 1000 * (1 - in.hybridPercent[mode] / 100);
+            annual += in.totalLoads[month][mode] * 1000 * share;
         }
         const double meanMonthly = energy[mode] / n;
         result.seasonalCOP[mode] = meanMonthly != 0 ? annual / 12 / meanMonthly / 1000 / 3.412 : 0;

@@ -21,6 +21,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "design/borehole/frmBHDesignLayout.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/Format.h"
@@ -145,8 +146,10 @@ void frmBHDesign::connectHandlers() {
     connectExtraPowerPage();
     connectInformationPage();
     connectCalculate();
-    connect(BHTabs_, &QTabWidget::tabBarClicked, this, [this] { SetArrangementCaptions(); });
-    connect(BHTabs_, &QTabWidget::tabBarDoubleClicked, this, [this] { ToggleCompactPanel(); });
+    platform::ConnectTrapped(BHTabs_, &QTabWidget::tabBarClicked, this,
+                             [this] { SetArrangementCaptions(); });
+    platform::ConnectTrapped(BHTabs_, &QTabWidget::tabBarDoubleClicked, this,
+                             [this] { ToggleCompactPanel(); });
 }
 
 void frmBHDesign::Form_Load() {
@@ -157,7 +160,7 @@ void frmBHDesign::Form_Load() {
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         if (!linkType().isEmpty() && workingFileCheck()) {
             platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
-            CalculateUnitPower();
+            if (holdsZones()) CalculateUnitPower();
         }
         design_.diffusionLimit = 30;
     } else {

@@ -264,6 +264,8 @@ private:
     void PABoresPerParallelLoopText_LostFocus();
     void PAFixedLengthModeCheck_Click();
     void PALengthModeOption_Click(int index);
+    // Both boxes of rows box `index` show the stored whole rows.
+    void ShowPatternRows(int index);
     void ShowBoreholeNumber();
     void ShowSeparation();
     void ShowFixedLength();

@@ -16,6 +16,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "loads/LoadsPanel.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 
 using borehole_boxes::Lenient;
@@ -24,6 +25,9 @@ using borehole_boxes::Strict;
 namespace units = borehole::units;
 
 namespace {
+
+// The largest borehole count a field may have.
+constexpr double kMostBoreholes = 32767;
 
 // Rows boxes i and i + 2 are one value; the separation boxes 0 and 1, and the length boxes 2
 // and 3, are the other pairs.
@@ -52,22 +56,23 @@ void SetForeColour(QAbstractButton& option, QPalette::ColorRole role) {
 void frmBHDesign::connectArrangementPage() {
     for (int index = 0; index <= 3; ++index) {
         QLineEdit& rows = Box("PAPatternRowsText", index);
-        connect(&rows, &QLineEdit::textChanged, this,
-                [this, index] { PAPatternRowsText_Change(index); });
+        platform::ConnectTrapped(&rows, &QLineEdit::textChanged, this,
+                                 [this, index] { PAPatternRowsText_Change(index); });
         OnLeave(rows, [this, index] { PAPatternRowsText_LostFocus(index); });
         QLineEdit& length = Box("PASeparationText", index);
-        connect(&length, &QLineEdit::textChanged, this,
-                [this, index] { PASeparationText_Change(index); });
+        platform::ConnectTrapped(&length, &QLineEdit::textChanged, this,
+                                 [this, index] { PASeparationText_Change(index); });
         OnLeave(length, [this, index] { PASeparationText_LostFocus(index); });
     }
     QLineEdit& bores = Box("PABoresPerParallelLoopText");
-    connect(&bores, &QLineEdit::textChanged, this, [this] { PABoresPerParallelLoopText_Change(); });
+    platform::ConnectTrapped(&bores, &QLineEdit::textChanged, this,
+                             [this] { PABoresPerParallelLoopText_Change(); });
     OnLeave(bores, [this] { PABoresPerParallelLoopText_LostFocus(); });
-    connect(&Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")), &QCheckBox::toggled,
-            this, [this] { PAFixedLengthModeCheck_Click(); });
+    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")),
+                             &QCheckBox::toggled, this, [this] { PAFixedLengthModeCheck_Click(); });
     for (int index = 0; index <= 1; ++index) {
-        connect(&Button("PALengthModeOption", index), &QAbstractButton::clicked, this,
-                [this, index] { PALengthModeOption_Click(index); });
+        platform::ConnectTrapped(&Button("PALengthModeOption", index), &QAbstractButton::clicked,
+                                 this, [this, index] { PALengthModeOption_Click(index); });
     }
 }
 
@@ -153,19 +158,31 @@ void frmBHDesign::ShowFixedLength() {
     Write(Box("PASeparationText", 3), Shown(shown, "###0"));
 }
 
+void frmBHDesign::ShowPatternRows(int index) {
+    const QString rows = Shown(design_.patternRows[index % 2], "###0");
+    Write(Box("PAPatternRowsText", index), rows);
+    Write(Box("PAPatternRowsText", MirrorOf(index)), rows);
+}
+
 void frmBHDesign::PAPatternRowsText_Change(int index) {
     platform::RunTrapped(
         [&] {
             QLineEdit& box = Box("PAPatternRowsText", index);
             Write(Box("PAPatternRowsText", MirrorOf(index)), box.text());
             double& rows = design_.patternRows[index % 2];
-            rows = Lenient(box.text());
-            if (rows < 0) {
+            // The field is laid out in whole rows: the count and the g-function use the same.
+            const double typed = runtime::RoundHalfEven(Lenient(box.text()));
+            if (typed < 0) {
                 rows = 1;
-                Write(box, QStringLiteral("1"));
-                Write(Box("PAPatternRowsText", MirrorOf(index)), QStringLiteral("1"));
+                ShowPatternRows(index);
+            } else if (typed * design_.patternRows[1 - index % 2] > kMostBoreholes ||
+                       typed > kMostBoreholes) {
+                // More boreholes than the count holds: the rows stay as they were.
+                ShowPatternRows(index);
+                return;
+            } else {
+                rows = typed;
             }
-            // A product beyond a 16-bit count ends here, with the rows kept.
             design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
             ShowBoreholeNumber();
             MarkResultsStale();
@@ -175,10 +192,13 @@ void frmBHDesign::PAPatternRowsText_Change(int index) {
 
 void frmBHDesign::PAPatternRowsText_LostFocus(int index) {
     double& rows = design_.patternRows[index % 2];
-    if (rows != 0) return;
+    if (rows != 0) {
+        // A fraction typed is shown as the whole rows kept.
+        ShowPatternRows(index);
+        return;
+    }
     rows = 1;
-    Write(Box("PAPatternRowsText", index), QStringLiteral("1"));
-    Write(Box("PAPatternRowsText", MirrorOf(index)), QStringLiteral("1"));
+    ShowPatternRows(index);
     platform::RunTrapped(
         [this] {
             design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
@@ -241,9 +261,9 @@ void frmBHDesign::PABoresPerParallelLoopText_Change() {
 }
 
 void frmBHDesign::PABoresPerParallelLoopText_LostFocus() {
-    if (design_.boresPerParallelLoop != 0) return;
-    design_.boresPerParallelLoop = 1;
-    Write(Box("PABoresPerParallelLoopText"), QStringLiteral("1"));
+    if (design_.boresPerParallelLoop == 0) design_.boresPerParallelLoop = 1;
+    // A fraction typed is shown as the whole count kept.
+    Write(Box("PABoresPerParallelLoopText"), Shown(design_.boresPerParallelLoop, "###0"));
 }
 
 void frmBHDesign::PAFixedLengthModeCheck_Click() {

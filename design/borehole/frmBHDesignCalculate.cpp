@@ -15,6 +15,7 @@
 #include "design/borehole/frmBHDesign.h"
 #include "loads/LoadsPanel.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -35,8 +36,8 @@ void frmBHDesign::connectCalculate() {
     connectHybridControls();
     connectMonthlyData();
     for (int index = 0; index <= 1; ++index) {
-        connect(&Button("CACalculateCommand", index), &QAbstractButton::clicked, this,
-                [this, index] { CACalculateCommand_Click(index); });
+        platform::ConnectTrapped(&Button("CACalculateCommand", index), &QAbstractButton::clicked,
+                                 this, [this, index] { CACalculateCommand_Click(index); });
     }
 }
 
@@ -108,13 +109,19 @@ void frmBHDesign::ShowNoLoads() {
 }
 
 void frmBHDesign::RunCalculate() {
+    // The extremes of the last monthly run belong to a design that may since have changed.
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        for (int index : {3, 4, 8, 9}) Label(row, index).setVisible(false);
+    }
     HideTimeStepResults();
     const WindowRegistry& registry = korvane().registry();
     if ((linkType() == QLatin1String("frmZoneManage") && registry.frmZoneManageWindowExists()) ||
         (linkType() == QLatin1String("frmAvgBlock") && registry.frmAvgBlockWindowExists())) {
         TransferLoadsVariablesIn();
     }
-    if (zoneNumber() == 0) {
+    // A design opened without its zones counts zones it does not hold: there is nothing to
+    // size until a loads window hands them over.
+    if (zoneNumber() == 0 || !holdsZones()) {
         ShowNoLoads();
         ResetHybridShare(true);
         return;
@@ -167,13 +174,13 @@ void frmBHDesign::RunCalculate() {
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {
-    const int passes = sizing.SolveFixedLength([this](int mode, double) {
+    const borehole::FixedLengthOutcome outcome = sizing.SolveFixedLength([this](int mode, double) {
         if (isLinked()) PushInletTemp(mode);
     });
-    if (passes != 0) {
+    if (outcome.failed) {
         platform::MsgBox(modResource::ResourceQText(kFixedLengthFailedText) + QStringLiteral("  ") +
                          modResource::ResourceQText(kIterationsText) + QStringLiteral(" =") +
-                         QString::number(passes));
+                         QString::number(outcome.passes));
         return;
     }
     HighlightFixedLengthMode(0);

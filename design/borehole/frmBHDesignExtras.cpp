@@ -14,6 +14,7 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
 
 using borehole_boxes::Shown;
@@ -102,7 +103,8 @@ private:
 void frmBHDesign::connectExtraPowerPage() {
     for (int k = 0; k <= 6; ++k) {
         QLineEdit& power = Box("EKWPumpPowerText", k);
-        connect(&power, &QLineEdit::textChanged, this, [this, k] { EKWPumpPowerText_Change(k); });
+        platform::ConnectTrapped(&power, &QLineEdit::textChanged, this,
+                                 [this, k] { EKWPumpPowerText_Change(k); });
         OnLeave(power, [this, k] { EKWPumpPowerText_LostFocus(k); });
         if (Derived(k)) {
             power.setReadOnly(true);
@@ -113,12 +115,13 @@ void frmBHDesign::connectExtraPowerPage() {
     }
     for (int i = 0; i <= 2; ++i) {
         QLineEdit& efficiency = Box("EKWPumpEfficiencyText", i);
-        connect(&efficiency, &QLineEdit::textChanged, this,
-                [this, i] { EKWPumpEfficiencyText_Change(i); });
+        platform::ConnectTrapped(&efficiency, &QLineEdit::textChanged, this,
+                                 [this, i] { EKWPumpEfficiencyText_Change(i); });
         OnLeave(efficiency, [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
     }
-    connect(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")), &QPushButton::clicked,
-            this, [this] { korvane().mnupumpPowerCalc_Click(); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")),
+                             &QPushButton::clicked, this,
+                             [this] { korvane().mnupumpPowerCalc_Click(); });
 }
 
 void frmBHDesign::SetExtraPowerCaptions() {
@@ -248,20 +251,22 @@ void frmBHDesign::connectInformationPage() {
     for (const char* name : kInformationOrder) {
         QWidget& control = Control<QWidget>(QString::fromUtf8(name));
         if (auto* text = qobject_cast<QLineEdit*>(&control)) {
-            connect(text, &QLineEdit::textChanged, this, [this, text](const QString& value) {
-                ProjectInformation info = projectInformation();
-                *TextMember(info, text->objectName()) = value.toStdString();
-                setProjectInformation(info);
-            });
+            platform::ConnectTrapped(
+                text, &QLineEdit::textChanged, this, [this, text](const QString& value) {
+                    ProjectInformation info = projectInformation();
+                    *TextMember(info, text->objectName()) = value.toStdString();
+                    setProjectInformation(info);
+                });
         } else if (auto* picker = qobject_cast<QDateEdit*>(&control)) {
             const bool start = picker->objectName() == QLatin1String("INStartDateDTPicker");
-            connect(picker, &QDateEdit::dateChanged, this, [this, start](const QDate& date) {
-                ProjectInformation info = projectInformation();
-                (start ? info.projectStartDate : info.currentDate) = DateOf(date);
-                setProjectInformation(info);
-            });
+            platform::ConnectTrapped(
+                picker, &QDateEdit::dateChanged, this, [this, start](const QDate& date) {
+                    ProjectInformation info = projectInformation();
+                    (start ? info.projectStartDate : info.currentDate) = DateOf(date);
+                    setProjectInformation(info);
+                });
         } else if (auto* comments = qobject_cast<QTextEdit*>(&control)) {
-            connect(comments, &QTextEdit::textChanged, this, [this, comments] {
+            platform::ConnectTrapped(comments, &QTextEdit::textChanged, this, [this, comments] {
                 ProjectInformation info = projectInformation();
                 info.comments = StoredComments(comments->toPlainText());
                 setProjectInformation(info);

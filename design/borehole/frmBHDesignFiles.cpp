@@ -26,6 +26,13 @@ QString CaptionTail(const QString& caption) {
     return dash < 0 ? caption : caption.mid(dash + 1);
 }
 
+// The warning of a file that ended before its last item.
+void ShowCutShort(QWidget* parent) {
+    platform::MsgBox(
+        QString::fromStdString(runtime::RunTimeError(runtime::kInputPastEndOfFile).warningText()),
+        platform::Buttons::OK, platform::Icon::Warning, {}, parent);
+}
+
 void ShowLight(QWidget& form, int index, bool visible) {
     if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
         light->setVisible(visible);
@@ -48,7 +55,8 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     setFileName(name);
 
     borehole::BoreholeDesignFile file;
-    // A file that cannot be read whole leaves the window as it was; one that ends early says so.
+    // A file that cannot be read leaves the window as it was; one that ends early keeps what
+    // was read before its end and says so.
     if (!platform::RunTrapped([&] { file = borehole::ReadBoreholeDesignFile(path); }, {}, this)) {
         return;
     }
@@ -66,8 +74,12 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         outletPkMaxMin_ = {};
     }
     // The zones themselves come with the loads window's zone file; until they are taken the
-    // copy holds none, and counts none.
-    setZoneNumber(0);
+    // count stays the file's, shown with the stored results, and Calculate finds no zones.
+    setZoneNumber(file.link.zoneNumber);
+    if (file.cutShort) {
+        ShowCutShort(this);
+        return;  // a link read in part is not restored
+    }
     if (!workingZoneFile().isEmpty()) platform::RunTrapped([this] { RestoreLink(); }, {}, this);
 }
 
@@ -131,7 +143,8 @@ void frmBHDesign::RestoreLink() {
 }
 
 void frmBHDesign::ReadDefaultsFile() {
-    // The defaults count only when the whole file was read.
+    // An unreadable file counts for nothing; one that ends early gives the items before its
+    // end and says so.
     platform::RunTrapped(
         [this] {
             const borehole::BoreholeDefaults read = borehole::ReadBoreholeDefaultsFile(
@@ -140,6 +153,7 @@ void frmBHDesign::ReadDefaultsFile() {
             design.boreholeNumber = borehole::RowsProduct(design.patternRows);
             design_ = design;
             setActiveSeries(QString::fromStdString(read.activeSeries));
+            if (read.cutShort) ShowCutShort(this);
         },
         {}, this);
 }

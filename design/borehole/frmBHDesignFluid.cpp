@@ -20,6 +20,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "loads/LoadsPanel.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/Rounding.h"
@@ -46,48 +47,54 @@ QString PlainNumber(double value) { return QString::number(value, 'g', 15); }
 void frmBHDesign::connectFluidPage() {
     for (int box = 0; box <= 3; ++box) {
         QLineEdit& inlet = Box("FLInletTempText", box);
-        connect(&inlet, &QLineEdit::textChanged, this,
-                [this, box] { FLInletTempText_Change(box); });
-        connect(&inlet, &QLineEdit::returnPressed, this,
-                [this, box] { FLInletTempText_Enter(box); });
+        platform::ConnectTrapped(&inlet, &QLineEdit::textChanged, this,
+                                 [this, box] { FLInletTempText_Change(box); });
+        platform::ConnectTrapped(&inlet, &QLineEdit::returnPressed, this,
+                                 [this, box] { FLInletTempText_Enter(box); });
         OnLeave(inlet, [this, box] { FLInletTempText_LostFocus(box); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
-    connect(&flow, &QLineEdit::textChanged, this, [this] { FLFlowRateText_Change(); });
-    connect(&flow, &QLineEdit::returnPressed, this, [this] { FLFlowRateText_Enter(); });
+    platform::ConnectTrapped(&flow, &QLineEdit::textChanged, this,
+                             [this] { FLFlowRateText_Change(); });
+    platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
+                             [this] { FLFlowRateText_Enter(); });
     OnLeave(flow, [this] { FLFlowRateText_LostFocus(); });
 
     QComboBox& fluids = Combo("FLFluidTypeCombo");
     fluids.setEditable(true);
     fluids.setInsertPolicy(QComboBox::NoInsert);
-    connect(&fluids, &QComboBox::activated, this, [this] { FLFluidTypeCombo_Click(); });
-    connect(fluids.lineEdit(), &QLineEdit::textEdited, this, [this] { FLFluidTypeCombo_Change(); });
+    platform::ConnectTrapped(&fluids, &QComboBox::activated, this,
+                             [this] { FLFluidTypeCombo_Click(); });
+    platform::ConnectTrapped(fluids.lineEdit(), &QLineEdit::textEdited, this,
+                             [this] { FLFluidTypeCombo_Change(); });
     OnLeave(fluids, [this] { FLFluidTypeCombo_LostFocus(); });
 
-    connect(&Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")), &QCheckBox::toggled, this,
-            [this] { FLAutoEntryCheck_Click(); });
+    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")),
+                             &QCheckBox::toggled, this, [this] { FLAutoEntryCheck_Click(); });
 
     QLineEdit& percent = Box("FLPercentAntifreezeText");
-    connect(&percent, &QLineEdit::textChanged, this, [this] { FLPercentAntifreezeText_Change(); });
+    platform::ConnectTrapped(&percent, &QLineEdit::textChanged, this,
+                             [this] { FLPercentAntifreezeText_Change(); });
     OnLeave(percent, [this] { FLPercentAntifreezeText_LostFocus(); });
     auto& spinner = Control<QSpinBox>(QStringLiteral("FLPercentAntifreezeUpDown"));
     // The spinner types its value into the percent box.
-    connect(&spinner, &QSpinBox::valueChanged, this,
-            [this](int value) { Box("FLPercentAntifreezeText").setText(QString::number(value)); });
+    platform::ConnectTrapped(&spinner, &QSpinBox::valueChanged, this, [this](int value) {
+        Box("FLPercentAntifreezeText").setText(QString::number(value));
+    });
 
     for (const bool specificHeat : {true, false}) {
         QLineEdit& property = Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText");
-        connect(&property, &QLineEdit::textChanged, this,
-                [this, specificHeat] { FLPropertyText_Change(specificHeat); });
+        platform::ConnectTrapped(&property, &QLineEdit::textChanged, this,
+                                 [this, specificHeat] { FLPropertyText_Change(specificHeat); });
         OnLeave(property, [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
     }
     QComboBox& freezing = Combo("FLFreezePointCombo");
     freezing.setEditable(true);
     freezing.setInsertPolicy(QComboBox::NoInsert);
-    connect(&freezing, &QComboBox::activated, this,
-            [this](int row) { FLFreezePointCombo_Click(row); });
-    connect(&Control<QPushButton>(QStringLiteral("FLTablesButton")), &QPushButton::clicked, this,
-            [this] { FLTablesButton_Click(); });
+    platform::ConnectTrapped(&freezing, &QComboBox::activated, this,
+                             [this](int row) { FLFreezePointCombo_Click(row); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("FLTablesButton")),
+                             &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
 }
 
 void frmBHDesign::WritePercent(const QString& text) {

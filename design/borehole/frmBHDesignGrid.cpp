@@ -9,6 +9,7 @@
 
 #include "app/Korvane.h"
 #include "app/modResource.h"
+#include "calc/GridFile.h"
 #include "design/borehole/BoreholeGridFile.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
@@ -17,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
 
 using borehole_boxes::Shown;
 
@@ -47,17 +49,18 @@ void frmBHDesign::connectGridControls() {
     for (int index = 0; index <= 1; ++index) {
         QLineEdit& name = Box("PAFileNameText", index);
         ButtonFaceBackground(name);
-        connect(&name, &QLineEdit::textChanged, this,
-                [this, index] { PAFileNameText_Change(index); });
-        connect(&Control<QCheckBox>(Indexed("PAUseExternalFileCheck", index)), &QCheckBox::toggled,
-                this, [this, index] { PAUseExternalFileCheck_Click(index); });
+        platform::ConnectTrapped(&name, &QLineEdit::textChanged, this,
+                                 [this, index] { PAFileNameText_Change(index); });
+        platform::ConnectTrapped(&Control<QCheckBox>(Indexed("PAUseExternalFileCheck", index)),
+                                 &QCheckBox::toggled, this,
+                                 [this, index] { PAUseExternalFileCheck_Click(index); });
     }
     for (int index = 0; index <= 2; ++index) {
-        connect(&Button("PAGridBrowseCommand", index), &QAbstractButton::clicked, this,
-                [this, index] { PAGridBrowseCommand_Click(index); });
+        platform::ConnectTrapped(&Button("PAGridBrowseCommand", index), &QAbstractButton::clicked,
+                                 this, [this, index] { PAGridBrowseCommand_Click(index); });
     }
-    connect(&Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")), &QCheckBox::toggled, this,
-            [this] { CAGFunctionCheck_Click(); });
+    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")),
+                             &QCheckBox::toggled, this, [this] { CAGFunctionCheck_Click(); });
 }
 
 void frmBHDesign::ShowGridFileName() {
@@ -99,17 +102,16 @@ void frmBHDesign::SelectGridFile() {
     request.filterIndex = 2;
     const platform::FileDialogResult chosen = platform::GetOpenFileName(request, this);
     if (!chosen) return;
-    const std::filesystem::path path(chosen->toStdString());
-    // The sizing reads grid files by plain name from the folder itself: a file anywhere else,
-    // a subfolder included, is refused here.
-    const std::string name = platform::PathText(path.filename());
-    if (path.parent_path().lexically_normal() != GridFolder().lexically_normal() ||
-        !platform::IsPlainFileName(name)) {
+    // A file in the folder or a subfolder of it is stored by its name below the folder; one
+    // that resolves anywhere else is refused.
+    const std::optional<std::string> name =
+        modGFunction::GridFileNameOf(std::filesystem::path(chosen->toStdString()));
+    if (!name) {
         Tell(kNotGridFolderText, this);
         ForgetGridFile();
         return;
     }
-    design_.gridFileName = name;
+    design_.gridFileName = *name;
     if (ReadGridFile()) {
         design_.useExternalFile = true;
         ShowGridFileName();

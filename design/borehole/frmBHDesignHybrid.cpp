@@ -9,18 +9,21 @@
 
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 
 void frmBHDesign::connectHybridControls() {
     connectTowerUpDowns();
     for (int index = 0; index <= 3; ++index) {
-        connect(&Control<QSlider>(Indexed("CAHybridSlider", index)), &QSlider::valueChanged, this,
-                [this, index] { CAHybridSlider_Change(index); });
+        platform::ConnectTrapped(&Control<QSlider>(Indexed("CAHybridSlider", index)),
+                                 &QSlider::valueChanged, this,
+                                 [this, index] { CAHybridSlider_Change(index); });
     }
     for (int index = 0; index <= 1; ++index) {
         // Also a state set by code runs the handler, as a click does.
-        connect(&Control<QCheckBox>(Indexed("CAPeakOnlyCheck", index)), &QCheckBox::toggled, this,
-                [this, index] { CAPeakOnlyCheck_Click(index); });
+        platform::ConnectTrapped(&Control<QCheckBox>(Indexed("CAPeakOnlyCheck", index)),
+                                 &QCheckBox::toggled, this,
+                                 [this, index] { CAPeakOnlyCheck_Click(index); });
     }
 }
 
@@ -85,9 +88,12 @@ void frmBHDesign::connectTowerUpDowns() {
     flow->setObjectName(QStringLiteral("CACoolingTowerFlowRateUpDown"));
     flow->setGeometry(range.geometry().translated(0, -range.height()));
     flow->setRange(0, 100000);
-    connect(&capacity, &Spin::valueChanged, this, [this] { CACondenserCapacityUpDown_Change(); });
-    connect(&range, &Spin::valueChanged, this, [this] { CACoolingRangeUpDown_Change(); });
-    connect(flow, &Spin::valueChanged, this, [this] { CACoolingTowerFlowRateUpDown_Change(); });
+    platform::ConnectTrapped(&capacity, &Spin::valueChanged, this,
+                             [this] { CACondenserCapacityUpDown_Change(); });
+    platform::ConnectTrapped(&range, &Spin::valueChanged, this,
+                             [this] { CACoolingRangeUpDown_Change(); });
+    platform::ConnectTrapped(flow, &Spin::valueChanged, this,
+                             [this] { CACoolingTowerFlowRateUpDown_Change(); });
 }
 
 void frmBHDesign::CACondenserCapacityUpDown_Change() {

@@ -13,8 +13,10 @@
 #include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
+#include "loads/link/modFun.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
@@ -38,8 +40,8 @@ void AppendZoned(std::string& line, const std::string& value) {
 
 void frmBHDesign::connectMonthlyData() {
     for (int index = 0; index <= 1; ++index) {
-        connect(&Button("CATimeDataCommand", index), &QAbstractButton::clicked, this,
-                [this] { CATimeDataCommand_Click(); });
+        platform::ConnectTrapped(&Button("CATimeDataCommand", index), &QAbstractButton::clicked,
+                                 this, [this] { CATimeDataCommand_Click(); });
     }
 }
 
@@ -115,8 +117,12 @@ void frmBHDesign::RunMonthlySimulation() {
             return std::array<double, 2>{rated.watts(0), rated.watts(1)};
         };
     }
-    const borehole::MonthlyResult result =
-        borehole::SimulateMonths(in, power, [] { QCoreApplication::processEvents(); });
+    // Every five simulated years the lights show that the run goes on.
+    const borehole::MonthlyResult result = borehole::SimulateMonths(in, power, [this] {
+        modFun::AnimateLinkLights(*this, 0);
+        modFun::AnimateLinkLights(*this, 1);
+        QCoreApplication::processEvents();
+    });
 
     inletAvgMaxMin_ = result.inletAvgMaxMin;
     inletPkMaxMin_ = result.inletPkMaxMin;

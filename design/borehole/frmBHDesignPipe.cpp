@@ -17,6 +17,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 
 using borehole_boxes::Shown;
@@ -66,41 +67,44 @@ void frmBHDesign::connectPipePage() {
     const auto trapped = [this](std::function<void()> rule) {
         platform::RunTrapped(rule, {}, this);
     };
-    connect(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
-            [this, trapped] { trapped([this] { PIPipeDiameterCombo_Click(); }); });
+    platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
+                             [this, trapped] { trapped([this] { PIPipeDiameterCombo_Click(); }); });
     for (int index = 0; index <= 1; ++index) {
-        connect(&Control<QComboBox>(Indexed("PIPipeResistanceCombo", index)), &QComboBox::activated,
-                this, [this, index, trapped] {
-                    trapped([this, index] { PIPipeResistanceCombo_Click(index); });
-                });
-        connect(&Button("PIConfigurationOption", index), &QAbstractButton::clicked, this,
-                [this, index, trapped] {
-                    trapped([this, index] { PIConfigurationOption_Click(index); });
-                });
+        platform::ConnectTrapped(&Control<QComboBox>(Indexed("PIPipeResistanceCombo", index)),
+                                 &QComboBox::activated, this, [this, index, trapped] {
+                                     trapped([this, index] { PIPipeResistanceCombo_Click(index); });
+                                 });
+        platform::ConnectTrapped(&Button("PIConfigurationOption", index), &QAbstractButton::clicked,
+                                 this, [this, index, trapped] {
+                                     trapped([this, index] { PIConfigurationOption_Click(index); });
+                                 });
         QLineEdit& diameter = Box("PIPipeDiameterText", index);
-        connect(&diameter, &QLineEdit::textChanged, this,
-                [this, index] { PIPipeDiameterText_Change(index); });
+        platform::ConnectTrapped(&diameter, &QLineEdit::textChanged, this,
+                                 [this, index] { PIPipeDiameterText_Change(index); });
         OnLeave(diameter, [this, index, trapped] {
             trapped([this, index] { PIPipeDiameterText_LostFocus(index); });
         });
     }
     for (int index = 0; index <= 2; ++index) {
-        connect(
+        platform::ConnectTrapped(
             &Button("PIPlacementOption", index), &QAbstractButton::clicked, this,
             [this, index, trapped] { trapped([this, index] { PIPlacementOption_Click(index); }); });
     }
     QLineEdit& pipe = Box("PIPipeResistanceText");
-    connect(&pipe, &QLineEdit::textChanged, this, [this] { PIPipeResistanceText_Change(); });
+    platform::ConnectTrapped(&pipe, &QLineEdit::textChanged, this,
+                             [this] { PIPipeResistanceText_Change(); });
     OnLeave(pipe, [this] { PIPipeResistanceText_LostFocus(); });
     QLineEdit& bore = Box("PIBoreholeDiameterText");
-    connect(&bore, &QLineEdit::textChanged, this, [this] { PIBoreholeDiameterText_Change(); });
+    platform::ConnectTrapped(&bore, &QLineEdit::textChanged, this,
+                             [this] { PIBoreholeDiameterText_Change(); });
     OnLeave(bore, [this] { PIBoreholeDiameterText_LostFocus(); });
     QLineEdit& grout = Box("PIGroutConductivityText");
-    connect(&grout, &QLineEdit::textChanged, this, [this] { PIGroutConductivityText_Change(); });
+    platform::ConnectTrapped(&grout, &QLineEdit::textChanged, this,
+                             [this] { PIGroutConductivityText_Change(); });
     OnLeave(grout, [this] { PIGroutConductivityText_LostFocus(); });
     OnLeave(Box("PIThermalResistanceText"), [this] { PIThermalResistanceText_LostFocus(); });
-    connect(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")), &QPushButton::clicked,
-            this, [this] { PIPipeTablesCommand_Click(); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
+                             &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
 }
 
 void frmBHDesign::SetPipeCaptions() {

@@ -15,6 +15,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
 
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
@@ -30,30 +31,33 @@ constexpr int16_t kTypedSoil = 9;
 
 void frmBHDesign::connectSoilPage() {
     QLineEdit& ground = Box("SOGroundTempText");
-    connect(&ground, &QLineEdit::textChanged, this, [this] { SOGroundTempText_Change(); });
+    platform::ConnectTrapped(&ground, &QLineEdit::textChanged, this,
+                             [this] { SOGroundTempText_Change(); });
     OnLeave(ground, [this] { SOGroundTempText_LostFocus(); });
     for (const bool conductivity : {true, false}) {
         QLineEdit& box =
             Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText");
-        connect(&box, &QLineEdit::textChanged, this,
-                [this, conductivity] { SOPropertyText_Change(conductivity); });
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, conductivity] { SOPropertyText_Change(conductivity); });
         OnLeave(box, [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
     }
     QComboBox& soils = Combo("SOSoilTypeCombo");
     soils.setEditable(true);
     soils.setInsertPolicy(QComboBox::NoInsert);
-    connect(&soils, &QComboBox::activated, this, [this] { SOSoilTypeCombo_Click(); });
-    connect(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
-            [this] { korvane().SoilProperties_Click(); });
-    connect(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
-            [this] { korvane().mnuDiffCalc_Click(); });
+    platform::ConnectTrapped(&soils, &QComboBox::activated, this,
+                             [this] { SOSoilTypeCombo_Click(); });
+    platform::ConnectTrapped(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
+                             [this] { korvane().SoilProperties_Click(); });
+    platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
+                             [this] { korvane().mnuDiffCalc_Click(); });
     for (int index = 0; index <= 2; ++index) {
         QLineEdit& box = Box("SOTimeText", index);
-        connect(&box, &QLineEdit::textChanged, this, [this, index] { SOTimeText_Change(index); });
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, index] { SOTimeText_Change(index); });
         OnLeave(box, [this, index] { SOTimeText_LostFocus(index); });
     }
-    connect(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")), &QPushButton::clicked,
-            this, [this] { SOModelingTimeButton_Click(); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")),
+                             &QPushButton::clicked, this, [this] { SOModelingTimeButton_Click(); });
 }
 
 void frmBHDesign::SetSoilCaptions() {
@@ -229,12 +233,9 @@ void frmBHDesign::SOTimeText_Change(int index) {
             }
             MarkResultsStale();
         },
-        [this] {
-            // Only the diffusion limit is read strictly; both values go back to their start.
-            design_.numberOfYears = 10;
-            design_.diffusionLimit = 30;
-        },
-        this);
+        // Only the diffusion limit is read strictly; the prediction time the year boxes show
+        // stays as it is.
+        [this] { design_.diffusionLimit = 30; }, this);
 }
 
 void frmBHDesign::SOTimeText_LostFocus(int index) {

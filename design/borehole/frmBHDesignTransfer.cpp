@@ -215,6 +215,8 @@ void frmBHDesign::TransferLoadsVariablesOut() {
     LoadsWindow* home = LoadsHome();
     if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
     LoadsWindow& loads = *home;
+    // Zones this design counts but does not hold must not replace the loads window's.
+    if (!holdsZones()) runtime::Raise(runtime::kSubscriptOutOfRange);
     // The design whose zones the loads window shows takes their unsaved changes first.
     if (loads.LOSaveCommand()->isEnabled() && loads.designLinkID() != myID()) {
         loads.TransferCall(myID());
@@ -273,6 +275,9 @@ void frmBHDesign::TransferLoadsVariablesOut() {
         list.item(shown)->setSelected(true);
     }
     loads.LOSaveCommand()->setEnabled(loadsSaveEnabled_);
+    // The loads window now holds this design's zones: edits made there are this design's to
+    // take back before another design pushes.
+    loads.setDesignLinkID(myID());
     if (!korvane().ResidentialView()) ShowHoursAndDays(form);
     WriteProjectInformationToLoads(loads);
 }

@@ -123,7 +123,7 @@ void frmBHDesign::ReattachLoadsWindow() {
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     ShowLight(*this, light, true);
     ShowLight(loadsForm, 0, true);
-    if (zoneNumber() != 0) TransferLoadsVariablesOut();
+    if (zoneNumber() != 0 && holdsZones()) TransferLoadsVariablesOut();
     loadsForm.setWindowTitle(expected);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/FormLayout.h"
 #include "app/modResource.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -49,8 +50,8 @@ frmGridFileData::frmGridFileData(QWidget* parent)
     setFixedSize(platform::TwipsSize(3510, 5100));
     LayOutForm(*this, kControls);
     list_ = findChild<QListWidget*>(QStringLiteral("List1"));
-    connect(findChild<QPushButton*>(QStringLiteral("cmdOK")), &QPushButton::clicked, this,
-            &QDialog::accept);
+    platform::ConnectTrapped(findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                             &QPushButton::clicked, this, [this] { accept(); });
     Form_Load();
 }
 

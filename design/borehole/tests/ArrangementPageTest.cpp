@@ -11,30 +11,35 @@ namespace {
 
 TEST_F(BoreholeWindowTest, RowsGiveTheBoreholeCountAndMirrorEachOther) {
     frmBHDesign& w = newWindow();
-    type(w, "PAPatternRowsText(0)", "2.7");
-    EXPECT_DOUBLE_EQ(w.design().patternRows[0], 2.7);  // a fraction stays
-    EXPECT_EQ(w.design().boreholeNumber, 11);          // 10.8
-    EXPECT_EQ(text(w, "PAPatternRowsText(2)"), "2.7");
-    EXPECT_EQ(text(w, "CABoreholeNumberLabel(4)"), "11");
-    EXPECT_EQ(text(w, "CABoreholeNumberLabel(6)"), "11");
-
-    type(w, "PAPatternRowsText(3)", "-2");
-    EXPECT_DOUBLE_EQ(w.design().patternRows[1], 1);
-    EXPECT_EQ(text(w, "PAPatternRowsText(1)"), "1");
-    EXPECT_EQ(text(w, "PAPatternRowsText(3)"), "1");
-    EXPECT_EQ(w.design().boreholeNumber, 3);
+    // Rows are whole: the count and the g-function's field are the same.
+    struct Case {
+        const char* typed;
+        double rows;
+        int16_t count;  // with 4 rows down
+        const char* shown;
+    };
+    type(w, "PAPatternRowsText(1)", "4");
+    for (const Case& c : {Case{"2.7", 3, 12, "3"}, Case{"2.5", 2, 8, "2"}, Case{"3.5", 4, 16, "4"},
+                          Case{"8191", 8191, 32764, "8191"},
+                          // More than 32,767 boreholes: the rows stay as they were.
+                          Case{"8192", 8191, 32764, "8191"}, Case{"1e9", 8191, 32764, "8191"},
+                          Case{"-2", 1, 4, "1"}}) {
+        SCOPED_TRACE(c.typed);
+        type(w, "PAPatternRowsText(0)", c.typed);
+        leave(w, "PAPatternRowsText(0)");
+        EXPECT_DOUBLE_EQ(w.design().patternRows[0], c.rows);
+        EXPECT_EQ(w.design().boreholeNumber, c.count);
+        EXPECT_EQ(text(w, "PAPatternRowsText(0)"), c.shown);
+        EXPECT_EQ(text(w, "PAPatternRowsText(2)"), c.shown);
+        EXPECT_EQ(text(w, "CABoreholeNumberLabel(4)"), QString::number(c.count));
+        EXPECT_EQ(text(w, "CABoreholeNumberLabel(6)"), QString::number(c.count));
+    }
 
     type(w, "PAPatternRowsText(1)", "0");
     EXPECT_EQ(w.design().boreholeNumber, 0);
     leave(w, "PAPatternRowsText(1)");
     EXPECT_DOUBLE_EQ(w.design().patternRows[1], 1);
     EXPECT_EQ(text(w, "PAPatternRowsText(1)"), "1");
-
-    // A count beyond 16 bits keeps the rows but not the count.
-    type(w, "PAPatternRowsText(0)", "200");
-    type(w, "PAPatternRowsText(1)", "200");
-    EXPECT_DOUBLE_EQ(w.design().patternRows[1], 200);
-    EXPECT_EQ(w.design().boreholeNumber, 200);
 }
 
 TEST_F(BoreholeWindowTest, SeparationAndBoresPerCircuitAreKeptInRange) {
@@ -53,9 +58,11 @@ TEST_F(BoreholeWindowTest, SeparationAndBoresPerCircuitAreKeptInRange) {
         int16_t stored;
         const char* shown;
     };
-    const Case cases[] = {{"4", 1, "1"}, {"3.5", 1, "1"}, {"2.5", 2, "2.5"}, {"3", 3, "3"}};
+    // Shown, once the box is left, as the whole count kept.
+    const Case cases[] = {{"4", 1, "1"}, {"3.5", 1, "1"}, {"2.5", 2, "2"}, {"3", 3, "3"}};
     for (const Case& c : cases) {
         type(w, "PABoresPerParallelLoopText", c.typed);
+        leave(w, "PABoresPerParallelLoopText");
         EXPECT_EQ(w.design().boresPerParallelLoop, c.stored) << c.typed;
         EXPECT_EQ(text(w, "PABoresPerParallelLoopText"), c.shown) << c.typed;
     }
@@ -163,9 +170,11 @@ TEST_F(BoreholeWindowTest, GridFilesOutsideTheFolderOrUnreadableAreRefused) {
     const QString folder = "Must select from the 'Grid Files' directory.";
     const QString units = "Unit designation in file must be either 'English' or 'Metric'.";
     const QString failed = "Grid file verification error.";
+    std::filesystem::create_symlink(platform::ProgramFolder() / "elsewhere.txt", grid / "link.txt");
     const Case cases[] = {
-        {grid / "sub" / "inner.txt", {folder}},
         {platform::ProgramFolder() / "elsewhere.txt", {folder}},
+        {grid / "link.txt", {folder}},  // inside by name, elsewhere in fact
+        {grid / "sub" / ".." / ".." / "elsewhere.txt", {folder}},
         {grid / "words.txt", {units, failed}},
         {grid / "blank.txt", {failed}},
         {grid / "missing.txt", {failed}},
@@ -184,6 +193,15 @@ TEST_F(BoreholeWindowTest, GridFilesOutsideTheFolderOrUnreadableAreRefused) {
     dialogs.messages.clear();
     clickOn(w, "PAGridBrowseCommand(0)");
     EXPECT_TRUE(dialogs.messages.empty());
+
+    // A file in a subfolder is taken with the subfolder in its name.
+    dialogs.fileAnswers.push_back(QString::fromStdString((grid / "sub" / "inner.txt").string()));
+    clickOn(w, "PAGridBrowseCommand(0)");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(w.design().gridFileName, "sub\\inner.txt");
+    EXPECT_TRUE(w.design().useExternalFile);
+    EXPECT_EQ(text(w, "PAFileNameText(1)"), "sub\\inner.txt");
+    EXPECT_EQ(w.design().boreholeNumber, 1);
 }
 
 TEST_F(BoreholeWindowTest, ShowListsThePointsInTheUnitsOfTheWindow) {

@@ -129,12 +129,12 @@ TEST_F(GridFileTest, LinesAreReadLenientlyButNeedTheirComma) {
     }
 }
 
-TEST_F(GridFileTest, OnlyPlainNamesOfExistingFilesAreRead) {
+TEST_F(GridFileTest, ExistingFilesInTheFolderOrItsSubfoldersAreRead) {
     Write("ok.txt", "Metric\n1,1\n");
     std::filesystem::create_directories(platform::ProgramFolder() / "Grid Files" / "sub");
     Write("sub/inner.txt", "Metric\n1,1\n");
     EXPECT_EQ(ReadBoreholeGridFile("missing.txt").check, GridFileCheck::kFailed);
-    EXPECT_EQ(ReadBoreholeGridFile("sub/inner.txt").check, GridFileCheck::kFailed);
+    EXPECT_EQ(ReadBoreholeGridFile("sub\\inner.txt").check, GridFileCheck::kRead);
     EXPECT_EQ(ReadBoreholeGridFile("../ok.txt").check, GridFileCheck::kFailed);
     EXPECT_EQ(ReadBoreholeGridFile("ok.txt").check, GridFileCheck::kRead);
 }

@@ -261,15 +261,44 @@ TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
     EXPECT_DOUBLE_EQ(read.design.inletTemp[0], 90.5);
 }
 
-TEST(BoreholeDesignFile, AFileCutShortOrUnreadableRaisesAndReturnsNothing) {
-    const auto path = FilePath("Short.zav");
+// A file that ends early keeps what was read before its end and says it was cut short; the
+// file on disk is left as it is.
+TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
+    const BoreholeDesignFile full = DistinctFile();
+    const BoreholeDesignFile start{NewProjectInformation(), NewBoreholeDesign(false), {}, 0};
+    struct Case {
+        std::size_t lines;
+        bool projectRead, resultsRead, countRead;
+    };
+    for (const Case& c : {Case{1, false, false, false}, Case{3, true, false, false},
+                          Case{91, true, true, false},     // after the results, though it says 6.5
+                          Case{117, true, true, true}}) {  // all but the soil type
+        SCOPED_TRACE(c.lines);
+        const auto path = FilePath("Short.zav");
+        WriteBoreholeDesignFile(path, full);
+        auto lines = Lines(path);
+        lines.resize(c.lines);
+        WriteLines(path, lines);
+        const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+        EXPECT_TRUE(read.cutShort);
+        EXPECT_EQ(read.information.projectName,
+                  c.projectRead ? full.information.projectName : start.information.projectName);
+        EXPECT_EQ(read.design.results.requiredLength, c.resultsRead
+                                                          ? full.design.results.requiredLength
+                                                          : start.design.results.requiredLength);
+        // Without its own count the field counts its rows.
+        EXPECT_EQ(read.design.boreholeNumber,
+                  c.countRead ? full.design.boreholeNumber : RowsProduct(read.design.patternRows));
+        EXPECT_EQ(Lines(path).size(), c.lines);
+    }
+    WriteBoreholeDesignFile(FilePath("Whole.zav"), full);
+    EXPECT_FALSE(ReadBoreholeDesignFile(FilePath("Whole.zav")).cutShort);
+}
+
+TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
+    const auto path = FilePath("Bad.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
     auto lines = Lines(path);
-    lines.resize(91);  // cut after the results block although line 1 says 6.5
-    WriteLines(path, lines);
-    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kInputPastEndOfFile);
-
-    lines = Lines(path);
     lines[4] = "#not a date#";
     WriteLines(path, lines);
     EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kTypeMismatch);
@@ -344,10 +373,17 @@ TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
     EXPECT_TRUE(v50.design.fixedLengthMode);
     EXPECT_EQ(v50.design.soilType, 3);
 
-    lines.resize(30);  // ends after line 30 although it says 5.0
+    // Ends after line 30 although it says 5.0: lines 3 to 30 are applied, the rest keeps the
+    // start values.
+    lines.resize(30);
     WriteLines(path, lines);
-    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDefaultsFile(path, start); }),
-              runtime::kInputPastEndOfFile);
+    const auto cut = ReadBoreholeDefaultsFile(path, start);
+    EXPECT_TRUE(cut.cutShort);
+    EXPECT_EQ(cut.design.inletTemp, DistinctFile().design.inletTemp);  // line 3 on
+    EXPECT_DOUBLE_EQ(cut.design.groundTemp, DistinctFile().design.groundTemp);
+    EXPECT_EQ(cut.design.patternRows, start.design.patternRows);  // past line 30
+    EXPECT_EQ(cut.design.fixedLengthMode, start.design.fixedLengthMode);
+    EXPECT_EQ(Lines(path).size(), 30u);
 }
 
 }  // namespace

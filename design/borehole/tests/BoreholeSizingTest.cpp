@@ -164,6 +164,72 @@ TEST(BoreholeSizingIteration, AtTheLimitCoolingIsClearedFirst) {
     }
 }
 
+// The user hears of every mode that was not dropped and did not settle by the limit; the
+// settled or dropped mode alone is no failure.
+TEST(BoreholeSizingIteration, AnUnsettledLiveModeAtTheLimitIsAFailure) {
+    struct Case {
+        int iterations;
+        std::array<bool, 2> dropped, converged;
+        bool failed;
+    };
+    constexpr int kLimit = BoreholeSizing::kMaxIterations;
+    const Case cases[] = {
+        {kLimit, {false, false}, {false, false}, true},
+        {kLimit, {false, false}, {true, false}, true},  // heating alone unsettled
+        {kLimit, {false, false}, {false, true}, true},  // cooling alone unsettled
+        {kLimit, {true, false}, {true, false}, true},
+        {kLimit, {false, true}, {true, false}, false},  // the unsettled mode was dropped
+        {kLimit, {false, false}, {true, true}, false},
+        {12, {false, false}, {true, true}, false},
+        {12, {true, true}, {true, true}, true},  // both dropped
+    };
+    for (const Case& c : cases) {
+        IterationOutcome outcome;
+        outcome.iterations = c.iterations;
+        outcome.dropped = c.dropped;
+        outcome.converged = c.converged;
+        EXPECT_EQ(BoreholeSizing::IterationFailed(outcome), c.failed)
+            << c.iterations << " dropped " << c.dropped[0] << c.dropped[1] << " converged "
+            << c.converged[0] << c.converged[1];
+    }
+}
+
+// A 5 x 5 field at 15 ft whose cooling dominates (300 kBtu/h for 3000 h, heating 10 kBtu/h for
+// 100 h), sized with the g-function: the iteration swings past the length and drops both modes.
+// The length whose penalty, from the table built for that same length, gives it back exists and
+// is the result: 24,391.5 ft with a penalty of -16.45 F, within the 20 F drop limit. The
+// heating load is too small for a loop of its own (a penalty beyond the limit) and stays
+// dropped.
+TEST(BoreholeSizingIteration, AnUnbalancedFieldTakesTheSelfConsistentLength) {
+    ZoneLoads loads = OfficeZone();
+    for (auto& block : loads.gains) block = {300, 10};
+    loads.hours = {3000, 100};
+    loads.capacity = {300, 10};
+    loads.watts = {25, 1};
+    Sizing run(loads);
+    run.design.patternRows = {5, 5};
+    run.design.boreSeparation = 15;
+    run.state.useGFunction = true;
+    const IterationOutcome outcome = run.Run();
+    EXPECT_TRUE(outcome.selfConsistent);
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_EQ(outcome.dropped, (std::array<bool, 2>{false, true}));
+    const SizingResults& r = run.design.results;
+    const double length = r.requiredLength[0];
+    const double penalty = r.temperaturePenalty[0];
+    EXPECT_NEAR(length, 24391.5, 0.1);
+    EXPECT_NEAR(penalty, -16.447, 0.001);
+
+    // One more penalty and length pass from the table the result was taken from gives the
+    // same penalty and length back.
+    run.sizing.CalculateTemperaturePenalty();
+    EXPECT_NEAR(r.temperaturePenalty[0], penalty, 1e-6);
+    run.sizing.CalculateBoreLengths();
+    EXPECT_NEAR(r.requiredLength[0] / length, 1.0, 1e-6);
+    run.sizing.ClearUnsettledModes(outcome);
+    EXPECT_EQ(r.requiredLength[1], 0);
+}
+
 // The solved temperature puts the fixed length back into the length equation. Each mode is
 // checked where the penalty it was solved with is the one left at the end: heating is solved
 // last, and cooling alone when there is no heating load.
@@ -181,8 +247,8 @@ TEST(BoreholeFixedLength, SolvedTemperaturesMakeTheFixedLengthTheRequiredOne) {
         run.design.fixedLengthMode = true;
         run.design.fixedLength = 150;  // 24 x 150 = 3600 ft
         std::vector<int> pushed;
-        EXPECT_EQ(run.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); }),
-                  0);
+        EXPECT_FALSE(
+            run.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); }).failed);
         EXPECT_EQ(run.design.results.requiredLength, sized);
         EXPECT_NE(std::find(pushed.begin(), pushed.end(), c.mode), pushed.end());
         const auto penalty = run.design.results.temperaturePenalty;
@@ -198,9 +264,35 @@ TEST(BoreholeFixedLength, AModeWithoutFlowKeepsItsTemperature) {
     Sizing run(heatingOnly);
     run.Run();
     run.design.fixedLengthMode = true;
-    EXPECT_EQ(run.sizing.SolveFixedLength({}), 0);
+    EXPECT_FALSE(run.sizing.SolveFixedLength({}).failed);
     EXPECT_EQ(run.design.inletTemp[0], 85);
     EXPECT_NE(run.design.inletTemp[1], 50);
+}
+
+// Without a length to carry the loads, or with temperatures that are no numbers, the solve
+// says it failed and the design keeps its temperatures and lengths.
+TEST(BoreholeFixedLength, NoLengthOrNoNumberIsAFailure) {
+    struct Case {
+        const char* what;
+        double fixedLength;
+        double annualGroundLoad;
+    };
+    for (const Case& c : {Case{"no length", 0, 0}, Case{"negative length", -100, 0},
+                          Case{"no number", 150, 1e308}}) {
+        SCOPED_TRACE(c.what);
+        Sizing run(OfficeZone());
+        run.Run();
+        run.design.fixedLengthMode = true;
+        run.design.fixedLength = c.fixedLength;
+        if (c.annualGroundLoad != 0) run.design.results.annualGroundLoad = c.annualGroundLoad;
+        const std::array<double, 2> inlet = run.design.inletTemp;
+        const std::array<double, 2> lengths = run.design.results.requiredLength;
+        const FixedLengthOutcome outcome = run.sizing.SolveFixedLength({});
+        EXPECT_TRUE(outcome.failed);
+        EXPECT_EQ(outcome.passes, 0);
+        EXPECT_EQ(run.design.inletTemp, inlet);
+        EXPECT_EQ(run.design.results.requiredLength, lengths);
+    }
 }
 
 }  // namespace

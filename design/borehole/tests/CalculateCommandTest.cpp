@@ -182,6 +182,14 @@ TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport
         EXPECT_EQ(lines[10].substr(42, 3), "62.");
     }
     EXPECT_EQ(reports, 1);
+
+    // A new sizing hides the extremes of the run before it.
+    clickOn(w, "CACalculateCommand(0)");
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        for (int index : {3, 4, 8, 9}) {
+            EXPECT_FALSE(shown(w, QStringLiteral("%1(%2)").arg(row).arg(index))) << row << index;
+        }
+    }
 }
 
 // A residential design of one zone whose cooling peak is `peak` kBtu/h.

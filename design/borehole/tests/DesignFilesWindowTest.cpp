@@ -1,6 +1,8 @@
 // Saving a borehole design and opening it again through the main window's File commands; the
 // defaults file that the save leaves for new windows; files that cannot be read whole.
 #include <QCheckBox>
+#include <fstream>
+#include <iterator>
 
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
@@ -82,18 +84,27 @@ TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
     EXPECT_TRUE(w.workingZoneFile().isEmpty());
     EXPECT_FALSE(w.workingFileCheck());
     EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
-    EXPECT_EQ(w.zoneNumber(), 0);  // no zones were taken
+    EXPECT_EQ(w.zoneNumber(), 3);  // the stored count, shown with the stored results
     EXPECT_EQ(w.activeSeries(), "AcmeSeries 9");
+
+    // Counted but not held: Calculate finds no zones to size.
+    dialogs.messages.clear();
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2814)});
+    EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
 }
 
-TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsItsDefaults) {
-    writeFile(path("Short.zav"), "Vantry Data File Version 6.5\nBorehole Design\nLibrary\n");
+TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsWhatWasRead) {
+    const std::string content = "Vantry Data File Version 6.5\nBorehole Design\nLibrary\n";
+    writeFile(path("Short.zav"), content);
     frmBHDesign& w = openWindow(path("Short.zav"));
     EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(w.Caption(), "Borehole Design Project - Short");
-    EXPECT_EQ(w.projectInformation().projectName, "");
+    EXPECT_EQ(w.projectInformation().projectName, "Library");
     EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 85);
+    std::ifstream file(path("Short.zav"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), content);
 }
 
 TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {

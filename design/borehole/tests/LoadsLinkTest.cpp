@@ -148,12 +148,22 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
     EXPECT_EQ(loads.zoneNumber(), 1);
     EXPECT_FALSE(loads.LOSaveCommand()->isEnabled());  // as when the second design pulled
 
-    // The first design gets its changes back, still unsaved, at its next push.
-    loads.setDesignLinkID(second.myID());
+    // The loads window now shows the second design. The first gets its changes back, still
+    // unsaved, at its next push.
+    EXPECT_EQ(loads.designLinkID(), second.myID());
     loads.LOSaveCommand()->setEnabled(false);
     first.TransferLoadsVariablesOut();
     EXPECT_EQ(loads.zoneNumber(), 4);
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    EXPECT_EQ(loads.designLinkID(), first.myID());
+
+    // Edits made now belong to the first design: the second's push hands them over to it.
+    loads.setZones(6);
+    loads.LOSaveCommand()->setEnabled(true);
+    second.TransferLoadsVariablesOut();
+    EXPECT_EQ(first.zoneNumber(), 6);
+    EXPECT_EQ(loads.zoneNumber(), 1);
+    EXPECT_EQ(loads.designLinkID(), second.myID());
 }
 
 TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowThatShowsTheDesign) {

@@ -57,6 +57,22 @@ TEST(MonthlySimulation, SeasonalCopFromThePumpEnergy) {
     EXPECT_NEAR(result.seasonalCOP[1], 744000.0 / 12 / 74.4 / 1000 / 3.412, 1e-12);
     EXPECT_EQ(result.seasonalCOP[0], 0);
     EXPECT_NEAR(result.rows[0].Q, 1 - 0.3412, 1e-12);
+
+    // A boiler taking 40 %: of the energy, unless it takes the peaks only.
+    struct Case {
+        double peakOnly, groundShare;
+    };
+    for (const Case& c : {Case{0, 0.6}, Case{1, 1.0}}) {
+        MonthlyInputs in = OneMonthField();
+        in.hybridPercent[1] = 40;
+        in.peakOnly[1] = c.peakOnly;
+        const MonthlyResult hybrid = SimulateMonths(in, [](double, double, double) {
+            return std::array<double, 2>{0, 0.1};
+        });
+        EXPECT_NEAR(hybrid.seasonalCOP[1], 744000.0 * c.groundShare / 12 / 74.4 / 1000 / 3.412,
+                    1e-12)
+            << c.peakOnly;
+    }
 }
 
 TEST(MonthlySimulation, MonthsAreYearsTimesTwelveRoundedHalfToEven) {

@@ -86,23 +86,30 @@ TEST_F(BoreholeWindowTest, ThePredictionTimeBoxesMirrorEachOther) {
     EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
 }
 
-TEST_F(BoreholeWindowTest, AnUnreadableDiffusionLimitResetsTheModellingTime) {
+TEST_F(BoreholeWindowTest, AnUnreadableDiffusionLimitResetsOnlyTheLimit) {
     frmBHDesign& w = newWindow();
-    type(w, "SOTimeText(0)", "25");
     type(w, "SOTimeText(1)", "500");
     EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 500);
     type(w, "SOTimeText(1)", "1500");
     EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 30);
     EXPECT_EQ(text(w, "SOTimeText(1)"), "30.0");
 
-    w.ClearResultsStale();
-    type(w, "SOTimeText(1)", "");
-    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 10);
-    EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 30);
-    EXPECT_FALSE(w.ResultsMarkedStale());
-    leave(w, "SOTimeText(1)");
-    EXPECT_EQ(text(w, "SOTimeText(1)"), "");
-    EXPECT_EQ(text(w, "SOTimeText(0)"), "25");
+    // An emptied box while retyping, or text that is no number: the prediction time the year
+    // boxes show stays what the design uses.
+    for (const char* unreadable : {"", "abc", "12x"}) {
+        SCOPED_TRACE(unreadable);
+        type(w, "SOTimeText(0)", "25");
+        type(w, "SOTimeText(1)", "500");
+        w.ClearResultsStale();
+        type(w, "SOTimeText(1)", unreadable);
+        EXPECT_DOUBLE_EQ(w.design().numberOfYears, 25);
+        EXPECT_DOUBLE_EQ(w.design().diffusionLimit, 30);
+        EXPECT_FALSE(w.ResultsMarkedStale());
+        leave(w, "SOTimeText(1)");
+        EXPECT_EQ(text(w, "SOTimeText(1)"), unreadable);
+        EXPECT_EQ(text(w, "SOTimeText(0)"), "25");
+        EXPECT_EQ(text(w, "SOTimeText(2)"), "25");
+    }
 }
 
 TEST_F(BoreholeWindowTest, TheSoilButtonsOpenTheTablesTheCalculatorAndTheModellingHelp) {

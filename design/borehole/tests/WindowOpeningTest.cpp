@@ -165,12 +165,15 @@ TEST_F(BoreholeWindowTest, ANewWindowStartsFromTheDefaultsFile) {
     EXPECT_FALSE(enabled(w, "FLInletTempText(0)"));
 }
 
-TEST_F(BoreholeWindowTest, ADefaultsFileThatEndsEarlyIsToldAndLeavesTheBuiltInDefaults) {
+// The lines before the end are applied; the rest keeps the built-in defaults.
+TEST_F(BoreholeWindowTest, ADefaultsFileThatEndsEarlyIsToldAndGivesTheLinesItHas) {
     writeFile(platform::ProgramFolder() / "vtybh.ini",
               "Vantry Initialization File Version 6.5\nBorehole Design\n90\n95\n");
     frmBHDesign& w = newWindow();
     EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
-    EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 85);
+    EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 90);
+    EXPECT_DOUBLE_EQ(w.design().unitOutletTemp[0], 95);
+    EXPECT_DOUBLE_EQ(w.design().inletTemp[1], borehole::NewBoreholeDesign(false).inletTemp[1]);
 }
 
 }  // namespace
