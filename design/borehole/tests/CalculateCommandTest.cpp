@@ -12,27 +12,7 @@
 namespace borehole_tests {
 namespace {
 
-class CalculateCommandTest : public BoreholeWindowTest {
-protected:
-    std::filesystem::path linkedDesign() {
-        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
-        const auto program = platform::ProgramFolder();
-        std::filesystem::remove_all(program / "pumps");
-        std::filesystem::copy(source / "pumps", program / "pumps",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(program / "zones");
-        std::filesystem::copy(source / "zones" / "Example House.zon",
-                              program / "zones" / "Example House.zon",
-                              std::filesystem::copy_options::overwrite_existing);
-        borehole::BoreholeDesignFile file;
-        file.information = NewProjectInformation();
-        file.design = borehole::NewBoreholeDesign(false);
-        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
-        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
-        borehole::WriteBoreholeDesignFile(path, file);
-        return path;
-    }
-};
+class CalculateCommandTest : public BoreholeWindowTest {};
 
 TEST_F(CalculateCommandTest, WithoutLoadsItSaysSoAndResetsTheLoadBalance) {
     frmBHDesign& w = newWindow();
