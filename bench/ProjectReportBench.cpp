@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 #include "app/Korvane.h"
