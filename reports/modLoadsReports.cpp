@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
 #include "platform/Report.h"
+#include "reports/ModDEGlobal.h"
 #include "reports/ZoneReportForms.h"
 #include "reports/ZoneReportTables.h"
 #include "reports/frmZNOptions.h"
@@ -104,6 +105,8 @@ void ShowZoneReport(Korvane& main, LoadsWindowBase& window) {
     }
     try {
         Report(window, static_cast<reports::ZoneReportForm>(choice));
+    } catch (const ModDEGlobal::ReportDatabaseUnavailable&) {
+        // The database failure has been shown already.
     } catch (const runtime::RunTimeError& error) {
         ShowFailure(error.warningText(), &window);
     } catch (const std::bad_alloc&) {

@@ -153,6 +153,15 @@ TEST_F(ZoneManagerPrint, AReportThatCannotBeMadeShowsWhyAndNoPreview) {
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
 }
 
+TEST_F(ZoneManagerPrint, ADatabaseThatCannotBeOpenedIsShownOnceAndTheProgramGoesOn) {
+    std::filesystem::create_directories(platform::ProgramFolder() / "Data" / "zav.db");
+    print(Choose(4));
+    EXPECT_TRUE(Previews().empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(window().isVisible());
+}
+
 class AvgBlockPrint : public loads_tests::AvgBlockWindowTest, public ReportState {};
 
 TEST_F(AvgBlockPrint, OffersTheShortLongAndLoadsFormsAndPrintsWhatTheWindowShows) {
