@@ -47,16 +47,28 @@ TEST_F(ReportEngine, FilledCaptionsAndHiddenSectionsAndControls) {
 }
 
 TEST_F(ReportEngine, ATextBoxWithAFormatPrintsItsNumbersInThatPattern) {
-    // Watts in two decimals, the room areas grouped by thousands; names stay as they are.
-    static constexpr ReportControlSpec kFormatted[] = {
-        {.name = "txtLamp", .kind = TextBox, .width = 2000, .height = 240,
-         .dataMember = "Lamps", .dataField = "Lamp", .dataFormat = "0.00"},
-        {.name = "txtWatts", .kind = TextBox, .left = 2700, .width = 1000, .height = 240,
-         .dataMember = "Lamps", .dataField = "Watts", .dataFormat = "#,##0.00"}};
+    // Watts in two decimals with thousands grouped; the lamp names are texts and print as is.
+    static constexpr ReportControlSpec kFormatted[] = {{.name = "txtLamp",
+                                                        .kind = TextBox,
+                                                        .width = 2000,
+                                                        .height = 240,
+                                                        .dataMember = "Lamps",
+                                                        .dataField = "Lamp",
+                                                        .dataFormat = "0.00"},
+                                                       {.name = "txtWatts",
+                                                        .kind = TextBox,
+                                                        .left = 2700,
+                                                        .width = 1000,
+                                                        .height = 240,
+                                                        .dataMember = "Lamps",
+                                                        .dataField = "Watts",
+                                                        .dataFormat = "#,##0.00"}};
     static constexpr ReportSectionSpec kSections[] = {
         {.name = "Projects_Header", .kind = ReportSectionKind::GroupHeader},
         {.name = "Rooms_Header", .kind = ReportSectionKind::GroupHeader},
-        {.name = "Lamps_Detail", .kind = ReportSectionKind::Detail, .height = 300,
+        {.name = "Lamps_Detail",
+         .kind = ReportSectionKind::Detail,
+         .height = 300,
          .controls = kFormatted},
         {.name = "Rooms_Footer", .kind = ReportSectionKind::GroupFooter},
         {.name = "Projects_Footer", .kind = ReportSectionKind::GroupFooter}};
