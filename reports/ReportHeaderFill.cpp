@@ -9,6 +9,7 @@
 #include "app/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "reports/ModDEGlobal.h"
 #include "runtime/RunTimeError.h"
 
 namespace reports {
@@ -137,6 +138,8 @@ bool ShowReportOrSayWhy(const std::function<std::shared_ptr<platform::Report>()>
     try {
         report->Show();
         return true;
+    } catch (const ModDEGlobal::ReportDatabaseUnavailable&) {
+        // Already shown to the user.
     } catch (const runtime::RunTimeError& error) {
         platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                          platform::Icon::Warning);

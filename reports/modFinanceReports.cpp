@@ -9,6 +9,7 @@
 #include "reports/FinanceInputsLabels.h"
 #include "reports/FinanceReportLayouts.h"
 #include "reports/FinanceResultsLabels.h"
+#include "reports/ModDEGlobal.h"
 #include "reports/deZAV.h"
 #include "runtime/RunTimeError.h"
 
@@ -41,6 +42,8 @@ bool WriteSystemRows(FinanceReportForm form, const FinanceReportSource& source) 
             source.model, source.metric,
             form == FinanceReportForm::kLong ? AltSystemsFor::kResults : AltSystemsFor::kInputs);
         return true;
+    } catch (const ModDEGlobal::ReportDatabaseUnavailable&) {
+        // Already shown to the user.
     } catch (const runtime::RunTimeError& error) {
         platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                          platform::Icon::Warning);

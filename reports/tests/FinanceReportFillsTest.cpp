@@ -16,6 +16,7 @@
 #include "reports/ReportHeaderFill.h"
 #include "reports/modFinanceReports.h"
 #include "reports/tests/FakeSourceWindow.h"
+#include "reports/tests/OpenPreviews.h"
 #include "reports/tests/ReportDatabaseFixture.h"
 #include "runtime/RunTimeError.h"
 
@@ -307,6 +308,25 @@ TEST_F(FinanceReportFills, AControlTheWindowLacksEndsTheFillBeforeAnyLabel) {
     const auto report = platform::BuildReport(rptFIShort(), nullptr);
     EXPECT_THROW(FillFinanceResultsLabels(Source(), *report), runtime::RunTimeError);
     EXPECT_EQ(Caption(*report, "lblGeothermalSystem"), "*");
+}
+
+TEST_F(FinanceReportFills, AReportDatabaseThatCannotBeOpenedIsShownOnceAndNoPreviewOpens) {
+    InUse(0, "North wing");
+    std::filesystem::create_directories(DataFolder() / "zav3.db");
+    ShowFinanceReport(static_cast<int16_t>(FinanceReportForm::kLong), Source());
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(testing::OpenPreviews().empty());
+
+    // The short form needs no rows, but its preview reads the database too.
+    ShowFinanceReport(static_cast<int16_t>(FinanceReportForm::kShort), Source());
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(testing::OpenPreviews().empty());
+
+    // Once the cause is gone the report opens.
+    std::filesystem::remove(DataFolder() / "zav3.db");
+    ShowFinanceReport(static_cast<int16_t>(FinanceReportForm::kLong), Source());
+    EXPECT_EQ(testing::OpenPreviews().size(), 1u);
+    testing::CloseOpenPreviews();
 }
 
 }  // namespace
