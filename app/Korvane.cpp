@@ -46,6 +46,8 @@ Korvane::~Korvane() {
     if (&platform::CurrentHelpViewer() == helpViewer_.get()) platform::SetHelpViewer(nullptr);
     // The children go after this destructor; their activations must not reach it.
     disconnect(mdiArea_, nullptr, this, nullptr);
+    // The area's viewport sends events while ~QMdiArea runs; by then this window is half gone.
+    mdiArea_->viewport()->removeEventFilter(this);
     delete mdiArea_;
 }
 

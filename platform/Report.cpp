@@ -200,6 +200,11 @@ Report::Report(const ReportLayoutSpec& layout, std::shared_ptr<ReportDataSource>
     }
 }
 
+const std::string& Report::DocumentTitle() const {
+    if (!tag_.empty()) return tag_;
+    return caption_.empty() ? name_ : caption_;
+}
+
 ReportControl* Report::FindControl(std::string_view name) const {
     for (const auto& section : sections_) {
         for (const auto& control : section->Controls()) {
@@ -245,7 +250,7 @@ void WriteReportPdf(const Report& report, const ReportRows& rows,
         writer.setResolution(static_cast<int>(kPdfResolution));
         writer.setPageSize(report.PaperSize());
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        writer.setTitle(QString::fromStdString(report.Caption()));
+        writer.setTitle(QString::fromStdString(report.DocumentTitle()));
         writer.setCreator(QStringLiteral("Korvane"));
         PaintReportPages(writer, pages);
     }

@@ -153,6 +153,9 @@ public:
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // The title a printed or exported document carries: the Tag a filler gave the report, else
+    // its caption, else its name.
+    const std::string& DocumentTitle() const;
     // The preview window's size in twips.
     float Width() const { return width_; }
     float Height() const { return height_; }

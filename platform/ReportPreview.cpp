@@ -36,7 +36,7 @@ ReportPreview::ReportPreview(std::shared_ptr<Report> report, ReportRows rows)
     printer_->setFullPage(true);
     printer_->setPageSize(report_->PaperSize());
     printer_->setPageOrientation(QPageLayout::Portrait);
-    printer_->setDocName(caption);
+    printer_->setDocName(QString::fromStdString(report_->DocumentTitle()));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

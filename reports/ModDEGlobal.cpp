@@ -7,7 +7,6 @@
 
 #include "platform/DataAccessErrors.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramEnd.h"
 #include "platform/ProgramFolder.h"
 #include "reports/deZAV.h"
 #include "runtime/RunTimeError.h"
@@ -26,14 +25,16 @@ KeptSources& kept() {
     return sources;
 }
 
-// Runs `body`; any error is shown with `separator` between its number and description, and
-// the program ends.
-void RunOrEnd(const std::function<void()>& body, const char* separator) {
+}  // namespace
+
+void RunReportingDatabaseFailure(const std::function<void()>& body, const char* separator) {
     int32_t number = 0;
     std::string description;
     try {
         body();
         return;
+    } catch (const ReportDatabaseUnavailable&) {
+        throw;  // shown already
     } catch (const runtime::RunTimeError& error) {
         number = error.number();
         description = error.description();
@@ -46,8 +47,10 @@ void RunOrEnd(const std::function<void()>& body, const char* separator) {
     }
     platform::MsgBox(QString::fromStdString(std::to_string(number) + separator + description),
                      platform::Buttons::OK, platform::Icon::None);
-    platform::EndProgram();
+    throw ReportDatabaseUnavailable(number, description);
 }
+
+namespace {
 
 // Only the data source is given; the connection keeps the rest of what it holds.
 void OpenIfClosed(platform::Connection& connection, const char* file) {
@@ -74,7 +77,7 @@ void Reopen(platform::Recordset& recordset, const std::string& keptSource,
 }  // namespace
 
 void OpenReportDatabases() {
-    RunOrEnd(
+    RunReportingDatabaseFailure(
         [] {
             deZAV& environment = DataEnvironment();
             OpenIfClosed(environment.ZAV, "\\Data\\zav.db");
@@ -88,16 +91,16 @@ void OpenReportDatabases() {
 }
 
 void ReopenZoneReportRecordset() {
-    RunOrEnd([] { Reopen(*DataEnvironment().rsProjectID, kept().projectID, kProjectIDCommand); },
+    RunReportingDatabaseFailure([] { Reopen(*DataEnvironment().rsProjectID, kept().projectID, kProjectIDCommand); },
              "");
 }
 
 void ReopenProjectReportRecordset() {
-    RunOrEnd([] { Reopen(*DataEnvironment().rsProjID, kept().projID, kProjIDCommand); }, "");
+    RunReportingDatabaseFailure([] { Reopen(*DataEnvironment().rsProjID, kept().projID, kProjIDCommand); }, "");
 }
 
 void ReopenFinanceReportRecordset() {
-    RunOrEnd(
+    RunReportingDatabaseFailure(
         [] {
             Reopen(*DataEnvironment().rsAltProjectID, kept().altProjectID, kAltProjectIDCommand);
         },

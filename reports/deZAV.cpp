@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "platform/DataAccessErrors.h"
+#include "reports/ModDEGlobal.h"
 #include "reports/ReportDatabaseSchema.h"
 
 namespace {
@@ -66,10 +67,17 @@ std::shared_ptr<platform::Recordset> deZAV::CommandRecordset(std::string_view da
         if (dataMember != command.name) continue;
         platform::Recordset& recordset = *command.recordset;
         if (recordset.State() != platform::adStateOpen) {
-            platform::Connection& connection = *recordset.ActiveConnection();
-            if (connection.State() != platform::adStateOpen) connection.Open();
-            if (recordset.Source().empty()) recordset.SetSource(command.command);
-            recordset.Open({}, &connection, platform::adOpenStatic, platform::adLockOptimistic);
+            // A report is often the first user of its database: a file that cannot be opened
+            // is shown like any other opening failure, and only that report is abandoned.
+            ModDEGlobal::RunReportingDatabaseFailure(
+                [&recordset, &command] {
+                    platform::Connection& connection = *recordset.ActiveConnection();
+                    if (connection.State() != platform::adStateOpen) connection.Open();
+                    if (recordset.Source().empty()) recordset.SetSource(command.command);
+                    recordset.Open({}, &connection, platform::adOpenStatic,
+                                   platform::adLockOptimistic);
+                },
+                ": ");
         }
         return command.recordset;
     }

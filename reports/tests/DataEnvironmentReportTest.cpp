@@ -236,5 +236,18 @@ TEST_F(DataEnvironmentReport, AZoneFormShowsEachZoneWithItsPumpFromTheRewrittenR
     EXPECT_EQ(pages[0], (Page{"North", "WA-24 1000", "South", "WW-36 850.5"}));
 }
 
+TEST_F(DataEnvironmentReport, ADatabaseThatCannotBeOpenedOnFirstUseIsShownAndOnlyThatReportEnds) {
+    // Nothing opened the databases before this report, and its file cannot be opened.
+    std::filesystem::create_directories(DataFolder() / "zav2.db");
+    auto report = NewReport(kTemperatures);
+    EXPECT_THROW(PrintedPages(*report), ModDEGlobal::ReportDatabaseUnavailable);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("-2147467259: Cannot open ")))
+        << dialogs.messages[0].text.toStdString();
+
+    std::filesystem::remove(DataFolder() / "zav2.db");
+    EXPECT_FALSE(PrintedPages(*NewReport(kTemperatures)).empty());
+}
+
 }  // namespace
 }  // namespace reports

@@ -1,5 +1,5 @@
-// Opening the report databases and reopening their commands, and the program's end when
-// either fails.
+// Opening the report databases and reopening their commands, and the message when either
+// fails: the program goes on and can open them once the cause is gone.
 #include <fstream>
 
 #include "platform/DataAccessErrors.h"
@@ -11,7 +11,7 @@ namespace reports {
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
-using testing::ProgramEnded;
+using ModDEGlobal::ReportDatabaseUnavailable;
 
 class OpenReportDatabases : public testing::ReportDatabaseTest {};
 
@@ -95,9 +95,9 @@ TEST_F(OpenReportDatabases, WithEveryConnectionOpenItOnlyTakesTheSourcesAgain) {
     std::filesystem::remove_all(platform::ProgramFolder() / "Data.moved");
 }
 
-TEST_F(OpenReportDatabases, AFileThatCannotBeOpenedEndsTheProgramAfterTheFilesBeforeIt) {
+TEST_F(OpenReportDatabases, AFileThatCannotBeOpenedIsShownAndTheProgramGoesOn) {
     std::filesystem::create_directories(DataFolder() / "zav2.db");
-    EXPECT_THROW(ModDEGlobal::OpenReportDatabases(), ProgramEnded);
+    EXPECT_THROW(ModDEGlobal::OpenReportDatabases(), ReportDatabaseUnavailable);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const platform::MessageRequest& message = dialogs.messages[0];
     EXPECT_TRUE(message.text.startsWith(QStringLiteral("-2147467259: Cannot open ")))
@@ -110,6 +110,13 @@ TEST_F(OpenReportDatabases, AFileThatCannotBeOpenedEndsTheProgramAfterTheFilesBe
     EXPECT_EQ(environment.ZAV2.State(), platform::adStateClosed);
     EXPECT_EQ(environment.ZAV3.State(), platform::adStateClosed);
     EXPECT_TRUE(ModDEGlobal::ProjectIDSource().empty());
+
+    // Once the cause is gone the next call opens the rest.
+    std::filesystem::remove(DataFolder() / "zav2.db");
+    ModDEGlobal::OpenReportDatabases();
+    EXPECT_EQ(environment.ZAV2.State(), platform::adStateOpen);
+    EXPECT_EQ(environment.ZAV3.State(), platform::adStateOpen);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 class Reopen : public testing::ReportDatabaseTest {};
@@ -161,12 +168,12 @@ TEST_F(Reopen, BeforeTheDatabasesWereOpenedItUsesTheCommandItself) {
     EXPECT_TRUE(std::filesystem::exists(DataFolder() / "zav.db"));
 }
 
-TEST_F(Reopen, AFailureEndsTheProgramWithNumberAndDescriptionRunTogether) {
+TEST_F(Reopen, AFailureIsShownWithNumberAndDescriptionRunTogether) {
     ModDEGlobal::OpenReportDatabases();
     // The open file moves away and a folder takes its name: the reconnection fails.
     std::filesystem::rename(DataFolder() / "zav3.db", DataFolder() / "zav3.moved");
     std::filesystem::create_directories(DataFolder() / "zav3.db");
-    EXPECT_THROW(ModDEGlobal::ReopenFinanceReportRecordset(), ProgramEnded);
+    EXPECT_THROW(ModDEGlobal::ReopenFinanceReportRecordset(), ReportDatabaseUnavailable);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith(QStringLiteral("-2147467259Cannot open ")))
         << dialogs.messages[0].text.toStdString();
