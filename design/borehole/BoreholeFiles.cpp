@@ -82,25 +82,6 @@ void InputItems(Io& io, Design& d, Series& activeSeries) {
 }
 
 template <typename Io, typename File>
-void Head(Io& io, File& f) {
-    auto& info = f.information;
-    io.text(info.projectName);
-    io.text(info.designerName);
-    io.date(info.currentDate);
-    io.date(info.projectStartDate);
-    io.text(info.clientName);
-    io.text(info.addressLine1);
-    io.text(info.addressLine2);
-    io.text(info.city);
-    io.text(info.state);
-    io.text(info.zip);
-    io.text(info.country);
-    io.text(info.phone);
-    io.text(info.fax);
-    io.text(info.email);
-}
-
-template <typename Io, typename File>
 void BlockB(Io& io, File& f) {
     auto& d = f.design;
     for (int k = 0; k <= 2; ++k) io.number(d.extraKW[k]);
@@ -172,18 +153,6 @@ void DefaultsSince5(Io& io, Design& d) {
     io.flag(d.fixedLengthMode);
 }
 
-void WriteHeader(DesignFileWriter& file, const char* header) {
-    file.Text(std::string(header) + runtime::ProgramVersionText());
-    file.Text(kKindLine);
-}
-
-// The version of line 1; line 2, the kind, is skipped.
-double ReadHeader(DesignFileReader& file) {
-    const double version = runtime::FileVersion(file.Text());
-    file.Text();
-    return version;
-}
-
 // What a file older than 2.1 gives the items it lacks, besides the table defaults.
 void DefaultsBefore21(BoreholeDesign& d) {
     d.results.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
@@ -196,9 +165,8 @@ void DefaultsBefore21(BoreholeDesign& d) {
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     DesignFileWriter writer(path);
     Out out{writer};
-    WriteHeader(writer, "Vantry Data File Version ");
-    Head(out, file);
-    writer.Comments(file.information.comments);
+    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
+    WriteProjectInformation(writer, file.information);
     BlockA(out, file.design);
     BlockB(out, file);
     ResultsBlock(out, file.design.results);
@@ -213,10 +181,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     DesignFileReader reader(path);
     In in{reader};
     BoreholeDesignFile file;
-    file.information = NewProjectInformation();
-    file.version = ReadHeader(reader);
-    Head(in, file);
-    file.information.comments = reader.Comments();
+    file.version = ReadFileHeader(reader);
+    file.information = ReadProjectInformation(reader);
     BlockA(in, file.design);
     BlockB(in, file);
     BoreholeDesign& d = file.design;
@@ -244,7 +210,7 @@ void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
                                const BoreholeDefaults& defaults) {
     DesignFileWriter writer(path);
     Out out{writer};
-    WriteHeader(writer, "Vantry Initialization File Version ");
+    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
     BlockA(out, defaults.design);
     InputItems(out, defaults.design, defaults.activeSeries);
     DefaultsSince5(out, defaults.design);
@@ -256,7 +222,7 @@ BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
                                           BoreholeDefaults start) {
     DesignFileReader reader(path);
     In in{reader};
-    const double version = ReadHeader(reader);
+    const double version = ReadFileHeader(reader);
     BlockA(in, start.design);
     InputItems(in, start.design, start.activeSeries);
     if (version >= 5) {
