@@ -355,14 +355,8 @@ void frmHZDesign::CAHybridSlider_Change(int index) {
 void frmHZDesign::CAPeakOnlyCheck_Click(int mode) {
     if (settingUnits()) return;
     design_.results.peakOnly[mode] = Button("CAPeakOnlyCheck", mode).isChecked() ? 1 : 0;
-    sizing_.applyHybrid = true;
-    try {
-        CACalculateCommand_Click();
-    } catch (...) {
-        sizing_.applyHybrid = false;
-        throw;
-    }
-    sizing_.applyHybrid = false;
+    // The mode's slider holds its load balance: the same hybrid run.
+    CAHybridSlider_Change(mode);
 }
 
 void frmHZDesign::CACondenserCapacityUpDown_Change() {
