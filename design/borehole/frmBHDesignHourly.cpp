@@ -15,8 +15,11 @@
 
 namespace {
 
-constexpr int kOneYearOnlyText = 9291;
-constexpr int kDateFormsText = 9293;
+// What the loads file holds and how its dates must read.
+const char* const kOneYearOnly =
+    "The hourly loads cover one year: only its first 8760 hours are simulated.";
+const char* const kDateForms =
+    "Dates must read m/d/yyyy h:mm or yyyy-mm-dd h:mm (seconds and AM/PM may follow).";
 // The common dialog's error for Cancel.
 constexpr int32_t kCancelSelected = 32755;
 
@@ -44,7 +47,7 @@ void frmBHDesign::RunHourlySimulation() {
     if (hours <= 0) runtime::Raise(runtime::kDivisionByZero);
     if (hours > borehole::kHoursPerYear) {
         // The loads file holds one year.
-        platform::MsgBox(modResource::ResourceQText(kOneYearOnlyText), platform::Buttons::OK,
+        platform::MsgBox(QString::fromLatin1(kOneYearOnly), platform::Buttons::OK,
                          platform::Icon::Information);
         hours = borehole::kHoursPerYear;
     }
@@ -72,7 +75,7 @@ void frmBHDesign::ReadHourlyLoadsFile() {
         QString text = QString::fromStdString(error.description());
         // A date the reader does not know: say which forms it reads.
         if (error.number() == runtime::kTypeMismatch) {
-            text += QStringLiteral("\n") + modResource::ResourceQText(kDateFormsText);
+            text += QStringLiteral("\n") + QString::fromLatin1(kDateForms);
         }
         platform::MsgBox(text);
     }

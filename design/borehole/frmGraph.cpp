@@ -29,7 +29,6 @@ using platform::ControlRow;
 
 constexpr platform::ControlFont kTahoma9{"Tahoma", 9};
 constexpr platform::ControlFont kArial9{"Arial", 9};
-constexpr int kBitmapNotSavedText = 9292;
 
 // The check boxes switch series k + 1; the two energy boxes stand above a line.
 constexpr std::array<const char*, modGraph::kSeriesCount> kCheckCaptions = {
@@ -198,5 +197,5 @@ void frmGraph::Command1_Click() {
     QSaveFile file(*chosen);
     const bool saved =
         file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
-    if (!saved) platform::MsgBox(modResource::ResourceQText(kBitmapNotSavedText));
+    if (!saved) platform::MsgBox(QStringLiteral("The bitmap could not be saved."));
 }

@@ -95,6 +95,10 @@ void GraphChart::SetData(const ChartTable& table) {
         series(number).replace(points);
     }
     axisX_->setRange(0, std::max<double>(1, static_cast<double>(table.rows.size()) - 1));
+    FitValueAxes();
+}
+
+void GraphChart::FitValueAxes() {
     std::vector<QLineSeries*> left;
     std::vector<QLineSeries*> right;
     for (QLineSeries* line : series_) {
@@ -109,13 +113,7 @@ void GraphChart::PutOnSecondaryAxis(int number) {
     if (line.attachedAxes().contains(axisY2_)) return;
     line.detachAxis(axisY_);
     line.attachAxis(axisY2_);
-    std::vector<QLineSeries*> left;
-    std::vector<QLineSeries*> right;
-    for (QLineSeries* each : series_) {
-        (each->attachedAxes().contains(axisY2_) ? right : left).push_back(each);
-    }
-    FitRange(*axisY_, left);
-    FitRange(*axisY2_, right);
+    FitValueAxes();
 }
 
 void LoadChartData(GraphChart& chart, const ChartTable& table, bool format) {

@@ -45,6 +45,9 @@ public:
     void PutOnSecondaryAxis(int number);
 
 private:
+    // Both value axes scale to the series attached to them.
+    void FitValueAxes();
+
     QChartView* view_;
     QChart* chart_;
     std::array<QLineSeries*, kSeriesCount> series_{};

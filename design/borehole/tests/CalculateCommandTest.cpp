@@ -205,7 +205,8 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     EXPECT_EQ(dialogs.fileDialogs.back().filterIndex, 3);
     EXPECT_TRUE(dialogs.fileDialogs.back().initialDirectory.endsWith("Hourly Data Files"));
     ASSERT_FALSE(messageTexts().empty());
-    EXPECT_EQ(messageTexts()[0], modResource::ResourceQText(9291));
+    EXPECT_EQ(messageTexts()[0],
+              "The hourly loads cover one year: only its first 8760 hours are simulated.");
     EXPECT_EQ(w.numberOfTimeSteps(), 8760);
     const frmBHDesign::TimeSteps& steps = w.timeSteps();
     ASSERT_EQ(steps.EWTIn.size(), 8761u);
@@ -253,7 +254,7 @@ TEST_F(CalculateCommandTest, AFailedLoadsFileReadSaysWhyAndTheRunGoesOn) {
         EXPECT_EQ(w.numberOfTimeSteps(), 24);  // the run went on
     }
     // A date it cannot read tells which forms it reads.
-    EXPECT_TRUE(messageTexts()[0].endsWith(modResource::ResourceQText(9293)));
+    EXPECT_TRUE(messageTexts()[0].endsWith("(seconds and AM/PM may follow)."));
 }
 
 // A residential design of one zone whose cooling peak is `peak` kBtu/h.

@@ -224,7 +224,7 @@ TEST_F(GraphWindowTest, SaveAsBitmapWritesTheChartWideCaptureThatReadsBack) {
     dialogs.fileAnswers.push_back(
         QString::fromStdString((images / "missing" / "graph.bmp").string()));
     clickOn(graph, "Command1");
-    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(9292)});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"The bitmap could not be saved."});
 }
 
 }  // namespace
