@@ -1,6 +1,10 @@
 #include "calc/GridFile.h"
 
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <optional>
 #include <limits>
 #include <string_view>
 
@@ -58,6 +62,65 @@ bool ParsePoint(std::string_view line, double unitFactor, BorePoint& point) {
     return true;
 }
 
+constexpr std::chrono::seconds kSettleTime{2};
+
+// What identifies the file read: its path, size and time of last change.
+struct FileStamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    std::error_code failed;
+    FileStamp stamp{path, std::filesystem::file_size(path, failed), {}};
+    if (failed) return std::nullopt;
+    stamp.changed = std::filesystem::last_write_time(path, failed);
+    if (failed) return std::nullopt;
+    return stamp;
+}
+
+struct ReadGrid {
+    std::optional<FileStamp> stamp;  // none: nothing kept
+    GridFileStatus status = GridFileStatus::kRefused;
+    std::vector<BorePoint> points;
+};
+
+GridFileStatus ReadAndCheck(const std::filesystem::path& path,
+                            std::vector<BorePoint>& coordinates) {
+    std::vector<std::string> lines;
+    try {
+        lines = ReadLines(path);
+    } catch (const runtime::RunTimeError&) {
+        return GridFileStatus::kRefused;
+    }
+    if (lines.empty()) return GridFileStatus::kRefused;
+
+    const std::string& unitWord = lines.front();
+    double unitFactor = 1.0;
+    if (IsOneOf(unitWord, kEnglishWords)) {
+        unitFactor = kMetresPerFoot;
+    } else if (!IsOneOf(unitWord, kMetricWords)) {
+        return GridFileStatus::kBadUnitWord;
+    }
+
+    const size_t points = lines.size() - 1;
+    if (points == 0 || points > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
+        return GridFileStatus::kRefused;
+    }
+    std::vector<BorePoint> read(points);
+    try {
+        for (size_t i = 0; i < points; ++i) {
+            if (!ParsePoint(lines[i + 1], unitFactor, read[i])) return GridFileStatus::kRefused;
+        }
+    } catch (const runtime::RunTimeError&) {  // a number beyond the double range
+        return GridFileStatus::kRefused;
+    }
+    coordinates = std::move(read);
+    return GridFileStatus::kAccepted;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> GridFilePath(const std::string& name) {
@@ -97,37 +160,34 @@ GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coo
     const std::optional<std::filesystem::path> path = GridFilePath(name);
     if (!path) return GridFileStatus::kRefused;
 
-    std::vector<std::string> lines;
-    try {
-        lines = ReadLines(*path);
-    } catch (const runtime::RunTimeError&) {
-        return GridFileStatus::kRefused;
-    }
-    if (lines.empty()) return GridFileStatus::kRefused;
-
-    const std::string& unitWord = lines.front();
-    double unitFactor = 1.0;
-    if (IsOneOf(unitWord, kEnglishWords)) {
-        unitFactor = kMetresPerFoot;
-    } else if (!IsOneOf(unitWord, kMetricWords)) {
-        return GridFileStatus::kBadUnitWord;
-    }
-
-    const size_t points = lines.size() - 1;
-    if (points == 0 || points > static_cast<size_t>(std::numeric_limits<int16_t>::max())) {
-        return GridFileStatus::kRefused;
-    }
-    std::vector<BorePoint> read(points);
-    try {
-        for (size_t i = 0; i < points; ++i) {
-            if (!ParsePoint(lines[i + 1], unitFactor, read[i])) return GridFileStatus::kRefused;
+    // The sizing reads the file on every pass of its length iteration: read and check it once
+    // for as long as its name, size and time stay the same.
+    static std::mutex mutex;
+    static ReadGrid last;
+    std::lock_guard lock(mutex);
+    const std::optional<FileStamp> stamp = StampOf(*path);
+    if (stamp && last.stamp == stamp) {
+        if (last.status == GridFileStatus::kAccepted) {
+            coordinates = last.points;
+            boreCount = static_cast<int16_t>(last.points.size());
         }
-    } catch (const runtime::RunTimeError&) {  // a number beyond the double range
-        return GridFileStatus::kRefused;
+        return last.status;
     }
-    coordinates = std::move(read);
-    boreCount = static_cast<int16_t>(points);
-    return GridFileStatus::kAccepted;
+    last = ReadGrid{};
+    last.status = ReadAndCheck(*path, last.points);
+    if (last.status == GridFileStatus::kAccepted) {
+        coordinates = last.points;
+        boreCount = static_cast<int16_t>(last.points.size());
+    }
+    // A file that changed while it was read, or so lately that a change within the same tick
+    // of the file system's clock would keep its time, is read again next time.
+    const auto settled = std::filesystem::file_time_type::clock::now() - kSettleTime;
+    if (stamp && stamp->changed < settled &&
+        stamp == StampOf(*path)) {
+        last.stamp = stamp;
+    }
+    if (last.status != GridFileStatus::kAccepted) last.points.clear();
+    return last.status;
 }
 
 }  // namespace modGFunction

@@ -9,6 +9,7 @@
 #include "app/modResource.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
+#include "reports/modLoadsReports.h"
 
 namespace {
 
@@ -68,6 +69,5 @@ void frmAvgBlock::LOCustomPumpCheck_Click() {
 
 void frmAvgBlock::LOPrintCommand_Click() {
     calculateTotalsAndPeakMax();
-    // The zone reports (options dialog and the five forms) come with the reports library,
-    // which then prints the report chosen in LOPrintOption from here.
+    modLoadsReports::ShowZoneReport(korvane(), *this);
 }
