@@ -1,3 +1,4 @@
+#include "reports/ReportLabels.h"
 #include "reports/ZoneReportFrame.h"
 
 #include <QDate>
@@ -148,12 +149,6 @@ void DropHoursAndDays(const platform::Report& report, const ZoneReportFormFill& 
 }
 
 }  // namespace
-
-void SetReportLabel(platform::ReportControl& label, const std::string& text) {
-    label.SetCanGrow(true);
-    label.SetCaption(text);
-    label.Font().Name = modResource::ResourceText(kReportFontText);
-}
 
 bool ReportLogoAllowed() { return true; }
 
