@@ -42,7 +42,7 @@ void CloseAndPaintPreviews(bool paint) {
     QApplication::processEvents();
 }
 
-void BM_LoadsAndTemperaturesReport(benchmark::State& state) {
+void BM_DetailedTemperatureReport(benchmark::State& state) {
     Korvane main;
     main.show();
     main.menuItem(QStringLiteral("NewBorehole"))->trigger();
@@ -59,7 +59,7 @@ void BM_LoadsAndTemperaturesReport(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
-BENCHMARK(BM_LoadsAndTemperaturesReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailedTemperatureReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

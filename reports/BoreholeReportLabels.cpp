@@ -1,6 +1,7 @@
 // The labels only the borehole project reports carry: the loads of the linked average block
 // window, the bore field, soil and piping inputs, the grid arrangement, the long-term soil and
 // monthly inlet temperatures, the hybrid rows and the captions of the time-step table.
+#include <QCheckBox>
 #include <QDate>
 #include <QLocale>
 

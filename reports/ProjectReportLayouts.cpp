@@ -389,16 +389,23 @@ void FinishProjectIDForm(ReportLayoutDraft& draft, const ReportLines& pageFooter
     draft.AddEmptySection("ReportFooter", Kind::ReportFooter);
 }
 
-// The detailed body: results, every input and the hybrid rows; `hoursCaption` names the
-// caption of the tower hours.
-ReportLines DetailedBody(const char* hoursCaption, bool comments) {
+// Results, fluid, soil, piping and the field pattern: narrow pattern cells on the concise
+// form, the grid file rows on the others.
+ReportLines ResultsAndField(bool concise) {
     ReportLines body = CalculationResults();
     Append(body, BoreholeResults());
     Append(body, GroundChange());
     Append(body, FluidAndSoil(true, false));
     Append(body, SoilProperties());
     Append(body, Piping(true, true, true));
-    Append(body, Pattern(false, true, true));
+    Append(body, Pattern(concise, true, !concise));
+    return body;
+}
+
+// The detailed body: results, every input and the hybrid rows; `hoursCaption` names the
+// caption of the tower hours.
+ReportLines DetailedBody(const char* hoursCaption, bool comments) {
+    ReportLines body = ResultsAndField(false);
     body.push_back({Heading("InputParametersContLabel", kFull)});
     Append(body, ExtraPower(true));
     Append(body, Hybrid(hoursCaption));
@@ -425,13 +432,7 @@ std::unique_ptr<ReportLayoutDraft> BHConcise() {
     ReportLines header = ConciseHeader(true);
     header.push_back(LoadsFileRow());
     header.push_back(kBlank);
-    ReportLines body = CalculationResults();
-    Append(body, BoreholeResults());
-    Append(body, GroundChange());
-    Append(body, FluidAndSoil(true, false));
-    Append(body, SoilProperties());
-    Append(body, Piping(true, true, true));
-    Append(body, Pattern(true, true, false));
+    ReportLines body = ResultsAndField(true);
     Append(body, ExtraPower(true));
     Append(body, Hybrid("CoolingTowerHoursLabel"));
     Append(body, HeatPumps("HeatPumpLabel"));

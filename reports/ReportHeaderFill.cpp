@@ -1,3 +1,4 @@
+#include "reports/ReportLabels.h"
 #include "reports/ReportHeaderFill.h"
 
 #include <QDate>

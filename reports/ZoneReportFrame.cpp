@@ -1,3 +1,4 @@
+#include "reports/ReportLabels.h"
 #include "reports/ZoneReportFrame.h"
 
 #include <QDate>
