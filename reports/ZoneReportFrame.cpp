@@ -4,18 +4,16 @@
 #include <QDate>
 #include <QLocale>
 #include <algorithm>
-#include <array>
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "app/modResource.h"
 #include "platform/Report.h"
+#include "reports/ReportHeaderFill.h"
 
 namespace reports {
 namespace {
 
-constexpr int32_t kReportFontText = 1103;
 constexpr int32_t kWebAddressText = 108;
 constexpr int32_t kLogoPicture = 32010;
 constexpr int32_t kZoneText = 2815;
@@ -40,15 +38,6 @@ constexpr ReportCaption kProjectCaptions[] = {
     {"FaxLabel", 2913},
     {"EmailLabel", 2914},
 };
-
-using ControlVisit = std::function<void(platform::ReportControl&)>;
-
-// Every control of every section, sections first to last, controls first to last.
-void ForEachControl(const platform::Report& report, const ControlVisit& visit) {
-    for (const auto& section : report.Sections()) {
-        for (const auto& control : section->Controls()) visit(*control);
-    }
-}
 
 std::string ShortDate(const QDate& date) {
     if (!date.isValid()) return {};
@@ -94,7 +83,8 @@ std::string ReportTitle(int32_t formTextId) {
 }
 
 void GiveLogo(platform::ReportControl& image, ReportLogo logo) {
-    if (logo == ReportLogo::ForEdition && !(EditionShowsLogo() && ReportLogoAllowed())) return;
+    const bool edition = IsEditionAddress(modResource::ResourceText(kWebAddressText));
+    if (logo == ReportLogo::ForEdition && !(edition && ReportLogoAllowed())) return;
     image.SetPicture(modResource::ResourcePicture(kLogoPicture));
     image.SetVisible(true);
 }
@@ -121,21 +111,13 @@ bool FillFrameControl(platform::ReportControl& control, const ZoneReportInputs& 
     return true;
 }
 
-// The names are case-sensitive: "TXTName" or "Txt1" keep their design font.
-void ApplyReportFont(const platform::Report& report) {
-    const std::string font = modResource::ResourceText(kReportFontText);
-    ForEachControl(report, [&font](platform::ReportControl& control) {
-        if (control.Name().starts_with("txt")) control.Font().Name = font;
-    });
-}
-
 bool Named(const platform::ReportControl& control, std::span<const char* const> names) {
     return std::any_of(names.begin(), names.end(),
                        [&control](const char* name) { return control.Name() == name; });
 }
 
 void DropHoursAndDays(const platform::Report& report, const ZoneReportFormFill& form) {
-    ForEachControl(report, [&form](platform::ReportControl& control) {
+    ForEachReportControl(report, [&form](platform::ReportControl& control) {
         if (Named(control, form.hoursAndDays)) control.SetVisible(false);
         if (Named(control, form.narrowedRules)) control.SetWidth(kNarrowRuleWidth);
     });
@@ -144,10 +126,6 @@ void DropHoursAndDays(const platform::Report& report, const ZoneReportFormFill& 
 }  // namespace
 
 bool ReportLogoAllowed() { return true; }
-
-bool EditionShowsLogo() {
-    return IsEditionAddress(modResource::ResourceText(kWebAddressText));
-}
 
 bool SetCaptionFrom(platform::ReportControl& control, std::span<const ReportCaption> captions) {
     for (const ReportCaption& caption : captions) {
@@ -173,21 +151,21 @@ bool SetUnitCaptionFrom(platform::ReportControl& control,
 void FillZoneReport(platform::Report& report, const ZoneReportInputs& inputs,
                     const ZoneReportFormFill& form) {
     report.SetTag(ZoneReportText() + " - " + modResource::ResourceText(form.tagTextId));
-    ApplyReportFont(report);
+    SetTextBoxFonts(report);  // case-sensitive: "TXTName" keeps its design font
     if (!inputs.daysPerWeekShown) DropHoursAndDays(report, form);
     // Captioning leaves a hidden label hidden.
-    ForEachControl(report, [&](platform::ReportControl& control) {
+    ForEachReportControl(report, [&](platform::ReportControl& control) {
         if (!FillFrameControl(control, inputs, form)) SetCaptionFrom(control, form.captions);
     });
     if (form.monthlyLoads) {
         ShowSectionsForWindow(report, inputs);
         if (inputs.formName == "frmAvgBlock") {
-            ForEachControl(report, [&inputs](platform::ReportControl& control) {
+            ForEachReportControl(report, [&inputs](platform::ReportControl& control) {
                 FillMonthlyLoadsBlock(control, inputs);
             });
         }
     }
-    ForEachControl(report, [&](platform::ReportControl& control) {
+    ForEachReportControl(report, [&](platform::ReportControl& control) {
         SetUnitCaptionFrom(control, form.units, inputs.metric);
     });
     report.SetWidth(kPreviewWidth);

@@ -1,4 +1,4 @@
-// What the zone report fillers share: the label routine, the logo rule, and the one fill that
+// What the zone report fillers share: the logo rule and the one fill that
 // every form runs with its own texts (FillZoneReport): Tag, report font, the project block,
 // the form's captions, its hidden columns, the monthly loads block, the unit captions in the
 // window's units and the preview size.
@@ -20,9 +20,6 @@ namespace reports {
 
 // Whether the zone reports may carry the logo at all; they do.
 bool ReportLogoAllowed();
-// True when the resource library's web address (text 108) is one of an edition that prints
-// the logo in its reports.
-bool EditionShowsLogo();
 
 // Which reports carry the logo in the page footer: the detailed form always, the others only
 // for the editions that show it.
