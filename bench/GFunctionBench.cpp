@@ -1,8 +1,11 @@
 // The g-function table of a field, as the borehole window's sizing iteration builds it: once
 // for a new field, then again after every pass with a new depth. Measures the pair-term method
-// against the straightforward per-row double loop over the distance matrix.
+// against the straightforward per-row double loop over the distance matrix, and against sorting
+// every pair's term once per field (the method the program used before).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +110,42 @@ void Straightforward(benchmark::State& state, Field field) {
     }
 }
 
+// Every unordered pair's term sorted once, with running totals; each row a binary search.
+void SortedPairTerms(benchmark::State& state, Field field) {
+    Folder();
+    for (auto _ : state) {
+        BoreField bores;
+        int16_t count = 0;
+        BuildBoreField(bores, field.across, field.down, kSpacing * kMetresPerFoot, true,
+                       field.gridFile, count);
+        const double rb = kDiameter / 2 * kMetresPerFoot;
+        const double logRadius = std::log(rb);
+        std::vector<double> terms;
+        terms.reserve(bores.points.size() * (bores.points.size() - 1) / 2);
+        for (size_t i = 0; i < bores.points.size(); ++i) {
+            for (size_t j = i + 1; j < bores.points.size(); ++j) {
+                const double dx = bores.points[i].x - bores.points[j].x;
+                const double dy = bores.points[i].y - bores.points[j].y;
+                terms.push_back(0.5 * std::log(dx * dx + dy * dy) - logRadius);
+            }
+        }
+        std::sort(terms.begin(), terms.end());
+        std::vector<double> sumUpTo(terms.size());
+        double sum = 0.0;
+        for (size_t i = 0; i < terms.size(); ++i) sumUpTo[i] = sum += 2.0 * terms[i];
+        const double limit = std::log(300.0 * kMetresPerFoot / (2.0 * rb));
+        GFunctionTable table{};
+        for (int k = 0; k < kTableRows; ++k) {
+            const double x = kFirstLogTime + kLogTimeStep * k;
+            const double g0 = x < 0.0 ? limit + 0.5 * x : limit;
+            const auto below = std::lower_bound(terms.begin(), terms.end(), g0) - terms.begin();
+            const double interaction = below > 0 ? 2.0 * below * g0 - sumUpTo[below - 1] : 0.0;
+            table[k] = {x, g0 + interaction / count};
+        }
+        benchmark::DoNotOptimize(table);
+    }
+}
+
 constexpr Field kRectangle10x10{10, 10, ""};
 constexpr Field kGridField2000{1, 1, "field2000.txt"};
 constexpr Field kGridField8192{1, 1, "field8192.txt"};
@@ -123,12 +162,18 @@ BENCHMARK_CAPTURE(NewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(Straightforward, GridField2000, kGridField2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK_CAPTURE(SortedPairTerms, GridField2000, kGridField2000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The limits: the most scattered bores held, and the largest rectangle a 16-bit count allows.
 BENCHMARK_CAPTURE(FirstBuild, GridField8192, kGridField8192)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(NewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SortedPairTerms, GridField8192, kGridField8192)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FirstBuild, Rectangle127x258, kRectangleLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewDepth, Rectangle127x258, kRectangleLargest)->Unit(benchmark::kMicrosecond);
 

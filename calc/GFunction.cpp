@@ -1,6 +1,8 @@
 #include "calc/GFunction.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 #include <mutex>
 
 #include "calc/BoreField.h"
@@ -55,13 +57,18 @@ void ComputeGValues(GFunctionTable& table, const PairTerms& pairTerms, double bo
     // The rows are spaced in ln(t/ts) itself, so ts = H^2 / (9 alpha) only has to exist.
     if (diffusivity == 0.0) runtime::Raise(runtime::kDivisionByZero);
     const double singleBoreLimit = runtime::Log(runtime::Divide(depth, 2.0 * boreRadius));
+    std::array<double, kTableRows> x{};
+    std::array<double, kTableRows> g0{};
     for (int k = 0; k < kTableRows; ++k) {
-        const double x = kFirstLogTime + kLogTimeStep * k;
+        x[k] = kFirstLogTime + kLogTimeStep * k;
         // Before ts (t/ts = e^x below 1) the single bore has not reached its steady state.
-        const double g0 = x < 0.0 ? singleBoreLimit + 0.5 * x : singleBoreLimit;
-        double g = g0;
-        if (boreCount >= 2) g += pairTerms.InteractionSum(g0) / boreCount;
-        table[k] = {x, runtime::CheckFinite(g)};
+        g0[k] = x[k] < 0.0 ? singleBoreLimit + 0.5 * x[k] : singleBoreLimit;
+    }
+    std::vector<double> interactions(kTableRows, 0.0);
+    if (boreCount >= 2) interactions = pairTerms.InteractionSums(g0);
+    for (int k = 0; k < kTableRows; ++k) {
+        const double g = boreCount >= 2 ? g0[k] + interactions[k] / boreCount : g0[k];
+        table[k] = {x[k], runtime::CheckFinite(g)};
     }
 }
 

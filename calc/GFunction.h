@@ -1,8 +1,9 @@
 // The g-function of a borehole field: the dimensionless response of the bore walls to a
 // constant heat rate as a function of ln(t/ts), for a rectangle of rows or the bores of a grid
-// file. Works in SI inside. The pair terms of the last field are kept, so that rebuilding the
-// table for a new depth costs one binary search per row. A depth, bore radius or diffusivity
-// of 0 raises the run-time error; a refused grid file gives the single-bore table and a status.
+// file. Works in SI inside. The pair terms of the last field are kept (a rectangle's sorted
+// terms, a grid-file field's bores), so that a new depth only sums them again. A depth, bore
+// radius or diffusivity of 0 raises the run-time error; a refused grid file gives the
+// single-bore table and a status.
 #pragma once
 
 #include <cstdint>

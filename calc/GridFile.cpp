@@ -1,6 +1,10 @@
 #include "calc/GridFile.h"
 
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <optional>
 #include <limits>
 #include <string_view>
 
@@ -47,26 +51,32 @@ bool ParsePoint(std::string_view line, double unitFactor, BorePoint& point) {
     return true;
 }
 
-}  // namespace
+constexpr std::chrono::seconds kSettleTime{2};
 
-int GridFileMessageId(GridFileStatus status) {
-    switch (status) {
-        case GridFileStatus::kAccepted:
-            return 0;
-        case GridFileStatus::kBadUnitWord:
-            return 9059;
-        case GridFileStatus::kRefused:
-            break;
-    }
-    return 9060;
+// What identifies the file read: its path, size and time of last change.
+struct FileStamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+    std::error_code failed;
+    FileStamp stamp{path, std::filesystem::file_size(path, failed), {}};
+    if (failed) return std::nullopt;
+    stamp.changed = std::filesystem::last_write_time(path, failed);
+    if (failed) return std::nullopt;
+    return stamp;
 }
 
-GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coordinates,
-                            int16_t& boreCount) {
-    boreCount = 0;
-    // The name comes from a design file: it must not reach outside the folder.
-    if (!platform::IsPlainFileName(name)) return GridFileStatus::kRefused;
+struct ReadGrid {
+    std::optional<FileStamp> stamp;  // none: nothing kept
+    GridFileStatus status = GridFileStatus::kRefused;
+    std::vector<BorePoint> points;
+};
 
+GridFileStatus ReadAndCheck(const std::string& name, std::vector<BorePoint>& coordinates) {
     std::vector<std::string> lines;
     try {
         lines = ReadLines(name);
@@ -96,8 +106,57 @@ GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coo
         return GridFileStatus::kRefused;
     }
     coordinates = std::move(read);
-    boreCount = static_cast<int16_t>(points);
     return GridFileStatus::kAccepted;
+}
+
+}  // namespace
+
+int GridFileMessageId(GridFileStatus status) {
+    switch (status) {
+        case GridFileStatus::kAccepted:
+            return 0;
+        case GridFileStatus::kBadUnitWord:
+            return 9059;
+        case GridFileStatus::kRefused:
+            break;
+    }
+    return 9060;
+}
+
+GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coordinates,
+                            int16_t& boreCount) {
+    boreCount = 0;
+    // The name comes from a design file: it must not reach outside the folder.
+    if (!platform::IsPlainFileName(name)) return GridFileStatus::kRefused;
+
+    // The sizing reads the file on every pass of its length iteration: read and check it once
+    // for as long as its name, size and time stay the same.
+    static std::mutex mutex;
+    static ReadGrid last;
+    std::lock_guard lock(mutex);
+    const std::optional<FileStamp> stamp = StampOf(platform::ProgramPath("\\Grid Files\\" + name));
+    if (stamp && last.stamp == stamp) {
+        if (last.status == GridFileStatus::kAccepted) {
+            coordinates = last.points;
+            boreCount = static_cast<int16_t>(last.points.size());
+        }
+        return last.status;
+    }
+    last = ReadGrid{};
+    last.status = ReadAndCheck(name, last.points);
+    if (last.status == GridFileStatus::kAccepted) {
+        coordinates = last.points;
+        boreCount = static_cast<int16_t>(last.points.size());
+    }
+    // A file that changed while it was read, or so lately that a change within the same tick
+    // of the file system's clock would keep its time, is read again next time.
+    const auto settled = std::filesystem::file_time_type::clock::now() - kSettleTime;
+    if (stamp && stamp->changed < settled &&
+        stamp == StampOf(platform::ProgramPath("\\Grid Files\\" + name))) {
+        last.stamp = stamp;
+    }
+    if (last.status != GridFileStatus::kAccepted) last.points.clear();
+    return last.status;
 }
 
 }  // namespace modGFunction

@@ -1,12 +1,18 @@
-// The bore-to-bore terms of a field's g-function, computed once per field. The interaction
-// of bore j with bore i in a row with single-bore value g0 is g0 - ln(d(i,j)/rb) where that is
-// positive, and ln(d/rb) depends neither on the depth nor on the row. Sorted, with running
-// totals, they give each row's sum over all pairs by one binary search: count x g0 minus the
-// sum of the terms below g0. Building raises 7 (out of memory) for a grid-file field with too
-// many bores to hold, and 5 for a bore radius that is not above 0.
+// The bore-to-bore terms of a field's g-function. The interaction of bore j with bore i in a
+// row with single-bore value g0 is g0 - ln(d(i,j)/rb) where that is positive; ln(d/rb)
+// depends neither on the depth nor on the row.
+//
+// A rectangle's distances repeat by row offset: its few terms are kept sorted with running
+// totals, and each row's sum is one binary search. A grid-file field keeps only its bores
+// (sorted across the field): each new depth runs one pass over the pairs that lie close enough
+// to interact at that depth, spread over the machine's cores, and adds each pair's term into the
+// band between two of the rows' thresholds. Nothing of size N^2 is held. Building raises 7 (out
+// of memory) for a grid-file field with more bores than a pass is allowed to take, and 5 for a
+// bore radius that is not above 0.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "calc/BoreField.h"
@@ -15,29 +21,32 @@ namespace modGFunction {
 
 class PairTerms {
 public:
-    // The most bores of a grid-file field whose pair terms are held: about 1e9 bytes at most,
-    // and a few seconds to build. Rectangles have no limit, their distances being counted by
-    // row offset.
+    // The most bores of a grid-file field: a pass over some 33 million pairs at the most.
+    // Rectangles have no limit, their distances being counted by row offset.
     static constexpr int kMaxScatteredBores = 8192;
 
     PairTerms() = default;  // a field without interacting pairs
 
     static PairTerms ForField(const BoreField& field, double boreRadius);
 
-    // The sum over ordered pairs (i, j), i != j, at a distance above 0 of g0 - ln(d(i,j)/rb)
-    // where that is positive.
-    double InteractionSum(double g0) const;
+    // For each threshold g0: the sum over ordered pairs (i, j), i != j, at a distance above 0
+    // of g0 - ln(d(i,j)/rb) where that is positive.
+    std::vector<double> InteractionSums(std::span<const double> thresholds) const;
 
-    // The number of distinct terms held.
-    size_t size() const { return terms_.size(); }
+    // The number of sorted terms a rectangle holds, or the bores of a grid-file field.
+    size_t size() const { return terms_.size() + points_.size(); }
 
 private:
-    void BuildRunningTotals(const std::vector<double>& weights);
+    double RectangleSum(double g0) const;
+    std::vector<double> ScatteredSums(std::span<const double> thresholds) const;
 
+    // Rectangle.
     std::vector<double> terms_;       // ln(d/rb), ascending
-    std::vector<double> weightUpTo_;  // ordered pairs up to and including each term; empty
-                                      // when every term stands for one unordered pair (2)
+    std::vector<double> weightUpTo_;  // ordered pairs up to and including each term
     std::vector<double> sumUpTo_;     // the weighted terms up to and including each one
+    // Grid-file field: the bores ordered by x, and ln rb.
+    std::vector<BorePoint> points_;
+    double logRadius_ = 0.0;
 };
 
 }  // namespace modGFunction

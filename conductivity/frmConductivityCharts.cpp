@@ -11,6 +11,9 @@
 
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
+#include "platform/ErrorTrap.h"
+#include "reports/ConductivityReport.h"
+#include "reports/WidgetSourceWindow.h"
 
 namespace {
 
@@ -99,32 +102,46 @@ void frmConductivity::UpdateChartAxes() {
 std::array<QPixmap, 4> frmConductivity::CaptureChartViews() {
     std::array<QPixmap, 4> pictures;
     auto& tabs = control<QTabWidget>("TCTabs");
-    const int page = tabs.currentIndex();
-    bool before[4];
+    QCheckBox* boxes[4];
+    for (int index = 0; index < 4; ++index)
+        boxes[index] = &control<QCheckBox>("GRGraphCheck", index);
+    // The page and the view boxes are the user's again however the capture ends.
+    struct Restore {
+        QTabWidget& tabs;
+        int page;
+        std::array<std::pair<QCheckBox*, bool>, 4> boxes;
+        ~Restore() {
+            for (const auto& [box, checked] : boxes) box->setChecked(checked);
+            tabs.setCurrentIndex(page);
+        }
+    } restore{tabs, tabs.currentIndex(), {}};
     for (int index = 0; index < 4; ++index) {
-        before[index] = control<QCheckBox>("GRGraphCheck", index).isChecked();
+        restore.boxes[index] = {boxes[index], boxes[index]->isChecked()};
     }
     tabs.setCurrentIndex(1);
     QLabel& picResult = control<QLabel>("picResult");
     for (int view = 0; view < 4; ++view) {
-        control<QCheckBox>("GRGraphCheck", view).setChecked(true);
-        if (view == 3) control<QCheckBox>("GRGraphCheck", 2).setChecked(false);
+        boxes[view]->setChecked(true);
+        if (view == 3) boxes[2]->setChecked(false);
         QApplication::processEvents();
-        // The chart as it stands, drawn off screen: no other window can cover it.
+        // The chart widget draws itself: no other window can cover it and the user's
+        // clipboard is left alone.
         pictures[view] = tcChart_->view().grab();
         picResult.setPixmap(pictures[view]);
         control<QLabel>("picHold", view).setPixmap(pictures[view]);
     }
-    for (int index = 0; index < 4; ++index) {
-        control<QCheckBox>("GRGraphCheck", index).setChecked(before[index]);
-    }
-    tabs.setCurrentIndex(page);
     return pictures;
 }
 
 void frmConductivity::TCPrintCommand_Click() {
-    // The report is filled from the recalculated results and the four captured views.
-    TCPrintOption_ = 1;
-    cmdCalculate_Click();
-    CaptureChartViews();
+    platform::RunTrapped(
+        [this] {
+            cmdCalculate_Click();
+            CaptureChartViews();
+            QApplication::processEvents();
+            TCPrintOption_ = 1;
+            reports::ShowTCReport(reports::WidgetSourceWindow(*this),
+                                  reports::ProjectHeaderOf(project_.information));
+        },
+        {}, this);
 }

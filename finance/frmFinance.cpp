@@ -27,6 +27,9 @@
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
+#include "reports/WidgetSourceWindow.h"
+#include "reports/frmFinanceOptions.h"
+#include "reports/modFinanceReports.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -195,8 +198,15 @@ void frmFinance::FIPrintCommand_Click() {
 }
 
 void frmFinance::ShowFinanceReport() {
-    // The finance reports take the window here, with every result just recalculated; until
-    // they exist there is nothing to preview.
+    {
+        frmFinanceOptions options(korvane());
+        options.Form_Load();
+        options.exec();
+        // The choice comes back to this window, whichever child is active meanwhile.
+        setFIPrintOption(options.choice());
+    }
+    const reports::WidgetSourceWindow window(*this);
+    reports::ShowFinanceReport(FIPrintOption(), {model_, metric(), window});
 }
 
 // --- engine steps and their display -----------------------------------------------------------

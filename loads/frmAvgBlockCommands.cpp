@@ -8,6 +8,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "loads/frmAvgBlock.h"
+#include "reports/modLoadsReports.h"
 
 namespace {
 
@@ -67,6 +68,5 @@ void frmAvgBlock::LOCustomPumpCheck_Click() {
 
 void frmAvgBlock::LOPrintCommand_Click() {
     calculateTotalsAndPeakMax();
-    // The zone reports (options dialog and the five forms) come with the reports library,
-    // which then prints the report chosen in LOPrintOption from here.
+    modLoadsReports::ShowZoneReport(korvane(), *this);
 }

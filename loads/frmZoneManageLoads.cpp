@@ -15,6 +15,7 @@
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
+#include "reports/modLoadsReports.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
 #include "runtime/Val.h"
@@ -177,7 +178,4 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     if (index == 1) transferMonthlyResults();
 }
 
-void frmZoneManage::LOPrintCommand_Click() {
-    // The zone reports (options dialog and the five forms) come with the reports library,
-    // which then prints the report chosen in LOPrintOption from here.
-}
+void frmZoneManage::LOPrintCommand_Click() { modLoadsReports::ShowZoneReport(korvane(), *this); }

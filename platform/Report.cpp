@@ -74,6 +74,7 @@ ReportControl::ReportControl(const ReportControlSpec& spec)
       alignment_(spec.alignment),
       dataMember_(Text(spec.dataMember)),
       dataField_(Text(spec.dataField)),
+      dataFormat_(Text(spec.dataFormat)),
       sizeMode_(spec.sizeMode),
       foreColor_(spec.foreColor.value_or(0)),
       backColor_(spec.backColor),
@@ -134,6 +135,11 @@ const std::string& ReportControl::DataMember() const {
 const std::string& ReportControl::DataField() const {
     Require(kind_ == ReportControlKind::TextBox);
     return dataField_;
+}
+
+const std::string& ReportControl::DataFormat() const {
+    Require(kind_ == ReportControlKind::TextBox);
+    return dataFormat_;
 }
 
 const QImage& ReportControl::Picture() const {

@@ -65,6 +65,8 @@ public:
     // Text boxes.
     const std::string& DataMember() const;
     const std::string& DataField() const;
+    // The pattern numbers print in; empty for their shortest form.
+    const std::string& DataFormat() const;
     // Images.
     const QImage& Picture() const;
     void SetPicture(QImage picture);
@@ -93,6 +95,7 @@ private:
     ReportAlignment alignment_;
     std::string dataMember_;
     std::string dataField_;
+    std::string dataFormat_;
     QImage picture_;
     ReportSizeMode sizeMode_;
     uint32_t foreColor_;

@@ -66,6 +66,9 @@ struct ReportControlSpec {
     ReportShapeKind shape = ReportShapeKind::Rectangle;
     double lineWidth = 15;  // twips, of lines and outlines
     ReportSizeMode sizeMode = ReportSizeMode::Clip;
+    // Text boxes: a display pattern ("#,##0.00", runtime/Format.h) for numbers; a text or Null
+    // prints unchanged. nullptr prints numbers in their shortest form.
+    const char* dataFormat = nullptr;
 };
 
 struct ReportSectionSpec {

@@ -5,6 +5,7 @@
 
 #include "platform/ReportPainter.h"
 #include "platform/VbColor.h"
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
 namespace platform {
@@ -134,7 +135,11 @@ private:
     std::string BoundText(const ReportControl& control) const {
         const Binding& binding = bindings_.at(&control);
         const ReportRow* row = current_[binding.level];
-        return row == nullptr ? std::string() : row->values[binding.field].Text();
+        if (row == nullptr) return {};
+        const FieldValue& value = row->values[binding.field];
+        const std::string& format = control.DataFormat();
+        return format.empty() || !value.IsNumber() ? value.Text()
+                                                   : runtime::Format(value.Number(), format);
     }
 
     ReportPageItem ItemOf(const ReportControl& control) const {

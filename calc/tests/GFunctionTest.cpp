@@ -89,6 +89,13 @@ std::vector<BoreField> CheckFields() {
     scattered.points.push_back({0.5, 0.02});          // closer than the bore radius
     scattered.points.push_back({0.5, 0.0});
     fields.push_back(scattered);
+    // Large enough to be shared among threads, with bores on a line and repeated distances.
+    BoreField large;
+    for (int i = 0; i < 420; ++i) {
+        large.points.push_back({coordinate(random) * 2, coordinate(random)});
+    }
+    for (int i = 0; i < 30; ++i) large.points.push_back({100.0, 6.0 * i});
+    fields.push_back(large);
     return fields;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,28 @@ TEST(GridFileTest, StatusesNameTheirMessages) {
     EXPECT_EQ(GridFileMessageId(GridFileStatus::kAccepted), 0);
     EXPECT_EQ(GridFileMessageId(GridFileStatus::kBadUnitWord), 9059);
     EXPECT_EQ(GridFileMessageId(GridFileStatus::kRefused), 9060);
+}
+
+// The sizing asks for the file on every pass: it is read once while its name, size and time
+// stay, and again once any of them changes.
+TEST(GridFileTest, IsReadAgainOnlyWhenItsSizeOrTimeChanges) {
+    const auto path = calc_test::GridFolder() / "settled.txt";
+    const auto setTime = [&path](std::chrono::hours ago) {
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - ago);
+    };
+    WriteGridFile("settled.txt", "Metric\n1,2\n");
+    setTime(std::chrono::hours(2));
+    const auto stamp = std::filesystem::last_write_time(path);
+    EXPECT_EQ(Read("settled.txt").points, (std::vector<BorePoint>{{1, 2}}));
+    // Same size, same time: what was read stands.
+    WriteGridFile("settled.txt", "Metric\n3,4\n");
+    std::filesystem::last_write_time(path, stamp);
+    EXPECT_EQ(Read("settled.txt").points, (std::vector<BorePoint>{{1, 2}}));
+    // Another time, or another size, is read afresh.
+    setTime(std::chrono::hours(1));
+    EXPECT_EQ(Read("settled.txt").points, (std::vector<BorePoint>{{3, 4}}));
+    WriteGridFile("settled.txt", "Metric\n5,6\n7,8\n");
+    EXPECT_EQ(Read("settled.txt").points, (std::vector<BorePoint>{{5, 6}, {7, 8}}));
 }
 
 }  // namespace

@@ -1,36 +1,12 @@
 #include "design/borehole/BoreholeFiles.h"
 
-#include "design/DesignFileLines.h"
-#include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
+#include "design/DesignFileItems.h"
 
 namespace borehole {
 
 namespace {
 
 constexpr char kKindLine[] = "Borehole Design";
-
-// The item layouts are written once, as a list of items that a writer puts out and a reader
-// takes back in the same order and of the same kind.
-struct Out {
-    DesignFileWriter& file;
-    void text(const std::string& value) { file.Text(value); }
-    void number(const double& value) { file.Number(value); }
-    void number(const int16_t& value) { file.Number(value); }  // an index kept as a number
-    void integer(const int16_t& value) { file.Integer(value); }
-    void flag(const bool& value) { file.Flag(value); }
-    void date(const runtime::Date& value) { file.Date(value); }
-};
-
-struct In {
-    DesignFileReader& file;
-    void text(std::string& value) { value = file.Text(); }
-    void number(double& value) { value = file.Number(); }
-    void number(int16_t& value) { value = runtime::CInt(file.Number()); }
-    void integer(int16_t& value) { value = file.Integer(); }
-    void flag(bool& value) { value = file.Flag(); }
-    void date(runtime::Date& value) { value = file.Date(); }
-};
 
 // Two groups of nine items, mode 0 then mode 1; the pipe diameters are outer then inner.
 template <typename Io, typename Design>
@@ -79,25 +55,6 @@ void InputItems(Io& io, Design& d, Series& activeSeries) {
     io.number(d.reserved6);
     io.number(d.pumpMotorEfficiency);
     io.text(activeSeries);
-}
-
-template <typename Io, typename File>
-void Head(Io& io, File& f) {
-    auto& info = f.information;
-    io.text(info.projectName);
-    io.text(info.designerName);
-    io.date(info.currentDate);
-    io.date(info.projectStartDate);
-    io.text(info.clientName);
-    io.text(info.addressLine1);
-    io.text(info.addressLine2);
-    io.text(info.city);
-    io.text(info.state);
-    io.text(info.zip);
-    io.text(info.country);
-    io.text(info.phone);
-    io.text(info.fax);
-    io.text(info.email);
 }
 
 template <typename Io, typename File>
@@ -172,18 +129,6 @@ void DefaultsSince5(Io& io, Design& d) {
     io.flag(d.fixedLengthMode);
 }
 
-void WriteHeader(DesignFileWriter& file, const char* header) {
-    file.Text(std::string(header) + runtime::ProgramVersionText());
-    file.Text(kKindLine);
-}
-
-// The version of line 1; line 2, the kind, is skipped.
-double ReadHeader(DesignFileReader& file) {
-    const double version = runtime::FileVersion(file.Text());
-    file.Text();
-    return version;
-}
-
 // What a file older than 2.1 gives the items it lacks, besides the table defaults.
 void DefaultsBefore21(BoreholeDesign& d) {
     d.results.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
@@ -195,9 +140,9 @@ void DefaultsBefore21(BoreholeDesign& d) {
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     DesignFileWriter writer(path);
-    Out out{writer};
-    WriteHeader(writer, "Vantry Data File Version ");
-    Head(out, file);
+    DesignItemsOut out{writer};
+    WriteDesignFileHeader(writer, "Vantry Data File Version ", kKindLine);
+    ProjectInformationItems(out, file.information);
     writer.Comments(file.information.comments);
     BlockA(out, file.design);
     BlockB(out, file);
@@ -211,11 +156,11 @@ void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDe
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     DesignFileReader reader(path);
-    In in{reader};
+    DesignItemsIn in{reader};
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
-    file.version = ReadHeader(reader);
-    Head(in, file);
+    file.version = ReadDesignFileHeader(reader);
+    ProjectInformationItems(in, file.information);
     file.information.comments = reader.Comments();
     BlockA(in, file.design);
     BlockB(in, file);
@@ -243,8 +188,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
 void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
                                const BoreholeDefaults& defaults) {
     DesignFileWriter writer(path);
-    Out out{writer};
-    WriteHeader(writer, "Vantry Initialization File Version ");
+    DesignItemsOut out{writer};
+    WriteDesignFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
     BlockA(out, defaults.design);
     InputItems(out, defaults.design, defaults.activeSeries);
     DefaultsSince5(out, defaults.design);
@@ -255,8 +200,8 @@ void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
 BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
                                           BoreholeDefaults start) {
     DesignFileReader reader(path);
-    In in{reader};
-    const double version = ReadHeader(reader);
+    DesignItemsIn in{reader};
+    const double version = ReadDesignFileHeader(reader);
     BlockA(in, start.design);
     InputItems(in, start.design, start.activeSeries);
     if (version >= 5) {

@@ -13,23 +13,13 @@
 #include <filesystem>
 #include <string>
 
+#include "design/DesignLink.h"
 #include "design/ProjectInformation.h"
 #include "design/borehole/BoreholeDesign.h"
 
 namespace borehole {
 
-// What a design file keeps of the link to a loads window: the loads window's form name, the
-// heat-pump series, the zone file with its folder (relative to the program folder, as the loads
-// window gives it) and the number of zones.
-struct DesignLink {
-    std::string linkType;
-    std::string activeSeries;
-    std::string workingZoneFile;
-    std::string workingZoneDirectory;
-    int16_t zoneNumber = 0;
-
-    bool operator==(const DesignLink&) const = default;
-};
+using ::DesignLink;
 
 struct BoreholeDesignFile {
     ProjectInformation information;

@@ -20,8 +20,8 @@ using HourlyLoadTable = std::array<std::array<double, 2>, kHourlyRows>;
 // be opened, 13 for a date that does not parse, 9 for a tenth field or an 8762nd data row.
 void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table);
 
-// True when `text` is a date with a time of day: m/d/yyyy or yyyy-mm-dd, then h:mm[:ss]
-// with an optional AM/PM.
+// True when `text` is a calendar date with a time of day: m/d/yy, m/d/yyyy or yyyy-mm-dd,
+// then after a blank h:mm or h:mm:ss (0 to 23 h), or 1 to 12 h followed by AM or PM.
 bool IsDateAndTime(std::string_view text);
 
 }  // namespace borehole

@@ -10,31 +10,27 @@ namespace borehole {
 
 namespace {
 
-constexpr double kPi = 3.1415926535;
 constexpr double kMonthSeconds = 2678400;  // every month is 31 days on the time grid
-constexpr double kDiffusivityPerSI = 930001.85856;
+constexpr double kMonthHours = 744;
 constexpr double kMaxRatingTemp = 120;  // deg F, average steps only
 constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::array<double, 2> Power(const PumpPower& pump, double rating, double qc, double qh) {
-    return pump ? pump(rating, qc, qh) : std::array<double, 2>{0, 0};
+// Each month's peak step lasts both modes' hours at peak: a step of no length, or a peak
+// that fills the month, has no logarithm.
+void CheckHoursAtPeak(const std::array<double, 2>& hours) {
+    if (!(hours[0] > 0) || !(hours[1] > 0) || !(hours[0] + hours[1] < kMonthHours)) {
+        runtime::Raise(runtime::kInvalidProcedureCall);
+    }
 }
 
 }  // namespace
 
-double InterpolateG(const modGFunction::GFunctionTable& table, double x) {
-    if (x < -15) return table[0][1];
-    if (x > 8) return table[modGFunction::kTableRows - 1][1];
-    const int row = static_cast<int>(std::floor(2 * (x + 15)));
-    if (row >= modGFunction::kTableRows - 1) return table[row][1];
-    return table[row][1] * (table[row + 1][0] - x) / 0.5 +
-           table[row + 1][1] * (x - table[row][0]) / 0.5;
-}
-
 MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower,
-                             const std::function<void()>& everyFiveYears) {
+                             const std::function<void()>& everyFiveYears, Superposition method) {
     const int n = runtime::CInt(in.years * 12);
     if (n <= 0) runtime::Raise(runtime::kDivisionByZero);
+    const FieldConstants field = DeriveFieldConstants(in);
+    CheckHoursAtPeak(in.hoursAtPeak);
     const int steps = 2 * n;
     const double T0 = in.groundTemp;
     const double L = in.totalLength;
@@ -44,22 +40,18 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
         t[2 * m - 1] = t[2 * m - 2] + kMonthSeconds - peakHours * 3600;
         t[2 * m] = t[2 * m - 1] + peakHours * 3600;
     }
-    const double alpha = in.diffusivity / kDiffusivityPerSI;
-    const double depth = in.boreDepth * 0.3048;
-    const double ts = runtime::Divide(depth * depth, 9 * alpha);
-    const double rb = in.boreDiameter / 24 * 0.3048;
-    const double mc = in.flow * in.specificHeat * 0.1337 * in.fluidDensity * 60;
-    const double twoPiK = 2 * kPi * in.conductivity;
+    GroundResponse ground(in.gFunction, t, field.ts, method);
+    const double alpha = field.alpha;
+    const double rb = field.rb;
+    const double mc = field.mc;
+    const double twoPiK = field.twoPiK;
 
-    std::vector<double> dq(steps + 1, 0.0), Qa(n + 1, 0.0), Qp(n + 1, 0.0), yc(n + 1, 0.0),
-        yh(n + 1, 0.0), E(steps + 1, 0.0);
+    std::vector<double> Qa(n + 1, 0.0), Qp(n + 1, 0.0), yc(n + 1, 0.0), yh(n + 1, 0.0),
+        E(steps + 1, 0.0);
     std::vector<double> Tb(steps + 3, T0), Tf(steps + 3, T0), EWT(steps + 3, T0),
         ExWT(steps + 3, T0), EWTmax(steps + 3, T0), EWTmin(steps + 3, T0);
     MonthlyResult result;
-    result.inletAvgMaxMin = {{{T0, 0}, {T0, 0}}};
-    result.inletPkMaxMin = {{{T0, 0}, {T0, 0}}};
-    result.outletAvgMaxMin = {T0, T0};
-    result.outletPkMaxMin = {T0, T0};
+    static_cast<TimeStepExtremes&>(result) = ExtremesAtGround(T0);
     std::array<double, 2> energy{};
     std::array<double, 2> qa{};
     double Pc = 0, Ph = 0;
@@ -71,44 +63,39 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
         const int mi = (m - 1) % 12;
         if (!average && (s / 2) % 60 == 0 && everyFiveYears) everyFiveYears();
         double Q = 0;
+        double dq = 0;
         if (average) {
             for (int mode = 0; mode < 2; ++mode) {
                 const double share = 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
-                qa[mode] =
-                    runtime::Divide(in.totalLoads[mi][mode] * 1000 * share, L * 24 * kDays[mi]);
+                qa[mode] = in.totalLoads[mi][mode] * 1000 * share / (L * 24 * kDays[mi]);
             }
             if (rating > kMaxRatingTemp) rating = kMaxRatingTemp;
-            const auto W = Power(pumpPower, rating, qa[0], qa[1]);
+            const auto W = RatedPower(pumpPower, rating, qa[0], qa[1]);
             const double ec = W[0] * L * 24 * kDays[mi] / 1000;
             const double eh = W[1] * L * 24 * kDays[mi] / 1000;
             E[s] = ec + eh;
             energy[0] += ec;
             energy[1] += eh;
             Qa[m] = (-qa[0] - 3.412 * W[0]) + (qa[1] - 3.412 * W[1]);
-            dq[s] = Qa[m] - Qp[m - 1];
+            dq = Qa[m] - Qp[m - 1];
             Q = Qa[m];
         } else {
             std::array<double, 2> qp{};
             for (int mode = 0; mode < 2; ++mode) {
                 qp[mode] = in.peakLoads[mi][mode] * (1 - in.hybridPercent[mode] / 100) / L;
             }
-            const auto W = Power(pumpPower, rating, qa[0], qa[1]);
+            const auto W = RatedPower(pumpPower, rating, qa[0], qa[1]);
             yc[m] = -qp[0] - 3.412 * W[0];
             yh[m] = qp[1] - 3.412 * W[1];
-            Qp[m] =
-                runtime::Divide(yc[m] * in.hoursAtPeak[0] + yh[m] * in.hoursAtPeak[1], peakHours);
-            dq[s] = Qp[m] - Qa[m];
+            Qp[m] = (yc[m] * in.hoursAtPeak[0] + yh[m] * in.hoursAtPeak[1]) / peakHours;
+            dq = Qp[m] - Qa[m];
             Q = Qp[m];
         }
-        double wall = T0;
-        for (int i = 1; i <= s; ++i) {
-            const double x = runtime::Log((t[s] - t[i - 1]) / ts);
-            wall += runtime::Divide(-dq[i], twoPiK) * InterpolateG(in.gFunction, x);
-        }
+        const double wall = ground.AddStep(s, -dq / twoPiK, T0);
         const int slot = s + 2;
         Tb[slot] = wall;
         Tf[slot] = wall - in.boreResistance * Q;
-        EWT[slot] = Tf[slot] + runtime::Divide(L * Q, 2 * mc);
+        EWT[slot] = Tf[slot] + L * Q / (2 * mc);
         ExWT[slot] = 2 * Tf[slot] - EWT[slot];
         if (!average) {
             // The peak pulses stay in force until the next peak step.
@@ -123,23 +110,9 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
         EWTmin[slot] = EWT[slot] + Ph;
         const double exitMax = EWTmax[slot] - L * yc[m - 1] / mc;
         const double exitMin = EWTmin[slot] - L * yh[m - 1] / mc;
-        const double month = m + 1;
-        if (EWT[slot] >= result.inletAvgMaxMin[0][0]) {
-            result.inletAvgMaxMin[0] = {EWT[slot], month};
-            result.outletAvgMaxMin[0] = ExWT[slot];
-        }
-        if (EWT[slot] <= result.inletAvgMaxMin[1][0]) {
-            result.inletAvgMaxMin[1] = {EWT[slot], month};
-            result.outletAvgMaxMin[1] = ExWT[slot];
-        }
-        if (EWTmax[slot] >= result.inletPkMaxMin[0][0]) {
-            result.inletPkMaxMin[0] = {EWTmax[slot], month};
-            result.outletPkMaxMin[0] = exitMax;
-        }
-        if (EWTmin[slot] <= result.inletPkMaxMin[1][0]) {
-            result.inletPkMaxMin[1] = {EWTmin[slot], month};
-            result.outletPkMaxMin[1] = exitMin;
-        }
+        // Shown in report row m + 1, which holds this step's temperatures.
+        KeepExtremes(result, {EWT[slot], ExWT[slot], EWTmax[slot], exitMax, EWTmin[slot], exitMin},
+                     m + 1);
     }
 
     for (int mode = 0; mode < 2; ++mode) {

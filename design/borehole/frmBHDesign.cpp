@@ -23,6 +23,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
+#include "reports/modProjectReports.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -336,7 +337,8 @@ void frmBHDesign::CAGFunctionCheck_Click() {
     useGFunction_ = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();
 }
 
-std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::ReportPrinter;
+std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::ReportPrinter =
+    modProjectReports::PrintBoreholeReport;
 
 void frmBHDesign::Print_Click() {
     Report report;

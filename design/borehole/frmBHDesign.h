@@ -14,17 +14,26 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "design/DesignWindow.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/HourlyLoadsFile.h"
+#include "design/borehole/HourlySimulation.h"
 #include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/BoreholeTables.h"
 #include "platform/FormBuilder.h"
 
 class QAbstractButton;
 class QComboBox;
+class QDateTime;
+class frmAvgBlock;
+namespace runtime {
+class TextFileWriter;
+}
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -308,6 +317,33 @@ private:
     void CATimeDataCommand_Click();
     void RunMonthlySimulation();
     void WriteMonthlyReport(const borehole::MonthlyResult& result);
+    // Hourly run ("H"), its loads file and its report.
+    void connectHourlyData();
+    void CATimeDataHourlyCommand_Click();
+    void RunHourlySimulation();
+    void ReadHourlyLoadsFile();
+    void WriteHourlyReport(const borehole::HourlyResult& result);
+    // The graph of the last monthly run.
+    void connectGraph();
+    void CATimeGraphCommand_Click();
+    // What both runs share: the linked average block window with monthly loads (nullptr after
+    // saying why not), the field and pump, the results kept, the report file.
+    frmAvgBlock* AverageBlockLoads();
+    // Runs a simulation; an unsized design, a missing property or a report that cannot be
+    // written says why and stops.
+    static void RunSimulation(const std::function<void()>& run);
+    borehole::FieldInputs SimulationField() const;
+    borehole::PumpPower SimulationPump(frmAvgBlock& loads);
+    void KeepExtremes(const borehole::TimeStepExtremes& result);
+    static std::filesystem::path NewReportPath(const char* folderName, const char* prefix,
+                                               const QDateTime& now);
+    void WriteReportHeader(runtime::TextFileWriter& report, const QDateTime& now) const;
+    std::string ReportUnitsLine(bool splitPower) const;
+    static std::string ReportRow(int number, std::span<const double> values);
+    void ResizeTimeSteps(int count);
+    void StoreTimeStep(int step, const std::array<double, 8>& values);
+    double ShownTemperature(double fahrenheit) const;
+    double ShownHeatRate(double perFoot) const;
     // Results page.
     void AddResultsPanel();
     void Colour(const QString& name, uint32_t colour);
@@ -341,7 +377,10 @@ private:
     bool useGFunction_ = false;
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
-    int16_t timeStepMetric_ = 0;  // 1: the time-step arrays hold metric values  // a load-balance control is running the Calculate step
+    int16_t timeStepMetric_ = 0;  // 1: the time-step arrays hold metric values
+    // The hourly loads of the last file read, kBtu/h; all 0 before the first.
+    std::unique_ptr<borehole::HourlyLoadTable> hourlyLoads_ =
+        std::make_unique<borehole::HourlyLoadTable>();
     int16_t LOPrintOption_ = 0;
     TimeSteps timeSteps_;
     std::array<std::array<double, 2>, 2> inletAvgMaxMin_{};

@@ -65,6 +65,7 @@ void frmBHDesign::HideTimeStepResults() {
         Button("CATimeDataCommand", index).setVisible(false);
         Button("CATimeGraphCommand", index).setVisible(false);
     }
+    Control<QWidget>(QStringLiteral("CATimeDataHourlyCommand")).setVisible(false);
     timeSteps_.numberOfTimeSteps = 0;
 }
 
@@ -189,6 +190,8 @@ void frmBHDesign::ShowSimulationButtons(bool finished) {
     if (!Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible()) {
         Button("CATimeDataCommand", 0).setEnabled(true);
         Button("CATimeDataCommand", 0).setVisible(true);
+        // The hourly run stands beside the monthly one.
+        Control<QWidget>(QStringLiteral("CATimeDataHourlyCommand")).setVisible(true);
     }
     Button("CATimeDataCommand", 1).setVisible(true);
     if (!finished) return;

@@ -1,12 +1,211 @@
-// The surface-water design window: a document window of the main window, opened any number of times
-// under a registry index 1-50 by New or File Open.
+// The surface-water design window: a document window of the main window, opened any number of
+// times under a registry index 1-50 by New or File Open. It holds one pond or lake loop design
+// (surfacewater::SurfaceWaterDesign, English units) and shows it on seven pages (results, fluid,
+// soil, piping, surface water, extra power, information), in English or metric units.
+//
+// Filling a control never changes the design: code writes are made with the box's signals held
+// back, and only a user's edit runs a box's entry rule. Entry rules repair out-of-range values
+// silently; the water temperature check against the inlet temperatures is the only page rule
+// that says something. A sizing whose length step fails shows the 1 ft fallback in pink with a
+// warning.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "design/DesignLoadsTransfer.h"
 #include "design/DesignWindow.h"
+#include "design/surfacewater/SurfaceWaterDesign.h"
+#include "platform/FormBuilder.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
 
 class frmSWDesign : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit frmSWDesign(Korvane& main) : DesignWindow(main, DesignKind::SurfaceWater) {}
+    explicit frmSWDesign(Korvane& main);
+
+    const surfacewater::SurfaceWaterDesign& design() const { return design_; }
+    surfacewater::SurfaceWaterDesign& design() { return design_; }
+
+    // Lifecycle.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void MetricCheck_Click() override;
+    void InitializeDefaultDesign();
+
+    // Results stale: both Calculate buttons in the stale colour, or in the button face.
+    void MarkResultsStale();
+    void MarkResultsCurrent();
+    bool ResultsMarkedStale() const;
+
+    // Files.
+    void OpenDesignFile(const std::filesystem::path& path);
+    static bool FileExists(const std::filesystem::path& path);
+    void ReadDefaultsFile();
+    void saveZAVFile(const std::filesystem::path& path) override;
+    void saveINIFile() override;
+
+    // Loads transfers of the link.
+    void TransferLoadsVariablesIn() override;
+    void TransferLoadsVariablesOut() override;
+
+    // Printing: Print_Click hands the window to the project report File Print chose, through
+    // ReportPrinter, which the report builders set; options other than the concise (0) and
+    // detailed (1) forms print nothing.
+    enum class Report { Residential, Short, Detailed };
+    static std::function<void(frmSWDesign&, Report)> ReportPrinter;
+    void Print_Click() override;
+
+    // What the finance import reads.
+    double numberOfYears() const override { return design_.numberOfYears; }
+    double seasonalCOP(int mode) const override;
+    double extraKW(int k) const override;
+    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    // The hybrid values exist for the finance import only; a surface-water loop has none.
+    double condenserCapacity2() const override { return 0; }
+    double boilerCapacity2() const override { return 0; }
+    double coolingTowerHours2() const override { return 0; }
+
+    // Results page and the Calculate command (0 on the results page, 1 on the compact panel).
+    void SetResultsCaptions();
+    void ShowResults();
+    void HighlightGoverningMode(int16_t mode);
+    void CACalculateCommand_Click(int index);
+    void CalculateUnitPower();
+    void CalculateFlows();
+
+    // Pages.
+    void SetFluidCaptions();
+    void SetFluidUnits();
+    void FillAntifreezeTable();
+    void SetSoilCaptions();
+    void SetSoilUnits();
+    void GroundTempAtHeaderDepth();
+    void SetPipeCaptions();
+    void SetPipeUnits();
+    void SetWaterCaptions();
+    void SetWaterUnits();
+    void SetExtraPowerCaptions();
+    void SetExtraPowerUnits();
+    void SetInformationCaptions();
+
+    // The compact layout: results summary and compact panel above the tabs.
+    void ToggleCompactLayout();
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    template <typename T>
+    T& Control(const QString& name) const {
+        return platform::Control<T>(*this, name);
+    }
+    static QString Indexed(const char* name, int index);
+    QLineEdit& Box(const char* name, int index) const;
+    QLineEdit& Box(const char* name) const;
+    QLabel& Label(const char* name, int index) const;
+    QComboBox& Combo(const char* name, int index = -1) const;
+    // Code writes: the control shows `text` and its entry rule does not run.
+    void Write(QLineEdit& box, const QString& text);
+    void SetText(const QString& name, const QString& text);
+    void SetText(const char* name, int index, const QString& text);
+    void Colour(const QString& name, uint32_t colour);
+    // A focus-out of a control runs its leave rule; Enter in a box runs `enter` when given.
+    void OnLeave(QWidget& control, std::function<void()> rule);
+    bool isMetric() const;
+    bool isLinked() const;
+    QString Shown(double value, const char* pattern) const;
+
+    void connectHandlers();
+    void connectFluidPage();
+    void connectSoilPage();
+    void connectPipePage();
+    void connectWaterPage();
+    void connectExtraPowerPage();
+    void connectInformationPage();
+    void LayOutForView(bool residential);
+    // Pulls from the loads window that still shows this design, or claims it back.
+    void CheckLoadsWindow();
+    LoadsTransferOptions TransferOptions();
+
+    // Calculate.
+    bool CheckResidentialLimits();
+    void ShowLengthFallback(int32_t errorNumber);
+    void ShowNoLoads();
+
+    // Fluid page.
+    void FLInletTempText_Change(int index);
+    void FLInletTempText_LostFocus(int index);
+    void FLFlowRateText_Change();
+    void FLFlowRateText_LostFocus();
+    void FLStrictText_Change(const char* name, int index);
+    void FLStrictText_LostFocus(const char* name, int index);
+    void FLPercentAntifreezeText_Change();
+    void FLPercentAntifreezeText_LostFocus();
+    void FLFluidTypeCombo_Click();
+    void FLAutoEntryCheck_Click();
+    void FLFreezePointCombo_Click(int row);
+    void ShowFluidTypeName();
+    void ShowSolutionProperties();
+    void PushInletConditions(int mode);
+
+    // Soil page.
+    void SOGroundTempText_Change();
+    void SOGroundTempText_LostFocus();
+    void SOSoilText_Change(bool depth);
+    void SOSoilText_LostFocus(bool depth);
+    void SODayText_Change(int index);
+    void SODayText_LostFocus(int index);
+    void SOSoilTypeCombo_Click();
+    void ShowSoilValue(const char* name);
+
+    // Piping page.
+    void PIParallelLoopsText_Change(int index);
+    void PIParallelLoopsText_LostFocus(int index);
+    void PILoopStyle_Click(int style, int index);
+    void PILoopPipeSizeCombo_Click();
+    void PIHeaderPipeSizeCombo_Click(int index);
+    void PIHeaderNumberText_Change(int index);
+    void PIHeaderNumberText_LostFocus(int index);
+    void PILengthText_Change(const char* name, int index);
+    void PILengthText_LostFocus(const char* name, int index);
+    void PIHeaderLengthText_LostFocus(int index);
+    void EnableBranchControls(bool enabled);
+    void ShowLoopStyle();
+    void ShowPipeSizeNames();
+    double* PipeValue(const char* name, int index);
+
+    // Surface water page.
+    void WALoopTempText_Change(int index);
+    void WALoopTempText_LostFocus(int index);
+    void WAHeaderTempText_Change(int index);
+    void WAHeaderTempText_LostFocus(int index);
+    void WAReferenceText_Change(bool area);
+    void WAReferenceText_LostFocus(bool area);
+    void WASurfaceWaterTypeCombo_Click();
+    void ShowWaterValue(const char* name, int index);
+
+    // Extra power and information pages.
+    void EKWText_Change(int index);
+    void EKWPumpEfficiencyText_Change();
+    void CalculatePumpInputPower();
+    void ShowInformation();
+
+    surfacewater::SurfaceWaterDesign design_;
+    bool activating_ = false;
+    bool calculating_ = false;
+    bool transferringLoads_ = false;
+    LoadsTransferState transfer_;
+    QTabWidget* SWTabs_ = nullptr;
+    std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -156,6 +156,8 @@ TEST_F(FinanceWindowTest, PrintRecalculatesFirst) {
     enter("txtGeoEqvFullLoadHours(0)", "1000");
     enter("txtGeoInstalledCapacity(0)", "120");
     enter("txtGeoSeasonalEfficiency(0)", "13.648");
+    // The report choice that follows is cancelled.
+    whenDialogShows([](QDialog& options) { options.reject(); });
     clickControl("FIPrintCommand");
     EXPECT_EQ(text("lblGeothermalCosts(0)"), "791.32");
 }

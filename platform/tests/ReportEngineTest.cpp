@@ -46,6 +46,41 @@ TEST_F(ReportEngine, FilledCaptionsAndHiddenSectionsAndControls) {
                               "Page 1 of 1"}));
 }
 
+TEST_F(ReportEngine, ATextBoxWithAFormatPrintsItsNumbersInThatPattern) {
+    // Watts in two decimals with thousands grouped; the lamp names are texts and print as is.
+    static constexpr ReportControlSpec kFormatted[] = {{.name = "txtLamp",
+                                                        .kind = TextBox,
+                                                        .width = 2000,
+                                                        .height = 240,
+                                                        .dataMember = "Lamps",
+                                                        .dataField = "Lamp",
+                                                        .dataFormat = "0.00"},
+                                                       {.name = "txtWatts",
+                                                        .kind = TextBox,
+                                                        .left = 2700,
+                                                        .width = 1000,
+                                                        .height = 240,
+                                                        .dataMember = "Lamps",
+                                                        .dataField = "Watts",
+                                                        .dataFormat = "#,##0.00"}};
+    static constexpr ReportSectionSpec kSections[] = {
+        {.name = "Projects_Header", .kind = ReportSectionKind::GroupHeader},
+        {.name = "Rooms_Header", .kind = ReportSectionKind::GroupHeader},
+        {.name = "Lamps_Detail",
+         .kind = ReportSectionKind::Detail,
+         .height = 300,
+         .controls = kFormatted},
+        {.name = "Rooms_Footer", .kind = ReportSectionKind::GroupFooter},
+        {.name = "Projects_Footer", .kind = ReportSectionKind::GroupFooter}};
+    database.Execute("UPDATE \"Lamp Table\" SET Watts = 1234.5 WHERE Lamp = 'Desk'");
+    const auto formatted = BuildReport(
+        {.name = "rptLamps", .dataMember = "Projects", .reportWidth = 9000, .sections = kSections},
+        source);
+    const auto pages = PrintedPages(*formatted);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], (Page{"Ceiling 60.00", "Desk 1,234.50", "Strip 25.00", "Reading 15.00"}));
+}
+
 TEST_F(ReportEngine, PagesRepeatTheirHeaderAndFooterAndCountThemselves) {
     // Tall lamp bands that are kept together push the third lamp to a second page.
     report->Sections().Item("Lamps_Detail").SetHeight(4000);

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/tests/MainWindowFixture.h"
+#include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "platform/ProgramFolder.h"
 
@@ -32,6 +33,27 @@ protected:
         auto* window = qobject_cast<frmBHDesign*>(main().ActiveForm());
         if (window == nullptr) throw std::runtime_error("no borehole window");
         return *window;
+    }
+
+    // A design file linked to the average block loads window of the example house, with the
+    // shipped pump catalogue and zone file laid out in the program folder.
+    std::filesystem::path linkedDesign() {
+        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
+        const auto program = platform::ProgramFolder();
+        std::filesystem::remove_all(program / "pumps");
+        std::filesystem::copy(source / "pumps", program / "pumps",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(program / "zones");
+        std::filesystem::copy(source / "zones" / "Example House.zon",
+                              program / "zones" / "Example House.zon",
+                              std::filesystem::copy_options::overwrite_existing);
+        borehole::BoreholeDesignFile file;
+        file.information = NewProjectInformation();
+        file.design = borehole::NewBoreholeDesign(false);
+        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
+        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
+        borehole::WriteBoreholeDesignFile(path, file);
+        return path;
     }
 
     // File Open of `path`; the window it opened.

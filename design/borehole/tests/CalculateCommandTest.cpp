@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <fstream>
 
 #include "app/modResource.h"
 #include "design/borehole/BoreholeFiles.h"
@@ -12,27 +13,7 @@
 namespace borehole_tests {
 namespace {
 
-class CalculateCommandTest : public BoreholeWindowTest {
-protected:
-    std::filesystem::path linkedDesign() {
-        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
-        const auto program = platform::ProgramFolder();
-        std::filesystem::remove_all(program / "pumps");
-        std::filesystem::copy(source / "pumps", program / "pumps",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(program / "zones");
-        std::filesystem::copy(source / "zones" / "Example House.zon",
-                              program / "zones" / "Example House.zon",
-                              std::filesystem::copy_options::overwrite_existing);
-        borehole::BoreholeDesignFile file;
-        file.information = NewProjectInformation();
-        file.design = borehole::NewBoreholeDesign(false);
-        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
-        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
-        borehole::WriteBoreholeDesignFile(path, file);
-        return path;
-    }
-};
+class CalculateCommandTest : public BoreholeWindowTest {};
 
 TEST_F(CalculateCommandTest, WithoutLoadsItSaysSoAndResetsTheLoadBalance) {
     frmBHDesign& w = newWindow();
@@ -182,6 +163,97 @@ TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport
         EXPECT_EQ(lines[10].substr(42, 3), "62.");
     }
     EXPECT_EQ(reports, 1);
+}
+
+// The report files in `folder` whose names start with `prefix`, each as its lines.
+std::vector<std::vector<std::string>> ReportsIn(const std::filesystem::path& folder,
+                                                const std::string& prefix) {
+    std::vector<std::vector<std::string>> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::ifstream file(entry.path());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        reports.push_back(lines);
+    }
+    return reports;
+}
+
+TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesItsReport) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_TRUE(shown(w, "CATimeDataHourlyCommand"));
+    const auto program = platform::ProgramFolder();
+    std::filesystem::remove_all(program / "Hourly Data");
+    std::string day = "loads\r\nkBtu/h\r\nHour,Date,Heating,Cooling\r\n";
+    for (int hour = 0; hour < 48; ++hour) {
+        day += "h," + std::to_string(1 + hour / 24) + "/1/2005 " + std::to_string(hour % 24) +
+               ":00," + std::to_string(hour % 24 < 12 ? 30 : 0) + "," +
+               std::to_string(hour % 24 < 12 ? 0 : 20) + "\r\n";
+    }
+    const auto loadsFile = program / "loads" / "two days.csv";
+    writeFile(loadsFile, day);
+    w.design().numberOfYears = 2;  // more hours than the file's year holds
+    dialogs.messages.clear();
+    dialogs.fileAnswers.push_back(QString::fromStdString(loadsFile.string()));
+    clickOn(w, "CATimeDataHourlyCommand");
+    if (!messageTexts().empty() && messageTexts()[0] == modResource::ResourceQText(9047)) {
+        GTEST_SKIP() << "the example zone has no monthly loads";
+    }
+    ASSERT_FALSE(dialogs.fileDialogs.empty());
+    EXPECT_FALSE(dialogs.fileDialogs.back().save);
+    EXPECT_EQ(dialogs.fileDialogs.back().filterIndex, 3);
+    EXPECT_TRUE(dialogs.fileDialogs.back().initialDirectory.endsWith("Hourly Data Files"));
+    ASSERT_FALSE(messageTexts().empty());
+    EXPECT_EQ(messageTexts()[0], modResource::ResourceQText(9291));
+    EXPECT_EQ(w.numberOfTimeSteps(), 8760);
+    const frmBHDesign::TimeSteps& steps = w.timeSteps();
+    ASSERT_EQ(steps.EWTIn.size(), 8761u);
+    EXPECT_EQ(steps.timeCountIn[8760], 8760);
+    EXPECT_EQ(steps.minEWTIn, steps.EWTIn);
+    EXPECT_EQ(steps.maxEWTIn, steps.EWTIn);
+    EXPECT_NE(steps.EWTIn[5], w.design().groundTemp);  // hour 5 heats
+    // The reports folder was made; one report of the year's hours under its titles.
+    const auto reports = ReportsIn(program / "Hourly Data", "HourlyData_");
+    ASSERT_EQ(reports.size(), 1u);
+    const std::vector<std::string>& lines = reports[0];
+    ASSERT_EQ(lines.size(), 10u + 8760u);
+    EXPECT_EQ(lines[7].rfind("Hours            Q           Power  Power - Heating    Power - CoolingT Borewall", 0), 0u);
+    EXPECT_EQ(lines[10].rfind(" 1 ", 0), 0u);
+    EXPECT_EQ(lines.back().rfind(" 8760 ", 0), 0u);
+    // The graph draws monthly results only.
+    dialogs.messages.clear();
+    clickOn(w, "CATimeGraphCommand(0)");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(9069)});
+}
+
+TEST_F(CalculateCommandTest, AFailedLoadsFileReadSaysWhyAndTheRunGoesOn) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    clickOn(w, "CACalculateCommand(0)");
+    w.design().numberOfYears = 1.0 / 365;  // one day
+    const auto loadsFile = platform::ProgramFolder() / "loads" / "bad date.csv";
+    writeFile(loadsFile, "a\nb\nc\nh,13/45/2005 1:00,1,2\n");
+    struct Case {
+        platform::FileDialogResult answer;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {std::nullopt, "Cancel was selected."},
+        {QString::fromStdString(loadsFile.string()), "Type mismatch"},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(c.answer);
+        clickOn(w, "CATimeDataHourlyCommand");
+        if (messageTexts().size() > 1 && messageTexts()[1] == modResource::ResourceQText(9047)) {
+            GTEST_SKIP() << "the example zone has no monthly loads";
+        }
+        ASSERT_FALSE(messageTexts().empty());
+        EXPECT_EQ(messageTexts()[0].split('\n')[0], c.firstLine);
+        EXPECT_EQ(w.numberOfTimeSteps(), 24);  // the run went on
+    }
+    // A date it cannot read tells which forms it reads.
+    EXPECT_TRUE(messageTexts()[0].endsWith(modResource::ResourceQText(9293)));
 }
 
 // A residential design of one zone whose cooling peak is `peak` kBtu/h.

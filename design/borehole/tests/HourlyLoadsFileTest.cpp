@@ -63,6 +63,30 @@ TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
     EXPECT_EQ(ErrorOf(platform::ProgramFolder() / "none.csv", *table), runtime::kFileNotFound);
 }
 
+TEST(HourlyLoadsFile, ReadsCalendarDatesWithATimeOfDay) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1/1/2005 1:00", true},
+        {"12/31/2005 23:59:59", true},
+        {" 1/1/05 12:00 am ", true},
+        {"2004-02-29 0:00", true},
+        {"2/29/2004 11:30 PM", true},
+        // Not a day of the calendar, or not a time of day.
+        {"2/29/2005 1:00", false},
+        {"13/1/2005 1:00", false},
+        {"4/31/2005 1:00", false},
+        {"1/1/2005 24:00", false},
+        {"1/1/2005 13:00 PM", false},
+        {"1/1/2005 1:60", false},
+        // Not the form.
+        {"1/1/2005", false},
+        {"1/1/2005 1:0", false},
+        {"1/1/20051:00", false},
+        {"2005-1-1 1:00 x", false},
+        {"", false},
+    };
+    for (const auto& [text, isDate] : cases) EXPECT_EQ(IsDateAndTime(text), isDate) << text;
+}
+
 TEST(HourlyLoadsFile, AYearFillsRowsUpTo8760AndNoMore) {
     std::string text = kHeader;
     for (int hour = 0; hour < kHourlyRows; ++hour) text += "h,1/1/2005 0:00,1,2\n";

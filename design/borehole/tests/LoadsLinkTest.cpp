@@ -266,6 +266,7 @@ TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {
 TEST_F(LoadsLinkTest, PrintHandsTheChosenReportToTheReportBuilders) {
     frmBHDesign& w = newWindow();
     std::vector<std::pair<frmBHDesign::Report, bool>> printed;
+    const auto reportPrinter = frmBHDesign::ReportPrinter;
     frmBHDesign::ReportPrinter = [&](frmBHDesign& window, frmBHDesign::Report report, bool fill) {
         EXPECT_EQ(&window, &w);
         printed.emplace_back(report, fill);
@@ -285,6 +286,7 @@ TEST_F(LoadsLinkTest, PrintHandsTheChosenReportToTheReportBuilders) {
                            {Report::TemperaturesSimple, true},
                            {Report::Residential, false},
                        }));
+    frmBHDesign::ReportPrinter = reportPrinter;
 }
 
 }  // namespace

@@ -1,31 +1,23 @@
 // The monthly simulation against hand calculations on a field whose g-function is constant,
-// the month count, the table lookup and the seasonal COP.
+// the month count, the table lookup, the seasonal COP, the fields it refuses, and the lag table
+// against the superposition as written.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "design/borehole/MonthlySimulation.h"
+#include "design/borehole/tests/SimulatedField.h"
+#include "runtime/RunTimeError.h"
 
 namespace borehole {
 namespace {
 
 MonthlyInputs OneMonthField() {
     MonthlyInputs in;
-    in.groundTemp = 50;
-    in.conductivity = 1;
-    in.diffusivity = 1;
-    in.boreDiameter = 6;
-    in.boreResistance = 0.2;
-    in.fluidDensity = 62.4;
-    in.specificHeat = 1;
-    in.totalLength = 1000;
-    in.boreDepth = 100;
-    in.flow = 10;
+    static_cast<FieldInputs&>(in) = SmallField([](double) { return 1.0; });
     in.years = 1.0 / 12;
     in.hoursAtPeak = {2, 2};
     in.totalLoads[0] = {0, 744};  // 1 Btu/(h ft) of heating over January's 744 h
-    for (int row = 0; row < modGFunction::kTableRows; ++row)
-        in.gFunction[row] = {-15 + 0.5 * row, 1};
     return in;
 }
 
@@ -77,6 +69,74 @@ TEST(MonthlySimulation, TheTableIsReadLinearlyAndHeldAtItsEnds) {
     EXPECT_DOUBLE_EQ(InterpolateG(table, -20), 0);
     EXPECT_DOUBLE_EQ(InterpolateG(table, 8), 46);
     EXPECT_DOUBLE_EQ(InterpolateG(table, 9), 50);  // held, not interpolated
+}
+
+TEST(MonthlySimulation, TheLagTableGivesTheNumbersOfTheLoopAsWritten) {
+    MonthlyInputs in = OneMonthField();
+    // A g-function that rises with ln(t/ts), as a real field's does.
+    static_cast<FieldInputs&>(in) = SmallField([](double x) { return 6 + 0.4 * x + 0.01 * x * x; });
+    in.years = 3;
+    in.hoursAtPeak = {6, 4.5};
+    for (int month = 0; month < 12; ++month) {
+        in.totalLoads[month] = {300.0 * month, 2000.0 - 100 * month};
+        in.peakLoads[month] = {20000.0 + 500 * month, 30000.0 - 800 * month};
+    }
+    const PumpPower pump = [](double rating, double qc, double qh) {
+        return std::array<double, 2>{qc / (4 + rating / 100) / 3.412, qh / 3.5 / 3.412};
+    };
+    const MonthlyResult asWritten = SimulateMonths(in, pump, {}, Superposition::kAsWritten);
+    const MonthlyResult fast = SimulateMonths(in, pump, {}, Superposition::kLagTable);
+    ASSERT_EQ(fast.rows.size(), 36u);
+    for (size_t m = 0; m < fast.rows.size(); ++m) {
+        const MonthRow& a = asWritten.rows[m];
+        const MonthRow& b = fast.rows[m];
+        EXPECT_EQ(a.TBore, b.TBore) << m;
+        EXPECT_EQ(a.EWT, b.EWT) << m;
+        EXPECT_EQ(a.minEWT, b.minEWT) << m;
+        EXPECT_EQ(a.maxEWT, b.maxEWT) << m;
+    }
+    EXPECT_EQ(asWritten.inletPkMaxMin, fast.inletPkMaxMin);
+    EXPECT_EQ(asWritten.seasonalCOP, fast.seasonalCOP);
+    // The field does respond: the temperatures move away from the ground's.
+    EXPECT_NE(fast.rows.back().TBore, in.groundTemp);
+}
+
+TEST(MonthlySimulation, AFieldThatCannotBeSimulatedIsRefusedBeforeTheRun) {
+    struct Case {
+        const char* what;
+        void (*change)(MonthlyInputs&);
+        int error;
+    };
+    const Case cases[] = {
+        {"no length", [](MonthlyInputs& in) { in.totalLength = 0; }, runtime::kDivisionByZero},
+        {"no bores", [](MonthlyInputs& in) { in.boreDepth = 0; }, runtime::kDivisionByZero},
+        {"no flow", [](MonthlyInputs& in) { in.flow = 0; }, runtime::kDivisionByZero},
+        {"no conductivity", [](MonthlyInputs& in) { in.conductivity = 0; },
+         runtime::kDivisionByZero},
+        {"no diffusivity", [](MonthlyInputs& in) { in.diffusivity = 0; },
+         runtime::kDivisionByZero},
+        {"no months", [](MonthlyInputs& in) { in.years = 0.04; }, runtime::kDivisionByZero},
+        {"no cooling peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {0, 2}; },
+         runtime::kInvalidProcedureCall},
+        {"negative heating peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {2, -1}; },
+         runtime::kInvalidProcedureCall},
+        {"peaks fill the month", [](MonthlyInputs& in) { in.hoursAtPeak = {400, 344}; },
+         runtime::kInvalidProcedureCall},
+    };
+    for (const Case& c : cases) {
+        MonthlyInputs in = OneMonthField();
+        c.change(in);
+        int error = 0;
+        try {
+            SimulateMonths(in, {});
+        } catch (const runtime::RunTimeError& raised) {
+            error = raised.number();
+        }
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+    MonthlyInputs in = OneMonthField();
+    in.hoursAtPeak = {400, 343};  // just below the month
+    EXPECT_NO_THROW(SimulateMonths(in, {}));
 }
 
 }  // namespace

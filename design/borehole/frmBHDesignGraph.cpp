@@ -1,0 +1,90 @@
+// The graph button of the borehole window: the results of the last Monthly Data run in a new
+// graph window, in the units the window shows now.
+#include <QAbstractButton>
+#include <QValueAxis>
+
+#include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmGraph.h"
+#include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
+
+namespace {
+
+constexpr int kRecalculateText = 9069;
+constexpr int kPeriodText = 9073;
+constexpr int kFirstSeriesText = 9074;
+
+// How the stored values reach the units shown: the run's units or the other system.
+enum class Conversion { None, ToMetric, ToEnglish };
+
+double Temperature(double value, Conversion conversion) {
+    switch (conversion) {
+        case Conversion::ToMetric:
+            return (value - 32) * 5 / 9;
+        case Conversion::ToEnglish:
+            return value * 9 / 5 + 32;
+        case Conversion::None:
+            break;
+    }
+    return value;
+}
+
+double HeatRate(double value, Conversion conversion) {
+    switch (conversion) {
+        case Conversion::ToMetric:
+            return value / 3.412 / 0.3048;
+        case Conversion::ToEnglish:
+            return value * 3.412 * 0.3048;
+        case Conversion::None:
+            break;
+    }
+    return value;
+}
+
+}  // namespace
+
+void frmBHDesign::connectGraph() {
+    for (int index = 0; index <= 1; ++index) {
+        platform::ConnectTrapped(&Button("CATimeGraphCommand", index), &QAbstractButton::clicked,
+                                 this, [this] { CATimeGraphCommand_Click(); });
+    }
+}
+
+void frmBHDesign::CATimeGraphCommand_Click() {
+    const TimeSteps& steps = timeSteps_;
+    const int n = steps.numberOfTimeSteps;
+    // Only a monthly run over the whole prediction time can be drawn.
+    if (design_.numberOfYears * 12 != static_cast<double>(n)) {
+        platform::MsgBox(modResource::ResourceQText(kRecalculateText));
+        return;
+    }
+    const bool metric = isMetric();
+    Conversion conversion = Conversion::None;
+    if (metric && timeStepMetric_ == 0) conversion = Conversion::ToMetric;
+    if (!metric && timeStepMetric_ == 1) conversion = Conversion::ToEnglish;
+
+    // Rows 2 to N of the results; element 1 is not drawn.
+    modGraph::ChartTable table;
+    table.periodTitle = modResource::ResourceQText(kPeriodText);
+    for (int s = 0; s < modGraph::kSeriesCount; ++s) {
+        table.seriesNames[s] = modResource::ResourceQText(kFirstSeriesText + s);
+    }
+    for (int i = 2; i <= n; ++i) {
+        table.rowLabels.append(QStringLiteral(" %1").arg(i - 2));
+        table.rows.push_back({HeatRate(steps.QIn[i], conversion), steps.powerIn[i],
+                              Temperature(steps.TBoreIn[i], conversion),
+                              Temperature(steps.TfIn[i], conversion),
+                              Temperature(steps.ExWTIn[i], conversion),
+                              Temperature(steps.EWTIn[i], conversion),
+                              Temperature(steps.minEWTIn[i], conversion),
+                              Temperature(steps.maxEWTIn[i], conversion)});
+    }
+
+    auto* graph = new frmGraph(korvane());
+    modGraph::GraphChart& chart = graph->MSChart1();
+    chart.axisY().setTitleText(modResource::ResourceQText(metric ? 9082 : 9083));
+    chart.axisY2().setTitleText(modResource::ResourceQText(metric ? 9084 : 9085));
+    modGraph::LoadChartData(chart, table, true);
+    graph->Show();
+}

@@ -1,0 +1,114 @@
+// The hourly run ("H") of the borehole window: choose the hourly loads file, simulate the sized
+// field hour by hour over at most one year, keep the extremes and seasonal COPs, fill the
+// time-step arrays and write the Hourly Data report. The results panel is not refreshed.
+#include <QAbstractButton>
+#include <QDateTime>
+
+#include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/frmAvgBlock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr int kOneYearOnlyText = 9291;
+constexpr int kDateFormsText = 9293;
+// The common dialog's error for Cancel.
+constexpr int32_t kCancelSelected = 32755;
+
+std::string Text(int32_t id) { return modResource::ResourceQText(id).toStdString(); }
+
+}  // namespace
+
+void frmBHDesign::connectHourlyData() {
+    platform::ConnectTrapped(&Control<QAbstractButton>(QStringLiteral("CATimeDataHourlyCommand")),
+                             &QAbstractButton::clicked, this,
+                             [this] { CATimeDataHourlyCommand_Click(); });
+}
+
+void frmBHDesign::CATimeDataHourlyCommand_Click() {
+    RunSimulation([this] { RunHourlySimulation(); });
+}
+
+void frmBHDesign::RunHourlySimulation() {
+    // The file comes first, whatever the link; a failed read has said so and the run goes on
+    // with the loads the table holds.
+    ReadHourlyLoadsFile();
+    frmAvgBlock* loads = AverageBlockLoads();
+    if (loads == nullptr) return;
+    int32_t hours = borehole::HourCount(design_.numberOfYears);
+    if (hours <= 0) runtime::Raise(runtime::kDivisionByZero);
+    if (hours > borehole::kHoursPerYear) {
+        // The loads file holds one year.
+        platform::MsgBox(modResource::ResourceQText(kOneYearOnlyText), platform::Buttons::OK,
+                         platform::Icon::Information);
+        hours = borehole::kHoursPerYear;
+    }
+    Sizing().BuildGFunctionTable();
+    const borehole::FieldInputs field = SimulationField();
+    const borehole::PumpPower power = SimulationPump(*loads);
+    const borehole::HourlyResult result =
+        borehole::SimulateHours(field, *hourlyLoads_, hours, power);
+    KeepExtremes(result);
+    WriteHourlyReport(result);
+}
+
+void frmBHDesign::ReadHourlyLoadsFile() {
+    platform::FileDialogRequest request;
+    request.filter = QStringLiteral(
+        "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv");
+    request.filterIndex = 3;
+    request.initialDirectory = QString::fromStdString(
+        platform::ProgramPath("\\Hourly Data\\Hourly Data Files").string());
+    try {
+        const platform::FileDialogResult chosen = platform::GetOpenFileName(request, this);
+        if (!chosen) throw runtime::RunTimeError(kCancelSelected, "Cancel was selected.");
+        borehole::ReadHourlyLoadsFile(chosen->toStdString(), *hourlyLoads_);
+    } catch (const runtime::RunTimeError& error) {
+        QString text = QString::fromStdString(error.description());
+        // A date the reader does not know: say which forms it reads.
+        if (error.number() == runtime::kTypeMismatch) {
+            text += QStringLiteral("\n") + modResource::ResourceQText(kDateFormsText);
+        }
+        platform::MsgBox(text);
+    }
+}
+
+void frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
+    const QDateTime now = QDateTime::currentDateTime();
+    runtime::TextFileWriter report(NewReportPath("Hourly Data", "HourlyData_", now));
+    WriteReportHeader(report, now);
+    // No blank between the cooling power title and "T Borewall".
+    report.WriteLine(Text(9207) + std::string(12, ' ') + Text(9074) + std::string(11, ' ') +
+                     Text(9075) + "  Power - Heating  " + "  Power - Cooling" + Text(9076) +
+                     std::string(8, ' ') + Text(9077) + std::string(7, ' ') + Text(9078) +
+                     std::string(2, ' ') + Text(9079) + std::string(3, ' ') + Text(9080) +
+                     std::string(2, ' ') + Text(9081));
+    report.WriteLine(ReportUnitsLine(true));
+    report.WriteLine(" ");
+
+    const int hours = static_cast<int>(result.rows.size());
+    for (int h = 1; h <= hours; ++h) {
+        const borehole::HourRow& row = result.rows[h - 1];
+        const double EWT = ShownTemperature(row.EWT);
+        const double values[] = {ShownHeatRate(row.Q),       row.power,
+                                 row.heating,                row.cooling,
+                                 ShownTemperature(row.TBore), ShownTemperature(row.Tf),
+                                 ShownTemperature(row.ExWT), EWT,
+                                 EWT,                        EWT};
+        report.WriteLine(ReportRow(h, values));
+    }
+    // The window keeps the rows only once the report is whole.
+    report.Commit();
+    ResizeTimeSteps(hours);
+    for (int h = 1; h <= hours; ++h) {
+        const borehole::HourRow& row = result.rows[h - 1];
+        const double EWT = ShownTemperature(row.EWT);
+        StoreTimeStep(h, {ShownHeatRate(row.Q), row.power, ShownTemperature(row.TBore),
+                          ShownTemperature(row.Tf), ShownTemperature(row.ExWT), EWT, EWT, EWT});
+    }
+}

@@ -1,0 +1,188 @@
+// What the Monthly Data and hourly runs of the borehole window share: the average block loads
+// they need, the field and pump they simulate, the extremes and time-step arrays they leave on
+// the window, and the report file's name, header and rows.
+#include <QCheckBox>
+#include <QDateTime>
+#include <filesystem>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "design/borehole/frmBHDesign.h"
+#include "loads/frmAvgBlock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/Format.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
+
+namespace {
+
+constexpr int kNeedsAverageBlocksText = 9048;
+constexpr int kNeedsMonthlyLoadsText = 9047;
+constexpr int kNoPumpText = 9021;
+constexpr int kPrintZone = 14;
+
+std::string Text(int32_t id) { return modResource::ResourceQText(id).toStdString(); }
+
+// Values start at the next multiple of 14 columns, as the print statement's zones put them.
+void AppendZoned(std::string& line, const std::string& value) {
+    if (!line.empty()) line.append(kPrintZone - line.size() % kPrintZone, ' ');
+    line += value;
+}
+
+}  // namespace
+
+void frmBHDesign::RunSimulation(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const runtime::RunTimeError& error) {
+        platform::MsgBox(QString::fromStdString(error.warningText()));
+    }
+}
+
+frmAvgBlock* frmBHDesign::AverageBlockLoads() {
+    auto* loads = dynamic_cast<frmAvgBlock*>(LoadsHome());
+    if (linkType() != QLatin1String("frmAvgBlock") ||
+        !korvane().registry().frmAvgBlockWindowExists() || loads == nullptr) {
+        platform::MsgBox(modResource::ResourceQText(kNeedsAverageBlocksText));
+        return nullptr;
+    }
+    loads->calculateTotalsAndPeakMax();
+    if (loads->yearTotal(0) == 0 && loads->yearTotal(1) == 0) {
+        platform::MsgBox(modResource::ResourceQText(kNeedsMonthlyLoadsText));
+        return nullptr;
+    }
+    return loads;
+}
+
+borehole::FieldInputs frmBHDesign::SimulationField() const {
+    const borehole::SizingResults& r = design_.results;
+    // The longer mode governs; equal lengths take the heating length and flow.
+    const int mode = r.requiredLength[0] > r.requiredLength[1] ? 0 : 1;
+    borehole::FieldInputs in;
+    in.groundTemp = design_.groundTemp;
+    in.conductivity = design_.thermalConductivity;
+    in.diffusivity = design_.thermalDiffusivity;
+    in.boreDiameter = design_.boreholeDiameter;
+    in.boreResistance = design_.boreholeResistance;
+    in.fluidDensity = design_.fluidDensity;
+    in.specificHeat = design_.specificHeat;
+    const int16_t bores = design_.boreholeNumber;
+    if (design_.fixedLengthMode) {
+        in.boreDepth = design_.fixedLength;
+        in.totalLength = bores * design_.fixedLength;
+    } else {
+        in.totalLength = r.requiredLength[mode];
+        in.boreDepth = bores != 0 ? in.totalLength / bores : 0;
+    }
+    in.flow = r.systemFlowRate[mode];
+    in.years = design_.numberOfYears;
+    in.hybridPercent = r.hybridPercent;
+    in.peakOnly = r.peakOnly;
+    in.gFunction = sizing_.gFunctionTable;
+    return in;
+}
+
+borehole::PumpPower frmBHDesign::SimulationPump(frmAvgBlock& loads) {
+    loads.LOSelectCommand_Click();
+    loads.LOCancelCommand_Click();
+    auto pump = std::make_shared<heatpumps::pump>();
+    loads.LOGetActivePump(*pump);
+    const auto* custom = loads.findChild<QCheckBox*>(QStringLiteral("LOCustomPumpCheck"));
+    if (pump->name == "No Pump" || (custom != nullptr && custom->isChecked())) {
+        platform::MsgBox(modResource::ResourceQText(kNoPumpText));
+        return {};
+    }
+    frmAvgBlock* window = &loads;
+    return [window, pump](double rating, double cooling, double heating) {
+        MiniPump rated;
+        window->LOGetWatts(*pump, rated, 0, rating, cooling, heating);
+        // A mode rated at a COP of 0 keeps the pump's kW where the run wants W per foot: it
+        // has no power to give.
+        const auto perFoot = [&rated](int mode) {
+            return rated.efficiency(mode) != 0 ? rated.watts(mode) : 0.0;
+        };
+        return std::array<double, 2>{perFoot(0), perFoot(1)};
+    };
+}
+
+void frmBHDesign::KeepExtremes(const borehole::TimeStepExtremes& result) {
+    inletAvgMaxMin_ = result.inletAvgMaxMin;
+    inletPkMaxMin_ = result.inletPkMaxMin;
+    outletAvgMaxMin_ = result.outletAvgMaxMin;
+    outletPkMaxMin_ = result.outletPkMaxMin;
+    design_.results.seasonalCOP[0] = result.seasonalCOP[0];
+    design_.results.seasonalCOP[1] = result.seasonalCOP[1];
+}
+
+std::filesystem::path frmBHDesign::NewReportPath(const char* folderName, const char* prefix,
+                                                 const QDateTime& now) {
+    // The program ships without report folders; the first report makes its own.
+    const auto folder = platform::ProgramFolder() / folderName;
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed) runtime::Raise(runtime::kPathNotFound);
+    return folder / (prefix + now.toString(QStringLiteral("MM-dd-yyyy_hh_mm_ss")).toStdString() +
+                     ".txt");
+}
+
+void frmBHDesign::WriteReportHeader(runtime::TextFileWriter& report, const QDateTime& now) const {
+    const std::string zoneFile =
+        LoadsHome() != nullptr ? LoadsHome()->workingZoneFile().toStdString() : std::string();
+    report.WriteLine(Text(1001));
+    report.WriteLine(Text(2902) + " " + projectName().toStdString());
+    report.WriteLine(Text(1503) + ": " + FileName().toStdString());
+    report.WriteLine(Text(2815) + " " + Text(1503) + ": " + zoneFile);
+    report.WriteLine(Text(2904) + " " +
+                     now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")).toStdString());
+    report.WriteLine(Text(1014) + ": " + Text(isMetric() ? 1015 : 1016));
+    report.WriteLine(" ");
+}
+
+std::string frmBHDesign::ReportRow(int number, std::span<const double> values) {
+    std::string line = " " + std::to_string(number) + " ";
+    for (double value : values) AppendZoned(line, runtime::Format(value, "###,###.##"));
+    return line;
+}
+
+void frmBHDesign::ResizeTimeSteps(int count) {
+    TimeSteps& steps = timeSteps_;
+    steps.timeCountIn.assign(count + 1, 0);
+    for (auto* values : {&steps.QIn, &steps.powerIn, &steps.TBoreIn, &steps.TfIn, &steps.ExWTIn,
+                         &steps.EWTIn, &steps.minEWTIn, &steps.maxEWTIn}) {
+        values->assign(count + 1, 0.0);
+    }
+    timeStepMetric_ = isMetric() ? 1 : 0;
+    steps.numberOfTimeSteps = static_cast<int16_t>(count);
+}
+
+void frmBHDesign::StoreTimeStep(int step, const std::array<double, 8>& values) {
+    TimeSteps& steps = timeSteps_;
+    steps.timeCountIn[step] = static_cast<int16_t>(step);
+    std::vector<double>* columns[] = {&steps.QIn,   &steps.powerIn, &steps.TBoreIn,
+                                      &steps.TfIn,  &steps.ExWTIn,  &steps.EWTIn,
+                                      &steps.minEWTIn, &steps.maxEWTIn};
+    for (size_t column = 0; column < values.size(); ++column) (*columns[column])[step] = values[column];
+}
+
+double frmBHDesign::ShownTemperature(double fahrenheit) const {
+    return isMetric() ? (fahrenheit - 32) * 5 / 9 : fahrenheit;
+}
+
+double frmBHDesign::ShownHeatRate(double perFoot) const {
+    return isMetric() ? perFoot / 3.412 / 0.3048 : perFoot;  // W/m or Btu/(h ft)
+}
+
+std::string frmBHDesign::ReportUnitsLine(bool splitPower) const {
+    // The power columns in kWh in both systems, then six temperature columns.
+    const std::string powers = splitPower ? "( kW-hr )     ( kW-hr )     ( kW-hr )" : "( kW-hr )";
+    const auto line = [&powers](const char* head, const char* q, int afterPower, const char* t,
+                                std::initializer_list<int> gaps) {
+        std::string text = std::string(head) + q + "     " + powers + std::string(afterPower, ' ');
+        text += t;
+        for (int gap : gaps) text += std::string(gap, ' ') + t;
+        return text;
+    };
+    return isMetric() ? line("  #            ", "( W/m )", 6, "( C )", {9, 8, 10, 9, 9})
+                      : line("  #          ", "(Btu/hr*ft)", 5, "( F )", {8, 11, 10, 8, 8});
+}

@@ -1,0 +1,146 @@
+// The hourly simulation: the hour count, a hand calculation on a field whose g-function is
+// constant, the seasonal COP over the hours simulated, a year from a generated loads file, and
+// the lag table against the superposition as written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "design/borehole/HourlySimulation.h"
+#include "design/borehole/tests/SimulatedField.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+
+namespace borehole {
+namespace {
+
+FieldInputs SmallField() {
+    return borehole::SmallField([](double x) { return 6 + 0.4 * x; });
+}
+
+TEST(HourlySimulation, HoursAreYearsTimes8760RoundedHalfToEven) {
+    EXPECT_EQ(HourCount(1), 8760);
+    EXPECT_EQ(HourCount(0.5), 4380);
+    EXPECT_EQ(HourCount(20), 175200);  // beyond a 16-bit count; the window limits it
+    EXPECT_EQ(HourCount(0.5 / 8760), 0);
+    EXPECT_EQ(HourCount(1.5 / 8760), 2);
+}
+
+TEST(HourlySimulation, TheFirstHourFollowsTheHandCalculation) {
+    const FieldInputs in = borehole::SmallField([](double) { return 1.0; });
+    auto loads = std::make_unique<HourlyLoadTable>();
+    (*loads)[0] = {99, 99};  // row 0 is not an hour
+    (*loads)[1] = {0, 1};    // 1 kBtu/h of heating: 1 Btu/(h ft)
+    const HourlyResult result = SimulateHours(in, *loads, 2, {});
+    ASSERT_EQ(result.rows.size(), 2u);
+    const HourRow& first = result.rows[0];
+    EXPECT_DOUBLE_EQ(first.Q, 1.0);
+    // Tb = 50 - 1 / 2 pi; Tf = Tb - 0.2; EWT = Tf + 1000 / (2 x 5005.728).
+    EXPECT_NEAR(first.TBore, 49.840845, 1e-6);
+    EXPECT_NEAR(first.EWT, 49.740731, 1e-6);
+    EXPECT_NEAR(first.ExWT, 2 * first.Tf - first.EWT, 1e-12);
+    // Hour 2 takes the load away again: the wall returns to the ground's temperature.
+    EXPECT_NEAR(result.rows[1].TBore, 50, 1e-12);
+    // The coldest hour is hour 1, with the hour's own temperature as its peak and no peak exit.
+    EXPECT_EQ(result.inletAvgMaxMin[1][1], 1);
+    EXPECT_EQ(result.inletPkMaxMin[1][0], first.EWT);
+    EXPECT_EQ(result.outletPkMaxMin[1], 0);
+}
+
+TEST(HourlySimulation, SeasonalCopAveragesTheHoursSimulated) {
+    auto loads = std::make_unique<HourlyLoadTable>();
+    for (auto& row : *loads) row = {0, 10};  // row 0 included, which is not simulated
+    // 0.1 W/ft of compressor power for 10 Btu/(h ft) of heating: COP = 10 / 3.412 / 0.1.
+    const HourlyResult result = SimulateHours(SmallField(), *loads, 48, [](double, double, double h) {
+        return std::array<double, 2>{0, h / 100};
+    });
+    EXPECT_NEAR(result.seasonalCOP[1], 10 / 3.412 / 0.1, 1e-9);
+    EXPECT_EQ(result.seasonalCOP[0], 0);
+    EXPECT_NEAR(result.rows[0].heating, 0.1 * 1000 / 1000, 1e-12);
+    EXPECT_EQ(result.rows[0].power, result.rows[0].heating + result.rows[0].cooling);
+}
+
+TEST(HourlySimulation, RefusesNoHoursMoreThanAYearAndAnUnsizedField) {
+    auto loads = std::make_unique<HourlyLoadTable>();
+    const auto errorOf = [&loads](const FieldInputs& in, int hours) {
+        try {
+            SimulateHours(in, *loads, hours, {});
+        } catch (const runtime::RunTimeError& error) {
+            return error.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(errorOf(SmallField(), 0), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(errorOf(SmallField(), kHoursPerYear + 1), runtime::kSubscriptOutOfRange);
+    FieldInputs unsized = SmallField();
+    unsized.totalLength = 0;
+    EXPECT_EQ(errorOf(unsized, 24), runtime::kDivisionByZero);
+}
+
+// A year of loads written as a user's spreadsheet would: a daytime cooling load in summer and
+// a heating load in winter.
+std::filesystem::path WriteYearOfLoads() {
+    const auto path = platform::ProgramFolder() / "year.csv";
+    std::ofstream file(path, std::ios::binary);
+    file << "Hourly loads\r\nkBtu/h\r\nHour,Date,Heating,Cooling\r\n";
+    for (int hour = 0; hour < kHoursPerYear; ++hour) {
+        const int day = hour / 24;
+        const bool summer = day > 150 && day < 250;
+        const bool daytime = hour % 24 >= 8 && hour % 24 < 18;
+        file << "\"Hour " << hour << "\"," << 1 + day / 31 % 12 << "/" << 1 + day % 28
+             << "/2005 " << hour % 24 << ":00," << (summer ? 0 : 40) << ","
+             << (summer && daytime ? 120 : 0) << "\r\n";
+    }
+    return path;
+}
+
+TEST(HourlySimulation, AYearFromALoadsFile) {
+    auto loads = std::make_unique<HourlyLoadTable>();
+    ReadHourlyLoadsFile(WriteYearOfLoads(), *loads);
+    FieldInputs in = SmallField();
+    in.totalLength = 4000;
+    in.boreDepth = 400;
+    in.flow = 40;
+    const PumpPower pump = [](double, double qc, double qh) {
+        return std::array<double, 2>{qc / 4 / 3.412, qh / 3.5 / 3.412};
+    };
+    const HourlyResult result = SimulateHours(in, *loads, kHoursPerYear, pump);
+    ASSERT_EQ(result.rows.size(), 8760u);
+    // Row 8760 of the file is beyond its 8760 data rows: the last hour has no load.
+    EXPECT_EQ(result.rows.back().power, 0);
+    // Winter takes heat out, summer days put it back: the extremes fall in those seasons and
+    // name the hour whose row shows them.
+    const int coldest = static_cast<int>(result.inletAvgMaxMin[1][1]);
+    const int warmest = static_cast<int>(result.inletAvgMaxMin[0][1]);
+    EXPECT_LT(result.inletAvgMaxMin[1][0], in.groundTemp);
+    EXPECT_GT(result.inletAvgMaxMin[0][0], in.groundTemp);
+    EXPECT_EQ(result.rows[coldest - 1].EWT, result.inletAvgMaxMin[1][0]);
+    EXPECT_EQ(result.rows[warmest - 1].EWT, result.inletAvgMaxMin[0][0]);
+    EXPECT_GT(warmest / 24, 150);
+    EXPECT_LT(warmest / 24, 250);
+    EXPECT_NEAR(result.seasonalCOP[1], 3.5, 1e-9);
+    EXPECT_NEAR(result.seasonalCOP[0], 4, 1e-9);
+}
+
+TEST(HourlySimulation, TheLagTableGivesTheNumbersOfTheLoopAsWritten) {
+    auto loads = std::make_unique<HourlyLoadTable>();
+    for (int h = 0; h < kHourlyRows; ++h) {
+        (*loads)[h] = {std::max(0.0, 30 * std::sin(h / 5.0)), std::max(0.0, -40 * std::sin(h / 7.0))};
+    }
+    const PumpPower pump = [](double rating, double qc, double qh) {
+        return std::array<double, 2>{qc / (4 + rating / 100) / 3.412, qh / 3.5 / 3.412};
+    };
+    const FieldInputs in = SmallField();
+    const HourlyResult asWritten = SimulateHours(in, *loads, 500, pump, Superposition::kAsWritten);
+    const HourlyResult fast = SimulateHours(in, *loads, 500, pump, Superposition::kLagTable);
+    for (size_t h = 0; h < fast.rows.size(); ++h) {
+        EXPECT_EQ(asWritten.rows[h].TBore, fast.rows[h].TBore) << h;
+        EXPECT_EQ(asWritten.rows[h].EWT, fast.rows[h].EWT) << h;
+    }
+    EXPECT_EQ(asWritten.inletAvgMaxMin, fast.inletAvgMaxMin);
+    EXPECT_EQ(asWritten.seasonalCOP, fast.seasonalCOP);
+}
+
+}  // namespace
+}  // namespace borehole

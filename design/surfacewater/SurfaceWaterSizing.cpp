@@ -1,0 +1,256 @@
+#include "design/surfacewater/SurfaceWaterSizing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "calc/GroundTemperature.h"
+#include "calc/RequiredLength.h"
+#include "runtime/CheckedMath.h"
+#include "runtime/RunTimeError.h"
+
+namespace surfacewater {
+namespace {
+
+constexpr double kKBtuPerTon = 12.0;
+constexpr double kReferenceFlowPerTon = 3.0;  // gpm per ton at which the curves were fitted
+constexpr int kMaxPasses = 5;
+constexpr double kSettled = 0.05;  // relative change that ends the iteration
+
+// Fitted range limits of the approach: the cubic holds up to 13 deg F in cooling and down to
+// -9 deg F in heating.
+constexpr std::array<double, 2> kRangeLimit{13, -9};
+
+// (style, mode, pipe): c0..c3 of the cubic and b0, b1 of the linear continuation.
+struct LengthFit {
+    std::array<double, 4> c;
+    std::array<double, 2> b;
+};
+using PipeFits = std::array<LengthFit, 4>;
+constexpr std::array<std::array<PipeFits, 2>, 2> kLengthFits{{
+    // Coil.
+    {{
+        // Cooling.
+        {{{{1442.824, -270.23656, 22.95499, -0.70557}, {312.0, -4.0}},
+          {{1224.5566, -215.01288, 17.54685, -0.5215}, {300.0, -3.84617}},
+          {{992.0057, -157.0728, 12.3361, -0.3643}, {288.0, -3.6923}},
+          {{750.2788, -95.4344, 6.155266, -0.14576}, {276.0, -3.5385}}}},
+        // Heating.
+        {{{{970.35714, 205.05952, 21.25, 0.8333333}, {273.75, 3.75}},
+          {{966.6667, 222.9365, 25.5952, 1.11111}, {256.64, 3.516}},
+          {{939.642857, 222.04365, 25.65476, 1.11111}, {239.54, 3.2824}},
+          {{894.40476, 213.82937, 25.17857, 1.11111}, {228.124, 3.1249}}}},
+    }},
+    // Slinky.
+    {{
+        // Cooling.
+        {{{{846.433035, -96.73363, 4.352679, -0.052083}, {252.0, -3.23085}},
+          {{829.8392857, -116.57738, 7.946429, -0.20833}, {240.0, -3.07702}},
+          {{715.441964, -95.55804, 6.27232, -0.16525}, {227.9987, -2.9229}},
+          {{589.00893, -71.324404, 4.41964, -0.1041667}, {216.0, -2.76936}}}},
+        // Heating.
+        {{{{787.02381, 166.56746, 17.380952, 0.69444}, {216.735, 2.9706}},
+          {{773.095238, 176.30952, 19.7619, 0.833333}, {205.3235, 2.8137}},
+          {{744.16666, 172.5595, 19.58333, 0.833333}, {193.91177, 2.65686}},
+          {{774.16666, 200.6151, 24.7024, 1.11111}, {182.323, 2.4804}}}},
+    }},
+}};
+
+bool InFittedRange(int mode, double approach) {
+    return mode == 0 ? approach <= kRangeLimit[0] : approach >= kRangeLimit[1];
+}
+
+// The relative change test of the iteration; a previous approach of exactly 0 has settled
+// only when the new one is 0 as well.
+bool Settled(double previous, double next) {
+    if (previous == 0.0) return next == 0.0;
+    return std::abs((previous - next) / previous) <= kSettled;
+}
+
+double ApproachAt(const SurfaceWaterDesign& design, double fluidTemp, int mode) {
+    const std::array<double, 2> change = HeaderTemperatureChange(design, fluidTemp, mode);
+    return design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
+}
+
+}  // namespace
+
+double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach) {
+    if (loopStyle < 0 || loopStyle > 1 || mode < 0 || mode > 1 || loopPipeSize < 0 ||
+        loopPipeSize > 3) {
+        runtime::Raise(runtime::kSubscriptOutOfRange);
+    }
+    const LengthFit& fit = kLengthFits[loopStyle][mode][loopPipeSize];
+    const double A = approach;
+    if (InFittedRange(mode, A)) {
+        return fit.c[0] + fit.c[1] * A + fit.c[2] * A * A + fit.c[3] * A * A * A;
+    }
+    return fit.b[0] + fit.b[1] * A;
+}
+
+int16_t CircuitCount(int16_t parallelLoops) { return std::max<int16_t>(parallelLoops, 1); }
+
+std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, double T,
+                                              int mode) {
+    const double Q = design.results.systemFlow[mode];
+    const double np = design.headerLines[0];
+    const double nb = design.headerLines[1];
+    if (Q == 0.0 || np < 1) return {0, 0};
+    const bool branches = nb >= 1;
+    const auto& Uw = design.headerWaterCoefficient;
+    const auto& Us = design.headerSoilCoefficient;
+    const auto& L = design.headerLength;
+    const auto& Tw = design.waterHeaderTemp;
+    const double Tg = design.correctedGroundTemp[mode];
+    // Flow of one primary line and of one branch line.
+    const double primaryFlow = Q / np;
+    const double branchFlow = branches ? Q / (np * nb) : 0;
+
+    const double dBW = branches ? Uw[1] * L[2] * (Tw[mode + 2] - T) / branchFlow : 0;
+    const double dPW = Uw[0] * L[0] * (Tw[mode] - (T + dBW)) / primaryFlow;
+    const double water = dPW + dBW;
+    const double dBS = branches ? Us[1] * L[3] * (Tg - (T + water)) / branchFlow : 0;
+    const double dPS = Us[0] * L[1] * (Tg - (T + water + dBS)) / primaryFlow;
+    return {water, dPS + dBS};
+}
+
+ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
+    ApproachResult result;
+    // Start and forcing values far enough apart that the first pass always runs.
+    constexpr std::array<double, 2> kStart{60, -50};
+    constexpr std::array<double, 2> kForcing{90, -60};
+    for (int mode = 0; mode < 2; ++mode) {
+        double previous = kStart[mode];
+        double next = kForcing[mode];
+        double fluidTemp = design.inletTemp[mode];
+        int passes = 0;
+        while (passes < kMaxPasses && !Settled(previous, next)) {
+            previous = next;
+            const std::array<double, 2> change = HeaderTemperatureChange(design, fluidTemp, mode);
+            next = design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
+            fluidTemp = design.inletTemp[mode] - change[0] - change[1];
+            ++passes;
+        }
+        result.passes[mode] = passes;
+        result.converged[mode] = passes < kMaxPasses;
+        if (!result.converged[mode]) next = ApproachAt(design, design.inletTemp[mode], mode);
+        result.approachTemp[mode] = next;
+    }
+    return result;
+}
+
+LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
+    LoopLengthResult result;
+    const SizingResults& r = design.results;
+    try {
+        // Leaving temperature at the reference flow, by the same heat balance as the design's.
+        PerMode referenceFlow{};
+        PerMode referenceOutlet{};
+        modCalculations::ComputeFluidTemperatures(referenceFlow, r.peakLoad, kReferenceFlowPerTon,
+                                                  false, {}, design.inletTemp, referenceOutlet,
+                                                  r.unitPower, design.fluidDensity,
+                                                  design.specificHeat);
+        for (int mode = 0; mode < 2; ++mode) {
+            const double A = r.approachTemp[mode];
+            double perTon =
+                LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A);
+            const double meanAtReference = A + 0.5 * (referenceOutlet[mode] - design.inletTemp[mode]);
+            const double meanAtDesign = A + 0.5 * (r.unitOutletTemp[mode] - design.inletTemp[mode]);
+            perTon = runtime::CheckFinite(perTon * runtime::Divide(meanAtReference, meanAtDesign));
+            perTon = std::max(perTon, 0.0);
+            result.totalLength[mode] = runtime::CheckFinite(perTon * r.peakLoad[mode] / kKBtuPerTon);
+        }
+    } catch (const runtime::RunTimeError& error) {
+        result.totalLength = {1, 1};
+        result.fellBack = true;
+        result.errorNumber = error.number();
+    }
+    return result;
+}
+
+PerMode GroundTempAtHeaderDepth(const SurfaceWaterDesign& design) {
+    PerMode temperature{};
+    const PerMode days{static_cast<double>(design.extremeDay[0]),
+                       static_cast<double>(design.extremeDay[1])};
+    modCalculations::ComputeGroundTemperatures(temperature, design.headerDepth,
+                                               design.soilDiffusivity, days, design.groundTemp,
+                                               design.airTempSwing);
+    return temperature;
+}
+
+void CalculateFluidTemperatures(SurfaceWaterDesign& design) {
+    SizingResults& r = design.results;
+    modCalculations::ComputeFluidTemperatures(r.systemFlow, r.peakLoad, design.flowRate, false, {},
+                                              design.inletTemp, r.unitOutletTemp, r.unitPower,
+                                              design.fluidDensity, design.specificHeat);
+}
+
+void CalculateParallelLoops(SurfaceWaterDesign& design) {
+    SizingResults& r = design.results;
+    for (int mode = 0; mode < 2; ++mode) {
+        // A design file may hold a count the entry rules would not have let through.
+        design.parallelLoops[mode] = CircuitCount(design.parallelLoops[mode]);
+        double maximum = design.parallelLoops[mode];
+        const double minimumFlow = design.minflowRate[mode];
+        if (minimumFlow > 0) {
+            maximum = r.systemFlow[mode] > minimumFlow
+                          ? std::floor(r.systemFlow[mode] / minimumFlow)
+                          : 1.0;
+        }
+        // The count is a 16-bit number of circuits.
+        maximum = std::min(maximum, static_cast<double>(std::numeric_limits<int16_t>::max()));
+        r.maxParallelLoops[mode] = maximum;
+        if (design.parallelLoops[mode] >= maximum) {
+            design.parallelLoops[mode] = static_cast<int16_t>(maximum);
+        }
+    }
+}
+
+void CalculateFlows(SurfaceWaterDesign& design) {
+    SizingResults& r = design.results;
+    const double np = design.headerLines[0];
+    const double nb = design.headerLines[1];
+    for (int mode = 0; mode < 2; ++mode) {
+        r.primaryHeaderFlow[mode] = np >= 1 ? r.systemFlow[mode] / np : 0;
+        r.branchHeaderFlow[mode] = nb >= 1 ? r.primaryHeaderFlow[mode] / nb : 0;
+        r.circuitFlow[mode] = r.systemFlow[mode] / CircuitCount(design.parallelLoops[mode]);
+    }
+}
+
+void CalculateHeadLoss(SurfaceWaterDesign& design) {
+    SizingResults& r = design.results;
+    const auto& perHundred = design.headerHeadLossPer100;
+    const auto& L = design.headerLength;
+    for (int mode = 0; mode < 2; ++mode) {
+        const double circuitLength =
+            r.totalLength[mode] / CircuitCount(design.parallelLoops[mode]) + design.extraEqvLength;
+        r.loopHeadLoss[mode] = design.loopHeadLossPer100[mode] * circuitLength / 100;
+        // Supply and return: twice each run; water and soil runs share the loss per 100 ft.
+        const double primary = design.headerLines[0] >= 1
+                                   ? 2 * perHundred[mode] * (L[0] + L[1]) / 100
+                                   : 0;
+        const double branch = design.headerLines[1] >= 1
+                                  ? 2 * perHundred[mode + 2] * (L[2] + L[3]) / 100
+                                  : 0;
+        r.headerHeadLoss[mode] = primary + branch;
+    }
+}
+
+SizingOutcome SizeCircuits(SurfaceWaterDesign& design) {
+    SizingOutcome outcome;
+    CalculateFluidTemperatures(design);
+    CalculateParallelLoops(design);
+    CalculateFlows(design);
+    const ApproachResult approach = IterateApproachTemperature(design);
+    design.results.approachTemp = approach.approachTemp;
+    outcome.converged = approach.converged;
+    outcome.lengths = CalculateLoopLengths(design);
+    design.results.totalLength = outcome.lengths.totalLength;
+    CalculateHeadLoss(design);
+    return outcome;
+}
+
+int16_t GreyedMode(const SizingResults& results) {
+    return results.totalLength[0] > results.totalLength[1] ? 1 : 0;
+}
+
+}  // namespace surfacewater

@@ -1,0 +1,342 @@
+// The piping page of the surface-water window: circuits (pipe size, parallel circuits, coil or
+// slinky, head loss) and the primary and branch headers, with the compact panel's copies of the
+// circuit count and style.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/modResource.h"
+#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "design/surfacewater/frmSWDesignEntries.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace {
+
+using namespace surfacewater_entries;
+
+constexpr double kFeetToMetres = 0.3048;
+constexpr uint32_t kChosenStyle = 0x0;
+constexpr uint32_t kOtherStyle = 0x666666;
+
+// Head losses show two decimals in metric, lengths one in both unit systems.
+const char* PipeFormat(const char* name, bool metric) {
+    const bool headLoss = QLatin1String(name).contains(QLatin1String("HeadLoss"));
+    return headLoss && metric ? "###0.00" : "###0.0";
+}
+
+// The parallel-circuit count a box's leading number gives: rounded half to even, at least 1
+// and at most what 16 bits hold.
+int16_t CircuitCountOf(const QString& text) {
+    const double typed = runtime::Val(text.toStdString());
+    if (!(typed >= 0.5)) return 1;
+    if (typed >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    return std::max<int16_t>(runtime::CInt(typed), 1);
+}
+
+}  // namespace
+
+double* frmSWDesign::PipeValue(const char* name, int index) {
+    const QString box = QString::fromUtf8(name);
+    if (box == QLatin1String("PILoopHeadLossText")) return &design_.loopHeadLossPer100[index];
+    if (box == QLatin1String("PIHeaderHeadLossText")) return &design_.headerHeadLossPer100[index];
+    if (box == QLatin1String("PIHeaderLengthText")) return &design_.headerLength[index];
+    return &design_.extraEqvLength;
+}
+
+void frmSWDesign::connectPipePage() {
+    for (int index = 0; index <= 3; ++index) {
+        QLineEdit& box = Box("PIParallelLoopsText", index);
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, index] { PIParallelLoopsText_Change(index); });
+        OnLeave(box, [this, index] { PIParallelLoopsText_LostFocus(index); });
+    }
+    for (int index = 0; index <= 1; ++index) {
+        platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PICoilOption", index)),
+                                 &QRadioButton::clicked, this,
+                                 [this, index] { PILoopStyle_Click(0, index); });
+        platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PISlinkyOption", index)),
+                                 &QRadioButton::clicked, this,
+                                 [this, index] { PILoopStyle_Click(1, index); });
+        platform::ConnectTrapped(&Combo("PIHeaderPipeSizeCombo", index), &QComboBox::activated,
+                                 this, [this, index] { PIHeaderPipeSizeCombo_Click(index); });
+        QLineEdit& lines = Box("PIHeaderNumberText", index);
+        platform::ConnectTrapped(&lines, &QLineEdit::textChanged, this,
+                                 [this, index] { PIHeaderNumberText_Change(index); });
+        platform::ConnectTrapped(&lines, &QLineEdit::returnPressed, this,
+                                 [this, index] { PIHeaderNumberText_LostFocus(index); });
+        OnLeave(lines, [this, index] { PIHeaderNumberText_LostFocus(index); });
+    }
+    platform::ConnectTrapped(&Combo("PILoopPipeSizeCombo"), &QComboBox::activated, this,
+                             [this] { PILoopPipeSizeCombo_Click(); });
+
+    const auto lengthBox = [this](const char* name, int index) {
+        QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
+        double* value = PipeValue(name, index);
+        platform::ConnectTrapped(
+            &box, &QLineEdit::textChanged, this,
+            [this, name, index] { PILengthText_Change(name, index); }, [value] { *value = 0; });
+        OnLeave(box, [this, name, index] { PILengthText_LostFocus(name, index); });
+    };
+    for (int index = 0; index <= 1; ++index) lengthBox("PILoopHeadLossText", index);
+    lengthBox("PIExtraEqvLengthText", -1);
+    for (int index = 0; index <= 3; ++index) {
+        lengthBox("PIHeaderHeadLossText", index);
+        lengthBox("PIHeaderLengthText", index);
+        platform::ConnectTrapped(&Box("PIHeaderLengthText", index), &QLineEdit::returnPressed,
+                                 this, [this, index] {
+                                     PIHeaderLengthText_LostFocus(index);
+                                     MarkResultsStale();
+                                 });
+    }
+}
+
+void frmSWDesign::SetPipeCaptions() {
+    auto& inner = Control<QTabWidget>(QStringLiteral("PIPipeParametersSSTab"));
+    inner.setTabText(0, Text(9119));
+    inner.setTabText(1, Text(9120));
+    const QString blanks = QStringLiteral("  ");
+    SetText(QStringLiteral("PILoopParametersFrame"), blanks + Text(3402));
+    SetText("SWTitleLabel", 11, Text(3402));
+    SetText(QStringLiteral("PILoopPipeSizeLabel"), Text(3403));
+    SetText(QStringLiteral("PINumberOfParallelLoopsFrame"), Text(3404));
+    SetText("SWTitleLabel", 12, blanks + Text(3404));
+    SetText("PILoopParametersLabel", 0, blanks + Text(3404));
+    SetText("PIParallelLoopsLabel", 0, Text(2203));
+    SetText("PIParallelLoopsLabel", 1, Text(2204));
+    SetText(QStringLiteral("PILoopStyleFrame"), Text(3405));
+    SetText("SWTitleLabel", 13, blanks + Text(3405));
+    SetText("PILoopParametersLabel", 1, blanks + Text(3405));
+    for (int index = 0; index <= 1; ++index) {
+        SetText("PICoilOption", index, Text(3406));
+        SetText("PISlinkyOption", index, Text(3407));
+    }
+    SetText("PILoopHeadLossLabel", 0, Text(2203));
+    SetText("PILoopHeadLossLabel", 1, Text(2204));
+    SetText(QStringLiteral("PIExtraEqvLengthLabel"), Text(3412));
+    SetText(QStringLiteral("PIHeaderParametersFrame"), Text(3413));
+    SetText(QStringLiteral("PIHeaderFrame(0)"), Text(3424));
+    SetText("SWTitleLabel", 15, blanks + Text(3424));
+    SetText(QStringLiteral("PIHeaderFrame(1)"), Text(3425));
+    SetText("SWTitleLabel", 16, blanks + Text(3425));
+    for (int index = 0; index <= 1; ++index) {
+        SetText("PIHeaderPipeLabel", index, Text(2438));
+        SetText("PINumberOfHeadersLabel", index, Text(3414));
+        SetText("PIHeaderLengthFrame", index, Text(index == 0 ? 3419 : 3426));
+    }
+    for (int index = 0; index <= 3; ++index) {
+        SetText("PIHeaderLengthLabel", index, Text(index % 2 == 0 ? 3420 : 3421));
+        SetText("PIHeaderHeadLossLabel", index, Text(index % 2 == 0 ? 2203 : 2204));
+    }
+    {
+        QComboBox& circuit = Combo("PILoopPipeSizeCombo");
+        const QSignalBlocker hold(circuit);
+        circuit.clear();
+        for (const auto& pipe : surfacewater::kCircuitPipes) circuit.addItem(Text(pipe.textId));
+    }
+    for (int index = 0; index <= 1; ++index) {
+        QComboBox& header = Combo("PIHeaderPipeSizeCombo", index);
+        const QSignalBlocker hold(header);
+        header.clear();
+        for (const auto& pipe : surfacewater::kHeaderPipes) header.addItem(Text(pipe.textId));
+    }
+    for (int index = 0; index <= 3; ++index) {
+        Write(Box("PIParallelLoopsText", index), Shown(design_.parallelLoops[index % 2], "###0"));
+    }
+    for (int index = 0; index <= 1; ++index) {
+        Write(Box("PIHeaderNumberText", index), Shown(design_.headerLines[index], "###0"));
+    }
+    EnableBranchControls(design_.headerLines[1] >= 1);
+    if (design_.headerLength[0] > 0) Box("PIHeaderLengthText", 3).setEnabled(false);
+    ShowPipeSizeNames();
+    ShowLoopStyle();
+}
+
+void frmSWDesign::EnableBranchControls(bool enabled) {
+    Combo("PIHeaderPipeSizeCombo", 1).setEnabled(enabled);
+    for (int index : {2, 3}) {
+        Box("PIHeaderHeadLossText", index).setEnabled(enabled);
+        Box("PIHeaderLengthText", index).setEnabled(enabled);
+    }
+}
+
+void frmSWDesign::ShowPipeSizeNames() {
+    QComboBox& circuit = Combo("PILoopPipeSizeCombo");
+    const QSignalBlocker hold(circuit);
+    if (design_.loopPipeSize >= 0 && design_.loopPipeSize <= 3) {
+        circuit.setCurrentIndex(design_.loopPipeSize);
+    }
+    for (int index = 0; index <= 1; ++index) {
+        QComboBox& header = Combo("PIHeaderPipeSizeCombo", index);
+        const QSignalBlocker holdHeader(header);
+        const int16_t size = design_.headerPipeSize[index];
+        header.setCurrentIndex(size >= 0 && size <= 7 ? size : 3);
+    }
+}
+
+void frmSWDesign::ShowLoopStyle() {
+    const bool coil = design_.loopStyle == 0;
+    for (int index = 0; index <= 1; ++index) {
+        Control<QRadioButton>(Indexed(coil ? "PICoilOption" : "PISlinkyOption", index))
+            .setChecked(true);
+        Colour(Indexed("PICoilOption", index), coil ? kChosenStyle : kOtherStyle);
+        Colour(Indexed("PISlinkyOption", index), coil ? kOtherStyle : kChosenStyle);
+    }
+}
+
+void frmSWDesign::SetPipeUnits() {
+    const bool metric = isMetric();
+    SetText(QStringLiteral("PIHeadLossFrame"), Text(metric ? 3408 : 3409));
+    SetText("SWTitleLabel", 14, QStringLiteral("  ") + Text(metric ? 3408 : 3409));
+    for (int index = 0; index <= 1; ++index) {
+        SetText("PILoopHeadLossUnitsLabel", index, Text(metric ? 3410 : 3411));
+        SetText("PIHeaderHeadLossFrame", index, Text(metric ? 3422 : 3423));
+    }
+    SetText(QStringLiteral("PIExtraEqvLengthUnitsLabel"), Text(metric ? 3306 : 3307));
+    for (int index = 0; index <= 3; ++index) {
+        SetText("PIHeaderHeadLossUnitsLabel", index, Text(metric ? 3410 : 3411));
+        SetText("PIHeaderLengthUnitsLabel", index, Text(metric ? 3306 : 3307));
+    }
+    const double factor = metric ? kFeetToMetres : 1;
+    const auto show = [&](const char* name, int index) {
+        QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
+        Write(box, Shown(*PipeValue(name, index) * factor, PipeFormat(name, metric)));
+    };
+    for (int index = 0; index <= 1; ++index) show("PILoopHeadLossText", index);
+    for (int index = 0; index <= 3; ++index) {
+        show("PIHeaderHeadLossText", index);
+        show("PIHeaderLengthText", index);
+    }
+    show("PIExtraEqvLengthText", -1);
+}
+
+void frmSWDesign::PILoopStyle_Click(int style, int /*index*/) {
+    design_.loopStyle = static_cast<int16_t>(style);
+    ShowLoopStyle();
+    MarkResultsStale();
+}
+
+void frmSWDesign::PILoopPipeSizeCombo_Click() {
+    const int row = Combo("PILoopPipeSizeCombo").currentIndex();
+    if (row >= 0 && row <= 3) {
+        design_.loopPipeSize = static_cast<int16_t>(row);
+        design_.loopPipeDiameter = surfacewater::kCircuitPipes[row].diameter;
+    }
+    MarkResultsStale();
+}
+
+void frmSWDesign::PIHeaderPipeSizeCombo_Click(int index) {
+    int row = Combo("PIHeaderPipeSizeCombo", index).currentIndex();
+    if (row < 0 || row > 7) row = surfacewater::kFallbackHeaderPipe;
+    design_.headerPipeSize[index] = static_cast<int16_t>(row);
+    design_.headerWaterCoefficient[index] = surfacewater::kHeaderPipes[row].waterCoefficient;
+    design_.headerSoilCoefficient[index] = surfacewater::kHeaderPipes[row].soilCoefficient;
+    MarkResultsStale();
+}
+
+void frmSWDesign::PIParallelLoopsText_Change(int index) {
+    Write(Box("PIParallelLoopsText", index < 2 ? index + 2 : index - 2),
+          Box("PIParallelLoopsText", index).text());
+}
+
+void frmSWDesign::PIParallelLoopsText_LostFocus(int index) {
+    const int mirror = index < 2 ? index + 2 : index - 2;
+    const int mode = index % 2;
+    const QString text = Box("PIParallelLoopsText", index).text();
+    Write(Box("PIParallelLoopsText", mirror), text);
+    design_.parallelLoops[mode] = CircuitCountOf(text);
+    if (runtime::Val(text.toStdString()) < 0.5 ||
+        runtime::Val(text.toStdString()) >= std::numeric_limits<int16_t>::max()) {
+        const QString shown = Shown(design_.parallelLoops[mode], "###0");
+        Write(Box("PIParallelLoopsText", index), shown);
+        Write(Box("PIParallelLoopsText", mirror), shown);
+    }
+    MarkResultsStale();
+}
+
+void frmSWDesign::PIHeaderNumberText_Change(int index) {
+    if (index == 1 && design_.headerLines[1] > 0) {
+        EnableBranchControls(true);
+        if (design_.headerLength[0] > 0) Box("PIHeaderLengthText", 3).setEnabled(false);
+    }
+    MarkResultsStale();
+}
+
+void frmSWDesign::PIHeaderNumberText_LostFocus(int index) {
+    double lines = runtime::Val(Box("PIHeaderNumberText", index).text().toStdString());
+    if (index == 1) {
+        if (lines < 1) {
+            lines = 0;
+            EnableBranchControls(false);
+            for (int k : {2, 3}) {
+                design_.headerHeadLossPer100[k] = 0;
+                design_.headerLength[k] = 0;
+                Write(Box("PIHeaderHeadLossText", k), QStringLiteral("0.0"));
+                Write(Box("PIHeaderLengthText", k), QStringLiteral("0.0"));
+            }
+            Box("PIHeaderLengthText", 0).setEnabled(true);
+        } else {
+            EnableBranchControls(true);
+            if (design_.headerLength[0] > 0) {
+                Box("PIHeaderLengthText", 3).setEnabled(false);
+            } else if (design_.headerLength[3] > 0) {
+                Box("PIHeaderLengthText", 0).setEnabled(false);
+            }
+        }
+    } else if (lines < 1) {
+        lines = 1;
+    }
+    design_.headerLines[index] = lines;
+    Write(Box("PIHeaderNumberText", index), Shown(lines, "###0"));
+}
+
+void frmSWDesign::PILengthText_Change(const char* name, int index) {
+    if (settingUnits()) return;
+    QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
+    double* value = PipeValue(name, index);
+    *value = Strict(box.text()) / (isMetric() ? kFeetToMetres : 1);
+    if (*value < 0) {
+        *value = 0;
+        Write(box, Shown(0, PipeFormat(name, isMetric())));
+    }
+    MarkResultsStale();
+}
+
+void frmSWDesign::PILengthText_LostFocus(const char* name, int index) {
+    if (QLatin1String(name) == QLatin1String("PIHeaderLengthText")) {
+        PIHeaderLengthText_LostFocus(index);
+        return;
+    }
+    if (*PipeValue(name, index) != 0) return;
+    Write(index < 0 ? Box(name) : Box(name, index), Shown(0, PipeFormat(name, isMetric())));
+}
+
+void frmSWDesign::PIHeaderLengthText_LostFocus(int index) {
+    auto& length = design_.headerLength;
+    // The primary line's run in water and the branches' run in soil exclude each other; the
+    // primary one wins.
+    if (length[0] > 0) {
+        Write(Box("PIHeaderLengthText", 3), QStringLiteral("0.0"));
+        Box("PIHeaderLengthText", 3).setEnabled(false);
+        length[3] = 0;
+    } else if (design_.headerLines[1] > 0) {
+        Box("PIHeaderLengthText", 3).setEnabled(true);
+    }
+    if (length[3] > 0) {
+        Write(Box("PIHeaderLengthText", 0), QStringLiteral("0.0"));
+        Box("PIHeaderLengthText", 0).setEnabled(false);
+        length[0] = 0;
+    } else {
+        Box("PIHeaderLengthText", 0).setEnabled(true);
+    }
+    if (length[index] == 0) Write(Box("PIHeaderLengthText", index), QStringLiteral("0.0"));
+}

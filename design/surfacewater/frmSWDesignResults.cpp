@@ -1,0 +1,287 @@
+// The surface-water window's Calculate command and results panel.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "calc/LoadSteps.h"
+#include "design/surfacewater/SurfaceWaterSizing.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "design/surfacewater/frmSWDesignEntries.h"
+#include "loads/link/modFun.h"
+#include "platform/Dialogs.h"
+#include "platform/VbColor.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+using namespace surfacewater_entries;
+
+using surfacewater::SizingResults;
+
+constexpr uint32_t kGrey = 0x777777;
+constexpr uint32_t kBlack = 0x0;
+constexpr uint32_t kBlue = 0xFF0000;
+constexpr uint32_t kRed = 0xFF;
+constexpr uint32_t kPurple = 0x800080;
+constexpr uint32_t kDarkBlue = 0x883030;
+constexpr uint32_t kDarkRed = 0x5050BB;
+constexpr uint32_t kPink = 0xFFC0FF;
+
+constexpr double kCommercialWarningLoad = 120;  // kBtu/h
+constexpr double kResidentialLimitLoad = 200;   // kBtu/h
+constexpr int32_t kNoLoadsText = 2814;
+constexpr int32_t kApproachingCommercialText = 585;
+constexpr int32_t kResidentialLimitText = 584;
+
+constexpr double kFeetToMetres = 0.3048;
+constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own factor
+constexpr double kGpmToLitresPerMinute = 3.785412;
+constexpr double kKBtuPerHourToKW = 0.2931;
+constexpr double kEERPerCOP = 3.412;
+
+}  // namespace
+
+void frmSWDesign::SetResultsCaptions() {
+    const int32_t titles[] = {9026, 9027, 9028, 9029, 5038, 9031};
+    for (int index = 0; index <= 5; ++index) {
+        SetText("SWTitleLabel", index, QStringLiteral("  ") + Text(titles[index]));
+    }
+    SetText(QStringLiteral("PALengthModeOption(0)"), Text(9032));
+    SetText(QStringLiteral("CATitleFrame"), Text(3101));
+    SetText("CATopLabel", 0, Text(2102));
+    SetText("CATopLabel", 1, Text(2103));
+    SetText("CALoopNumberLabel", 2, Text(3104));
+    SetText("CAMaxParallelLoopNumberLabel", 2, Text(3105));
+    SetText("CAPeakDemandLabel", 2, Text(2115));
+    SetText("CASystemCOPLabel", 2, Text(2118));
+    SetText("CACalculateCommand", 0, Text(2002));
+    SetText("CACalculateCommand", 1, Text(2002));
+    const SizingResults& r = design_.results;
+    for (int mode = 0; mode <= 1; ++mode) {
+        SetText("CAPeakDemandLabel", mode,
+                Shown(r.unitPower[mode] + design_.extraKW[0] + design_.extraKW[2], "###0.0"));
+        SetText("CALoopNumberLabel", mode, Shown(design_.parallelLoops[mode], "###0"));
+        SetText("CAMaxParallelLoopNumberLabel", mode, Shown(r.maxParallelLoops[mode], "###0"));
+    }
+    SetText("CAPumpCOPLabel", 1, Shown(r.pumpCOP[1], "####0.0"));
+    SetText("CASystemCOPLabel", 1, Shown(r.systemCOP[1], "####0.0"));
+}
+
+void frmSWDesign::ShowResults() {
+    const bool metric = isMetric();
+    struct Caption {
+        const char* label;
+        int32_t metricId, englishId;
+        bool summary;  // the summary frame repeats the caption at index 3 (or 5)
+    };
+    const Caption captions[] = {
+        {"CATotalLengthLabel", 2104, 2105, true},
+        {"CALoopLengthLabel", 3102, 3103, true},
+        {"CAApproachTempLabel", 3106, 3107, false},
+        {"CAUnitInletLabel", 2109, 2110, true},
+        {"CAUnitOutletLabel", 2111, 2112, true},
+        {"CATotalCapacityLabel", 2122, 2123, false},
+        {"CAPeakLoadLabel", 2113, 2114, false},
+        {"CAPumpCOPLabel", 2116, 9102, false},
+        {"CASystemCOPLabel", 2118, 9103, false},
+        {"CAFlowRateLabel", 2120, 2121, false},
+        {"CAPrimaryHeaderFlowRateLabel", 3114, 3115, false},
+        {"CABranchHeaderFlowRateLabel", 3116, 3117, false},
+        {"CACircuitFlowRateLabel", 3118, 3119, false},
+        {"CALoopLossLabel", 3108, 3109, false},
+        {"CAHeaderLossLabel", 3110, 3111, false},
+        {"CATotalLossLabel", 3112, 3113, false},
+    };
+    for (const Caption& c : captions) {
+        const QString text = Text(metric ? c.metricId : c.englishId);
+        SetText(c.label, 2, text);
+        if (c.summary) {
+            const bool temperature = QLatin1String(c.label).startsWith(QLatin1String("CAUnit"));
+            SetText(c.label, temperature ? 5 : 3, text);
+        }
+    }
+
+    const SizingResults& r = design_.results;
+    const auto value = [this](const char* label, int index, double shown) {
+        SetText(label, index, Shown(shown, "###0.0"));
+    };
+    for (int m = 0; m <= 1; ++m) {
+        const double circuits = surfacewater::CircuitCount(design_.parallelLoops[m]);
+        const double total = metric ? r.totalLength[m] * kFeetToMetres : r.totalLength[m];
+        const double circuit = metric ? r.totalLength[m] * kCircuitFeetToMetres / circuits
+                                      : r.totalLength[m] / circuits;
+        const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
+        const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
+        for (int copy : {m, m + 4}) {
+            value("CATotalLengthLabel", copy, total);
+            value("CALoopLengthLabel", copy, circuit);
+        }
+        for (int copy : {m, m + 6}) {
+            value("CAUnitInletLabel", copy, inlet);
+            value("CAUnitOutletLabel", copy, outlet);
+        }
+        const double power = metric ? kKBtuPerHourToKW : 1;
+        const double flow = metric ? kGpmToLitresPerMinute : 1;
+        const double head = metric ? kFeetToMetres : 1;
+        value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
+        value("CATotalCapacityLabel", m, r.totalCapacity[m] * power);
+        value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
+        value("CAFlowRateLabel", m, r.systemFlow[m] * flow);
+        value("CAPrimaryHeaderFlowRateLabel", m, r.primaryHeaderFlow[m] * flow);
+        value("CABranchHeaderFlowRateLabel", m, r.branchHeaderFlow[m] * flow);
+        value("CACircuitFlowRateLabel", m, r.circuitFlow[m] * flow);
+        value("CALoopLossLabel", m, r.loopHeadLoss[m] * head);
+        value("CAHeaderLossLabel", m, r.headerHeadLoss[m] * head);
+        value("CATotalLossLabel", m, (r.loopHeadLoss[m] + r.headerHeadLoss[m]) * head);
+    }
+    const double eer = metric ? 1 : kEERPerCOP;
+    SetText("CAPumpCOPLabel", 0, Shown(r.pumpCOP[0] * eer, "####0.0"));
+    SetText("CASystemCOPLabel", 0, Shown(r.systemCOP[0] * eer, "####0.0"));
+}
+
+void frmSWDesign::HighlightGoverningMode(int16_t mode) {
+    const int o = mode;
+    const int g = 1 - mode;
+    const bool coolingGoverns = g == 0;
+    const auto paint = [this](const char* label, std::initializer_list<int> indexes,
+                              uint32_t colour) {
+        for (int index : indexes) Colour(Indexed(label, index), colour);
+    };
+    paint("CATopLabel", {o}, kGrey);
+    paint("CATopLabel", {g}, coolingGoverns ? kDarkBlue : kDarkRed);
+    paint("CALoopLengthLabel", {o, o + 4}, kGrey);
+    paint("CALoopLengthLabel", {g, g + 4}, coolingGoverns ? kBlue : kDarkBlue);
+    paint("CALoopNumberLabel", {o}, kGrey);
+    paint("CALoopNumberLabel", {g}, coolingGoverns ? kDarkBlue : kBlue);
+    paint("CAMaxParallelLoopNumberLabel", {o}, kGrey);
+    paint("CAMaxParallelLoopNumberLabel", {g}, kRed);
+    paint("CATotalLossLabel", {o}, kGrey);
+    paint("CATotalLossLabel", {g}, kPurple);
+    paint("CATotalLengthLabel", {o, o + 4}, kGrey);
+    paint("CATotalLengthLabel", {g, g + 4}, kBlack);
+    // A pink approach (five passes without settling) stays pink while its mode governs.
+    paint("CAApproachTempLabel", {o}, kGrey);
+    if (platform::VbColorValue(Label("CAApproachTempLabel", g).palette().color(
+            QPalette::WindowText)) != kPink) {
+        paint("CAApproachTempLabel", {g}, kBlack);
+    }
+    for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        paint(label, {o, o + 6}, kGrey);
+        paint(label, {g, g + 6}, kBlack);
+    }
+    for (const char* label :
+         {"CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel",
+          "CASystemCOPLabel", "CALoopLossLabel", "CAHeaderLossLabel", "CAFlowRateLabel",
+          "CAPrimaryHeaderFlowRateLabel", "CABranchHeaderFlowRateLabel",
+          "CACircuitFlowRateLabel"}) {
+        paint(label, {o}, kGrey);
+        paint(label, {g}, kBlack);
+    }
+    for (const char* label :
+         {"CALoopLengthLabel", "CALoopNumberLabel", "CAMaxParallelLoopNumberLabel",
+          "CATotalLossLabel", "CATotalLengthLabel", "CAApproachTempLabel"}) {
+        paint(label, {2}, kBlack);
+    }
+}
+
+void frmSWDesign::CalculateUnitPower() {
+    modCalculations::BlockModeArray blockLoads{};
+    modCalculations::PeakBlocks peakBlock{};
+    modCalculations::PerMode peakLoad{};
+    modCalculations::ComputeBlockLoads(*this, blockLoads, peakLoad, peakBlock);
+    modCalculations::ZoneModeArray zonePower;
+    modCalculations::ZoneModeArray zonePartLoad;
+    SizingResults& r = design_.results;
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
+                                      r.totalCapacity, peakBlock);
+}
+
+void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
+
+bool frmSWDesign::CheckResidentialLimits() {
+    if (!korvane().mnuResidential()->isChecked()) return false;
+    auto& peak = design_.results.peakLoad;
+    if (peak[0] > kCommercialWarningLoad || peak[1] > kCommercialWarningLoad) {
+        platform::MsgBox(Text(kApproachingCommercialText));
+    }
+    if (peak[0] <= kResidentialLimitLoad && peak[1] <= kResidentialLimitLoad) return false;
+    peak = {0, 0};
+    platform::MsgBox(Text(kResidentialLimitText));
+    return true;
+}
+
+void frmSWDesign::ShowNoLoads() {
+    platform::MsgBox(Text(kNoLoadsText), platform::Buttons::OK, platform::Icon::Information);
+}
+
+void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
+    // The sizing goes on with 1 ft circuits; say so rather than show them as a result.
+    platform::MsgBox(QString::fromStdString(runtime::StandardDescription(errorNumber)) +
+                         QStringLiteral(" - ") + QString::number(errorNumber),
+                     platform::Buttons::OK, platform::Icon::Warning);
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int copy : {mode, mode + 4}) {
+            Colour(Indexed("CATotalLengthLabel", copy), kPink);
+            Colour(Indexed("CALoopLengthLabel", copy), kPink);
+        }
+    }
+}
+
+void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
+    // A click that arrives while the link lights run belongs to the same Calculate.
+    if (calculating_) return;
+    calculating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{calculating_};
+
+    const bool linked = isLinked();
+    if (linked) TransferLoadsVariablesIn();
+    if (zoneNumber() == 0) {
+        ShowNoLoads();
+        return;
+    }
+    modCalculations::BlockModeArray blockLoads{};
+    modCalculations::PeakBlocks peakBlock{};
+    SizingResults& r = design_.results;
+    modCalculations::ComputeBlockLoads(*this, blockLoads, r.peakLoad, peakBlock);
+    const bool cleared = CheckResidentialLimits();
+    if (!(r.peakLoad[0] > 0 || r.peakLoad[1] > 0 || cleared)) {
+        ShowNoLoads();
+        return;
+    }
+    if (linked) {
+        QPointer<QWidget> loads = dynamic_cast<QWidget*>(LoadsHome());
+        modFun::AnimateLinkLights(*this, 0);
+        if (loads) modFun::AnimateLinkLights(*loads, 0);
+        modFun::AnimateLinkLights(*this, 1);
+    }
+
+    modCalculations::ZoneModeArray zonePower;
+    modCalculations::ZoneModeArray zonePartLoad;
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
+                                      r.totalCapacity, peakBlock);
+    modCalculations::PerMode installed{};
+    modCalculations::ComputeCOP(*this, installed, r.pumpCOP, r.peakLoad, r.unitPower,
+                                design_.extraKW, r.systemCOP, false, {}, {});
+    r.totalUnitPower = installed;
+    r.seasonalCOP[0] = r.pumpCOP[0];
+    r.seasonalCOP[1] = r.pumpCOP[1];
+
+    const surfacewater::SizingOutcome outcome = surfacewater::SizeCircuits(design_);
+    for (int mode = 0; mode <= 1; ++mode) {
+        Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
+        Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));
+        Colour(Indexed("CAApproachTempLabel", mode), outcome.converged[mode] ? kBlack : kPink);
+    }
+    HighlightGoverningMode(surfacewater::GreyedMode(r));
+    SetResultsCaptions();
+    ShowResults();
+    if (outcome.lengths.fellBack) ShowLengthFallback(outcome.lengths.errorNumber);
+    MarkResultsCurrent();
+}

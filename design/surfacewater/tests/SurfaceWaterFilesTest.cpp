@@ -1,0 +1,294 @@
+// The surface-water design file and defaults file: their layouts, round trips, the version
+// gates of older files, files that end early and comments with stray line breaks.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/surfacewater/SurfaceWaterFiles.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/testing/RaisedError.h"
+
+namespace surfacewater {
+namespace {
+
+using runtime::tests::RaisedNumber;
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path, std::ios::binary);
+    for (const auto& line : lines) file << line << "\r\n";
+}
+
+std::filesystem::path FilePath(const std::string& name) { return platform::ProgramFolder() / name; }
+
+// Every item holds a value of its own, so that two items that changed places would show.
+SurfaceWaterDesignFile DistinctFile() {
+    SurfaceWaterDesignFile file;
+    ProjectInformation& info = file.information;
+    info.projectName = "Marina";
+    info.designerName = "R. Pike";
+    info.clientName = "Harbour Board";
+    info.addressLine1 = "2 Quay Rd";
+    info.addressLine2 = "Unit 4";
+    info.city = "Lakeside";
+    info.state = "MN";
+    info.zip = "55000";
+    info.country = "USA";
+    info.phone = "555-0110";
+    info.fax = "555-0111";
+    info.email = "r@example.com";
+    info.comments = "north shore\r\nlow water in August";
+    info.currentDate = year{2024} / month{6} / day{7};
+    info.projectStartDate = year{2025} / month{4} / day{1};
+
+    SurfaceWaterDesign& d = file.design;
+    SizingResults& r = d.results;
+    double next = 0.5;
+    const auto value = [&next] { return next += 1.25; };
+    for (int i = 0; i <= 1; ++i) {
+        d.inletTemp[i] = value();
+        r.unitOutletTemp[i] = value();
+        d.inletLoadAirTemp[i] = value();
+        d.inletLoadWaterTemp[i] = value();
+        d.minflowRate[i] = value();
+        d.extremeDay[i] = static_cast<int16_t>(200 + i);
+        d.correctedGroundTemp[i] = value();
+        d.waterLoopTemp[i] = value();
+        d.loopHeadLossPer100[i] = value();
+        d.headerLines[i] = 2.5 + i;
+        d.headerPipeSize[i] = static_cast<int16_t>(5 + i);
+        d.headerWaterCoefficient[i] = value();
+        d.headerSoilCoefficient[i] = value();
+    }
+    for (int k = 0; k <= 2; ++k) d.extraKW[k] = value();
+    for (int k = 0; k <= 3; ++k) {
+        d.waterHeaderTemp[k] = value();
+        d.headerHeadLossPer100[k] = value();
+        d.headerLength[k] = value();
+    }
+    d.flowRate = value();
+    d.percentAntifreeze = value();
+    d.fluidType = 7;
+    d.fluidName = "Brine";
+    d.fluidDensity = value();
+    d.specificHeat = value();
+    d.groundTemp = value();
+    d.headerDepth = value();
+    d.airTempSwing = value();
+    d.soilType = 2;
+    d.soilDiffusivity = value();
+    d.loopStyle = 1;
+    d.loopPipeSize = 3;
+    d.loopPipeDiameter = value();
+    d.extraEqvLength = value();
+    d.surfaceArea = value();
+    d.loopPipeDepth = value();
+    d.surfaceWaterType = 4;
+    d.pumpMotorEfficiency = value();
+    file.link = {"frmAvgBlock", "AcmeSeries", "pond.zon", "zones", 3};
+    r.annualGroundLoad = value();
+    for (int i = 0; i <= 1; ++i) {
+        r.peakLoad[i] = value();
+        r.unitPower[i] = value();
+        r.pumpCOP[i] = value();
+        r.systemCOP[i] = value();
+        r.systemFlow[i] = value();
+        r.totalLength[i] = value();
+        d.parallelLoops[i] = static_cast<int16_t>(6 + i);
+        r.maxParallelLoops[i] = value();
+        r.approachTemp[i] = value();
+        r.loopHeadLoss[i] = value();
+        r.headerHeadLoss[i] = value();
+    }
+    d.freezePoint = 20;
+    return file;
+}
+
+// What a reader gives back of a written design: the items the file does not hold keep the
+// reader's starting values, and the COP the finance import reads follows the pump COP.
+SurfaceWaterDesignFile AsRead(SurfaceWaterDesignFile file) {
+    const SurfaceWaterDesign start;
+    SizingResults& r = file.design.results;
+    r.totalCapacity = start.results.totalCapacity;
+    r.primaryHeaderFlow = start.results.primaryHeaderFlow;
+    r.branchHeaderFlow = start.results.branchHeaderFlow;
+    r.circuitFlow = start.results.circuitFlow;
+    r.seasonalCOP = {r.pumpCOP[0], r.pumpCOP[1], 0};
+    return file;
+}
+
+TEST(SurfaceWaterDesignFileTest, EveryItemComesBackWhereItWasWritten) {
+    const SurfaceWaterDesignFile written = DistinctFile();
+    const auto path = FilePath("round.zav");
+    WriteSurfaceWaterDesignFile(path, written);
+
+    SurfaceWaterDesignFile read;
+    ReadSurfaceWaterDesignFile(path, read);
+    const SurfaceWaterDesignFile expected = AsRead(written);
+    EXPECT_EQ(read.information, expected.information);
+    EXPECT_EQ(read.link, expected.link);
+    EXPECT_EQ(read.design, expected.design);
+    EXPECT_DOUBLE_EQ(read.version, 6.5);
+}
+
+TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
+    const auto path = FilePath("layout.zav");
+    WriteSurfaceWaterDesignFile(path, DistinctFile());
+    const auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 106u + 2);  // two comment lines
+    EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
+    EXPECT_EQ(lines[1], "Surface Water Design");
+    EXPECT_EQ(lines[4], "#2024-06-07#");
+    EXPECT_EQ(lines[16], "2");
+    EXPECT_EQ(lines[18], "low water in August");
+    EXPECT_EQ(lines[19 + 9], "2.5");                // headerLines(0) in the first pass
+    EXPECT_EQ(lines[19 + 26 + 3 + 12 + 3], "Brine");  // the typed fluid name
+    EXPECT_EQ(lines[19 + 26 + 3 + 12 + 19], "AcmeSeries");
+    EXPECT_EQ(lines[106 + 2 - 2], "frmAvgBlock");
+    EXPECT_EQ(lines[106 + 2 - 1], "20");
+}
+
+TEST(SurfaceWaterDesignFileTest, StrayLineBreaksInCommentsKeepTheLaterItemsInPlace) {
+    SurfaceWaterDesignFile file = DistinctFile();
+    file.information.comments = "one\rtwo\nthree\r\nfour";
+    const auto path = FilePath("breaks.zav");
+    WriteSurfaceWaterDesignFile(path, file);
+    SurfaceWaterDesignFile read;
+    ReadSurfaceWaterDesignFile(path, read);
+    EXPECT_EQ(read.information.comments, "one\r\ntwo\r\nthree\r\nfour");
+    EXPECT_EQ(read.design, AsRead(file).design);
+}
+
+TEST(SurfaceWaterDesignFileTest, EmptyCommentsTakeOneEmptyLine) {
+    SurfaceWaterDesignFile file;
+    file.information.comments.clear();
+    const auto path = FilePath("empty.zav");
+    WriteSurfaceWaterDesignFile(path, file);
+    const auto lines = Lines(path);
+    EXPECT_EQ(lines[16], "1");
+    EXPECT_EQ(lines[17], "");
+    SurfaceWaterDesignFile read;
+    ReadSurfaceWaterDesignFile(path, read);
+    EXPECT_EQ(read.information.comments, "");
+}
+
+TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
+    struct Case {
+        const char* versionText;
+        bool readsLinkType;
+        bool readsFreezePoint;
+    };
+    const Case cases[] = {
+        {"1.9", false, false},
+        {"5.0", true, false},
+        {"5.1", true, true},
+        {"16.5", true, true},  // the last three characters: 6.5
+        {"6.12", false, false},  // ".12": older than 2
+    };
+    const auto path = FilePath("older.zav");
+    WriteSurfaceWaterDesignFile(path, DistinctFile());
+    std::vector<std::string> lines = Lines(path);
+    for (const Case& c : cases) {
+        std::vector<std::string> older = lines;
+        older[0] = std::string("Vantry Data File Version ") + c.versionText;
+        if (!c.readsFreezePoint) older.pop_back();
+        if (!c.readsLinkType) older.pop_back();
+        WriteLines(path, older);
+        SurfaceWaterDesignFile read;
+        ReadSurfaceWaterDesignFile(path, read);
+        EXPECT_EQ(read.link.linkType, c.readsLinkType ? "frmAvgBlock" : "") << c.versionText;
+        EXPECT_EQ(read.design.freezePoint, c.readsFreezePoint ? 20 : 32) << c.versionText;
+        EXPECT_EQ(read.design.results.totalLength, DistinctFile().design.results.totalLength);
+    }
+}
+
+TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
+    const auto path = FilePath("short.zav");
+    WriteSurfaceWaterDesignFile(path, DistinctFile());
+    std::vector<std::string> lines = Lines(path);
+    lines.resize(19 + 26 + 3 + 12 + 24 + 3);  // ends inside the cooling results
+    WriteLines(path, lines);
+
+    SurfaceWaterDesignFile read;
+    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }),
+              runtime::kInputPastEndOfFile);
+    EXPECT_EQ(read.link.zoneNumber, 3);
+    EXPECT_EQ(read.design.results.pumpCOP[0], DistinctFile().design.results.pumpCOP[0]);
+    EXPECT_EQ(read.design.results.systemCOP[0], SurfaceWaterDesign().results.systemCOP[0]);
+}
+
+TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
+    const auto path = FilePath("overflow.zav");
+    WriteSurfaceWaterDesignFile(path, DistinctFile());
+    std::vector<std::string> lines = Lines(path);
+    lines[19 + 26 + 3 + 12 + 24 + 6] = "40000";  // parallelLoops(0)
+    WriteLines(path, lines);
+    SurfaceWaterDesignFile read;
+    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }), runtime::kOverflow);
+    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(FilePath("none.zav"), read); }),
+              runtime::kFileNotFound);
+}
+
+TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
+    SurfaceWaterDesignFile saved = DistinctFile();
+    const auto path = FilePath("vtysw.ini");
+    WriteSurfaceWaterDefaultsFile(path, {saved.design, "AcmeSeries"});
+    const auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 38u);
+    EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
+    EXPECT_EQ(lines[21], "Brine");
+    EXPECT_EQ(lines[37], "AcmeSeries");
+
+    SurfaceWaterDefaults read;
+    ReadSurfaceWaterDefaultsFile(path, read);
+    const SurfaceWaterDesign& s = saved.design;
+    const SurfaceWaterDesign& d = read.design;
+    EXPECT_EQ(read.activeSeries, "AcmeSeries");
+    EXPECT_EQ(d.inletTemp, s.inletTemp);
+    EXPECT_EQ(d.results.unitOutletTemp, s.results.unitOutletTemp);
+    EXPECT_EQ(d.extremeDay, s.extremeDay);
+    EXPECT_EQ(d.waterLoopTemp, s.waterLoopTemp);
+    EXPECT_EQ(d.fluidName, "Brine");
+    EXPECT_EQ(d.loopStyle, 1);
+    EXPECT_EQ(d.pumpMotorEfficiency, s.pumpMotorEfficiency);
+    EXPECT_EQ(d.surfaceWaterType, 4);
+    // Not in the file: headers, parallel circuits, extra power, results, freeze point.
+    const SurfaceWaterDesign builtIn;
+    EXPECT_EQ(d.headerLines, builtIn.headerLines);
+    EXPECT_EQ(d.headerLength, builtIn.headerLength);
+    EXPECT_EQ(d.parallelLoops, builtIn.parallelLoops);
+    EXPECT_EQ(d.extraKW, builtIn.extraKW);
+    EXPECT_EQ(d.results.totalLength, builtIn.results.totalLength);
+    EXPECT_EQ(d.freezePoint, builtIn.freezePoint);
+}
+
+TEST(SurfaceWaterDefaultsFileTest, AShortFileKeepsItsLinesAndTheBuiltInRest) {
+    const auto path = FilePath("vtysw.ini");
+    WriteSurfaceWaterDefaultsFile(path, {DistinctFile().design, "AcmeSeries"});
+    std::vector<std::string> lines = Lines(path);
+    lines.resize(20);
+    lines[19] = "";  // an empty number line reads as 0
+    WriteLines(path, lines);
+    SurfaceWaterDefaults read;
+    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDefaultsFile(path, read); }),
+              runtime::kInputPastEndOfFile);
+    EXPECT_EQ(read.design.waterLoopTemp[1], DistinctFile().design.waterLoopTemp[1]);
+    EXPECT_EQ(read.design.flowRate, DistinctFile().design.flowRate);
+    EXPECT_EQ(read.design.percentAntifreeze, 0);
+    EXPECT_EQ(read.design.fluidType, SurfaceWaterDesign().fluidType);
+    EXPECT_EQ(read.activeSeries, "");
+}
+
+}  // namespace
+}  // namespace surfacewater

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/surfacewater/SurfaceWaterSizing.h"
+#include "runtime/RunTimeError.h"
+
+namespace surfacewater {
+namespace {
+
+// A design whose headers carry no heat: the approach is the inlet less the circuit water.
+SurfaceWaterDesign WithoutHeaderRuns() {
+    SurfaceWaterDesign d;
+    d.headerLength = {0, 0, 0, 0};
+    return d;
+}
+
+TEST(LengthPerTonTest, CubicInsideTheFittedRangeAndLinearBeyondIt) {
+    struct Case {
+        int16_t style, mode, pipe;
+        double approach, perTon;
+    };
+    const Case cases[] = {
+        // Coil, cooling, 1 in. at 10 deg F: 1224.5566 - 2150.1288 + 1754.685 - 521.5.
+        {0, 0, 1, 10, 307.6128},
+        // The range limits belong to the cubic; just past them the linear fit takes over.
+        {1, 0, 2, 13, 170.155274},
+        {1, 0, 2, 13.01, 227.9987 - 2.9229 * 13.01},
+        {0, 1, 1, -9, 223.45021},
+        {0, 1, 1, -9.01, 256.64 - 3.516 * 9.01},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(LengthPerTon(c.style, c.mode, c.pipe, c.approach), c.perTon, 1e-6)
+            << c.style << " " << c.mode << " " << c.pipe << " " << c.approach;
+    }
+}
+
+TEST(LengthPerTonTest, IndexOutsideTheTablesRaisesSubscriptOutOfRange) {
+    try {
+        LengthPerTon(2, 0, 1, 10);
+        FAIL();
+    } catch (const runtime::RunTimeError& e) {
+        EXPECT_EQ(e.number(), runtime::kSubscriptOutOfRange);
+    }
+    EXPECT_THROW(LengthPerTon(0, 0, 4, 10), runtime::RunTimeError);
+}
+
+TEST(HeaderTemperatureChangeTest, RunsInWaterThenSoilEachStartingFromTheLastOne) {
+    SurfaceWaterDesign d;
+    d.results.systemFlow = {60, 60};
+    d.headerLines = {2, 3};
+    d.headerLength = {50, 50, 20, 10};
+    // Two primary lines of 30 gpm and three branches on each: 10 gpm a branch, in water as in
+    // soil. Worked by hand: dBW = 0.01 x 20 x (70 - 90) / 10 = -0.4;
+    // dPW = 0.011 x 50 x (70 - 89.6) / 30; dBS = 0.0016 x 10 x (77 - (90 + W)) / 10;
+    // dPS = 0.0017 x 50 x (77 - (90 + W + dBS)) / 30.
+    const double dBW = -0.4;
+    const double dPW = 0.55 * (70 - 89.6) / 30;
+    const double W = dBW + dPW;
+    const double dBS = 0.016 * (77 - (90 + W)) / 10;
+    const double dPS = 0.085 * (77 - (90 + W + dBS)) / 30;
+    const auto change = HeaderTemperatureChange(d, 90, 0);
+    EXPECT_NEAR(change[0], W, 1e-12);
+    EXPECT_NEAR(change[1], dPS + dBS, 1e-12);
+}
+
+TEST(HeaderTemperatureChangeTest, NoFlowOrNoPrimaryLineGivesNoChange) {
+    SurfaceWaterDesign d;
+    d.results.systemFlow = {0, 30};
+    EXPECT_EQ(HeaderTemperatureChange(d, 90, 0), (std::array<double, 2>{0, 0}));
+    d.headerLines = {0, 0};  // a design file may hold what the entry rules refuse
+    EXPECT_EQ(HeaderTemperatureChange(d, 40, 1), (std::array<double, 2>{0, 0}));
+    d.headerLines = {1, 0.5};  // less than one branch line: no branch runs
+    d.headerLength = {0, 0, 100, 100};
+    EXPECT_EQ(HeaderTemperatureChange(d, 40, 1), (std::array<double, 2>{0, 0}));
+}
+
+TEST(ApproachIterationTest, SettlesInTwoPassesWithoutHeaderRuns) {
+    SurfaceWaterDesign d = WithoutHeaderRuns();
+    d.inletTemp = {90, 30};
+    d.waterLoopTemp = {80, 39.2};
+    d.results.systemFlow = {25, 20};
+    const ApproachResult r = IterateApproachTemperature(d);
+    EXPECT_DOUBLE_EQ(r.approachTemp[0], 10);
+    EXPECT_NEAR(r.approachTemp[1], -9.2, 1e-12);
+    EXPECT_EQ(r.passes, (std::array<int, 2>{2, 2}));
+    EXPECT_EQ(r.converged, (std::array<bool, 2>{true, true}));
+}
+
+TEST(ApproachIterationTest, AnApproachOfZeroSettlesWhenTheNextIsZeroToo) {
+    SurfaceWaterDesign d = WithoutHeaderRuns();
+    d.inletTemp = {80, 36};
+    d.waterLoopTemp = {80, 39.2};
+    const ApproachResult r = IterateApproachTemperature(d);
+    EXPECT_EQ(r.approachTemp[0], 0);
+    EXPECT_EQ(r.passes[0], 2);
+    EXPECT_TRUE(r.converged[0]);
+}
+
+TEST(ApproachIterationTest, FivePassesWithoutSettlingTakeThePlainInletApproach) {
+    SurfaceWaterDesign d;
+    d.inletTemp = {90, 36};
+    d.waterLoopTemp = {80, 39.2};
+    // 200 ft of primary header in 70 deg F water carrying 1 gpm: the fluid swings further
+    // each pass.
+    d.headerLength = {200, 0, 0, 0};
+    d.results.systemFlow = {1, 0};
+    const ApproachResult r = IterateApproachTemperature(d);
+    EXPECT_EQ(r.passes[0], 5);
+    EXPECT_FALSE(r.converged[0]);
+    // From the inlet: 90 - 80 - 0.011 x 200 x (70 - 90) / 1.
+    EXPECT_NEAR(r.approachTemp[0], 54, 1e-9);
+    EXPECT_TRUE(r.converged[1]);  // no flow in heating: inlet less water
+    EXPECT_NEAR(r.approachTemp[1], 36 - 39.2, 1e-12);
+}
+
+// Coil, cooling, 1 in. pipe, approach 10 deg F, 120 kBtu/h peak at 8 kW, water.
+SurfaceWaterDesign CoolingCoilAtTenDegrees(double flowPerTon) {
+    SurfaceWaterDesign d;
+    d.inletTemp = {90, 36};
+    d.flowRate = flowPerTon;
+    d.results.peakLoad = {120, 0};
+    d.results.unitPower = {8, 0};
+    CalculateFluidTemperatures(d);
+    d.results.approachTemp = {10, -3};
+    return d;
+}
+
+TEST(LoopLengthTest, CorrectsFromTheReferenceFlowToTheDesignFlow) {
+    SurfaceWaterDesign d = CoolingCoilAtTenDegrees(2.5);
+    EXPECT_NEAR(d.results.unitOutletTemp[0], 101.770, 1e-3);
+    // Tr = 99.808, Aref = 14.904, Adesign = 15.885: 307.6128 x Aref / Adesign per ton.
+    LoopLengthResult r = CalculateLoopLengths(d);
+    EXPECT_FALSE(r.fellBack);
+    EXPECT_NEAR(r.totalLength[0], 2886.19, 0.01);
+    EXPECT_EQ(r.totalLength[1], 0);  // no heating load
+
+    // At the reference flow the mean approaches agree and nothing is corrected.
+    r = CalculateLoopLengths(CoolingCoilAtTenDegrees(3));
+    EXPECT_NEAR(r.totalLength[0], 3076.128, 1e-6);
+}
+
+TEST(LoopLengthTest, ANegativeLengthPerTonGivesNoLength) {
+    SurfaceWaterDesign d = CoolingCoilAtTenDegrees(3);
+    d.results.approachTemp[0] = 100;  // 300 - 3.84617 x 100 < 0
+    EXPECT_EQ(CalculateLoopLengths(d).totalLength[0], 0);
+}
+
+TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
+    struct Case {
+        const char* what;
+        void (*spoil)(SurfaceWaterDesign&);
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"style outside the tables", [](SurfaceWaterDesign& d) { d.loopStyle = 3; },
+         runtime::kSubscriptOutOfRange},
+        // The mean approach at the design flow is 0: A = -(outlet - inlet) / 2.
+        {"zero mean approach",
+         [](SurfaceWaterDesign& d) {
+             d.results.approachTemp[0] =
+                 -0.5 * (d.results.unitOutletTemp[0] - d.inletTemp[0]);
+         },
+         runtime::kDivisionByZero},
+        {"length not finite", [](SurfaceWaterDesign& d) { d.results.approachTemp[0] = -1e120; },
+         runtime::kOverflow},
+    };
+    for (const Case& c : cases) {
+        SurfaceWaterDesign d = CoolingCoilAtTenDegrees(2.5);
+        c.spoil(d);
+        const LoopLengthResult r = CalculateLoopLengths(d);
+        EXPECT_TRUE(r.fellBack) << c.what;
+        EXPECT_EQ(r.errorNumber, c.error) << c.what;
+        EXPECT_EQ(r.totalLength, (PerMode{1, 1})) << c.what;
+    }
+}
+
+TEST(ParallelLoopsTest, LimitedByTheMinimumCircuitFlow) {
+    struct Case {
+        double systemFlow, minimumFlow;
+        int16_t entered;
+        double maximum;
+        int16_t kept;
+    };
+    const Case cases[] = {
+        {30, 2.8, 12, 10, 10},
+        {30, 2.8, 8, 10, 8},
+        {30, 2.8, 10, 10, 10},
+        {2.8, 2.8, 5, 1, 1},  // no more flow than one circuit needs
+        {0, 2.8, 3, 1, 1},
+        {30, 0, 7, 7, 7},  // no minimum: the entry stands
+        {30, 2.8, 0, 10, 1},  // a count below 1 is one circuit
+        {30, 0, -4, 1, 1},
+        {1e9, 1, 5, 32767, 5},  // the maximum is a 16-bit count
+    };
+    for (const Case& c : cases) {
+        SurfaceWaterDesign d;
+        d.results.systemFlow = {c.systemFlow, 0};
+        d.minflowRate = {c.minimumFlow, 4.2};
+        d.parallelLoops = {c.entered, 1};
+        CalculateParallelLoops(d);
+        EXPECT_EQ(d.results.maxParallelLoops[0], c.maximum) << c.systemFlow << " " << c.entered;
+        EXPECT_EQ(d.parallelLoops[0], c.kept) << c.systemFlow << " " << c.entered;
+    }
+}
+
+TEST(FlowsTest, HeaderCountsBelowOneCarryNoFlow) {
+    struct Case {
+        std::array<double, 2> lines;
+        int16_t circuits;
+        double primary, branch, circuit;
+    };
+    const Case cases[] = {
+        {{2, 3}, 4, 15, 5, 7.5},
+        {{1, 0}, 1, 30, 0, 30},
+        {{0, 2}, 3, 0, 0, 10},  // no primary line: no header flow at all
+        {{2, 0.5}, 0, 15, 0, 30},
+    };
+    for (const Case& c : cases) {
+        SurfaceWaterDesign d;
+        d.results.systemFlow = {30, 30};
+        d.headerLines = c.lines;
+        d.parallelLoops = {c.circuits, c.circuits};
+        CalculateFlows(d);
+        EXPECT_EQ(d.results.primaryHeaderFlow[1], c.primary);
+        EXPECT_EQ(d.results.branchHeaderFlow[1], c.branch);
+        EXPECT_EQ(d.results.circuitFlow[1], c.circuit);
+    }
+}
+
+TEST(HeadLossTest, CircuitAndBothWaysThroughTheHeaders) {
+    SurfaceWaterDesign d;
+    d.results.totalLength = {1000, 600};
+    d.parallelLoops = {4, 2};
+    d.extraEqvLength = 50;
+    d.loopHeadLossPer100 = {2, 3};
+    d.headerHeadLossPer100 = {1, 1.5, 4, 5};
+    d.headerLines = {1, 2};
+    d.headerLength = {50, 50, 10, 20};
+    CalculateHeadLoss(d);
+    EXPECT_DOUBLE_EQ(d.results.loopHeadLoss[0], 2 * (250 + 50) / 100.0);
+    EXPECT_DOUBLE_EQ(d.results.loopHeadLoss[1], 3 * (300 + 50) / 100.0);
+    EXPECT_DOUBLE_EQ(d.results.headerHeadLoss[0], 2 * 1 * 100 / 100.0 + 2 * 4 * 30 / 100.0);
+    d.headerLines = {1, 0};
+    CalculateHeadLoss(d);
+    EXPECT_DOUBLE_EQ(d.results.headerHeadLoss[1], 2 * 1.5 * 100 / 100.0);
+}
+
+TEST(HeaderGroundTemperatureTest, DampedAnnualWaveAtHeaderDepth) {
+    struct Case {
+        int16_t soilType;
+        double diffusivity, depth, summer, winter;
+    };
+    // Ground 62 deg F, swing 22 deg F, warmest day 225, coldest 34.
+    const Case cases[] = {
+        {0, 0.26, 4, 70.87934, 54.06644},
+        {1, 0.6, 4, 74.87823, 49.90833},
+        {2, 0.96, 4, 76.65870, 48.00384},
+        {1, 0.6, 0, 83.76491, 40.0},  // at the surface winter is the coldest air
+        {1, 0, 4, 62, 62},            // no diffusivity: the undisturbed temperature
+    };
+    for (const Case& c : cases) {
+        SurfaceWaterDesign d;
+        d.soilType = c.soilType;
+        d.soilDiffusivity = c.diffusivity;
+        d.headerDepth = c.depth;
+        const PerMode t = GroundTempAtHeaderDepth(d);
+        EXPECT_NEAR(t[0], c.summer, 1e-4) << c.diffusivity << " " << c.depth;
+        EXPECT_NEAR(t[1], c.winter, 1e-4) << c.diffusivity << " " << c.depth;
+    }
+}
+
+TEST(SizeCircuitsTest, DefaultDesignSizedEndToEnd) {
+    SurfaceWaterDesign d;
+    d.results.peakLoad = {36, 30};
+    d.results.unitPower = {2.5, 2.8};
+    const SizingOutcome outcome = SizeCircuits(d);
+    const SizingResults& r = d.results;
+    EXPECT_EQ(outcome.converged, (std::array<bool, 2>{true, true}));
+    EXPECT_FALSE(outcome.lengths.fellBack);
+    EXPECT_DOUBLE_EQ(r.systemFlow[0], 9);
+    EXPECT_DOUBLE_EQ(r.systemFlow[1], 7.5);
+    EXPECT_NEAR(r.unitOutletTemp[0], 64.88423, 1e-5);
+    EXPECT_NEAR(r.unitOutletTemp[1], 30.55387, 1e-5);
+    EXPECT_EQ(r.maxParallelLoops, (PerMode{3, 1}));
+    EXPECT_EQ(d.parallelLoops, (std::array<int16_t, 2>{1, 1}));
+    EXPECT_EQ(r.primaryHeaderFlow, (PerMode{9, 7.5}));
+    EXPECT_EQ(r.branchHeaderFlow, (PerMode{0, 0}));
+    // 50 ft of 1 1/2 in. primary header in water and 50 ft in soil.
+    EXPECT_NEAR(r.approachTemp[0], 7.806132, 1e-6);
+    EXPECT_NEAR(r.approachTemp[1], -3.231971, 1e-6);
+    EXPECT_NEAR(r.totalLength[0], 1101.9126, 1e-4);
+    EXPECT_NEAR(r.totalLength[1], 1189.9738, 1e-4);
+    EXPECT_EQ(r.loopHeadLoss, (PerMode{0, 0}));
+    EXPECT_EQ(GreyedMode(r), 0);  // heating needs the longer loop
+}
+
+TEST(SizeCircuitsTest, EqualLengthsLetHeatingGovern) {
+    SizingResults r;
+    r.totalLength = {1200, 1200};
+    EXPECT_EQ(GreyedMode(r), 0);
+    r.totalLength = {1200.5, 1200};
+    EXPECT_EQ(GreyedMode(r), 1);
+}
+
+}  // namespace
+}  // namespace surfacewater

@@ -1,0 +1,280 @@
+// The surface-water window as a user meets it: a new design's pages, Calculate with and without
+// loads, the unit switch, the piping and water page rules, and the design file saved, opened
+// and refused.
+#include <QAction>
+#include <QPalette>
+#include <QRadioButton>
+#include <fstream>
+
+#include "app/modResource.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "design/surfacewater/SurfaceWaterFiles.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "platform/VbColor.h"
+
+namespace surfacewater {
+namespace {
+
+using borehole_tests::BoreholeWindowTest;
+
+class SurfaceWaterWindowTest : public BoreholeWindowTest {
+protected:
+    void SetUp() override {
+        BoreholeWindowTest::SetUp();
+        std::filesystem::remove(platform::ProgramFolder() / "vtysw.ini");
+    }
+
+    frmSWDesign& newSurfaceWater() {
+        click("NewSurfaceWater");
+        auto* window = qobject_cast<frmSWDesign*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error("no surface-water window");
+        return *window;
+    }
+
+    frmSWDesign& openSurfaceWater(const std::filesystem::path& path) {
+        openFile(QString::fromStdString(path.string()));
+        auto* window = qobject_cast<frmSWDesign*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error("no surface-water window opened");
+        return *window;
+    }
+
+    std::filesystem::path testPath(const char* name) const {
+        return std::filesystem::path(folder.path().toStdString()) / name;
+    }
+
+    // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon.
+    static void giveZone(frmSWDesign& w, double cooling, double heating) {
+        w.ReDimZoneList(1);
+        Zone& zone = w.zoneAt(0);
+        auto pump = std::make_shared<MiniPump>();
+        for (int mode = 0; mode <= 1; ++mode) {
+            const double load = mode == 0 ? cooling : heating;
+            pump->setCapacity(mode, load);
+            pump->setWatts(mode, load / 12 * 1000 / 3.412 / 4);
+        }
+        zone.setPump(pump);
+        zone.setGains(1, 0, cooling);
+        zone.setGains(1, 1, heating);
+        zone.setHours(0, 1000);
+        zone.setHours(1, 1000);
+        zone.setDays(7);
+        w.setZoneNumber(1);
+    }
+
+    static uint32_t colour(const QWidget& window, const QString& name) {
+        return platform::VbColorValue(control(window, name).palette().color(QPalette::WindowText));
+    }
+};
+
+TEST_F(SurfaceWaterWindowTest, ANewDesignShowsTheBuiltInValuesAndStaleResults) {
+    frmSWDesign& w = newSurfaceWater();
+    EXPECT_EQ(text(w, "FLInletTempText(0)"), "55.0");
+    EXPECT_EQ(text(w, "FLInletTempText(3)"), "36.0");
+    EXPECT_EQ(text(w, "FLFlowRateText"), "3.0");
+    EXPECT_EQ(text(w, "PILoopPipeSizeCombo"), modResource::ResourceQText(2419));
+    EXPECT_EQ(text(w, "PIHeaderPipeSizeCombo(0)"), modResource::ResourceQText(2421));
+    EXPECT_EQ(text(w, "PIHeaderLengthText(0)"), "50.0");
+    EXPECT_EQ(text(w, "PIHeaderNumberText(1)"), "0");
+    EXPECT_FALSE(enabled(w, "PIHeaderLengthText(2)"));
+    EXPECT_TRUE(control<QRadioButton>(w, "PICoilOption(0)").isChecked());
+    EXPECT_EQ(text(w, "WALoopTempText(1)"), "39.2");
+    EXPECT_EQ(text(w, "SODayText(0)"), "225");
+    EXPECT_TRUE(w.ResultsMarkedStale());
+
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2814)});
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Information);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
+TEST_F(SurfaceWaterWindowTest, CalculateSizesTheLoopAndMarksTheGoverningMode) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    enter(w, "PIParallelLoopsText(0)", "12");
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_TRUE(messageTexts().empty());
+    const SizingResults& r = w.design().results;
+    EXPECT_DOUBLE_EQ(r.systemFlow[0], 9);
+    // 9 gpm allows three circuits of at least 2.8 gpm: the 12 typed become 3.
+    EXPECT_EQ(w.design().parallelLoops[0], 3);
+    EXPECT_EQ(text(w, "PIParallelLoopsText(0)"), "3");
+    EXPECT_EQ(text(w, "PIParallelLoopsText(2)"), "3");
+    EXPECT_EQ(text(w, "CALoopNumberLabel(0)"), "3");
+    EXPECT_EQ(text(w, "CAFlowRateLabel(0)"), "9.0");
+    EXPECT_EQ(text(w, "CACircuitFlowRateLabel(0)"), "3.0");
+    EXPECT_GT(r.totalLength[0], 0);
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    const int governing = r.totalLength[0] > r.totalLength[1] ? 0 : 1;
+    EXPECT_EQ(colour(w, QStringLiteral("CATotalLengthLabel(%1)").arg(1 - governing)), 0x777777u);
+    EXPECT_EQ(colour(w, QStringLiteral("CATopLabel(%1)").arg(governing)),
+              governing == 0 ? 0x883030u : 0x5050BBu);
+    EXPECT_EQ(colour(w, QStringLiteral("CAFlowRateLabel(%1)").arg(governing)), 0u);
+}
+
+TEST_F(SurfaceWaterWindowTest, AFailedLengthStepWarnsAndShowsItsFallbackInPink) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    w.design().loopStyle = 4;  // as a hand-edited design file may hold
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 9")));
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "1.0");
+    EXPECT_EQ(colour(w, "CATotalLengthLabel(0)"), 0xFFC0FFu);
+    EXPECT_EQ(colour(w, "CALoopLengthLabel(1)"), 0xFFC0FFu);
+}
+
+TEST_F(SurfaceWaterWindowTest, TheUnitSwitchRedrawsWithoutTouchingResultsOrTheirColour) {
+    frmSWDesign& w = newSurfaceWater();
+    w.design().results.totalLength = {1000, 400};
+    w.design().parallelLoops = {4, 4};
+    w.design().results.approachTemp = {9, -3};
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "304.8");
+    EXPECT_EQ(text(w, "CALoopLengthLabel(0)"), "76.2");
+    EXPECT_EQ(text(w, "CAApproachTempLabel(0)"), "5.0");
+    EXPECT_EQ(text(w, "FLInletTempText(0)"), "12.8");
+    EXPECT_EQ(text(w, "PIHeaderLengthText(0)"), "15.2");
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_EQ(w.design().headerLength[0], 50);
+    w.MetricCheck()->setChecked(false);
+    EXPECT_EQ(text(w, "PIHeaderLengthText(0)"), "50.0");
+}
+
+TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
+    frmSWDesign& w = newSurfaceWater();
+    // The compact panel's copy of the heating circuits: 0 is one circuit, in both boxes.
+    enter(w, "PIParallelLoopsText(3)", "0");
+    EXPECT_EQ(w.design().parallelLoops[1], 1);
+    EXPECT_EQ(text(w, "PIParallelLoopsText(1)"), "1");
+    enter(w, "PIParallelLoopsText(0)", "3.5");
+    EXPECT_EQ(w.design().parallelLoops[0], 4);
+    enter(w, "PIParallelLoopsText(0)", "99999");
+    EXPECT_EQ(w.design().parallelLoops[0], 32767);
+
+    enter(w, "PIHeaderNumberText(1)", "2.4");
+    EXPECT_EQ(w.design().headerLines[1], 2.4);
+    EXPECT_EQ(text(w, "PIHeaderNumberText(1)"), "2");
+    EXPECT_TRUE(enabled(w, "PIHeaderLengthText(2)"));
+    enter(w, "PIHeaderLengthText(2)", "30");
+    enter(w, "PIHeaderNumberText(1)", "0.5");
+    EXPECT_EQ(w.design().headerLines[1], 0);
+    EXPECT_EQ(w.design().headerLength[2], 0);
+    EXPECT_EQ(text(w, "PIHeaderLengthText(2)"), "0.0");
+    EXPECT_FALSE(enabled(w, "PIHeaderPipeSizeCombo(1)"));
+    enter(w, "PIHeaderNumberText(0)", "0");
+    EXPECT_EQ(w.design().headerLines[0], 1);
+
+    type(w, "PIHeaderLengthText(1)", "-5");
+    EXPECT_EQ(w.design().headerLength[1], 0);
+    EXPECT_EQ(text(w, "PIHeaderLengthText(1)"), "0.0");
+    pick(w, "PIHeaderPipeSizeCombo(0)", modResource::ResourceQText(3418));
+    EXPECT_EQ(w.design().headerPipeSize[0], 7);
+    EXPECT_EQ(w.design().headerWaterCoefficient[0], 0.025);
+    EXPECT_EQ(w.design().headerSoilCoefficient[0], 0.0026);
+}
+
+TEST_F(SurfaceWaterWindowTest, WaterAtCircuitDepthIsCheckedAgainstTheInletTemperatures) {
+    frmSWDesign& w = newSurfaceWater();
+    enter(w, "WALoopTempText(0)", "55");
+    ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(1210)});
+    EXPECT_NEAR(w.design().waterLoopTemp[0], 54.8, 1e-12);
+    EXPECT_EQ(text(w, "WALoopTempText(0)"), "54.8");
+    dialogs.messages.clear();
+    enter(w, "WALoopTempText(1)", "36");
+    ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(1211)});
+    EXPECT_NEAR(w.design().waterLoopTemp[1], 36.2, 1e-12);
+    dialogs.messages.clear();
+    enter(w, "WALoopTempText(0)", "54.9");
+    EXPECT_TRUE(messageTexts().empty());
+    type(w, "WAHeaderTempText(3)", "250");
+    EXPECT_EQ(w.design().waterHeaderTemp[3], 35);
+}
+
+TEST_F(SurfaceWaterWindowTest, SoilEntriesMoveTheGroundTemperatureAtHeaderDepth) {
+    frmSWDesign& w = newSurfaceWater();
+    pick(w, "SOSoilTypeCombo", modResource::ResourceQText(3310));
+    EXPECT_EQ(text(w, "SOCorrectedTempText(0)"), "74.9");
+    EXPECT_EQ(text(w, "SOCorrectedTempText(1)"), "49.9");
+    type(w, "SOHeaderDepthText", "0");
+    EXPECT_EQ(text(w, "SOCorrectedTempText(1)"), "40.0");
+    type(w, "SODayText(0)", "400");
+    EXPECT_EQ(w.design().extremeDay[0], 225);
+    EXPECT_EQ(text(w, "SODayText(0)"), "225");
+}
+
+TEST_F(SurfaceWaterWindowTest, ASavedDesignOpensWithItsResultsFlowsAndCaption) {
+    frmSWDesign& saved = newSurfaceWater();
+    giveZone(saved, 36, 30);
+    enter(saved, "PIHeaderNumberText(0)", "3");
+    clickOn(saved, "CACalculateCommand(0)");
+    const SizingResults results = saved.design().results;
+    const auto path = testPath("Pond.zav");
+    saved.saveZAVFile(path);
+
+    frmSWDesign& w = openSurfaceWater(path);
+    EXPECT_EQ(w.Caption(), modResource::ResourceQText(3001) + QStringLiteral(" - Pond"));
+    EXPECT_EQ(w.design().results.totalLength, results.totalLength);
+    EXPECT_EQ(w.design().results.primaryHeaderFlow[0], results.systemFlow[0] / 3);
+    EXPECT_EQ(text(w, "CAPrimaryHeaderFlowRateLabel(0)"), "3.0");
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
+    SurfaceWaterDesignFile file;
+    file.link = {"frmZoneManage", "", "Gone.zon", "zones", 2};
+    const auto path = testPath("Lake.zav");
+    WriteSurfaceWaterDesignFile(path, file);
+    frmSWDesign& w = openSurfaceWater(path);
+    ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2876)});
+    EXPECT_EQ(w.linkType(), "");
+    EXPECT_EQ(w.workingZoneFile(), "");
+    EXPECT_FALSE(w.workingFileCheck());
+}
+
+TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumber) {
+    // A date line that is not a date: the design keeps nothing of the file.
+    const auto path = testPath("Broken.zav");
+    SurfaceWaterDesignFile file;
+    file.design.flowRate = 2.5;
+    WriteSurfaceWaterDesignFile(path, file);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    lines[4] = "#not a date#";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& line : lines) out << line << "\n";
+    }
+    frmSWDesign& w = openSurfaceWater(path);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 13")));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_NE(w.design().flowRate, 2.5);
+
+    dialogs.messages.clear();
+    registry().setSaveCancelled(false);
+    w.saveZAVFile(testPath("no such folder") / "Out.zav");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(registry().saveCancelled());
+}
+
+TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
+    frmSWDesign& first = newSurfaceWater();
+    enter(first, "FLInletTempText(0)", "60");
+    pick(first, "PILoopPipeSizeCombo", modResource::ResourceQText(2421));
+    enter(first, "PIHeaderNumberText(1)", "2");
+    first.saveINIFile();
+    frmSWDesign& next = newSurfaceWater();
+    EXPECT_EQ(next.design().inletTemp[0], 60);
+    EXPECT_EQ(next.design().loopPipeSize, 3);
+    EXPECT_EQ(next.design().headerLines[1], 0);  // headers are not defaults
+    EXPECT_EQ(text(next, "FLInletTempText(0)"), "60.0");
+}
+
+}  // namespace
+}  // namespace surfacewater

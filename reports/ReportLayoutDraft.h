@@ -1,0 +1,88 @@
+// Builds a banded report layout line by line, so that a layout reads as the rows it prints.
+//
+// A section is a list of lines laid out one under another; a line is a list of cells placed
+// left to right, each a label, a text box bound to a field, an image or a gap of its width.
+// A heading cell takes the next shaded band of its section's shape list, drawn behind it across
+// the report width. The draft owns every control and name it hands to the layout spec, so the
+// spec stays valid as long as the draft lives.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/ReportLayout.h"
+
+namespace reports {
+
+enum class CellRole {
+    Gap,         // nothing, only its width
+    Caption,     // a caption label
+    Value,       // a value label, which grows to show its whole text
+    Heading,     // a section heading on a shaded band
+    Subheading,  // a bold group caption
+    Field,       // a right-aligned text box bound to a field of the detail rows
+    Image,
+};
+
+struct ReportCell {
+    CellRole role = CellRole::Gap;
+    const char* name = nullptr;
+    double width = 0;              // twips
+    const char* caption = nullptr;  // design-time caption of a label; the field of a text box
+};
+
+using ReportLine = std::vector<ReportCell>;
+using ReportLines = std::vector<ReportLine>;
+
+// Cells, for tables of lines.
+inline ReportCell Gap(double width) { return {CellRole::Gap, nullptr, width}; }
+inline ReportCell Caption(const char* name, double width, const char* caption = "") {
+    return {CellRole::Caption, name, width, caption};
+}
+inline ReportCell Value(const char* name, double width, const char* caption = "") {
+    return {CellRole::Value, name, width, caption};
+}
+inline ReportCell Heading(const char* name, double width) {
+    return {CellRole::Heading, name, width, ""};
+}
+inline ReportCell Subheading(const char* name, double width, const char* caption = "") {
+    return {CellRole::Subheading, name, width, caption};
+}
+inline ReportCell Field(const char* name, double width, const char* field) {
+    return {CellRole::Field, name, width, field};
+}
+inline ReportCell Image(const char* name, double width) { return {CellRole::Image, name, width}; }
+
+// Appends the lines of `more` to `lines`.
+void Append(ReportLines& lines, const ReportLines& more);
+
+class ReportLayoutDraft {
+public:
+    ReportLayoutDraft(const char* name, const char* caption, const char* dataMember,
+                      double reportWidth);
+    ReportLayoutDraft(const ReportLayoutDraft&) = delete;
+    ReportLayoutDraft& operator=(const ReportLayoutDraft&) = delete;
+
+    // A section of `lines`; `shapes` names the bands of its headings, in order. `dataMember`
+    // is the chapter that the section's text boxes read.
+    void AddSection(const char* name, platform::ReportSectionKind kind, const ReportLines& lines,
+                    std::initializer_list<const char*> shapes = {},
+                    const char* dataMember = nullptr);
+    // A section without controls, kept so that the bands of the command's hierarchy exist.
+    void AddEmptySection(const char* name, platform::ReportSectionKind kind);
+
+    // Keeps `text` for the life of the draft.
+    const char* Keep(std::string text);
+
+    const platform::ReportLayoutSpec& Spec() const { return spec_; }
+
+private:
+    platform::ReportLayoutSpec spec_;
+    std::deque<std::vector<platform::ReportControlSpec>> controls_;
+    std::vector<platform::ReportSectionSpec> sections_;
+    std::deque<std::string> texts_;
+};
+
+}  // namespace reports

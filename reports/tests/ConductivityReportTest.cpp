@@ -1,0 +1,142 @@
+// The conductivity report filled from a window of our own and printed to PDF: its captions,
+// verdicts and chart pictures, and a body taller than a page broken between its controls.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "app/modResource.h"
+#include "platform/testing/PdfText.h"
+#include "reports/ConductivityReport.h"
+#include "reports/tests/FakeSourceWindow.h"
+#include "reports/tests/ReportDatabaseFixture.h"
+
+namespace reports {
+namespace {
+
+class ConductivityReportTest : public testing::ReportDatabaseTest {
+protected:
+    ConductivityReportTest() {
+        modResource::CreateResourceLibrary();
+        window.texts = {
+            {"lblResultValues(0)", "1.20"},        {"lblResultUnits(0)", "Btu/(h*ft*°F)"},
+            {"lblResultValues(2)", "7.5"},         {"lblResultValues(4)", "0.85"},
+            {"lblResultUnits(4)", "ft^2/day"},     {"lblResultValues(5)", "2,500"},
+            {"lblResultUnits(5)", "Watts"},        {"lblDiffCalcUnits(4)", "%"},
+            {"txtCalculationInterval(0)", "12.0"}, {"txtCalculationInterval(1)", "40.0"},
+            {"txtQualityThreshold(3)", "2.5"},     {"txtQualityThreshold1(3)", "4"}};
+        // Power deviation and the water-flow test failed.
+        window.hidden = {"picPowerQuality(0)"};
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta};
+        for (int view = 0; view < 4; ++view) {
+            QImage chart(400, 300, QImage::Format_RGB32);
+            chart.fill(colours[view]);
+            window.pictures[testing::FakeSourceWindow::Key("picHold", view)] = chart;
+        }
+    }
+    ~ConductivityReportTest() override { modResource::ReleaseResourceLibrary(); }
+
+    std::shared_ptr<platform::Report> Make() { return MakeTCReport(window, ProjectHeader{}); }
+    static std::string Caption(const platform::Report& report, const char* name) {
+        return report.FindControl(name)->Caption();
+    }
+
+    testing::FakeSourceWindow window;
+};
+
+TEST_F(ConductivityReportTest, TheBodyRepeatsWhatTheWindowShows) {
+    const auto report = Make();
+    const std::pair<const char*, const char*> expected[] = {
+        {"ThermalConductivityLabel", "Thermal Conductivity (Btu/(h*ft*°F)) :"},
+        {"ThermalDiffusivityLabel", "Thermal Diffusivity (est.)  (ft^2/day) :"},
+        {"MoistureLabel", "Moisture (0-100)  (%) :"},
+        {"PipeSizeLabel", "Pipe Size:"},
+        {"DrillingTimeLabel", "Drilling Time (hr) :"},
+        {"TestDurationTextLabel", "28"},
+        {"InitialPeriodAnalyzedTextLabel", "12.0 - 40.0 Hours"},
+        {"PeriodAnalyzedTextLabel", "12.0 - 40.0 Hours"},
+        {"PowerDeviationTextLabel", "Fail"},
+        {"PowerVariationTextLabel", "Pass"},
+        {"ReliabilityTextLabel", "Fail"},
+        {"StabilityTextLabel", "Pass"},
+        {"SlopeStabilityThresholdTextLabel", "2.5 %"},
+        {"SlopeGroundWaterThresholdTextLabel", "4 %"},
+        {"AveragePowerTextLabel", "2,500 Watts"},
+        {"lblAverageFlowRateText", "7.5"},
+        {"Key1Label", "Key :"},
+        {"DepthTextLabel", "txtBoreholeLength"},
+    };
+    for (const auto& [name, text] : expected) EXPECT_EQ(Caption(*report, name), text) << name;
+    // Views 0, 2, 3 and 1 from top to bottom, at the size they were captured.
+    const platform::ReportControl& power = *report->FindControl("PowervsTimeGraphImage");
+    EXPECT_EQ(power.Picture().pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(power.Width(), 400 * 15);
+    EXPECT_EQ(power.Height(), 300 * 15);
+
+    // The water-flow test passed once its fail picture is hidden.
+    window.hidden = {"picSlopeQuality(2)"};
+    window.texts["txtCalculationInterval(0)"] = "12.5";
+    const auto again = Make();
+    EXPECT_EQ(Caption(*again, "ReliabilityTextLabel"), "Pass");
+    EXPECT_EQ(Caption(*again, "PowerDeviationTextLabel"), "Pass");
+    EXPECT_EQ(Caption(*again, "TestDurationTextLabel"), "27.5");
+}
+
+TEST_F(ConductivityReportTest, AnIntervalThatIsNoNumberStopsTheBodyAtTheTestDuration) {
+    window.texts["txtCalculationInterval(1)"] = "soon";
+    const auto report = Make();
+    EXPECT_EQ(Caption(*report, "AverageHeatFluxTextLabel"), "lblResultValues(1)");
+    EXPECT_EQ(Caption(*report, "TestDurationTextLabel"), "*");
+    EXPECT_EQ(Caption(*report, "CalculationResultsLabel"), "*");
+    // The header was filled all the same.
+    EXPECT_TRUE(Caption(*report, "TitleLabel").starts_with("Thermal Conductivity Report  -  "));
+}
+
+TEST_F(ConductivityReportTest, TheBodyPrintsOnceAcrossPagesWithItsChartsWhole) {
+    ModDEGlobal::OpenReportDatabases();
+    QTemporaryDir folder;
+    const auto file = std::filesystem::path(folder.path().toStdString()) / "tc.pdf";
+    Make()->ExportPdf(file);
+    const std::vector<std::string> pages = platform::testing::PdfPages(file);
+    ASSERT_GE(pages.size(), 3u);
+    std::string all;
+    for (const std::string& page : pages) all += page + "\n";
+    const auto count = [&all](const std::string& text) {
+        size_t found = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("Calculation Results"), 1u);
+    EXPECT_EQ(count("Temperature vs ln(Time)"), 1u);
+    EXPECT_EQ(count("Data Quality"), 1u);
+    const auto pageOf = [&pages](const std::string& text) {
+        for (size_t page = 0; page < pages.size(); ++page) {
+            if (pages[page].find(text) != std::string::npos) return page;
+        }
+        return pages.size();
+    };
+    EXPECT_EQ(pageOf("Calculation Results"), 0u);
+    EXPECT_GT(pageOf("Temperature vs ln(Time)"), pageOf("Temperature vs Time"));
+    EXPECT_EQ(pageOf("ln Time"), pages.size() - 1);
+    EXPECT_EQ(pageOf("1/" + std::to_string(pages.size())), 0u);
+
+    // Every chart is embedded whole, at its captured size.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"),
+                 {QStringLiteral("-list"), QString::fromStdString(file.string())});
+    ASSERT_TRUE(images.waitForFinished());
+    const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split('\n');
+    const auto charts = std::count_if(lines.begin(), lines.end(), [](const QString& line) {
+        const QStringList columns = line.simplified().split(' ');
+        return columns.size() > 4 && columns[3] == QLatin1String("400") &&
+               columns[4] == QLatin1String("300");
+    });
+    EXPECT_EQ(charts, 4);
+}
+
+}  // namespace
+}  // namespace reports

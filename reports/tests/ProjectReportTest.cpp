@@ -1,0 +1,277 @@
+// The borehole project reports as a user meets them: print a sized design, read the preview's
+// PDF back, and see the labels and values the window shows, the time-step table of the last
+// run, and a message instead of a preview when a report cannot be made.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "app/modResource.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "loads/frmAvgBlock.h"
+#include "platform/ReportPreview.h"
+#include "platform/testing/PdfText.h"
+#include "reports/ModDEGlobal.h"
+#include "reports/deZAV.h"
+#include "reports/modProjectReports.h"
+#include "reports/tests/ReportDatabaseFixture.h"
+
+namespace reports {
+namespace {
+
+using borehole_tests::BoreholeWindowTest;
+using Database = testing::ReportDatabaseTest;
+
+class ProjectReportTest : public BoreholeWindowTest {
+protected:
+    void SetUp() override {
+        BoreholeWindowTest::SetUp();
+        ForgetDatabases();
+    }
+
+    void TearDown() override {
+        for (platform::ReportPreview* preview : previews()) preview->close();
+        settle();
+        ForgetDatabases();
+        BoreholeWindowTest::TearDown();
+    }
+
+    static void ForgetDatabases() {
+        ReleaseDataEnvironment();
+        ModDEGlobal::ForgetSources();
+        std::filesystem::remove_all(Database::DataFolder());
+    }
+
+    // A design linked to the average block loads window of the example house, sized.
+    frmBHDesign& sizedDesign() {
+        frmBHDesign& w = openWindow(linkedDesign());
+        clickOn(w, "CACalculateCommand(0)");
+        dialogs.messages.clear();
+        return w;
+    }
+
+    // A run of `count` steps whose step k has the time k and the values k + field / 100.
+    static void giveTimeSteps(frmBHDesign& w, int count, int stored) {
+        frmBHDesign::TimeSteps& steps = w.timeSteps();
+        steps = {};
+        steps.numberOfTimeSteps = static_cast<int16_t>(count);
+        for (int k = 0; k <= stored; ++k) {
+            steps.timeCountIn.push_back(static_cast<int16_t>(k));
+            int field = 0;
+            for (auto* values : {&steps.QIn, &steps.powerIn, &steps.TBoreIn, &steps.TfIn,
+                                 &steps.ExWTIn, &steps.EWTIn, &steps.minEWTIn, &steps.maxEWTIn}) {
+                values->push_back(k + ++field / 100.0);
+            }
+        }
+    }
+
+    static std::vector<platform::ReportPreview*> previews() {
+        std::vector<platform::ReportPreview*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* preview = qobject_cast<platform::ReportPreview*>(widget)) {
+                if (preview->isVisible()) found.push_back(preview);
+            }
+        }
+        return found;
+    }
+
+    // Prints option `option` of `w`; the text of the preview's pages, saved as a PDF through
+    // its export tool, or nothing when no preview opened. The preview is closed again.
+    std::optional<std::string> print(frmBHDesign& w, int option) {
+        registry().setPrintOption(static_cast<int16_t>(option));
+        w.Print_Click();
+        const auto open = previews();
+        if (open.empty()) return std::nullopt;
+        EXPECT_EQ(open.size(), 1u);
+        std::string text = savedText(*open[0]);
+        open[0]->close();
+        settle();
+        return text;
+    }
+
+    std::string savedText(platform::ReportPreview& preview) {
+        const auto pdf = std::filesystem::path(folder.path().toStdString()) / "report.pdf";
+        dialogs.fileAnswers.push_back(QString::fromStdString(pdf.string()));
+        preview.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
+        std::string text;
+        for (const std::string& page : platform::testing::PdfPages(pdf)) text += page + "\f";
+        return text;
+    }
+
+    static std::string shownText(const QWidget& window, const QString& name) {
+        return text(window, name).toStdString();
+    }
+
+    static int fieldTempRows() {
+        return std::stoi(Database::Rows("zav2.db", "SELECT COUNT(*) FROM \"Field Temp Table\"")
+                             .at(0)
+                             .at(0));
+    }
+
+    static int lineCount(const std::string& text, const std::string& line) {
+        int count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(ProjectReportTest, EachReportShowsItsLabelsAndTheWindowsValues) {
+    frmBHDesign& w = sizedDesign();
+    giveTimeSteps(w, 2, 2);
+    const frmAvgBlock& loads = *main().NewFrmAvgBlock();
+    const std::string length = shownText(w, "CATotalLengthLabel(0)");
+    const std::string gains = shownText(loads, "LOGainsText(0)");
+    const std::vector<std::string> results{"Calculation Results", "Total Length", length,
+                                           "Heat Pump EER/COP:", "Borehole Design Project Report"};
+    const std::vector<std::string> loadRows{"Design Day Loads", "January", "Hours at Peak", gains};
+    const std::vector<std::string> steps{"TBorehole", "(Months)", "MaxEWT", "2.08"};
+    const struct {
+        int option;
+        bool residential;
+        std::vector<std::vector<std::string>> expected;
+    } cases[] = {
+        {0, false, {results, {"Loads File:", "Optional Boiler/Cooling Tower"}}},
+        {1, false, {results, {"Annual Operating Hours (hr/yr):", "Project Name:"}}},
+        {2, false, {results, loadRows}},
+        {3, false, {results, loadRows, steps, {"Monthly Inlet Temperature Results"}}},
+        {4, false, {steps, {"Maximum Peak Temperature"}}},
+        {5, false, {steps}},
+        {0, true, {results, {"Heat Pumps", "Loads File"}}},
+    };
+    for (const auto& report : cases) {
+        main().mnuResidential()->setChecked(report.residential);
+        const auto text = print(w, report.option);
+        ASSERT_TRUE(text.has_value()) << report.option;
+        for (const auto& group : report.expected) {
+            for (const std::string& expected : group) {
+                EXPECT_NE(text->find(expected), std::string::npos)
+                    << "option " << report.option << " lacks " << expected;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ProjectReportTest, MetricDisplayPrintsTheMetricCaptionsAndValues) {
+    frmBHDesign& w = sizedDesign();
+    w.MetricCheck()->setChecked(true);
+    const auto text = print(w, 1);
+    ASSERT_TRUE(text.has_value());
+    for (const std::string& expected :
+         {shownText(w, "CATotalLengthLabel(2)"), shownText(w, "CATotalLengthLabel(0)"),
+          shownText(w, "SOGroundTempText") + " " + shownText(w, "SOGroundTempUnitsLabel"),
+          std::string("Heat Pump COP:"), std::string("Capacity (kW)")}) {
+        EXPECT_NE(text->find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(text->find("EER/COP"), std::string::npos);
+}
+
+TEST_F(ProjectReportTest, TheTemperatureTableHoldsTheLastRunsStepsAndNoneAfterARunWithout) {
+    frmBHDesign& w = sizedDesign();
+    ModDEGlobal::OpenReportDatabases();
+    // Rows of an earlier run, maybe of another design.
+    Database::Execute("zav2.db",
+                      "INSERT INTO \"Field Temp Table\" (\"Project ID\", Time, Power) VALUES "
+                      "(1, '77', '7.77'), (1, '78', '7.78')");
+    for (const int count : {3, 0}) {
+        giveTimeSteps(w, count, count);
+        const auto text = print(w, 5);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(fieldTempRows(), count);
+        EXPECT_EQ(text->find("7.77"), std::string::npos);
+        // Each step prints its time and its nine values: step 3 "3 3.01 3.02 ...".
+        for (int k = 1; k <= 3; ++k) {
+            const std::string row = std::to_string(k) + " " + std::to_string(k) + ".01 " +
+                                    std::to_string(k) + ".02";
+            EXPECT_EQ(lineCount(*text, row), k <= count ? 1 : 0) << row;
+        }
+    }
+    EXPECT_EQ(Database::Rows("zav2.db", "SELECT COUNT(*) FROM \"Field Temp Table\""),
+              (std::vector<std::vector<std::string>>{{"0"}}));
+}
+
+TEST_F(ProjectReportTest, AFailedRewriteKeepsTheEarlierRowsAndSaysWhy) {
+    frmBHDesign& w = sizedDesign();
+    giveTimeSteps(w, 2, 2);
+    ASSERT_TRUE(print(w, 5).has_value());
+    // The run claims five steps but holds three: the fourth cannot be written.
+    giveTimeSteps(w, 5, 3);
+    EXPECT_FALSE(print(w, 5).has_value());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Subscript out of range - 9");
+    EXPECT_EQ(fieldTempRows(), 2);
+    // The next report reads the table as the file holds it.
+    giveTimeSteps(w, 1, 1);
+    EXPECT_TRUE(print(w, 5).has_value());
+    EXPECT_EQ(fieldTempRows(), 1);
+}
+
+TEST_F(ProjectReportTest, ADatabaseThatCannotBeOpenedGivesAMessageAndTheProgramGoesOn) {
+    frmBHDesign& w = sizedDesign();
+    giveTimeSteps(w, 2, 2);
+    std::filesystem::create_directories(Database::DataFolder() / "zav2.db");
+    EXPECT_FALSE(print(w, 5).has_value());  // rewriting the time steps
+    main().mnuResidential()->setChecked(true);
+    EXPECT_FALSE(print(w, 0).has_value());  // reading them
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text.left(24), "-2147467259Cannot open '");
+    EXPECT_EQ(dialogs.messages[1].text.left(26), "-2147467259: Cannot open '");
+    // The reports of the other databases, and the window, go on.
+    main().mnuResidential()->setChecked(false);
+    EXPECT_TRUE(print(w, 1).has_value());
+    EXPECT_EQ(main().ActiveForm(), &w);
+
+    std::filesystem::remove(Database::DataFolder() / "zav2.db");
+    EXPECT_TRUE(print(w, 5).has_value());
+}
+
+TEST_F(ProjectReportTest, ALoadsReportWithoutItsAverageBlockWindowSaysSo) {
+    frmBHDesign& w = newWindow();
+    for (const int option : {2, 3}) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(print(w, option).has_value());
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, modResource::ResourceQText(9048));
+    }
+    // The other reports need no loads window.
+    EXPECT_TRUE(print(w, 4).has_value());
+}
+
+TEST_F(ProjectReportTest, FilePrintPreviewsTheChosenReportWithTheTitleAsTyped) {
+    frmBHDesign& w = sizedDesign();
+    const QString title = QStringLiteral("O'Brien \"North\" Loop; DROP TABLE x; --");
+    type(w, "INProjectNameText", title);
+    whenDialogShows([](QDialog& dialog) {
+        dialog.findChild<QRadioButton*>(QStringLiteral("PrintOption(1)"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    click("mnuFilePrint");
+    const auto open = previews();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->windowTitle(), "Borehole Design Project Report");
+    EXPECT_GT(open[0]->pageCount(), 1);
+    const std::string text = savedText(*open[0]);
+    EXPECT_NE(text.find(title.toStdString()), std::string::npos);
+    EXPECT_NE(text.find("1/" + std::to_string(open[0]->pageCount())), std::string::npos);
+    // A second print opens a second preview beside the first.
+    whenDialogShows([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("PrintOption(1)"))->isChecked());
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    click("mnuFilePrint");
+    EXPECT_EQ(previews().size(), 2u);
+}
+
+TEST(PreviewHeight, FollowsTheMainWindowButKeepsARoomyMinimum) {
+    EXPECT_EQ(modProjectReports::PreviewHeight(9000), 7400);
+    EXPECT_EQ(modProjectReports::PreviewHeight(7600), 6000);
+    EXPECT_EQ(modProjectReports::PreviewHeight(1200), 6000);  // 1600 less would be negative
+}
+
+}  // namespace
+}  // namespace reports
