@@ -21,6 +21,7 @@
 #include "loads/frmZoneManage.h"
 #include "loads/link/frmImport1.h"
 #include "platform/ProgramFolder.h"
+#include "reports/deZAV.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
@@ -44,6 +45,8 @@ Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(t
 
 Korvane::~Korvane() {
     if (&platform::CurrentHelpViewer() == helpViewer_.get()) platform::SetHelpViewer(nullptr);
+    // The report databases' connections must close before the application object does.
+    ReleaseDataEnvironment();
     // The children go after this destructor; their activations must not reach it.
     disconnect(mdiArea_, nullptr, this, nullptr);
     // The area's viewport sends events while ~QMdiArea runs; by then this window is half gone.

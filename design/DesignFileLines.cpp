@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -50,6 +51,10 @@ void DesignFileWriter::Comments(std::string_view comments) {
     for (const std::string_view line : lines) file_.WriteLine(line);
 }
 
+void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) {
+    file_.WriteList(items);
+}
+
 void DesignFileWriter::Commit() { file_.Commit(); }
 
 DesignFileReader::DesignFileReader(const std::filesystem::path& path) : file_(path) {}
@@ -81,4 +86,47 @@ std::string DesignFileReader::Comments() {
         comments += file_.LineInput();
     }
     return comments;
+}
+
+double DesignFileReader::Item() { return file_.InputDouble(); }
+
+int16_t DesignFileReader::IntegerItem() { return file_.InputInt16(); }
+
+void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& info) {
+    file.Text(info.projectName);
+    file.Text(info.designerName);
+    file.Date(info.currentDate);
+    file.Date(info.projectStartDate);
+    for (const std::string* text : {&info.clientName, &info.addressLine1, &info.addressLine2,
+                                    &info.city, &info.state, &info.zip, &info.country,
+                                    &info.phone, &info.fax, &info.email}) {
+        file.Text(*text);
+    }
+    file.Comments(info.comments);
+}
+
+ProjectInformation ReadProjectInformation(DesignFileReader& file) {
+    ProjectInformation info = NewProjectInformation();
+    info.projectName = file.Text();
+    info.designerName = file.Text();
+    info.currentDate = file.Date();
+    info.projectStartDate = file.Date();
+    for (std::string* text : {&info.clientName, &info.addressLine1, &info.addressLine2,
+                              &info.city, &info.state, &info.zip, &info.country, &info.phone,
+                              &info.fax, &info.email}) {
+        *text = file.Text();
+    }
+    info.comments = file.Comments();
+    return info;
+}
+
+void WriteFileHeader(DesignFileWriter& file, std::string_view header, std::string_view kind) {
+    file.Text(std::string(header) + runtime::ProgramVersionText());
+    file.Text(kind);
+}
+
+double ReadFileHeader(DesignFileReader& file) {
+    const double version = runtime::FileVersion(file.Text());
+    file.Text();
+    return version;
 }

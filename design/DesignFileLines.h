@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "design/ProjectInformation.h"
 #include "runtime/TextFile.h"
 
 class DesignFileWriter {
@@ -29,6 +31,8 @@ public:
     // Comments take one line per line of their text (N, then the N lines); line breaks are
     // CR LF, CR or LF.
     void Comments(std::string_view comments);
+    // Several items on one line, as a comma list.
+    void List(const std::vector<runtime::ListItem>& items);
 
     void Commit();
 
@@ -47,7 +51,21 @@ public:
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF.
     std::string Comments();
+    // The next item of a comma list, which may stand with others on its line.
+    double Item();
+    int16_t IntegerItem();  // rounded half to even, 6 outside the 16-bit range
 
 private:
     runtime::TextFileReader file_;
 };
+
+// The project information at the head of a design file: the names, the two dates, address and
+// contacts, and the comments.
+void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
+ProjectInformation ReadProjectInformation(DesignFileReader& file);
+
+// Line 1, the header text followed by the program version ("6.5"), and line 2, the kind of
+// design ("Horizontal Design"). The reader gives the version, the number formed by the last
+// three characters of line 1, and passes over the kind.
+void WriteFileHeader(DesignFileWriter& file, std::string_view header, std::string_view kind);
+double ReadFileHeader(DesignFileReader& file);

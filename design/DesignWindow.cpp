@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QMdiArea>
+#include <QTabWidget>
 
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
@@ -118,16 +119,26 @@ void DesignWindow::Form_Load() {
         setCaption(modResource::ResourceQText(Info(kind_).captionTextId) + QStringLiteral(" - ") +
                    FileName_.section(QLatin1Char('.'), 0, 0));
     }
+    setFormSize(6600, 7170);
+    EnableSavingAndPlace();
+}
+
+void DesignWindow::EnableSavingAndPlace() {
     korvane().mnuFileSave()->setEnabled(true);
     korvane().mnuFileSaveAs()->setEnabled(true);
     korvane().tbrMainButton(3)->setEnabled(true);
     korvane().tbrMainButton(4)->setEnabled(true);
-
-    setFormSize(6600, 7170);
     // The count does not include this window yet.
-    const double offset = CascadeOffset(registry.windowCounter() - 1);
+    const double offset = CascadeOffset(korvane().registry().windowCounter() - 1);
     setFormPosition(500 + offset, 500 + offset);
-    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
+    MetricCheck()->setChecked(korvane().MetricTicked());
+}
+
+void DesignWindow::FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts) {
+    EnableSavingAndPlace();
+    for (int tab = 0; tab < tabs.count() && tab < static_cast<int>(tabTexts.size()); ++tab) {
+        tabs.setTabText(tab, modResource::ResourceQText(tabTexts[tab]));
+    }
 }
 
 void DesignWindow::Form_Activate() {
@@ -135,16 +146,6 @@ void DesignWindow::Form_Activate() {
     korvane().Metric()->setEnabled(true);
     korvane().English()->setEnabled(true);
     korvane().setUnitChecks(MetricCheck()->isChecked());
-}
-
-void DesignWindow::Form_Unload(bool& cancel) {
-    platform::Answer answer = platform::Answer::No;
-    if (!AskToSaveBeforeClosing(answer)) {
-        cancel = true;
-        return;
-    }
-    Deregister();
-    DisableSavingWhenLastWindow();
 }
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {

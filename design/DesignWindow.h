@@ -7,7 +7,11 @@
 // The design's copy of the linked zones raises run-time error 9 for an index outside it.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
+#include <array>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "app/ChildWindow.h"
@@ -17,6 +21,14 @@
 #include "design/ProjectInformation.h"
 #include "loads/Zone.h"
 #include "platform/Dialogs.h"
+#include "platform/FormBuilder.h"
+#include "runtime/RunTimeError.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
 
 class DesignWindow : public ChildWindow, public DocumentWindow, public CalculationWindow {
     Q_OBJECT
@@ -98,9 +110,26 @@ public:
     int MetricCheckValue() const override;
     void setCACondenserCapacityUpDownMin(double minimum) override;
 
-    // The loads transfers of the link; a window kind without them takes and pushes nothing.
-    virtual void TransferLoadsVariablesIn() {}
-    virtual void TransferLoadsVariablesOut() {}
+    // The loads transfers of the link. The pull takes the linked loads window's zones, zone
+    // file and design conditions into the window's own copy; the push puts the copy back into
+    // the loads window. Both write the project information into the loads window and light
+    // the link lights for a moment; a loads window that goes away meanwhile ends them quietly.
+    virtual void TransferLoadsVariablesIn();
+    virtual void TransferLoadsVariablesOut();
+
+    // Results stale: both Calculate buttons in the window's stale colour, or in the face.
+    void MarkResultsStale();
+    void ClearResultsStale();
+    bool ResultsMarkedStale() const;
+
+    // The extra power page: circulation pumps, additional power, cooling tower pump and fan
+    // with their motor efficiencies and the input powers derived from them.
+    void SetExtraPowerCaptions();
+    void SetExtraPowerUnits();
+    void CalculatePumpInputPower();
+    void CalculateTowerInputPower(int row);
+    // The project information page: captions, and the controls filled from the properties.
+    void SetInformationCaptions();
     // The open design window of a link id (registry index, + 50 surface water, + 100
     // horizontal); nullptr when none is open under it.
     static DesignWindow* OfLinkId(const Korvane& main, int16_t linkId);
@@ -109,11 +138,17 @@ public:
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
     void Print_Click() override;
+    // Greys the results of the mode that does not govern and colours the other's; a window
+    // kind without results has nothing to colour.
+    virtual void HighlightGoverningMode(int16_t) {}
 
     void Form_Load() override;
     void Form_Activate() override;
 
 protected:
+    // The close step: the save question, the registry, and the linked loads window, which is
+    // emptied (asking about its own unsaved zones after No) and unlinked even when the window
+    // stays open.
     void Form_Unload(bool& cancel) override;
     // The close step's question (text 1202, the file name or caption, text 1203): Yes saves
     // through File Save. True when the window may close; Cancel, and a save that did not
@@ -124,7 +159,90 @@ protected:
     // With no child window left, Save, Save As and toolbar buttons 3 and 4 go off.
     void DisableSavingWhenLastWindow();
 
+    // What differs between the design windows in the shared steps. A window kind that has not
+    // got a page or a link step keeps the defaults: no extra power values (error 438 on use),
+    // no design conditions to exchange.
+    virtual QColor StaleColour() const;
+    // The values of the extra power page.
+    struct ExtraPowerValues {
+        std::array<double, 7>& extraKW;
+        double& pumpMotorEfficiency;
+        std::array<double, 2>& towerMotorEfficiency;
+    };
+    virtual ExtraPowerValues extraPowerValues();
+    // The page title labels: the window's title label array and the indexes of the circulation
+    // pumps, cooling tower, additional power and project information titles.
+    struct PageTitles {
+        const char* label;
+        int circulation, tower, additional, information;
+    };
+    virtual PageTitles pageTitles() const;
+    // The pull hands over the loads window's design conditions; the push asks for the
+    // design's.
+    virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
+    virtual double designFlowRate() const;
+    virtual std::array<double, 2> designInletTemp() const;
+    // True when the file can be opened for reading.
+    static bool FileExists(const std::filesystem::path& path);
+    // Restores the link of an opened design to the loads window its file names, which opens
+    // the design's zone file. False, with the design unlinked after a message, when the zone
+    // file is gone; false too when the loads window could not open.
+    bool RestoreLink();
+    // After an opened design's file was read: its link restored and, once linked, the mode
+    // that needs the longer pipe marked as governing (nothing marked for equal lengths).
+    void RestoreLinkOfOpenedDesign(const std::array<double, 2>& requiredLength);
+    // Runs `write`; a design or defaults file that could not be written shows the error as a
+    // warning, and a design file that was not written counts as not saved.
+    void WriteOrReport(const std::function<void()>& write, bool designFile);
+    // Activation: a loads window that shows this design gives its changes back to it; one that
+    // shows another design is claimed, lit, given this design's zones and retitled.
+    void ReattachLoadsWindow();
+    // The end of the load step every design window shares: Save, Save As and toolbar buttons 3
+    // and 4 on, the cascade place, the units of the Units menu and the tab captions.
+    void FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts);
+
+    // A new design or a reset forgets the loads window's selection and save state.
+    void ForgetLoadsState();
+
+    // Controls by name.
+    template <typename T>
+    T& Control(const QString& name) const {
+        return platform::Control<T>(*this, name);
+    }
+    static QString Indexed(const char* name, int index);
+    QLineEdit& Box(const char* name, int index) const;
+    QLineEdit& Box(const char* name) const;
+    QLabel& Label(const char* name, int index) const;
+    QAbstractButton& Button(const char* name, int index) const;
+    QComboBox& Combo(const char* name) const;
+    // Code writes: the box shows `text` and its entry rule does not run. True when the text
+    // changed.
+    bool Write(QLineEdit& box, const QString& text);
+    void SetCaption(const QString& name, const QString& caption);
+    void SetCaption(const char* name, int index, const QString& caption);
+    // The text colour of a label, frame or check box, as a 0x00BBGGRR value.
+    void Colour(const QString& name, uint32_t colour);
+    // A focus-out of a box runs its leave rule.
+    void OnLeave(QWidget& control, std::function<void()> rule);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isMetric() const;
+    bool menuMetric() const;
+    // Linked to a loads window that is open.
+    bool isLinked() const;
+
+    void connectExtraPowerPage();
+    void connectInformationPage();
+
 private:
+    void EnableSavingAndPlace();
+    void EKWPumpPowerText_Change(int index);
+    void EKWPumpPowerText_LostFocus(int index);
+    void EKWPumpEfficiencyText_Change(int index);
+    void EKWPumpEfficiencyText_LostFocus(int index);
+    void WriteProjectInformationToLoads(LoadsWindow& loads);
+    void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
+    void ReleaseLoadsWindow(platform::Answer answer);
+
     DesignKind kind_;
     int16_t counter_ = 0;
     int16_t myID_ = 0;
@@ -143,4 +261,7 @@ private:
     QString activeSeries_;
     bool zoneSaveCancelled_ = false;
     ProjectInformation projectInformation_ = NewProjectInformation();
+    int16_t loadsSelectedZone_ = 0;
+    bool loadsSaveState_ = false;
+    std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -76,12 +76,6 @@ void FillHeaderControl(const platform::Report& report, platform::ReportControl& 
 
 }  // namespace
 
-void SetReportLabel(platform::ReportControl& label, const std::string& text) {
-    label.SetCanGrow(true);
-    label.SetCaption(text);
-    label.Font().Name = modResource::ResourceText(kReportFont);
-}
-
 void ForEachReportControl(const platform::Report& report,
                           const std::function<void(platform::ReportControl&)>& act) {
     const auto& sections = report.Sections();

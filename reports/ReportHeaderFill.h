@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Report.h"
+#include "reports/ReportLabels.h"
 #include "runtime/TextFile.h"
 
 namespace reports {
@@ -42,10 +43,6 @@ ProjectHeader ProjectHeaderOf(const Information& info) {
             .currentDate = info.currentDate,
             .projectStartDate = info.projectStartDate};
 }
-
-// Writes a label: it may grow to show its whole text, gets the text and the report font
-// (text 1103). Its visibility is left alone, so a hidden label stays hidden.
-void SetReportLabel(platform::ReportControl& label, const std::string& text);
 
 // Runs `act` on every control of every section, in section and control order.
 void ForEachReportControl(const platform::Report& report,

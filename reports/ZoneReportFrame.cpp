@@ -23,13 +23,6 @@ constexpr float kNarrowRuleWidth = 6660;  // twips: to the end of the last perio
 constexpr float kPreviewWidth = 13500;
 constexpr float kPreviewHeight = 11500;
 
-// The web addresses of the editions whose reports carry the logo.
-constexpr std::array<std::string_view, 7> kLogoEditions = {
-    "www.korvane.example",          "www.korvane.example/de", "www.korvane.example/jp",
-    "www.korvane.example/zh",       "www.korvane.example/ko", "www.geo-loops.example",
-    "www.korvane-partners.example",
-};
-
 constexpr ReportCaption kProjectCaptions[] = {
     {"ZAVTitleLabel", 1001},
     {"ProjectNameLabel", 2902},
@@ -149,17 +142,10 @@ void DropHoursAndDays(const platform::Report& report, const ZoneReportFormFill& 
 
 }  // namespace
 
-void SetReportLabel(platform::ReportControl& label, const std::string& text) {
-    label.SetCanGrow(true);
-    label.SetCaption(text);
-    label.Font().Name = modResource::ResourceText(kReportFontText);
-}
-
 bool ReportLogoAllowed() { return true; }
 
 bool EditionShowsLogo() {
-    const std::string address = modResource::ResourceText(kWebAddressText);
-    return std::find(kLogoEditions.begin(), kLogoEditions.end(), address) != kLogoEditions.end();
+    return IsEditionAddress(modResource::ResourceText(kWebAddressText));
 }
 
 bool SetCaptionFrom(platform::ReportControl& control, std::span<const ReportCaption> captions) {

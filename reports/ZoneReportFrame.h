@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "reports/ReportLabels.h"
 #include "reports/ZoneReportForms.h"
 
 namespace platform {
@@ -16,10 +17,6 @@ class ReportControl;
 }  // namespace platform
 
 namespace reports {
-
-// Lets the label grow to show all of `text`, gives it `text` and the report font (text 1103).
-// Its visibility stays as it was.
-void SetReportLabel(platform::ReportControl& label, const std::string& text);
 
 // Whether the zone reports may carry the logo at all; they do.
 bool ReportLogoAllowed();

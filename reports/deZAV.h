@@ -50,8 +50,8 @@ public:
 // The program's one data environment, made on first use.
 deZAV& DataEnvironment();
 std::shared_ptr<deZAV> SharedDataEnvironment();
-// Drops the data environment and closes its connections, so tests can start over (the
-// program never calls it).
+// Drops the data environment and closes its connections: the main window does it as it goes,
+// while the application object still stands, and tests do it to start over.
 void ReleaseDataEnvironment();
 
 // A new report object of `layout`, bound to the data environment.

@@ -28,22 +28,6 @@
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
-namespace borehole_boxes {
-
-QString Shown(double value, const char* pattern) {
-    return QString::fromStdString(runtime::Format(value, pattern));
-}
-
-double Strict(const QString& text) {
-    const auto value = runtime::ParseNumber(text.toStdString());
-    if (!value) runtime::Raise(runtime::kTypeMismatch);
-    return *value;
-}
-
-double Lenient(const QString& text) { return runtime::Val(text.toStdString()); }
-
-}  // namespace borehole_boxes
-
 namespace {
 
 constexpr uint32_t kStaleColour = 0xD0E0FF;
@@ -61,80 +45,6 @@ frmBHDesign::frmBHDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehol
     BHTabs_ = LayOutBoreholeWindow(*this);
     design_ = borehole::NewBoreholeDesign(false);
     connectHandlers();
-}
-
-QString frmBHDesign::Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
-}
-
-QLineEdit& frmBHDesign::Box(const char* name, int index) const {
-    return Control<QLineEdit>(Indexed(name, index));
-}
-
-QLineEdit& frmBHDesign::Box(const char* name) const {
-    return Control<QLineEdit>(QString::fromUtf8(name));
-}
-
-QLabel& frmBHDesign::Label(const char* name, int index) const {
-    return Control<QLabel>(Indexed(name, index));
-}
-
-QAbstractButton& frmBHDesign::Button(const char* name, int index) const {
-    return Control<QAbstractButton>(Indexed(name, index));
-}
-
-QComboBox& frmBHDesign::Combo(const char* name) const {
-    return Control<QComboBox>(QString::fromUtf8(name));
-}
-
-bool frmBHDesign::Write(QLineEdit& box, const QString& text) {
-    if (box.text() == text) return false;
-    const QSignalBlocker hold(box);
-    box.setText(text);
-    return true;
-}
-
-void frmBHDesign::SetCaption(const QString& name, const QString& caption) {
-    QWidget& control = Control<QWidget>(name);
-    if (auto* label = qobject_cast<QLabel*>(&control)) {
-        label->setText(caption);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-        button->setText(caption);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(&control)) {
-        frame->setTitle(caption);
-    } else {
-        runtime::Raise(runtime::kMemberNotFound);
-    }
-}
-
-void frmBHDesign::SetCaption(const char* name, int index, const QString& caption) {
-    SetCaption(Indexed(name, index), caption);
-}
-
-void frmBHDesign::OnLeave(QWidget& control, std::function<void()> rule) {
-    control.installEventFilter(this);
-    leaveRules_.emplace_back(&control, std::move(rule));
-}
-
-bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        for (const auto& [control, rule] : leaveRules_) {
-            if (control == watched) rule();
-        }
-    }
-    return DesignWindow::eventFilter(watched, event);
-}
-
-bool frmBHDesign::isMetric() const { return MetricCheck()->isChecked(); }
-
-bool frmBHDesign::menuMetric() const { return korvane().MetricTicked(); }
-
-bool frmBHDesign::isLinked() const {
-    const WindowRegistry& registry = korvane().registry();
-    const bool open =
-        (linkType() == QLatin1String("frmAvgBlock") && registry.frmAvgBlockWindowExists()) ||
-        (linkType() == QLatin1String("frmZoneManage") && registry.frmZoneManageWindowExists());
-    return open && LoadsHome() != nullptr;
 }
 
 void frmBHDesign::connectHandlers() {
@@ -166,18 +76,8 @@ void frmBHDesign::Form_Load() {
     }
     setSettingUnits(false);
 
-    korvane().mnuFileSaveAs()->setEnabled(true);
-    korvane().mnuFileSave()->setEnabled(true);
-    korvane().tbrMainButton(3)->setEnabled(true);
-    korvane().tbrMainButton(4)->setEnabled(true);
     PlaceForm(false);
-    // The count does not include this window yet.
-    const double offset = CascadeOffset(korvane().registry().windowCounter() - 1);
-    setFormPosition(500 + offset, 500 + offset);
-    MetricCheck()->setChecked(korvane().MetricTicked());
-    for (int tab = 0; tab < BHTabs_->count(); ++tab) {
-        BHTabs_->setTabText(tab, modResource::ResourceQText(kTabTexts[tab]));
-    }
+    FinishLoadStep(*BHTabs_, kTabTexts);
 
     SetResultsCaptions();
     ShowResults();
@@ -200,10 +100,7 @@ void frmBHDesign::Form_Load() {
 }
 
 void frmBHDesign::Form_Activate() {
-    korvane().setDocumentCommandsEnabled(true);
-    korvane().Metric()->setEnabled(true);
-    korvane().English()->setEnabled(true);
-    korvane().setUnitChecks(isMetric());
+    DesignWindow::Form_Activate();
     // A loads window that cannot be reached ends only the link step.
     platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
     LayOutForView(korvane().ResidentialView());
@@ -248,23 +145,27 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
     }
 }
 
-QColor frmBHDesign::StaleColour() { return platform::VbColor(kStaleColour); }
+QColor frmBHDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
 
-void frmBHDesign::MarkResultsStale() {
-    for (int index = 0; index <= 1; ++index) {
-        QAbstractButton& button = Button("CACalculateCommand", index);
-        QPalette palette = button.palette();
-        palette.setColor(QPalette::Button, StaleColour());
-        button.setPalette(palette);
-    }
+DesignWindow::ExtraPowerValues frmBHDesign::extraPowerValues() {
+    return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
 }
 
-void frmBHDesign::ClearResultsStale() {
-    for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
+DesignWindow::PageTitles frmBHDesign::pageTitles() const {
+    return {"BHTitleLabel", 6, 8, 5, 17};
 }
 
-bool frmBHDesign::ResultsMarkedStale() const {
-    return Button("CACalculateCommand", 0).palette().color(QPalette::Button) == StaleColour();
+void frmBHDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
+    // The design conditions are tidied on the page without going back to the loads window.
+    transferringIn_ = true;
+    design_.flowRate = flowRate;
+    design_.inletTemp = inletTemp;
+    FLInletTempText_LostFocus(0);
+    FLInletTempText_LostFocus(1);
+    setSettingUnits(true);
+    SetFluidUnits();
+    setSettingUnits(false);
+    transferringIn_ = false;
 }
 
 void frmBHDesign::ResetTimeSteps() {

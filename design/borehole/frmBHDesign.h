@@ -56,22 +56,11 @@ public:
     // True only while the activation step runs the unit switch.
     bool activating() const { return activating_; }
 
-    // Results stale: both Calculate buttons in the stale colour, or in the button face.
-    void MarkResultsStale();
-    void ClearResultsStale();
-    bool ResultsMarkedStale() const;
-    static QColor StaleColour();
-
     // Files.
     void OpenDesignFile(const std::filesystem::path& path);
-    static bool FileExists(const std::filesystem::path& path);
     void ReadDefaultsFile();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
-
-    // Loads transfers of the link.
-    void TransferLoadsVariablesIn() override;
-    void TransferLoadsVariablesOut() override;
 
     // Printing and the values the project reports read. Print_Click hands the window to the
     // project report File Print chose, through ReportPrinter, which the report builders set;
@@ -140,18 +129,12 @@ public:
     void SetArrangementUnits();
     bool ReadGridFile();
     void EnableGridFileControls(int16_t mode);
-    // Extra power and information pages.
-    void SetExtraPowerCaptions();
-    void SetExtraPowerUnits();
-    void CalculatePumpInputPower();
-    void CalculateTowerInputPower(int row);
-    void SetInformationCaptions();
 
     // The results page (display only) and the unit power step of the sizing.
     void SetResultsCaptions();
     void ShowResults();
     void CalculateUnitPower();
-    void HighlightGoverningMode(int16_t mode);
+    void HighlightGoverningMode(int16_t mode) override;
     void HighlightFixedLengthMode(int16_t mode);
     bool useGFunction() const { return useGFunction_; }
     // The Calculate command of the results page (0) and of the summary panel (1).
@@ -162,46 +145,27 @@ public:
     void ToggleCompactPanel();
 
 protected:
-    void Form_Unload(bool& cancel) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The design's own parts of the shared steps.
+    QColor StaleColour() const override;
+    ExtraPowerValues extraPowerValues() override;
+    PageTitles pageTitles() const override;
+    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
+    double designFlowRate() const override { return design_.flowRate; }
+    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Controls by name.
-    template <typename T>
-    T& Control(const QString& name) const {
-        return platform::Control<T>(*this, name);
-    }
-    static QString Indexed(const char* name, int index);
-    QLineEdit& Box(const char* name, int index) const;
-    QLineEdit& Box(const char* name) const;
-    QLabel& Label(const char* name, int index) const;
-    QAbstractButton& Button(const char* name, int index) const;
-    QComboBox& Combo(const char* name) const;
-    // Code writes: the box shows `text` and its entry rule does not run. True when the text
-    // changed, which is where the original's nested entry rules marked the results stale.
-    bool Write(QLineEdit& box, const QString& text);
-    void SetCaption(const QString& name, const QString& caption);
-    void SetCaption(const char* name, int index, const QString& caption);
-    // A focus-out of a box runs its leave rule.
-    void OnLeave(QWidget& control, std::function<void()> rule);
-    bool isMetric() const;
-    bool menuMetric() const;
-    bool isLinked() const;
-
     void connectHandlers();
     void connectFluidPage();
     void connectSoilPage();
     void connectPipePage();
     void connectArrangementPage();
     void connectGridControls();
-    void connectExtraPowerPage();
-    void connectInformationPage();
 
     // Layout.
     void LayOutForView(bool residential);
     void PlaceForm(bool compact);
-    void ReattachLoadsWindow();
     void ResetTimeSteps();
 
     // Fluid page handlers.
@@ -346,29 +310,11 @@ private:
     double ShownHeatRate(double perFoot) const;
     // Results page.
     void AddResultsPanel();
-    void Colour(const QString& name, uint32_t colour);
     void HighlightHybridArea();
-
-    // Extra power and information page handlers.
-    void EKWPumpPowerText_Change(int index);
-    void EKWPumpPowerText_LostFocus(int index);
-    void EKWPumpEfficiencyText_Change(int index);
-    void EKWPumpEfficiencyText_LostFocus(int index);
-
-    // Loads transfer helpers.
-    void WriteProjectInformationToLoads(LoadsWindow& loads);
-    void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
-    // Restores the link of an opened design whose zone file was found.
-    void RestoreLink();
-
-    // Close step's loads part.
-    void ReleaseLoadsWindow(platform::Answer answer);
 
     borehole::BoreholeDesign design_;
     bool activating_ = false;
     bool transferringIn_ = false;  // the loads pull is writing the design conditions
-    bool loadsSaveEnabled_ = false;
-    int16_t selectedZone_ = 0;
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
     std::array<double, 2> savedInletTemp_{};
@@ -388,5 +334,4 @@ private:
     std::array<double, 2> outletAvgMaxMin_{};
     std::array<double, 2> outletPkMaxMin_{};
     QTabWidget* BHTabs_ = nullptr;
-    std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -2,16 +2,12 @@
 // the two readings of a typed number.
 #pragma once
 
-#include <QString>
+#include "design/DesignBoxes.h"
 
 namespace borehole_boxes {
 
-// `value` in a display pattern such as "###0.0".
-QString Shown(double value, const char* pattern);
-
-// The strict reading: the whole text a number, else run-time error 13 (type mismatch).
-double Strict(const QString& text);
-// The lenient reading: the number the text begins with, 0 for none.
-double Lenient(const QString& text);
+using design_boxes::Lenient;
+using design_boxes::Shown;
+using design_boxes::Strict;
 
 }  // namespace borehole_boxes

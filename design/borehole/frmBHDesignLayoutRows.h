@@ -1,62 +1,11 @@
 // Helpers of the borehole window's control tables (frmBHDesignLayout*.cpp).
 #pragma once
 
-#include <span>
-
-#include "platform/FormBuilder.h"
-
-class QWidget;
+#include "design/DesignLayout.h"
 
 namespace borehole_layout {
 
-using platform::ControlKind;
-using platform::ControlSpec;
-
-inline constexpr auto kLabel = ControlKind::Label;
-inline constexpr auto kText = ControlKind::Text;
-inline constexpr auto kCommand = ControlKind::Command;
-inline constexpr auto kCombo = ControlKind::Combo;
-inline constexpr auto kCheck = ControlKind::Check;
-inline constexpr auto kOption = ControlKind::Option;
-inline constexpr auto kFrame = ControlKind::Frame;
-inline constexpr auto kPicture = ControlKind::Picture;
-
-inline constexpr platform::ControlFont kBold{nullptr, 0, true};
-
-// One control inside `container` (nullptr: the page or form itself).
-constexpr ControlSpec C(const char* name, ControlKind kind, double left, double top, double width,
-                        double height, const char* container = nullptr, unsigned flags = 0,
-                        const char* designCaption = nullptr, platform::ControlFont font = {}) {
-    return platform::ControlRow(name, kind, left, top, width, height, container, flags,
-                                designCaption, font);
-}
-
-// A title strip over a frame of a page.
-constexpr ControlSpec Title(const char* name, double top, const char* container) {
-    return C(name, kLabel, 120, top, 6000, 255, container, 0, nullptr, kBold);
-}
-
-// Lays a table out on a page or the form.
-void Build(QWidget& where, std::span<const ControlSpec> rows);
-
-// Creates a widget of a kind the tables do not hold, names it and places it in twips.
-template <typename Widget>
-Widget* Place(QWidget& parent, const char* name, double left, double top, double width,
-              double height);
-
-void PlaceWidget(QWidget& widget, const char* name, double left, double top, double width,
-                 double height);
-
-template <typename Widget>
-Widget* Place(QWidget& parent, const char* name, double left, double top, double width,
-              double height) {
-    auto* widget = new Widget(&parent);
-    PlaceWidget(*widget, name, left, top, width, height);
-    return widget;
-}
-
-// The page frame or frame named `name` on `form`.
-QWidget& Frame(const QWidget& form, const char* name);
+using namespace design_layout;
 
 // The tab pages' contents.
 void BuildFluidPage(QWidget& page);

@@ -276,14 +276,6 @@ void frmBHDesign::ShowResults() {
     setSettingUnits(false);
 }
 
-void frmBHDesign::Colour(const QString& name, uint32_t colour) {
-    QWidget& widget = Control<QWidget>(name);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, platform::VbColor(colour));
-    palette.setColor(QPalette::ButtonText, platform::VbColor(colour));
-    widget.setPalette(palette);
-}
-
 void frmBHDesign::HighlightHybridArea() {
     Colour(QStringLiteral("CAHybridFrame"), kBlack);
     for (int index : {0, 2}) Colour(Indexed("CAPercentHybridLabel", index), kCoolingColour);

@@ -1,5 +1,5 @@
-// The borehole window's new-design defaults, its unit switch, its re-attachment to the linked
-// loads window on activation, and the residential and commercial layouts.
+// The borehole window's new-design defaults, its unit switch and the residential and
+// commercial layouts.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,23 +16,6 @@
 #include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
 
-namespace {
-
-// The part of a design caption after its first "-", or the whole caption without one.
-QString CaptionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
-    return dash < 0 ? caption : caption.mid(dash + 1);
-}
-
-void ShowLight(QWidget& form, int index, bool visible) {
-    // A window without the light has nothing to show.
-    if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
-        light->setVisible(visible);
-    }
-}
-
-}  // namespace
-
 void frmBHDesign::InitializeDefaultDesign() {
     design_ = borehole::NewBoreholeDesign(korvane().ResidentialView());
     setProjectInformation(NewProjectInformation());
@@ -46,8 +29,7 @@ void frmBHDesign::InitializeDefaultDesign() {
     setWorkingZoneFile({});
     setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
     setWorkingFileCheck(false);
-    selectedZone_ = 0;
-    loadsSaveEnabled_ = false;
+    ForgetLoadsState();
     inletAvgMaxMin_ = {};
     inletPkMaxMin_ = {};
     outletAvgMaxMin_ = {};
@@ -89,42 +71,6 @@ void frmBHDesign::MetricCheck_Click() {
     }
     setSettingUnits(false);
     if (!activating_) ResetTimeSteps();
-}
-
-void frmBHDesign::ReattachLoadsWindow() {
-    const WindowRegistry& registry = korvane().registry();
-    if (!registry.frmZoneManageWindowExists() && !registry.frmAvgBlockWindowExists()) return;
-    int32_t loadsText = 0;
-    LoadsWindow* loads = nullptr;
-    int light = 0;
-    if (linkType() == QLatin1String("frmAvgBlock")) {
-        loadsText = 1030;
-        loads = korvane().NewFrmAvgBlock();
-        light = 8;
-    } else if (linkType() == QLatin1String("frmZoneManage")) {
-        loadsText = 1031;
-        loads = korvane().NewFrmZoneManage();
-        light = 0;
-    } else {
-        return;
-    }
-    const QString expected =
-        modResource::ResourceQText(loadsText) + QStringLiteral(" - ") + CaptionTail(Caption());
-    if (LoadsWindow* home = LoadsHome()) {
-        if (dynamic_cast<QWidget*>(home)->windowTitle() == expected) {
-            // The loads window shows this design: take what was changed there.
-            TransferLoadsVariablesIn();
-            return;
-        }
-    }
-    // The loads window shows another design: claim it and hand it this design's zones.
-    if (loads == nullptr) return;
-    setLoadsHome(loads);
-    auto& loadsForm = *dynamic_cast<QWidget*>(loads);
-    ShowLight(*this, light, true);
-    ShowLight(loadsForm, 0, true);
-    if (zoneNumber() != 0) TransferLoadsVariablesOut();
-    loadsForm.setWindowTitle(expected);
 }
 
 namespace {

@@ -1,12 +1,145 @@
 // The horizontal design window: a document window of the main window, opened any number of times
-// under a registry index 1-50 by New or File Open.
+// under a registry index 1-50 by New or File Open. It holds one horizontal trench design
+// (horizontal::HorizontalDesign, English units) and shows it on seven pages (results, fluid,
+// soil, piping, configuration, extra power, information), switched between English and metric
+// units.
+//
+// Filling a control never changes the design: code writes are made with the box's signals held
+// back, and only a user's edit runs a box's entry rule. Entry rules repair out-of-range values
+// silently; the trench geometry rules and the slinky pipe size say what they changed.
 #pragma once
 
+#include <QString>
+#include <array>
+#include <functional>
+
 #include "design/DesignWindow.h"
+#include "design/horizontal/HorizontalDesign.h"
+#include "design/horizontal/HorizontalSizing.h"
+
+class QTabWidget;
 
 class frmHZDesign : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit frmHZDesign(Korvane& main) : DesignWindow(main, DesignKind::Horizontal) {}
+    explicit frmHZDesign(Korvane& main);
+
+    const horizontal::HorizontalDesign& design() const { return design_; }
+    horizontal::HorizontalDesign& design() { return design_; }
+    const horizontal::SizingState& sizingState() const { return sizing_; }
+
+    // Lifecycle.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void MetricCheck_Click() override;
+    void InitializeDefaultDesign();
+
+    // Files.
+    void OpenDesignFile(const std::filesystem::path& path);
+    void ReadDefaultsFile();
+    void saveZAVFile(const std::filesystem::path& path) override;
+    void saveINIFile() override;
+
+    // The push also makes the loads window count the zones it now shows as this design's.
+    void TransferLoadsVariablesOut() override;
+
+    // Printing and the values the project reports read. Print_Click hands the window to the
+    // report File Print chose, through ReportPrinter, which the report builders set.
+    enum class Report { Residential, Concise, Detailed };
+    static std::function<void(frmHZDesign&, Report)> ReportPrinter;
+    void Print_Click() override;
+    double GetTemperaturePenalty(int16_t mode) const;
+    double GetL(int16_t mode) const;
+    double GetGroundTemp() const { return design_.groundTemp; }
+
+    // What the finance import reads.
+    double numberOfYears() const override { return design_.numberOfYears; }
+    double seasonalCOP(int mode) const override;
+    double extraKW(int k) const override;
+    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    double condenserCapacity2() const override { return design_.results.condenserCapacity; }
+    double boilerCapacity2() const override { return design_.results.boilerCapacity; }
+    double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
+
+    // Pages.
+    void SetFluidCaptions();
+    void SetFluidUnits();
+    void SetSoilCaptions();
+    void SetSoilUnits();
+    void SetPipeCaptions();
+    void ShowPipeUnits();
+    void UpdatePipeResistance();
+    void PIPipeDiameterCombo_Click();
+    void SetConfigurationCaptions();
+    void ShowConfigurationUnits();
+
+    // Results, Calculate and the hybrid controls.
+    void SetResultsCaptions();
+    void ShowResults();
+    void HighlightGoverningMode(int16_t greyedMode) override;
+    void CACalculateCommand_Click();
+    void CalcUnitPartLoads();
+    void ToggleSummaryPanel();
+
+protected:
+    QColor StaleColour() const override;
+    ExtraPowerValues extraPowerValues() override;
+    PageTitles pageTitles() const override;
+    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
+    double designFlowRate() const override { return design_.flowRate; }
+    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void connectHandlers();
+    void connectInputPages();
+    void connectConfigurationPage();
+    void connectResults();
+    void LayOutForView(bool residential);
+    void PlaceForm(bool summary);
+    bool ResidentialView() const;
+
+    // Input pages: a typed value, in display units, stored in English units.
+    void StoreTyped(QLineEdit& box, double& value, double (*toEnglish)(double), double low,
+                    double high, double reset, const char* pattern,
+                    double (*toShown)(double));
+    void ShowValue(const char* name, double value, double (*toShown)(double), const char* pattern);
+    void ShowValue(const char* name, int index, double value, double (*toShown)(double),
+                   const char* pattern);
+    void PushConditionsToLoads();
+    void ShowReferencePage(const QString& page, bool metricSuffix);
+    void ShowPipeDiameters();
+    void TakeTableDiameters();
+
+    // Configuration page.
+    void PAConfigurationOption_Click(int index);
+    void PASeparationText_Change(int index);
+    void PASeparationText_LostFocus(int index);
+    void PAInTrenchConfigurationText_Change(int index);
+    void PAInTrenchConfigurationText_LostFocus(int index);
+    void PATimeText_Change(int index);
+    void PATimeText_LostFocus(int index);
+    void PAConfigurationUpDown_Change(int index);
+    void PAOffsetCheck_Click();
+    void ApplyDepthRule();
+    void ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5);
+    void RaiseWidth(double required);
+    void ShowConfigurationState();
+    void DrawDiagram();
+
+    // Calculate.
+    void RunCalculate();
+    void ResetHybridShare(bool towerToo);
+    bool CheckResidentialLimits(bool& loadsZeroed);
+    void CAHybridSlider_Change(int index);
+    void CAPeakOnlyCheck_Click(int index);
+    void CACondenserCapacityUpDown_Change();
+    void CACoolingRangeUpDown_Change();
+
+    horizontal::HorizontalDesign design_;
+    horizontal::SizingState sizing_;
+    bool calculating_ = false;  // a Calculate waits on the link lights
+    bool transferringLoads_ = false;
+    QTabWidget* HZTabs_ = nullptr;
 };

@@ -1,4 +1,4 @@
-// The loads transfers of the borehole window: the pull takes the linked loads window's zones,
+// The loads transfers of the design windows: the pull takes the linked loads window's zones,
 // zone file and design conditions into the window's own copy; the push puts the copy back into
 // the loads window. Both write the design's project information into the loads window and
 // light the link lights for a moment.
@@ -12,7 +12,7 @@
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
-#include "design/borehole/frmBHDesign.h"
+#include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/modLoads.h"
@@ -117,7 +117,7 @@ void ShowHoursAndDays(QWidget& form) {
 
 // False when the loads window went away, or stopped being this window's, while the lights were
 // on and other windows' events ran.
-bool StillLoadsHome(const frmBHDesign& window, LoadsWindow* home) {
+bool StillLoadsHome(const DesignWindow& window, LoadsWindow* home) {
     if (window.LoadsHome() != home) return false;
     const auto* child = dynamic_cast<const ChildWindow*>(home);
     return child == nullptr || !child->Unloaded();
@@ -130,12 +130,12 @@ QDate QDateOf(const runtime::Date& date) {
 
 }  // namespace
 
-void frmBHDesign::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
+void DesignWindow::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
     ShowLight(*this, own, on);
     ShowLight(FormOf(loads), theirs, on);
 }
 
-void frmBHDesign::WriteProjectInformationToLoads(LoadsWindow& loads) {
+void DesignWindow::WriteProjectInformationToLoads(LoadsWindow& loads) {
     const ProjectInformation& info = projectInformation();
     LoadsProjectInformation& to = loads.projectInformation();
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
@@ -155,7 +155,7 @@ void frmBHDesign::WriteProjectInformationToLoads(LoadsWindow& loads) {
     to.projectStartDate = QDateOf(info.projectStartDate);
 }
 
-void frmBHDesign::TransferLoadsVariablesIn() {
+void DesignWindow::TransferLoadsVariablesIn() {
     LoadsWindow* home = LoadsHome();
     if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
     LoadsWindow& loads = *home;
@@ -190,28 +190,19 @@ void frmBHDesign::TransferLoadsVariablesIn() {
     setWorkingFileCheck(loads.workingFileCheck());
     setWorkingZoneFile(loads.workingZoneFile());
 
-    // The design conditions are tidied on the page without going back to the loads window.
-    transferringIn_ = true;
-    design_.flowRate = panel.conditions.flowRate;
-    design_.inletTemp = panel.conditions.inletTemp;
-    FLInletTempText_LostFocus(0);
-    FLInletTempText_LostFocus(1);
-    setSettingUnits(true);
-    SetFluidUnits();
-    setSettingUnits(false);
-    transferringIn_ = false;
+    TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
 
     LightLoadsSignal(loads, 2, 4, false);
     for (int entry = 0; entry < count; ++entry) {
-        if (list.item(entry)->isSelected()) selectedZone_ = static_cast<int16_t>(entry);
+        if (list.item(entry)->isSelected()) loadsSelectedZone_ = static_cast<int16_t>(entry);
     }
-    loadsSaveEnabled_ = loads.LOSaveCommand()->isEnabled();
+    loadsSaveState_ = loads.LOSaveCommand()->isEnabled();
     if (!korvane().ResidentialView()) ShowHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
     if (changed) MarkResultsStale();
 }
 
-void frmBHDesign::TransferLoadsVariablesOut() {
+void DesignWindow::TransferLoadsVariablesOut() {
     LoadsWindow* home = LoadsHome();
     if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
     LoadsWindow& loads = *home;
@@ -260,19 +251,19 @@ void frmBHDesign::TransferLoadsVariablesOut() {
     zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
                          workingZoneDirectory()};
     modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"), workingZoneFile());
-    panel.conditions.flowRate = design_.flowRate;
-    panel.conditions.inletTemp = design_.inletTemp;
+    panel.conditions.flowRate = designFlowRate();
+    panel.conditions.inletTemp = designInletTemp();
     loads.SetFluidsTabbedPaneSwitchVariables();
     LightLoadsSignal(loads, 4, 2, false);
 
     if (count != 0) {
         // An entry remembered from a longer list shows the last zone instead.
-        const int shown = std::clamp<int>(selectedZone_, 0, count - 1);
+        const int shown = std::clamp<int>(loadsSelectedZone_, 0, count - 1);
         modLoads::SnapshotZone(static_cast<int16_t>(shown), loads);
         zones.ListIndex = shown;
         list.item(shown)->setSelected(true);
     }
-    loads.LOSaveCommand()->setEnabled(loadsSaveEnabled_);
+    loads.LOSaveCommand()->setEnabled(loadsSaveState_);
     if (!korvane().ResidentialView()) ShowHoursAndDays(form);
     WriteProjectInformationToLoads(loads);
 }

@@ -1,5 +1,6 @@
-// The extra power page (circulation pumps, additional power, cooling tower pump and fan with
-// their motor efficiencies and required input powers) and the project information page.
+// The design windows' extra power page (circulation pumps, additional power, cooling tower pump
+// and fan with their motor efficiencies and required input powers) and project information
+// page.
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,15 +11,15 @@
 
 #include "app/Korvane.h"
 #include "app/modResource.h"
-#include "design/borehole/BoreholeUnits.h"
-#include "design/borehole/frmBHDesign.h"
-#include "design/borehole/frmBHDesignBoxes.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
+#include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
-#include "platform/VbColor.h"
+#include "platform/TrappedConnection.h"
 
-using borehole_boxes::Shown;
-using borehole_boxes::Strict;
-namespace units = borehole::units;
+using design_boxes::Shown;
+using design_boxes::Strict;
+namespace units = design_units;
 
 namespace {
 
@@ -99,10 +100,11 @@ private:
 
 }  // namespace
 
-void frmBHDesign::connectExtraPowerPage() {
+void DesignWindow::connectExtraPowerPage() {
     for (int k = 0; k <= 6; ++k) {
         QLineEdit& power = Box("EKWPumpPowerText", k);
-        connect(&power, &QLineEdit::textChanged, this, [this, k] { EKWPumpPowerText_Change(k); });
+        platform::ConnectTrapped(&power, &QLineEdit::textChanged, this,
+                                 [this, k] { EKWPumpPowerText_Change(k); });
         OnLeave(power, [this, k] { EKWPumpPowerText_LostFocus(k); });
         if (Derived(k)) {
             power.setReadOnly(true);
@@ -113,20 +115,23 @@ void frmBHDesign::connectExtraPowerPage() {
     }
     for (int i = 0; i <= 2; ++i) {
         QLineEdit& efficiency = Box("EKWPumpEfficiencyText", i);
-        connect(&efficiency, &QLineEdit::textChanged, this,
-                [this, i] { EKWPumpEfficiencyText_Change(i); });
+        platform::ConnectTrapped(&efficiency, &QLineEdit::textChanged, this,
+                                 [this, i] { EKWPumpEfficiencyText_Change(i); });
         OnLeave(efficiency, [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
     }
-    connect(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")), &QPushButton::clicked,
-            this, [this] { korvane().mnupumpPowerCalc_Click(); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")),
+                             &QPushButton::clicked, this,
+                             [this] { korvane().mnupumpPowerCalc_Click(); });
 }
 
-void frmBHDesign::SetExtraPowerCaptions() {
+void DesignWindow::SetExtraPowerCaptions() {
+    const ExtraPowerValues values = extraPowerValues();
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const QString strip = QStringLiteral("  ");
-    SetCaption("BHTitleLabel", 6, strip + text(2602));
-    SetCaption("BHTitleLabel", 8, strip + text(2140));
-    SetCaption("BHTitleLabel", 5, strip + text(2601));
+    const PageTitles titles = pageTitles();
+    SetCaption(titles.label, titles.circulation, strip + text(2602));
+    SetCaption(titles.label, titles.tower, strip + text(2140));
+    SetCaption(titles.label, titles.additional, strip + text(2601));
     SetCaption("EKWFrame", 0, text(2601));
     SetCaption("EKWFrame", 1, text(2602));
     SetCaption("EKWFrame", 2, text(2601));
@@ -139,23 +144,24 @@ void frmBHDesign::SetExtraPowerCaptions() {
     SetCaption("EKWPumpEfficiencyLabel", 0, text(2609));
     SetCaption("EKWPumpEfficiencyLabel", 3, text(2621) + ":");
     for (const int k : {0, 2, 3, 5}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
-    Write(Box("EKWPumpPowerText", 0), Shown(design_.extraKW[0], "###0.0"));
-    Write(Box("EKWPumpEfficiencyText", 0), Shown(design_.pumpMotorEfficiency, "#0"));
-    Write(Box("EKWPumpEfficiencyText", 1), Shown(design_.towerMotorEfficiency[0], "#0"));
-    Write(Box("EKWPumpEfficiencyText", 2), Shown(design_.towerMotorEfficiency[1], "#0"));
-    Write(Box("EKWPumpPowerText", 2), Shown(design_.extraKW[2], "###0.0"));
+    Write(Box("EKWPumpPowerText", 0), Shown(values.extraKW[0], "###0.0"));
+    Write(Box("EKWPumpEfficiencyText", 0), Shown(values.pumpMotorEfficiency, "#0"));
+    Write(Box("EKWPumpEfficiencyText", 1), Shown(values.towerMotorEfficiency[0], "#0"));
+    Write(Box("EKWPumpEfficiencyText", 2), Shown(values.towerMotorEfficiency[1], "#0"));
+    Write(Box("EKWPumpPowerText", 2), Shown(values.extraKW[2], "###0.0"));
     SetCaption(QStringLiteral("EKWPumpPowerCommand"), text(5155));
     SetCaption("EKWCoolingTowerLabel", 0, text(4246));
     SetCaption("EKWCoolingTowerLabel", 1, text(2620));
 }
 
-void frmBHDesign::SetExtraPowerUnits() {
+void DesignWindow::SetExtraPowerUnits() {
+    const ExtraPowerValues values = extraPowerValues();
     // The page follows the main window's Metric item, which activation keeps in step.
     const bool metric = menuMetric();
     for (const int k : {1, 4, 6}) {
         Label("EKWPumpPowerUnitsLabel", k)
             .setText(modResource::ResourceQText(metric ? 2605 : 2606));
-        const double kw = design_.extraKW[k];
+        const double kw = values.extraKW[k];
         Write(Box("EKWPumpPowerText", k),
               Shown(metric ? kw : kw / units::kKilowattsPerHorsepower, "###0.0"));
     }
@@ -165,38 +171,41 @@ void frmBHDesign::SetExtraPowerUnits() {
     CalculateTowerInputPower(1);
 }
 
-void frmBHDesign::EKWPumpPowerText_Change(int k) {
+void DesignWindow::EKWPumpPowerText_Change(int k) {
+    const ExtraPowerValues values = extraPowerValues();
     if (!settingUnits()) {
         const bool read = platform::RunTrapped(
             [&] {
                 double value = Strict(Box("EKWPumpPowerText", k).text());
                 if (InHorsepower(k) && !isMetric()) value *= units::kKilowattsPerHorsepower;
-                design_.extraKW[k] = value;
+                values.extraKW[k] = value;
                 if (value > 10000 || value < 0) {
-                    design_.extraKW[k] = 0;
+                    values.extraKW[k] = 0;
                     Write(Box("EKWPumpPowerText", k), QStringLiteral("0.0"));
                 }
                 MarkResultsStale();
             },
-            [&] { design_.extraKW[k] = 0; }, this);
+            [&] { values.extraKW[k] = 0; }, this);
         if (!read) return;
     }
-    if (design_.extraKW[k] < 0) return;
+    if (values.extraKW[k] < 0) return;
     if (k == 1) CalculatePumpInputPower();
     if (k == 4) CalculateTowerInputPower(0);
     if (k == 6) CalculateTowerInputPower(1);
 }
 
-void frmBHDesign::EKWPumpPowerText_LostFocus(int k) {
-    if (design_.extraKW[k] != 0) return;
+void DesignWindow::EKWPumpPowerText_LostFocus(int k) {
+    const ExtraPowerValues values = extraPowerValues();
+    if (values.extraKW[k] != 0) return;
     Write(Box("EKWPumpPowerText", k), QStringLiteral("0.0"));
     if (k == 1) CalculatePumpInputPower();
     if (k == 4) CalculateTowerInputPower(0);
     if (k == 6) CalculateTowerInputPower(1);
 }
 
-void frmBHDesign::EKWPumpEfficiencyText_Change(int i) {
-    double& efficiency = i == 0 ? design_.pumpMotorEfficiency : design_.towerMotorEfficiency[i - 1];
+void DesignWindow::EKWPumpEfficiencyText_Change(int i) {
+    const ExtraPowerValues values = extraPowerValues();
+    double& efficiency = i == 0 ? values.pumpMotorEfficiency : values.towerMotorEfficiency[i - 1];
     platform::RunTrapped(
         [&] {
             efficiency = Strict(Box("EKWPumpEfficiencyText", i).text());
@@ -216,8 +225,9 @@ void frmBHDesign::EKWPumpEfficiencyText_Change(int i) {
         [&] { efficiency = 0; }, this);
 }
 
-void frmBHDesign::EKWPumpEfficiencyText_LostFocus(int i) {
-    double& efficiency = i == 0 ? design_.pumpMotorEfficiency : design_.towerMotorEfficiency[i - 1];
+void DesignWindow::EKWPumpEfficiencyText_LostFocus(int i) {
+    const ExtraPowerValues values = extraPowerValues();
+    double& efficiency = i == 0 ? values.pumpMotorEfficiency : values.towerMotorEfficiency[i - 1];
     if (efficiency == 0) {
         efficiency = 100;
         Write(Box("EKWPumpEfficiencyText", i), Shown(100, "#0"));
@@ -229,39 +239,43 @@ void frmBHDesign::EKWPumpEfficiencyText_LostFocus(int i) {
     }
 }
 
-void frmBHDesign::CalculatePumpInputPower() {
-    const double efficiency = design_.pumpMotorEfficiency;
-    design_.extraKW[0] = efficiency != 0 ? design_.extraKW[1] / (efficiency / 100) : 0;
-    Write(Box("EKWPumpPowerText", 0), Shown(design_.extraKW[0], "###0.0"));
+void DesignWindow::CalculatePumpInputPower() {
+    const ExtraPowerValues values = extraPowerValues();
+    const double efficiency = values.pumpMotorEfficiency;
+    values.extraKW[0] = efficiency != 0 ? values.extraKW[1] / (efficiency / 100) : 0;
+    Write(Box("EKWPumpPowerText", 0), Shown(values.extraKW[0], "###0.0"));
     MarkResultsStale();
 }
 
-void frmBHDesign::CalculateTowerInputPower(int row) {
-    const double efficiency = design_.towerMotorEfficiency[row];
-    double& input = design_.extraKW[2 * row + 3];
-    input = efficiency != 0 ? design_.extraKW[2 * row + 4] / (efficiency / 100) : 0;
+void DesignWindow::CalculateTowerInputPower(int row) {
+    const ExtraPowerValues values = extraPowerValues();
+    const double efficiency = values.towerMotorEfficiency[row];
+    double& input = values.extraKW[2 * row + 3];
+    input = efficiency != 0 ? values.extraKW[2 * row + 4] / (efficiency / 100) : 0;
     Write(Box("EKWPumpPowerText", 2 * row + 3), Shown(input, "###0.0"));
     MarkResultsStale();
 }
 
-void frmBHDesign::connectInformationPage() {
+void DesignWindow::connectInformationPage() {
     for (const char* name : kInformationOrder) {
         QWidget& control = Control<QWidget>(QString::fromUtf8(name));
         if (auto* text = qobject_cast<QLineEdit*>(&control)) {
-            connect(text, &QLineEdit::textChanged, this, [this, text](const QString& value) {
+            platform::ConnectTrapped(text, &QLineEdit::textChanged, this,
+                                     [this, text](const QString& value) {
                 ProjectInformation info = projectInformation();
                 *TextMember(info, text->objectName()) = value.toStdString();
                 setProjectInformation(info);
             });
         } else if (auto* picker = qobject_cast<QDateEdit*>(&control)) {
             const bool start = picker->objectName() == QLatin1String("INStartDateDTPicker");
-            connect(picker, &QDateEdit::dateChanged, this, [this, start](const QDate& date) {
+            platform::ConnectTrapped(picker, &QDateEdit::dateChanged, this,
+                                     [this, start](const QDate& date) {
                 ProjectInformation info = projectInformation();
                 (start ? info.projectStartDate : info.currentDate) = DateOf(date);
                 setProjectInformation(info);
             });
         } else if (auto* comments = qobject_cast<QTextEdit*>(&control)) {
-            connect(comments, &QTextEdit::textChanged, this, [this, comments] {
+            platform::ConnectTrapped(comments, &QTextEdit::textChanged, this, [this, comments] {
                 ProjectInformation info = projectInformation();
                 info.comments = StoredComments(comments->toPlainText());
                 setProjectInformation(info);
@@ -275,8 +289,10 @@ void frmBHDesign::connectInformationPage() {
     }
 }
 
-void frmBHDesign::SetInformationCaptions() {
-    SetCaption("BHTitleLabel", 17, QStringLiteral("  ") + modResource::ResourceQText(2901));
+void DesignWindow::SetInformationCaptions() {
+    const PageTitles titles = pageTitles();
+    SetCaption(titles.label, titles.information,
+               QStringLiteral("  ") + modResource::ResourceQText(2901));
     const char* labels[] = {"INProjectNameLabel",  "INDesignerNameLabel",
                             "INDateLabel",         "INProjectStartDateLabel",
                             "INClientNameLabel",   "INAddressLine1Label",

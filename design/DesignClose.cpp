@@ -1,11 +1,11 @@
-// The borehole window's close step: the save question, the registry, and the linked loads
+// The design windows' close step: the save question, the registry, and the linked loads
 // window, which is emptied (asking about its own unsaved zones after No) and unlinked.
 #include <QAction>
 
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
-#include "design/borehole/frmBHDesign.h"
+#include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/modLoads.h"
@@ -54,7 +54,7 @@ void CleanUpLoadsLink(const Korvane& main, LoadsWindow& loads, const DesignWindo
 
 }  // namespace
 
-void frmBHDesign::Form_Unload(bool& cancel) {
+void DesignWindow::Form_Unload(bool& cancel) {
     platform::Answer answer = platform::Answer::No;
     if (AskToSaveBeforeClosing(answer)) {
         korvane().mnuFilePrint()->setEnabled(false);
@@ -79,7 +79,7 @@ void frmBHDesign::Form_Unload(bool& cancel) {
     DisableSavingWhenLastWindow();
 }
 
-void frmBHDesign::ReleaseLoadsWindow(platform::Answer answer) {
+void DesignWindow::ReleaseLoadsWindow(platform::Answer answer) {
     LoadsWindow& loads = *LoadsHome();
     if (answer == platform::Answer::Yes) {
         // The save has asked about the zones already.

@@ -1,0 +1,21 @@
+#include "design/DesignBoxes.h"
+
+#include "runtime/Format.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace design_boxes {
+
+QString Shown(double value, const char* pattern) {
+    return QString::fromStdString(runtime::Format(value, pattern));
+}
+
+double Strict(const QString& text) {
+    const auto value = runtime::ParseNumber(text.toStdString());
+    if (!value) runtime::Raise(runtime::kTypeMismatch);
+    return *value;
+}
+
+double Lenient(const QString& text) { return runtime::Val(text.toStdString()); }
+
+}  // namespace design_boxes

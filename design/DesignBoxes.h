@@ -1,0 +1,17 @@
+// Number texts of the design windows' boxes: values in display patterns and the two readings
+// of a typed number.
+#pragma once
+
+#include <QString>
+
+namespace design_boxes {
+
+// `value` in a display pattern such as "###0.0".
+QString Shown(double value, const char* pattern);
+
+// The strict reading: the whole text a number, else run-time error 13 (type mismatch).
+double Strict(const QString& text);
+// The lenient reading: the number the text begins with, 0 for none.
+double Lenient(const QString& text);
+
+}  // namespace design_boxes

@@ -1,0 +1,135 @@
+// The design windows' ways with their controls: finding them by name, writing them without
+// running their entry rules, captions and colours, leave rules, and the stale mark of the
+// Calculate buttons.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "app/Korvane.h"
+#include "design/DesignWindow.h"
+#include "platform/VbColor.h"
+#include "runtime/RunTimeError.h"
+
+QString DesignWindow::Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
+
+QLineEdit& DesignWindow::Box(const char* name, int index) const {
+    return Control<QLineEdit>(Indexed(name, index));
+}
+
+QLineEdit& DesignWindow::Box(const char* name) const {
+    return Control<QLineEdit>(QString::fromUtf8(name));
+}
+
+QLabel& DesignWindow::Label(const char* name, int index) const {
+    return Control<QLabel>(Indexed(name, index));
+}
+
+QAbstractButton& DesignWindow::Button(const char* name, int index) const {
+    return Control<QAbstractButton>(Indexed(name, index));
+}
+
+QComboBox& DesignWindow::Combo(const char* name) const {
+    return Control<QComboBox>(QString::fromUtf8(name));
+}
+
+bool DesignWindow::Write(QLineEdit& box, const QString& text) {
+    if (box.text() == text) return false;
+    const QSignalBlocker hold(box);
+    box.setText(text);
+    return true;
+}
+
+void DesignWindow::SetCaption(const QString& name, const QString& caption) {
+    QWidget& control = Control<QWidget>(name);
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        button->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(&control)) {
+        frame->setTitle(caption);
+    } else {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+}
+
+void DesignWindow::SetCaption(const char* name, int index, const QString& caption) {
+    SetCaption(Indexed(name, index), caption);
+}
+
+void DesignWindow::Colour(const QString& name, uint32_t colour) {
+    QWidget& widget = Control<QWidget>(name);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, platform::VbColor(colour));
+    palette.setColor(QPalette::ButtonText, platform::VbColor(colour));
+    widget.setPalette(palette);
+}
+
+void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
+    control.installEventFilter(this);
+    leaveRules_.emplace_back(&control, std::move(rule));
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (const auto& [control, rule] : leaveRules_) {
+            if (control == watched) rule();
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+bool DesignWindow::isMetric() const { return MetricCheck()->isChecked(); }
+
+bool DesignWindow::menuMetric() const { return korvane().MetricTicked(); }
+
+bool DesignWindow::isLinked() const {
+    const WindowRegistry& registry = korvane().registry();
+    const bool open =
+        (linkType() == QLatin1String("frmAvgBlock") && registry.frmAvgBlockWindowExists()) ||
+        (linkType() == QLatin1String("frmZoneManage") && registry.frmZoneManageWindowExists());
+    return open && LoadsHome() != nullptr;
+}
+
+void DesignWindow::MarkResultsStale() {
+    for (int index = 0; index <= 1; ++index) {
+        QAbstractButton& button = Button("CACalculateCommand", index);
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::Button, StaleColour());
+        button.setPalette(palette);
+    }
+}
+
+void DesignWindow::ClearResultsStale() {
+    for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
+}
+
+bool DesignWindow::ResultsMarkedStale() const {
+    return Button("CACalculateCommand", 0).palette().color(QPalette::Button) == StaleColour();
+}
+
+QColor DesignWindow::StaleColour() const { return palette().color(QPalette::Button); }
+
+DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
+    runtime::Raise(runtime::kMemberNotFound);
+}
+
+DesignWindow::PageTitles DesignWindow::pageTitles() const {
+    runtime::Raise(runtime::kMemberNotFound);
+}
+
+void DesignWindow::TakeDesignConditions(double, const std::array<double, 2>&) {}
+
+double DesignWindow::designFlowRate() const { return 3.0; }
+
+std::array<double, 2> DesignWindow::designInletTemp() const { return {85, 40}; }
+
+void DesignWindow::ForgetLoadsState() {
+    loadsSelectedZone_ = 0;
+    loadsSaveState_ = false;
+}

@@ -1,0 +1,50 @@
+// The horizontal design file (".zav", 89 lines and one per comment line) and the horizontal
+// defaults file ("vtyhz.ini" in the program folder, 39 lines). Both start with the header line
+// and the kind line "Horizontal Design"; the later lines hold one item or a comma list of a
+// mode pair or a trench layout, in English units. Readers honour the version gates 5 and 5.1
+// of line 1 and give the items an older file lacks their defaults.
+//
+// A reader works on a copy and returns it only when the whole file was read: a missing file
+// raises 53, one that ends early 62, a date it cannot take 13, and the caller's state stays as
+// it was. A writer writes through a temporary file, raises what the file primitives raise and
+// leaves the old file in place.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "design/DesignLink.h"
+#include "design/ProjectInformation.h"
+#include "design/horizontal/HorizontalDesign.h"
+
+namespace horizontal {
+
+struct HorizontalDesignFile {
+    ProjectInformation information;
+    HorizontalDesign design;
+    DesignLink link;
+    double version = 0;  // of the file read; ignored by the writer, which writes its own
+};
+
+void WriteHorizontalDesignFile(const std::filesystem::path& path, const HorizontalDesignFile& file);
+
+// Starts from the built-in defaults; sets seasonalCOP from the heat-pump COPs. The Peak boxes
+// are not kept in the file: a design read has both clear. Pipes per trench come in whole
+// columns of the configuration.
+HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path);
+
+// The inputs a new design takes over from the design saved last.
+struct HorizontalDefaults {
+    HorizontalDesign design;
+    std::string activeSeries;
+};
+
+void WriteHorizontalDefaultsFile(const std::filesystem::path& path,
+                                 const HorizontalDefaults& defaults);
+
+// Reads the items of the file over `start`; the others keep the values of `start`, except
+// the soil type of a file older than 5.1, which becomes 3.
+HorizontalDefaults ReadHorizontalDefaultsFile(const std::filesystem::path& path,
+                                              HorizontalDefaults start);
+
+}  // namespace horizontal

@@ -1,0 +1,251 @@
+#include "design/horizontal/HorizontalSizing.h"
+
+#include <cmath>
+
+#include "calc/GroundLoopPrimitives.h"
+#include "calc/GroundResistances.h"
+#include "calc/GroundTemperature.h"
+#include "calc/HybridSystem.h"
+#include "calc/LoadSteps.h"
+#include "calc/RequiredLength.h"
+#include "calc/TemperaturePenalty.h"
+#include "design/horizontal/SlinkyCorrection.h"
+#include "design/horizontal/TrenchResistance.h"
+#include "runtime/RunTimeError.h"
+
+namespace horizontal {
+
+using namespace modCalculations;
+
+namespace {
+
+constexpr double kSoilReset = 0.75;
+
+}  // namespace
+
+int16_t ColumnsOf(int16_t configuration) {
+    if (configuration == kTwoColumns) return 2;
+    if (configuration == kThreeColumns) return 3;
+    return 1;
+}
+
+bool IsSlinky(int16_t configuration) {
+    return configuration == kVerticalSlinky || configuration == kHorizontalSlinky;
+}
+
+int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration) {
+    const int16_t columns = ColumnsOf(configuration);
+    if (pipesPerTrench < columns) return columns;
+    const int16_t partial = static_cast<int16_t>(pipesPerTrench % columns);
+    return partial == 0 ? pipesPerTrench : static_cast<int16_t>(pipesPerTrench + columns - partial);
+}
+
+double UsableConductivity(double conductivity) {
+    return conductivity > 0 ? conductivity : kSoilReset;
+}
+
+double OnePipeResistance(const HorizontalDesign& design) {
+    return ComputePipeResistance(2, design.flowType, design.pipeTypeIndex, design.pipeDiameter[0],
+                                 design.pipeDiameter[1]);
+}
+
+HorizontalSizing::HorizontalSizing(HorizontalDesign& design, SizingState& state,
+                                   CalculationWindow& window)
+    : design_(design), state_(state), window_(window) {}
+
+void HorizontalSizing::CalcPeakBlockLoads() {
+    ComputeBlockLoads(window_, state_.blockLoad, design_.results.peakLoad, state_.peakBlock);
+}
+
+void HorizontalSizing::CalcUnitPartLoads() {
+    ComputeUnitPower(window_, design_.results.peakDemand, state_.zonePower, state_.zonePartLoad,
+                     state_.totalCapacity, state_.peakBlock);
+}
+
+void HorizontalSizing::ZeroLoads() {
+    design_.results.peakLoad = {};
+    design_.results.peakDemand = {};
+}
+
+void HorizontalSizing::ApplyHybridShare() {
+    HorizontalResults& r = design_.results;
+    for (int mode = 0; mode < 2; ++mode) {
+        state_.designPeakLoad[mode] = r.peakLoad[mode];
+        state_.designUnitPower[mode] = r.peakDemand[mode];
+        const double groundShare = 1.0 - r.hybridPercent[mode] / 100.0;
+        r.peakLoad[mode] = state_.designPeakLoad[mode] * groundShare;
+        r.peakDemand[mode] = state_.designUnitPower[mode] * groundShare;
+    }
+}
+
+void HorizontalSizing::CalcBlockEnergy() {
+    ComputePartLoadFactors(window_, state_.blockEnergy, state_.dailyEnergy,
+                           design_.results.peakLoad, state_.designPeakLoad, state_.applyHybrid,
+                           state_.partLoadFactor);
+}
+
+void HorizontalSizing::CalcSystemCOP() {
+    HorizontalResults& r = design_.results;
+    ComputeCOP(window_, state_.ratedUnitPower, r.heatPumpCOP, r.peakLoad, r.peakDemand,
+               design_.extraKW, r.systemCOP, state_.applyHybrid, r.hybridPercent,
+               state_.designPeakLoad);
+    r.seasonalCOP = r.heatPumpCOP;
+}
+
+void HorizontalSizing::calculateLoadTonHours() {
+    ComputeZoneTonHours(window_, state_.zonePeakTons, state_.zoneTonHours);
+}
+
+void HorizontalSizing::CalcHybridSizing() {
+    HorizontalResults& r = design_.results;
+    ComputeHybridSystem(window_, r.annualGroundLoad, state_.loadTonHours, state_.zoneTonHours,
+                        r.heatPumpCOP, state_.applyHybrid, r.peakOnly, r.hybridPercent,
+                        r.condenserCapacity, r.coolingTowerHours, r.minCondenserCapacity,
+                        r.peakLoad, state_.designPeakLoad, r.coolingTowerFlowRate,
+                        design_.fluidDensity, design_.specificHeat, r.coolingRange,
+                        r.boilerCapacity);
+}
+
+void HorizontalSizing::CalcFlowAndLeavingTemps() {
+    HorizontalResults& r = design_.results;
+    ComputeFluidTemperatures(r.systemFlowRate, r.peakLoad, design_.flowRate, state_.applyHybrid,
+                             state_.designPeakLoad, design_.inletTemp, design_.unitOutletTemp,
+                             r.peakDemand, design_.fluidDensity, design_.specificHeat);
+}
+
+void HorizontalSizing::BuildTrenchModel() {
+    design_.thermalConductivity = UsableConductivity(design_.thermalConductivity);
+    design_.pipesPerTrench = WholeColumns(design_.pipesPerTrench, design_.configurationOption);
+    TrenchGeometry trench = TrenchGeometry::Of(design_);
+    state_.sizingPipeResistance = design_.pipeResistance;
+    if (IsSlinky(design_.configurationOption)) {
+        // A coil is sized as one straight pipe of sqrt 2 times the diameters, with half its
+        // resistance. The enlarged pipe lives only here, never in the design.
+        HorizontalDesign enlarged = design_;
+        for (double& diameter : enlarged.pipeDiameter) diameter *= std::sqrt(2.0);
+        state_.sizingPipeResistance = OnePipeResistance(enlarged) / 2;
+        trench.outerDiameter = enlarged.pipeDiameter[0];
+    }
+    PulseArray pulseTimes{};
+    ComputePulseTimes(state_.peakBlock, pulseTimes, design_.numberOfYears);
+    design_.results.pulseResistance = TrenchGroundResistances(
+        trench, pulseTimes, design_.thermalDiffusivity, design_.thermalConductivity);
+    ComputeGroundTemperatures(design_.results.groundTempAtDepth, MeanPipeDepth(trench),
+                              design_.thermalDiffusivity, design_.extremeDay, design_.groundTemp,
+                              design_.airTempSwing);
+}
+
+void HorizontalSizing::InitTemperaturePenalty() { design_.results.temperaturePenalty = {-3.0, 3.0}; }
+
+void HorizontalSizing::CalcRequiredLengths() {
+    HorizontalResults& r = design_.results;
+    try {
+        ComputeRequiredLength(state_.sizingPipeResistance, 1.0, r.peakLoad, r.requiredLength,
+                              r.annualGroundLoad, r.pulseResistance, r.peakDemand,
+                              state_.partLoadFactor, r.groundTempAtDepth, design_.inletTemp,
+                              design_.unitOutletTemp, r.temperaturePenalty);
+    } catch (const runtime::RunTimeError&) {
+        // Lengths of 1 ft make the iteration drop both modes.
+        r.requiredLength = {1.0, 1.0};
+    }
+}
+
+void HorizontalSizing::CountTrenchNeighbours() {
+    CountNeighbours(state_.neighbourCounts, design_.trenchCount, 1);
+}
+
+void HorizontalSizing::CalcTemperaturePenalty() {
+    HorizontalResults& r = design_.results;
+    ComputeTemperaturePenalty(design_.trenchLayout[0], kRadiationLimit, design_.trenchCount, 1,
+                              design_.thermalDiffusivity, design_.thermalConductivity,
+                              design_.numberOfYears, r.annualGroundLoad, r.requiredLength,
+                              state_.neighbourCounts, r.temperaturePenalty);
+}
+
+IterationOutcome HorizontalSizing::SizeTrenches() {
+    CalcBlockEnergy();
+    CalcSystemCOP();
+    calculateLoadTonHours();
+    CalcHybridSizing();
+    CalcFlowAndLeavingTemps();
+    BuildTrenchModel();
+    InitTemperaturePenalty();
+    CalcRequiredLengths();
+    CountTrenchNeighbours();
+    CalcTemperaturePenalty();
+    CalcRequiredLengths();
+    IterationOutcome outcome = Iterate();
+    ClearUnsettledModes(outcome);
+    const PerMode& length = design_.results.requiredLength;
+    outcome.greyedMode = length[0] > length[1] ? 1 : 0;
+    if (state_.applyHybrid) design_.results.peakLoad = state_.designPeakLoad;
+    if (IsSlinky(design_.configurationOption)) CorrectSlinkyLengths();
+    CalcTotalPipeLength();
+    return outcome;
+}
+
+IterationOutcome HorizontalSizing::Iterate() {
+    HorizontalResults& r = design_.results;
+    IterationOutcome outcome;
+    for (;;) {
+        ++outcome.iterations;
+        const PerMode previous = r.requiredLength;
+        CalcTemperaturePenalty();
+        CalcRequiredLengths();
+        for (int mode = 0; mode < 2; ++mode) {
+            if (r.requiredLength[mode] <= 1.0) {
+                r.requiredLength[mode] = kPinnedLength;
+                outcome.notRequired[mode] = true;
+            }
+            outcome.converged[mode] =
+                std::abs(1.0 - previous[mode] / r.requiredLength[mode]) <= 0.001;
+        }
+        const bool anyLive = !outcome.notRequired[0] || !outcome.notRequired[1];
+        const bool again = outcome.iterations < kMaxIterations &&
+                           (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
+        if (!again) break;
+    }
+    const bool atLimit = outcome.iterations == kMaxIterations;
+    outcome.failed = (outcome.notRequired[0] && outcome.notRequired[1]) ||
+                     (atLimit && !outcome.converged[0] && !outcome.converged[1]);
+    return outcome;
+}
+
+void HorizontalSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
+    HorizontalResults& r = design_.results;
+    const bool atLimit = outcome.iterations == kMaxIterations;
+    for (int mode = 0; mode < 2; ++mode) {
+        // Every mode that did not settle is cleared: a length that never converged is no
+        // result to show.
+        if (outcome.notRequired[mode] || (atLimit && !outcome.converged[mode])) {
+            r.requiredLength[mode] = 0;
+            r.temperaturePenalty[mode] = 0;
+        }
+    }
+}
+
+void HorizontalSizing::CorrectSlinkyLengths() {
+    HorizontalResults& r = design_.results;
+    for (int mode = 0; mode < 2; ++mode) {
+        // The table's second variable is the part-load factor in percent.
+        const double plf = state_.partLoadFactor[mode];
+        state_.slinkyFactor = plf > 0 ? SlinkyCorrectionFactor(design_.slinkyLoop[0], 100 * plf) : 0;
+        r.requiredLength[mode] = state_.slinkyFactor * (r.requiredLength[mode] / 250);
+    }
+    // The pipe page shows one pipe of the diameters entered.
+    design_.pipeArrangement = 2;
+    design_.pipeResistance = OnePipeResistance(design_);
+}
+
+void HorizontalSizing::CalcTotalPipeLength() {
+    HorizontalResults& r = design_.results;
+    for (int mode = 0; mode < 2; ++mode) {
+        r.totalPipeLength[mode] =
+            IsSlinky(design_.configurationOption)
+                ? CoilPipeLength(r.requiredLength[mode], design_.slinkyLoop[0],
+                                 design_.slinkyLoop[1])
+                : r.requiredLength[mode];
+    }
+}
+
+}  // namespace horizontal

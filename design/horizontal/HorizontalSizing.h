@@ -1,0 +1,98 @@
+// The sizing of a horizontal trench loop: the steps that hand the design's zones and inputs to
+// the calculation library, the trench resistance model, and the iteration of the pipe lengths
+// and the temperature penalty that the Calculate command runs; then the slinky correction and
+// the pipe length laid. English units throughout (deg F, ft, in, kBtu/h, kW).
+//
+// Engine code. Steps raise the run-time error to their caller, except the length step, which
+// turns any error into lengths of 1 ft so that the iteration drops both modes.
+#pragma once
+
+#include <array>
+
+#include "calc/CalculationTypes.h"
+#include "calc/CalculationWindow.h"
+#include "design/horizontal/HorizontalDesign.h"
+
+namespace horizontal {
+
+// What the steps keep between them beyond the design's own result slots.
+struct SizingState {
+    modCalculations::BlockModeArray blockLoad{};
+    modCalculations::PeakBlocks peakBlock{};
+    modCalculations::ZoneModeArray zonePower, zonePartLoad;
+    modCalculations::PerMode totalCapacity{};
+    modCalculations::PerMode designPeakLoad{}, designUnitPower{};
+    modCalculations::BlockModeArray blockEnergy{};
+    modCalculations::PerMode dailyEnergy{}, partLoadFactor{}, ratedUnitPower{};
+    modCalculations::ZoneModeArray zonePeakTons, zoneTonHours;
+    modCalculations::PerMode loadTonHours{};
+    modCalculations::NeighbourCounts neighbourCounts{};
+    double sizingPipeResistance = 0;  // of one pipe, halved for a slinky coil
+    double slinkyFactor = 0;
+    bool applyHybrid = false;  // a load-balance control runs the Calculate
+};
+
+// How the length iteration ended.
+struct IterationOutcome {
+    int iterations = 0;
+    std::array<bool, 2> notRequired{};
+    std::array<bool, 2> converged{};
+    // Both modes dropped, or the limit reached with neither mode settled: the caller says so.
+    bool failed = false;
+    // The mode whose results are greyed: heating when cooling needs the longer pipe.
+    int16_t greyedMode = 0;
+};
+
+class HorizontalSizing {
+public:
+    static constexpr int kMaxIterations = 100;
+    static constexpr double kPinnedLength = 1e-6;  // ft, keeps a dropped mode's length positive
+    static constexpr double kRadiationLimit = 25;  // ft, of the temperature penalty
+
+    HorizontalSizing(HorizontalDesign& design, SizingState& state, CalculationWindow& window);
+
+    void CalcPeakBlockLoads();
+    void CalcUnitPartLoads();
+    // A design whose loads exceed the residential limit is sized on no load at all.
+    void ZeroLoads();
+    // Peak load and unit power reduced by the load-balance share, during a hybrid run.
+    void ApplyHybridShare();
+
+    // From the part-load factors to the pipe length laid: the library steps, the trench model,
+    // the iteration, the clean-up of the modes that did not settle, the full peak load again
+    // after a hybrid run, the slinky correction and the coil length.
+    IterationOutcome SizeTrenches();
+
+    // The steps, each a single call of the calculation library or the trench model.
+    void CalcBlockEnergy();
+    void CalcSystemCOP();
+    void calculateLoadTonHours();
+    void CalcHybridSizing();
+    void CalcFlowAndLeavingTemps();
+    void BuildTrenchModel();
+    void InitTemperaturePenalty();
+    void CalcRequiredLengths();
+    void CountTrenchNeighbours();
+    void CalcTemperaturePenalty();
+
+private:
+    IterationOutcome Iterate();
+    void ClearUnsettledModes(const IterationOutcome& outcome);
+    void CorrectSlinkyLengths();
+    void CalcTotalPipeLength();
+
+    HorizontalDesign& design_;
+    SizingState& state_;
+    CalculationWindow& window_;
+};
+
+// The pipes per trench a configuration can hold: at least one a column, and whole columns.
+int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration);
+
+// The soil conductivity the sizing divides by: a value of 0 or less takes the soil page's 0.75.
+double UsableConductivity(double conductivity);
+
+// Resistance of one pipe of the design's diameters, fluid and flow (h ft F/Btu).
+double OnePipeResistance(const HorizontalDesign& design);
+
+}  // namespace horizontal

@@ -1,0 +1,239 @@
+// The horizontal window's frame: construction, load and activation steps, the unit switch, the
+// view layouts, the tab strip and summary panels, and the members other windows read.
+#include "design/horizontal/frmHZDesign.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/WindowFont.h"
+#include "app/modResource.h"
+#include "design/horizontal/frmHZDesignLayout.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
+#include "platform/Twips.h"
+#include "platform/VbColor.h"
+#include "runtime/RunTimeError.h"
+
+namespace {
+
+constexpr uint32_t kStaleColour = 0xA9BFF9;  // RGB 249, 191, 169
+
+// Captions of the tabs: results, fluid, soil, piping, configuration, extra kW, information.
+constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 5010, 2007, 2010};
+
+}  // namespace
+
+frmHZDesign::frmHZDesign(Korvane& main) : DesignWindow(main, DesignKind::Horizontal) {
+    // The places in twips were made for the window's small design font.
+    QFont designFont = font();
+    designFont.setPointSizeF(8);
+    setFont(designFont);
+    HZTabs_ = LayOutHorizontalWindow(*this);
+    connectHandlers();
+}
+
+void frmHZDesign::connectHandlers() {
+    connectInputPages();
+    connectConfigurationPage();
+    connectExtraPowerPage();
+    connectInformationPage();
+    connectResults();
+    platform::ConnectTrapped(HZTabs_, &QTabWidget::tabBarDoubleClicked, this,
+                             [this] { ToggleSummaryPanel(); });
+}
+
+QColor frmHZDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
+
+DesignWindow::ExtraPowerValues frmHZDesign::extraPowerValues() {
+    return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
+}
+
+DesignWindow::PageTitles frmHZDesign::pageTitles() const {
+    return {"HZTitleLabel", 16, 17, 18, 19};
+}
+
+bool frmHZDesign::ResidentialView() const { return korvane().ResidentialView(); }
+
+double frmHZDesign::seasonalCOP(int mode) const {
+    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return design_.results.seasonalCOP[mode];
+}
+
+double frmHZDesign::extraKW(int k) const {
+    if (k < 0 || k > 6) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return design_.extraKW[k];
+}
+
+double frmHZDesign::GetTemperaturePenalty(int16_t mode) const {
+    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return design_.results.temperaturePenalty[mode];
+}
+
+double frmHZDesign::GetL(int16_t mode) const {
+    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return design_.results.requiredLength[mode];
+}
+
+void frmHZDesign::InitializeDefaultDesign() {
+    design_ = horizontal::HorizontalDesign{};
+    setProjectInformation(NewProjectInformation());
+    setLinkType({});
+    setFileName({});
+    setCurrentFileCheck(false);
+    setZoneCount(0);
+    setZoneNumber(0);
+    setWorkingZoneFile({});
+    setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
+    setWorkingFileCheck(false);
+    ForgetLoadsState();
+    design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
+    if (FileExists(platform::ProgramPath("\\vtyhz.ini"))) {
+        ReadDefaultsFile();
+        design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
+    }
+}
+
+void frmHZDesign::Form_Load() {
+    ApplyWindowFont(this);
+    setSettingUnits(true);
+    const bool opening = korvane().registry().openCall();
+    if (opening) {
+        OpenDesignFile(korvane().MainCommonDialog().FileName);
+        if (!linkType().isEmpty() && workingFileCheck()) {
+            platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+            platform::RunTrapped([this] { CalcUnitPartLoads(); }, {}, this);
+        }
+    } else {
+        InitializeDefaultDesign();
+    }
+    setSettingUnits(false);
+
+    PlaceForm(false);
+    FinishLoadStep(*HZTabs_, kTabTexts);
+
+    // Every page, captions first, then its values in the display units.
+    using Step = void (frmHZDesign::*)();
+    for (const Step step : std::initializer_list<Step>{
+             &frmHZDesign::SetResultsCaptions, &frmHZDesign::ShowResults,
+             &frmHZDesign::SetFluidCaptions, &frmHZDesign::SetFluidUnits,
+             &frmHZDesign::SetSoilCaptions, &frmHZDesign::SetSoilUnits,
+             &frmHZDesign::SetPipeCaptions, &frmHZDesign::ShowPipeUnits,
+             &frmHZDesign::SetConfigurationCaptions, &frmHZDesign::ShowConfigurationUnits,
+             &frmHZDesign::SetExtraPowerCaptions, &frmHZDesign::SetExtraPowerUnits,
+             &frmHZDesign::SetInformationCaptions}) {
+        (this->*step)();
+    }
+    if (opening) {
+        ClearResultsStale();
+    } else {
+        MarkResultsStale();
+    }
+}
+
+void frmHZDesign::Form_Activate() {
+    DesignWindow::Form_Activate();
+    // A loads window that cannot be reached ends only the link step.
+    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
+    LayOutForView(ResidentialView());
+    MetricCheck_Click();
+}
+
+void frmHZDesign::MetricCheck_Click() {
+    const bool wasSetting = settingUnits();
+    setSettingUnits(true);
+    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    if (loads != nullptr && loads->MetricCheck() != nullptr &&
+        loads->MetricCheck()->isChecked() != isMetric()) {
+        if (korvane().ActiveForm() == this) {
+            loads->MetricCheck()->setChecked(isMetric());
+            loads->MetricCheck_Click();
+        } else {
+            // The window follows its loads window's units; the change runs this step again.
+            const QSignalBlocker hold(MetricCheck());
+            MetricCheck()->setChecked(loads->MetricCheck()->isChecked());
+        }
+    }
+    // Re-labelling keeps the Calculate buttons' colour as it finds it.
+    const QColor colour = Button("CACalculateCommand", 0).palette().color(QPalette::Button);
+    using Step = void (frmHZDesign::*)();
+    for (const Step step : std::initializer_list<Step>{&frmHZDesign::ShowResults, &frmHZDesign::SetFluidUnits,
+                            &frmHZDesign::SetSoilUnits, &frmHZDesign::ShowPipeUnits,
+                            &frmHZDesign::ShowConfigurationUnits,
+                            &frmHZDesign::SetExtraPowerUnits}) {
+        (this->*step)();
+    }
+    for (int index = 0; index <= 1; ++index) {
+        QPalette palette = Button("CACalculateCommand", index).palette();
+        palette.setColor(QPalette::Button, colour);
+        Button("CACalculateCommand", index).setPalette(palette);
+    }
+    setSettingUnits(wasSetting);
+}
+
+void frmHZDesign::LayOutForView(bool residential) {
+    for (const char* name : {"CAHybridFrame", "HZTitleLabel(5)", "CAHybridSlider(2)",
+                             "CAHybridSlider(3)", "CAPercentHybridLabel(4)",
+                             "CAPercentHybridLabel(5)", "CAPercentHybridLabel(6)",
+                             "HZTitleLabel(17)", "EKWFrame(3)", "HZTitleLabel(18)", "EKWFrame(2)",
+                             "FLSpecificHeatLabel", "FLSpecificHeatText",
+                             "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText",
+                             "FLDensityUnitsLabel", "PATimeLabel(0)", "PATimeText(0)",
+                             "PATimeUnitsLabel(0)", "PIPipeResistanceLabel(0)",
+                             "PIPipeResistanceText", "PIPipeResistanceUnitsLabel"}) {
+        Control<QWidget>(QString::fromUtf8(name)).setVisible(!residential);
+    }
+    Control<QWidget>(QStringLiteral("EKWPumpPowerCommand"))
+        .move(Control<QWidget>(QStringLiteral("EKWPumpPowerCommand")).x(),
+              platform::TwipsPoint(0, residential ? 2000 : 5160).y());
+}
+
+void frmHZDesign::PlaceForm(bool summary) {
+    const HorizontalFormPlace& place = summary ? kSummaryForm : kPlainForm;
+    setFormSize(place.width, place.height);
+    for (int frame = 0; frame <= 1; ++frame) {
+        Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(summary);
+    }
+    HZTabs_->move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
+    HZTabs_->resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
+    Control<QWidget>(QStringLiteral("picStatus"))
+        .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
+}
+
+void frmHZDesign::ToggleSummaryPanel() {
+    const bool summary = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
+    PlaceForm(summary);
+    Button("CACalculateCommand", summary ? 1 : 0).setVisible(true);
+    Button("CACalculateCommand", summary ? 0 : 1).setVisible(false);
+}
+
+void frmHZDesign::resizeEvent(QResizeEvent* event) {
+    DesignWindow::resizeEvent(event);
+    Control<QWidget>(QStringLiteral("HZPicture")).setGeometry(rect());
+}
+
+void frmHZDesign::TransferLoadsVariablesOut() {
+    DesignWindow::TransferLoadsVariablesOut();
+    // The loads window shows this design's zones now: they count as this design's, and a zone
+    // the user adds there takes the next number.
+    if (LoadsHome() == nullptr) return;
+    LoadsHome()->setDesignLinkID(myID());
+}
+
+void frmHZDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
+    transferringLoads_ = true;
+    design_.flowRate = flowRate;
+    design_.inletTemp = inletTemp;
+    setSettingUnits(true);
+    SetFluidUnits();
+    setSettingUnits(false);
+    transferringLoads_ = false;
+}

@@ -1,0 +1,378 @@
+// The horizontal window's Calculate command, its results panel (captions, values in both unit
+// systems, the governing mode's colours) and the cooling tower and boiler controls.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+
+using design_boxes::Shown;
+using namespace horizontal;
+namespace units = design_units;
+
+namespace {
+
+constexpr uint32_t kCoolingColour = 0x883030;  // RGB 48, 48, 136
+constexpr uint32_t kHeatingColour = 0x5050BB;  // RGB 187, 80, 80
+constexpr uint32_t kGrey = 0x777777;
+constexpr uint32_t kBlack = 0;
+constexpr double kKilowattsPerKBtu = 0.2931;
+
+// The flow through the tower carries its capacity over the cooling range; no range, no flow.
+double TowerFlowRate(const HorizontalDesign& d) {
+    const double rate = d.results.coolingRange * 60 * 0.1337 * d.fluidDensity * d.specificHeat;
+    return rate != 0 ? 1000 * d.results.condenserCapacity / rate : 0;
+}
+
+QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
+
+}  // namespace
+
+void frmHZDesign::connectResults() {
+    for (int index = 0; index <= 1; ++index) {
+        platform::ConnectTrapped(&Button("CACalculateCommand", index), &QAbstractButton::clicked,
+                                 this, [this] { CACalculateCommand_Click(); });
+        platform::ConnectTrapped(&Button("CAPeakOnlyCheck", index), &QAbstractButton::clicked,
+                                 this, [this, index] { CAPeakOnlyCheck_Click(index); });
+    }
+    for (int index = 0; index <= 3; ++index) {
+        platform::ConnectTrapped(&Control<QSlider>(Indexed("CAHybridSlider", index)),
+                                 &QSlider::valueChanged, this,
+                                 [this, index] { CAHybridSlider_Change(index); });
+    }
+    platform::ConnectTrapped(&Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")),
+                             &QDoubleSpinBox::valueChanged, this,
+                             [this] { CACondenserCapacityUpDown_Change(); });
+    platform::ConnectTrapped(&Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")),
+                             &QSpinBox::valueChanged, this,
+                             [this] { CACoolingRangeUpDown_Change(); });
+}
+
+void frmHZDesign::CalcUnitPartLoads() {
+    HorizontalSizing sizing(design_, sizing_, *this);
+    sizing.CalcUnitPartLoads();
+}
+
+void frmHZDesign::CACalculateCommand_Click() {
+    // A second click while the link lights wait would size on half-taken loads.
+    if (calculating_) return;
+    calculating_ = true;
+    try {
+        RunCalculate();
+    } catch (...) {
+        calculating_ = false;
+        throw;
+    }
+    calculating_ = false;
+}
+
+void frmHZDesign::RunCalculate() {
+    if (isLinked()) TransferLoadsVariablesIn();
+    if (zoneNumber() == 0) {
+        platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
+                         platform::Icon::Information, {}, this);
+        ResetHybridShare(false);
+        return;
+    }
+    HorizontalSizing sizing(design_, sizing_, *this);
+    sizing.CalcPeakBlockLoads();
+    sizing.CalcUnitPartLoads();
+    bool loadsZeroed = false;
+    if (ResidentialView() && !CheckResidentialLimits(loadsZeroed)) return;
+    if (loadsZeroed) sizing.ZeroLoads();
+    const PerMode& peak = design_.results.peakLoad;
+    const bool zeroedOnPurpose = loadsZeroed && ResidentialView() && peak[0] == 0 && peak[1] == 0;
+    if (!(peak[0] > 0 || peak[1] > 0 || zeroedOnPurpose)) {
+        platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
+                         platform::Icon::Information, {}, this);
+        return;
+    }
+    if (sizing_.applyHybrid) {
+        sizing.ApplyHybridShare();
+    } else {
+        ResetHybridShare(true);
+    }
+    const IterationOutcome outcome = sizing.SizeTrenches();
+    if (outcome.failed) {
+        platform::MsgBox(modResource::ResourceQText(9049) + QStringLiteral("  iterations=") +
+                             QString::number(outcome.iterations),
+                         platform::Buttons::OK, platform::Icon::None, {}, this);
+    }
+    HighlightGoverningMode(outcome.greyedMode);
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int slider : {mode, mode + 2}) {
+            auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
+            control.setEnabled(true);
+            const QSignalBlocker hold(control);
+            control.setValue(runtime::CInt(design_.results.hybridPercent[mode]));
+        }
+    }
+    if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
+    SetResultsCaptions();
+    ShowResults();
+    ClearResultsStale();
+}
+
+bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {
+    const PerMode& peak = design_.results.peakLoad;
+    if (peak[0] > 120 || peak[1] > 120) {
+        platform::MsgBox(modResource::ResourceQText(585), platform::Buttons::OK,
+                         platform::Icon::None, {}, this);
+    }
+    if (peak[0] > 200 || peak[1] > 200) {
+        loadsZeroed = true;
+        platform::MsgBox(modResource::ResourceQText(584), platform::Buttons::OK,
+                         platform::Icon::None, {}, this);
+    }
+    return true;
+}
+
+void frmHZDesign::ResetHybridShare(bool towerToo) {
+    HorizontalResults& r = design_.results;
+    setSettingUnits(true);
+    r.hybridPercent = {0, 0};
+    for (int slider = 0; slider <= 3; ++slider) {
+        auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
+        const QSignalBlocker hold(control);
+        control.setValue(0);
+    }
+    for (int label : {0, 4, 1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(0));
+    r.minCondenserCapacity = 0;
+    r.boilerCapacity = 0;
+    if (towerToo) {
+        r.condenserCapacity = 0;
+        r.coolingTowerFlowRate = 0;
+        r.coolingTowerHours = 0;
+    }
+    setSettingUnits(false);
+}
+
+void frmHZDesign::SetResultsCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    const int32_t titles[] = {9026, 9027, 9028, 9029, 5010, 9031};
+    for (int index = 0; index < 6; ++index) {
+        SetCaption("HZTitleLabel", index, strip + text(titles[index]));
+    }
+    SetCaption(QStringLiteral("CATitleFrame"), text(2101));
+    for (int index : {0, 2, 4}) SetCaption("CATopLabel", index, text(2102));
+    for (int index : {1, 3, 5}) SetCaption("CATopLabel", index, text(2103));
+    SetCaption("CATrenchNumberLabel", 2, text(5005) + QStringLiteral(":"));
+    SetCaption("CAPeakDemandLabel", 2, text(2115));
+    for (int index : {0, 1}) SetCaption("CACalculateCommand", index, text(2002));
+    SetCaption(QStringLiteral("CAHybridFrame"), text(9042));
+    SetCaption("CACoolingTowerHoursLabel", 2, text(2148) + QStringLiteral(":"));
+    const HorizontalResults& r = design_.results;
+    setSettingUnits(true);
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int slider : {mode, mode + 2}) {
+            auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
+            const QSignalBlocker hold(control);
+            control.setValue(runtime::CInt(r.hybridPercent[mode]));
+        }
+        auto& peak = Button("CAPeakOnlyCheck", mode);
+        const QSignalBlocker hold(peak);
+        peak.setChecked(r.peakOnly[mode] == 1);
+    }
+    for (int label : {0, 4}) SetCaption("CAPercentHybridLabel", label, Percent(r.hybridPercent[0]));
+    for (int label : {1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(r.hybridPercent[1]));
+    for (int label : {2, 5}) SetCaption("CAPercentHybridLabel", label, text(2141));
+    setSettingUnits(false);
+    const auto& kw = design_.extraKW;
+    for (int mode = 0; mode <= 1; ++mode) {
+        double demand = r.peakDemand[mode] + kw[0] + kw[2];
+        if (mode == 0 && r.hybridPercent[0] != 0) demand += kw[3] + kw[5];
+        SetCaption("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
+        SetCaption("CATrenchNumberLabel", mode, Shown(design_.trenchCount, "###0"));
+    }
+    SetCaption("CAPumpCOPLabel", 1, Shown(r.heatPumpCOP[1], "####0.0"));
+    SetCaption("CASystemCOPLabel", 1, Shown(r.systemCOP[1], "####0.0"));
+    SetCaption("CACoolingTowerHoursLabel", 0, Shown(r.coolingTowerHours, "####0"));
+}
+
+void frmHZDesign::ShowResults() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool metric = isMetric();
+    const HorizontalResults& r = design_.results;
+    const QString colon = QStringLiteral(":");
+    const QString lengthUnit =
+        QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
+    const auto length = [&](double feet, const char* pattern) {
+        return Shown(metric ? feet * units::kMetresPerFoot : feet, pattern);
+    };
+    const auto temperature = [&](double f) {
+        return Shown(metric ? units::Celsius(f) : f, "###0.0");
+    };
+    const auto power = [&](double kbtu) {
+        return Shown(metric ? kbtu * kKilowattsPerKBtu : kbtu, "###0.0");
+    };
+    for (int index : {2, 3}) {
+        SetCaption("CATotalLengthLabel", index, text(5006) + lengthUnit);
+        SetCaption("CATrenchLengthLabel", index, text(5007) + lengthUnit);
+    }
+    SetCaption("CATotalPipeLengthLabel", 2, text(5008) + lengthUnit);
+    SetCaption("CAPipeLengthPerTrenchLabel", 2, text(5009) + lengthUnit);
+    for (int index : {2, 5}) {
+        SetCaption("CAUnitInletLabel", index, text(metric ? 2109 : 2110));
+        SetCaption("CAUnitOutletLabel", index, text(metric ? 2111 : 2112));
+    }
+    SetCaption("CATotalCapacityLabel", 2, text(metric ? 2122 : 2123));
+    SetCaption("CAPeakLoadLabel", 2, text(metric ? 2113 : 2114));
+    SetCaption("CAPumpCOPLabel", 2, text(metric ? 2116 : 9102));
+    SetCaption("CASystemCOPLabel", 2, text(metric ? 2118 : 9103));
+    SetCaption("CAFlowRateLabel", 2, text(metric ? 2120 : 2121));
+    SetCaption("CASoilTempChangeLabel", 2, text(metric ? 2150 : 2151) + colon);
+    SetCaption("CACondenserCapacityLabel", 2, text(metric ? 2142 : 2143) + colon);
+    SetCaption("CACondenserCapacityLabel", 1, text(metric ? 9086 : 9087) + colon);
+    SetCaption("CACoolingTowerFlowRateLabel", 2, text(metric ? 2144 : 2145) + colon);
+    SetCaption("CACoolingTowerRangeLabel", 2, text(metric ? 2146 : 2147) + colon);
+
+    const int16_t pipes = design_.pipesPerTrench > 0 ? design_.pipesPerTrench : int16_t{1};
+    const int16_t trenches = design_.trenchCount;
+    for (int mode = 0; mode <= 1; ++mode) {
+        const QString total = length(r.requiredLength[mode] / pipes, "###0.0");
+        // No trenches: the per-trench rows show 0.0 rather than divide by zero.
+        const QString single = trenches == 0
+                                   ? QStringLiteral("0.0")
+                                   : length(r.requiredLength[mode] / (pipes * trenches), "###0.0");
+        const QString pipePerTrench =
+            trenches == 0 ? QStringLiteral("0.0")
+                          : length(r.totalPipeLength[mode] / trenches, "###0.0");
+        for (int index : {mode, mode + 4}) {
+            SetCaption("CATotalLengthLabel", index, total);
+            SetCaption("CATrenchLengthLabel", index, single);
+        }
+        SetCaption("CATotalPipeLengthLabel", mode, length(r.totalPipeLength[mode], "####0.0"));
+        SetCaption("CAPipeLengthPerTrenchLabel", mode, pipePerTrench);
+        for (int index : {mode, mode + 6}) {
+            SetCaption("CAUnitInletLabel", index, temperature(design_.inletTemp[mode]));
+            SetCaption("CAUnitOutletLabel", index, temperature(design_.unitOutletTemp[mode]));
+        }
+        SetCaption("CATotalCapacityLabel", mode, power(sizing_.totalCapacity[mode]));
+        SetCaption("CAPeakLoadLabel", mode, power(r.peakLoad[mode]));
+        SetCaption("CAFlowRateLabel", mode,
+                   Shown(metric ? r.systemFlowRate[mode] * units::kLitresPerGallon
+                                : r.systemFlowRate[mode],
+                         "###0.0"));
+        const double penalty = metric ? r.temperaturePenalty[mode] * 5 / 9
+                                      : r.temperaturePenalty[mode];
+        SetCaption("CASoilTempChangeLabel", mode,
+                   (penalty < 0 ? QStringLiteral("+") : QString()) + Shown(-penalty, "###0.0"));
+    }
+    const double eer = metric ? 1.0 : 3.412;
+    SetCaption("CAPumpCOPLabel", 0, Shown(r.heatPumpCOP[0] * eer, "####0.0"));
+    SetCaption("CASystemCOPLabel", 0, Shown(r.systemCOP[0] * eer, "####0.0"));
+    SetCaption("CACondenserCapacityLabel", 0, power(r.condenserCapacity));
+    SetCaption("CACondenserCapacityLabel", 3, power(r.boilerCapacity));
+    SetCaption("CACoolingTowerFlowRateLabel", 0,
+               Shown(metric ? r.coolingTowerFlowRate * units::kLitresPerGallon
+                            : r.coolingTowerFlowRate,
+                     "###0.0"));
+    SetCaption("CACoolingTowerRangeLabel", 0,
+               Shown(metric ? r.coolingRange * 5 / 9 : r.coolingRange, "###0.0"));
+    setSettingUnits(true);
+    const double range = design_.unitOutletTemp[0] - design_.inletTemp[0];
+    auto& rangeUpDown = Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
+    auto& capacityUpDown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"));
+    {
+        const QSignalBlocker holdRange(rangeUpDown);
+        const QSignalBlocker holdCapacity(capacityUpDown);
+        rangeUpDown.setMinimum(runtime::CInt(metric ? range * 5 / 9 : range));
+        capacityUpDown.setMinimum(runtime::CInt(
+            metric ? r.minCondenserCapacity * kKilowattsPerKBtu : r.minCondenserCapacity));
+    }
+    setSettingUnits(false);
+}
+
+void frmHZDesign::HighlightGoverningMode(int16_t greyed) {
+    const int g = 1 - greyed;
+    const uint32_t governing = g == 0 ? kCoolingColour : kHeatingColour;
+    Colour(QStringLiteral("CAHybridFrame"), kBlack);
+    for (int index : {2, 0, 3, 1}) Colour(Indexed("CACondenserCapacityLabel", index), kBlack);
+    for (const char* row :
+         {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
+        for (int index : {2, 0}) Colour(Indexed(row, index), kBlack);
+    }
+    Colour(Indexed("CAPeakOnlyCheck", 0), kBlack);
+    Colour(Indexed("CATopLabel", greyed), kGrey);
+    Colour(Indexed("CATopLabel", g), governing);
+    for (int offset : {0, 4}) {
+        Colour(Indexed("CATrenchLengthLabel", greyed + offset), kGrey);
+        Colour(Indexed("CATrenchLengthLabel", g + offset), governing);
+        Colour(Indexed("CATotalLengthLabel", greyed + offset), kGrey);
+        Colour(Indexed("CATotalLengthLabel", g + offset), kBlack);
+    }
+    Colour(Indexed("CATrenchLengthLabel", 2), kBlack);
+    Colour(Indexed("CATotalLengthLabel", 2), kBlack);
+    for (const char* row : {"CATotalPipeLengthLabel", "CATrenchNumberLabel",
+                            "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel", "CAUnitOutletLabel",
+                            "CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel",
+                            "CAPumpCOPLabel", "CASystemCOPLabel", "CAFlowRateLabel"}) {
+        Colour(Indexed(row, greyed), kGrey);
+        Colour(Indexed(row, g), kBlack);
+        Colour(Indexed(row, 2), kBlack);
+    }
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        Colour(Indexed(row, greyed + 6), kGrey);
+        Colour(Indexed(row, g + 6), kBlack);
+    }
+}
+
+void frmHZDesign::CAHybridSlider_Change(int index) {
+    if (settingUnits()) return;
+    const int mode = index % 2;
+    const int value = Control<QSlider>(Indexed("CAHybridSlider", index)).value();
+    design_.results.hybridPercent[mode] = value;
+    auto& twin = Control<QSlider>(Indexed("CAHybridSlider", index < 2 ? index + 2 : index - 2));
+    {
+        const QSignalBlocker hold(twin);
+        twin.setValue(value);
+    }
+    // A load balance resizes the loop on the ground's share at once.
+    sizing_.applyHybrid = true;
+    try {
+        CACalculateCommand_Click();
+    } catch (...) {
+        sizing_.applyHybrid = false;
+        throw;
+    }
+    sizing_.applyHybrid = false;
+}
+
+void frmHZDesign::CAPeakOnlyCheck_Click(int mode) {
+    if (settingUnits()) return;
+    design_.results.peakOnly[mode] = Button("CAPeakOnlyCheck", mode).isChecked() ? 1 : 0;
+    // The mode's slider holds its load balance: the same hybrid run.
+    CAHybridSlider_Change(mode);
+}
+
+void frmHZDesign::CACondenserCapacityUpDown_Change() {
+    if (settingUnits()) return;
+    HorizontalResults& r = design_.results;
+    const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).value();
+    r.condenserCapacity = isMetric() ? shown / kKilowattsPerKBtu : shown;
+    r.coolingTowerFlowRate = TowerFlowRate(design_);
+    ShowResults();
+}
+
+void frmHZDesign::CACoolingRangeUpDown_Change() {
+    if (settingUnits()) return;
+    HorizontalResults& r = design_.results;
+    const int shown = Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")).value();
+    r.coolingRange = isMetric() ? shown * 9.0 / 5 : shown;
+    r.coolingTowerFlowRate = TowerFlowRate(design_);
+    ShowResults();
+}

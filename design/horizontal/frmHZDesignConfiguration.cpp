@@ -1,0 +1,482 @@
+// The horizontal window's configuration page: the five trench layouts, the trench boxes and
+// their twins on the summary panel, the pipes in the trench, the prediction time, the geometry
+// rules that keep the pipes inside the trench, and the diagram of the chosen layout.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <cmath>
+
+#include "app/Korvane.h"
+#include "app/modResource.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
+#include "design/horizontal/TrenchResistance.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+
+using design_boxes::Lenient;
+using design_boxes::Shown;
+using design_boxes::Strict;
+using namespace horizontal;
+
+namespace {
+
+constexpr double kCentimetresPerInch = 100.0 / 12 * 0.3048;
+constexpr uint32_t kGreyText = 0x808080;
+
+// The twin of a trench box on the summary panel, and back.
+int TwinOf(int index) {
+    switch (index) {
+        case 0: return 3;
+        case 1: return 4;
+        case 2: return 5;
+        case 3: return 0;
+        case 4: return 1;
+        case 5: return 2;
+        case 6: return 7;
+        default: return 6;
+    }
+}
+
+}  // namespace
+
+void frmHZDesign::connectConfigurationPage() {
+    for (int index = 0; index <= 7; ++index) {
+        QLineEdit& box = Box("PASeparationText", index);
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, index] { PASeparationText_Change(index); });
+        OnLeave(box, [this, index] {
+            platform::RunTrapped([&] { PASeparationText_LostFocus(index); }, {}, this);
+        });
+    }
+    for (int index = 0; index <= 2; ++index) {
+        QLineEdit& box = Box("PAInTrenchConfigurationText", index);
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, index] { PAInTrenchConfigurationText_Change(index); });
+        OnLeave(box, [this, index] {
+            platform::RunTrapped([&] { PAInTrenchConfigurationText_LostFocus(index); }, {}, this);
+        });
+    }
+    for (int index = 0; index <= 1; ++index) {
+        QLineEdit& box = Box("PATimeText", index);
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                 [this, index] { PATimeText_Change(index); });
+        OnLeave(box, [this, index] {
+            platform::RunTrapped([&] { PATimeText_LostFocus(index); }, {}, this);
+        });
+    }
+    for (int index = 0; index <= 4; ++index) {
+        platform::ConnectTrapped(&Button("PAConfigurationOption", index), &QAbstractButton::clicked,
+                                 this, [this, index] { PAConfigurationOption_Click(index); });
+    }
+    for (int index = 0; index <= 2; ++index) {
+        auto& upDown = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
+        platform::ConnectTrapped(&upDown, &QSpinBox::valueChanged, this,
+                                 [this, index] { PAConfigurationUpDown_Change(index); });
+    }
+    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAOffsetCheck")),
+                             &QCheckBox::clicked, this, [this] { PAOffsetCheck_Click(); });
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("CODetailsButton")),
+                             &QPushButton::clicked, this, [this] {
+                                 ShowReferencePage(QStringLiteral("Trenchinfo"), false);
+                             });
+}
+
+void frmHZDesign::SetConfigurationCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString colon = QStringLiteral(":");
+    SetCaption("PAFrame", 0, text(2501));
+    SetCaption("HZTitleLabel", 13, QStringLiteral("  ") + text(5011));
+    SetCaption("PASeparationLabel", 0, text(5013) + colon);
+    SetCaption("PASeparationLabel", 1, text(5014) + colon);
+    SetCaption("PASeparationLabel", 2, text(5015) + colon);
+    SetCaption("PASeparationLabel", 3, text(5005) + colon);
+    SetCaption("PATimeLabel", 0, text(2510));
+    SetCaption("PATimeUnitsLabel", 0, text(2511));
+    SetCaption(QStringLiteral("PAOffsetCheck"), text(5035));
+    Button("PAConfigurationOption", design_.configurationOption).setChecked(true);
+    {
+        const QSignalBlocker hold(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")));
+        Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(design_.pipeOffset == 1);
+    }
+    for (int index : {6, 7}) {
+        Write(Box("PASeparationText", index), QString::number(design_.trenchCount));
+    }
+    for (int index : {0, 1}) {
+        Write(Box("PATimeText", index), Shown(design_.numberOfYears, "###0.0"));
+    }
+    ShowConfigurationState();
+}
+
+void frmHZDesign::ShowConfigurationUnits() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool metric = isMetric();
+    const QString longUnit = text(metric ? 3306 : 3307);
+    const QString shortUnit = text(metric ? 5022 : 2417);
+    const auto feet = [&](double value) {
+        return Shown(metric ? value * design_units::kMetresPerFoot : value, "###0.0");
+    };
+    const auto inches = [&](double value) {
+        return metric ? Shown(value * kCentimetresPerInch, "###0") : Shown(value, "###0.0");
+    };
+    for (int index : {0, 1}) SetCaption("PASeparationUnitsLabel", index, longUnit);
+    SetCaption("PASeparationUnitsLabel", 2, shortUnit);
+    for (int index = 0; index <= 2; ++index) {
+        SetCaption("PAInTrenchConfigurationUnitsLabel", index, shortUnit);
+    }
+    for (int index : {0, 3}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[0]));
+    for (int index : {1, 4}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[1]));
+    for (int index : {2, 5}) Write(Box("PASeparationText", index), inches(design_.trenchLayout[2]));
+    if (IsSlinky(design_.configurationOption)) {
+        Write(Box("PAInTrenchConfigurationText", 0), inches(design_.slinkyLoop[0]));
+        Write(Box("PAInTrenchConfigurationText", 1), inches(design_.slinkyLoop[1]));
+    } else {
+        Write(Box("PAInTrenchConfigurationText", 1), inches(design_.pipeSeparation[0]));
+        Write(Box("PAInTrenchConfigurationText", 2), inches(design_.pipeSeparation[1]));
+    }
+    DrawDiagram();
+}
+
+// The page laid out for the configuration: captions of the in-trench boxes, which boxes and
+// diagrams show, and the pipe count.
+void frmHZDesign::ShowConfigurationState() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool slinky = IsSlinky(design_.configurationOption);
+    const int16_t columns = ColumnsOf(design_.configurationOption);
+    const bool oneLayer = design_.pipesPerTrench <= columns;
+    const bool offset = design_.pipeOffset == 1;
+    const auto show = [this](const QString& name, bool visible) {
+        Control<QWidget>(name).setVisible(visible);
+    };
+    const auto enable = [this](int index, bool enabled) {
+        Box("PAInTrenchConfigurationText", index).setEnabled(enabled);
+        for (const char* name :
+             {"PAInTrenchConfigurationLabel", "PAInTrenchConfigurationUnitsLabel"}) {
+            Colour(Indexed(name, index), enabled ? 0 : kGreyText);
+        }
+    };
+    if (slinky) {
+        SetCaption("PAInTrenchConfigurationLabel", 0, text(5017) + QStringLiteral(" [P]:"));
+        SetCaption("PAInTrenchConfigurationLabel", 1, text(5018) + QStringLiteral(" [D]:"));
+    } else {
+        SetCaption("PAInTrenchConfigurationLabel", 0, text(5020) + QStringLiteral(":"));
+        SetCaption("PAInTrenchConfigurationLabel", 1, text(5016) + QStringLiteral(" [Y]:"));
+        SetCaption("PAInTrenchConfigurationLabel", 2, text(5034) + QStringLiteral(" [X]:"));
+    }
+    show(QStringLiteral("PAInTrenchConfigurationText(0)"), slinky);
+    show(QStringLiteral("PAInTrenchConfigurationUnitsLabel(0)"), slinky);
+    for (const char* name : {"PAInTrenchConfigurationLabel(2)", "PAInTrenchConfigurationText(2)",
+                             "PAInTrenchConfigurationUnitsLabel(2)",
+                             "PAInTrenchConfigurationLabel(3)", "PAConfigurationUpDown(1)"}) {
+        show(QString::fromUtf8(name), !slinky);
+    }
+    show(QStringLiteral("PAOffsetCheck"), !slinky && !oneLayer);
+    show(QStringLiteral("PADiagramPicture(0)"), slinky);
+    show(QStringLiteral("PADiagramPicture(1)"), !slinky);
+    show(QStringLiteral("PADiagramPicture(2)"), false);
+    if (slinky) {
+        enable(0, true);
+        enable(1, false);
+        Colour(QStringLiteral("PAInTrenchConfigurationLabel(1)"), 0);
+    } else {
+        enable(1, !oneLayer);
+        enable(2, design_.configurationOption != kOneColumn || (offset && !oneLayer));
+    }
+    Control<QLabel>(QStringLiteral("PAInTrenchConfigurationLabel(3)"))
+        .setText(Shown(design_.pipesPerTrench, "###0"));
+    auto& upDown = Control<QSpinBox>(QStringLiteral("PAConfigurationUpDown(1)"));
+    const QSignalBlocker hold(upDown);
+    upDown.setSingleStep(columns);
+    upDown.setMinimum(columns);
+    upDown.setMaximum(8 * columns);
+    upDown.setValue(design_.pipesPerTrench);
+    for (int index : {0, 2}) {
+        auto& trenches = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
+        const QSignalBlocker holdTrenches(trenches);
+        trenches.setValue(design_.trenchCount);
+    }
+}
+
+void frmHZDesign::PAConfigurationOption_Click(int k) {
+    if (IsSlinky(static_cast<int16_t>(k))) {
+        design_.pipesPerTrench = 1;
+        if (design_.pipeSizeIndex > 1) {
+            platform::MsgBox(QStringLiteral("Chosen Pipe size too large for slinky "
+                                            "configuration.  Forcing to smallest pipe size."),
+                             platform::Buttons::OK, platform::Icon::None, {}, this);
+            design_.pipeSizeIndex = 0;
+            SetPipeCaptions();
+            ShowPipeUnits();
+            PIPipeDiameterCombo_Click();
+        }
+        design_.pipeOffset = 0;
+        Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
+        design_.trenchLayout[2] = k == kVerticalSlinky ? 8 : design_.slinkyLoop[1];
+    } else if (k != design_.configurationOption) {
+        const int16_t columns = ColumnsOf(static_cast<int16_t>(k));
+        design_.pipesPerTrench = columns;
+        design_.pipeOffset = 0;
+        Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
+        design_.trenchLayout[2] = k == kThreeColumns ? 2 * design_.pipeSeparation[1]
+                                                     : design_.pipeSeparation[1];
+    }
+    design_.configurationOption = static_cast<int16_t>(k);
+    ShowConfigurationState();
+    ShowConfigurationUnits();
+    MarkResultsStale();
+}
+
+void frmHZDesign::PASeparationText_Change(int index) {
+    if (settingUnits()) return;
+    const bool metric = isMetric();
+    QLineEdit& box = Box("PASeparationText", index);
+    QLineEdit& twin = Box("PASeparationText", TwinOf(index));
+    const int row = index % 3;
+    if (index >= 6) {
+        const bool read = platform::RunTrapped(
+            [&] { design_.trenchCount = runtime::CInt(Strict(box.text())); },
+            [&] { design_.trenchCount = 0; }, this);
+        if (!read) return;
+        Write(twin, QString::number(design_.trenchCount));
+        MarkResultsStale();
+        return;
+    }
+    const double typed = Lenient(box.text());
+    const double resets[] = {15, 6, 8};
+    double& value = design_.trenchLayout[row];
+    value = row == 2 ? (metric ? typed / kCentimetresPerInch : typed)
+                     : (metric ? typed / design_units::kMetresPerFoot : typed);
+    Write(twin, box.text());
+    if (value < 0 || value > 1000) {
+        value = resets[row];
+        ShowConfigurationUnits();
+    }
+    MarkResultsStale();
+}
+
+void frmHZDesign::PASeparationText_LostFocus(int index) {
+    if (index >= 6) {
+        if (design_.trenchCount <= 0 || design_.trenchCount > 1000) design_.trenchCount = 1;
+        for (int box : {6, 7}) Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+        ShowConfigurationState();
+        return;
+    }
+    const int row = index % 3;
+    const double replacements[] = {15, 6, 8};
+    if (design_.trenchLayout[row] == 0) {
+        design_.trenchLayout[row] = replacements[row];
+        ShowConfigurationUnits();
+    }
+    if (row == 1) ApplyDepthRule();
+    if (row == 2) ApplyWidthRules(true, true, true, true, true);
+}
+
+void frmHZDesign::PAInTrenchConfigurationText_Change(int index) {
+    if (settingUnits()) return;
+    const bool slinky = IsSlinky(design_.configurationOption);
+    if (!slinky && index == 0) return;
+    double& value = slinky ? design_.slinkyLoop[index] : design_.pipeSeparation[index - 1];
+    const double high = slinky ? 100 : 1000;
+    const double reset = slinky ? (index == 0 ? 18 : 36) : 12;
+    const bool read = platform::RunTrapped(
+        [&] {
+            const double typed = Strict(Box("PAInTrenchConfigurationText", index).text());
+            value = isMetric() ? typed / kCentimetresPerInch : typed;
+        },
+        [&] { value = 0; }, this);
+    if (!read) return;
+    if (value < 0 || value > high) {
+        value = reset;
+        ShowConfigurationUnits();
+    }
+    MarkResultsStale();
+}
+
+void frmHZDesign::PAInTrenchConfigurationText_LostFocus(int index) {
+    if (IsSlinky(design_.configurationOption)) {
+        if (index != 0) return;
+        double& pitch = design_.slinkyLoop[0];
+        if (pitch == 0) pitch = 20;
+        pitch = std::clamp(pitch, 10.0, 56.0);
+        ShowConfigurationUnits();
+        return;
+    }
+    if (index == 0) return;
+    if (design_.pipeSeparation[index - 1] == 0) {
+        design_.pipeSeparation[index - 1] = 12;
+        ShowConfigurationUnits();
+    }
+    const int16_t k = design_.configurationOption;
+    const bool offset = design_.pipeOffset == 1;
+    if (index == 2) {
+        ApplyWidthRules(false, false, k == kThreeColumns && !offset,
+                        k == kTwoColumns && offset, k == kThreeColumns && offset);
+        if (!offset && k == kTwoColumns) ApplyWidthRules(false, true, false, false, false);
+    } else {
+        ApplyDepthRule();
+    }
+}
+
+void frmHZDesign::PATimeText_Change(int index) {
+    QLineEdit& box = Box("PATimeText", index);
+    Write(Box("PATimeText", 1 - index), box.text());
+    const bool read = platform::RunTrapped(
+        [&] { design_.numberOfYears = Strict(box.text()); },
+        [&] { design_.numberOfYears = 0; }, this);
+    if (!read) return;
+    if (design_.numberOfYears > 100 || design_.numberOfYears < 0) {
+        design_.numberOfYears = 10;
+        for (int time : {0, 1}) Write(Box("PATimeText", time), Shown(10, "###0.0"));
+    }
+    MarkResultsStale();
+}
+
+void frmHZDesign::PATimeText_LostFocus(int) {
+    if (design_.numberOfYears != 0) return;
+    design_.numberOfYears = 10;
+    for (int time : {0, 1}) Write(Box("PATimeText", time), Shown(10, "###0.0"));
+}
+
+void frmHZDesign::PAConfigurationUpDown_Change(int index) {
+    if (index != 1) {
+        auto& moved = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
+        design_.trenchCount = static_cast<int16_t>(moved.value());
+        for (int box : {6, 7}) Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+        ShowConfigurationState();
+        MarkResultsStale();
+        return;
+    }
+    auto& pipes = Control<QSpinBox>(QStringLiteral("PAConfigurationUpDown(1)"));
+    design_.pipesPerTrench = WholeColumns(static_cast<int16_t>(pipes.value()),
+                                          design_.configurationOption);
+    if (design_.pipesPerTrench <= ColumnsOf(design_.configurationOption)) {
+        design_.pipeOffset = 0;
+        Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
+    }
+    ShowConfigurationState();
+    if (!IsSlinky(design_.configurationOption)) ApplyDepthRule();
+    DrawDiagram();
+    MarkResultsStale();
+}
+
+void frmHZDesign::PAOffsetCheck_Click() {
+    const bool ticked = Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).isChecked();
+    design_.pipeOffset = ticked ? 1 : 0;
+    ShowConfigurationState();
+    if (ticked) {
+        const int16_t k = design_.configurationOption;
+        ApplyWidthRules(false, k == kOneColumn && design_.pipesPerTrench != 1, false,
+                        k == kTwoColumns, k == kThreeColumns);
+    }
+    DrawDiagram();
+    MarkResultsStale();
+}
+
+void frmHZDesign::ApplyDepthRule() {
+    if (IsSlinky(design_.configurationOption)) return;
+    const double layers =
+        static_cast<double>(design_.pipesPerTrench) / ColumnsOf(design_.configurationOption);
+    const double required = (layers - 1) * design_.pipeSeparation[0] / 12;
+    if (required <= design_.trenchLayout[1]) return;
+    platform::MsgBox(modResource::ResourceQText(5036), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+    design_.trenchLayout[1] = required;
+    ShowConfigurationUnits();
+}
+
+void frmHZDesign::ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5) {
+    const int16_t k = design_.configurationOption;
+    const double x = design_.pipeSeparation[1];
+    const bool offset = design_.pipeOffset == 1;
+    if (w1 && k == kHorizontalSlinky) RaiseWidth(design_.slinkyLoop[1]);
+    if (w2 && (k == kTwoColumns || (k == kOneColumn && design_.pipesPerTrench != 1))) {
+        RaiseWidth(x);
+    }
+    if (w3 && k == kThreeColumns) RaiseWidth(2 * x);
+    if (w4 && k == kTwoColumns && offset) RaiseWidth(1.5 * x);
+    if (w5 && k == kThreeColumns && offset) RaiseWidth(2.5 * x);
+}
+
+void frmHZDesign::RaiseWidth(double required) {
+    if (required <= design_.trenchLayout[2]) return;
+    platform::MsgBox(modResource::ResourceQText(5033), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+    design_.trenchLayout[2] = required;
+    ShowConfigurationUnits();
+}
+
+namespace {
+
+// The cross-section of a trench with its pipes: the ground surface on top, the trench walls,
+// and a dot for every pipe where the sizing places it.
+QPixmap TrenchDiagram(const HorizontalDesign& design, QSize size) {
+    QPixmap picture(size);
+    picture.fill(QColor(222, 205, 170));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TrenchGeometry trench = TrenchGeometry::Of(design);
+    const std::vector<PipePosition> positions = PipePositions(trench);
+    double widest = 0;
+    double highest = 0;
+    for (size_t i = 0; i < positions.size(); i += 2) {
+        widest = std::max(widest, positions[i].x);
+        highest = std::max(highest, positions[i].z);
+    }
+    const double depth = std::max(ReferenceDepth(trench), highest + 0.5);
+    const double span = std::max({widest + 1.0, design.trenchLayout[2] / 12, depth});
+    const double scale = (size.height() - 20) / span;
+    const double left = size.width() / 2.0 - widest * scale / 2;
+    const double surface = 10;
+    const double bottom = surface + ReferenceDepth(trench) * scale;
+    const double halfWidth = std::max(design.trenchLayout[2] / 24 * scale, 4.0);
+    painter.fillRect(QRectF(0, 0, size.width(), surface), QColor(150, 200, 240));
+    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    painter.drawRect(QRectF(size.width() / 2.0 - halfWidth, surface, 2 * halfWidth,
+                            bottom - surface + 6));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 60, 150));
+    for (size_t i = 0; i < positions.size(); i += 2) {
+        painter.drawEllipse(QPointF(left + positions[i].x * scale, bottom - positions[i].z * scale),
+                            4, 4);
+    }
+    return picture;
+}
+
+// A slinky coil seen from above: overlapping loops of the loop diameter, a pitch apart.
+QPixmap CoilDiagram(const HorizontalDesign& design, QSize size) {
+    QPixmap picture(size);
+    picture.fill(QColor(222, 205, 170));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double diameter = std::max(design.slinkyLoop[1], 1.0);
+    const double scale = (size.height() - 20) / diameter;
+    const double pitch = std::max(design.slinkyLoop[0] * scale, 2.0);
+    painter.setPen(QPen(QColor(30, 60, 150), 1.5));
+    const double radius = diameter * scale / 2;
+    for (double x = 10 + radius; x < size.width() - radius; x += pitch) {
+        painter.drawEllipse(QPointF(x, size.height() / 2.0), radius, radius);
+    }
+    return picture;
+}
+
+}  // namespace
+
+void frmHZDesign::DrawDiagram() {
+    auto& trench = Control<QLabel>(QStringLiteral("PADiagramPicture(1)"));
+    auto& coil = Control<QLabel>(QStringLiteral("PADiagramPicture(0)"));
+    const QSize size = trench.size().isEmpty() ? QSize(160, 150) : trench.size();
+    if (IsSlinky(design_.configurationOption)) {
+        coil.setPixmap(CoilDiagram(design_, size));
+    } else {
+        trench.setPixmap(TrenchDiagram(design_, size));
+    }
+}

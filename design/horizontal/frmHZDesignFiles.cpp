@@ -1,0 +1,75 @@
+// The horizontal window's files: opening a design file (and re-opening the loads window and zone
+// file it names), saving it, the defaults file every new horizontal window starts from, and the
+// project reports of File Print.
+#include <QAction>
+
+#include "app/Korvane.h"
+#include "design/DesignLinkFields.h"
+#include "app/modResource.h"
+#include "design/horizontal/HorizontalFiles.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
+#include "runtime/RunTimeError.h"
+
+std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter;
+
+namespace {
+
+std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtyhz.ini"); }
+
+}  // namespace
+
+void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
+    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 5001);
+
+    horizontal::HorizontalDesignFile file;
+    // A file that cannot be read whole leaves the window as it was; one that ends early says so.
+    if (!platform::RunTrapped([&] { file = horizontal::ReadHorizontalDesignFile(path); }, {},
+                              this)) {
+        return;
+    }
+    design_ = file.design;
+    setProjectInformation(file.information);
+    TakeStoredLink(*this, file.link);
+    if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
+}
+
+void frmHZDesign::ReadDefaultsFile() {
+    // The defaults count only when the whole file was read.
+    platform::RunTrapped(
+        [this] {
+            const horizontal::HorizontalDefaults read = horizontal::ReadHorizontalDefaultsFile(
+                DefaultsFile(), {design_, activeSeries().toStdString()});
+            design_ = read.design;
+            setActiveSeries(QString::fromStdString(read.activeSeries));
+        },
+        {}, this);
+}
+
+void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
+    horizontal::HorizontalDesignFile file;
+    file.information = projectInformation();
+    file.design = design_;
+    file.link = StoredLinkOf(*this);
+    WriteOrReport([&] { horizontal::WriteHorizontalDesignFile(path, file); }, true);
+}
+
+void frmHZDesign::saveINIFile() {
+    WriteOrReport(
+        [this] {
+            horizontal::WriteHorizontalDefaultsFile(DefaultsFile(),
+                                                    {design_, activeSeries().toStdString()});
+        },
+        false);
+}
+
+void frmHZDesign::Print_Click() {
+    const int16_t option = korvane().registry().PrintOption();
+    if (!ReportPrinter) return;
+    if (option == 0) {
+        ReportPrinter(*this, ResidentialView() ? Report::Residential : Report::Concise);
+    } else if (option == 1) {
+        ReportPrinter(*this, Report::Detailed);
+    }
+}

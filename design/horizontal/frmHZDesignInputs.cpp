@@ -1,0 +1,387 @@
+// The horizontal window's fluid, soil and piping pages. Each number box stores its value in
+// English units as the user types, holds it to its range (a value outside takes the box's reset
+// and is shown again) and marks the results stale; a text that is not a number stores 0, which
+// leaving the box replaces where the box has a replacement.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <cmath>
+
+#include "app/Korvane.h"
+#include "app/LoadsWindow.h"
+#include "app/frmBrowser.h"
+#include "app/modResource.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
+#include "design/borehole/BoreholeTables.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "loads/LoadsPanel.h"
+#include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/RunTimeError.h"
+
+using design_boxes::Lenient;
+using design_boxes::Shown;
+using design_boxes::Strict;
+namespace units = design_units;
+using horizontal::HorizontalDesign;
+
+namespace {
+
+// Metric display of a stored English value, and the English value of a metric entry.
+struct Conversion {
+    double (*shown)(double);
+    double (*entered)(double);
+};
+
+double Same(double value) { return value; }
+double Celsius(double f) { return units::Celsius(f); }
+double Fahrenheit(double c) { return units::Fahrenheit(c); }
+double DegreesCelsius(double f) { return f * 5 / 9; }
+double DegreesFahrenheit(double c) { return c * 9 / 5; }
+double LitresPerMinute(double gpm) { return gpm * units::kLitresPerGallon; }
+double GallonsPerMinute(double lpm) { return lpm / units::kLitresPerGallon; }
+// The specific heat uses one factor both ways, so a value rewritten from its box stays put.
+double KilojoulesPerKilogram(double btu) { return btu * units::kSpecificHeatShown; }
+double BtuPerPound(double kj) { return kj / units::kSpecificHeatShown; }
+double KilogramsPerCubicMetre(double lb) { return lb * units::kDensity; }
+double PoundsPerCubicFoot(double kg) { return kg / units::kDensity; }
+double WattsPerMetreKelvin(double btu) { return btu / units::kResistance; }
+double BtuPerHourFootF(double w) { return w * units::kResistance; }
+double SquareMetresPerDay(double ft2) { return ft2 / units::kDiffusivity; }
+double SquareFeetPerDay(double m2) { return m2 * units::kDiffusivity; }
+double MetreKelvinPerWatt(double r) { return r * units::kResistance; }
+double HourFootFPerBtu(double r) { return r / units::kResistance; }
+double Millimetres(double in) { return in * units::kMillimetresPerInch; }
+double Inches(double mm) { return mm / units::kMillimetresPerInch; }
+
+constexpr Conversion kNone{Same, Same};
+constexpr Conversion kTemperature{Celsius, Fahrenheit};
+constexpr Conversion kTemperatureDifference{DegreesCelsius, DegreesFahrenheit};
+
+// A number box of the three pages: its value, units, range, reset and display patterns. A
+// replacement of NaN leaves a zero as it is when the box loses the focus.
+struct ValueBox {
+    const char* name;
+    double& (*value)(HorizontalDesign&);
+    Conversion metric;
+    double low, high, reset;
+    const char* pattern;
+    const char* metricPattern;
+    double replacement;
+    bool strict = true;
+    bool honoursSettingUnits = true;
+};
+
+constexpr double kKeep = NAN;
+
+const ValueBox kValueBoxes[] = {
+    {"FLInletTempText(0)", [](HorizontalDesign& d) -> double& { return d.inletTemp[0]; },
+     kTemperature, -1000, 1000, 85, "###0.0", "###0.0", kKeep},
+    {"FLInletTempText(1)", [](HorizontalDesign& d) -> double& { return d.inletTemp[1]; },
+     kTemperature, -1000, 1000, 40, "###0.0", "###0.0", kKeep},
+    {"FLFlowRateText", [](HorizontalDesign& d) -> double& { return d.flowRate; },
+     {LitresPerMinute, GallonsPerMinute}, 0, 100, 3, "###0.0", "###0.0", 3},
+    {"FLPercentAntifreezeText", [](HorizontalDesign& d) -> double& { return d.percentAntifreeze; },
+     kNone, 0, 100, 100, "###0", "###0", kKeep},
+    {"FLSpecificHeatText", [](HorizontalDesign& d) -> double& { return d.specificHeat; },
+     {KilojoulesPerKilogram, BtuPerPound}, 0, 100, 1, "###0.000", "###0.000", 1},
+    {"FLFluidDensityText", [](HorizontalDesign& d) -> double& { return d.fluidDensity; },
+     {KilogramsPerCubicMetre, PoundsPerCubicFoot}, 0, 1000, 62.4, "###0.00", "###0.0", 62.4},
+    {"SOGroundTempText", [](HorizontalDesign& d) -> double& { return d.groundTemp; },
+     kTemperature, 0, 212, 62, "###0.0", "###0.0", kKeep},
+    {"SOThermalConductivityText",
+     [](HorizontalDesign& d) -> double& { return d.thermalConductivity; },
+     {WattsPerMetreKelvin, BtuPerHourFootF}, 0, 1000, 0.75, "###0.00", "###0.00", 0.75},
+    {"SOThermalDiffusivityText",
+     [](HorizontalDesign& d) -> double& { return d.thermalDiffusivity; },
+     {SquareMetresPerDay, SquareFeetPerDay}, 0, 1000, 0.62, "###0.00", "###0.000", 0.62},
+    {"SOAirTempSwingText", [](HorizontalDesign& d) -> double& { return d.airTempSwing; },
+     kTemperatureDifference, 0, 212, 22, "###0.0", "###0.0", kKeep, true, false},
+    {"SODayText(0)", [](HorizontalDesign& d) -> double& { return d.extremeDay[0]; }, kNone, 0,
+     365, 225, "###0", "###0", 225, false, false},
+    {"SODayText(1)", [](HorizontalDesign& d) -> double& { return d.extremeDay[1]; }, kNone, 0,
+     365, 34, "###0", "###0", 34, false, false},
+    {"PIPipeDiameterText(0)", [](HorizontalDesign& d) -> double& { return d.pipeDiameter[0]; },
+     {Millimetres, Inches}, 0, 100, 1.32, "###0.00", "###0.0", 1.32},
+    {"PIPipeDiameterText(1)", [](HorizontalDesign& d) -> double& { return d.pipeDiameter[1]; },
+     {Millimetres, Inches}, 0, 100, 1.08, "###0.00", "###0.0", 1.08},
+    {"PIPipeResistanceText", [](HorizontalDesign& d) -> double& { return d.pipeResistance; },
+     {MetreKelvinPerWatt, HourFootFPerBtu}, 0, 100, 0.153, "###0.000", "###0.000", 0.153},
+};
+
+// The pipe, flow and size lists: first text id and entries.
+constexpr int32_t kPipeTypes = 2409;
+constexpr int32_t kFlowTypes = 2450;
+constexpr int32_t kPipeSizes = 2418;
+constexpr int32_t kFluidNames = 2224;
+
+int ListPosition(const QComboBox& list, int32_t firstText, int count) {
+    for (int row = 0; row < count; ++row) {
+        if (list.currentText() == modResource::ResourceQText(firstText + row)) return row;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void frmHZDesign::connectInputPages() {
+    for (const ValueBox& spec : kValueBoxes) {
+        QLineEdit& box = Control<QLineEdit>(QString::fromUtf8(spec.name));
+        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this, [this, &spec, &box] {
+            if (spec.honoursSettingUnits && settingUnits()) return;
+            double& value = spec.value(design_);
+            const auto shown = isMetric() ? spec.metric.shown : Same;
+            const auto entered = isMetric() ? spec.metric.entered : Same;
+            const char* pattern = isMetric() ? spec.metricPattern : spec.pattern;
+            const bool read = platform::RunTrapped(
+                [&] {
+                    const double typed = spec.strict ? Strict(box.text()) : Lenient(box.text());
+                    value = entered(typed);
+                    if (value < spec.low || value > spec.high) {
+                        value = spec.reset;
+                        Write(box, Shown(shown(value), pattern));
+                    }
+                },
+                [&] { value = 0; }, this);
+            if (!read) return;
+            MarkResultsStale();
+            const QString name = box.objectName();
+            if (name.startsWith(QLatin1String("FLInletTempText")) ||
+                name == QLatin1String("FLFlowRateText")) {
+                PushConditionsToLoads();
+            }
+            if (name.startsWith(QLatin1String("PIPipeDiameterText"))) UpdatePipeResistance();
+        });
+        OnLeave(box, [this, &spec, &box] {
+            double& value = spec.value(design_);
+            if (value != 0 || std::isnan(spec.replacement)) return;
+            value = spec.replacement;
+            const bool metric = isMetric();
+            Write(box, Shown(metric ? spec.metric.shown(value) : value,
+                             metric ? spec.metricPattern : spec.pattern));
+        });
+    }
+    // The summary panel's inlet temperatures are the page's, shown twice.
+    for (int mode = 0; mode <= 1; ++mode) {
+        QLineEdit& copy = Box("FLInletTempText", mode + 2);
+        platform::ConnectTrapped(&copy, &QLineEdit::textChanged, this,
+                                 [this, mode](const QString& text) {
+                                     Box("FLInletTempText", mode).setText(text);
+                                 });
+    }
+    platform::ConnectTrapped(&Combo("FLFluidTypeCombo"), &QComboBox::activated, this, [this] {
+        const int row = ListPosition(Combo("FLFluidTypeCombo"), kFluidNames, 7);
+        design_.fluidType = static_cast<int16_t>(row < 0 ? 7 : row);
+        design_.otherFluidName = row < 0 ? Combo("FLFluidTypeCombo").currentText().toStdString()
+                                         : std::string();
+        MarkResultsStale();
+    });
+    platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
+                             [this] { PIPipeDiameterCombo_Click(); });
+    for (int index = 0; index <= 1; ++index) {
+        QComboBox& list = Control<QComboBox>(Indexed("PIPipeResistanceCombo", index));
+        platform::ConnectTrapped(&list, &QComboBox::activated, this, [this, index, &list] {
+            if (index == 0) {
+                const int row = ListPosition(list, kPipeTypes, 6);
+                if (row >= 0) design_.pipeTypeIndex = static_cast<int16_t>(row);
+                if (design_.pipeTypeIndex == borehole::kRaupex && design_.pipeSizeIndex > 1) {
+                    Combo("PIPipeDiameterCombo").setCurrentIndex(1);
+                    PIPipeDiameterCombo_Click();
+                }
+                TakeTableDiameters();
+            } else {
+                const int row = ListPosition(list, kFlowTypes, 3);
+                if (row >= 0) design_.flowType = static_cast<int16_t>(row);
+            }
+            UpdatePipeResistance();
+            MarkResultsStale();
+        });
+    }
+    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
+                             &QPushButton::clicked, this, [this] {
+                                 ShowReferencePage(QStringLiteral("PipeTables"), menuMetric());
+                             });
+}
+
+void frmHZDesign::ShowValue(const char* name, double value, double (*toShown)(double),
+                            const char* pattern) {
+    Write(Control<QLineEdit>(QString::fromUtf8(name)),
+          Shown(isMetric() ? toShown(value) : value, pattern));
+}
+
+void frmHZDesign::ShowValue(const char* name, int index, double value,
+                            double (*toShown)(double), const char* pattern) {
+    Write(Box(name, index), Shown(isMetric() ? toShown(value) : value, pattern));
+}
+
+void frmHZDesign::PushConditionsToLoads() {
+    if (!isLinked() || transferringLoads_) return;
+    LoadsWindow& loads = *LoadsHome();
+    loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
+    loads.loadsPanel().conditions.flowRate = design_.flowRate;
+    loads.LOSaveCommand()->setEnabled(true);
+    loads.SetFluidsTabbedPaneSwitchVariables();
+}
+
+namespace {
+
+void ShowBoxes(frmHZDesign& window, HorizontalDesign& design, bool metric,
+               const char* prefix, const std::function<void(QLineEdit&, const QString&)>& write) {
+    for (const ValueBox& spec : kValueBoxes) {
+        if (!QString::fromUtf8(spec.name).startsWith(QLatin1String(prefix))) continue;
+        const double value = spec.value(design);
+        write(platform::Control<QLineEdit>(window, QString::fromUtf8(spec.name)),
+              Shown(metric ? spec.metric.shown(value) : value,
+                    metric ? spec.metricPattern : spec.pattern));
+    }
+}
+
+}  // namespace
+
+void frmHZDesign::SetFluidCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    SetCaption("FLFrame", 0, text(2201));
+    SetCaption("FLFrame", 1, text(2202));
+    SetCaption("HZTitleLabel", 6, strip + text(2202));
+    SetCaption("FLInletTempLabel", 0, text(2203));
+    SetCaption("FLInletTempLabel", 1, text(2204));
+    SetCaption("FLFrame", 2, text(2207));
+    SetCaption("HZTitleLabel", 7, strip + text(2207));
+    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
+    SetCaption("FLFrame", 3, text(2211));
+    SetCaption("HZTitleLabel", 8, strip + text(2211));
+    SetCaption(QStringLiteral("FLFluidTypeLabel"), text(2223));
+    SetCaption(QStringLiteral("FLSpecificHeatLabel"), text(2216));
+    SetCaption(QStringLiteral("FLDensityLabel"), text(2219));
+    QComboBox& fluids = Combo("FLFluidTypeCombo");
+    const QSignalBlocker hold(fluids);
+    fluids.clear();
+    for (int row = 0; row < 7; ++row) fluids.addItem(text(kFluidNames + row));
+    fluids.setEditable(true);
+    fluids.setEditText(design_.fluidType < 7 ? text(kFluidNames + design_.fluidType)
+                                              : QString::fromStdString(design_.otherFluidName));
+}
+
+void frmHZDesign::SetFluidUnits() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool metric = isMetric();
+    for (int index = 0; index <= 1; ++index) {
+        SetCaption("FLdegCLabel", index, text(metric ? 2205 : 2206));
+    }
+    SetCaption(QStringLiteral("FLFlowRateUnitsLabel"), text(metric ? 2209 : 2210));
+    SetCaption(QStringLiteral("FLSpecificHeatUnitsLabel"), text(metric ? 2217 : 2218));
+    SetCaption(QStringLiteral("FLDensityUnitsLabel"), text(metric ? 2220 : 2221));
+    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
+    ShowBoxes(*this, design_, metric, "FL", write);
+    for (int mode = 0; mode <= 1; ++mode) {
+        Write(Box("FLInletTempText", mode + 2), Box("FLInletTempText", mode).text());
+    }
+}
+
+void frmHZDesign::SetSoilCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    SetCaption("SOFrame", 0, text(2301));
+    SetCaption("SOFrame", 1, text(2302));
+    SetCaption("HZTitleLabel", 9, strip + text(2302));
+    SetCaption("SOFrame", 2, text(2304));
+    SetCaption("HZTitleLabel", 10, strip + text(2304));
+    SetCaption("SOFrame", 3, text(3304));
+    SetCaption("HZTitleLabel", 11, strip + text(3304));
+    SetCaption(QStringLiteral("SOGroundTempLabel"), text(2303));
+    SetCaption(QStringLiteral("SOThermalConductivityLabel"), text(2445) + QStringLiteral(":"));
+    SetCaption(QStringLiteral("SOThermalDiffusivityLabel"), text(5139) + QStringLiteral(":"));
+}
+
+void frmHZDesign::SetSoilUnits() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    // The page follows the main window's Metric item, which activation keeps in step.
+    const bool metric = menuMetric();
+    SetCaption(QStringLiteral("SOGroundTempUnitsLabel"), text(metric ? 2205 : 2206));
+    SetCaption(QStringLiteral("SOSwingdegCLabel"), text(metric ? 2205 : 2206));
+    SetCaption(QStringLiteral("SOThermalConductivityUnitsLabel"), text(metric ? 2306 : 2428));
+    SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), text(metric ? 2309 : 2310));
+    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
+    ShowBoxes(*this, design_, metric, "SO", write);
+}
+
+void frmHZDesign::SetPipeCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    SetCaption("PIFrame", 2, text(2407));
+    SetCaption("HZTitleLabel", 12, QStringLiteral("  ") + text(2407));
+    const int32_t labels[] = {2408, 2436, 2437, 2438};
+    for (int index = 0; index < 4; ++index) {
+        SetCaption("PIPipeResistanceLabel", index, text(labels[index]));
+    }
+    SetCaption("PIPipeDiameterLabel", 0, text(2439));
+    SetCaption("PIPipeDiameterLabel", 1, text(2440));
+    const auto fill = [&](QComboBox& list, int32_t first, int count, int shown) {
+        const QSignalBlocker hold(list);
+        list.clear();
+        for (int row = 0; row < count; ++row) list.addItem(text(first + row));
+        list.setCurrentIndex(shown);
+    };
+    fill(Control<QComboBox>(Indexed("PIPipeResistanceCombo", 0)), kPipeTypes, 6,
+         design_.pipeTypeIndex);
+    fill(Control<QComboBox>(Indexed("PIPipeResistanceCombo", 1)), kFlowTypes, 3,
+         design_.flowType);
+    fill(Combo("PIPipeDiameterCombo"), kPipeSizes, 4, design_.pipeSizeIndex);
+    SetCaption(QStringLiteral("PIPipeTablesCommand"), text(2422));
+}
+
+void frmHZDesign::ShowPipeUnits() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool metric = isMetric();
+    SetCaption(QStringLiteral("PIPipeResistanceUnitsLabel"), text(metric ? 2404 : 2405));
+    SetCaption("PIPipeDiameterUnitsLabel", 0, text(metric ? 2416 : 2417));
+    SetCaption("PIPipeDiameterUnitsLabel", 1, text(metric ? 2416 : 2417));
+    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
+    ShowBoxes(*this, design_, metric, "PI", write);
+}
+
+void frmHZDesign::ShowPipeDiameters() { ShowPipeUnits(); }
+
+void frmHZDesign::TakeTableDiameters() {
+    const auto& table = borehole::PipeDimensions();
+    design_.pipeDiameter = table[design_.pipeTypeIndex][design_.pipeSizeIndex];
+    ShowPipeDiameters();
+}
+
+void frmHZDesign::UpdatePipeResistance() {
+    // A diameter of 0 (being typed) has no resistance yet.
+    if (design_.pipeDiameter[0] <= 0 || design_.pipeDiameter[1] <= 0) return;
+    design_.pipeResistance = horizontal::OnePipeResistance(design_);
+    ShowValue("PIPipeResistanceText", design_.pipeResistance, MetreKelvinPerWatt, "###0.000");
+}
+
+void frmHZDesign::PIPipeDiameterCombo_Click() {
+    QComboBox& list = Combo("PIPipeDiameterCombo");
+    const int row = ListPosition(list, kPipeSizes, 4);
+    if (row >= 0) design_.pipeSizeIndex = static_cast<int16_t>(row);
+    if (design_.pipeTypeIndex == borehole::kRaupex && design_.pipeSizeIndex > 1) {
+        design_.pipeSizeIndex = 1;
+    }
+    if (design_.pipeSizeIndex > 1 && horizontal::IsSlinky(design_.configurationOption)) {
+        platform::MsgBox(modResource::ResourceQText(5043), platform::Buttons::OK,
+                         platform::Icon::None, {}, this);
+        design_.pipeSizeIndex = 0;
+    }
+    {
+        const QSignalBlocker hold(list);
+        list.setCurrentIndex(design_.pipeSizeIndex);
+    }
+    TakeTableDiameters();
+    UpdatePipeResistance();
+    MarkResultsStale();
+}
+
+void frmHZDesign::ShowReferencePage(const QString& page, bool metricSuffix) {
+    korvane().HideSplash();
+    auto* browser = new frmBrowser(korvane());
+    browser->setStartingAddress(Korvane::ReferencePageAddress(page, metricSuffix));
+    browser->Show();
+}

@@ -1,0 +1,169 @@
+// The horizontal design and defaults files: written and read back whole, their line counts,
+// the version gates, and files that end early.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/horizontal/HorizontalFiles.h"
+#include "runtime/RunTimeError.h"
+
+namespace horizontal {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HorizontalFiles : public ::testing::Test {
+protected:
+    fs::path folder_ = fs::temp_directory_path() /
+                       ("hz-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(folder_); }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    static std::vector<std::string> Lines(const fs::path& path) {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static void Write(const fs::path& path, const std::vector<std::string>& lines) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const auto& line : lines) out << line << '\n';
+    }
+};
+
+HorizontalDesignFile Sample() {
+    HorizontalDesignFile file;
+    file.information = NewProjectInformation();
+    file.information.projectName = "North field";
+    file.information.country = "Canada";  // kept though no page shows it
+    file.information.comments = "one\r\ntwo\r\nthree";
+    HorizontalDesign& d = file.design;
+    d.inletTemp = {88.5, 38};
+    d.otherFluidName = "Brine, mixed";
+    d.configurationOption = kThreeColumns;
+    d.pipesPerTrench = 6;
+    d.trenchCount = 12;
+    d.trenchLayout = {15, 5.5, 30};
+    d.pipeOffset = 1;
+    d.slinkyLoop = {18, 36};
+    d.extraKW = {1.1, 2, 3.5, 0, 0.25, 0, 6};
+    d.soilType = 5;
+    d.freezingPoint = 20.5;
+    d.reservedValues = {1.9, 100, 7};
+    d.results.requiredLength = {2400.25, 1800};
+    d.results.pulseResistance = {0.05, 0.4, 0.6};
+    d.results.hybridPercent = {30, 20};
+    d.results.boilerCapacity = 12.5;
+    d.results.peakOnly = {0, 0};  // not kept: a design read has both boxes clear
+    d.results.seasonalCOP = {0, 0};
+    file.link = {"frmAvgBlock", "AcmeSeries X", "office.zon", "zones", 3};
+    return file;
+}
+
+TEST_F(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
+    const fs::path path = folder_ / "design.zav";
+    HorizontalDesignFile written = Sample();
+    WriteHorizontalDesignFile(path, written);
+    const auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 89u + 3);
+    EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
+    EXPECT_EQ(lines[1], "Horizontal Design");
+    EXPECT_EQ(lines[16], "3");
+    EXPECT_EQ(lines[20], "88.5,38");                 // k+1: the inlet temperatures
+    EXPECT_EQ(lines[20 + 34], "15,5.5,30");          // k+35: the trench layout
+
+    HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+    EXPECT_EQ(read.information, written.information);
+    EXPECT_EQ(read.link, written.link);
+    EXPECT_DOUBLE_EQ(read.version, 6.5);
+    written.design.results.seasonalCOP = written.design.results.heatPumpCOP;
+    EXPECT_EQ(read.design, written.design);
+
+    // Empty comments are one empty line.
+    written.information.comments.clear();
+    WriteHorizontalDesignFile(path, written);
+    EXPECT_EQ(Lines(path).size(), 90u);
+    EXPECT_EQ(ReadHorizontalDesignFile(path).information.comments, "");
+}
+
+TEST_F(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
+    const fs::path path = folder_ / "old.zav";
+    WriteHorizontalDesignFile(path, Sample());
+    auto lines = Lines(path);
+
+    lines.pop_back();  // no soil type before 5.1
+    lines[0] = "Vantry Data File Version 5.0";
+    Write(path, lines);
+    HorizontalDesignFile five = ReadHorizontalDesignFile(path);
+    EXPECT_EQ(five.design.soilType, 3);
+    EXPECT_EQ(five.design.freezingPoint, 20.5);
+    EXPECT_EQ(five.design.results.boilerCapacity, 12.5);
+
+    lines.resize(lines.size() - 3);  // nor the boiler and the freezing point before 5
+    lines[0] = "Vantry Data File Version 2.0";
+    Write(path, lines);
+    HorizontalDesignFile two = ReadHorizontalDesignFile(path);
+    EXPECT_EQ(two.design.results.hybridPercent[1], 0);
+    EXPECT_EQ(two.design.results.boilerCapacity, 0);
+    EXPECT_EQ(two.design.freezingPoint, 32);
+    EXPECT_EQ(two.design.soilType, 3);
+    EXPECT_EQ(two.design.results.hybridPercent[0], 30);
+}
+
+TEST_F(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
+    const fs::path path = folder_ / "short.zav";
+    WriteHorizontalDesignFile(path, Sample());
+    auto lines = Lines(path);
+    lines.resize(lines.size() - 4);  // a 6.5 header without its version-5 lines
+    Write(path, lines);
+    try {
+        ReadHorizontalDesignFile(path);
+        FAIL() << "read a file cut short";
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);
+    }
+    EXPECT_THROW(ReadHorizontalDesignFile(folder_ / "missing.zav"), runtime::RunTimeError);
+}
+
+TEST_F(HorizontalFiles, PipesPerTrenchComeInWholeColumns) {
+    const fs::path path = folder_ / "columns.zav";
+    HorizontalDesignFile file = Sample();
+    file.design.pipesPerTrench = 4;  // three columns
+    WriteHorizontalDesignFile(path, file);
+    EXPECT_EQ(ReadHorizontalDesignFile(path).design.pipesPerTrench, 6);
+}
+
+TEST_F(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {
+    const fs::path path = folder_ / "vtyhz.ini";
+    HorizontalDefaults saved{Sample().design, "AcmeSeries X"};
+    WriteHorizontalDefaultsFile(path, saved);
+    auto lines = Lines(path);
+    ASSERT_EQ(lines.size(), 39u);
+    EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
+    EXPECT_EQ(lines[37], "AcmeSeries X");
+    EXPECT_EQ(lines[38], "5");
+
+    const HorizontalDefaults read = ReadHorizontalDefaultsFile(path, {});
+    EXPECT_EQ(read.activeSeries, "AcmeSeries X");
+    EXPECT_EQ(read.design.trenchLayout, saved.design.trenchLayout);
+    EXPECT_EQ(read.design.pipesPerTrench, 6);
+    EXPECT_EQ(read.design.soilType, 5);
+    EXPECT_EQ(read.design.otherFluidName, "Brine, mixed");
+    EXPECT_EQ(read.design.trenchCount, 1);
+    EXPECT_EQ(read.design.extraKW, (std::array<double, 7>{}));
+    EXPECT_EQ(read.design.freezingPoint, 32);
+    EXPECT_EQ(read.design.results, HorizontalResults{});
+
+    lines.pop_back();
+    lines[0] = "Vantry Initialization File Version 5.0";
+    Write(path, lines);
+    EXPECT_EQ(ReadHorizontalDefaultsFile(path, {}).design.soilType, 3);
+}
+
+}  // namespace
+}  // namespace horizontal

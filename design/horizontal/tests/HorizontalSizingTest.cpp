@@ -1,0 +1,158 @@
+// The horizontal sizing on one zone: a single trench against a hand calculation, the slinky
+// forms, the modes that do not settle, and the inputs the sizing repairs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/tests/FakeCalculationWindow.h"
+#include "design/horizontal/HorizontalSizing.h"
+#include "design/horizontal/SlinkyCorrection.h"
+#include "runtime/RunTimeError.h"
+
+namespace horizontal {
+namespace {
+
+using calc_test::FakeCalculationWindow;
+using calc_test::MakeZone;
+using calc_test::ZoneLoads;
+
+// Cooling peaks at 36 kBtu/h in the afternoon, heating at 30 kBtu/h in the night block; no
+// equivalent full-load hours, so no annual ground load.
+ZoneLoads OneZone() {
+    ZoneLoads loads;
+    loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
+    loads.hours = {0, 0};
+    loads.days = 7;
+    loads.capacity = {36, 30};
+    loads.watts = {3, 2.5};
+    return loads;
+}
+
+struct Sizing {
+    FakeCalculationWindow window;
+    HorizontalDesign design;
+    SizingState state;
+    HorizontalSizing sizing{design, state, window};
+
+    explicit Sizing(const ZoneLoads& loads) { window.zones.push_back(MakeZone(loads)); }
+    IterationOutcome Run() {
+        sizing.CalcPeakBlockLoads();
+        sizing.CalcUnitPartLoads();
+        return sizing.SizeTrenches();
+    }
+};
+
+TEST(HorizontalSizing, OneTrenchFollowsTheHandCalculation) {
+    Sizing run(OneZone());
+    const IterationOutcome outcome = run.Run();
+    const HorizontalResults& r = run.design.results;
+
+    // The night peak makes the pulses 395.5, 30.5 and 0.5 days; one pipe at 6 ft and its image.
+    EXPECT_NEAR(r.pulseResistance[0], 0.055351, 1e-5);
+    EXPECT_NEAR(r.pulseResistance[1], 0.420977, 1e-5);
+    EXPECT_NEAR(r.pulseResistance[2], 0.585411, 1e-5);
+    // 62 F less the 23 F swing damped and delayed at 6 ft, on days 225 and 34.
+    EXPECT_NEAR(r.groundTempAtDepth[0], 71.6062, 1e-4);
+    EXPECT_NEAR(r.groundTempAtDepth[1], 53.3758, 1e-4);
+    // 9 and 7.5 gpm; 85 + 10.2629 and 40 - 5.7188 F leaving the heat pumps.
+    EXPECT_NEAR(run.design.unitOutletTemp[0], 95.2629, 1e-4);
+    EXPECT_NEAR(run.design.unitOutletTemp[1], 34.2812, 1e-4);
+
+    // A single trench has no neighbour: no penalty, and the first pass settles both modes.
+    // L = 1000 (sQ - 3.412 P)(0.153 + PLF Rgm + Rgd) / (Tg - (Tin + Tout) / 2), with part-load
+    // factors 480 / 864 and 600 / 720.
+    EXPECT_EQ(outcome.iterations, 1);
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_EQ(r.temperaturePenalty, (PerMode{0, 0}));
+    EXPECT_NEAR(r.requiredLength[0], 2426.669, 1e-2);
+    EXPECT_NEAR(r.requiredLength[1], 1440.434, 1e-2);
+    EXPECT_EQ(r.totalPipeLength, r.requiredLength);
+    EXPECT_EQ(outcome.greyedMode, 1);  // cooling governs
+}
+
+TEST(HorizontalSizing, SeveralTrenchesIterateWithTheirPenalty) {
+    Sizing run(OneZone());
+    run.window.zones[0].setHours(1, 2000);  // heating energy: a penalty from the neighbours
+    run.design.trenchCount = 4;
+    run.design.trenchLayout[0] = 5;
+    const IterationOutcome outcome = run.Run();
+    EXPECT_GT(outcome.iterations, 1);
+    EXPECT_TRUE(outcome.converged[0] && outcome.converged[1]);
+    EXPECT_NE(run.design.results.temperaturePenalty[1], 0.0);
+}
+
+TEST(HorizontalSizing, ZeroLoadsDropBothModesOnTheSecondPass) {
+    Sizing run(OneZone());
+    run.sizing.CalcPeakBlockLoads();
+    run.sizing.CalcUnitPartLoads();
+    run.sizing.ZeroLoads();
+    const IterationOutcome outcome = run.sizing.SizeTrenches();
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.iterations, 2);
+    EXPECT_EQ(run.design.results.requiredLength, (PerMode{0, 0}));
+    EXPECT_EQ(outcome.greyedMode, 0);  // a tie goes to heating
+}
+
+TEST(HorizontalSizing, SlinkyUsesTheEnlargedPipeAndLeavesTheDesignsDiametersAlone) {
+    Sizing run(OneZone());
+    run.design.configurationOption = kVerticalSlinky;
+    run.design.pipeArrangement = 0;
+    run.Run();
+    EXPECT_EQ(run.design.pipeDiameter, (std::array<double, 2>{1.32, 1.08}));
+    EXPECT_EQ(run.design.pipeArrangement, 2);
+    EXPECT_DOUBLE_EQ(run.design.pipeResistance, OnePipeResistance(run.design));
+    HorizontalDesign enlarged = run.design;
+    enlarged.pipeDiameter = {1.32 * std::sqrt(2.0), 1.08 * std::sqrt(2.0)};
+    EXPECT_DOUBLE_EQ(run.state.sizingPipeResistance, OnePipeResistance(enlarged) / 2);
+
+    // The correction reads the part-load factor in percent: heating's 600 / 720 is 83.3 %.
+    EXPECT_NEAR(run.state.slinkyFactor, SlinkyCorrectionFactor(10, 100 * 600.0 / 720), 1e-9);
+    EXPECT_NE(run.state.slinkyFactor, SlinkyCorrectionFactor(10, 30));
+    const auto& r = run.design.results;
+    EXPECT_NEAR(r.totalPipeLength[1], CoilPipeLength(r.requiredLength[1], 10, 36), 1e-9);
+}
+
+TEST(HorizontalSizing, AnEarlyFailureLeavesTheSlinkyPipeAsEntered) {
+    Sizing run(OneZone());
+    run.design.configurationOption = kHorizontalSlinky;
+    run.design.trenchCount = 0;  // the penalty divides by the trench count
+    EXPECT_THROW(run.Run(), runtime::RunTimeError);
+    EXPECT_EQ(run.design.pipeDiameter, (std::array<double, 2>{1.32, 1.08}));
+    EXPECT_EQ(run.design.pipeResistance, 0.153);
+}
+
+TEST(HorizontalSizing, ZeroConductivityAndTooFewPipesTakeUsableValues) {
+    Sizing reference(OneZone());
+    reference.design.configurationOption = kTwoColumns;
+    reference.design.pipesPerTrench = 2;
+    reference.Run();
+
+    Sizing repaired(OneZone());
+    repaired.design.configurationOption = kTwoColumns;
+    repaired.design.pipesPerTrench = 0;
+    repaired.design.thermalConductivity = 0;
+    repaired.Run();
+    EXPECT_EQ(repaired.design.pipesPerTrench, 2);
+    EXPECT_EQ(repaired.design.thermalConductivity, 0.75);
+    EXPECT_EQ(repaired.design.results.requiredLength, reference.design.results.requiredLength);
+    EXPECT_TRUE(std::isfinite(repaired.design.results.requiredLength[0]));
+
+    EXPECT_EQ(WholeColumns(5, kThreeColumns), 6);
+    EXPECT_EQ(WholeColumns(4, kTwoColumns), 4);
+    EXPECT_EQ(WholeColumns(0, kOneColumn), 1);
+}
+
+TEST(HorizontalSizing, AHybridRunSizesOnTheGroundShareAndShowsTheWholePeak) {
+    Sizing run(OneZone());
+    run.design.results.hybridPercent = {30, 0};
+    run.state.applyHybrid = true;
+    run.sizing.CalcPeakBlockLoads();
+    run.sizing.CalcUnitPartLoads();
+    run.sizing.ApplyHybridShare();
+    run.sizing.SizeTrenches();
+    EXPECT_EQ(run.design.results.peakLoad[0], 36);
+    EXPECT_DOUBLE_EQ(run.design.results.peakDemand[0], 3 * 0.7);
+}
+
+}  // namespace
+}  // namespace horizontal

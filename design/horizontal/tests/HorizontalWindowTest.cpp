@@ -1,0 +1,236 @@
+// The horizontal design window as a user drives it: a new window's defaults, the configuration
+// page's rules and messages, Calculate and its results panel, and the design and defaults files
+// written from the window and opened again.
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <fstream>
+
+#include "app/tests/MainWindowFixture.h"
+#include "calc/tests/FakeCalculationWindow.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using horizontal::HorizontalDesign;
+
+class HorizontalWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        fs::remove(platform::ProgramFolder() / "vtyhz.ini");
+    }
+
+    frmHZDesign& newWindow() {
+        click("NewHorizontal");
+        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error("no horizontal window");
+        return *window;
+    }
+    frmHZDesign& openWindow(const fs::path& path) {
+        openFile(QString::fromStdString(path.string()));
+        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error("no horizontal window opened");
+        return *window;
+    }
+    fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
+
+    template <typename T = QWidget>
+    static T& control(const QWidget& window, const QString& name) {
+        T* found = window.findChild<T*>(name);
+        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString());
+        return *found;
+    }
+    static QString text(const QWidget& window, const QString& name) {
+        QWidget& found = control(window, name);
+        if (auto* edit = qobject_cast<QLineEdit*>(&found)) return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(&found)) return label->text();
+        throw std::runtime_error("no text on " + name.toStdString());
+    }
+    static void type(const QWidget& window, const QString& name, const QString& value) {
+        control<QLineEdit>(window, name).setText(value);
+    }
+    static void enter(const QWidget& window, const QString& name, const QString& value) {
+        type(window, name, value);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&control(window, name), &out);
+    }
+    static void clickOn(const QWidget& window, const QString& name) {
+        control<QAbstractButton>(window, name).click();
+    }
+    std::vector<QString> messageTexts() const {
+        std::vector<QString> texts;
+        for (const auto& message : dialogs.messages) texts.push_back(message.text);
+        return texts;
+    }
+    static size_t lineCount(const fs::path& path) {
+        std::ifstream in(path);
+        size_t lines = 0;
+        for (std::string line; std::getline(in, line);) ++lines;
+        return lines;
+    }
+
+    // One zone: cooling 36 kBtu/h in the afternoon, heating 30 kBtu/h at night.
+    static void giveZone(frmHZDesign& w) {
+        calc_test::ZoneLoads loads;
+        loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
+        loads.capacity = {36, 30};
+        loads.watts = {3, 2.5};
+        w.ReDimZoneList(1);
+        w.zoneAt(0) = calc_test::MakeZone(loads);
+        w.setZoneNumber(1);
+    }
+};
+
+TEST_F(HorizontalWindowTest, ANewWindowShowsTheBuiltInDefaultsUnlinkedAndStale) {
+    frmHZDesign& w = newWindow();
+    EXPECT_TRUE(w.Caption().startsWith(modResource::ResourceQText(5001)));
+    EXPECT_EQ(text(w, "FLInletTempText(0)"), "85.0");
+    EXPECT_EQ(text(w, "FLInletTempText(1)"), "40.0");
+    EXPECT_EQ(text(w, "FLFlowRateText"), "3.0");
+    EXPECT_EQ(text(w, "SOThermalConductivityText"), "0.75");
+    EXPECT_EQ(text(w, "PASeparationText(0)"), "20.0");
+    EXPECT_EQ(text(w, "PASeparationText(6)"), "1");
+    EXPECT_EQ(text(w, "PATimeText(0)"), "1.0");
+    EXPECT_EQ(text(w, "PIPipeResistanceText"), "0.153");
+    EXPECT_TRUE(w.linkType().isEmpty());
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_FALSE(control(w, "imgLinkLight(6)").isHidden());
+    EXPECT_EQ(w.design(), HorizontalDesign{});
+}
+
+TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
+    struct Case {
+        const char* what;
+        int configuration;
+        int pipes;
+        bool offset;
+        const char* box;
+        const char* typed;
+        double width;  // in
+        double depth;  // ft
+        std::vector<int32_t> messages;
+    };
+    const Case cases[] = {
+        {"two columns, four pipes, shallow", 1, 4, false, "PASeparationText(1)", "0.5", 12, 1,
+         {5036}},
+        {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
+        {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6,
+         {5033, 5033}},
+        {"one column, wide enough", 0, 1, false, "PASeparationText(2)", "10", 10, 6, {}},
+        {"separation out of range", 0, 1, false, "PASeparationText(0)", "2000", 8, 6, {}},
+    };
+    for (const Case& c : cases) {
+        frmHZDesign& w = newWindow();
+        clickOn(w, QStringLiteral("PAConfigurationOption(%1)").arg(c.configuration));
+        control<QSpinBox>(w, "PAConfigurationUpDown(1)").setValue(c.pipes);
+        if (c.offset) clickOn(w, "PAOffsetCheck");
+        dialogs.messages.clear();
+        enter(w, c.box, c.typed);
+        EXPECT_DOUBLE_EQ(w.design().trenchLayout[2], c.width) << c.what;
+        EXPECT_DOUBLE_EQ(w.design().trenchLayout[1], c.depth) << c.what;
+        std::vector<QString> expected;
+        for (int32_t id : c.messages) expected.push_back(modResource::ResourceQText(id));
+        EXPECT_EQ(messageTexts(), expected) << c.what;
+        EXPECT_TRUE(w.ResultsMarkedStale()) << c.what;
+    }
+    frmHZDesign& w = newWindow();
+    enter(w, "PASeparationText(0)", "2000");
+    EXPECT_EQ(w.design().trenchLayout[0], 15);
+    EXPECT_EQ(text(w, "PASeparationText(3)"), "15.0");  // the summary panel's twin
+}
+
+TEST_F(HorizontalWindowTest, SlinkyPitchIsHeldToItsTableAndForcesTheSmallPipe) {
+    frmHZDesign& w = newWindow();
+    w.design().pipeSizeIndex = 2;
+    clickOn(w, "PAConfigurationOption(3)");
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0], QStringLiteral("Chosen Pipe size too large for slinky "
+                                                "configuration.  Forcing to smallest pipe size."));
+    EXPECT_EQ(w.design().pipeSizeIndex, 0);
+    EXPECT_EQ(w.design().trenchLayout[2], 8);
+    for (const auto& [typed, pitch] :
+         {std::pair{"60", 56.0}, std::pair{"5", 10.0}, std::pair{"0", 20.0}}) {
+        enter(w, "PAInTrenchConfigurationText(0)", typed);
+        EXPECT_EQ(w.design().slinkyLoop[0], pitch) << typed;
+    }
+    type(w, "PAInTrenchConfigurationText(0)", "150");
+    EXPECT_EQ(w.design().slinkyLoop[0], 18);
+}
+
+TEST_F(HorizontalWindowTest, CalculateSizesOneTrenchAndShowsBothModes) {
+    frmHZDesign& w = newWindow();
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2814)});
+
+    dialogs.messages.clear();
+    giveZone(w);
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    // The hand-worked single trench: 2426.7 ft cooling, 1440.4 ft heating; cooling governs.
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "2426.7");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "1440.4");
+    EXPECT_EQ(text(w, "CATrenchLengthLabel(4)"), "2426.7");
+    EXPECT_EQ(text(w, "CAUnitOutletLabel(0)"), "95.3");
+    EXPECT_EQ(text(w, "CASoilTempChangeLabel(0)"), "0.0");
+    EXPECT_EQ(text(w, "CATrenchNumberLabel(1)"), "1");
+
+    // No trench: the per-trench rows read 0.0 instead of dividing by zero.
+    w.design().trenchCount = 0;
+    w.ShowResults();
+    EXPECT_EQ(text(w, "CATrenchLengthLabel(0)"), "0.0");
+    EXPECT_EQ(text(w, "CAPipeLengthPerTrenchLabel(0)"), "0.0");
+
+    // Metric: metres.
+    w.design().trenchCount = 1;
+    main().Metric()->trigger();
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "739.6");  // 2426.67 ft x 0.3048
+    EXPECT_FALSE(w.ResultsMarkedStale());
+}
+
+TEST_F(HorizontalWindowTest, SpecificHeatReadsBackWithTheFactorItIsShownWith) {
+    frmHZDesign& w = newWindow();
+    main().Metric()->trigger();
+    EXPECT_EQ(text(w, "FLSpecificHeatText"), "4.184");
+    type(w, "FLSpecificHeatText", text(w, "FLSpecificHeatText"));
+    EXPECT_DOUBLE_EQ(w.design().specificHeat, 1.0);
+}
+
+TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults) {
+    frmHZDesign& w = newWindow();
+    giveZone(w);
+    enter(w, "PASeparationText(6)", "4");
+    clickOn(w, "CACalculateCommand(0)");
+    const fs::path path = here("Field.zav");
+    w.saveZAVFile(path);
+    w.saveINIFile();
+    EXPECT_EQ(lineCount(path), 90u);
+    EXPECT_EQ(lineCount(platform::ProgramFolder() / "vtyhz.ini"), 39u);
+
+    const HorizontalDesign saved = w.design();
+    frmHZDesign& opened = openWindow(path);
+    EXPECT_EQ(opened.design().results.requiredLength, saved.results.requiredLength);
+    EXPECT_EQ(opened.design().trenchCount, 4);
+    EXPECT_FALSE(opened.ResultsMarkedStale());
+    EXPECT_EQ(text(opened, "CATotalLengthLabel(0)"), text(w, "CATotalLengthLabel(0)"));
+
+    frmHZDesign& next = newWindow();
+    EXPECT_EQ(next.design().trenchCount, 1);  // not a default
+    EXPECT_EQ(next.design().unitOutletTemp, saved.unitOutletTemp);
+}
+
+TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved) {
+    frmHZDesign& w = newWindow();
+    registry().setSaveCancelled(false);
+    w.saveZAVFile(here("no such folder") / "Field.zav");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(registry().saveCancelled());
+}
+
+}  // namespace
