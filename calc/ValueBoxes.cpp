@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/CalculatorFormulas.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -28,11 +29,17 @@ std::optional<double> NumberIn(const QString& text, bool& tooLarge) {
 ValueBoxes::ValueBoxes(std::function<bool()> metricEntry, QObject* parent)
     : QObject(parent), metricEntry_(std::move(metricEntry)) {}
 
+ValueBoxes::~ValueBoxes() {
+    // The boxes may outlive this object inside their window.
+    for (const Binding& binding : boxes_) QObject::disconnect(binding.entry);
+}
+
 void ValueBoxes::Add(QLineEdit& box, const calculators::ValueBox& rule, double& value) {
     const int index = static_cast<int>(boxes_.size());
-    boxes_.push_back({&box, &rule, &value});
     // QLineEdit reports a change only when the text really differs, as the rule wants.
-    connect(&box, &QLineEdit::textChanged, this, [this, index] { EntryRule(index); });
+    const QMetaObject::Connection entry = platform::ConnectTrapped(
+        &box, &QLineEdit::textChanged, &box, [this, index] { EntryRule(index); });
+    boxes_.push_back({&box, &rule, &value, entry});
     box.installEventFilter(this);
 }
 

@@ -22,6 +22,7 @@ class ValueBoxes : public QObject {
 public:
     // `metricEntry` tells whether typed values are metric (the window's unit box).
     explicit ValueBoxes(std::function<bool()> metricEntry, QObject* parent = nullptr);
+    ~ValueBoxes() override;
 
     // Binds box `index` (in the order added) to its rule and its stored value.
     void Add(QLineEdit& box, const calculators::ValueBox& rule, double& value);
@@ -40,6 +41,9 @@ public:
     void WriteChecked(int index, const QString& text);
     // Shows the stored value in the display unit of `metric`, in the box's display pattern.
     void ShowStored(int index, bool metric);
+    // Takes what the box shows as its stored value, through its entry rule: for a value
+    // defined as the one shown, so that what moves on is what the user saw.
+    void StoreShown(int index) { EntryRule(index); }
 
     QLineEdit& box(int index) const { return *boxes_.at(index).edit; }
 
@@ -51,6 +55,7 @@ private:
         QLineEdit* edit;
         const calculators::ValueBox* rule;
         double* value;
+        QMetaObject::Connection entry;
     };
 
     void EntryRule(int index);

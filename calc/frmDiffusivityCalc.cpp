@@ -10,6 +10,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "calc/CalculatorFormulas.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 
 namespace {
@@ -73,8 +74,9 @@ frmDiffusivityCalc::frmDiffusivityCalc(Korvane& main)
     boxes_.afterEntry = [this](int) { CalculateDiffusivity(); };
     boxes_.afterLeave = [this](int) { CalculateDiffusivity(); };
     for (int index = 0; index < 2; ++index) {
-        connect(&Control<QPushButton>(IndexedName("cmdDiffCalc", index)), &QPushButton::clicked,
-                this, [this, index] { cmdDiffCalc_Click(index); });
+        platform::ConnectTrapped(&Control<QPushButton>(IndexedName("cmdDiffCalc", index)),
+                                 &QPushButton::clicked, this,
+                                 [this, index] { cmdDiffCalc_Click(index); });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "calc/CalculatorFormulas.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
@@ -90,7 +91,8 @@ frmEqvHoursCalc::frmEqvHoursCalc(Korvane& main)
     for (int16_t index = 0; index <= 2; ++index) {
         auto& button = Control<QPushButton>(IndexedName("cmdEqvHours", index));
         button.installEventFilter(this);
-        connect(&button, &QPushButton::clicked, this, [this, index] { cmdEqvHours_Click(index); });
+        platform::ConnectTrapped(&button, &QPushButton::clicked, this,
+                                 [this, index] { cmdEqvHours_Click(index); });
     }
 }
 
@@ -162,6 +164,8 @@ void frmEqvHoursCalc::SetUnits() {
     Control<QLabel>("lblEqvHoursUnits(1)")
         .setText(modResource::ResourceQText(metric ? 5105 : 5109));
     for (int index = 0; index <= 12; ++index) boxes_.ShowStored(index, metric);
+    // The peak that moves on to zones is the one shown, to a tenth in the shown unit.
+    boxes_.StoreShown(0);
 }
 
 void frmEqvHoursCalc::CalculateHours() {
@@ -170,6 +174,8 @@ void frmEqvHoursCalc::CalculateHours() {
     if (!result.calculated) return;
     eqvHours_ = result.eqvHours;
     boxes_.ShowStored(kHoursBox, false);
+    // The hours are the whole number shown.
+    boxes_.StoreShown(kHoursBox);
     // Index 0 whether the loads are cooling or heating loads.
     korvane().setTransferPLFm(0, result.partLoadFactor);
 }

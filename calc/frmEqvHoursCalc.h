@@ -5,7 +5,8 @@
 // The part-load factor goes to the main window's transferPLFm(0), where the loads windows'
 // transfer command finds it with the calculator's peak load and hours. A column of up to twelve
 // values pasted into a month box fills the months from there on. A peak load of 0 or less
-// calculates nothing.
+// calculates nothing. The peak and the hours hold what their boxes show once the window has
+// written them, so that a transfer moves on the values the user saw.
 #pragma once
 
 #include <array>

@@ -10,6 +10,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "calc/CalculatorFormulas.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
@@ -66,8 +67,8 @@ frmPumpPowerCalc::frmPumpPowerCalc(Korvane& main)
     }
     boxes_.afterEntry = [this](int) { CalculatePumpPower(); };
     boxes_.afterLeave = [this](int) { CalculatePumpPower(); };
-    connect(&Control<QPushButton>("cmdPumpPowerCalc(0)"), &QPushButton::clicked, this,
-            [this] { Unload(); });
+    platform::ConnectTrapped(&Control<QPushButton>("cmdPumpPowerCalc(0)"), &QPushButton::clicked,
+                             this, [this] { Unload(); });
 }
 
 void frmPumpPowerCalc::Form_Load() {

@@ -208,14 +208,21 @@ void WriteDefaultsFile(const std::filesystem::path& path, const ConductivityProj
 void ReadDefaultsFile(const std::filesystem::path& path, ConductivityProject& project) {
     TextFileReader file(path);
     ConductivityProject read = project;
-    file.LineInput();
-    file.LineInput();
-    ReadInputBlock(file, read.inputs);
-    for (int row = 0; row < kQualityRows; ++row) {
-        read.inputs.qualityThresholds[row][0] = ReadValue(file);
-        read.inputs.qualityThresholds[row][1] = ReadValue(file);
+    try {
+        file.LineInput();
+        file.LineInput();
+        ReadInputBlock(file, read.inputs);
+        for (int row = 0; row < kQualityRows; ++row) {
+            read.inputs.qualityThresholds[row][0] = ReadValue(file);
+            read.inputs.qualityThresholds[row][1] = ReadValue(file);
+        }
+        ReadModelBlock(file, read);
+    } catch (const runtime::RunTimeError& error) {
+        // A defaults file cut short still gives the values before its end; the file itself
+        // is untouched, and the caller warns.
+        if (error.number() == runtime::kInputPastEndOfFile) project = std::move(read);
+        throw;
     }
-    ReadModelBlock(file, read);
     project = std::move(read);
 }
 

@@ -24,7 +24,8 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
 bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project);
 
 void WriteDefaultsFile(const std::filesystem::path& path, const ConductivityProject& project);
-// The inputs, thresholds and model choice of the last saved project, over `project`.
+// The inputs, thresholds and model choice of the last saved project, over `project`. A file
+// that ends early (62) still leaves the values read before its end in `project`.
 void ReadDefaultsFile(const std::filesystem::path& path, ConductivityProject& project);
 
 }  // namespace conductivity

@@ -61,10 +61,11 @@ TCChartData BuildTCChartData(const TestLog& log, double groundTemperature, bool 
 
 void AddFittedLines(TCChartData& chart, const TestLog& log, double slope, double intercept,
                     double groundTemperature, bool metric) {
-    // The time view's line is evaluated at the row number, as the chart has always drawn it.
-    for (int row = 2; row <= chart.pointCount; ++row) {
-        chart.cells[row][kFittedColumn] = DisplayedRise(
-            slope * std::log(static_cast<double>(row)) + intercept, groundTemperature, metric);
+    // Row i stands for hour i - 2; the line has no value at hour 0, where ln is undefined.
+    for (int row = 3; row <= chart.pointCount; ++row) {
+        const double hours = row - 2;
+        chart.cells[row][kFittedColumn] =
+            DisplayedRise(slope * std::log(hours) + intercept, groundTemperature, metric);
     }
     if (log.recordCount < 1) return;
     const double step = LnTimeStep(log, chart.pointCount);

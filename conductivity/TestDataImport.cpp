@@ -200,6 +200,8 @@ TestLog ReadTestDataFile(const std::filesystem::path& path, double groundTempera
         ++k;
     } while (!file.AtEnd());
     log.recordCount = k - 1;
+    // A stop on the first or second data line leaves no record to analyse.
+    if (log.recordCount < 0) runtime::Raise(runtime::kInputPastEndOfFile, "No usable records");
     return log;
 }
 

@@ -5,7 +5,8 @@
 // The reader fills a fresh log and returns it only when the whole file was read; any failure
 // raises the run-time error (53 no file, 62 no data line, 13 a date that is not one, 9 a tenth
 // field or a 5002nd record, 6 a record number above 32767, 5 an elapsed time of 0 or less
-// after the first record) and leaves the caller's log untouched.
+// after the first record, 62 "No usable records" when the test stopped on its first or second
+// data line) and leaves the caller's log untouched.
 #pragma once
 
 #include <cstdint>

@@ -21,6 +21,8 @@ frmConductivity::frmConductivity(Korvane& main)
     : ChildWindow(main, QStringLiteral("frmConductivity")) {
     createMetricCheck();
     LayOut();
+    // The time view is the one chosen until the user picks another.
+    control<QCheckBox>("GRGraphCheck", 0).setChecked(true);
     ConnectControls();
 }
 

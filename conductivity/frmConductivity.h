@@ -106,6 +106,8 @@ private:
     // Charts (frmConductivityCharts.cpp).
     void BuildTCChartData();
     void GRGraphCheck_Click(int index);
+    // Box 0 checked and the others clear, the chart's series and axes matching.
+    void ShowTimeView();
     void UpdateChartAxes();
     QString SecondaryAxisTitle() const;
     QString TemperatureAxisTitle() const;

@@ -29,6 +29,14 @@ void frmConductivity::BuildTCChartData() {
     tcChart_->SetTCChartData(chart_, conductivity::TemperatureScaleMaximum(chart_), true);
     tcChart_->view().setVisible(true);
     for (int box = 0; box < 4; ++box) control<QCheckBox>("GRGraphCheck", box).setVisible(true);
+    // A fresh chart shows the time view alone: the boxes and axes say so.
+    ShowTimeView();
+}
+
+void frmConductivity::ShowTimeView() {
+    GRGraphCheck_Click(0);
+    control<QCheckBox>("GRGraphCheck", 0).setChecked(true);
+    for (int box = 1; box <= 3; ++box) control<QCheckBox>("GRGraphCheck", box).setChecked(false);
 }
 
 QString frmConductivity::TemperatureAxisTitle() const {

@@ -9,6 +9,7 @@
 
 #include "conductivity/frmConductivity.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -247,22 +248,24 @@ void frmConductivity::ConnectInformationPage() {
         {"INPhoneText", &info.phone},
         {"INFaxText", &info.fax},
         {"INEmailText", &info.email}};
-    for (const auto& [name, member] : texts) {
-        connect(&control<QLineEdit>(name), &QLineEdit::textEdited, this,
-                [member](const QString& text) { *member = text.toStdString(); });
+    for (const auto& text : texts) {
+        std::string* const member = text.second;
+        platform::ConnectTrapped(&control<QLineEdit>(text.first), &QLineEdit::textEdited, this,
+                                 [member](const QString& typed) { *member = typed.toStdString(); });
     }
     auto storeDate = [](runtime::Date& member) {
         return [&member](QDate date) {
             member = std::chrono::year(date.year()) / date.month() / date.day();
         };
     };
-    connect(&control<QDateEdit>("INDateDTPicker"), &QDateEdit::dateChanged, this,
-            storeDate(info.currentDate));
-    connect(&control<QDateEdit>("INStartDateDTPicker"), &QDateEdit::dateChanged, this,
-            storeDate(info.projectStartDate));
+    platform::ConnectTrapped(&control<QDateEdit>("INDateDTPicker"), &QDateEdit::dateChanged, this,
+                             storeDate(info.currentDate));
+    platform::ConnectTrapped(&control<QDateEdit>("INStartDateDTPicker"), &QDateEdit::dateChanged,
+                             this, storeDate(info.projectStartDate));
     QTextEdit& comments = control<QTextEdit>("INCommentsRichTextBox");
-    connect(&comments, &QTextEdit::textChanged, this,
-            [&info, &comments] { info.comments = comments.toPlainText().toStdString(); });
+    platform::ConnectTrapped(&comments, &QTextEdit::textChanged, this, [&info, &comments] {
+        info.comments = comments.toPlainText().toStdString();
+    });
 
     const char* order[] = {"INProjectNameText",   "INDesignerNameText",   "INDateDTPicker",
                            "INStartDateDTPicker", "INClientNameText",     "INAddressLine1Text",

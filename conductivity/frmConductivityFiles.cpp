@@ -17,6 +17,10 @@ namespace {
 const char kDataFolder[] = "\\Thermal Conductivity\\Thermal Conductivity Data Files";
 const char kProjectFolder[] = "\\Thermal Conductivity";
 
+// The file dialog's Cancel, reported as the failure the import treats it as.
+constexpr int32_t kCancelSelected = 32755;
+const char kCancelDescription[] = "Cancel was selected.";
+
 QString PathQText(const std::filesystem::path& path) {
     return QString::fromStdString(platform::PathText(path));
 }
@@ -73,7 +77,10 @@ void frmConductivity::TCImportCommand_Click() {
 }
 
 std::filesystem::path frmConductivity::ReimportPath() const {
-    // The name comes from a project file: it must stay inside the data folder.
+    // A test file chosen outside the data folder is kept by its full path.
+    const std::filesystem::path named = project_.importFileName;
+    if (named.is_absolute()) return named;
+    // A relative name must stay inside the data folder.
     if (!AllPartsPlain(project_.importFileName)) runtime::Raise(runtime::kFileNotFound);
     return platform::ProgramPath(kDataFolder) /
            platform::NativeRelativePath(project_.importFileName);
@@ -91,15 +98,17 @@ void frmConductivity::ImportTestData(bool reimport) {
         request.filterIndex = 3;
         request.initialDirectory = PathQText(dataFolder);
         const platform::FileDialogResult answer = platform::GetOpenFileName(request, this);
-        if (!answer) return;  // cancelled: nothing changes
+        // Cancel is reported like a failure; nothing changes.
+        if (!answer) runtime::Raise(kCancelSelected, kCancelDescription);
         chosen = answer->toStdString();
     }
     conductivity::TestLog read =
         conductivity::ReadTestDataFile(chosen, project_.inputs.groundTemperature);
     log_ = std::move(read);
-    // A file outside the data folder is kept under its bare name.
+    // A file inside the data folder is kept relative to it, any other by its full path, so
+    // that reopening the project finds the same file.
     std::string name = BackslashPathBelow(dataFolder, chosen);
-    if (name.empty()) name = platform::PathText(chosen.filename());
+    if (name.empty()) name = platform::PathText(platform::CanonicalPath(chosen));
     project_.importFileName = name;
     ShowFileNames();
     auto& calculate = control<QPushButton>("cmdCalculate");

@@ -21,6 +21,7 @@
 #include "conductivity/modConductivityCharts.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
@@ -461,23 +462,25 @@ void frmConductivity::ConnectControls() {
         {"cmdCalculate", &frmConductivity::cmdCalculate_Click},
         {"cmdCalculateCoefficients", &frmConductivity::cmdCalculateCoefficients_Click},
     };
-    for (const auto& [name, handler] : commands) {
-        connect(&control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    for (const auto& command : commands) {
+        const auto handler = command.second;
+        platform::ConnectTrapped(&control<QPushButton>(command.first), &QPushButton::clicked, this,
+                                 [this, handler] { (this->*handler)(); });
     }
-    connect(&control<QPushButton>("cmdDiffCalc", 1), &QPushButton::clicked, this,
-            [this] { korvane().SoilProperties_Click(); });
+    platform::ConnectTrapped(&control<QPushButton>("cmdDiffCalc", 1), &QPushButton::clicked, this,
+                             [this] { korvane().SoilProperties_Click(); });
     for (int box = 0; box < 4; ++box) {
-        connect(&control<QCheckBox>("GRGraphCheck", box), &QCheckBox::toggled, this,
-                [this, box] { GRGraphCheck_Click(box); });
+        platform::ConnectTrapped(&control<QCheckBox>("GRGraphCheck", box), &QCheckBox::toggled,
+                                 this, [this, box] { GRGraphCheck_Click(box); });
     }
-    connect(&control<QComboBox>("cbxModelName"), &QComboBox::activated, this,
-            [this] { cbxModelName_Click(); });
-    connect(&control<QComboBox>("cbxPipeDiameter"), &QComboBox::activated, this,
-            [this] { cbxPipeDiameter_Click(); });
+    platform::ConnectTrapped(&control<QComboBox>("cbxModelName"), &QComboBox::activated, this,
+                             [this] { cbxModelName_Click(); });
+    platform::ConnectTrapped(&control<QComboBox>("cbxPipeDiameter"), &QComboBox::activated, this,
+                             [this] { cbxPipeDiameter_Click(); });
     // The file-name boxes show their names whatever is written into them.
     for (const char* name : {"txtImportFileName", "txtWorkingConductivityFile"}) {
-        connect(&control<QLineEdit>(name), &QLineEdit::textChanged, this,
-                [this] { ShowFileNames(); });
+        platform::ConnectTrapped(&control<QLineEdit>(name), &QLineEdit::textChanged, this,
+                                 [this] { ShowFileNames(); });
     }
     ConnectNumberBoxes();
     ConnectInformationPage();
@@ -487,14 +490,16 @@ void frmConductivity::ConnectNumberBoxes() {
     // Only a user's edit stores a value: code that fills a box never runs these.
     auto edited = [this](QLineEdit& box, std::function<void()> handler) {
         // A failure (a number beyond any range) ends the handler as the error policy says.
-        connect(&box, &QLineEdit::textEdited, this, [handler] { platform::RunTrapped(handler); });
+        platform::ConnectTrapped(&box, &QLineEdit::textEdited, this, std::move(handler));
     };
     for (int index = 0; index < 2; ++index) {
         QLineEdit& box = control<QLineEdit>("txtCalculationInterval", index);
         edited(box, [this, index] { txtCalculationInterval_Change(index); });
         onLeave(box, [this, index] { txtCalculationInterval_LostFocus(index); });
     }
-    for (const auto& [column, index] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 3}}) {
+    for (const auto& cell : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 3}}) {
+        const int column = cell.first;
+        const int index = cell.second;
         QLineEdit& box =
             control<QLineEdit>(column == 0 ? "txtQualityThreshold" : "txtQualityThreshold1", index);
         edited(box, [this, column, index] { txtQualityThreshold_Change(column, index); });
@@ -521,8 +526,9 @@ void frmConductivity::ConnectNumberBoxes() {
         }
     });
     QLineEdit& method = control<QLineEdit>("txtDrillingMethod");
-    connect(&method, &QLineEdit::textEdited, this,
-            [this](const QString& text) { project_.inputs.drillingMethod = text.toStdString(); });
+    platform::ConnectTrapped(&method, &QLineEdit::textEdited, this, [this](const QString& text) {
+        project_.inputs.drillingMethod = text.toStdString();
+    });
     onEnterMoveTo(method, drillingTime);
     for (int index = 0; index < 3; ++index) {
         QLineEdit& flow = control<QLineEdit>("txtFitFlowRate", index);

@@ -93,9 +93,7 @@ void frmConductivity::cmdCalculate_Click() {
     conductivity::AddFittedLines(chart_, log_, result.slope, result.intercept,
                                  inputs.groundTemperature, metric());
     tcChart_->SetTCChartData(chart_, conductivity::TemperatureScaleMaximum(chart_), true);
-    GRGraphCheck_Click(0);
-    control<QCheckBox>("GRGraphCheck", 0).setChecked(true);
-    for (int box = 1; box <= 3; ++box) control<QCheckBox>("GRGraphCheck", box).setChecked(false);
+    ShowTimeView();
     MarkResultsCurrent();
 }
 

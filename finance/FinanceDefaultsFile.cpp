@@ -84,13 +84,6 @@ public:
     double Number() { return runtime::Val(file_.LineInput()); }
     int16_t Whole() { return runtime::CInt(Number()); }
 
-    // A line that is not a number is a type mismatch (13).
-    double StrictNumber() {
-        const std::string line = file_.LineInput();
-        if (!runtime::ParseNumber(line)) runtime::Raise(runtime::kTypeMismatch);
-        return runtime::Val(line);
-    }
-
     // A whole number in 0..last; anything else refuses the file.
     int16_t Bounded(std::string_view what, int last) {
         const double value = runtime::RoundHalfEven(Number());
@@ -148,9 +141,9 @@ void ReadAll(DefaultsReader& file, DefaultsValues& values, int alternateSystems)
     ReadUtilities(file, values);
     ReadCatalogue(file, values);
 
-    values.emissionsData.cost = file.StrictNumber();
-    values.emissionsData.delay = std::max<int16_t>(0, runtime::CInt(file.StrictNumber()));
-    values.emissionsData.rate = file.StrictNumber();
+    values.emissionsData.cost = file.Number();
+    values.emissionsData.delay = std::max<int16_t>(0, file.Whole());
+    values.emissionsData.rate = file.Number();
     values.floorSpace = file.Number();
     values.constructionCost = file.Number();
     values.leaseValue = file.Number();

@@ -1,9 +1,10 @@
 // The reader and writer of the finance defaults file ("\vtyfi.ini" in the program folder): the
 // inputs that carry over from the project saved last, laid over the built-in values of a new model.
 //
-// One value per line in a fixed order. A file that ends early keeps the values read before
-// the end and asks for a warning; a count or an index beyond the model's tables refuses the
-// whole file, with a warning; any other failure keeps the values read before it, silently.
+// One value per line in a fixed order, numbers read leniently (their leading number, else 0).
+// A file that ends early keeps the values read before the end; a count or an index beyond the
+// model's tables refuses the whole file; any other failure keeps the values read before it.
+// Each of the three asks for a warning.
 // Values the cost engine cannot work with are clamped: a negative discount rate or CO2 delay
 // becomes 0, an analysis period is kept within 1 to 999 years.
 #pragma once
@@ -29,10 +30,8 @@ struct DefaultsReadStatus {
     std::string description;  // the run-time error's description
     std::string detail;       // for a refused file: the value, its line and its limit
 
-    // A warning box is due for a file that ended early or was refused.
-    bool ShowsWarning() const {
-        return outcome == Outcome::kEndedEarly || outcome == Outcome::kRefused;
-    }
+    // A warning box is due for every file that was not read whole.
+    bool ShowsWarning() const { return outcome != Outcome::kNotRead && outcome != Outcome::kRead; }
     // The warning's text: the error's description, " - " and its number.
     std::string Message() const;
 };

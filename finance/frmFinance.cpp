@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
 #include "reports/WidgetSourceWindow.h"
 #include "reports/frmFinanceOptions.h"
@@ -84,8 +85,10 @@ void frmFinance::Form_Load() {
             updCurrentSystem(k).setMaximum(model_.numberOfAlternateSystems);
         }
         ShowAllPages();
-    } catch (const runtime::RunTimeError&) {
-        // The window stays open with what was set so far.
+    } catch (const runtime::RunTimeError& error) {
+        // The model holds its built-in values; the window opens with what was shown so far.
+        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
+                         platform::Icon::Warning, {}, this);
     }
     settingValues = false;
 }
@@ -165,9 +168,8 @@ bool frmFinance::eventFilter(QObject* watched, QEvent* event) {
 void frmFinance::BindBox(const char* name, int index, BoxHandler change, BoxHandler leave) {
     QLineEdit& box = Box(name, index);
     // Code writes block the box's signals: only the user's typing reaches the model.
-    connect(&box, &QLineEdit::textChanged, this, [this, change, index] {
-        platform::RunTrapped([this, change, index] { (this->*change)(index); }, {}, this);
-    });
+    platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                             [this, change, index] { (this->*change)(index); });
     box.installEventFilter(this);
     leaveHandlers_.insert(&box, {leave, index});
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -179,7 +180,8 @@ private:
     void txtHybridWaterUsage_LostFocus(int mode);
     void CopyHoursToAlternates(int mode);
     void SumCapacityIntoAlternates(int mode);
-    void ApplyYears(double years);
+    // A design's analysis period as the finance window takes it: whole years, 1 to 999.
+    static int16_t AnalysisYears(double years);
 
     // Conventional tab (frmFinanceConventional.cpp, frmFinanceAltInputs.cpp).
     void SetConventionalCaptions();
@@ -240,7 +242,17 @@ private:
     void ApplyImportOptions(const finance::ImportOptions& options);
 
     // Import from a design window (frmFinanceDesignImport.cpp).
-    void TakeDesignValues(DocumentWindow& design);
+    struct DesignValues {
+        QString base;  // of the caption and the suggested file name
+        int16_t years = 0;
+        finance::SystemDetails geo;
+        finance::SystemDetails hybrid;
+        std::array<QString, 12> project;  // name, designer, client, address ... email
+        runtime::Date currentDate;
+        runtime::Date projectStartDate;
+    };
+    DesignValues TakeDesignValues(DocumentWindow& design) const;
+    void ApplyDesignValues(const DesignValues& taken);
     void RedisplayAfterImport();
 
     finance::FinanceModel model_;

@@ -10,6 +10,7 @@
 #include "finance/frmFinance.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ struct BoxPair {
 }  // namespace
 
 void frmFinance::ConnectControls() {
-    const auto trapped = [this](std::function<void()> body) {
-        return [this, body] { platform::RunTrapped(body, {}, this); };
-    };
     const std::pair<const char*, void (frmFinance::*)()> commands[] = {
         {"FIOpenCommand", &frmFinance::FIOpenCommand_Click},
         {"FISaveCommand", &frmFinance::FISaveCommand_Click},
@@ -33,21 +31,23 @@ void frmFinance::ConnectControls() {
         {"btnFinanceImport", &frmFinance::btnFinanceImport_Click},
         {"CACalculateCommand(0)", &frmFinance::CACalculateCommand_Click},
     };
-    for (const auto& [name, command] : commands) {
-        connect(&platform::Control<QPushButton>(*this, QString::fromUtf8(name)),
-                &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+    for (const auto& entry : commands) {
+        const auto command = entry.second;
+        platform::ConnectTrapped(
+            &platform::Control<QPushButton>(*this, QString::fromUtf8(entry.first)),
+            &QPushButton::clicked, this, [this, command] { (this->*command)(); });
     }
 
-    connect(&sstFinance1(), &QTabWidget::currentChanged, this, [this](int tab) {
+    platform::ConnectTrapped(&sstFinance1(), &QTabWidget::currentChanged, this, [this](int tab) {
         const int previous = shownTab_;
         shownTab_ = tab;
         sstFinance1_Click(previous);
     });
     for (int k = 0; k < 2; ++k) {
-        connect(&optImport(k), &QRadioButton::clicked, this,
-                trapped([this, k] { optImport_Click(k); }));
-        connect(&updCurrentSystem(k), &QSpinBox::valueChanged, this,
-                trapped([this, k] { updCurrentSystem_Change(k); }));
+        platform::ConnectTrapped(&optImport(k), &QRadioButton::clicked, this,
+                                 [this, k] { optImport_Click(k); });
+        platform::ConnectTrapped(&updCurrentSystem(k), &QSpinBox::valueChanged, this,
+                                 [this, k] { updCurrentSystem_Change(k); });
     }
 
     const std::pair<const char*, void (frmFinance::*)(int)> perModeLists[] = {
@@ -56,10 +56,11 @@ void frmFinance::ConnectControls() {
         {"cbxAltEquipmentType", &frmFinance::cbxAltEquipmentType_Click},
         {"cbxAltFuelType", &frmFinance::cbxAltFuelType_Click},
     };
-    for (const auto& [name, click] : perModeLists) {
+    for (const auto& entry : perModeLists) {
+        const auto click = entry.second;
         for (int mode = 0; mode < 2; ++mode) {
-            connect(&Combo(name, mode), &QComboBox::activated, this,
-                    trapped([this, click, mode] { (this->*click)(mode); }));
+            platform::ConnectTrapped(&Combo(entry.first, mode), &QComboBox::activated, this,
+                                     [this, click, mode] { (this->*click)(mode); });
         }
     }
     const std::pair<const char*, void (frmFinance::*)(int)> lists[] = {
@@ -67,9 +68,10 @@ void frmFinance::ConnectControls() {
         {"cbxSystemMaintenanceType", &frmFinance::cbxSystemMaintenanceType_Click},
         {"cbxMaintenanceFuelType", &frmFinance::cbxMaintenanceFuelType_Click},
     };
-    for (const auto& [name, click] : lists) {
-        connect(&Combo(name), &QComboBox::activated, this,
-                trapped([this, click] { (this->*click)(0); }));
+    for (const auto& entry : lists) {
+        const auto click = entry.second;
+        platform::ConnectTrapped(&Combo(entry.first), &QComboBox::activated, this,
+                                 [this, click] { (this->*click)(0); });
     }
 
     const BoxPair boxes[] = {

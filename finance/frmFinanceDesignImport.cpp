@@ -4,7 +4,9 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <new>
+#include <optional>
 
 #include "app/DocumentWindow.h"
 #include "app/Korvane.h"
@@ -33,6 +35,13 @@ struct BlockLoad {
     double peak;  // kBtu/h
 };
 
+// Hours a year as the 16-bit field holds them: halves to the even hour, and hours beyond its
+// range held at its limit rather than lost.
+int16_t WholeHours(double hours) {
+    const double whole = runtime::RoundHalfEven(hours);
+    return static_cast<int16_t>(std::clamp(whole, double{INT16_MIN}, double{INT16_MAX}));
+}
+
 // The zones of a zone manager as one block: the peak of the summed period loads, and the
 // zones' peak energy spread over it. A block without any positive load has no hours.
 BlockLoad ZoneManagerBlock(const DocumentWindow& design, int zones, int mode) {
@@ -45,7 +54,8 @@ BlockLoad ZoneManagerBlock(const DocumentWindow& design, int zones, int mode) {
     }
     double peak = 0;
     for (double sum : sums) peak = std::max(peak, sum);
-    return {runtime::CInt(runtime::Divide(energy, peak)), peak};
+    if (peak == 0) return {0, 0};
+    return {WholeHours(energy / peak), peak};
 }
 
 runtime::Date DateOf(const QDate& date) {
@@ -87,35 +97,33 @@ void frmFinance::btnFinanceImport_Click() {
 
 void frmFinance::ImportDesign(DocumentWindow& design) {
     model_.importLinked = true;
+    // Every value is read before any is written: a member the design window lacks ends the
+    // import with the window, the model and the caption as they were.
+    std::optional<DesignValues> taken;
     try {
-        TakeDesignValues(design);
-        RedisplayAfterImport();
+        taken = TakeDesignValues(design);
     } catch (const runtime::RunTimeError&) {
-        // A member the design window lacks, or loads it cannot give, end the import here.
+        return;
     }
+    ApplyDesignValues(*taken);
+    RedisplayAfterImport();
 }
 
-void frmFinance::TakeDesignValues(DocumentWindow& design) {
+frmFinance::DesignValues frmFinance::TakeDesignValues(DocumentWindow& design) const {
+    DesignValues taken;
     const QString fileName = design.FileName();
-    QString base = design.Caption();
-    if (!fileName.isEmpty()) {
-        const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-        if (dot < 0) runtime::Raise(runtime::kInvalidProcedureCall);
-        base = fileName.left(dot);
-    }
-    setCaption(Text(11000) + " - " + base);
-    model_.suggestedFileName = (base + ".fin").toStdString();
-    if (!optImport(0).isChecked()) SelectImportOption(0, true);
+    taken.base = design.Caption();
+    // A file name without "." is its own base.
+    if (!fileName.isEmpty()) taken.base = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    taken.years = AnalysisYears(design.numberOfYears());
 
-    // Each value in turn: a member the window lacks ends the import with those taken so far.
-    ApplyYears(design.numberOfYears());
-    finance::SystemDetails& geo = model_.geoSystem;
+    finance::SystemDetails& geo = taken.geo = model_.geoSystem;
     for (int m = 0; m < 2; ++m) {
         const QString& linkType = design.linkType();
         if (linkType == QLatin1String("frmAvgBlock")) {
             // The average block loads window gives one zone.
             const Zone& zone = design.ZoneList(0);
-            geo.eqvFullLoadHours[m] = runtime::CInt(zone.hours(m));
+            geo.eqvFullLoadHours[m] = WholeHours(zone.hours(m));
             geo.installedCapacity[m] = ZonePeak(zone, m);
         } else if (linkType == QLatin1String("frmZoneManage")) {
             const LoadsWindow* loads = design.LoadsHome();
@@ -133,29 +141,40 @@ void frmFinance::TakeDesignValues(DocumentWindow& design) {
         geo.annualAdditionalPower[m] = design.extraKW(2);
     }
 
-    finance::SystemDetails& hybrid = model_.hybridSystem;
+    finance::SystemDetails& hybrid = taken.hybrid = model_.hybridSystem;
     hybrid.installedCapacity[0] = design.condenserCapacity2();
     hybrid.installedCapacity[1] = design.boilerCapacity2();
     if (hybrid.unitEfficiency[1] == 0) hybrid.unitEfficiency[1] = 0.8;
     hybrid.eqvFullLoadHours[0] =
-        hybrid.installedCapacity[0] != 0 ? runtime::CInt(design.coolingTowerHours2()) : 0;
+        hybrid.installedCapacity[0] != 0 ? WholeHours(design.coolingTowerHours2()) : 0;
     hybrid.eqvFullLoadHours[1] = hybrid.installedCapacity[1] != 0 ? geo.eqvFullLoadHours[1] : 0;
     hybrid.annualAdditionalPower[0] = design.extraKW(3) + design.extraKW(5);
 
-    model_.projectName = design.projectName().toStdString();
-    model_.designerName = design.designerName().toStdString();
-    model_.clientName = design.clientName().toStdString();
-    model_.addressLine1 = design.addressLine1().toStdString();
-    model_.addressLine2 = design.addressLine2().toStdString();
-    model_.city = design.city().toStdString();
-    model_.state = design.state().toStdString();
-    model_.zip = design.zip().toStdString();
-    model_.country = design.country().toStdString();
-    model_.phone = design.phone().toStdString();
-    model_.fax = design.fax().toStdString();
-    model_.email = design.email().toStdString();
-    model_.currentDate = DateOf(design.currentDate());
-    model_.projectStartDate = DateOf(design.projectStartDate());
+    taken.project = {design.projectName(),  design.designerName(), design.clientName(),
+                     design.addressLine1(), design.addressLine2(), design.city(),
+                     design.state(),        design.zip(),          design.country(),
+                     design.phone(),        design.fax(),          design.email()};
+    taken.currentDate = DateOf(design.currentDate());
+    taken.projectStartDate = DateOf(design.projectStartDate());
+    return taken;
+}
+
+void frmFinance::ApplyDesignValues(const DesignValues& taken) {
+    setCaption(Text(11000) + " - " + taken.base);
+    model_.suggestedFileName = (taken.base + ".fin").toStdString();
+    if (!optImport(0).isChecked()) SelectImportOption(0, true);
+    model_.numberOfYears = taken.years;
+    model_.geoSystem = taken.geo;
+    model_.hybridSystem = taken.hybrid;
+    std::string* const projectFields[] = {
+        &model_.projectName,  &model_.designerName, &model_.clientName, &model_.addressLine1,
+        &model_.addressLine2, &model_.city,         &model_.state,      &model_.zip,
+        &model_.country,      &model_.phone,        &model_.fax,        &model_.email};
+    for (std::size_t k = 0; k < taken.project.size(); ++k) {
+        *projectFields[k] = taken.project[k].toStdString();
+    }
+    model_.currentDate = taken.currentDate;
+    model_.projectStartDate = taken.projectStartDate;
 }
 
 void frmFinance::RedisplayAfterImport() {

@@ -39,10 +39,9 @@ void frmFinance::txtYears_LostFocus(int) {
 }
 
 // A period taken from elsewhere obeys the years box: whole years, 1 to 999.
-void frmFinance::ApplyYears(double years) {
-    int16_t whole = runtime::CInt(years);
-    if (whole < 1 || whole > 999) whole = 1;
-    model_.numberOfYears = whole;
+int16_t frmFinance::AnalysisYears(double years) {
+    const int16_t whole = runtime::CInt(years);
+    return whole < 1 || whole > 999 ? int16_t{1} : whole;
 }
 
 // --- geothermal system ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -93,10 +94,11 @@ bool frmFinanceImport::Form_Load() {
 
     auto& ok = platform::Control<QPushButton>(*this, u"cmdOK");
     ok.setDefault(true);
-    connect(&ok, &QPushButton::clicked, this, &frmFinanceImport::cmdOK_Click);
-    connect(&platform::Control<QPushButton>(*this, u"cmdCancel"), &QPushButton::clicked, this,
-            &frmFinanceImport::cmdCancel_Click);
-    connect(&list, &QListWidget::itemDoubleClicked, this, &frmFinanceImport::cmdOK_Click);
+    platform::ConnectTrapped(&ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    platform::ConnectTrapped(&platform::Control<QPushButton>(*this, u"cmdCancel"),
+                             &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    platform::ConnectTrapped(&list, &QListWidget::itemDoubleClicked, this,
+                             [this] { cmdOK_Click(); });
     return true;
 }
 

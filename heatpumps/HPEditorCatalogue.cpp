@@ -8,6 +8,17 @@
 
 namespace heatpumps {
 
+namespace {
+
+// A fresh program folder may have no pumps folder yet. When it cannot be made, the write
+// that follows fails and reports why.
+void MakeFolderOf(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+}
+
+}  // namespace
+
 std::optional<CatalogueMessage> ReadPumpListIntoEditor(HPEditorState& editor) {
     auto read = ReadCatalogueFile(PumpListPath(), [](runtime::TextFileReader& reader) {
         return ParsePumpIndex(reader, ManufacturerCountWidth::k32Bit);
@@ -25,6 +36,7 @@ std::optional<CatalogueMessage> ReadPumpListIntoEditor(HPEditorState& editor) {
 std::optional<CatalogueMessage> WritePumpList(const HPEditorState& editor) {
     const std::filesystem::path path = PumpListPath();
     try {
+        MakeFolderOf(path);
         WritePumpIndex(path, editor.mfgCount, editor.mfgList);
     } catch (const runtime::RunTimeError& error) {
         return FileErrorMessage(error, path);
@@ -40,6 +52,7 @@ std::optional<CatalogueMessage> WritePumpSeriesFile(HPEditorState& editor,
         const PumpList& entry = SlotOf(editor.mfgList, editor.currentMfgIndex);
         const auto count =
             runtime::ToInt16(static_cast<int64_t>(editor.PumpNamesList.items.size()));
+        MakeFolderOf(path);
         WritePumpSeries(path, entry.mfgInfo, entry.seriesInfo(editor.currentSeriesIndex),
                         editor.editorPumps, count);
     } catch (const runtime::RunTimeError& error) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/ClipboardText.h"
 #include "runtime/Val.h"
 
 namespace modLoads {
@@ -25,19 +26,10 @@ std::array<double, 2> Cells(std::string_view row) {
 }  // namespace
 
 std::optional<ResidentialLoads> ParseResidentialLoads(std::string_view clipboard) {
-    if (clipboard.find('\r') == std::string_view::npos) return std::nullopt;
-    // Only rows closed by a carriage return count; the character after it is skipped.
-    std::vector<std::string_view> rows;
-    std::size_t start = 0;
-    while (rows.size() < kRowsRead) {
-        const std::size_t end = clipboard.find('\r', start);
-        if (end == std::string_view::npos) break;
-        rows.push_back(clipboard.substr(start, end - start));
-        start = end + 2;
-        if (start > clipboard.size()) break;
-    }
+    const std::vector<std::string_view> rows = runtime::ClipboardRows(clipboard, kRowsRead);
+    if (rows.empty()) return std::nullopt;
     ResidentialLoads loads;
-    if (!rows.empty()) loads.maximumLoad = Cells(rows[0]);
+    loads.maximumLoad = Cells(rows[0]);
     if (rows.size() > 1) loads.runningTime = Cells(rows[1]);
     return loads;
 }

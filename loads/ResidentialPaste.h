@@ -1,10 +1,9 @@
 // The residential loads a spreadsheet puts on the clipboard: two rows by two columns, the
 // maximum cooling and heating loads (kBtu/h) over the cooling and heating running times
-// (percent of the year). Rows end in a carriage return and one more character, cells are
-// separated by tabs.
+// (percent of the year). Rows end in CR LF, LF or CR; cells are separated by tabs.
 //
-// Engine code. A text without a carriage return holds nothing; cells that are missing or do
-// not begin with a number read as 0.
+// Engine code. A text without a line end holds nothing; cells that are missing or do not
+// begin with a number read as 0.
 #pragma once
 
 #include <array>

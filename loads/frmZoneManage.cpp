@@ -14,6 +14,7 @@
 #include "loads/PanelControls.h"
 #include "loads/modLoads.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Format.h"
 
@@ -62,16 +63,18 @@ void frmZoneManage::connectButtons() {
         {"LORenumberCommand", &modLoads::RenumberZones},
         {"LOClearCommand", &modLoads::ClearZonesAfterPrompt},
     };
-    for (const auto& [name, command] : listCommands) {
-        connect(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
-                &QPushButton::clicked, this,
-                [this, command] { handle([this, command] { command(*this); }); });
+    for (const auto& entry : listCommands) {
+        const auto command = entry.second;
+        platform::ConnectTrapped(
+            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
+            &QPushButton::clicked, this, [this, command] { command(*this); });
     }
-    connect(&static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
-            &QPushButton::clicked, this, [this] { handle([this] { LOSummaryCommand_Click(); }); });
-    connect(&static_cast<QPushButton&>(control(QStringLiteral("LOReturnFromSummaryCommand"))),
-            &QPushButton::clicked, this,
-            [this] { handle([this] { LOReturnFromSummaryCommand_Click(); }); });
+    platform::ConnectTrapped(
+        &static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
+        &QPushButton::clicked, this, [this] { LOSummaryCommand_Click(); });
+    platform::ConnectTrapped(
+        &static_cast<QPushButton&>(control(QStringLiteral("LOReturnFromSummaryCommand"))),
+        &QPushButton::clicked, this, [this] { LOReturnFromSummaryCommand_Click(); });
 }
 
 void frmZoneManage::Form_Load() {

@@ -19,6 +19,7 @@
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -52,14 +53,14 @@ void SetComboText(QComboBox& list, const QString& text) {
 
 void frmZoneManage::connectHeatPumpPage() {
     // A user's choice in a list; lists filled by code run nothing.
-    connect(&combo("HPManufacturerCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { HPManufacturerCombo_Click(); }); });
-    connect(&combo("HPSeriesCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { HPSeriesCombo_Click(); }); });
+    platform::ConnectTrapped(&combo("HPManufacturerCombo"), &QComboBox::activated, this,
+                             [this] { HPManufacturerCombo_Click(); });
+    platform::ConnectTrapped(&combo("HPSeriesCombo"), &QComboBox::activated, this,
+                             [this] { HPSeriesCombo_Click(); });
     for (int index = 0; index < 4; ++index) {
         QLineEdit& edit = box("HPLoadInletText", index);
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this, index] { handle([this, index] { HPLoadInletText_Change(index); }); });
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
+                                 [this, index] { HPLoadInletText_Change(index); });
         onLeave(edit, [this, index] { HPLoadInletText_Leave(index); });
     }
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "loads/frmZoneManage.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -25,8 +26,8 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 void frmZoneManage::connectDesignConditions() {
     for (int mode = 0; mode <= 1; ++mode) {
         QLineEdit& temperature = box("LOInletTempText", mode);
-        connect(&temperature, &QLineEdit::textChanged, this,
-                [this, mode] { handle([this, mode] { LOInletTempText_Change(mode); }); });
+        platform::ConnectTrapped(&temperature, &QLineEdit::textChanged, this,
+                                 [this, mode] { LOInletTempText_Change(mode); });
         onLeave(temperature, [this, mode] { LOInletTempText_Leave(mode, false); });
         onKeyPress(temperature, [this, mode](int key, Qt::KeyboardModifiers) {
             if (!IsEnter(key)) return false;
@@ -35,8 +36,8 @@ void frmZoneManage::connectDesignConditions() {
         });
     }
     QLineEdit& flow = box("FLFlowRateText");
-    connect(&flow, &QLineEdit::textChanged, this,
-            [this] { handle([this] { FLFlowRateText_Change(); }); });
+    platform::ConnectTrapped(&flow, &QLineEdit::textChanged, this,
+                             [this] { FLFlowRateText_Change(); });
     onLeave(flow, [this] { FLFlowRateText_Leave(false); });
     onKeyPress(flow, [this](int key, Qt::KeyboardModifiers) {
         if (!IsEnter(key)) return false;

@@ -12,6 +12,7 @@
 #include "loads/ResidentialPaste.h"
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 
 namespace {
@@ -37,14 +38,15 @@ void frmZoneManage::connectFileCommands() {
         {"LOPrintCommand", &frmZoneManage::LOPrintCommand_Click},
         {"cmdImport(0)", &frmZoneManage::PasteResidentialLoads},
     };
-    for (const auto& [name, command] : commands) {
-        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(name)));
-        connect(&button, &QAbstractButton::clicked, this,
-                [this, command] { handle([this, command] { (this->*command)(); }); });
+    for (const auto& entry : commands) {
+        const auto command = entry.second;
+        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(entry.first)));
+        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this,
+                                 [this, command] { (this->*command)(); });
     }
     // The box only shows the working file: typing into it puts the name back at once.
     QLineEdit& working = box("LOWorkingZoneText");
-    connect(&working, &QLineEdit::textEdited, this, [this, &working] {
+    platform::ConnectTrapped(&working, &QLineEdit::textEdited, this, [this, &working] {
         writeBox(working, QString::fromStdString(panel().zones.workingFile.workingZoneFile));
     });
 }

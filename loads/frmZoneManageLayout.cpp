@@ -36,16 +36,20 @@ constexpr int kLinkLights = 8;
 class LayoutTable {
 public:
     void add(std::string name, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0) {
+             double height, const char* container = nullptr, unsigned flags = 0,
+             const char* designCaption = nullptr) {
         names_.push_back(std::move(name));
         platform::ControlSpec row{names_.back().c_str(), kind, left, top, width, height};
         row.container = container;
         row.flags = flags;
+        row.designCaption = designCaption;
         rows_.push_back(row);
     }
     void add(const char* name, int index, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0) {
-        add(modLoads::Element(name, index), kind, left, top, width, height, container, flags);
+             double height, const char* container = nullptr, unsigned flags = 0,
+             const char* designCaption = nullptr) {
+        add(modLoads::Element(name, index), kind, left, top, width, height, container, flags,
+            designCaption);
     }
     std::span<const platform::ControlSpec> rows() const { return rows_; }
 
@@ -236,22 +240,25 @@ void AddDetails(LayoutTable& t) {
 void AddSummaryPage(LayoutTable& t) {
     t.add(kSummary, kFrame, 60, 480, 6660, 5280, kLoadsPage, kHidden);
     // Column headings over the fixed-width rows: position, pump, units, the four periods,
-    // capacity, power, COP/EER and part-load factor.
+    // capacity, power, COP/EER and part-load factor. The period headings never change; the
+    // others are captioned from the resource texts.
     const struct {
         int label;
         double left;
         double width;
-    } headings[] = {{0, 60, 500},    {14, 60, 300},   {1, 420, 900},  {2, 1620, 2400},
-                    {3, 1500, 540},  {4, 2040, 540},  {5, 2580, 540}, {6, 3120, 540},
-                    {7, 3660, 660},  {8, 3660, 660},  {9, 4320, 540}, {10, 4320, 540},
-                    {11, 4860, 420}, {12, 5220, 420}, {13, 5640, 420}};
+        const char* caption;
+    } headings[] = {{0, 60, 500, nullptr},    {14, 60, 300, nullptr},   {1, 420, 900, nullptr},
+                    {2, 1620, 2400, nullptr}, {3, 1500, 540, "8-12"},   {4, 2040, 540, "12-4"},
+                    {5, 2580, 540, "4-8"},    {6, 3120, 540, "8-8"},    {7, 3660, 660, nullptr},
+                    {8, 3660, 660, nullptr},  {9, 4320, 540, nullptr},  {10, 4320, 540, nullptr},
+                    {11, 4860, 420, nullptr}, {12, 5220, 420, nullptr}, {13, 5640, 420, nullptr}};
     for (const auto& heading : headings) {
         const double top = heading.label == 0 || heading.label == 1 || heading.label == 2 ||
                                    heading.label == 7 || heading.label == 9 || heading.label == 11
                                ? 180
                                : 420;
         t.add("LOSummaryLabel", heading.label, kLabel, heading.left, top, heading.width, 225,
-              kSummary);
+              kSummary, 0, heading.caption);
     }
     t.add("LOZoneSummaryList", 0, ControlKind::List, 60, 660, 6540, 1500, kSummary);
     t.add("LOZoneSummaryList", 1, ControlKind::List, 60, 2220, 6540, 1500, kSummary);

@@ -14,6 +14,7 @@
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
+#include "platform/TrappedConnection.h"
 #include "reports/modLoadsReports.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -44,11 +45,10 @@ std::optional<double> WholeHours(double value) {
 
 void frmZoneManage::connectLoadsPanel() {
     const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this, handler = std::move(handler)] { handle(handler); });
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
     };
-    connect(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged, this,
-            [this] { handle([this] { LOZoneList_Click(); }); });
+    platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
+                             this, [this] { LOZoneList_Click(); });
     onChange(box("LOZoneReferenceText"), [this] {
         Zone* zone = selectedZone();
         if (settingUnits() || zone == nullptr) return;
@@ -72,13 +72,13 @@ void frmZoneManage::connectLoadsPanel() {
     onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
     onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
     for (int index = 0; index <= 1; ++index) {
-        connect(&static_cast<QPushButton&>(control("LOEqvHoursCommand", index)),
-                &QPushButton::clicked, this,
-                [this, index] { handle([this, index] { LOEqvHoursCommand_Click(index); }); });
+        platform::ConnectTrapped(&static_cast<QPushButton&>(control("LOEqvHoursCommand", index)),
+                                 &QPushButton::clicked, this,
+                                 [this, index] { LOEqvHoursCommand_Click(index); });
     }
-    connect(&static_cast<QPushButton&>(control(QStringLiteral("LOHelpRunTimeButton"))),
-            &QPushButton::clicked, this,
-            [this] { handle([this] { LOHelpRunTimeButton_Click(); }); });
+    platform::ConnectTrapped(
+        &static_cast<QPushButton&>(control(QStringLiteral("LOHelpRunTimeButton"))),
+        &QPushButton::clicked, this, [this] { LOHelpRunTimeButton_Click(); });
 }
 
 void frmZoneManage::ShowSelectedZone(int16_t index) { modLoads::ShowZone(index, *this); }

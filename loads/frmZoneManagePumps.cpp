@@ -22,6 +22,7 @@
 #include "loads/ZoneManagerRating.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Dialogs.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/Val.h"
 
@@ -60,14 +61,14 @@ void frmZoneManage::connectPumpSelection() {
         {"LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click},
     };
     for (const auto& [name, command] : commands) {
-        connect(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
-                &QPushButton::clicked, this,
-                [this, command] { handle([this, command] { (this->*command)(); }); });
+        platform::ConnectTrapped(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
+                                 &QPushButton::clicked, this,
+                                 [this, command] { (this->*command)(); });
     }
-    connect(&combo("LOMfgCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { LOMfgCombo_Click(); }); });
-    connect(&combo("LOSeriesCombo"), &QComboBox::activated, this,
-            [this] { handle([this] { LOSeriesCombo_Click(); }); });
+    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
+                             [this] { LOMfgCombo_Click(); });
+    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
+                             [this] { LOSeriesCombo_Click(); });
 }
 
 void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) {

@@ -11,6 +11,7 @@
 
 #include "app/modResource.h"
 #include "loads/frmZoneManage.h"
+#include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
 #include "runtime/Val.h"
@@ -58,8 +59,7 @@ bool WaterToAir(const MiniPump& pump) { return pump.pumpType() == 0; }
 
 void frmZoneManage::connectSpecifications() {
     const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        connect(&edit, &QLineEdit::textChanged, this,
-                [this, handler = std::move(handler)] { handle(handler); });
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
     };
     for (int mode = 0; mode <= 1; ++mode) {
         for (const SpecificationBox& row : kSpecificationBoxes) {
@@ -81,8 +81,8 @@ void frmZoneManage::connectSpecifications() {
                 [this, index] { LOInletLoadsFlowText_Leave(index); });
     }
     // Code that changes the box's value runs its Click step too, as a click does.
-    connect(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
-            &QCheckBox::toggled, this, [this] { handle([this] { LOCustomPumpCheck_Click(); }); });
+    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
+                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
 }
 
 void frmZoneManage::specificationChange(const char* name, int mode) {

@@ -167,6 +167,39 @@ TEST(ConductivityDefaultsFile, KeepsTheInputsOfTheLastSavedProject) {
     EXPECT_EQ(fresh.importFileName, "");
 }
 
+TEST(ConductivityDefaultsFile, AFileCutShortGivesTheValuesBeforeItsEnd) {
+    const auto path = Folder() / "whole.ini";
+    WriteDefaultsFile(path, SampleProject());
+    const ConductivityProject before = NewProject();
+    const struct {
+        std::size_t lines;
+        double groundTemperature;
+        std::array<double, 2> threshold7;  // lines 31 and 32
+        std::array<double, 3> fitFlowRates;
+    } cases[] = {
+        {2, before.inputs.groundTemperature, before.inputs.qualityThresholds[7],
+         before.inputs.fitFlowRates},
+        {20, 53.5, before.inputs.qualityThresholds[7], before.inputs.fitFlowRates},
+        {45, 53.5, {3, 4}, {4, 8, 12.5}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = Lines(path);
+        lines.resize(c.lines);
+        std::ostringstream text;
+        for (const std::string& line : lines) text << line << "\n";
+        ConductivityProject project = NewProject();
+        try {
+            ReadDefaultsFile(WriteFixture("short.ini", text.str()), project);
+            ADD_FAILURE() << "no error after " << c.lines << " lines";
+        } catch (const runtime::RunTimeError& error) {
+            EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);
+        }
+        EXPECT_DOUBLE_EQ(project.inputs.groundTemperature, c.groundTemperature) << c.lines;
+        EXPECT_EQ(project.inputs.qualityThresholds[7], c.threshold7) << c.lines;
+        EXPECT_EQ(project.inputs.fitFlowRates, c.fitFlowRates) << c.lines;
+    }
+}
+
 TEST(ConductivityProject, PipesFitWithMoreThanTheNeededDiameter) {
     EXPECT_NEAR(RequiredBoreDiameter(3, 0), 3.8, 1e-12);
     EXPECT_NEAR(RequiredBoreDiameter(0, 1), 2.1 * std::sqrt(2.0), 1e-12);

@@ -170,18 +170,87 @@ TEST_F(ConductivityWindowTest, IntervalsBeyondTheLogOrBackwardsAreReported) {
 
 TEST_F(ConductivityWindowTest, AFailedImportKeepsTheRecordsAndSaysWhy) {
     importAndCalculate();
-    {
-        std::ofstream broken(dataFolder() / "broken.csv");
-        broken << "header\nheader\n0,not a date,1,1,1,1,\n";
+    const struct {
+        const char* file;
+        const char* body;
+        const char* message;
+    } cases[] = {
+        {"broken.csv", "header\nheader\n0,not a date,1,1,1,1,\n", "Type mismatch"},
+        // The unit's stop line on the first or on the second data line leaves no record.
+        {"stopped first.csv", "h\nh\n11,3/4/2024 9:00,0,1,1,1,\n", "No usable records"},
+        {"stopped second.csv", "h\nh\n0,3/4/2024 9:00,240,25,60,56,\n11,3/4/2024 10:00,0,1,1,1,\n",
+         "No usable records"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dataFolder() / c.file) << c.body;
+        dialogs.messages.clear();
+        importLog(c.file);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.file;
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(window().testLog().recordCount, 47) << c.file;
+        EXPECT_EQ(shown("txtImportFileName"), "site log.csv") << c.file;
     }
-    importLog("broken.csv");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Type mismatch");
-    EXPECT_EQ(window().testLog().recordCount, 47);
-    EXPECT_EQ(shown("txtImportFileName"), "site log.csv");
-    // Cancelling the dialog changes nothing and says nothing.
+    // Cancel in the dialog says so and changes nothing.
+    dialogs.messages.clear();
     clickControl(QStringLiteral("TCImportCommand"));
-    EXPECT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Cancel was selected.");
+    EXPECT_EQ(window().testLog().recordCount, 47);
+}
+
+TEST_F(ConductivityWindowTest, AReopenedProjectReadsTheSameTestFileWhereverItLies) {
+    // A shorter log of the same name in the data folder must not be taken for the chosen one.
+    {
+        std::ifstream whole(std::filesystem::path(KORVANE_TEST_DATA_DIR) / "tc-pressure-48h.csv");
+        std::ofstream decoy(dataFolder() / "site log.csv");
+        std::string line;
+        for (int k = 0; k < 12 && std::getline(whole, line); ++k) decoy << line << "\n";
+    }
+    const std::filesystem::path inside = dataFolder() / "site 7" / "site log.csv";
+    const std::filesystem::path outside = platform::ProgramFolder() / "elsewhere" / "site log.csv";
+    const struct {
+        std::filesystem::path log;
+        std::string stored;
+    } cases[] = {
+        {inside, "site 7\\site log.csv"}, {outside, ""},  // its full path
+    };
+    open();
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(c.log.parent_path());
+        std::filesystem::copy_file(
+            std::filesystem::path(KORVANE_TEST_DATA_DIR) / "tc-pressure-48h.csv", c.log,
+            std::filesystem::copy_options::overwrite_existing);
+        dialogs.fileAnswers.push_back(QString::fromStdString(c.log.string()));
+        clickControl(QStringLiteral("TCImportCommand"));
+        const std::string stored =
+            c.stored.empty() ? platform::PathText(platform::CanonicalPath(c.log)) : c.stored;
+        EXPECT_EQ(window().project().importFileName, stored);
+        const std::filesystem::path project = projectFolder() / "reopened.vtc";
+        dialogs.fileAnswers.push_back(QString::fromStdString(project.string()));
+        clickControl(QStringLiteral("TCSaveCommand"));
+        dialogs.fileAnswers.push_back(QString::fromStdString(project.string()));
+        clickControl(QStringLiteral("TCOpenCommand"));
+        EXPECT_TRUE(dialogs.messages.empty()) << stored;
+        EXPECT_EQ(window().testLog().recordCount, 47) << stored;
+    }
+    std::filesystem::remove_all(inside.parent_path());
+    std::filesystem::remove_all(outside.parent_path());
+}
+
+TEST_F(ConductivityWindowTest, TheTimeViewIsChosenBeforeAndAfterAnImport) {
+    open();
+    EXPECT_TRUE(check(0).isChecked());
+    importLog();
+    check(2).setChecked(true);
+    check(1).setChecked(true);
+    importLog();
+    EXPECT_TRUE(check(0).isChecked());
+    EXPECT_FALSE(check(1).isChecked() || check(2).isChecked() || check(3).isChecked());
+    // Another box beside it keeps the axis of the line still drawn.
+    check(2).setChecked(true);
+    EXPECT_TRUE(window().chart().SeriesShown(1));
+    EXPECT_TRUE(window().chart().axisY().isVisible());
+    EXPECT_TRUE(window().chart().axisX().isVisible());
 }
 
 TEST_F(ConductivityWindowTest, OtherTakesItsCoefficientsFromTheFitPoints) {

@@ -51,8 +51,13 @@ TEST(TCChartData, FittedLinesFollowTheSlopeAndIntercept) {
     const TestLog log = ground.Log(48);
     TCChartData chart = BuildTCChartData(log, 51, false);
     AddFittedLines(chart, log, ground.Slope(), 12, 51, false);
-    // The time view's line is evaluated at the row number.
-    EXPECT_NEAR(*chart.At(7, kFittedColumn), ground.Rise(7), 1e-9);
+    // Row i stands for hour i - 2: the time view's line lies on the measured rise there, and
+    // has no value at hour 0.
+    EXPECT_FALSE(chart.At(2, kFittedColumn).has_value());
+    for (const int hour : {1, 13, 47}) {
+        EXPECT_NEAR(*chart.At(hour + 2, kFittedColumn), ground.Rise(hour), 1e-9) << hour;
+        EXPECT_NEAR(*chart.At(hour + 2, kFittedColumn), *chart.At(hour + 2, kRiseColumn), 1e-9);
+    }
     for (int row = 2; row <= chart.pointCount; ++row) {
         if (chart.At(row, kLnRiseColumn)) {
             EXPECT_NEAR(*chart.At(row, kLnFittedColumn), *chart.At(row, kLnRiseColumn), 1e-9);

@@ -279,31 +279,31 @@ TEST_F(FinanceSetupTest, CountsRoundHalfToEven) {
     EXPECT_EQ(model.taxData.acceleratedDepreciationSchedule, 5);
 }
 
-TEST_F(FinanceSetupTest, CO2LinesMustBeNumbers) {
+TEST_F(FinanceSetupTest, AnyOtherFailureKeepsTheValuesBeforeItAndWarns) {
     InitializeFinanceModel(model);
     std::vector<std::string> lines = FixtureLines();
-    lines[422] = "thirty";  // the CO2 cost
+    lines.back() = "1E9";  // the depreciation schedule: beyond a 16-bit whole number
     const DefaultsReadStatus status =
-        ReadFinanceDefaults(model, WriteDefaults("co2-not-a-number.ini", lines));
-
-    // A type mismatch ends the reading quietly; the values before it stay.
+        ReadFinanceDefaults(model, WriteDefaults("overflow.ini", lines));
     EXPECT_EQ(status.outcome, Outcome::kStopped);
-    EXPECT_EQ(status.errorNumber, runtime::kTypeMismatch);
-    EXPECT_FALSE(status.ShowsWarning());
+    EXPECT_TRUE(status.ShowsWarning());
+    EXPECT_EQ(status.Message(), "Overflow - 6");
     EXPECT_EQ(model.discountRate, 5.5);
-    EXPECT_EQ(model.systemTypeCosts[3].installationCost[7], 4.7);
-    EXPECT_EQ(model.emissionsData.cost, 20);
-    EXPECT_EQ(model.floorSpace, 10000);
+    EXPECT_EQ(model.floorSpace, 12000);  // read before the failing line
 }
 
-TEST_F(FinanceSetupTest, OtherLinesReadTheirLeadingNumber) {
+TEST_F(FinanceSetupTest, LinesReadTheirLeadingNumber) {
     InitializeFinanceModel(model);
     std::vector<std::string> lines = FixtureLines();
-    lines[425] = "  12500 ft2";  // floor space: the leading number
-    lines[426] = "n/a";          // construction cost: no number reads 0
+    lines[422] = "thirty";       // CO2 cost: no number reads 0
+    lines[424] = "0.45 lb/kWh";  // CO2 rate: the leading number
+    lines[425] = "  12500 ft2";  // floor space
+    lines[426] = "n/a";          // construction cost
     lines[7] = "";               // an empty source name stays empty
     EXPECT_EQ(ReadFinanceDefaults(model, WriteDefaults("lenient.ini", lines)).outcome,
               Outcome::kRead);
+    EXPECT_EQ(model.emissionsData.cost, 0);
+    EXPECT_EQ(model.emissionsData.rate, 0.45);
     EXPECT_EQ(model.floorSpace, 12500);
     EXPECT_EQ(model.constructionCost, 0);
     EXPECT_EQ(model.utility[0].name, "");

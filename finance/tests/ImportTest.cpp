@@ -149,34 +149,67 @@ TEST_F(ImportTest, AnUnlinkedSurfaceWaterDesign) {
     EXPECT_EQ(geo().unitEfficiency[0], 4.2);
 }
 
-TEST_F(ImportTest, AMemberTheWindowLacksEndsTheImportQuietly) {
+TEST_F(ImportTest, AMemberTheWindowLacksEndsTheImportQuietlyWithNothingTaken) {
     design.missing = {"seasonalCOP"};
     design.fileName = QStringLiteral("school.zav");
     design.years = 30;
     control<QPushButton>("FISaveCommand").setEnabled(false);
     finance().ImportDesign(design);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(finance().Caption(), "Finance Module - school");
-    EXPECT_EQ(model().numberOfYears, 30);         // taken before
-    EXPECT_EQ(geo().unitEfficiency[0], 0);        // not taken
-    EXPECT_EQ(geo().circulationPumpPower[0], 0);  // nor anything after it
-    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 20 years");
-    EXPECT_FALSE(saveEnabled());  // no recalculation
-
-    // A block without any positive load has no hours: the import ends there too.
-    design.missing.clear();
-    design.addZone(0, {0, 0, 0, 0}, 100);
-    linkToZoneManager();
-    finance().ImportDesign(design);
-    EXPECT_EQ(geo().unitEfficiency[0], 0);
-    EXPECT_FALSE(saveEnabled());
-}
-
-TEST_F(ImportTest, ADesignFileNameWithoutAnExtensionEndsTheImport) {
-    design.fileName = QStringLiteral("plant");
-    finance().ImportDesign(design);
     EXPECT_EQ(finance().Caption(), "Finance Module");
     EXPECT_EQ(model().numberOfYears, 20);
+    EXPECT_EQ(model().suggestedFileName, "");
+    EXPECT_EQ(geo().circulationPumpPower[0], 0);
+    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 20 years");
+    EXPECT_FALSE(saveEnabled());  // no recalculation
+}
+
+TEST_F(ImportTest, EmptyOrOutsizedDesignsImportWholeAndTheWindowAgrees) {
+    struct Case {
+        const char* what;
+        const char* fileName;
+        std::vector<std::pair<std::array<double, 4>, double>> zones;  // cooling gains, hours
+        int16_t hours;
+        double capacity;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no zones in the zone manager", "plant.zav", {}, 0, 0, "Finance Module - plant"},
+        {"no positive load", "plant.zav", {{{0, -1, 0, 0}, 100}}, 0, 0, "Finance Module - plant"},
+        // 2 x 10 kBtu/h x 30000 h over a block peak of 10 kBtu/h: 60000 h, held at the limit
+        {"hours beyond 16 bits",
+         "plant.zav",
+         {{{10, 0, 0, 0}, 30000}, {{0, 10, 0, 0}, 30000}},
+         32767,
+         10,
+         "Finance Module - plant"},
+        {"a file name without a dot",
+         "plant",
+         {{{4, 0, 0, 0}, 100}},
+         100,
+         4,
+         "Finance Module - plant"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        design.zones.clear();
+        for (const auto& zone : c.zones) design.addZone(0, zone.first, zone.second);
+        linkToZoneManager();
+        design.fileName = QString::fromLatin1(c.fileName);
+        design.years = 30;
+        control<QPushButton>("FISaveCommand").setEnabled(false);
+        finance().ImportDesign(design);
+        EXPECT_EQ(geo().eqvFullLoadHours[0], c.hours);
+        EXPECT_EQ(geo().installedCapacity[0], c.capacity);
+        EXPECT_EQ(geo().unitEfficiency[0], 4.2);  // the values after the block are taken too
+        EXPECT_EQ(finance().Caption(), c.caption);
+        EXPECT_EQ(model().suggestedFileName, "plant.fin");
+        // The model, the years box and the heading agree.
+        EXPECT_EQ(model().numberOfYears, 30);
+        EXPECT_EQ(box("txtYears").text(), "30.0");
+        EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 30 years");
+        EXPECT_TRUE(saveEnabled());
+    }
 }
 
 // --- the chooser ------------------------------------------------------------------------------
@@ -212,7 +245,8 @@ TEST_F(ImportTest, TheChooserListsTheOpenDesignsAndOffersTheLastOne) {
     clickControl("btnFinanceImport");
     EXPECT_EQ(listed, (QStringList{"Borehole Design Project #2", "Borehole Design Project #5",
                                    "Surface Water Design Project #1"}));
-    EXPECT_EQ(finance().Caption(), "Finance Module - Surface Water Design Project #1");
+    // The choice was handed over and the pair reset; what the import takes from the window
+    // is the business of the tests above.
     EXPECT_EQ(registry().financeDesignerIndex(0), -1);
     EXPECT_EQ(registry().financeDesignerIndex(1), -1);
 
@@ -223,7 +257,8 @@ TEST_F(ImportTest, TheChooserListsTheOpenDesignsAndOffersTheLastOne) {
         emit list->itemDoubleClicked(list->item(0));
     });
     clickControl("btnFinanceImport");
-    EXPECT_EQ(finance().Caption(), "Finance Module - Borehole Design Project #2");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(registry().financeDesignerIndex(0), -1);
 }
 
 TEST_F(ImportTest, CancelInTheChooserGoesBackToManualAndRecalculates) {

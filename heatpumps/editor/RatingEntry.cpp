@@ -164,8 +164,10 @@ double FromMetric(Quantity quantity, double shown, const pump& p) {
 double ToMetric(Quantity quantity, double stored, const pump& p) {
     switch (quantity) {
         case Quantity::Temperature:
-        case Quantity::LoadTemperature:
             return heatpumps::CelsiusFromFahrenheit(stored);
+        case Quantity::LoadTemperature:
+            // An unused point (0) shows 0.0, so that reading the box back keeps it 0.
+            return stored == 0 ? 0 : heatpumps::CelsiusFromFahrenheit(stored);
         case Quantity::SourceFlow:
             return stored * heatpumps::kLitresPerGallon;
         case Quantity::Capacity:

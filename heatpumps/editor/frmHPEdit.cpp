@@ -16,6 +16,7 @@
 #include "app/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
 
 namespace {
@@ -332,8 +333,8 @@ void frmHPEdit::showMessages(const std::vector<heatpumps::CatalogueMessage>& mes
 
 void frmHPEdit::connectHandlers() {
     auto onClick = [this](const char* name, void (frmHPEdit::*step)()) {
-        connect(&control<QPushButton>(QString::fromUtf8(name)), &QPushButton::clicked, this,
-                [this, step] { handle([this, step] { (this->*step)(); }); });
+        platform::ConnectTrapped(&control<QPushButton>(QString::fromUtf8(name)),
+                                 &QPushButton::clicked, this, [this, step] { (this->*step)(); });
     };
     onClick("ExitCommand", &frmHPEdit::ExitCommand_Click);
     onClick("NewCommand", &frmHPEdit::NewCommand_Click);
@@ -346,50 +347,51 @@ void frmHPEdit::connectHandlers() {
     onClick("ProceedCommand", &frmHPEdit::ProceedCommand_Click);
     onClick("CancelCommand", &frmHPEdit::CancelCommand_Click);
     onClick("TestCommand", &frmHPEdit::TestCommand_Click);
-    connect(&control<QPushButton>(QStringLiteral("SaveCommand")), &QPushButton::clicked, this,
-            [this] { handle([this] { SaveCommand_Click(); }); });
+    platform::ConnectTrapped(&control<QPushButton>(QStringLiteral("SaveCommand")),
+                             &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
     for (int i = 0; i <= 1; ++i) {
         const auto index = static_cast<int16_t>(i);
-        connect(&control<QPushButton>(QStringLiteral("CalculateCoefficientsCommand"), i),
-                &QPushButton::clicked, this, [this, index] {
-                    handle([this, index] { CalculateCoefficientsCommand_Click(index); });
-                });
-        connect(&control<QPushButton>(QStringLiteral("CoefficientsCalculateCommand"), i),
-                &QPushButton::clicked, this, [this, index] {
-                    handle([this, index] { CoefficientsCalculateCommand_Click(index); });
-                });
+        platform::ConnectTrapped(
+            &control<QPushButton>(QStringLiteral("CalculateCoefficientsCommand"), i),
+            &QPushButton::clicked, this,
+            [this, index] { CalculateCoefficientsCommand_Click(index); });
+        platform::ConnectTrapped(
+            &control<QPushButton>(QStringLiteral("CoefficientsCalculateCommand"), i),
+            &QPushButton::clicked, this,
+            [this, index] { CoefficientsCalculateCommand_Click(index); });
         // Only a change of the choice runs the type step, and only the user's.
-        connect(&control<QRadioButton>(QStringLiteral("PumpTypeOption"), i), &QRadioButton::toggled,
-                this, [this](bool chosen) {
-                    if (chosen && !fillingControls_) handle([this] { PumpTypeOption_Click(); });
-                });
+        platform::ConnectTrapped(&control<QRadioButton>(QStringLiteral("PumpTypeOption"), i),
+                                 &QRadioButton::toggled, this, [this](bool chosen) {
+                                     if (chosen && !fillingControls_) PumpTypeOption_Click();
+                                 });
     }
     for (int k = 0; k <= 7; ++k) {
-        connect(&control<QPushButton>(QStringLiteral("cmdZeroZap"), k), &QPushButton::clicked, this,
-                [this, k] { handle([this, k] { cmdZeroZap_Click(k); }); });
+        platform::ConnectTrapped(&control<QPushButton>(QStringLiteral("cmdZeroZap"), k),
+                                 &QPushButton::clicked, this, [this, k] { cmdZeroZap_Click(k); });
     }
     auto onChoice = [this](const char* name, void (frmHPEdit::*step)()) {
-        connect(&control<QComboBox>(QString::fromUtf8(name)), &QComboBox::activated, this,
-                [this, step] { handle([this, step] { (this->*step)(); }); });
+        platform::ConnectTrapped(&control<QComboBox>(QString::fromUtf8(name)),
+                                 &QComboBox::activated, this, [this, step] { (this->*step)(); });
     };
     onChoice("MfgCombo", &frmHPEdit::MfgCombo_Click);
     onChoice("SeriesCombo", &frmHPEdit::SeriesCombo_Click);
     onChoice("SelectMfgCombo", &frmHPEdit::SelectMfgCombo_Click);
-    connect(&control<QListWidget>(QStringLiteral("PumpNamesList")), &QListWidget::currentRowChanged,
-            this, [this](int row) { handle([this, row] { PumpNamesList_Click(row); }); });
-    connect(&control<QLineEdit>(QStringLiteral("PumpModelText")), &QLineEdit::textChanged, this,
-            [this] { handle([this] { PumpModelText_Change(); }); });
+    platform::ConnectTrapped(&control<QListWidget>(QStringLiteral("PumpNamesList")),
+                             &QListWidget::currentRowChanged, this,
+                             [this](int row) { PumpNamesList_Click(row); });
+    platform::ConnectTrapped(&control<QLineEdit>(QStringLiteral("PumpModelText")),
+                             &QLineEdit::textChanged, this, [this] { PumpModelText_Change(); });
     for (int i = 0; i <= 1; ++i) {
         control<QLineEdit>(QStringLiteral("SeriesInfoText"), i).installEventFilter(this);
     }
     // A click on the row already selected shows its pump again, with fresh Test inputs.
-    connect(&control<QListWidget>(QStringLiteral("PumpNamesList")), &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) {
-                auto& list = control<QListWidget>(QStringLiteral("PumpNamesList"));
-                if (list.row(item) == state_.PumpNamesList.ListIndex) {
-                    handle([this, row = list.row(item)] { PumpNamesList_Click(row); });
-                }
-            });
+    platform::ConnectTrapped(&control<QListWidget>(QStringLiteral("PumpNamesList")),
+                             &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+                                 auto& list = control<QListWidget>(QStringLiteral("PumpNamesList"));
+                                 const int row = list.row(item);
+                                 if (row == state_.PumpNamesList.ListIndex)
+                                     PumpNamesList_Click(row);
+                             });
     for (const char* name : {"MfgCombo", "SeriesCombo", "SelectMfgCombo"}) {
         control<QComboBox>(QString::fromUtf8(name)).lineEdit()->installEventFilter(this);
     }

@@ -105,9 +105,12 @@ private:
     void ProceedCommand_Click();
     void CancelCommand_Click();
     void SeriesInfoText_LostFocus();
-    void AddManufacturerAndSeries(const hpeditor::SeriesEntry& entry);
-    void AddSeriesToManufacturer(const hpeditor::SeriesEntry& entry);
-    void UpdateSeriesInfo(const hpeditor::SeriesEntry& entry);
+    // Each applies an accepted entry and writes or reads its series file; false when the
+    // series file could not be written (the message was shown).
+    bool AddManufacturerAndSeries(const hpeditor::SeriesEntry& entry);
+    bool AddSeriesToManufacturer(const hpeditor::SeriesEntry& entry);
+    bool UpdateSeriesInfo(const hpeditor::SeriesEntry& entry);
+    bool writeOpenSeries(const std::string& FileName);
     hpeditor::SeriesEntry typedEntry() const;
     void setManufacturerBoxesEditable(bool editable);
     void EditSeriesCommand_Click();

@@ -137,16 +137,32 @@ void frmHPEdit::ProceedCommand_Click() {
         return;
     }
     control<QPushButton>(QStringLiteral("NewCommand")).setEnabled(true);
+    const heatpumps::HPEditorState before = state_;
+    const QString chosenMaker = control<QComboBox>(QStringLiteral("SelectMfgCombo")).currentText();
+    bool written = false;
     if (seriesEntryMode_ == hpeditor::kNewManufacturer) {
-        AddManufacturerAndSeries(entry);
+        written = AddManufacturerAndSeries(entry);
     } else if (seriesEntryMode_ == hpeditor::kNewSeries) {
-        AddSeriesToManufacturer(entry);
-        existingMfgSelected_ = false;
+        written = AddSeriesToManufacturer(entry);
+        if (written) existingMfgSelected_ = false;
     } else if (seriesEntryMode_ == hpeditor::kEditSeries) {
-        UpdateSeriesInfo(entry);
-        control<QComboBox>(QStringLiteral("SelectMfgCombo")).setEnabled(true);
+        written = UpdateSeriesInfo(entry);
+        if (written) control<QComboBox>(QStringLiteral("SelectMfgCombo")).setEnabled(true);
     } else {
         return;  // no kind of entry was chosen
+    }
+    if (!written) {
+        // The index must never name a series file that is not on disk: the entry is taken
+        // back, the entry view stays for another try and Save stays available.
+        state_ = before;
+        state_.commands.saveEnabled = true;
+        rebuildManufacturerLists();
+        fillingControls_ = true;
+        selectComboText(QStringLiteral("SelectMfgCombo"), chosenMaker);
+        fillingControls_ = false;
+        showPumpNames();
+        applyCommands();
+        return;
     }
     // The series file was read or written first; the index follows it.
     if (const auto message = heatpumps::WritePumpList(state_)) showMessage(*message);
@@ -175,7 +191,7 @@ void frmHPEdit::ProceedCommand_Click() {
     applyCommands();
 }
 
-void frmHPEdit::AddManufacturerAndSeries(const hpeditor::SeriesEntry& entry) {
+bool frmHPEdit::AddManufacturerAndSeries(const hpeditor::SeriesEntry& entry) {
     hpeditor::AddManufacturerAndSeries(state_, entry);
     rebuildManufacturerLists();
     state_.PumpNamesList = {};
@@ -190,12 +206,12 @@ void frmHPEdit::AddManufacturerAndSeries(const hpeditor::SeriesEntry& entry) {
             control<QWidget>(QStringLiteral("InsidePumpInfoPicture")).setVisible(false);
             seriesEntryMode_ = hpeditor::kEditSeries;
         }
-    } else if (const auto message = heatpumps::WritePumpSeriesFile(state_, FileName)) {
-        showMessage(*message);
+        return true;
     }
+    return writeOpenSeries(FileName);
 }
 
-void frmHPEdit::AddSeriesToManufacturer(const hpeditor::SeriesEntry& entry) {
+bool frmHPEdit::AddSeriesToManufacturer(const hpeditor::SeriesEntry& entry) {
     hpeditor::AddSeriesToManufacturer(state_, selectedMfg_, entry.seriesInfo);
     state_.PumpNamesList = {};
     showPumpNames();
@@ -205,19 +221,23 @@ void frmHPEdit::AddSeriesToManufacturer(const hpeditor::SeriesEntry& entry) {
         showView(View::Series);
         control<QWidget>(QStringLiteral("InsidePumpInfoPicture")).setVisible(false);
         seriesEntryMode_ = hpeditor::kEditSeries;
-    } else if (const auto message = heatpumps::WritePumpSeriesFile(state_, FileName)) {
-        showMessage(*message);
+        return true;
     }
+    return writeOpenSeries(FileName);
 }
 
-void frmHPEdit::UpdateSeriesInfo(const hpeditor::SeriesEntry& entry) {
+bool frmHPEdit::UpdateSeriesInfo(const hpeditor::SeriesEntry& entry) {
     hpeditor::UpdateSeriesInfo(state_, entry);
     rebuildManufacturerLists();
     // The pumps in memory, unsaved edits included, go to the file the record now names; a
     // file under a former name stays on disk.
-    if (const auto message = heatpumps::WritePumpSeriesFile(state_, entry.seriesInfo.FileName)) {
-        showMessage(*message);
-    }
+    return writeOpenSeries(entry.seriesInfo.FileName);
+}
+
+bool frmHPEdit::writeOpenSeries(const std::string& FileName) {
+    const auto message = heatpumps::WritePumpSeriesFile(state_, FileName);
+    if (message) showMessage(*message);
+    return !message;
 }
 
 void frmHPEdit::CancelCommand_Click() {

@@ -8,14 +8,15 @@
 #include <algorithm>
 
 #include "heatpumps/editor/frmHPEdit.h"
+#include "platform/TrappedConnection.h"
 
 void frmHPEdit::connectEntryBoxes() {
     for (const hpeditor::EntryArray& array : hpeditor::EntryArrays()) {
         for (int i = 0; i < std::max(array.count, 1); ++i) {
             auto& box = control<QLineEdit>(QString::fromStdString(hpeditor::BoxName(array, i)));
             entryBoxes_.insert(&box, {array.member, i});
-            connect(&box, &QLineEdit::textChanged, this,
-                    [this, member = array.member, i] { entryChanged(member, i); });
+            platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                     [this, member = array.member, i] { entryChanged(member, i); });
             box.installEventFilter(this);
         }
     }

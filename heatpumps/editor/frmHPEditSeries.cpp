@@ -173,11 +173,15 @@ void frmHPEdit::SeriesCombo_Click() {
     if (fillingControls_) return;
     auto& combo = control<QComboBox>(QStringLiteral("SeriesCombo"));
     const QString text = combo.currentText();
+    // The list holds the series of the manufacturer chosen above it; another manufacturer
+    // may have a series of the same name.
+    const QString maker = control<QComboBox>(QStringLiteral("MfgCombo")).currentText();
     for (int i = 0; i < hpeditor::ManufacturerCount(state_); ++i) {
-        const heatpumps::PumpList& maker = state_.mfgList[static_cast<std::size_t>(i)];
-        for (int j = 0; j < maker.seriesCount && j < heatpumps::PumpList::kMaxSeries; ++j) {
-            if (Row(maker.seriesInfo(j).seriesName) != text) continue;
-            const heatpumps::SeriesLoad status = readSeries(maker.seriesInfo(j).FileName);
+        const heatpumps::PumpList& entry = state_.mfgList[static_cast<std::size_t>(i)];
+        if (Row(entry.mfgInfo.mfgName) != maker) continue;
+        for (int j = 0; j < entry.seriesCount && j < heatpumps::PumpList::kMaxSeries; ++j) {
+            if (Row(entry.seriesInfo(j).seriesName) != text) continue;
+            const heatpumps::SeriesLoad status = readSeries(entry.seriesInfo(j).FileName);
             if (status == heatpumps::SeriesLoad::Loaded) {
                 showView(View::Series);
                 control<QWidget>(QStringLiteral("InsidePumpInfoPicture")).setVisible(false);
@@ -194,6 +198,7 @@ void frmHPEdit::SeriesCombo_Click() {
             state_.currentSeriesIndex = static_cast<int16_t>(j);
             return;
         }
+        break;
     }
     showView(View::Start);
     control<QWidget>(QStringLiteral("InsidePumpInfoPicture")).setVisible(false);

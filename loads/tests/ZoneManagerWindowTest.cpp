@@ -2,9 +2,14 @@
 // NW Series (water to air, NW018 to NW048) and NH Series, and Aldergrove Climate's AG Series.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "ZoneManagerWindowFixture.h"
+#include "calc/frmEqvHoursCalc.h"
 #include "loads/ModLoadsIO.h"
 #include "loads/ZoneManagerRating.h"
 #include "runtime/Format.h"
@@ -160,11 +165,60 @@ TEST_F(ZoneManagerWindowTest, ThePastedResidentialLoadsGoIntoTheSelectedZone) {
     EXPECT_TRUE(unsaved());
 
     // A running time the hours box refuses ends as 0 hours.
-    QApplication::clipboard()->setText(QStringLiteral("1\t2\r\n150\t33.333\r\n"));
+    // Rows from a Linux spreadsheet end in LF alone.
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n150\t33.333\n"));
     click("cmdImport(0)");
     EXPECT_EQ(zone().hours(0), 0);
     EXPECT_EQ(zone().hours(1), 2920);
     EXPECT_EQ(text("LOHoursText(1)"), "33.33");
+}
+
+TEST_F(ZoneManagerWindowTest, TheCalculatorsHoursAndPeakReachTheZoneAsShown) {
+    const struct {
+        const char* what;
+        bool metric;
+        const char* peak;     // typed, in the shown unit
+        const char* january;  // typed, in the shown unit; the other months are empty
+        const char* hoursShown;
+        double peakStored;  // kBtu/h
+        int16_t hours;
+    } cases[] = {
+        // 432.5 hours show as 433, which is what the zone takes
+        {"hours half way", false, "100", "43250", "433", 100, 433},
+        {"peak shown to a tenth", false, "123.45", "12345", "100", 123.5, 100},
+        {"metric peak shown to a tenth", true, "100.04", "10004", "100", 100 / 0.2931, 100},
+    };
+    openWithZones();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Opens the calculator or brings it to the front, where the Units menu reaches it.
+        main().mnuEqvHours_Click();
+        QWidget& calculator = *main().NewFrmEqvHoursCalc();
+        if (c.metric) menu("Metric");
+        auto calculatorBox = [&calculator](const char* name) -> QLineEdit& {
+            return *calculator.findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        auto press = [&calculator](int button) {
+            calculator.findChild<QPushButton*>(QStringLiteral("cmdEqvHours(%1)").arg(button))
+                ->click();
+        };
+        press(2);
+        calculatorBox("txtEqvHours(0)").setText(QString::fromLatin1(c.peak));
+        calculatorBox("txtEqvHours(1)").setText(QString::fromLatin1(c.january));
+        press(0);
+        EXPECT_EQ(calculatorBox("txtEqvHours(13)").text(), c.hoursShown);
+
+        // Cooling: the peak goes into the noon to 4 p.m. block.
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QRadioButton*>(QStringLiteral("optMode(0)"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+        });
+        click("LOEqvHoursCommand(1)");
+        EXPECT_NEAR(zone().gains(1, 0), c.peakStored, 1e-9);
+        EXPECT_EQ(zone().hours(0), c.hours);
+    }
 }
 
 TEST_F(ZoneManagerWindowTest, TypedSpecificationsMakeTheZonesPumpACustomOne) {

@@ -156,9 +156,11 @@ TEST_F(RatingEntryTest, MetricLoadTemperaturesKeepAnUnusedPointAtZero) {
     EXPECT_TRUE(red("CoefficientsCalculateCommand(0)"));
     EXPECT_FALSE(red("CoefficientsCalculateCommand(1)"));
 
-    // Out of range: 0 F, shown as -17.8 C, and kept at 0 F.
+    // Out of range: reset to the unused point, which shows 0.0 and stays 0 after another edit.
     typeAndLeave("CoolingELTText(0)", "120");
-    EXPECT_EQ(text("CoolingELTText(0)"), "-17.8");
+    EXPECT_EQ(text("CoolingELTText(0)"), "0.0");
+    EXPECT_EQ(shownPump().eat(0).temperature(kCooling), 0);
+    typeAndLeave("CoolingELTText(0)", text("CoolingELTText(0)"));
     EXPECT_EQ(shownPump().eat(0).temperature(kCooling), 0);
 }
 

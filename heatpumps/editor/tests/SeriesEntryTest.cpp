@@ -240,6 +240,37 @@ TEST_F(SeriesEntryTest, AnEditMayNotTakeAnotherSeriesFileName) {
     EXPECT_EQ(ReadIndex().entries[0].seriesInfo(0).FileName, "AlphaA1");
 }
 
+TEST_F(SeriesEntryTest, AMissingPumpsFolderIsMadeForTheNewSeries) {
+    startEntry(" -- New Manufacturer --");
+    std::filesystem::remove_all(PumpsFolder());
+    fill({"Beta Build"}, "B1", "BetaB1");
+    press("ProceedCommand");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(SeriesFile("BetaB1")));
+    EXPECT_EQ(indexNames(), (std::vector<std::string>{"Alpha Air", "Beta Build", "Gamma Geo"}));
+}
+
+TEST_F(SeriesEntryTest, ASeriesFileThatCannotBeWrittenKeepsItOutOfTheIndex) {
+    // A folder in the file's place cannot be replaced by the written file.
+    std::filesystem::create_directories(SeriesFile("BetaB1") / "inside");
+    startEntry(" -- New Manufacturer --");
+    fill({"Beta Build"}, "B1", "BetaB1");
+    press("ProceedCommand");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("BetaB1.hpd"))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(indexNames(), (std::vector<std::string>{"Alpha Air", "Gamma Geo"}));
+    EXPECT_EQ(rows("MfgCombo").size(), 4);
+    EXPECT_TRUE(shown("PumpInfoPicture"));
+    EXPECT_TRUE(enabled("SaveCommand"));
+
+    // Once the obstacle is gone the same entry goes through.
+    std::filesystem::remove_all(SeriesFile("BetaB1"));
+    press("ProceedCommand");
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(indexNames(), (std::vector<std::string>{"Alpha Air", "Beta Build", "Gamma Geo"}));
+}
+
 TEST_F(SeriesEntryTest, CancelDropsTheEntry) {
     openSeries("Alpha Air", "A1");
     press("EditSeriesCommand");

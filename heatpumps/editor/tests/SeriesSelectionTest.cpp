@@ -115,17 +115,29 @@ TEST_F(HPEditorTest, AMissingIndexLeavesOnlyTheFixedRows) {
     EXPECT_EQ(rows("SelectMfgCombo").size(), 2);
 }
 
-TEST_F(HPEditorTest, ASeriesNameOfTwoManufacturersOpensTheFirstOnesSeries) {
-    WriteCatalogue({{"Alpha Air", {{"S", "AlphaS", {RatedPump("alpha pump")}}}},
-                    {"Gamma Geo", {{"S", "GammaS", {RatedPump("gamma pump")}}}}});
-    openSeries("Gamma Geo", "S");
-    EXPECT_EQ(pumpNames(), QStringList{"alpha pump"});
-    EXPECT_EQ(editor->editorState().currentMfgIndex, 0);
-    // A save writes the series that was read.
-    type("PumpModelText", "edited");
-    press("SaveCommand");
-    EXPECT_EQ(ReadSeries("AlphaS").pumps.at(0).name, "edited");
-    EXPECT_EQ(ReadSeries("GammaS").pumps.at(0).name, "gamma pump");
+TEST_F(HPEditorTest, ASeriesNameOfTwoManufacturersOpensTheChosenManufacturersSeries) {
+    const struct {
+        const char* maker;
+        int16_t index;
+        std::string file;
+        std::string otherFile;
+        std::string pump;
+    } cases[] = {
+        {"Alpha Air", 0, "AlphaS", "GammaS", "alpha pump"},
+        {"Gamma Geo", 1, "GammaS", "AlphaS", "gamma pump"},
+    };
+    for (const auto& c : cases) {
+        WriteCatalogue({{"Alpha Air", {{"S", "AlphaS", {RatedPump("alpha pump")}}}},
+                        {"Gamma Geo", {{"S", "GammaS", {RatedPump("gamma pump")}}}}});
+        openSeries(c.maker, "S");
+        EXPECT_EQ(pumpNames(), QStringList{QString::fromStdString(c.pump)}) << c.maker;
+        EXPECT_EQ(editor->editorState().currentMfgIndex, c.index) << c.maker;
+        // A save writes the series that was read, and only that one.
+        type("PumpModelText", "edited");
+        press("SaveCommand");
+        EXPECT_EQ(ReadSeries(c.file).pumps.at(0).name, "edited") << c.maker;
+        EXPECT_NE(ReadSeries(c.otherFile).pumps.at(0).name, "edited") << c.maker;
+    }
 }
 
 TEST_F(HPEditorTest, SwitchingSeriesWithUnsavedPumpsAsksFirst) {
