@@ -147,6 +147,7 @@ TEST_F(MainWindowTest, SaveAsBindsTheWindowToTheChosenFile) {
 TEST_F(MainWindowTest, SaveAsOntoAFileShownElsewhereIsRefused) {
     const QString shown = designFile(QStringLiteral("Shown.zav"), "Surface Water Design");
     openFile(shown);
+    dialogs.messages.clear();  // the short file's own warning on opening
     click("NewBorehole");
     dialogs.fileAnswers.push_back(shown);
     click("mnuFileSaveAs");

@@ -202,8 +202,10 @@ TEST_F(PumpIndexFileTest, AFailedWriteKeepsTheOldIndexAndNamesIt) {
                             std::filesystem::directory_iterator()),
               1);
 
+    // A missing pumps folder is made again before the index is written.
     std::filesystem::remove_all(tests::PumpsFolder());
-    EXPECT_TRUE(WritePumpList(TwoManufacturers()).has_value());
+    EXPECT_EQ(WritePumpList(TwoManufacturers()), std::nullopt);
+    EXPECT_EQ(tests::ReadBytes(PumpListPath()), before);
 }
 
 TEST_F(PumpIndexFileTest, AFolderIsNotAPumpFile) {

@@ -1,7 +1,10 @@
 // The Loading Information commands of the average block loads window (Transfer above all), its
 // Custom Pump box and Print.
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "AvgBlockWindowFixture.h"
 #include "calc/frmEqvHoursCalc.h"
@@ -184,6 +187,12 @@ TEST_F(AvgBlockWindowTest, PrintWorksOutTheYearTotalsOfTheGridAsEdited) {
     openWithZone();
     click("LOEqvHoursCommand(2)");
     type("txtImport1", "4321");
+    // The report options dialog that follows is dismissed: the totals come before it.
+    QTimer::singleShot(0, [] {
+        if (auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            options->reject();
+        }
+    });
     click("LOPrintCommand");
     EXPECT_EQ(window().yearTotal(0), 4321);
     EXPECT_EQ(text("lblTotal(12)"), "4321");

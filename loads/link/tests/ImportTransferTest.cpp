@@ -77,7 +77,8 @@ TEST_F(ImportTransferTest, ModifyHandsTheShownModeToTheCalculator) {
     EXPECT_DOUBLE_EQ(calculator->monthlyLoads(1), 1);  // heating, January first
     EXPECT_DOUBLE_EQ(calculator->monthlyLoads(12), 12);
     EXPECT_DOUBLE_EQ(calculator->fullLoad(), 20);
-    EXPECT_DOUBLE_EQ(calculator->eqvHours(), 78 / 20.0);  // recomputed by its Calculate
+    // Recomputed by its Calculate (78 / 20 = 3.9) and held as the whole number it shows.
+    EXPECT_DOUBLE_EQ(calculator->eqvHours(), 4);
 }
 
 TEST_F(ImportTransferTest, TheLoadsEngineBuffersFillTheImporterAndShowCooling) {
