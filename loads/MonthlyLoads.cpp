@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/TextRows.h"
+#include "runtime/ClipboardText.h"
 #include "runtime/Val.h"
 
 namespace modLoads {

@@ -16,4 +16,9 @@ std::vector<std::string_view> ClipboardRows(std::string_view text, std::size_t m
     return rows;
 }
 
+std::vector<std::string> TextRows(std::string_view text, std::size_t maxRows) {
+    const std::vector<std::string_view> rows = ClipboardRows(text, maxRows);
+    return {rows.begin(), rows.end()};
+}
+
 }  // namespace runtime

@@ -4,6 +4,7 @@
 // Plain C++. A row that no line end closes (the text after the last one) is not a row.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,7 @@ namespace runtime {
 
 // The rows closed by a line end, at most `maxRows` of them, without their line ends.
 std::vector<std::string_view> ClipboardRows(std::string_view text, std::size_t maxRows);
+// The same rows as copies, for a text that does not outlive them.
+std::vector<std::string> TextRows(std::string_view text, std::size_t maxRows);
 
 }  // namespace runtime

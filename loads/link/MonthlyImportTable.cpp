@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "runtime/CheckedMath.h"
-#include "runtime/TextRows.h"
+#include "runtime/ClipboardText.h"
 #include "runtime/Val.h"
 
 namespace import1 {
