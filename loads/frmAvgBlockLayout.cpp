@@ -315,7 +315,7 @@ void frmAvgBlock::decorateControls() {
     static_cast<QListWidget&>(control(QStringLiteral("LOZoneList")))
         .setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Frames that share a place cover what lies under them: the zone panel and the grid the
-    // "no loads" notice, the selection and details frames the specifications.
+    // "no loads" notice, the selection and details frames the pump details.
     for (const char* frame :
          {"LOZoneFrame", "LOMonthlyLoadsFrame", "LOSelectFrame", "LODetailsFrame"}) {
         QWidget& cover = control(QString::fromLatin1(frame));

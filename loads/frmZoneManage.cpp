@@ -52,7 +52,7 @@ void frmZoneManage::connectHandlers() {
     connectLoadsPanel();
     connectHeatPumpPage();
     connectPumpSelection();
-    connectSpecifications();
+    connectPumpDetails();
 }
 
 void frmZoneManage::connectButtons() {

@@ -136,10 +136,10 @@ private:
     // Reports a search without result; true when a pump was chosen.
     bool pumpChosen(int chosen, int zone);
 
-    // Pump specification entry (frmZoneManageSpecs.cpp).
-    void connectSpecifications();
-    void specificationChange(const char* name, int mode);
-    void specificationLeave(const char* name, int mode);
+    // Pump detail entry (frmZoneManageSpecs.cpp).
+    void connectPumpDetails();
+    void pumpDetailChange(const char* name, int mode);
+    void pumpDetailLeave(const char* name, int mode);
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
     void LOInletLoadsFlowText_Change(int index);

@@ -72,7 +72,7 @@ constexpr const char* kLoadsPage = "LOLoadsPage";
 constexpr const char* kZone = "LOZoneFrame";
 constexpr const char* kDesignLoads = "LODesignLoadsFrame";
 constexpr const char* kHours = "LOHoursPanel";
-constexpr const char* kSpecifications = "LOSpecificationsFrame";
+constexpr const char* kPumpDetailsFrame = "LOSpecificationsFrame";
 constexpr const char* kSelect = "LOSelectFrame";
 constexpr const char* kDetails = "LODetailsFrame";
 constexpr const char* kWater = "LOInletWaterFrame";
@@ -160,27 +160,27 @@ void AddZonePanel(LayoutTable& t) {
     t.add("LODaysperWeekLabel", 1, kLabel, 5040, 210, 150, 255, kHours);
 }
 
-void AddSpecifications(LayoutTable& t) {
-    t.add(kSpecifications, kFrame, 60, 3300, 5220, 1920, kZone);
-    t.add("LOPumpNameLabel", 0, kLabel, 60, 270, 900, 255, kSpecifications);
-    t.add("LOPumpNameText", kText, 960, 240, 1740, 285, kSpecifications);
-    t.add("LOCustomPumpCheck", ControlKind::Check, 2760, 240, 1380, 285, kSpecifications);
-    t.add("LONumberOfUnitsLabel", 0, kLabel, 4200, 270, 240, 255, kSpecifications);
-    t.add("LONumberOfUnitsText", 0, kText, 4440, 240, 660, 285, kSpecifications);
-    t.add("LOHeatCoolLabel", 0, kLabel, 1500, 540, 1000, 225, kSpecifications, kCentred);
-    t.add("LOHeatCoolLabel", 1, kLabel, 2560, 540, 1000, 225, kSpecifications, kCentred);
+void AddPumpDetails(LayoutTable& t) {
+    t.add(kPumpDetailsFrame, kFrame, 60, 3300, 5220, 1920, kZone);
+    t.add("LOPumpNameLabel", 0, kLabel, 60, 270, 900, 255, kPumpDetailsFrame);
+    t.add("LOPumpNameText", kText, 960, 240, 1740, 285, kPumpDetailsFrame);
+    t.add("LOCustomPumpCheck", ControlKind::Check, 2760, 240, 1380, 285, kPumpDetailsFrame);
+    t.add("LONumberOfUnitsLabel", 0, kLabel, 4200, 270, 240, 255, kPumpDetailsFrame);
+    t.add("LONumberOfUnitsText", 0, kText, 4440, 240, 660, 285, kPumpDetailsFrame);
+    t.add("LOHeatCoolLabel", 0, kLabel, 1500, 540, 1000, 225, kPumpDetailsFrame, kCentred);
+    t.add("LOHeatCoolLabel", 1, kLabel, 2560, 540, 1000, 225, kPumpDetailsFrame, kCentred);
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText",
                           "LOPLFText"};
     for (int row = 0; row < 5; ++row) {
         const double top = 780 + 220 * row;
-        t.add("LOSpecLabel", row, kLabel, 60, top + 10, 1440, 210, kSpecifications);
-        t.add(rows[row], 0, kText, 1500, top, 1000, 220, kSpecifications);
-        t.add(rows[row], 1, kText, 2560, top, 1000, 220, kSpecifications);
+        t.add("LOSpecLabel", row, kLabel, 60, top + 10, 1440, 210, kPumpDetailsFrame);
+        t.add(rows[row], 0, kText, 1500, top, 1000, 220, kPumpDetailsFrame);
+        t.add(rows[row], 1, kText, 2560, top, 1000, 220, kPumpDetailsFrame);
     }
     const char* commands[] = {"LOSelectCommand", "LODetailsCommand", "LOClearPumpsCommand",
                               "LOAutoSelectCommand"};
     for (int row = 0; row < 4; ++row) {
-        t.add(commands[row], kCommand, 3720, 640 + 300 * row, 1380, 285, kSpecifications);
+        t.add(commands[row], kCommand, 3720, 640 + 300 * row, 1380, 285, kPumpDetailsFrame);
     }
 }
 
@@ -317,7 +317,7 @@ void frmZoneManage::layOutControls() {
     AddHeatPumpPage(table);
     AddLoadsTopRow(table);
     AddZonePanel(table);
-    AddSpecifications(table);
+    AddPumpDetails(table);
     AddSelection(table);
     AddDetails(table);
     AddSummaryPage(table);
@@ -397,7 +397,7 @@ void frmZoneManage::decorateControls() {
         rows.setSelectionMode(QAbstractItemView::NoSelection);
     }
     // Frames that share a place cover what lies under them: the zone panel the "no loads"
-    // notice, the selection and details frames the specifications, the summary all of it.
+    // notice, the selection and details frames the pump details, the summary all of it.
     for (const char* frame : {kZone, kSelect, kDetails, kSummary}) {
         QWidget& cover = control(QString::fromLatin1(frame));
         cover.setAutoFillBackground(true);

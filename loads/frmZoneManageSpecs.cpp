@@ -1,6 +1,6 @@
-// The zone manager's pump specification boxes: capacity, power, COP (EER in English cooling),
+// The zone manager's pump detail boxes: capacity, power, COP (EER in English cooling),
 // source flow and part-load factor per mode, the number of units, the load-side entering
-// temperatures and flows, and the Custom Pump box. A typed specification value or unit count
+// temperatures and flows, and the Custom Pump box. A typed pump value or unit count
 // makes the zone's pump a custom one; the load-side values are used at the next catalogue
 // rating. Values are stored in English units; a text that is not a number stores 0 (or the
 // marker -1 on the load side), a value out of range its reset value, without a message.
@@ -28,13 +28,13 @@ constexpr double kHighestFlow = 1000000;
 constexpr double kNotANumber = -1;  // a load-side text that is not a number, until left
 constexpr int kCustomPumpText = 2864;
 
-struct SpecificationBox {
+struct PumpDetailBox {
     const char* name;
     double (MiniPump::*get)(int) const;
     void (MiniPump::*set)(int, double);
     const char* leavePattern;
 };
-constexpr SpecificationBox kSpecificationBoxes[] = {
+constexpr PumpDetailBox kPumpDetailBoxes[] = {
     {"LOCapacityText", &MiniPump::capacity, &MiniPump::setCapacity, "###0.0"},
     {"LOPowerText", &MiniPump::watts, &MiniPump::setWatts, "###0.00"},
     {"LOCOPText", &MiniPump::efficiency, &MiniPump::setEfficiency, "###0.0"},
@@ -42,8 +42,8 @@ constexpr SpecificationBox kSpecificationBoxes[] = {
     {"LOPLFText", &MiniPump::plf, &MiniPump::setPlf, "###0.00"},
 };
 
-const SpecificationBox& SpecificationBoxNamed(std::string_view name) {
-    for (const SpecificationBox& row : kSpecificationBoxes) {
+const PumpDetailBox& PumpDetailBoxNamed(std::string_view name) {
+    for (const PumpDetailBox& row : kPumpDetailBoxes) {
         if (name == row.name) return row;
     }
     runtime::Raise(runtime::kMemberNotFound);
@@ -57,15 +57,15 @@ bool WaterToAir(const MiniPump& pump) { return pump.pumpType() == 0; }
 
 }  // namespace
 
-void frmZoneManage::connectSpecifications() {
+void frmZoneManage::connectPumpDetails() {
     const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
         platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
     };
     for (int mode = 0; mode <= 1; ++mode) {
-        for (const SpecificationBox& row : kSpecificationBoxes) {
+        for (const PumpDetailBox& row : kPumpDetailBoxes) {
             const char* name = row.name;
-            onChange(box(name, mode), [this, name, mode] { specificationChange(name, mode); });
-            onLeave(box(name, mode), [this, name, mode] { specificationLeave(name, mode); });
+            onChange(box(name, mode), [this, name, mode] { pumpDetailChange(name, mode); });
+            onLeave(box(name, mode), [this, name, mode] { pumpDetailLeave(name, mode); });
         }
         onChange(box("LONumberOfUnitsText", mode),
                  [this, mode] { LONumberOfUnitsText_Change(mode); });
@@ -85,10 +85,10 @@ void frmZoneManage::connectSpecifications() {
                              &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
 }
 
-void frmZoneManage::specificationChange(const char* name, int mode) {
+void frmZoneManage::pumpDetailChange(const char* name, int mode) {
     Zone* zone = selectedZone();
     if (settingUnits() || zone == nullptr) return;
-    const SpecificationBox& row = SpecificationBoxNamed(name);
+    const PumpDetailBox& row = PumpDetailBoxNamed(name);
     MiniPump& pump = *zone->pump();
     QLineEdit& edit = box(name, mode);
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
@@ -114,10 +114,10 @@ void frmZoneManage::specificationChange(const char* name, int mode) {
     markCustomPump(pump);
 }
 
-void frmZoneManage::specificationLeave(const char* name, int mode) {
+void frmZoneManage::pumpDetailLeave(const char* name, int mode) {
     Zone* zone = selectedZone();
     if (settingUnits() || zone == nullptr) return;
-    const SpecificationBox& row = SpecificationBoxNamed(name);
+    const PumpDetailBox& row = PumpDetailBoxNamed(name);
     if ((zone->pump().get()->*row.get)(mode) == 0) {
         writeBox(box(name, mode), Shown(0, row.leavePattern));
     }

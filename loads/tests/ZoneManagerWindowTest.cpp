@@ -221,7 +221,7 @@ TEST_F(ZoneManagerWindowTest, TheCalculatorsHoursAndPeakReachTheZoneAsShown) {
     }
 }
 
-TEST_F(ZoneManagerWindowTest, TypedSpecificationsMakeTheZonesPumpACustomOne) {
+TEST_F(ZoneManagerWindowTest, TypedPumpDetailsMakeTheZonesPumpACustomOne) {
     openWithZones();
     type("LOGainsText(1)", "30");
     type("LOGainsText(5)", "20");
