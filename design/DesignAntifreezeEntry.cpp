@@ -145,27 +145,7 @@ void DesignWindow::ShowFluidTypeName() {
     }
 }
 
-void DesignWindow::FLFluidTypeCombo_Click() {
-    const FluidSolution solution = fluidSolution();
-    EnablePercentEntry(*this, true);
-    const QString text = Combo("FLFluidTypeCombo").currentText();
-    solution.fluidType = FluidRowOf(text);
-    solution.otherFluidName =
-        solution.fluidType == antifreeze::kTypedFluid ? text.toStdString() : std::string();
-    if (solution.fluidType == antifreeze::kWater) {
-        solution.percentAntifreeze = 100;
-        WritePercent(QStringLiteral("100"));
-        EnablePercentEntry(*this, false);
-        solution.specificHeat = 1.0;
-        solution.fluidDensity = 62.4;
-    }
-    solution.freezePoint = 32;
-    FillAntifreezeTable();
-    SetFluidUnits();
-    MarkResultsStale();
-}
-
-void DesignWindow::FLFluidTypeCombo_Change() {
+void DesignWindow::TakeFluidOfList() {
     const FluidSolution solution = fluidSolution();
     EnablePercentEntry(*this, true);
     const QString text = Combo("FLFluidTypeCombo").currentText();
@@ -179,6 +159,20 @@ void DesignWindow::FLFluidTypeCombo_Change() {
         solution.specificHeat = 1.0;
         solution.fluidDensity = 62.4;
     }
+}
+
+void DesignWindow::FLFluidTypeCombo_Click() {
+    TakeFluidOfList();
+    const FluidSolution solution = fluidSolution();
+    if (solution.fluidType != antifreeze::kTypedFluid) solution.otherFluidName.clear();
+    solution.freezePoint = 32;
+    FillAntifreezeTable();
+    SetFluidUnits();
+    MarkResultsStale();
+}
+
+void DesignWindow::FLFluidTypeCombo_Change() {
+    TakeFluidOfList();
     SetFluidUnits();
     MarkResultsStale();
 }

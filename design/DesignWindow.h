@@ -206,6 +206,16 @@ protected:
         design_tower::TowerDuty duty;
     };
     virtual TowerState towerState();
+    // The soil of the soil list and the properties a preset brings.
+    struct SoilChoice {
+        int16_t& soilType;
+        std::string& otherSoilName;
+        double& conductivity;
+        double& diffusivity;
+    };
+    virtual SoilChoice soilChoice();
+    // The soil page's values in the window's units.
+    virtual void SetSoilUnits() {}
     // The pull hands over the loads window's design conditions; the push asks for the
     // design's.
     virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
@@ -267,6 +277,12 @@ protected:
     // Linked to a loads window that is open.
     bool isLinked() const;
 
+    // The soil list of the residential view: its texts, the soil's name, and a choice that
+    // brings the preset's conductivity and diffusivity.
+    void connectSoilList();
+    void FillSoilList();
+    void ShowSoilTypeName();
+    void SOSoilTypeCombo_Click();
     // The cooling tower's capacity, range and flow up-downs: each takes the value it shows,
     // the tower's other figures follow, and the labels and up-downs show them all.
     void connectTowerUpDowns();
@@ -280,6 +296,8 @@ protected:
     void connectAntifreezeEntry();
     void FLFluidTypeCombo_Click();
     void FLFluidTypeCombo_Change();
+    // The fluid of the list's text; water fills its own concentration and properties.
+    void TakeFluidOfList();
     void FLFluidTypeCombo_LostFocus();
     void FLAutoEntryCheck_Click();
     void FLFreezePointCombo_Click(int row);

@@ -1,5 +1,5 @@
 // The fixed tables of the borehole design inputs: pipe dimensions by type and size, the shape
-// factors of the radial pipe placements and the soil presets. English units.
+// factors of the radial pipe placements. English units.
 #pragma once
 
 #include <array>
@@ -19,15 +19,5 @@ inline constexpr int16_t kRaupex = 5;
 // Coefficients b0 and b1 of the grout shape factor S = b0 x^b1 of a radial placement: 0 close
 // together, 1 average, any other placement along the outer wall.
 std::array<double, 2> ShapeFactor(int16_t pipePlacement);
-
-// A soil preset of the soil list, rows 0-8: conductivity Btu/(h ft F), diffusivity ft2/day.
-struct SoilPreset {
-    double conductivity;
-    double diffusivity;
-};
-inline constexpr int kSoilPresets = 9;
-SoilPreset SoilPresetOf(int row);
-// What a soil name that matches no preset gets: the heavy damp soil row.
-inline constexpr int16_t kOtherSoilRow = 3;
 
 }  // namespace borehole

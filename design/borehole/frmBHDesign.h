@@ -112,8 +112,7 @@ public:
     void SetFluidUnits() override;
     // Soil page.
     void SetSoilCaptions();
-    void SetSoilUnits();
-    void ShowSoilTypeName();
+    void SetSoilUnits() override;
     // Pipe page.
     void SetPipeCaptions();
     void SetPipeUnits();
@@ -147,6 +146,7 @@ protected:
     QColor StaleColour() const override;
     ExtraPowerValues extraPowerValues() override;
     FluidSolution fluidSolution() override;
+    SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;
     void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
@@ -186,7 +186,6 @@ private:
     void SOPropertyText_Change(bool conductivity);
     void SOPropertyText_LostFocus(bool conductivity);
     void ShowSoilProperty(bool conductivity);
-    void SOSoilTypeCombo_Click();
     void SOTimeText_Change(int index);
     void SOTimeText_LostFocus(int index);
     void ShowDiffusionLimit();

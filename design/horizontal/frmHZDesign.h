@@ -66,9 +66,7 @@ public:
     void SetFluidCaptions() override;
     void SetFluidUnits() override;
     void SetSoilCaptions();
-    void SetSoilUnits();
-    void ShowSoilTypeName();
-    void SOSoilTypeCombo_Click();
+    void SetSoilUnits() override;
     void SetPipeCaptions();
     void ShowPipeUnits();
     void UpdatePipeResistance();
@@ -88,6 +86,7 @@ protected:
     QColor StaleColour() const override;
     ExtraPowerValues extraPowerValues() override;
     FluidSolution fluidSolution() override;
+    SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;
     void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;

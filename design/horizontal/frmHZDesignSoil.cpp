@@ -1,15 +1,12 @@
 // The horizontal window's soil page: the ground temperature, the soil's conductivity and
-// diffusivity (typed, or in the residential layout taken from the soil list), the air
+// diffusivity (typed, or in the residential layout taken from the shared soil list), the air
 // temperature swing and the design days, and the buttons to the soil tables and the
 // diffusivity calculator. The page follows the main window's Units menu.
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QSignalBlocker>
 
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
-#include "design/borehole/BoreholeTables.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/TrappedConnection.h"
 
@@ -17,19 +14,12 @@ using design_boxes::Shown;
 
 namespace {
 
-constexpr int32_t kFirstSoilText = 530;  // "Light Soil, Dry" to "Dense Rock"
-constexpr int16_t kTypedSoil = 9;
-
 QString Text(int32_t id) { return modResource::ResourceQText(id); }
 
 }  // namespace
 
 void frmHZDesign::connectSoilPage() {
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    soils.setEditable(true);
-    soils.setInsertPolicy(QComboBox::NoInsert);
-    platform::ConnectTrapped(&soils, &QComboBox::activated, this,
-                             [this] { SOSoilTypeCombo_Click(); });
+    connectSoilList();
     // The swing table is one of the soil tables.
     for (int index : {0, 2}) {
         platform::ConnectTrapped(&Button("SOSoilCommand", index), &QAbstractButton::clicked, this,
@@ -59,16 +49,7 @@ void frmHZDesign::SetSoilCaptions() {
     SetCaption("SOSeasonLabel", 1, Text(3313));
     SetCaption("SOSeasonLabel", 0, Text(3314));
     SetCaption(QStringLiteral("SOExtremeDayLabel"), Text(3315));
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    {
-        const QSignalBlocker hold(soils);
-        soils.clear();
-        for (int row = 0; row < borehole::kSoilPresets; ++row) {
-            soils.addItem(Text(kFirstSoilText + row));
-        }
-        soils.setEditText(Text(533));
-    }
-    ShowSoilTypeName();
+    FillSoilList();
     for (int index = 0; index <= 1; ++index) {
         Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
     }
@@ -84,33 +65,7 @@ void frmHZDesign::SetSoilUnits() {
     ShowPageBoxes("SO", metric);
 }
 
-void frmHZDesign::ShowSoilTypeName() {
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    const QSignalBlocker hold(soils);
-    if (design_.soilType >= 0 && design_.soilType < borehole::kSoilPresets) {
-        soils.setCurrentIndex(design_.soilType);
-        soils.setEditText(Text(kFirstSoilText + design_.soilType));
-    } else if (design_.soilType == kTypedSoil) {
-        soils.setEditText(QString::fromStdString(otherSoilName_));
-    }
-}
-
-void frmHZDesign::SOSoilTypeCombo_Click() {
-    const QString text = Combo("SOSoilTypeCombo").currentText();
-    int16_t row = borehole::kOtherSoilRow;
-    bool preset = false;
-    for (int16_t r = 0; r < borehole::kSoilPresets && !preset; ++r) {
-        if (text == Text(kFirstSoilText + r)) {
-            row = r;
-            preset = true;
-        }
-    }
-    // A name of the user's own gets the heavy damp soil's values.
-    if (!preset) otherSoilName_ = text.toStdString();
-    design_.soilType = row;
-    const borehole::SoilPreset values = borehole::SoilPresetOf(row);
-    design_.thermalConductivity = values.conductivity;
-    design_.thermalDiffusivity = values.diffusivity;
-    SetSoilUnits();
-    MarkResultsStale();
+DesignWindow::SoilChoice frmHZDesign::soilChoice() {
+    return {design_.soilType, otherSoilName_, design_.thermalConductivity,
+            design_.thermalDiffusivity};
 }

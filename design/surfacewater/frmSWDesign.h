@@ -86,7 +86,7 @@ public:
     void SetFluidCaptions() override;
     void SetFluidUnits() override;
     void SetSoilCaptions();
-    void SetSoilUnits();
+    void SetSoilUnits() override;
     void GroundTempAtHeaderDepth();
     void SetPipeCaptions();
     void SetPipeUnits();

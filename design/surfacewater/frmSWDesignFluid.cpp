@@ -28,8 +28,7 @@ namespace {
 using namespace surfacewater_entries;
 
 constexpr double kLitresPerGallon = 3.785412;
-constexpr double kSpecificHeatShown = 4.184;    // kJ/(kg K) per Btu/(lb F), as shown
-constexpr double kSpecificHeatEntered = 4.186;  // and as typed or rewritten by the entry rule
+constexpr double kSpecificHeatEntered = 4.186;  // kJ/(kg K) per Btu/(lb F), typed or reset
 constexpr double kDensityFactor = 16.01846;     // kg/m3 per lb/ft3
 constexpr double kFlowWarning = 2.9;            // gpm per ton; below it the flow shows red
 

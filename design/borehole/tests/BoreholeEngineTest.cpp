@@ -38,14 +38,12 @@ TEST(BoreholeResistance, PipesThatDoNotFitOrZeroInputsGiveZero) {
     EXPECT_NEAR(EquivalentBoreholeResistance(0, 1.9, 0, 5, 0.85, ShapeFactor(1)), 0.12113, 5e-5);
 }
 
-TEST(BoreholeTables, ShapeFactorsPipesAndSoils) {
+TEST(BoreholeTables, ShapeFactorsAndPipes) {
     EXPECT_EQ(ShapeFactor(0), (std::array<double, 2>{20.100377, -0.94467}));
     EXPECT_EQ(ShapeFactor(7), ShapeFactor(2));
     EXPECT_EQ(PipeDimensions()[1][3], (std::array<double, 2>{1.9, 1.55}));
     EXPECT_EQ(PipeDimensions()[kRaupex][1], (std::array<double, 2>{1.125, 1.0}));
 
-    EXPECT_DOUBLE_EQ(SoilPresetOf(8).conductivity, 2.0);
-    EXPECT_DOUBLE_EQ(SoilPresetOf(8).diffusivity, 1.2);
 }
 
 TEST(BoreholeDesign, NewDesignsFollowTheView) {

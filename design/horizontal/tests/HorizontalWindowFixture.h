@@ -3,16 +3,12 @@
 // read.
 #pragma once
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <fstream>
 
 #include "app/tests/MainWindowFixture.h"
 #include "calc/tests/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
+#include "design/tests/DesignWindowDriving.h"
 #include "platform/ProgramFolder.h"
 
 namespace horizontal_tests {
@@ -20,7 +16,8 @@ namespace horizontal_tests {
 namespace fs = std::filesystem;
 using horizontal::HorizontalDesign;
 
-class HorizontalWindowTest : public MainWindowTest {
+class HorizontalWindowTest : public MainWindowTest,
+                             protected design_tests::DesignWindowDriving {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -41,49 +38,6 @@ protected:
     }
     fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
 
-    template <typename T = QWidget>
-    static T& control(const QWidget& window, const QString& name) {
-        T* found = window.findChild<T*>(name);
-        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString());
-        return *found;
-    }
-    static QString text(const QWidget& window, const QString& name) {
-        QWidget& found = control(window, name);
-        if (auto* edit = qobject_cast<QLineEdit*>(&found)) return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(&found)) return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(&found)) return button->text();
-        if (auto* list = qobject_cast<QComboBox*>(&found)) return list->currentText();
-        throw std::runtime_error("no text on " + name.toStdString());
-    }
-    static void type(const QWidget& window, const QString& name, const QString& value) {
-        control<QLineEdit>(window, name).setText(value);
-    }
-    // The focus leaves the control (its leave rule runs).
-    static void leave(const QWidget& window, const QString& name) {
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(&control(window, name), &out);
-    }
-    static void enter(const QWidget& window, const QString& name, const QString& value) {
-        type(window, name, value);
-        leave(window, name);
-    }
-    // A user picks the entry of a list that shows `entry`.
-    static void pick(const QWidget& window, const QString& name, const QString& entry) {
-        auto& list = control<QComboBox>(window, name);
-        const int row = list.findText(entry);
-        if (row < 0) throw std::runtime_error("no entry " + entry.toStdString());
-        list.setCurrentIndex(row);
-        emit list.activated(row);
-    }
-    static bool shown(const QWidget& window, const QString& name) {
-        return !control(window, name).isHidden();
-    }
-    static bool enabled(const QWidget& window, const QString& name) {
-        return control(window, name).isEnabled();
-    }
-    static void clickOn(const QWidget& window, const QString& name) {
-        control<QAbstractButton>(window, name).click();
-    }
     std::vector<QString> messageTexts() const {
         std::vector<QString> texts;
         for (const auto& message : dialogs.messages) texts.push_back(message.text);
