@@ -104,7 +104,7 @@ protected:
     }
 };
 
-TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWater) {
+TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWindowsUnits) {
     frmSWDesign& w = sizedSurfaceWater();
     const Texts shared{"Surface Water Design Project Report",
                        "Calculation Results",
@@ -132,6 +132,16 @@ TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWater) {
     expectReports(
         w,
         {{0, false, concise, {"Comments"}}, {1, false, detailed, {}}, {0, true, shared, headers}});
+
+    // Metric: the window's own numbers and unit captions, which the report converts nowhere.
+    main().Metric()->trigger();
+    ASSERT_TRUE(w.MetricCheck()->isChecked());
+    expectReports(w,
+                  {{1,
+                    false,
+                    {shownText(w, "CALoopLengthLabel(2)"), shownText(w, "CALoopLengthLabel(0)"),
+                     withUnit(w, "WASurfaceAreaText", "WASurfaceAreaUnitsLabel"), "Heat Pump COP:"},
+                    {"EER/COP", "(ft)"}}});
 }
 
 TEST_F(DesignKindReportTest, HorizontalFormsShowTrenchesAndThePipesInThem) {
@@ -191,19 +201,23 @@ TEST_F(DesignKindReportTest, TheTrenchCountAndPipeLayoutFollowTheWindow) {
 
 TEST_F(DesignKindReportTest, MetricDisplayPrintsTheWindowsMetricTextsAndSoilTemperatures) {
     frmHZDesign& w = sizedHorizontal();
-    const double ground = w.GetGroundTemp();
-    const double penalty = w.GetTemperaturePenalty(0);
+    // 50 deg F is 10 deg C; penalties of -3.6 and 3.6 deg F are -2 and 2 deg C.
+    w.design().groundTemp = 50;
+    w.design().results.temperaturePenalty = {-3.6, 3.6};
+    const auto soil = [&w](const char* value) {
+        return std::string(value) + " " + shownText(w, "SOGroundTempUnitsLabel");
+    };
+    expectReports(w, {{1, false, {"Cooling: " + soil("53.6") + " Heating: " + soil("46.4")}, {}}});
+
     main().Metric()->trigger();
     ASSERT_TRUE(w.MetricCheck()->isChecked());
-    char soil[16];
-    std::snprintf(soil, sizeof soil, "%.1f", (ground - 32) * 5 / 9 - penalty * 5 / 9);
-    expectReports(
-        w, {{1,
-             false,
-             {shownText(w, "CATotalLengthLabel(2)"), shownText(w, "CATotalLengthLabel(0)"),
-              "Capacity (kW)", "Heat Pump COP:",
-              "Cooling: " + std::string(soil) + " " + shownText(w, "SOGroundTempUnitsLabel")},
-             {"EER/COP", "kBtu"}}});
+    // A whole value drops its decimal.
+    expectReports(w, {{1,
+                       false,
+                       {shownText(w, "CATotalLengthLabel(2)"),
+                        shownText(w, "CATotalLengthLabel(0)"), "Capacity (kW)",
+                        "Heat Pump COP:", "Cooling: " + soil("12") + " Heating: " + soil("8")},
+                       {"EER/COP", "kBtu"}}});
 }
 
 TEST_F(DesignKindReportTest, FilePrintPreviewsTheChosenFormAndOnlyTheFormsTheWindowHas) {
