@@ -13,6 +13,7 @@
 #include "app/FormLayout.h"
 #include "design/borehole/frmBHDesignLayoutRows.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 
 namespace borehole_layout {
 
@@ -90,6 +91,7 @@ void AddSliders(QWidget& form) {
     auto* capacity =
         Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 120, 1500, 1500, 315);
     capacity->setRange(0, 1e6);
+    platform::ShowOnlyArrows(*capacity);
     QWidget& panel = Frame(form, "CATopFrame(1)");
     for (int mode = 0; mode <= 1; ++mode) {
         auto* slider = Place<QSlider>(panel, mode == 0 ? "CAHybridSlider(2)" : "CAHybridSlider(3)",

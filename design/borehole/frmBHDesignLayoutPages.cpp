@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "design/borehole/frmBHDesignLayoutRows.h"
+#include "platform/UpDownArrows.h"
 
 namespace borehole_layout {
 
@@ -271,6 +272,7 @@ void BuildFluidPage(QWidget& page) {
                                     720, 280, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    platform::ShowOnlyArrows(*spinner);
 }
 
 void BuildSoilPage(QWidget& page) {

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "design/DesignLayout.h"
+#include "platform/UpDownArrows.h"
 
 namespace horizontal_layout {
 
@@ -340,6 +341,7 @@ void AddResultsControls(QWidget& form) {
     auto* capacity = Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 2140, 860, 900, 300);
     capacity->setRange(0, 1e6);
     capacity->setDecimals(1);
+    platform::ShowOnlyArrows(*capacity);
     QWidget& results = Frame(form, "CATitleFrame");
     auto* range = Place<QSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255);
     range->setRange(0, 100);

@@ -10,6 +10,7 @@
 
 #include "app/FormLayout.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ const ControlSpec kFormRows[] = {
 const ControlSpec kResultsRows[] = {
     C("CATitleFrame", kFrame, 60, 60, 6240, 5960),
     C("CACalculateCommand(0)", kCommand, 120, 300, 1800, 420, "CATitleFrame"),
-    C("CATopLabel(0)", kLabel, 3300, 1380, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
-    C("CATopLabel(1)", kLabel, 4700, 1380, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
+    // The column heads stand above the first result row (see AddResultRows).
+    C("CATopLabel(0)", kLabel, 3300, 930, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
+    C("CATopLabel(1)", kLabel, 4700, 930, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
 };
 
 // Result rows in display order; the branch header row sits just above the circuit flow row,
@@ -419,6 +421,7 @@ void BuildFluidPage(QWidget& page) {
     PlaceWidget(*spinner, QStringLiteral("FLPercentAntifreezeUpDown"), 3360, 720, 300, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    platform::ShowOnlyArrows(*spinner);
     Named(page, "FLFluidTypeCombo").setProperty("editable", true);
 }
 
