@@ -197,6 +197,10 @@ TEST_F(DesignFilesTest, ALinkedDesignReopensShowingTheResultsItWasSavedWith) {
     // One link light: the linked one.
     EXPECT_TRUE(shown(opened, "imgLinkLight(8)"));
     EXPECT_FALSE(shown(opened, "imgLinkLight(6)"));
+    // Nothing changed since the open: Save asks nothing about the zone file.
+    dialogs.messages.clear();
+    click("mnuFileSave");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
 }
 
 // The close step asks about the design only when it differs from its file; Save on a design
