@@ -1,10 +1,12 @@
 // Every window, opened from the main window in both unit systems and both views, with each of
-// its pages shown in turn: no caption is wider or taller than the box that draws it, and no
-// caption is drawn over another caption or an input box beside it.
+// its pages shown in turn: no caption is wider or taller than the box that draws it, no
+// caption is drawn over another caption or an input box beside it, and no frame is cut off by
+// the page or frame that holds it.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +162,14 @@ protected:
     }
 
     void checkFit(const QWidget& window, const QWidget& control) {
+        // A frame that runs past the edge of its page or frame is cut off there.
+        const QWidget* container = control.parentWidget();
+        if (container != nullptr && container != &window &&
+            qobject_cast<const QGroupBox*>(&control) != nullptr &&
+            !container->rect().contains(control.geometry())) {
+            report(window, Describe(control) + QStringLiteral(" is cut off by ") +
+                               container->objectName());
+        }
         const auto* button = qobject_cast<const QPushButton*>(&control);
         if (button != nullptr && button->text().isEmpty() && button->icon().isNull()) {
             report(window, Describe(control) + QStringLiteral(" has no caption"));

@@ -64,7 +64,7 @@ const ControlSpec kFormRows[] = {
 const ControlSpec kResultsRows[] = {
     C("CAFrame(0)", kFrame, 60, 60, 6240, 5760),
     Title("BHTitleLabel(7)", 240, "CAFrame(0)"),
-    C("CAHybridFrame", kFrame, 120, 480, 6000, 1800, "CAFrame(0)"),
+    C("CAHybridFrame", kFrame, 120, 480, 6000, 1840, "CAFrame(0)"),
     C("CAPercentHybridLabel(0)", kLabel, 120, 300, 2600, 255, "CAHybridFrame"),
     C("CAPercentHybridLabel(1)", kLabel, 3120, 300, 2600, 255, "CAHybridFrame"),
     C("CAPercentHybridLabel(4)", kLabel, 120, 1200, 2600, 255, "CAHybridFrame"),
