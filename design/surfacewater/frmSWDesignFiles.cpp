@@ -2,7 +2,7 @@
 // zone file it names), saving it, and the defaults file every new surface-water window starts
 // from.
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "design/DesignLinkFields.h"
 #include "design/DesignLinkRestore.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
@@ -19,13 +19,6 @@ std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtysw.ini
 bool frmSWDesign::FileExists(const std::filesystem::path& path) { return DesignFileExists(path); }
 
 void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
-    const QString name = QString::fromStdString(platform::PathText(path.filename()));
-    // A name without an extension is the caption whole.
-    setCaption(modResource::ResourceQText(3001) + QStringLiteral(" - ") +
-               name.section(QLatin1Char('.'), 0, 0));
-    setDirectoryName(korvane().registry().TempDirectory());
-    setFileName(name);
-
     surfacewater::SurfaceWaterDesignFile file;
     file.design = design_;
     file.information = projectInformation();
@@ -39,6 +32,9 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
         file.link.linkType.clear();
         file.link.workingZoneFile.clear();
     }
+    // Named after the file only once the window holds what the file held, so that Save never
+    // writes the window's defaults over a file it could not read.
+    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 3001);
     design_ = file.design;
     setProjectInformation(file.information);
     setLinkType(QString::fromStdString(file.link.linkType));
