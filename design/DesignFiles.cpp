@@ -79,7 +79,9 @@ bool DesignWindow::RestoreLink() {
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     loadsForm.setWindowTitle(modResource::ResourceQText(loadsText) + QStringLiteral(" - ") +
                              CaptionTail(Caption()));
+    // One light: the linked one replaces the unlinked one.
     ShowLight(*this, light, true);
+    ShowLight(*this, 6, false);
     ShowLight(loadsForm, 0, true);
     ShowLight(loadsForm, 6, false);
     // The design the loads window shows takes its unsaved zones first.

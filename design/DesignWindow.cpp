@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UnchangedFile.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
@@ -26,6 +27,14 @@ namespace {
 constexpr int16_t kCancel = 2;
 constexpr int16_t kYes = 6;
 constexpr int16_t kNo = 7;
+
+// True when the window is bound to a file that holds exactly what saving would write.
+bool UnchangedSinceSaved(DocumentWindow& window) {
+    if (!window.currentFileCheck()) return false;
+    return platform::WouldWriteSameFile(
+        window.directoryName() / window.FileName().toStdString(),
+        [&window](const std::filesystem::path& copy) { window.saveZAVFile(copy); });
+}
 
 void WriteHeader(runtime::TextFileWriter& file, std::string_view header, DesignKind kind) {
     file.WriteLine(std::string(header) + runtime::ProgramVersionText());
@@ -151,6 +160,12 @@ void DesignWindow::Form_Activate() {
 }
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
+    // A window whose file holds what it would save now closes without asking.
+    if (UnchangedSinceSaved(*this)) {
+        answer = platform::Answer::No;
+        korvane().registry().setSaveCancelled(false);
+        return true;
+    }
     const QString name = FileName_.isEmpty() ? Caption() : FileName_;
     answer = platform::MsgBox(modResource::ResourceQText(1202) + QStringLiteral(" ") + name +
                                   QStringLiteral(" ") + modResource::ResourceQText(1203),
