@@ -10,9 +10,11 @@
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 
-std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter;
+std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter =
+    modProjectReports::PrintHorizontalReport;
 
 namespace {
 

@@ -298,6 +298,8 @@ void frmSWDesign::InitializeDefaultDesign() {
     if (FileExists(platform::ProgramPath("\\vtysw.ini"))) ReadDefaultsFile();
 }
 
+QColor frmSWDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
+
 void frmSWDesign::MarkResultsStale() {
     for (int index = 0; index <= 1; ++index) {
         auto& button = Control<QAbstractButton>(Indexed("CACalculateCommand", index));

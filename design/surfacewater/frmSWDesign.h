@@ -83,11 +83,10 @@ public:
     void CalculateFlows();
 
     // Pages.
-    void SetFluidCaptions();
-    void SetFluidUnits();
-    void FillAntifreezeTable();
+    void SetFluidCaptions() override;
+    void SetFluidUnits() override;
     void SetSoilCaptions();
-    void SetSoilUnits();
+    void SetSoilUnits() override;
     void GroundTempAtHeaderDepth();
     void SetPipeCaptions();
     void SetPipeUnits();
@@ -102,6 +101,8 @@ public:
 
 protected:
     void Form_Unload(bool& cancel) override;
+    QColor StaleColour() const override;
+    FluidSolution fluidSolution() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -150,13 +151,6 @@ private:
     void FLFlowRateText_LostFocus();
     void FLStrictText_Change(const char* name, int index);
     void FLStrictText_LostFocus(const char* name, int index);
-    void FLPercentAntifreezeText_Change();
-    void FLPercentAntifreezeText_LostFocus();
-    void FLFluidTypeCombo_Click();
-    void FLAutoEntryCheck_Click();
-    void FLFreezePointCombo_Click(int row);
-    void ShowFluidTypeName();
-    void ShowSolutionProperties();
     void PushInletConditions(int mode);
 
     // Soil page.

@@ -18,6 +18,7 @@
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
+#include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -203,7 +204,8 @@ void frmSWDesign::ShowInformation() {
                                                                         QStringLiteral("\n")));
 }
 
-std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter;
+std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter =
+    modProjectReports::PrintSurfaceWaterReport;
 
 void frmSWDesign::Print_Click() {
     Report report;
