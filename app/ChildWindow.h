@@ -7,6 +7,7 @@
 // there. A closed window is deleted; keep references to it in a QPointer.
 #pragma once
 
+#include <QMdiSubWindow>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -15,7 +16,6 @@
 
 class Korvane;
 class QCheckBox;
-class QMdiSubWindow;
 
 class ChildWindow : public QWidget {
     Q_OBJECT

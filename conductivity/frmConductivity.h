@@ -156,6 +156,7 @@ private:
 
     // Small helpers.
     bool metric() const;
+    using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
     QString Text(int32_t id) const;
     void Write(QLineEdit& box, const QString& text);
     template <typename T>

@@ -103,6 +103,7 @@ private:
     static QString Text(int32_t id);
     static std::string Std(int32_t id);
     bool metric() const;
+    using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
     void MarkChanged();  // the unsaved-changes flag: FISaveCommand enabled
 
     // What a box's text reads as.

@@ -105,6 +105,7 @@ protected:
     // Shows `text` in a box without running its Change handler.
     void writeBox(QLineEdit& box, const QString& text);
     bool metric() const;
+    using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
     void setUnsaved();
     // The first selected entry of LOZoneList, or -1.
     int selectedZoneIndex() const;

@@ -80,6 +80,7 @@ private:
 
     // Window-wide steps (frmHPEdit.cpp).
     bool metric() const;
+    using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
     void showView(View view);
     void applyCommands();
     void paintStale(QPushButton& button, bool stale);
