@@ -11,6 +11,7 @@
 
 #include "app/Korvane.h"
 #include "design/DesignWindow.h"
+#include "platform/ErrorTrap.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 
@@ -34,8 +35,8 @@ QAbstractButton& DesignWindow::Button(const char* name, int index) const {
     return Control<QAbstractButton>(Indexed(name, index));
 }
 
-QComboBox& DesignWindow::Combo(const char* name) const {
-    return Control<QComboBox>(QString::fromUtf8(name));
+QComboBox& DesignWindow::Combo(const char* name, int index) const {
+    return Control<QComboBox>(index < 0 ? QString::fromUtf8(name) : Indexed(name, index));
 }
 
 bool DesignWindow::Write(QLineEdit& box, const QString& text) {
@@ -53,6 +54,8 @@ void DesignWindow::SetCaption(const QString& name, const QString& caption) {
         button->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(&control)) {
         frame->setTitle(caption);
+    } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+        Write(*box, caption);
     } else {
         runtime::Raise(runtime::kMemberNotFound);
     }
@@ -78,7 +81,7 @@ void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (const auto& [control, rule] : leaveRules_) {
-            if (control == watched) rule();
+            if (control == watched) platform::RunTrapped(rule, {}, this);
         }
     }
     return ChildWindow::eventFilter(watched, event);

@@ -283,5 +283,5 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     SetResultsCaptions();
     ShowResults();
     if (outcome.lengths.fellBack) ShowLengthFallback(outcome.lengths.errorNumber);
-    MarkResultsCurrent();
+    ClearResultsStale();
 }
