@@ -230,6 +230,13 @@ protected:
     // and 4 on, the cascade place, the units of the Units menu and the tab captions.
     void FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts);
 
+    // Calculate in the residential view: a peak load above 120 kBtu/h warns that the design
+    // nears commercial size; one above 200 kBtu/h clears both peak loads after a message. True
+    // when they were cleared.
+    bool ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad);
+    // Calculate without loads to size says so.
+    void ShowNoLoads();
+
     // A new design or a reset forgets the loads window's selection and save state.
     void ForgetLoadsState();
 

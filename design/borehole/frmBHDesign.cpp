@@ -39,10 +39,6 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 2005, 2006, 2007, 2010};
 }  // namespace
 
 frmBHDesign::frmBHDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehole) {
-    // The places in twips were made for the window's small design font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
     BHTabs_ = LayOutBoreholeWindow(*this);
     design_ = borehole::NewBoreholeDesign(false);
     connectHandlers();

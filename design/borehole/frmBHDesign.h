@@ -261,8 +261,6 @@ private:
     void RunCalculate();
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
-    bool CheckResidentialLimits();
-    void ShowNoLoads();
     void SolveFixedLength(borehole::BoreholeSizing& sizing);
     void ShowSimulationButtons(bool finished);
     // Load-balance sliders and Peak boxes.

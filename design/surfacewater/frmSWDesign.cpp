@@ -38,10 +38,6 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 3003, 2007, 2010};
 }  // namespace
 
 frmSWDesign::frmSWDesign(Korvane& main) : DesignWindow(main, DesignKind::SurfaceWater) {
-    // The places in twips were made for the window's small design font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
     SWTabs_ = LayOutSurfaceWaterWindow(*this);
     connectHandlers();
 }

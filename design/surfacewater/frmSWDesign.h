@@ -117,9 +117,7 @@ private:
     void LayOutForView(bool residential);
 
     // Calculate.
-    bool CheckResidentialLimits();
     void ShowLengthFallback(int32_t errorNumber);
-    void ShowNoLoads();
 
     // Fluid page.
     void FLInletTempText_Change(int index);

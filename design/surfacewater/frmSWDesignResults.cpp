@@ -31,11 +31,6 @@ constexpr uint32_t kDarkBlue = 0x883030;
 constexpr uint32_t kDarkRed = 0x5050BB;
 constexpr uint32_t kPink = 0xFFC0FF;
 
-constexpr double kCommercialWarningLoad = 120;  // kBtu/h
-constexpr double kResidentialLimitLoad = 200;   // kBtu/h
-constexpr int32_t kNoLoadsText = 2814;
-constexpr int32_t kApproachingCommercialText = 585;
-constexpr int32_t kResidentialLimitText = 584;
 
 constexpr double kFeetToMetres = 0.3048;
 constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own factor
@@ -202,22 +197,6 @@ void frmSWDesign::CalculateUnitPower() {
 
 void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
 
-bool frmSWDesign::CheckResidentialLimits() {
-    if (!korvane().mnuResidential()->isChecked()) return false;
-    auto& peak = design_.results.peakLoad;
-    if (peak[0] > kCommercialWarningLoad || peak[1] > kCommercialWarningLoad) {
-        platform::MsgBox(Text(kApproachingCommercialText));
-    }
-    if (peak[0] <= kResidentialLimitLoad && peak[1] <= kResidentialLimitLoad) return false;
-    peak = {0, 0};
-    platform::MsgBox(Text(kResidentialLimitText));
-    return true;
-}
-
-void frmSWDesign::ShowNoLoads() {
-    platform::MsgBox(Text(kNoLoadsText), platform::Buttons::OK, platform::Icon::Information);
-}
-
 void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     // The sizing goes on with 1 ft circuits; say so rather than show them as a result.
     platform::MsgBox(QString::fromStdString(runtime::StandardDescription(errorNumber)) +
@@ -250,7 +229,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     modCalculations::PeakBlocks peakBlock{};
     SizingResults& r = design_.results;
     modCalculations::ComputeBlockLoads(*this, blockLoads, r.peakLoad, peakBlock);
-    const bool cleared = CheckResidentialLimits();
+    const bool cleared = ClearLoadsPastResidentialLimit(r.peakLoad);
     if (!(r.peakLoad[0] > 0 || r.peakLoad[1] > 0 || cleared)) {
         ShowNoLoads();
         return;
