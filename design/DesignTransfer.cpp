@@ -200,7 +200,10 @@ void DesignWindow::TransferLoadsVariablesIn() {
     setWorkingFileCheck(loads.workingFileCheck());
     setWorkingZoneFile(loads.workingZoneFile());
 
-    TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
+    {
+        const Running pulling(transferringLoads_);
+        TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
+    }
 
     LightLoadsSignal(loads, 2, 4, false);
     for (int entry = 0; entry < count; ++entry) {

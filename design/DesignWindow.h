@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -191,8 +192,8 @@ protected:
         int circulation, tower, additional, information;
     };
     virtual PageTitles pageTitles() const;
-    // The pull hands over the loads window's design conditions; the push asks for the
-    // design's.
+    // The pull hands over the loads window's design conditions, with transferringLoads_ set so
+    // that the fluid page does not hand them back; the push asks for the design's.
     virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
     virtual double designFlowRate() const;
     virtual std::array<double, 2> designInletTemp() const;
@@ -237,6 +238,9 @@ protected:
     // Calculate without loads to size says so.
     void ShowNoLoads();
 
+    // Runs `redraw` with settingUnits set, so that the boxes it writes store nothing back.
+    void RedrawSettingUnits(const std::function<void()>& redraw);
+
     // A new design or a reset forgets the loads window's selection and save state.
     void ForgetLoadsState();
 
@@ -259,6 +263,10 @@ protected:
     void SetCaption(const char* name, int index, const QString& caption);
     // The text colour of a label, frame or check box, as a 0x00BBGGRR value.
     void Colour(const QString& name, uint32_t colour);
+    // A results row of both modes: the copies of a mode's value stand at the mode plus each of
+    // `offsets`; the governing mode's take `colour`, the other mode's grey.
+    void ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
+                       uint32_t colour);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -269,6 +277,9 @@ protected:
 
     void connectExtraPowerPage();
     void connectInformationPage();
+
+    // True while a pull puts the loads window's design conditions on the fluid page.
+    bool transferringLoads_ = false;
 
 private:
     void EnableSavingAndPlace();

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
+#include "design/DesignColours.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
 #include "platform/VbColor.h"
@@ -73,6 +74,14 @@ void DesignWindow::Colour(const QString& name, uint32_t colour) {
     widget.setPalette(palette);
 }
 
+void DesignWindow::ColourModeRow(const char* row, int governing,
+                                 std::initializer_list<int> offsets, uint32_t colour) {
+    for (const int offset : offsets) {
+        Colour(Indexed(row, 1 - governing + offset), design_colours::kGrey);
+        Colour(Indexed(row, governing + offset), colour);
+    }
+}
+
 void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
     control.installEventFilter(this);
     leaveRules_.emplace_back(&control, std::move(rule));
@@ -131,6 +140,12 @@ void DesignWindow::TakeDesignConditions(double, const std::array<double, 2>&) {}
 double DesignWindow::designFlowRate() const { return 3.0; }
 
 std::array<double, 2> DesignWindow::designInletTemp() const { return {85, 40}; }
+
+void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {
+    setSettingUnits(true);
+    redraw();
+    setSettingUnits(false);
+}
 
 void DesignWindow::ForgetLoadsState() {
     loadsSelectedZone_ = 0;

@@ -155,16 +155,11 @@ DesignWindow::PageTitles frmBHDesign::pageTitles() const {
 }
 
 void frmBHDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    // The design conditions are tidied on the page without going back to the loads window.
-    transferringIn_ = true;
     design_.flowRate = flowRate;
     design_.inletTemp = inletTemp;
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
-    setSettingUnits(true);
-    SetFluidUnits();
-    setSettingUnits(false);
-    transferringIn_ = false;
+    RedrawSettingUnits([this] { SetFluidUnits(); });
 }
 
 void frmBHDesign::ResetTimeSteps() {

@@ -314,7 +314,6 @@ private:
 
     borehole::BoreholeDesign design_;
     bool activating_ = false;
-    bool transferringIn_ = false;  // the loads pull is writing the design conditions
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
     std::array<double, 2> savedInletTemp_{};

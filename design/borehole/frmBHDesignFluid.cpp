@@ -264,7 +264,7 @@ void frmBHDesign::FLInletTempText_LostFocus(int index) {
     platform::RunTrapped(
         [&] {
             ApplyZeroEntryRule(index);
-            if (isLinked() && !transferringIn_) PushInletTemp(ModeOf(index));
+            if (isLinked() && !transferringLoads_) PushInletTemp(ModeOf(index));
         },
         {}, this);
 }
@@ -300,7 +300,7 @@ void frmBHDesign::FLFlowRateText_Enter() {
             design_.flowRate = 3.0;
             Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
         }
-        if (isLinked() && !transferringIn_) {
+        if (isLinked() && !transferringLoads_) {
             platform::RunTrapped(
                 [this] {
                     LoadsWindow& loads = *LoadsHome();
@@ -321,7 +321,7 @@ void frmBHDesign::FLFlowRateText_LostFocus() {
         design_.flowRate = 3.0;
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
-    if (isLinked() && !transferringIn_) {
+    if (isLinked() && !transferringLoads_) {
         platform::RunTrapped(
             [this] {
                 LoadsWindow& loads = *LoadsHome();

@@ -174,9 +174,6 @@ private:
     surfacewater::SurfaceWaterDesign design_;
     bool activating_ = false;
     bool calculating_ = false;
-    // True while a pull puts the loads window's conditions on the fluid page, which then does
-    // not hand them back.
-    bool transferringLoads_ = false;
     QTabWidget* SWTabs_ = nullptr;
     // The page has no tower rows; the shared page steps never reach these.
     std::array<double, 2> noTowerEfficiency_{};

@@ -8,6 +8,7 @@
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "calc/LoadSteps.h"
+#include "design/DesignColours.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
@@ -22,13 +23,11 @@ using namespace surfacewater_entries;
 
 using surfacewater::SizingResults;
 
-constexpr uint32_t kGrey = 0x777777;
-constexpr uint32_t kBlack = 0x0;
+using namespace design_colours;
+
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kRed = 0xFF;
 constexpr uint32_t kPurple = 0x800080;
-constexpr uint32_t kDarkBlue = 0x883030;
-constexpr uint32_t kDarkRed = 0x5050BB;
 constexpr uint32_t kPink = 0xFFC0FF;
 
 
@@ -139,47 +138,34 @@ void frmSWDesign::ShowResults() {
 }
 
 void frmSWDesign::HighlightGoverningMode(int16_t mode) {
-    const int o = mode;
     const int g = 1 - mode;
     const bool coolingGoverns = g == 0;
-    const auto paint = [this](const char* label, std::initializer_list<int> indexes,
-                              uint32_t colour) {
-        for (int index : indexes) Colour(Indexed(label, index), colour);
-    };
-    paint("CATopLabel", {o}, kGrey);
-    paint("CATopLabel", {g}, coolingGoverns ? kDarkBlue : kDarkRed);
-    paint("CALoopLengthLabel", {o, o + 4}, kGrey);
-    paint("CALoopLengthLabel", {g, g + 4}, coolingGoverns ? kBlue : kDarkBlue);
-    paint("CALoopNumberLabel", {o}, kGrey);
-    paint("CALoopNumberLabel", {g}, coolingGoverns ? kDarkBlue : kBlue);
-    paint("CAMaxParallelLoopNumberLabel", {o}, kGrey);
-    paint("CAMaxParallelLoopNumberLabel", {g}, kRed);
-    paint("CATotalLossLabel", {o}, kGrey);
-    paint("CATotalLossLabel", {g}, kPurple);
-    paint("CATotalLengthLabel", {o, o + 4}, kGrey);
-    paint("CATotalLengthLabel", {g, g + 4}, kBlack);
+    ColourModeRow("CATopLabel", g, {0}, coolingGoverns ? kCoolingColour : kHeatingColour);
+    ColourModeRow("CALoopLengthLabel", g, {0, 4}, coolingGoverns ? kBlue : kCoolingColour);
+    ColourModeRow("CALoopNumberLabel", g, {0}, coolingGoverns ? kCoolingColour : kBlue);
+    ColourModeRow("CAMaxParallelLoopNumberLabel", g, {0}, kRed);
+    ColourModeRow("CATotalLossLabel", g, {0}, kPurple);
+    ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     // A pink approach (five passes without settling) stays pink while its mode governs.
-    paint("CAApproachTempLabel", {o}, kGrey);
+    Colour(Indexed("CAApproachTempLabel", mode), kGrey);
     if (platform::VbColorValue(Label("CAApproachTempLabel", g).palette().color(
             QPalette::WindowText)) != kPink) {
-        paint("CAApproachTempLabel", {g}, kBlack);
+        Colour(Indexed("CAApproachTempLabel", g), kBlack);
     }
     for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        paint(label, {o, o + 6}, kGrey);
-        paint(label, {g, g + 6}, kBlack);
+        ColourModeRow(label, g, {0, 6}, kBlack);
     }
     for (const char* label :
          {"CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel",
           "CASystemCOPLabel", "CALoopLossLabel", "CAHeaderLossLabel", "CAFlowRateLabel",
           "CAPrimaryHeaderFlowRateLabel", "CABranchHeaderFlowRateLabel",
           "CACircuitFlowRateLabel"}) {
-        paint(label, {o}, kGrey);
-        paint(label, {g}, kBlack);
+        ColourModeRow(label, g, {0}, kBlack);
     }
     for (const char* label :
          {"CALoopLengthLabel", "CALoopNumberLabel", "CAMaxParallelLoopNumberLabel",
           "CATotalLossLabel", "CATotalLengthLabel", "CAApproachTempLabel"}) {
-        paint(label, {2}, kBlack);
+        Colour(Indexed(label, 2), kBlack);
     }
 }
 

@@ -3,16 +3,11 @@
 #include "design/surfacewater/frmSWDesign.h"
 
 void frmSWDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    // The conditions are tidied on the page without going back to the loads window.
-    transferringLoads_ = true;
     design_.flowRate = flowRate;
     design_.inletTemp = inletTemp;
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
-    setSettingUnits(true);
-    SetFluidUnits();
-    setSettingUnits(false);
-    transferringLoads_ = false;
+    RedrawSettingUnits([this] { SetFluidUnits(); });
 }
 
 void frmSWDesign::UpdateLoadsHoursAndDays(QWidget& loadsForm) {
