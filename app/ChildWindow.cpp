@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "app/Korvane.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Rounding.h"
 
@@ -19,7 +20,8 @@ void ChildWindow::createMetricCheck() {
     metricCheck_ = new QCheckBox(QStringLiteral("Metric On/Off"), this);
     metricCheck_->setObjectName(QStringLiteral("MetricCheck"));
     metricCheck_->setVisible(false);
-    connect(metricCheck_, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    platform::ConnectTrapped(metricCheck_, &QCheckBox::toggled, this,
+                             [this] { MetricCheck_Click(); });
 }
 
 void ChildWindow::setFormSize(double widthTwips, double heightTwips) {

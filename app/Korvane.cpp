@@ -21,6 +21,7 @@
 #include "loads/frmZoneManage.h"
 #include "loads/link/frmImport1.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
 #include "reports/deZAV.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
@@ -37,7 +38,8 @@ Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(t
     createMenus();
     createToolbar();
     connectCommands();
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &Korvane::onSubWindowActivated);
+    platform::ConnectTrapped(mdiArea_, &QMdiArea::subWindowActivated, this,
+                             [this](QMdiSubWindow* child) { onSubWindowActivated(child); });
     helpViewer_ = std::make_unique<BrowserHelpViewer>(*this);
     platform::SetHelpViewer(helpViewer_.get());
     Form_Load();

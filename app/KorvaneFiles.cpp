@@ -101,7 +101,8 @@ void Korvane::mnuFileOpen_Click() {
     registry_.setOpenCall(true);
     registry_.setTempDirectory(path.parent_path());
     try {
-        if (DocumentWindow* window = NewDesignWindow(*kind)) {
+        DocumentWindow* window = NewDesignWindow(*kind);
+        if (window != nullptr && window->currentFileCheck()) {
             registry_.setOpenWindowFiles(Info(*kind).openWindowFilesKind, window->counter(), path);
         }
     } catch (const runtime::RunTimeError&) {

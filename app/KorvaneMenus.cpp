@@ -11,6 +11,7 @@
 #include "app/Korvane.h"
 #include "app/ToolbarImages.h"
 #include "app/modResource.h"
+#include "platform/TrappedConnection.h"
 
 namespace {
 
@@ -191,7 +192,8 @@ void Korvane::createToolbar() {
     }
     tbrButtons_[3]->setEnabled(false);
     tbrButtons_[4]->setEnabled(false);
-    connect(tbrMain_, &QToolBar::actionTriggered, this, &Korvane::tbrMain_ButtonClick);
+    platform::ConnectTrapped(tbrMain_, &QToolBar::actionTriggered, this,
+                             [this](QAction* button) { tbrMain_ButtonClick(button); });
 }
 
 void Korvane::setMenuCaptions() {
@@ -251,8 +253,10 @@ void Korvane::connectCommands() {
         {"mnuWebResources", &Korvane::mnuWebResources_Click},
         {"mnuCheckForUpdates", &Korvane::mnuCheckForUpdates_Click},
     };
-    for (const auto& [name, handler] : commands) {
-        connect(menuItem(QString::fromUtf8(name)), &QAction::triggered, this, handler);
+    for (const auto& command : commands) {
+        const Handler handler = command.second;
+        platform::ConnectTrapped(menuItem(QString::fromUtf8(command.first)), &QAction::triggered,
+                                 this, [this, handler] { (this->*handler)(); });
     }
     connectSwitch(Metric_, &Korvane::Metric_Click);
     connectSwitch(English_, &Korvane::English_Click);
@@ -262,7 +266,7 @@ void Korvane::connectCommands() {
 }
 
 void Korvane::connectSwitch(QAction* item, Handler handler) {
-    connect(item, &QAction::triggered, this, [this, item, handler] {
+    platform::ConnectTrapped(item, &QAction::triggered, this, [this, item, handler] {
         // The handler decides the check marks itself, from their state before the click.
         item->setChecked(!item->isChecked());
         (this->*handler)();

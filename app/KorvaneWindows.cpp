@@ -101,8 +101,9 @@ void Korvane::openDesignWindow(DesignWindow& window, int n) {
     // The load step sees the count without this window and myID still 0.
     window.Form_Load();
     window.MetricCheck()->setChecked(MetricTicked());
-    if (registry_.openCall()) {
-        // Caption, folder and file name come from the load step, which read the file.
+    if (registry_.openCall() && !window.FileName().isEmpty()) {
+        // Caption, folder and file name come from the load step, which names the window only
+        // when it read the file; one that could not be read leaves the window unbound.
         window.setCurrentFileCheck(true);
     } else {
         window.setCaption(modResource::ResourceQText(info.captionTextId) + QStringLiteral(" #") +

@@ -17,6 +17,7 @@
 #include "platform/Process.h"
 #include "platform/Registry.h"
 #include "platform/RegistryKeys.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -205,8 +206,8 @@ void frmAbout::Form_Load() {
     auto& ok = platform::Control<QPushButton>(*this, u"cmdOK");
     ok.setDefault(true);
     connect(&ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(&platform::Control<QPushButton>(*this, u"cmdSysInfo"), &QPushButton::clicked, this,
-            &frmAbout::StartSysInfo);
+    platform::ConnectTrapped(&platform::Control<QPushButton>(*this, u"cmdSysInfo"),
+                             &QPushButton::clicked, this, [this] { StartSysInfo(); });
 }
 
 bool frmAbout::event(QEvent* event) {

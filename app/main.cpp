@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "app/Korvane.h"
+#include "platform/TrappedConnection.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void onTerminationSignal(int) {
 void closeOnTerminationSignal(Korvane& window) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) != 0) return;
     auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
+    platform::ConnectTrapped(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
         char signalled;
         [[maybe_unused]] auto read = ::read(terminationPipe[0], &signalled, 1);
         notifier->setEnabled(false);

@@ -21,13 +21,14 @@ bool IsFittedLine(int number) { return number == 4 || number == 5; }
 }  // namespace
 
 TCChart::TCChart(QWidget& container)
-    : view_(new QChartView(&container)),
-      chart_(new QChart),
+    // Made with its chart: a view made without one makes a default chart that setChart would
+    // release but never delete.
+    : view_(new QChartView(new QChart, &container)),
+      chart_(view_->chart()),
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       axisY2_(new QValueAxis) {
     view_->setObjectName(QStringLiteral("MSChartTemperatures"));
-    view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
     chart_->legend()->hide();
     chart_->addAxis(axisX_, Qt::AlignBottom);

@@ -158,7 +158,8 @@ bool frmFinance::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
         const auto found = leaveHandlers_.constFind(watched);
         if (found != leaveHandlers_.constEnd()) {
-            const auto [handler, index] = found.value();
+            const auto handler = found.value().first;
+            const auto index = found.value().second;
             platform::RunTrapped([this, handler, index] { (this->*handler)(index); }, {}, this);
         }
     }

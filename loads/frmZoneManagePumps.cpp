@@ -60,9 +60,10 @@ void frmZoneManage::connectPumpSelection() {
         {"LOAutoSelectAllCommand", &frmZoneManage::LOAutoSelectAllCommand_Click},
         {"LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click},
     };
-    for (const auto& [name, command] : commands) {
-        platform::ConnectTrapped(&static_cast<QPushButton&>(control(QString::fromLatin1(name))),
-                                 &QPushButton::clicked, this,
+    for (const auto& entry : commands) {
+        const auto command = entry.second;
+        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(entry.first)));
+        platform::ConnectTrapped(&button, &QPushButton::clicked, this,
                                  [this, command] { (this->*command)(); });
     }
     platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,

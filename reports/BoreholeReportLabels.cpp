@@ -2,8 +2,6 @@
 // window, the bore field, soil and piping inputs, the grid arrangement, the long-term soil and
 // monthly inlet temperatures, the hybrid rows and the captions of the time-step table.
 #include <QCheckBox>
-#include <QDate>
-#include <QLocale>
 
 #include "app/modResource.h"
 #include "design/borehole/frmBHDesign.h"
@@ -11,7 +9,6 @@
 #include "reports/FillProjectReport.h"
 #include "reports/ReportWindowText.h"
 #include "runtime/Format.h"
-#include "runtime/Val.h"
 
 namespace modProjectReports {
 namespace {
@@ -47,22 +44,6 @@ LabelRow LoadsElement(const char* array, int index) {
     };
 }
 
-LabelRow Shown(const char* control) {
-    return [control](const ReportFill& fill) -> Text { return ControlText(fill.form, control); };
-}
-
-LabelRow WithUnit(const char* value, const char* unit) {
-    return [value, unit](const ReportFill& fill) -> Text {
-        return ControlText(fill.form, value) + " " + ControlText(fill.form, unit);
-    };
-}
-
-LabelRow ByUnits(int32_t english, int32_t metric) {
-    return [english, metric](const ReportFill& fill) -> Text {
-        return ResourceText(fill.metric ? metric : english);
-    };
-}
-
 bool UsesGridFile(const ReportFill& fill) {
     return ControlText(fill.form, "PAFileNameText", 0) != ResourceText(kNoGridFile);
 }
@@ -89,16 +70,11 @@ std::string Temperature(const ReportFill& fill, double fahrenheit) {
     return runtime::Format(fill.metric ? (fahrenheit - 32) * 5 / 9 : fahrenheit, "##0.0");
 }
 
-// The undisturbed ground temperature less the last sizing's penalty, to one decimal without a
-// trailing zero.
 LabelRow LongTermSoilTemperature(int16_t mode) {
     return [mode](const ReportFill& fill) -> Text {
         const frmBHDesign& window = Borehole(fill);
-        const double ground = window.GetGroundTemp();
-        const double penalty = window.GetTemperaturePenalty(mode);
-        const double x = fill.metric ? (ground - 32) * 5 / 9 - penalty * 5 / 9 : ground - penalty;
-        return GeneralNumber(runtime::Val(runtime::Format(x, "###0.0"))) + " " +
-               ControlText(fill.form, "SOGroundTempUnitsLabel");
+        return LongTermSoilTemperatureText(fill, window.GetGroundTemp(),
+                                           window.GetTemperaturePenalty(mode));
     };
 }
 
@@ -114,10 +90,7 @@ LabelRow InletExtreme(bool peak, int i, bool time) {
 }
 
 void AddLoadsRows(LabelRows& rows) {
-    const struct {
-        const char* name;
-        int32_t id;
-    } captions[] = {
+    AddCaptions(rows, {
         {"LoadsDataLabel", 2009},         {"DesignDayLoadsLabel", 2818},
         {"HeatGainsLabel", 2820},         {"HeatLossesLabel", 2821},
         {"TimeOfDayLabel", 2819},         {"EightToNoonLabel", 2824},
@@ -129,8 +102,7 @@ void AddLoadsRows(LabelRows& rows) {
         {"TotalCoolingLabel", 1511},      {"TotalHeatingLabel", 1511},
         {"TotalLabel", 1511},             {"PeakCoolingLabel", 1512},
         {"PeakHeatingLabel", 1512},       {"PeakHoursLabel", 9017},
-    };
-    for (const auto& caption : captions) rows.emplace(caption.name, TextRow(caption.id));
+    });
     const char* monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -169,18 +141,8 @@ void AddLoadsRows(LabelRows& rows) {
 }
 
 void AddCaptionRows(LabelRows& rows) {
-    const struct {
-        const char* name;
-        int32_t id;
-        const char* suffix;
-    } captions[] = {
+    AddCaptions(rows, {
         {"PatternLabel", 2006, ""},
-        {"PredictionTimeLabel", 2509, ""},
-        {"ThermalConductivityLabel", 2445, ":"},
-        {"ThermalDiffusivityLabel", 5139, ":"},
-        {"PipeSizeLabel", 2436, ""},
-        {"FlowTypeLabel", 2437, ""},
-        {"PipeResistanceLabel", 2408, ""},
         {"ConfigurationLabel", 2429, ":"},
         {"RadialPlacementLabel", 2432, ":"},
         {"BoreholeDiameterLabel", 2424, ""},
@@ -193,15 +155,8 @@ void AddCaptionRows(LabelRows& rows) {
         {"ExternalGridFileModeLabel", 9051, ""},
         {"ExternalGridFileNameLabel", 1002, ":"},
         {"TotalBoreholeNumberLabel", 2106, ""},
-        {"TimeLabel", 2510, ""},
-        {"LongTermSoilTemperaturesLabel", 9317, ":"},
-        {"LongTermSoilTemperaturesCoolingLabel", 2839, ":"},
-        {"LongTermSoilTemperaturesHeatingLabel", 2840, ":"},
         {"TowerLabel", 9002, ""},
         {"BoilerLabel", 9003, ""},
-        {"LoadBalanceLabel", 2141, ""},
-        {"CoolingTowerPumpLabel", 2622, ":"},
-        {"CoolingTowerFanLabel", 2623, ":"},
         {"MonthTextLabel", 9011, ""},
         {"AverageTempLabel", 9005, ""},
         {"MaxATLabel", 9006, ""},
@@ -223,15 +178,8 @@ void AddCaptionRows(LabelRows& rows) {
         {"EWTLabelUnitsLabel", 10000, ""},
         {"MinEWTLabelUnitsLabel", 10001, ""},
         {"MaxEWTLabelUnitsLabel", 10002, ""},
-    };
-    for (const auto& caption : captions) {
-        rows.emplace(caption.name, TextRow(caption.id, caption.suffix));
-    }
-    rows.emplace("TitleLabel", [](const ReportFill&) -> Text {
-        return ResourceText(2001) + " " + ResourceText(9101) + " - " +
-               QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     });
-    rows.emplace("CapacityLabel", ByUnits(2842, 2841));
+    rows.emplace("TitleLabel", TitleRow(2001));
     rows.emplace("TempTextLabel", ByUnits(9013, 9012));
     rows.emplace("QUnitsLabel", ByUnits(9092, 9093));
     for (const char* units : {"TBoreholeUnitsLabel", "TfUnitsLabel", "ExWTUnitsLabel",
@@ -241,11 +189,7 @@ void AddCaptionRows(LabelRows& rows) {
 }
 
 void AddFieldRows(LabelRows& rows) {
-    const struct {
-        const char* label;
-        const char* array;
-        int index;
-    } elements[] = {
+    AddElements(rows, {
         {"BoreholeNumberCoolingTextLabel", "CABoreholeNumberLabel", 0},
         {"BoreholeNumberHeatingTextLabel", "CABoreholeNumberLabel", 1},
         {"BoreholeNumberLabel", "CABoreholeNumberLabel", 2},
@@ -253,62 +197,16 @@ void AddFieldRows(LabelRows& rows) {
         {"BoreholeLengthCoolingTextLabel", "CABoreholeLengthLabel", 0},
         {"BoreholeLengthHeatingTextLabel", "CABoreholeLengthLabel", 1},
         {"BoreholeLengthLabel", "CABoreholeLengthLabel", 2},
-        {"GroundTemperatureChangeCoolingTextLabel", "CASoilTempChangeLabel", 0},
-        {"GroundTemperatureChangeHeatingTextLabel", "CASoilTempChangeLabel", 1},
-        {"GroundTemperatureChangeLabel", "CASoilTempChangeLabel", 2},
-        {"LoadBalanceTextLabel", "CAPercentHybridLabel", 0},
-        {"LoadBalanceTextLabel1", "CAPercentHybridLabel", 1},
-        {"CondenserCapacityTextLabel", "CACondenserCapacityLabel", 0},
-        {"BoilerCapacityTextLabel1", "CACondenserCapacityLabel", 3},
-        {"CoolingTowerFlowRateLabel", "CACoolingTowerFlowRateLabel", 2},
-        {"CoolingTowerFlowRateTextLabel", "CACoolingTowerFlowRateLabel", 0},
-        {"CoolingRangeLabel", "CACoolingTowerRangeLabel", 2},
-        {"CoolingRangeTextLabel", "CACoolingTowerRangeLabel", 0},
-        {"CoolingTowerHoursLabel", "CACoolingTowerHoursLabel", 2},
-        {"CoolingTowerHoursTextLabel", "CACoolingTowerHoursLabel", 0},
-    };
-    for (const auto& element : elements) {
-        rows.emplace(element.label, [array = element.array, index = element.index](
-                                        const ReportFill& fill) -> Text {
-            return ControlText(fill.form, array, index);
-        });
-    }
-    const struct {
-        const char* label;
-        const char* value;
-        const char* unit;
-    } withUnits[] = {
-        {"ThermalConductivityTextLabel", "SOThermalConductivityText",
-         "SOThermalConductivityUnitsLabel"},
-        {"ThermalDiffusivityTextLabel", "SOThermalDiffusivityText",
-         "SOThermalDiffusivityUnitsLabel"},
+    });
+    AddWithUnits(rows, {
         {"TimeTextLabel", "SOTimeText(0)", "SOTimeUnitsLabel(0)"},
-        {"PipeResistanceTextLabel", "PIPipeResistanceText", "PIPipeResistanceUnitsLabel"},
         {"BoreholeDiameterTextLabel", "PIBoreholeDiameterText", "PIBoreholeDiameterUnitsLabel"},
         {"GroutThermalConductivityTextLabel", "PIGroutConductivityText",
          "PIGroutThermalConductivityUnitsLabel"},
         {"BoreholeThermalResistanceTextLabel", "PIThermalResistanceText",
          "PIThermalResistanceUnitsLabel"},
-        {"CoolingTowerPumpTextLabel", "EKWPumpPowerText(3)", "EKWPumpPowerUnitsLabel(3)"},
-        {"CoolingTowerFanTextLabel", "EKWPumpPowerText(5)", "EKWPumpPowerUnitsLabel(5)"},
-    };
-    for (const auto& row : withUnits) rows.emplace(row.label, WithUnit(row.value, row.unit));
+    });
 
-    // The detailed form pairs the pipe type with the size, the others with the flow type.
-    rows.emplace("PipeSizeTextLabel", [](const ReportFill& fill) -> Text {
-        std::string text = ControlText(fill.form, "PIPipeDiameterCombo");
-        if (fill.report.Name() == "rptBH") {
-            text += " - " + ControlText(fill.form, "PIPipeResistanceCombo", 0);
-        }
-        return text;
-    });
-    rows.emplace("FlowTypeTextLabel", [](const ReportFill& fill) -> Text {
-        std::string text = ControlText(fill.form, "PIPipeResistanceCombo", 1);
-        if (fill.report.Name() != "rptBH") {
-            text += " - " + ControlText(fill.form, "PIPipeResistanceCombo", 0);
-        }
-        return text;
-    });
     rows.emplace("ConfigurationTextLabel", ChosenOption("PIConfigurationOption", 2));
     rows.emplace("RadialPlacementTextLabel", ChosenOption("PIPlacementOption", 3));
 
@@ -356,6 +254,7 @@ const LabelRows& BoreholeRows() {
         AddLoadsRows(table);
         AddCaptionRows(table);
         AddFieldRows(table);
+        AddGroundAndHybridRows(table, "rptBH");
         return table;
     }();
     return rows;

@@ -7,7 +7,7 @@
 
 #include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
-#include "reports/ReportLayoutBuilder.h"
+#include "reports/ReportLayoutDraft.h"
 #include "reports/deZAV.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -128,9 +128,9 @@ const BodyControl kBody[] = {
     {"ThresholdLabel2", Cell::kLabel, 2910, 7200, 1455, 225, kCentre},
 };
 
-std::unique_ptr<ReportLayoutBuilder> MakeLayout() {
+std::unique_ptr<ReportLayoutDraft> MakeLayout() {
     auto layout =
-        std::make_unique<ReportLayoutBuilder>("rptTCShort", "rptTCShort", "AltProjectID", 8955);
+        std::make_unique<ReportLayoutDraft>("rptTCShort", "rptTCShort", "AltProjectID", 8955);
     layout->Section("ReportHeader", Kind::ReportHeader, 3255);
     AddProjectHeader(*layout, 0);
     layout->Image("imgLogo", 6645, 0, 2250, 765);
@@ -327,7 +327,7 @@ void FillBody(const ReportSourceWindow& window, const platform::Report& report) 
 
 const platform::ReportLayoutSpec& rptTCShort() {
     static const auto layout = MakeLayout();
-    return layout->Layout();
+    return layout->Spec();
 }
 
 void FillTCReportHeader(const ProjectHeader& project, const platform::Report& report) {

@@ -1,7 +1,6 @@
 #include "reports/FillProjectReport.h"
 
 #include <QCheckBox>
-#include <algorithm>
 
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
@@ -27,25 +26,6 @@ QWidget& LoadsForm(const ReportFill& fill) {
     auto* form = dynamic_cast<QWidget*>(fill.window.LoadsHome());
     if (form == nullptr) runtime::Raise(runtime::kObjectNotSet);
     return *form;
-}
-
-// A value and its unit caption, one blank between.
-LabelRow WithUnit(const char* value, const char* unit) {
-    return [value, unit](const ReportFill& fill) -> std::optional<std::string> {
-        return ControlText(fill.form, value) + " " + ControlText(fill.form, unit);
-    };
-}
-
-LabelRow Shown(const char* control) {
-    return [control](const ReportFill& fill) -> std::optional<std::string> {
-        return ControlText(fill.form, control);
-    };
-}
-
-LabelRow Element(const char* array, int index) {
-    return [array, index](const ReportFill& fill) -> std::optional<std::string> {
-        return ControlText(fill.form, array, index);
-    };
 }
 
 // Manufacturer and series: the linked loads window's choice, or the caption when unlinked.
@@ -200,56 +180,21 @@ const LabelRows& MainRows() {
              }},
         };
         // The result families: cooling value, heating value and the row caption with its unit.
-        const struct {
-            const char* family;
-            const char* array;
-            bool caption;
-        } results[] = {
-            {"TotalLength", "CATotalLengthLabel", true},
-            {"UnitInlet", "CAUnitInletLabel", true},
-            {"UnitOutlet", "CAUnitOutletLabel", true},
-            {"TotalCapacity", "CATotalCapacityLabel", true},
-            {"PeakLoad", "CAPeakLoadLabel", true},
-            {"PeakDemand", "CAPeakDemandLabel", true},
-            {"PumpCOP", "CAPumpCOPLabel", false},
-            {"SystemCOP", "CASystemCOPLabel", false},
-            {"SystemFlowRate", "CAFlowRateLabel", true},
-        };
-        for (const auto& result : results) {
-            const std::string family = result.family;
-            table.emplace(family + "CoolingTextLabel", Element(result.array, 0));
-            table.emplace(family + "HeatingTextLabel", Element(result.array, 1));
-            if (result.caption) table.emplace(family + "Label", Element(result.array, 2));
-        }
+        AddResultFamilies(table, {{"TotalLength", "CATotalLengthLabel"},
+                                  {"UnitInlet", "CAUnitInletLabel"},
+                                  {"UnitOutlet", "CAUnitOutletLabel"},
+                                  {"TotalCapacity", "CATotalCapacityLabel"},
+                                  {"PeakLoad", "CAPeakLoadLabel"},
+                                  {"PeakDemand", "CAPeakDemandLabel"},
+                                  {"PumpCOP", "CAPumpCOPLabel", false},
+                                  {"SystemCOP", "CASystemCOPLabel", false},
+                                  {"SystemFlowRate", "CAFlowRateLabel"}});
         return table;
     }();
     return rows;
 }
 
 }  // namespace
-
-LabelRow TextRow(int32_t id, const char* suffix) {
-    return [id, suffix](const ReportFill&) -> std::optional<std::string> {
-        return ResourceText(id) + suffix;
-    };
-}
-
-void FillPass(const ReportFill& fill, const LabelRows& rows, int lastSection) {
-    const auto& sections = fill.report.Sections();
-    const int last = lastSection > 0 ? std::min(lastSection, sections.Count()) : sections.Count();
-    for (int i = 1; i <= last; ++i) {
-        const auto& controls = sections.Item(i).Controls();
-        for (int j = 1; j <= controls.Count(); ++j) {
-            platform::ReportControl& control = controls.Item(j);
-            const auto row = rows.find(control.Name());
-            if (row == rows.end()) continue;
-            // Every window value is read at the moment its label is met.
-            if (const std::optional<std::string> text = row->second(fill)) {
-                reports::SetReportLabel(control, *text);
-            }
-        }
-    }
-}
 
 void FillProjectReport(platform::Report& report, DesignWindow& window) {
     reports::SetEditionLogo(report);
@@ -263,6 +208,8 @@ void FillProjectReport(platform::Report& report, DesignWindow& window) {
 
     const std::string& name = report.Name();
     if (name.rfind("rptBH", 0) == 0) FillBoreholeReportLabels(report, window);
+    if (name.rfind("rptSW", 0) == 0) FillSurfaceWaterReportLabels(report, window);
+    if (name.rfind("rptHZ", 0) == 0) FillHorizontalReportLabels(report, window);
 }
 
 }  // namespace modProjectReports

@@ -10,16 +10,9 @@
 // window raises ReportNeedsAverageBlock.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <stdexcept>
-#include <string>
-#include <unordered_map>
 
-#include "platform/Report.h"
-
-class DesignWindow;
-class QWidget;
+#include "reports/ProjectReportRows.h"
 
 namespace modProjectReports {
 
@@ -30,22 +23,11 @@ public:
 };
 
 void FillProjectReport(platform::Report& report, DesignWindow& window);
-// The borehole labels: field, soil, piping, arrangement, temperatures and loads.
+// The labels of each design kind. Borehole: field, soil, piping, arrangement, temperatures and
+// loads; surface water: circuits, headers and the water; horizontal: trenches and the pipes in
+// them.
 void FillBoreholeReportLabels(platform::Report& report, DesignWindow& window);
-
-// One fill pass: the text each known label receives, or nothing where the label stays as it is.
-struct ReportFill {
-    platform::Report& report;
-    DesignWindow& window;
-    QWidget& form;
-    bool metric;
-};
-using LabelRow = std::function<std::optional<std::string>(const ReportFill&)>;
-using LabelRows = std::unordered_map<std::string, LabelRow>;
-
-// Walks sections 1 to `lastSection` (all when 0) and fills every label a row names.
-void FillPass(const ReportFill& fill, const LabelRows& rows, int lastSection = 0);
-// A row giving locale text `id`, followed by `suffix`.
-LabelRow TextRow(int32_t id, const char* suffix = "");
+void FillSurfaceWaterReportLabels(platform::Report& report, DesignWindow& window);
+void FillHorizontalReportLabels(platform::Report& report, DesignWindow& window);
 
 }  // namespace modProjectReports

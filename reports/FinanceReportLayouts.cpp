@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "reports/ReportLayoutBuilder.h"
+#include "reports/ReportLayoutDraft.h"
 
 namespace reports {
 namespace {
 
 using platform::ReportAlignment;
 using Kind = platform::ReportSectionKind;
-using Builder = ReportLayoutBuilder;
+using Draft = ReportLayoutDraft;
 
 constexpr char kDataMember[] = "AltProjectID";
 constexpr char kChapter[] = "SystemDetails";
@@ -26,7 +26,7 @@ constexpr double kCellHeight = 240;
 constexpr double kResultColumns[] = {3024, 5040, 6912};
 constexpr const char* kModeSuffix[] = {"Cooling", "Heating", "Total"};
 
-void Heading(Builder& layout, const std::string& name, double top,
+void Heading(Draft& layout, const std::string& name, double top,
              ReportAlignment alignment = ReportAlignment::Left) {
     const bool centred = alignment == ReportAlignment::Center;
     layout.Label(name, centred ? 0 : 120, top, centred ? kWidth : 4000, kCellHeight, "*", alignment,
@@ -34,7 +34,7 @@ void Heading(Builder& layout, const std::string& name, double top,
 }
 
 // Cooling, heating and total headings over the three value columns.
-void ColumnHeadings(Builder& layout, int block, double top, const double* columns, int count = 3) {
+void ColumnHeadings(Draft& layout, int block, double top, const double* columns, int count = 3) {
     const char* names[] = {"lblCooling", "lblHeating", "lblTotal"};
     for (int column = 0; column < count; ++column) {
         layout.Label(names[column] + std::to_string(block), columns[column], top, kCell,
@@ -44,7 +44,7 @@ void ColumnHeadings(Builder& layout, int block, double top, const double* column
 
 // --- project header and footers -------------------------------------------------------------
 
-void Header(Builder& layout, double height, bool resultsLogo) {
+void Header(Draft& layout, double height, bool resultsLogo) {
     layout.Section("ReportHeader", Kind::ReportHeader, height);
     AddProjectHeader(layout, 144);
     if (resultsLogo) {
@@ -55,7 +55,7 @@ void Header(Builder& layout, double height, bool resultsLogo) {
     layout.Section("PageHeader", Kind::PageHeader, 0);
 }
 
-void DisclaimerFooters(Builder& layout, double footerHeight) {
+void DisclaimerFooters(Draft& layout, double footerHeight) {
     layout.Section("AltProjectID_Footer", Kind::GroupFooter, 0);
     layout.Section("PageFooter", Kind::PageFooter, 765);
     layout.Image("imgLogo2", 300, 0, 2250, 765);
@@ -73,7 +73,7 @@ struct ResultRow {
     const char* placeholder;
 };
 
-double ResultRows(Builder& layout, double top, std::initializer_list<ResultRow> rows,
+double ResultRows(Draft& layout, double top, std::initializer_list<ResultRow> rows,
                   unsigned modeFlags = 0, std::initializer_list<const char*> hiddenModes = {}) {
     for (const ResultRow& row : rows) {
         const std::string stem = row.stem;
@@ -90,7 +90,7 @@ double ResultRows(Builder& layout, double top, std::initializer_list<ResultRow> 
     return top;
 }
 
-void GeothermalResults(Builder& layout, double height, bool shortForm) {
+void GeothermalResults(Draft& layout, double height, bool shortForm) {
     layout.Section("AltProjectID_Header", Kind::GroupHeader, height);
     Heading(layout, "lblGeothermalSystem", 0, ReportAlignment::Center);
     Heading(layout, "lblAmountsUsedorGenerated", 360);
@@ -226,7 +226,7 @@ const FuelBoxes kFuelBoxes[] = {
     {"lblAltLifecycleOtherCost", "Text3", "Label5", "Text4"},
 };
 
-void AlternateResults(Builder& layout) {
+void AlternateResults(Draft& layout) {
     layout.Section("SystemDetails_Detail", Kind::Detail, 10995);
     constexpr double kAltColumns[] = {3000, 5040, 6912};
     layout.Line("Line3", 0, 60, kWidth);
@@ -286,7 +286,7 @@ struct InputRow {
     const char* heating;  // nullptr: a single value
 };
 
-double InputRows(Builder& layout, double top, std::initializer_list<InputRow> rows) {
+double InputRows(Draft& layout, double top, std::initializer_list<InputRow> rows) {
     for (const InputRow& row : rows) {
         layout.Label(row.caption, 120, top, 4300, kCellHeight, "*");
         if (row.heating == nullptr) {
@@ -303,7 +303,7 @@ double InputRows(Builder& layout, double top, std::initializer_list<InputRow> ro
     return top;
 }
 
-void GeothermalInputs(Builder& layout, double height) {
+void GeothermalInputs(Draft& layout, double height) {
     layout.Section("AltProjectID_Header", Kind::GroupHeader, height);
     Heading(layout, "GeothermalSystemInputsLabel", 0, ReportAlignment::Center);
     Heading(layout, "PrimaryGeothermalInputsLabel", 360);
@@ -352,7 +352,7 @@ void GeothermalInputs(Builder& layout, double height) {
 
 // --- conventional systems' inputs, one band per row -----------------------------------------
 
-void AlternateInputs(Builder& layout) {
+void AlternateInputs(Draft& layout) {
     layout.Section("SystemDetails_Detail", Kind::Detail, 4815);
     constexpr double kAltColumns[] = {4110, 6525};
     layout.Line("Line3", 0, 60, kWidth);
@@ -397,7 +397,7 @@ void AlternateInputs(Builder& layout) {
 
 // --- cost inputs ----------------------------------------------------------------------------
 
-void CostInputs(Builder& layout, double height) {
+void CostInputs(Draft& layout, double height) {
     layout.Section("ReportFooter", Kind::ReportFooter, height);
     constexpr double kValue = 4320;
     constexpr double kWinter = 6660;
@@ -454,10 +454,9 @@ void CostInputs(Builder& layout, double height) {
 
 // --- the four layouts -----------------------------------------------------------------------
 
-std::unique_ptr<Builder> MakeResults(bool shortForm) {
-    auto layout =
-        std::make_unique<Builder>(shortForm ? "rptFIShort" : "rptFI",
-                                  shortForm ? "rptFIShort" : "rptFI", kDataMember, kWidth);
+std::unique_ptr<Draft> MakeResults(bool shortForm) {
+    auto layout = std::make_unique<Draft>(shortForm ? "rptFIShort" : "rptFI",
+                                          shortForm ? "rptFIShort" : "rptFI", kDataMember, kWidth);
     Header(*layout, shortForm ? 3480 : 3495, true);
     GeothermalResults(*layout, shortForm ? 14835 : 14775, shortForm);
     if (!shortForm) AlternateResults(*layout);
@@ -465,10 +464,10 @@ std::unique_ptr<Builder> MakeResults(bool shortForm) {
     return layout;
 }
 
-std::unique_ptr<Builder> MakeInputs(bool shortForm) {
-    auto layout = std::make_unique<Builder>(shortForm ? "rptFIInputsShort" : "rptFIInputs",
-                                            shortForm ? "rptFIInputsShort" : "rptFIInputs",
-                                            kDataMember, shortForm ? 8970 : kWidth);
+std::unique_ptr<Draft> MakeInputs(bool shortForm) {
+    auto layout = std::make_unique<Draft>(shortForm ? "rptFIInputsShort" : "rptFIInputs",
+                                          shortForm ? "rptFIInputsShort" : "rptFIInputs",
+                                          kDataMember, shortForm ? 8970 : kWidth);
     Header(*layout, shortForm ? 3483 : 3465, false);
     GeothermalInputs(*layout, shortForm ? 8394 : 9135);
     if (!shortForm) AlternateInputs(*layout);
@@ -482,22 +481,22 @@ std::unique_ptr<Builder> MakeInputs(bool shortForm) {
 
 const platform::ReportLayoutSpec& rptFIShort() {
     static const auto layout = MakeResults(true);
-    return layout->Layout();
+    return layout->Spec();
 }
 
 const platform::ReportLayoutSpec& rptFI() {
     static const auto layout = MakeResults(false);
-    return layout->Layout();
+    return layout->Spec();
 }
 
 const platform::ReportLayoutSpec& rptFIInputsShort() {
     static const auto layout = MakeInputs(true);
-    return layout->Layout();
+    return layout->Spec();
 }
 
 const platform::ReportLayoutSpec& rptFIInputs() {
     static const auto layout = MakeInputs(false);
-    return layout->Layout();
+    return layout->Spec();
 }
 
 }  // namespace reports

@@ -4,98 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "reports/ReportLayoutDraft.h"
+#include "reports/ProjectReportBlocks.h"
 #include "runtime/RunTimeError.h"
 
 namespace reports {
 namespace {
 
 using Kind = platform::ReportSectionKind;
-
-// Widths in twips. Result rows: a caption and a cooling and a heating column. Input rows: two
-// pairs of caption and value side by side.
-constexpr double kFull = 8900;
-constexpr double kResultCaption = 3300;
-constexpr double kResultColumn = 2000;
-constexpr double kPairCaption = 2400;
-constexpr double kPairValue = 2000;
-constexpr double kPairGap = 100;
-constexpr double kHalf = kPairCaption + kPairValue + kPairGap;
-
-const ReportLine kBlank{};
-
-ReportLine ResultRow(const char* caption, const char* cooling, const char* heating) {
-    return {Caption(caption, kResultCaption), Value(cooling, kResultColumn),
-            Value(heating, kResultColumn)};
-}
-
-// One or two pairs of caption and value; a null caption leaves its half empty.
-ReportLine Pairs(const char* caption, const char* value, const char* caption2 = nullptr,
-                 const char* value2 = nullptr) {
-    ReportLine line;
-    if (caption != nullptr) {
-        line.push_back(Caption(caption, kPairCaption));
-        line.push_back(Value(value, kPairValue));
-        line.push_back(Gap(kPairGap));
-    } else {
-        line.push_back(Gap(kHalf));
-    }
-    if (caption2 != nullptr) {
-        line.push_back(Caption(caption2, kPairCaption));
-        line.push_back(Value(value2, kPairValue));
-    }
-    return line;
-}
-
-// Project header block: title, logo and the project information.
-ReportLines ProjectHeader() {
-    return {
-        {Subheading("ZAVTitleLabel", 6900, "Vantry"), Image("imgLogo", 2000)},
-        {Heading("TitleLabel", kFull)},
-        {Caption("ProjectNameLabel", kPairCaption), Value("ProjectNameTextLabel", 6500)},
-        Pairs("DesignerNameLabel", "DesignerNameTextLabel", "DateLabel", "DateTextLabel"),
-        Pairs("ClientNameLabel", "ClientNameTextLabel", "ProjectStartDateLabel",
-              "ProjectStartDateTextLabel"),
-        Pairs("AddressLine1Label", "AddressLine1TextLabel", "PhoneLabel", "PhoneTextLabel"),
-        Pairs("AddressLine2Label", "AddressLine2TextLabel", "FaxLabel", "FaxTextLabel"),
-        Pairs("CityLabel", "CityTextLabel", "EmailLabel", "EmailTextLabel"),
-        Pairs("StateLabel", "StateTextLabel", "ZipLabel", "ZipTextLabel"),
-        kBlank,
-    };
-}
-
-// Concise header block, with the loads file where the concise form shows it.
-ReportLines ConciseHeader(bool withLogo) {
-    ReportLines lines{{Heading("TitleLabel", withLogo ? 6900 : kFull)}};
-    if (withLogo) lines[0].push_back(Image("imgLogo", 2000));
-    lines.push_back(Pairs("ProjectNameLabel", "ProjectNameTextLabel", "ProjectStartDateLabel",
-                          "ProjectStartDateTextLabel"));
-    return lines;
-}
-
-ReportLine LoadsFileRow() {
-    return {Caption("LoadsFileLabel", kPairCaption), Value("LoadsFilenameLabel", 6500)};
-}
-
-ReportLines CalculationResults() {
-    return {
-        {Heading("CalculationResultsLabel", kFull)},
-        {Gap(kResultCaption), Subheading("CoolingLabel", kResultColumn),
-         Subheading("HeatingLabel", kResultColumn)},
-        ResultRow("TotalLengthLabel", "TotalLengthCoolingTextLabel",
-                  "TotalLengthHeatingTextLabel"),
-        ResultRow("UnitInletLabel", "UnitInletCoolingTextLabel", "UnitInletHeatingTextLabel"),
-        ResultRow("UnitOutletLabel", "UnitOutletCoolingTextLabel", "UnitOutletHeatingTextLabel"),
-        ResultRow("TotalCapacityLabel", "TotalCapacityCoolingTextLabel",
-                  "TotalCapacityHeatingTextLabel"),
-        ResultRow("PeakLoadLabel", "PeakLoadCoolingTextLabel", "PeakLoadHeatingTextLabel"),
-        ResultRow("PeakDemandLabel", "PeakDemandCoolingTextLabel", "PeakDemandHeatingTextLabel"),
-        ResultRow("PumpCOPLabel", "PumpCOPCoolingTextLabel", "PumpCOPHeatingTextLabel"),
-        ResultRow("SystemCOPLabel", "SystemCOPCoolingTextLabel", "SystemCOPHeatingTextLabel"),
-        ResultRow("SystemFlowRateLabel", "SystemFlowRateCoolingTextLabel",
-                  "SystemFlowRateHeatingTextLabel"),
-    };
-}
 
 // The borehole rows of the results: boreholes and their length.
 ReportLines BoreholeResults() {
@@ -107,48 +22,9 @@ ReportLines BoreholeResults() {
     };
 }
 
-ReportLines GroundChange() {
-    return {ResultRow("GroundTemperatureChangeLabel", "GroundTemperatureChangeCoolingTextLabel",
-                      "GroundTemperatureChangeHeatingTextLabel")};
-}
-
-// Fluid and soil inputs; the fluid and extra power block adds its properties.
-ReportLines FluidAndSoil(bool fluidProperties, bool soilType) {
-    ReportLines lines{
-        {Heading("InputParametersLabel", kFull)},
-        {Subheading("FluidLabel", kHalf), Subheading("SoilLabel", kHalf)},
-        Pairs("FlowRatePerTonLabel", "FlowRatePerTonTextLabel", "GroundTempLabel",
-              "GroundTempTextLabel"),
-        Pairs("FluidTypeLabel", "FluidTypeTextLabel", soilType ? "SoilTypeLabel" : nullptr,
-              "SoilTypeTextLabel"),
-    };
-    if (fluidProperties) {
-        lines.push_back(
-            Pairs("SpecificHeatLabel", "SpecificHeatTextLabel", "DensityLabel", "DensityTextLabel"));
-    }
-    return lines;
-}
-
-ReportLines SoilProperties() {
-    return {
-        Pairs("ThermalConductivityLabel", "ThermalConductivityTextLabel", "ThermalDiffusivityLabel",
-              "ThermalDiffusivityTextLabel"),
-        {Subheading("PredictionTimeLabel", kHalf), Caption("TimeLabel", kPairCaption),
-         Value("TimeTextLabel", kPairValue)},
-        {Subheading("LongTermSoilTemperaturesLabel", kFull)},
-        Pairs("LongTermSoilTemperaturesCoolingLabel", "LongTermSoilTemperaturesCoolingTextLabel",
-              "LongTermSoilTemperaturesHeatingLabel", "LongTermSoilTemperaturesHeatingTextLabel"),
-    };
-}
-
-// Piping: the pipe block and, for the borehole forms, the bore configuration.
+// The borehole piping: the pipe rows, the bore and, where asked, its configuration.
 ReportLines Piping(bool pipeBlock, bool boreConfiguration, bool pipeResistance) {
-    ReportLines lines{{Subheading("PipingLabel", kFull)}};
-    if (pipeBlock) {
-        lines.push_back(
-            Pairs("PipeSizeLabel", "PipeSizeTextLabel", "FlowTypeLabel", "FlowTypeTextLabel"));
-    }
-    if (pipeResistance) lines.push_back(Pairs("PipeResistanceLabel", "PipeResistanceTextLabel"));
+    ReportLines lines = PipeRows(pipeBlock, pipeResistance);
     lines.push_back(Pairs("BoreholeDiameterLabel", "BoreholeDiameterTextLabel",
                           "GroutThermalConductivityLabel", "GroutThermalConductivityTextLabel"));
     if (boreConfiguration) {
@@ -182,53 +58,6 @@ ReportLines Pattern(bool concise, bool boresPerCircuit, bool gridFile) {
                               "ExternalGridFileNameLabel", "ExternalFileModeTextLabel"));
     }
     return lines;
-}
-
-ReportLines ExtraPower(bool additionalPower) {
-    return {
-        {Subheading("ExtrakWLabel", kFull)},
-        Pairs("CirculationPumpPowerLabel", "CirculationPumpPowerTextLabel",
-              additionalPower ? "AdditionalPowerLabel" : nullptr, "AdditionalPowerTextLabel"),
-    };
-}
-
-// The optional cooling tower and boiler; `hoursCaption` names the caption of the tower hours.
-ReportLines Hybrid(const char* hoursCaption) {
-    ReportLines lines{
-        {Subheading("OptionalBoilerCoolingTowerLabel", kFull, "Optional Boiler/Cooling Tower")},
-        {Gap(kResultCaption), Subheading("TowerLabel", kResultColumn),
-         Subheading("BoilerLabel", kResultColumn)},
-        ResultRow("LoadBalanceLabel", "LoadBalanceTextLabel", "LoadBalanceTextLabel1"),
-        ResultRow("CapacityLabel", "CondenserCapacityTextLabel", "BoilerCapacityTextLabel1"),
-        {Caption("CoolingTowerFlowRateLabel", kResultCaption),
-         Value("CoolingTowerFlowRateTextLabel", kResultColumn)},
-        {Caption("CoolingRangeLabel", kResultCaption),
-         Value("CoolingRangeTextLabel", kResultColumn)},
-    };
-    // Label5 is no filler's: it prints its layout caption.
-    const bool fixedCaption = std::string(hoursCaption) == "Label5";
-    lines.push_back({Caption(hoursCaption, kResultCaption,
-                             fixedCaption ? "Annual Operating Hours (hr/yr):" : ""),
-                     Value("CoolingTowerHoursTextLabel", kResultColumn)});
-    lines.push_back(Pairs("CoolingTowerPumpLabel", "CoolingTowerPumpTextLabel",
-                          "CoolingTowerFanLabel", "CoolingTowerFanTextLabel"));
-    return lines;
-}
-
-ReportLines HeatPumps(const char* heading, const char* headingCaption = "") {
-    return {
-        {Subheading(heading, kFull, headingCaption)},
-        Pairs("ManufacturerLabel", "ManufacturerTextLabel", "SeriesLabel", "SeriesTextLabel"),
-        {Caption("LoadTempsLabel", kFull)},
-        {Gap(kResultCaption), Subheading("CoolingLabel2", kResultColumn),
-         Subheading("HeatingLabel2", kResultColumn)},
-        ResultRow("WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"),
-        ResultRow("WaterToWaterLabel", "WWLoadTempCoolLabel", "WWLoadTempHeatLabel"),
-    };
-}
-
-ReportLines Comments() {
-    return {{Subheading("CommentsLabel", kFull)}, {Value("CommentsTextLabel", kFull)}};
 }
 
 // The zone loads block: design-day loads, hours, days and the monthly loads table.
@@ -363,32 +192,6 @@ ReportLines TemperatureKey() {
     };
 }
 
-ReportLines PageFooter(bool logo) {
-    ReportLine line{Caption("PageNumberLabel", 6900, "%p / %P")};
-    if (logo) line.push_back(Image("imgLogo2", 2000));
-    return {line};
-}
-
-ReportLines ReportHeaderWithLogo(const ReportLines& header) {
-    ReportLines lines = header;
-    lines.push_back({Gap(6900), Image("imgLogo2", 2000)});
-    return lines;
-}
-
-// The sections that a form bound to "ProjectID" has after its group header.
-void FinishProjectIDForm(ReportLayoutDraft& draft, const ReportLines& pageFooter) {
-    draft.AddEmptySection("Zones_Header", Kind::GroupHeader);
-    draft.AddEmptySection("Pumps_Detail", Kind::Detail);
-    draft.AddEmptySection("Zones_Footer", Kind::GroupFooter);
-    draft.AddEmptySection("ProjectID_Footer", Kind::GroupFooter);
-    if (pageFooter.empty()) {
-        draft.AddEmptySection("PageFooter", Kind::PageFooter);
-    } else {
-        draft.AddSection("PageFooter", Kind::PageFooter, pageFooter);
-    }
-    draft.AddEmptySection("ReportFooter", Kind::ReportFooter);
-}
-
 // Results, fluid, soil, piping and the field pattern: narrow pattern cells on the concise
 // form, the grid file rows on the others.
 ReportLines ResultsAndField(bool concise) {
@@ -416,19 +219,12 @@ ReportLines DetailedBody(const char* hoursCaption, bool comments) {
 }
 
 std::unique_ptr<ReportLayoutDraft> BHDetailed() {
-    auto draft = std::make_unique<ReportLayoutDraft>("rptBH", "Borehole Design Project Report",
-                                                     "ProjectID", 8970);
-    draft->AddSection("ReportHeader", Kind::ReportHeader, ProjectHeader());
-    draft->AddEmptySection("PageHeader", Kind::PageHeader);
-    draft->AddSection("ProjectID_Header", Kind::GroupHeader, DetailedBody("Label5", true),
-                      {"Shape2", "Shape3", "Shape4"});
-    FinishProjectIDForm(*draft, PageFooter(true));
-    return draft;
+    return ProjectForm("rptBH", "Borehole Design Project Report", 8970, ProjectHeader(),
+                       DetailedBody("Label5", true), {"Shape2", "Shape3", "Shape4"},
+                       PageFooter(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> BHConcise() {
-    auto draft = std::make_unique<ReportLayoutDraft>(
-        "rptBHShort", "Borehole Design Project Report", "ProjectID", 8955);
     ReportLines header = ConciseHeader(true);
     header.push_back(LoadsFileRow());
     header.push_back(kBlank);
@@ -436,11 +232,8 @@ std::unique_ptr<ReportLayoutDraft> BHConcise() {
     Append(body, ExtraPower(true));
     Append(body, Hybrid("CoolingTowerHoursLabel"));
     Append(body, HeatPumps("HeatPumpLabel"));
-    draft->AddSection("ReportHeader", Kind::ReportHeader, header);
-    draft->AddEmptySection("PageHeader", Kind::PageHeader);
-    draft->AddSection("ProjectID_Header", Kind::GroupHeader, body, {"Shape2", "Shape3"});
-    FinishProjectIDForm(*draft, PageFooter(true));
-    return draft;
+    return ProjectForm("rptBHShort", "Borehole Design Project Report", 8955, header, body,
+                       {"Shape2", "Shape3"}, PageFooter(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> BHResidential() {
@@ -556,6 +349,12 @@ const std::map<std::string, DraftMaker, std::less<>>& Makers() {
         {"rptBHLoadsTemps", BHLoadsTemps},
         {"rptBHTemp", BHTemp},
         {"rptBHTemp2", BHTemp2},
+        {"rptSW", SWDetailed},
+        {"rptSWShort", SWConcise},
+        {"rptSWResidential", SWResidential},
+        {"rptHZ", HZDetailed},
+        {"rptHZShort", HZConcise},
+        {"rptHZResidential", HZResidential},
     };
     return makers;
 }

@@ -6,11 +6,19 @@
 // address matches.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Report.h"
 
 namespace reports {
+
+// A caption label and the text it receives: resource text `textId`, then `suffix`.
+struct ReportCaption {
+    const char* name;
+    int32_t textId;
+    const char* suffix = "";
+};
 
 void SetReportLabel(platform::ReportControl& label, const std::string& text);
 

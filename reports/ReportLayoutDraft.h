@@ -1,14 +1,18 @@
-// Builds a banded report layout line by line, so that a layout reads as the rows it prints.
+// Builds a banded report layout, the one helper of every report layout of the program.
 //
-// A section is a list of lines laid out one under another; a line is a list of cells placed
-// left to right, each a label, a text box bound to a field, an image or a gap of its width.
-// A heading cell takes the next shaded band of its section's shape list, drawn behind it across
+// A section is either a list of lines laid out one under another, so that a layout reads as the
+// rows it prints, or a section of given height whose controls are placed one by one at their
+// positions, for layouts of many rows of the same shape. A line is a list of cells placed left
+// to right, each a label, a text box bound to a field, an image or a gap of its width; a
+// heading cell takes the next shaded band of its section's shape list, drawn behind it across
 // the report width. The draft owns every control and name it hands to the layout spec, so the
-// spec stays valid as long as the draft lives.
+// spec stays valid, and current after every addition, as long as the draft lives.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,16 +77,43 @@ public:
     // A section without controls, kept so that the bands of the command's hierarchy exist.
     void AddEmptySection(const char* name, platform::ReportSectionKind kind);
 
+    // A section `height` twips high, to which the placing calls below add controls.
+    void Section(const std::string& name, platform::ReportSectionKind kind, double height);
+    // A label with its design caption; value cells are right-aligned, headings centred.
+    void Label(const std::string& name, double left, double top, double width, double height,
+               const std::string& caption = "*",
+               platform::ReportAlignment alignment = platform::ReportAlignment::Left,
+               unsigned flags = 0, bool bold = false);
+    void TextBox(const std::string& name, double left, double top, double width, double height,
+                 const std::string& dataMember, const std::string& dataField,
+                 const char* dataFormat = nullptr,
+                 platform::ReportAlignment alignment = platform::ReportAlignment::Right);
+    void Image(const std::string& name, double left, double top, double width, double height,
+               unsigned flags = platform::kReportHidden);
+    void Line(const std::string& name, double left, double top, double width);
+    void Box(const std::string& name, double left, double top, double width, double height,
+             std::optional<uint32_t> backColor = {});
+
     // Keeps `text` for the life of the draft.
     const char* Keep(std::string text);
 
     const platform::ReportLayoutSpec& Spec() const { return spec_; }
 
 private:
+    // Adds `control` to the section last opened by Section.
+    void Place(const platform::ReportControlSpec& control);
+    // Points the spec at the sections and controls as they now stand.
+    void Refresh();
+
     platform::ReportLayoutSpec spec_;
     std::deque<std::vector<platform::ReportControlSpec>> controls_;
     std::vector<platform::ReportSectionSpec> sections_;
     std::deque<std::string> texts_;
 };
+
+// The project header block of the finance and conductivity reports: the product and report
+// titles from `top`, the shaded box and the thirteen caption and value label pairs below them.
+// The logos differ per layout and are added by the caller.
+void AddProjectHeader(ReportLayoutDraft& layout, double top);
 
 }  // namespace reports

@@ -51,6 +51,12 @@ bool IsTicked(const QWidget& window, const QString& name) {
     return button->isChecked();
 }
 
+bool IsEnabled(const QWidget& window, const QString& name) {
+    auto* control = window.findChild<QWidget*>(name);
+    if (control == nullptr) runtime::Raise(runtime::kMemberNotFound);
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
+
 std::string GeneralNumber(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", value);

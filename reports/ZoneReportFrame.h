@@ -25,12 +25,6 @@ bool ReportLogoAllowed();
 // for the editions that show it.
 enum class ReportLogo { Always, ForEdition };
 
-// A caption label and the text it receives: resource text `textId`, then `suffix`.
-struct ReportCaption {
-    const char* name;
-    int32_t textId;
-    const char* suffix = "";
-};
 // A unit label and its text in each unit system; parenthesised texts get "(" and ")" around.
 struct ReportUnitCaption {
     const char* name;

@@ -23,6 +23,8 @@ namespace modProjectReports {
 namespace {
 
 constexpr int32_t kBoreholeTitle = 2001;
+constexpr int32_t kSurfaceWaterTitle = 3001;
+constexpr int32_t kHorizontalTitle = 5001;
 constexpr int32_t kReportText = 9101;
 constexpr float kPreviewWidth = 13500;
 constexpr float kPreviewMargin = 1600;
@@ -66,8 +68,12 @@ void Launch(DesignWindow& window, const char* layout, int32_t titleId) {
     report->Show();
 }
 
+void Print(DesignWindow& window, const char* layout, int32_t titleId) {
+    RunReport(window, [&window, layout, titleId] { Launch(window, layout, titleId); });
+}
+
 void PrintBorehole(DesignWindow& window, const char* layout) {
-    RunReport(window, [&window, layout] { Launch(window, layout, kBoreholeTitle); });
+    Print(window, layout, kBoreholeTitle);
 }
 
 // The nine value fields of a step, in the order of the table, with their arrays.
@@ -123,6 +129,17 @@ void PrintBHResidentialReport(DesignWindow& window) {
     PrintBorehole(window, "rptBHResidential");
 }
 
+void PrintSWShortReport(DesignWindow& window) { Print(window, "rptSWShort", kSurfaceWaterTitle); }
+void PrintSWReport(DesignWindow& window) { Print(window, "rptSW", kSurfaceWaterTitle); }
+void PrintSWResidentialReport(DesignWindow& window) {
+    Print(window, "rptSWResidential", kSurfaceWaterTitle);
+}
+void PrintHZShortReport(DesignWindow& window) { Print(window, "rptHZShort", kHorizontalTitle); }
+void PrintHZReport(DesignWindow& window) { Print(window, "rptHZ", kHorizontalTitle); }
+void PrintHZResidentialReport(DesignWindow& window) {
+    Print(window, "rptHZResidential", kHorizontalTitle);
+}
+
 void FillFieldTempTable(const frmBHDesign& window) {
     ModDEGlobal::ReopenProjectReportRecordset();
     deZAV& environment = DataEnvironment();
@@ -162,6 +179,26 @@ void PrintBoreholeReport(frmBHDesign& window, frmBHDesign::Report report,
     if (fillFieldTemperatures && !RunReport(window, [&window] { FillFieldTempTable(window); })) {
         return;
     }
+    launchers.at(report)(window);
+}
+
+void PrintSurfaceWaterReport(frmSWDesign& window, frmSWDesign::Report report) {
+    using Report = frmSWDesign::Report;
+    static const std::map<Report, void (*)(DesignWindow&)> launchers{
+        {Report::Residential, PrintSWResidentialReport},
+        {Report::Short, PrintSWShortReport},
+        {Report::Detailed, PrintSWReport},
+    };
+    launchers.at(report)(window);
+}
+
+void PrintHorizontalReport(frmHZDesign& window, frmHZDesign::Report report) {
+    using Report = frmHZDesign::Report;
+    static const std::map<Report, void (*)(DesignWindow&)> launchers{
+        {Report::Residential, PrintHZResidentialReport},
+        {Report::Concise, PrintHZShortReport},
+        {Report::Detailed, PrintHZReport},
+    };
     launchers.at(report)(window);
 }
 

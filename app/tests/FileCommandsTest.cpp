@@ -118,6 +118,48 @@ TEST_F(MainWindowTest, SaveOfAWindowWithAFileWritesItWithoutAsking) {
     EXPECT_FALSE(registry().saveCancelled());
 }
 
+TEST_F(MainWindowTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+    // A date the reader cannot take ends the read after the project's name and designer.
+    const char* const broken =
+        "Vantry Data File Version 6.5\n%1\nProject\nDesigner\n#not a date#\n#1/1/2020#\n";
+    struct Case {
+        const char* kindLine;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Borehole Design", "Borehole Design Project #1"},
+        {"Surface Water Design", "Surface Water Design Project #1"},
+        {"Horizontal Design", "Horizontal Design Project #1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kindLine);
+        const QString path = folder.filePath(QStringLiteral("Broken.zav"));
+        const QByteArray held = QString::fromLatin1(broken).arg(c.kindLine).toUtf8();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(held);
+        file.close();
+        openFile(path);
+        DocumentWindow* window = main().ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->currentFileCheck());
+        EXPECT_EQ(window->Caption(), c.caption);
+        EXPECT_TRUE(registry().openWindowFiles(0, 1).empty());
+        EXPECT_TRUE(registry().openWindowFiles(1, 1).empty());
+        EXPECT_TRUE(registry().openWindowFiles(2, 1).empty());
+
+        // Save asks for a name; cancelled, the file is as it was.
+        const size_t asked = dialogs.fileDialogs.size();
+        dialogs.fileAnswers.push_back(std::nullopt);
+        click("mnuFileSave");
+        ASSERT_EQ(dialogs.fileDialogs.size(), asked + 1);
+        EXPECT_TRUE(dialogs.fileDialogs.back().save);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), held);
+        file.close();
+    }
+}
+
 TEST_F(MainWindowTest, SaveAsBindsTheWindowToTheChosenFile) {
     click("NewHorizontal");
     const QString path = folder.filePath(QStringLiteral("My.Plant.zav"));

@@ -21,6 +21,7 @@
 #include "app/modResource.h"
 #include "design/ProjectInformation.h"
 #include "design/borehole/BoreholeFiles.h"
+#include "design/horizontal/HorizontalFiles.h"
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -102,6 +103,13 @@ protected:
             design.information = NewProjectInformation();
             design.design = borehole::NewBoreholeDesign(false);
             borehole::WriteBoreholeDesignFile(path.toStdString(), design);
+            return path;
+        }
+        if (std::string_view(kindLine) == "Horizontal Design") {
+            // So does a horizontal window.
+            horizontal::HorizontalDesignFile design;
+            design.information = NewProjectInformation();
+            horizontal::WriteHorizontalDesignFile(path.toStdString(), design);
             return path;
         }
         QFile file(path);

@@ -32,14 +32,14 @@ void ShowCutShort(QWidget* parent) {
 }  // namespace
 
 void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 2001);
-
     borehole::BoreholeDesignFile file;
-    // A file that cannot be read leaves the window as it was; one that ends early keeps what
-    // was read before its end and says so.
+    // A file that cannot be read leaves the window as it was, and not bound to the file, so
+    // that Save cannot write the window's defaults over it; one that ends early keeps what was
+    // read before its end and says so.
     if (!platform::RunTrapped([&] { file = borehole::ReadBoreholeDesignFile(path); }, {}, this)) {
         return;
     }
+    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 2001);
     design_ = file.design;
     setProjectInformation(file.information);
     TakeStoredLink(*this, file.link);

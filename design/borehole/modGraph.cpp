@@ -61,13 +61,14 @@ void FitRange(QValueAxis& axis, const std::vector<QLineSeries*>& series) {
 }  // namespace
 
 GraphChart::GraphChart(QWidget& container)
-    : view_(new QChartView(&container)),
-      chart_(new QChart),
+    // Made with its chart: a view made without one makes a default chart that setChart would
+    // release but never delete.
+    : view_(new QChartView(new QChart, &container)),
+      chart_(view_->chart()),
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       axisY2_(new QValueAxis) {
     view_->setObjectName(QStringLiteral("MSChart1"));
-    view_->setChart(chart_);
     view_->setRenderHint(QPainter::Antialiasing);
     chart_->legend()->hide();
     chart_->addAxis(axisX_, Qt::AlignBottom);

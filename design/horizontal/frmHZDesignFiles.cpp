@@ -10,9 +10,11 @@
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 
-std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter;
+std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter =
+    modProjectReports::PrintHorizontalReport;
 
 namespace {
 
@@ -21,14 +23,14 @@ std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtyhz.ini
 }  // namespace
 
 void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 5001);
-
     horizontal::HorizontalDesignFile file;
-    // A file that cannot be read whole leaves the window as it was; one that ends early says so.
+    // A file that cannot be read whole leaves the window as it was, and not bound to the file;
+    // one that ends early says so.
     if (!platform::RunTrapped([&] { file = horizontal::ReadHorizontalDesignFile(path); }, {},
                               this)) {
         return;
     }
+    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 5001);
     design_ = file.design;
     setProjectInformation(file.information);
     TakeStoredLink(*this, file.link);

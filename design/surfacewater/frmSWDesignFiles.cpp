@@ -2,7 +2,6 @@
 // zone file it names), saving it, and the defaults file every new surface-water window starts
 // from.
 #include "app/Korvane.h"
-#include "app/modResource.h"
 #include "design/DesignLinkFields.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
@@ -17,8 +16,6 @@ std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtysw.ini
 }  // namespace
 
 void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 3001);
-
     surfacewater::SurfaceWaterDesignFile file;
     file.design = design_;
     file.information = projectInformation();
@@ -32,6 +29,9 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
         file.link.linkType.clear();
         file.link.workingZoneFile.clear();
     }
+    // Named after the file only once the window holds what the file held, so that Save never
+    // writes the window's defaults over a file it could not read.
+    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 3001);
     design_ = file.design;
     setProjectInformation(file.information);
     // The zones come with the loads window's zone file; until they are taken the copy holds

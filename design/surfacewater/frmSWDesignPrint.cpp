@@ -1,8 +1,10 @@
 // The surface-water window's printing and the end of its close step.
 #include "app/Korvane.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "reports/modProjectReports.h"
 
-std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter;
+std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter =
+    modProjectReports::PrintSurfaceWaterReport;
 
 void frmSWDesign::Print_Click() {
     Report report;

@@ -1,50 +1,23 @@
 // The borehole project reports as a user meets them: print a sized design, read the preview's
 // PDF back, and see the labels and values the window shows, the time-step table of the last
 // run, and a message instead of a preview when a report cannot be made.
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include "app/modResource.h"
-#include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "loads/frmAvgBlock.h"
-#include "platform/ReportPreview.h"
-#include "platform/testing/PdfText.h"
-#include "reports/ModDEGlobal.h"
-#include "reports/deZAV.h"
 #include "reports/modProjectReports.h"
-#include "reports/tests/ReportDatabaseFixture.h"
+#include "reports/tests/DesignReportFixture.h"
 
 namespace reports {
 namespace {
 
-using borehole_tests::BoreholeWindowTest;
 using Database = testing::ReportDatabaseTest;
 
-class ProjectReportTest : public BoreholeWindowTest {
+class ProjectReportTest : public testing::DesignReportTest {
 protected:
-    void SetUp() override {
-        BoreholeWindowTest::SetUp();
-        ForgetDatabases();
-    }
-
-    void TearDown() override {
-        for (platform::ReportPreview* preview : previews()) preview->close();
-        settle();
-        ForgetDatabases();
-        BoreholeWindowTest::TearDown();
-    }
-
-    static void ForgetDatabases() {
-        ReleaseDataEnvironment();
-        ModDEGlobal::ForgetSources();
-        std::filesystem::remove_all(Database::DataFolder());
-    }
-
     // A design linked to the average block loads window of the example house, sized.
     frmBHDesign& sizedDesign() {
         frmBHDesign& w = openWindow(linkedDesign());
@@ -66,43 +39,6 @@ protected:
                 values->push_back(k + ++field / 100.0);
             }
         }
-    }
-
-    static std::vector<platform::ReportPreview*> previews() {
-        std::vector<platform::ReportPreview*> found;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* preview = qobject_cast<platform::ReportPreview*>(widget)) {
-                if (preview->isVisible()) found.push_back(preview);
-            }
-        }
-        return found;
-    }
-
-    // Prints option `option` of `w`; the text of the preview's pages, saved as a PDF through
-    // its export tool, or nothing when no preview opened. The preview is closed again.
-    std::optional<std::string> print(frmBHDesign& w, int option) {
-        registry().setPrintOption(static_cast<int16_t>(option));
-        w.Print_Click();
-        const auto open = previews();
-        if (open.empty()) return std::nullopt;
-        EXPECT_EQ(open.size(), 1u);
-        std::string text = savedText(*open[0]);
-        open[0]->close();
-        settle();
-        return text;
-    }
-
-    std::string savedText(platform::ReportPreview& preview) {
-        const auto pdf = std::filesystem::path(folder.path().toStdString()) / "report.pdf";
-        dialogs.fileAnswers.push_back(QString::fromStdString(pdf.string()));
-        preview.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
-        std::string text;
-        for (const std::string& page : platform::testing::PdfPages(pdf)) text += page + "\f";
-        return text;
-    }
-
-    static std::string shownText(const QWidget& window, const QString& name) {
-        return text(window, name).toStdString();
     }
 
     static int fieldTempRows() {
@@ -246,12 +182,7 @@ TEST_F(ProjectReportTest, FilePrintPreviewsTheChosenReportWithTheTitleAsTyped) {
     frmBHDesign& w = sizedDesign();
     const QString title = QStringLiteral("O'Brien \"North\" Loop; DROP TABLE x; --");
     type(w, "INProjectNameText", title);
-    whenDialogShows([](QDialog& dialog) {
-        dialog.findChild<QRadioButton*>(QStringLiteral("PrintOption(1)"))->setChecked(true);
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    });
-    click("mnuFilePrint");
-    const auto open = previews();
+    const auto open = printFromFileMenu(1);
     ASSERT_EQ(open.size(), 1u);
     EXPECT_EQ(open[0]->windowTitle(), "Borehole Design Project Report");
     EXPECT_GT(open[0]->pageCount(), 1);
@@ -264,7 +195,7 @@ TEST_F(ProjectReportTest, FilePrintPreviewsTheChosenReportWithTheTitleAsTyped) {
         dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     click("mnuFilePrint");
-    EXPECT_EQ(previews().size(), 2u);
+    EXPECT_EQ(testing::OpenPreviews().size(), 2u);
 }
 
 TEST(PreviewHeight, FollowsTheMainWindowButKeepsARoomyMinimum) {

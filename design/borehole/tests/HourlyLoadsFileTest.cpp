@@ -87,6 +87,16 @@ TEST(HourlyLoadsFile, ReadsCalendarDatesWithATimeOfDay) {
     for (const auto& [text, isDate] : cases) EXPECT_EQ(IsDateAndTime(text), isDate) << text;
 }
 
+TEST(HourlyLoadsFile, ALineOfManyBlanksIsReadWithoutDeepRecursion) {
+    // Tens of thousands of blanks once overflowed the stack of a recursive matcher.
+    const std::string blanks(100000, ' ');
+    EXPECT_TRUE(IsDateAndTime("1/1/2005" + blanks + "1:00" + blanks));
+    auto table = std::make_unique<HourlyLoadTable>();
+    const std::string text = std::string(kHeader) + "h,1/1/2005" + blanks + "0:00,1,2\n";
+    EXPECT_EQ(ErrorOf(WriteFile("blanks.csv", text), *table), 0);
+    EXPECT_EQ((*table)[0], (std::array<double, 2>{2, 1}));
+}
+
 TEST(HourlyLoadsFile, AYearFillsRowsUpTo8760AndNoMore) {
     std::string text = kHeader;
     for (int hour = 0; hour < kHourlyRows; ++hour) text += "h,1/1/2005 0:00,1,2\n";

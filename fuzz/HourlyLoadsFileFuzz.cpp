@@ -1,0 +1,13 @@
+// Hourly loads files of the hourly simulation, and the date-and-time test of their lines.
+#include <memory>
+
+#include "design/borehole/HourlyLoadsFile.h"
+#include "fuzz/FuzzTarget.h"
+
+KORVANE_FUZZ_TARGET(HourlyLoadsFile) {
+    const auto path = fuzz::ScratchFile("hourly.csv", input);
+    auto table = std::make_unique<borehole::HourlyLoadTable>();
+    borehole::ReadHourlyLoadsFile(path, *table);
+}
+
+KORVANE_FUZZ_TARGET(DateAndTime) { borehole::IsDateAndTime(input); }

@@ -1,0 +1,235 @@
+// The surface-water and horizontal project reports as a user meets them: size a small design,
+// print each form, read the saved PDF back, and see the labels and the values the window shows,
+// in its units.
+#include <QCheckBox>
+#include <QSpinBox>
+
+#include "calc/tests/FakeCalculationWindow.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "reports/tests/DesignReportFixture.h"
+
+namespace reports {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DesignKindReportTest : public testing::DesignReportTest {
+protected:
+    void SetUp() override {
+        DesignReportTest::SetUp();
+        for (const char* defaults : {"vtyhz.ini", "vtysw.ini"}) {
+            std::filesystem::remove(platform::ProgramFolder() / defaults);
+        }
+    }
+
+    template <typename Window>
+    Window& newDesign(const char* command) {
+        click(command);
+        auto* window = qobject_cast<Window*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error(std::string("no window from ") + command);
+        return *window;
+    }
+
+    // One zone: cooling 36 kBtu/h in the afternoon, heating 30 kBtu/h at night; then Calculate.
+    static void size(DesignWindow& w) {
+        calc_test::ZoneLoads loads;
+        loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
+        loads.hours = {1000, 1000};
+        loads.capacity = {36, 30};
+        loads.watts = {3, 2.5};
+        w.ReDimZoneList(1);
+        w.zoneAt(0) = calc_test::MakeZone(loads);
+        w.setZoneNumber(1);
+        clickOn(w, "CACalculateCommand(0)");
+    }
+
+    frmSWDesign& sizedSurfaceWater() {
+        auto& w = newDesign<frmSWDesign>("NewSurfaceWater");
+        size(w);
+        EXPECT_TRUE(messageTexts().empty());
+        return w;
+    }
+
+    frmHZDesign& sizedHorizontal() {
+        auto& w = newDesign<frmHZDesign>("NewHorizontal");
+        size(w);
+        EXPECT_TRUE(messageTexts().empty());
+        return w;
+    }
+
+    // What every horizontal form shows of a sized design.
+    static Texts trenchTexts(const frmHZDesign& w) {
+        const auto shown = [&w](const char* name) { return shownText(w, QLatin1String(name)); };
+        return {"Horizontal Design Project Report",
+                shown("CATotalLengthLabel(0)"),
+                shown("CATrenchLengthLabel(2)"),
+                shown("CATrenchLengthLabel(0)"),
+                "Trench Layout",
+                "Piping Style: Standard",
+                "Trench Number: 1",
+                "Pipe Layout [X x Y]: 1",
+                shown("PASeparationLabel(1)") + " " + shown("PASeparationText(1)") + " " +
+                    shown("PASeparationUnitsLabel(1)")};
+    }
+
+    // A value with its unit, as the report joins them.
+    static std::string withUnit(const QWidget& w, const char* value, const char* unit) {
+        return shownText(w, QLatin1String(value)) + " " + shownText(w, QLatin1String(unit));
+    }
+
+    // Prints each case's form and checks the texts it must and must not show.
+    struct Case {
+        int option;
+        bool residential;
+        Texts present;
+        Texts absent;
+    };
+    void expectReports(DesignWindow& w, const std::vector<Case>& cases) {
+        for (const Case& report : cases) {
+            main().mnuResidential()->setChecked(report.residential);
+            const auto text = print(w, report.option);
+            ASSERT_TRUE(text.has_value()) << report.option;
+            for (const std::string& expected : report.present) {
+                EXPECT_NE(text->find(expected), std::string::npos)
+                    << "option " << report.option << " lacks " << expected;
+            }
+            for (const std::string& unexpected : report.absent) {
+                EXPECT_EQ(text->find(unexpected), std::string::npos)
+                    << "option " << report.option << " shows " << unexpected;
+            }
+        }
+        main().mnuResidential()->setChecked(false);
+        EXPECT_TRUE(messageTexts().empty());
+    }
+};
+
+TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWindowsUnits) {
+    frmSWDesign& w = sizedSurfaceWater();
+    const Texts shared{"Surface Water Design Project Report",
+                       "Calculation Results",
+                       shownText(w, "CALoopLengthLabel(2)"),
+                       shownText(w, "CALoopLengthLabel(0)"),
+                       "Number of Circuits:",
+                       "Circuit Parameters",
+                       "Circuit Pipe Size: " + shownText(w, "PILoopPipeSizeCombo"),
+                       "Circuit Style: " + shownText(w, "PICoilOption(0)"),
+                       "Surface Water Type:" + shownText(w, "WASurfaceWaterTypeCombo"),
+                       "Circuit: " + withUnit(w, "WALoopTempText(0)", "WALoopTempUnitsLabel(0)"),
+                       "Heat Pump EER/COP:"};
+    const Texts headers{
+        "Branches",
+        "Corrected Temperature: " + withUnit(w, "SOCorrectedTempText(0)", "SOSwingdegCLabel"),
+        "Depth of Header in Soil: " + withUnit(w, "SOHeaderDepthText", "SOHeaderDepthUnitsLabel"),
+        "Extreme Day in Year: " + shownText(w, "SODayText(0)"),
+        "Minimum Circuit Flow Rate:",
+        "Soil Type"};
+    Texts concise = shared;
+    concise.insert(concise.end(), headers.begin(), headers.end());
+    concise.push_back("COOLING");
+    Texts detailed = concise;
+    detailed.back() = "Project Name:";
+    expectReports(
+        w,
+        {{0, false, concise, {"Comments"}}, {1, false, detailed, {}}, {0, true, shared, headers}});
+
+    // Metric: the window's own numbers and unit captions, which the report converts nowhere.
+    main().Metric()->trigger();
+    ASSERT_TRUE(w.MetricCheck()->isChecked());
+    expectReports(w,
+                  {{1,
+                    false,
+                    {shownText(w, "CALoopLengthLabel(2)"), shownText(w, "CALoopLengthLabel(0)"),
+                     withUnit(w, "WASurfaceAreaText", "WASurfaceAreaUnitsLabel"), "Heat Pump COP:"},
+                    {"EER/COP", "(ft)"}}});
+}
+
+TEST_F(DesignKindReportTest, HorizontalFormsShowTrenchesAndThePipesInThem) {
+    frmHZDesign& w = sizedHorizontal();
+    const Texts shared = trenchTexts(w);
+    const Texts ground{"Thermal Conductivity:",
+                       "Long Term Soil Temperatures:",
+                       "Load Balance",
+                       "Capacity (kBtu/Hr)",
+                       "Modeling Time Period",
+                       "Prediction Time: " + withUnit(w, "PATimeText(0)", "PATimeUnitsLabel(0)")};
+    const std::string pipe = shownText(w, "PIPipeDiameterCombo");
+    const std::string type = shownText(w, "PIPipeResistanceCombo(0)");
+    const std::string flow = shownText(w, "PIPipeResistanceCombo(1)");
+    Texts concise = shared;
+    concise.insert(concise.end(), ground.begin(), ground.end());
+    Texts detailed = concise;
+    concise.push_back("Flow Type: " + flow + " - " + type);
+    detailed.push_back("Pipe Type: " + pipe + " - " + type);
+    detailed.push_back("Regional Air Temperature Swing:");
+    expectReports(
+        w, {{0, false, concise, {"Regional Air Temperature Swing"}}, {1, false, detailed, {}}});
+}
+
+TEST_F(DesignKindReportTest, HorizontalResidentialFormShowsTheSoilTypeAndNoHybridRows) {
+    frmHZDesign& w = sizedHorizontal();
+    if (w.findChild<QWidget*>(QStringLiteral("SOSoilTypeCombo")) == nullptr) {
+        GTEST_SKIP() << "the horizontal window has no soil list yet";
+    }
+    Texts residential = trenchTexts(w);
+    residential.push_back("Regional Air Temperature Swing:");
+    residential.push_back("Soil Type " + shownText(w, "SOSoilTypeCombo"));
+    expectReports(w, {{0,
+                       true,
+                       residential,
+                       {"Thermal Conductivity:", "Long Term Soil Temperatures:", "Load Balance"}}});
+}
+
+TEST_F(DesignKindReportTest, TheTrenchCountAndPipeLayoutFollowTheWindow) {
+    frmHZDesign& w = sizedHorizontal();
+    enter(w, "PASeparationText(6)", "3");
+    clickOn(w, "PAConfigurationOption(1)");
+    control<QSpinBox>(w, "PAConfigurationUpDown(1)").setValue(6);
+    clickOn(w, "PAOffsetCheck");
+    dialogs.messages.clear();
+    expectReports(w, {{1, false, {"Trench Number: 3", "Pipe Layout [X x Y]: 2 x 3 Offset"}, {}}});
+
+    clickOn(w, "PAConfigurationOption(3)");
+    dialogs.messages.clear();
+    expectReports(w, {{1,
+                       false,
+                       {"Piping Style: Slinky", "Pipe Layout: Vertical",
+                        "Loop Pitch: " + withUnit(w, "PAInTrenchConfigurationText(0)",
+                                                  "PAInTrenchConfigurationUnitsLabel(0)")},
+                       {"[X x Y]"}}});
+}
+
+TEST_F(DesignKindReportTest, MetricDisplayPrintsTheWindowsMetricTextsAndSoilTemperatures) {
+    frmHZDesign& w = sizedHorizontal();
+    // 50 deg F is 10 deg C; penalties of -3.6 and 3.6 deg F are -2 and 2 deg C.
+    w.design().groundTemp = 50;
+    w.design().results.temperaturePenalty = {-3.6, 3.6};
+    const auto soil = [&w](const char* value) {
+        return std::string(value) + " " + shownText(w, "SOGroundTempUnitsLabel");
+    };
+    expectReports(w, {{1, false, {"Cooling: " + soil("53.6") + " Heating: " + soil("46.4")}, {}}});
+
+    main().Metric()->trigger();
+    ASSERT_TRUE(w.MetricCheck()->isChecked());
+    // A whole value drops its decimal.
+    expectReports(w, {{1,
+                       false,
+                       {shownText(w, "CATotalLengthLabel(2)"),
+                        shownText(w, "CATotalLengthLabel(0)"), "Capacity (kW)",
+                        "Heat Pump COP:", "Cooling: " + soil("12") + " Heating: " + soil("8")},
+                       {"EER/COP", "kBtu"}}});
+}
+
+TEST_F(DesignKindReportTest, FilePrintPreviewsTheChosenFormAndOnlyTheFormsTheWindowHas) {
+    frmSWDesign& w = sizedSurfaceWater();
+    for (const int option : {2, 5}) EXPECT_FALSE(print(w, option).has_value());
+    const QString title = QStringLiteral("Lake \"Dock\"; O'Neil's --");
+    type(w, "INProjectNameText", title);
+    const auto open = printFromFileMenu(1);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->windowTitle(), "Surface Water Design Report");
+    EXPECT_NE(savedText(*open[0]).find(title.toStdString()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reports
