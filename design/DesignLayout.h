@@ -60,6 +60,14 @@ Widget* Place(QWidget& parent, const char* name, double left, double top, double
 // The page frame or frame named `name` on `form`.
 QWidget& Frame(const QWidget& form, const char* name);
 
+// Places and sizes in twips of a design window, its tab strip and status strip, without or
+// with the summary panels beside the tabs.
+struct FormPlace {
+    double width, height;
+    double tabsLeft, tabsTop;
+    double statusLeft, statusTop;
+};
+
 // The link lights of a status strip: 0 zone manager and 8 average block loads linked, 2 taking
 // and 4 pushing loads, 6 unlinked.
 void AddLinkLights(QWidget& status);

@@ -13,12 +13,14 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/ChildWindow.h"
 #include "app/DesignKind.h"
 #include "app/DocumentWindow.h"
 #include "calc/CalculationWindow.h"
+#include "design/DesignCoolingTower.h"
 #include "design/ProjectInformation.h"
 #include "loads/Zone.h"
 #include "platform/Dialogs.h"
@@ -30,6 +32,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+namespace design_layout {
+struct FormPlace;
+}
 
 class DesignWindow : public ChildWindow, public DocumentWindow, public CalculationWindow {
     Q_OBJECT
@@ -192,6 +197,37 @@ protected:
         int circulation, tower, additional, information;
     };
     virtual PageTitles pageTitles() const;
+    // The solution of the fluid page: the fluid, its antifreeze and the properties the
+    // automatic entry fills in, and the frame that holds the specific heat and density boxes.
+    struct FluidSolution {
+        int16_t& fluidType;
+        std::string& otherFluidName;
+        double& percentAntifreeze;
+        double& freezePoint;
+        double& specificHeat;
+        double& fluidDensity;
+        const char* propertiesFrame;
+    };
+    virtual FluidSolution fluidSolution();
+    // The fluid page's captions, and its values in the window's units.
+    virtual void SetFluidCaptions() {}
+    virtual void SetFluidUnits() {}
+    // The cooling tower of the results panel, and what its water and load are.
+    struct TowerState {
+        design_tower::Tower tower;
+        design_tower::TowerDuty duty;
+    };
+    virtual TowerState towerState();
+    // The soil of the soil list and the properties a preset brings.
+    struct SoilChoice {
+        int16_t& soilType;
+        std::string& otherSoilName;
+        double& conductivity;
+        double& diffusivity;
+    };
+    virtual SoilChoice soilChoice();
+    // The soil page's values in the window's units.
+    virtual void SetSoilUnits() {}
     // The pull hands over the loads window's design conditions, with transferringLoads_ set so
     // that the fluid page does not hand them back; the push asks for the design's.
     virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
@@ -240,6 +276,13 @@ protected:
 
     // Runs `redraw` with settingUnits set, so that the boxes it writes store nothing back.
     void RedrawSettingUnits(const std::function<void()>& redraw);
+    // The window laid out at `place` with its summary panels (CATopFrame 0 and 1) shown or
+    // hidden.
+    void PlaceWindow(QTabWidget& tabs, const design_layout::FormPlace& place, bool summary);
+    // The summary panels shown when hidden and hidden when shown, with the Calculate command
+    // on the side in sight. True when they are shown now.
+    bool SwitchSummaryPanels(QTabWidget& tabs, const design_layout::FormPlace& plain,
+                             const design_layout::FormPlace& summary);
 
     // A new design or a reset forgets the loads window's selection and save state.
     void ForgetLoadsState();
@@ -275,6 +318,48 @@ protected:
     // Linked to a loads window that is open.
     bool isLinked() const;
 
+    // The soil list of the residential view: its texts, the soil's name, and a choice that
+    // brings the preset's conductivity and diffusivity.
+    void connectSoilList();
+    void FillSoilList();
+    void ShowSoilTypeName();
+    void SOSoilTypeCombo_Click();
+    // The cooling tower's capacity, range and flow up-downs: each takes the value it shows,
+    // the tower's other figures follow, and the labels and up-downs show them all.
+    void connectTowerUpDowns();
+    void CACondenserCapacityUpDown_Change();
+    void CACoolingRangeUpDown_Change();
+    void CACoolingTowerFlowRateUpDown_Change();
+    void ShowTowerValues();
+    // The antifreeze entry of the fluid page: the fluid list, the concentration box with its
+    // up-down, automatic entry by freezing point from the antifreeze table, and the fluid
+    // tables button.
+    void connectAntifreezeEntry();
+    void FLFluidTypeCombo_Click();
+    void FLFluidTypeCombo_Change();
+    // The fluid of the list's text; water fills its own concentration and properties.
+    void TakeFluidOfList();
+    void FLFluidTypeCombo_LostFocus();
+    void FLAutoEntryCheck_Click();
+    void FLFreezePointCombo_Click(int row);
+    void FLPercentAntifreezeText_Change();
+    void FLPercentAntifreezeText_LostFocus();
+    // Applies the antifreeze table to the fluid and freezing point.
+    void FillAntifreezeTable();
+    void ShowFluidTypeName();
+    // The fluid type caption and list, the concentration box and label, and the captions of
+    // the properties, the tables button and the automatic entry box.
+    void ShowAntifreezeCaptions();
+    // The freezing-point list in the given units, showing the design's freezing point.
+    void ShowFreezePoint(bool metric);
+    // The freezing-point list's five items in the given units, none chosen.
+    void FillFreezePointList(bool metric);
+    // The specific heat and density boxes in the window's units.
+    void ShowSolutionProperties();
+    // The concentration box and its up-down show `text`.
+    void WritePercent(const QString& text);
+    // A reference page of the help folder in a new browser window.
+    void ShowReferencePage(const QString& page, bool metricSuffix);
     void connectExtraPowerPage();
     void connectInformationPage();
 

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include "app/Korvane.h"
 #include "design/DesignColours.h"
+#include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
+#include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 
@@ -150,4 +153,25 @@ void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {
 void DesignWindow::ForgetLoadsState() {
     loadsSelectedZone_ = 0;
     loadsSaveState_ = false;
+}
+
+void DesignWindow::PlaceWindow(QTabWidget& tabs, const design_layout::FormPlace& place,
+                               bool summary) {
+    setFormSize(place.width, place.height);
+    for (int frame = 0; frame <= 1; ++frame) {
+        Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(summary);
+    }
+    tabs.move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
+    tabs.resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
+    Control<QWidget>(QStringLiteral("picStatus"))
+        .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
+}
+
+bool DesignWindow::SwitchSummaryPanels(QTabWidget& tabs, const design_layout::FormPlace& plain,
+                                       const design_layout::FormPlace& summary) {
+    const bool shown = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
+    PlaceWindow(tabs, shown ? summary : plain, shown);
+    Button("CACalculateCommand", shown ? 1 : 0).setVisible(true);
+    Button("CACalculateCommand", shown ? 0 : 1).setVisible(false);
+    return shown;
 }

@@ -1,11 +1,9 @@
 // The fixed tables of the borehole design inputs: pipe dimensions by type and size, the shape
-// factors of the radial pipe placements, the antifreeze solutions by design freezing point and
-// the soil presets. English units.
+// factors of the radial pipe placements. English units.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace borehole {
 
@@ -21,29 +19,5 @@ inline constexpr int16_t kRaupex = 5;
 // Coefficients b0 and b1 of the grout shape factor S = b0 x^b1 of a radial placement: 0 close
 // together, 1 average, any other placement along the outer wall.
 std::array<double, 2> ShapeFactor(int16_t pipePlacement);
-
-// The design freezing points of the freezing-point list, row by row, deg F.
-inline constexpr std::array<double, 5> kFreezePoints{32, 30, 25, 20, 15};
-
-// One antifreeze solution: percent by weight, specific heat Btu/(lb F), density lb/ft3.
-struct Solution {
-    double percent;
-    double specificHeat;
-    double density;
-};
-
-// The solution of an antifreeze (fluid type 1-6) for freezing-point row 1-4 (30, 25, 20,
-// 15 deg F); nothing where the table has no entry (calcium chloride at 30 and 25 deg F).
-std::optional<Solution> AntifreezeSolution(int16_t fluidType, int row);
-
-// A soil preset of the soil list, rows 0-8: conductivity Btu/(h ft F), diffusivity ft2/day.
-struct SoilPreset {
-    double conductivity;
-    double diffusivity;
-};
-inline constexpr int kSoilPresets = 9;
-SoilPreset SoilPresetOf(int row);
-// What a soil name that matches no preset gets: the heavy damp soil row.
-inline constexpr int16_t kOtherSoilRow = 3;
 
 }  // namespace borehole

@@ -75,7 +75,7 @@ void frmBHDesign::Form_Load() {
     }
     setSettingUnits(false);
 
-    PlaceForm(false);
+    PlaceWindow(*BHTabs_, kPlainForm, false);
     FinishLoadStep(*BHTabs_, kTabTexts);
 
     SetResultsCaptions();
@@ -108,25 +108,10 @@ void frmBHDesign::Form_Activate() {
     activating_ = false;
 }
 
-void frmBHDesign::PlaceForm(bool compact) {
-    const BoreholeFormPlace& place = compact ? kCompactForm : kPlainForm;
-    setFormSize(place.width, place.height);
-    for (int frame = 0; frame <= 1; ++frame) {
-        Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(compact);
-    }
-    BHTabs_->move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
-    BHTabs_->resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
-    Control<QWidget>(QStringLiteral("picStatus"))
-        .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
-}
-
 void frmBHDesign::ToggleCompactPanel() {
-    const bool compact = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
-    PlaceForm(compact);
+    const bool compact = SwitchSummaryPanels(*BHTabs_, kPlainForm, kCompactForm);
     const int shown = compact ? 1 : 0;
     const int hidden = 1 - shown;
-    Button("CACalculateCommand", shown).setVisible(true);
-    Button("CACalculateCommand", hidden).setVisible(false);
     // The simulation buttons keep their visibility when they move.
     for (const char* name : {"CATimeDataCommand", "CATimeGraphCommand"}) {
         Button(name, shown).setVisible(!Button(name, hidden).isHidden());

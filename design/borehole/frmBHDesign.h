@@ -108,14 +108,11 @@ public:
     double outletPkMaxMin(int i) const;
 
     // Fluid page.
-    void SetFluidCaptions();
-    void SetFluidUnits();
-    void ShowFluidTypeName();
-    void FillAntifreezeTable();
+    void SetFluidCaptions() override;
+    void SetFluidUnits() override;
     // Soil page.
     void SetSoilCaptions();
-    void SetSoilUnits();
-    void ShowSoilTypeName();
+    void SetSoilUnits() override;
     // Pipe page.
     void SetPipeCaptions();
     void SetPipeUnits();
@@ -148,6 +145,9 @@ protected:
     // The design's own parts of the shared steps.
     QColor StaleColour() const override;
     ExtraPowerValues extraPowerValues() override;
+    FluidSolution fluidSolution() override;
+    SoilChoice soilChoice() override;
+    TowerState towerState() override;
     PageTitles pageTitles() const override;
     void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
     double designFlowRate() const override { return design_.flowRate; }
@@ -165,7 +165,6 @@ private:
 
     // Layout.
     void LayOutForView(bool residential);
-    void PlaceForm(bool compact);
     void ResetTimeSteps();
 
     // Fluid page handlers.
@@ -177,20 +176,9 @@ private:
     void FLFlowRateText_Change();
     void FLFlowRateText_Enter();
     void FLFlowRateText_LostFocus();
-    void FLFluidTypeCombo_Click();
-    void FLFluidTypeCombo_Change();
-    void FLFluidTypeCombo_LostFocus();
-    void FLAutoEntryCheck_Click();
-    void FLPercentAntifreezeText_Change();
-    void WritePercent(const QString& text);
-    void SyncPercentSpinner();
-    void FLPercentAntifreezeText_LostFocus();
     void FLPropertyText_Change(bool specificHeat);
     void FLPropertyText_LostFocus(bool specificHeat);
     void ShowFluidProperty(bool specificHeat, double factorMetric);
-    void FLFreezePointCombo_Click(int row);
-    void FLTablesButton_Click();
-    int16_t FluidRowOf(const QString& text) const;
 
     // Soil page handlers.
     void SOGroundTempText_Change();
@@ -198,7 +186,6 @@ private:
     void SOPropertyText_Change(bool conductivity);
     void SOPropertyText_LostFocus(bool conductivity);
     void ShowSoilProperty(bool conductivity);
-    void SOSoilTypeCombo_Click();
     void SOTimeText_Change(int index);
     void SOTimeText_LostFocus(int index);
     void ShowDiffusionLimit();
@@ -268,14 +255,8 @@ private:
     void CAHybridSlider_Change(int index);
     void CAPeakOnlyCheck_Click(int index);
     void RunHybridRecalculation();
-    // Cooling tower up-downs: capacity, range and flow traded against each other.
-    void connectTowerUpDowns();
-    void CACondenserCapacityUpDown_Change();
-    void CACoolingRangeUpDown_Change();
-    void CACoolingTowerFlowRateUpDown_Change();
-    void ShowTowerValues();
-    double TowerRateFactor() const;
-    double TowerHours(double capacity) const;
+    // The cooling tower's flow up-down beside its range, then the three up-downs' handlers.
+    void connectTowerControls();
     // Monthly Data run and its report.
     void connectMonthlyData();
     void CATimeDataCommand_Click();

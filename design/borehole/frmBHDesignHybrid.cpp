@@ -1,6 +1,7 @@
 // The load-balance sliders and "Peak" boxes of the borehole window's optional cooling tower
 // and boiler: each re-runs the whole sizing with the share in force. A slider moved while a
-// recalculation lets events run snaps back instead of starting a second one.
+// recalculation lets events run snaps back instead of starting a second one. The tower's own
+// up-downs are the design windows' shared ones.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -8,12 +9,11 @@
 #include <QSlider>
 
 #include "design/borehole/frmBHDesign.h"
-#include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 
 void frmBHDesign::connectHybridControls() {
-    connectTowerUpDowns();
+    connectTowerControls();
     for (int index = 0; index <= 3; ++index) {
         platform::ConnectTrapped(&Control<QSlider>(Indexed("CAHybridSlider", index)),
                                  &QSlider::valueChanged, this,
@@ -60,111 +60,18 @@ void frmBHDesign::RunHybridRecalculation() {
     hybridRecalculation_ = false;
 }
 
-namespace {
-
-constexpr double kKilowattsPerKBtuH = 0.2931;
-constexpr double kLitresPerGallon = 3.785412;
-
-}  // namespace
-
-// Tower heat rate per deg F of range and gpm of flow, kBtu/h.
-double frmBHDesign::TowerRateFactor() const {
-    return 60 * 0.1337 * design_.fluidDensity * design_.specificHeat / 1000;
+DesignWindow::TowerState frmBHDesign::towerState() {
+    borehole::SizingResults& r = design_.results;
+    return {{r.condenserCapacity, r.requiredCondenserCapacity, r.coolingTowerFlowRate,
+             r.coolingRange, r.coolingTowerHours},
+            {design_.fluidDensity, design_.specificHeat, sizing_.totalTonHours[0],
+             r.hybridPercent[0]}};
 }
 
-double frmBHDesign::TowerHours(double capacity) const {
-    const borehole::SizingResults& r = design_.results;
-    if (capacity == 0) return 0;
-    return 12 * sizing_.totalTonHours[0] * r.hybridPercent[0] / 100 / capacity;
-}
-
-void frmBHDesign::connectTowerUpDowns() {
-    using Spin = QDoubleSpinBox;
-    auto& capacity = Control<Spin>(QStringLiteral("CACondenserCapacityUpDown"));
-    capacity.setMaximum(10000);
-    auto& range = Control<Spin>(QStringLiteral("CACoolingRangeUpDown"));
-    range.setMaximum(50);
-    auto* flow = new Spin(&Control<QWidget>(QStringLiteral("CAHybridFrame")));
+void frmBHDesign::connectTowerControls() {
+    auto& range = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
+    auto* flow = new QDoubleSpinBox(&Control<QWidget>(QStringLiteral("CAHybridFrame")));
     flow->setObjectName(QStringLiteral("CACoolingTowerFlowRateUpDown"));
     flow->setGeometry(range.geometry().translated(0, -range.height()));
-    flow->setRange(0, 100000);
-    platform::ConnectTrapped(&capacity, &Spin::valueChanged, this,
-                             [this] { CACondenserCapacityUpDown_Change(); });
-    platform::ConnectTrapped(&range, &Spin::valueChanged, this,
-                             [this] { CACoolingRangeUpDown_Change(); });
-    platform::ConnectTrapped(flow, &Spin::valueChanged, this,
-                             [this] { CACoolingTowerFlowRateUpDown_Change(); });
-}
-
-void frmBHDesign::CACondenserCapacityUpDown_Change() {
-    if (settingUnits()) return;
-    borehole::SizingResults& r = design_.results;
-    const double factor = isMetric() ? kKilowattsPerKBtuH : 1.0;
-    const double capacity =
-        Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).value() / factor;
-    r.condenserCapacity = capacity;
-    const double rate = r.coolingRange * TowerRateFactor();
-    if (capacity != 0 && rate != 0) {
-        r.coolingTowerHours = TowerHours(capacity);
-        r.coolingTowerFlowRate = capacity / rate;
-    } else {
-        // A range of 0 cannot carry any capacity: no flow, no hours.
-        r.coolingTowerHours = 0;
-        r.coolingTowerFlowRate = 0;
-    }
-    ShowTowerValues();
-}
-
-void frmBHDesign::CACoolingRangeUpDown_Change() {
-    if (settingUnits()) return;
-    borehole::SizingResults& r = design_.results;
-    const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown")).value();
-    const double range = isMetric() ? shown * 9 / 5 : shown;
-    r.coolingRange = range;
-    double capacity = range * r.coolingTowerFlowRate * TowerRateFactor();
-    if (r.requiredCondenserCapacity == 0 || capacity < r.requiredCondenserCapacity) {
-        capacity = r.requiredCondenserCapacity;
-        const double rate = range * TowerRateFactor();
-        if (rate != 0) r.coolingTowerFlowRate = capacity / rate;
-    }
-    r.condenserCapacity = capacity;
-    r.coolingTowerHours = TowerHours(capacity);
-    ShowTowerValues();
-}
-
-void frmBHDesign::CACoolingTowerFlowRateUpDown_Change() {
-    if (settingUnits()) return;
-    borehole::SizingResults& r = design_.results;
-    const double shown =
-        Control<QDoubleSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")).value();
-    const double previous = r.coolingTowerFlowRate;
-    r.coolingTowerFlowRate = isMetric() ? shown / kLitresPerGallon : shown;
-    double capacity = r.coolingRange * r.coolingTowerFlowRate * TowerRateFactor();
-    if (r.requiredCondenserCapacity == 0 || capacity < r.requiredCondenserCapacity) {
-        r.coolingTowerFlowRate = previous;
-        capacity = r.requiredCondenserCapacity;
-    }
-    r.condenserCapacity = capacity;
-    r.coolingTowerHours = TowerHours(capacity);
-    ShowTowerValues();
-}
-
-void frmBHDesign::ShowTowerValues() {
-    const borehole::SizingResults& r = design_.results;
-    const bool metric = isMetric();
-    const double capacity = r.condenserCapacity * (metric ? kKilowattsPerKBtuH : 1.0);
-    const double flow = r.coolingTowerFlowRate * (metric ? kLitresPerGallon : 1.0);
-    const double range = r.coolingRange * (metric ? 5.0 / 9 : 1.0);
-    Label("CACoolingTowerHoursLabel", 0)
-        .setText(borehole_boxes::Shown(r.coolingTowerHours, "####0"));
-    Label("CACondenserCapacityLabel", 0).setText(borehole_boxes::Shown(capacity, "###0.0"));
-    Label("CACoolingTowerFlowRateLabel", 0).setText(borehole_boxes::Shown(flow, "###0.0"));
-    Label("CACoolingTowerRangeLabel", 0).setText(borehole_boxes::Shown(range, "###0.0"));
-    // The up-downs step from the values shown.
-    const bool wasSetting = settingUnits();
-    setSettingUnits(true);
-    Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).setValue(capacity);
-    Control<QDoubleSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")).setValue(flow);
-    Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown")).setValue(range);
-    setSettingUnits(wasSetting);
+    connectTowerUpDowns();
 }

@@ -3,6 +3,8 @@
 // Every control the window's pages, the sizing and the reports reach by name gets that name.
 #pragma once
 
+#include "design/DesignLayout.h"
+
 class QTabWidget;
 class QWidget;
 
@@ -11,10 +13,5 @@ QTabWidget* LayOutBoreholeWindow(QWidget& form);
 
 // Places and sizes in twips of the window, its tab strip and status picture, without and with
 // the compact panel.
-struct BoreholeFormPlace {
-    double width, height;
-    double tabsLeft, tabsTop;
-    double statusLeft, statusTop;
-};
-inline constexpr BoreholeFormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
-inline constexpr BoreholeFormPlace kCompactForm{8880, 8250, 2400, 1200, 2450, 7380};
+inline constexpr design_layout::FormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
+inline constexpr design_layout::FormPlace kCompactForm{8880, 8250, 2400, 1200, 2450, 7380};

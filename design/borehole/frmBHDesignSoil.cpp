@@ -22,13 +22,6 @@ using borehole_boxes::Shown;
 using borehole_boxes::Strict;
 namespace units = borehole::units;
 
-namespace {
-
-constexpr int32_t kFirstSoilText = 530;  // "Light Soil, Dry" to "Dense Rock"
-constexpr int16_t kTypedSoil = 9;
-
-}  // namespace
-
 void frmBHDesign::connectSoilPage() {
     QLineEdit& ground = Box("SOGroundTempText");
     platform::ConnectTrapped(&ground, &QLineEdit::textChanged, this,
@@ -41,11 +34,7 @@ void frmBHDesign::connectSoilPage() {
                                  [this, conductivity] { SOPropertyText_Change(conductivity); });
         OnLeave(box, [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
     }
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    soils.setEditable(true);
-    soils.setInsertPolicy(QComboBox::NoInsert);
-    platform::ConnectTrapped(&soils, &QComboBox::activated, this,
-                             [this] { SOSoilTypeCombo_Click(); });
+    connectSoilList();
     platform::ConnectTrapped(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
                              [this] { korvane().SoilProperties_Click(); });
     platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
@@ -76,16 +65,7 @@ void frmBHDesign::SetSoilCaptions() {
     SetCaption(QStringLiteral("SOThermalDiffusivityLabel"), text(5139) + ":");
     SetCaption(QStringLiteral("SOSoilTypeLabel"), text(3308) + ":");
 
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    {
-        const QSignalBlocker hold(soils);
-        soils.clear();
-        for (int row = 0; row < borehole::kSoilPresets; ++row) {
-            soils.addItem(text(kFirstSoilText + row));
-        }
-        soils.setEditText(text(533));
-    }
-    ShowSoilTypeName();
+    FillSoilList();
 
     SetCaption("SOFrame", 4, text(2509));
     SetCaption("SOTimeLabel", 0, text(2510));
@@ -130,16 +110,6 @@ void frmBHDesign::ShowDiffusionLimit() {
     const double limit = design_.diffusionLimit;
     Write(Box("SOTimeText", 1),
           Shown(isMetric() ? limit * units::kMetresPerFoot : limit, "###0.0"));
-}
-
-void frmBHDesign::ShowSoilTypeName() {
-    QComboBox& soils = Combo("SOSoilTypeCombo");
-    const QSignalBlocker hold(soils);
-    if (design_.soilType >= 0 && design_.soilType < borehole::kSoilPresets) {
-        soils.setEditText(modResource::ResourceQText(kFirstSoilText + design_.soilType));
-    } else if (design_.soilType == kTypedSoil) {
-        soils.setEditText(QString::fromStdString(design_.otherSoilName));
-    }
 }
 
 void frmBHDesign::SOGroundTempText_Change() {
@@ -191,23 +161,9 @@ void frmBHDesign::SOPropertyText_LostFocus(bool conductivity) {
     ShowSoilProperty(conductivity);
 }
 
-void frmBHDesign::SOSoilTypeCombo_Click() {
-    const QString text = Combo("SOSoilTypeCombo").currentText();
-    int row = -1;
-    for (int r = 0; r < borehole::kSoilPresets && row < 0; ++r) {
-        if (text == modResource::ResourceQText(kFirstSoilText + r)) row = r;
-    }
-    if (row < 0) {
-        // A name of the user's own: the heavy damp soil's values under that name.
-        design_.otherSoilName = text.toStdString();
-        row = borehole::kOtherSoilRow;
-    }
-    design_.soilType = static_cast<int16_t>(row);
-    const borehole::SoilPreset preset = borehole::SoilPresetOf(row);
-    design_.thermalConductivity = preset.conductivity;
-    design_.thermalDiffusivity = preset.diffusivity;
-    SetSoilUnits();
-    MarkResultsStale();
+DesignWindow::SoilChoice frmBHDesign::soilChoice() {
+    return {design_.soilType, design_.otherSoilName, design_.thermalConductivity,
+            design_.thermalDiffusivity};
 }
 
 void frmBHDesign::SOTimeText_Change(int index) {

@@ -98,12 +98,13 @@ void HorizontalSizing::calculateLoadTonHours() {
 
 void HorizontalSizing::CalcHybridSizing() {
     HorizontalResults& r = design_.results;
+    // The library derives its last figure from the one before it by the tower's heat flow; the
+    // range is the user's here, so it goes in and the flow comes out.
     ComputeHybridSystem(window_, r.annualGroundLoad, state_.loadTonHours, state_.zoneTonHours,
                         r.heatPumpCOP, state_.applyHybrid, r.peakOnly, r.hybridPercent,
                         r.condenserCapacity, r.coolingTowerHours, r.minCondenserCapacity,
-                        r.peakLoad, state_.designPeakLoad, r.coolingTowerFlowRate,
-                        design_.fluidDensity, design_.specificHeat, r.coolingRange,
-                        r.boilerCapacity);
+                        r.peakLoad, state_.designPeakLoad, r.coolingRange, design_.fluidDensity,
+                        design_.specificHeat, r.coolingTowerFlowRate, r.boilerCapacity);
 }
 
 void HorizontalSizing::CalcFlowAndLeavingTemps() {

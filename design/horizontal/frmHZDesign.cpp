@@ -117,7 +117,7 @@ void frmHZDesign::Form_Load() {
     }
     setSettingUnits(false);
 
-    PlaceForm(false);
+    PlaceWindow(*HZTabs_, kPlainForm, false);
     FinishLoadStep(*HZTabs_, kTabTexts);
 
     // Every page, captions first, then its values in the display units.
@@ -184,6 +184,7 @@ void frmHZDesign::LayOutForView(bool residential) {
                              "CAHybridSlider(3)", "CAPercentHybridLabel(4)",
                              "CAPercentHybridLabel(5)", "CAPercentHybridLabel(6)",
                              "HZTitleLabel(17)", "EKWFrame(3)", "HZTitleLabel(18)", "EKWFrame(2)",
+                             "FLAutoEntryCheck", "SOSoilCommand(0)", "SOSoilCommand(1)",
                              "FLSpecificHeatLabel", "FLSpecificHeatText",
                              "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText",
                              "FLDensityUnitsLabel", "PATimeLabel(0)", "PATimeText(0)",
@@ -194,26 +195,17 @@ void frmHZDesign::LayOutForView(bool residential) {
     Control<QWidget>(QStringLiteral("EKWPumpPowerCommand"))
         .move(Control<QWidget>(QStringLiteral("EKWPumpPowerCommand")).x(),
               platform::TwipsPoint(0, residential ? 2000 : 5160).y());
-}
-
-void frmHZDesign::PlaceForm(bool summary) {
-    const HorizontalFormPlace& place = summary ? kSummaryForm : kPlainForm;
-    setFormSize(place.width, place.height);
-    for (int frame = 0; frame <= 1; ++frame) {
-        Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(summary);
+    // A residential design always takes its solution from the antifreeze table and its soil
+    // from the soil list; a change of the check runs its layout step.
+    Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).setChecked(residential);
+    Control<QWidget>(QStringLiteral("SOSoilComboPanel")).setVisible(residential);
+    if (residential) {
+        ShowSoilTypeName();
+        SOSoilTypeCombo_Click();
     }
-    HZTabs_->move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
-    HZTabs_->resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
-    Control<QWidget>(QStringLiteral("picStatus"))
-        .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
 }
 
-void frmHZDesign::ToggleSummaryPanel() {
-    const bool summary = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
-    PlaceForm(summary);
-    Button("CACalculateCommand", summary ? 1 : 0).setVisible(true);
-    Button("CACalculateCommand", summary ? 0 : 1).setVisible(false);
-}
+void frmHZDesign::ToggleSummaryPanel() { SwitchSummaryPanels(*HZTabs_, kPlainForm, kSummaryForm); }
 
 void frmHZDesign::resizeEvent(QResizeEvent* event) {
     DesignWindow::resizeEvent(event);

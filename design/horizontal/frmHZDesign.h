@@ -63,10 +63,10 @@ public:
     double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
 
     // Pages.
-    void SetFluidCaptions();
-    void SetFluidUnits();
+    void SetFluidCaptions() override;
+    void SetFluidUnits() override;
     void SetSoilCaptions();
-    void SetSoilUnits();
+    void SetSoilUnits() override;
     void SetPipeCaptions();
     void ShowPipeUnits();
     void UpdatePipeResistance();
@@ -85,6 +85,9 @@ public:
 protected:
     QColor StaleColour() const override;
     ExtraPowerValues extraPowerValues() override;
+    FluidSolution fluidSolution() override;
+    SoilChoice soilChoice() override;
+    TowerState towerState() override;
     PageTitles pageTitles() const override;
     void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
     double designFlowRate() const override { return design_.flowRate; }
@@ -94,10 +97,11 @@ protected:
 private:
     void connectHandlers();
     void connectInputPages();
+    void connectFluidPage();
+    void connectSoilPage();
     void connectConfigurationPage();
     void connectResults();
     void LayOutForView(bool residential);
-    void PlaceForm(bool summary);
     bool ResidentialView() const;
 
     // Input pages: a typed value, in display units, stored in English units.
@@ -107,8 +111,17 @@ private:
     void ShowValue(const char* name, double value, double (*toShown)(double), const char* pattern);
     void ShowValue(const char* name, int index, double value, double (*toShown)(double),
                    const char* pattern);
-    void PushConditionsToLoads();
-    void ShowReferencePage(const QString& page, bool metricSuffix);
+    // The boxes of a page whose names start with `prefix`, in the given units.
+    void ShowPageBoxes(const char* prefix, bool metric);
+
+    // Fluid page: the inlet temperatures and flow rate reach a linked loads window (mode 0
+    // cooling, 1 heating, -1 the flow rate), re-rating its pumps when a box is left.
+    void ShowInletCopies();
+    void ApplyInletZeroRule(int index);
+    void SendConditionToLoads(int mode, bool rerate);
+    void FLInletTempText_LostFocus(int index);
+    void FLInletTempText_Enter(int index);
+    void FLFlowRateText_Enter();
     void ShowPipeDiameters();
     void TakeTableDiameters();
 
@@ -134,12 +147,11 @@ private:
     bool CheckResidentialLimits(bool& loadsZeroed);
     void CAHybridSlider_Change(int index);
     void CAPeakOnlyCheck_Click(int index);
-    void CACondenserCapacityUpDown_Change();
-    void CACoolingRangeUpDown_Change();
 
     horizontal::HorizontalDesign design_;
     horizontal::SizingState sizing_;
     bool calculating_ = false;  // a Calculate waits on the link lights
     bool transferringLoads_ = false;
+    std::string otherSoilName_;  // the last soil name typed that names no preset
     QTabWidget* HZTabs_ = nullptr;
 };

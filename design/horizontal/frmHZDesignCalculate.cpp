@@ -31,12 +31,6 @@ constexpr uint32_t kGrey = 0x777777;
 constexpr uint32_t kBlack = 0;
 constexpr double kKilowattsPerKBtu = 0.2931;
 
-// The flow through the tower carries its capacity over the cooling range; no range, no flow.
-double TowerFlowRate(const HorizontalDesign& d) {
-    const double rate = d.results.coolingRange * 60 * 0.1337 * d.fluidDensity * d.specificHeat;
-    return rate != 0 ? 1000 * d.results.condenserCapacity / rate : 0;
-}
-
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
 }  // namespace
@@ -53,12 +47,15 @@ void frmHZDesign::connectResults() {
                                  &QSlider::valueChanged, this,
                                  [this, index] { CAHybridSlider_Change(index); });
     }
-    platform::ConnectTrapped(&Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")),
-                             &QDoubleSpinBox::valueChanged, this,
-                             [this] { CACondenserCapacityUpDown_Change(); });
-    platform::ConnectTrapped(&Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")),
-                             &QSpinBox::valueChanged, this,
-                             [this] { CACoolingRangeUpDown_Change(); });
+    connectTowerUpDowns();
+}
+
+DesignWindow::TowerState frmHZDesign::towerState() {
+    HorizontalResults& r = design_.results;
+    return {{r.condenserCapacity, r.minCondenserCapacity, r.coolingTowerFlowRate, r.coolingRange,
+             r.coolingTowerHours},
+            {design_.fluidDensity, design_.specificHeat, sizing_.loadTonHours[0],
+             r.hybridPercent[0]}};
 }
 
 void frmHZDesign::CalcUnitPartLoads() {
@@ -285,7 +282,7 @@ void frmHZDesign::ShowResults() {
                Shown(metric ? r.coolingRange * 5 / 9 : r.coolingRange, "###0.0"));
     setSettingUnits(true);
     const double range = design_.unitOutletTemp[0] - design_.inletTemp[0];
-    auto& rangeUpDown = Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
+    auto& rangeUpDown = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
     auto& capacityUpDown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"));
     {
         const QSignalBlocker holdRange(rangeUpDown);
@@ -357,22 +354,4 @@ void frmHZDesign::CAPeakOnlyCheck_Click(int mode) {
     design_.results.peakOnly[mode] = Button("CAPeakOnlyCheck", mode).isChecked() ? 1 : 0;
     // The mode's slider holds its load balance: the same hybrid run.
     CAHybridSlider_Change(mode);
-}
-
-void frmHZDesign::CACondenserCapacityUpDown_Change() {
-    if (settingUnits()) return;
-    HorizontalResults& r = design_.results;
-    const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).value();
-    r.condenserCapacity = isMetric() ? shown / kKilowattsPerKBtu : shown;
-    r.coolingTowerFlowRate = TowerFlowRate(design_);
-    ShowResults();
-}
-
-void frmHZDesign::CACoolingRangeUpDown_Change() {
-    if (settingUnits()) return;
-    HorizontalResults& r = design_.results;
-    const int shown = Control<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")).value();
-    r.coolingRange = isMetric() ? shown * 9.0 / 5 : shown;
-    r.coolingTowerFlowRate = TowerFlowRate(design_);
-    ShowResults();
 }

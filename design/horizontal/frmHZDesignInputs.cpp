@@ -79,17 +79,15 @@ constexpr double kKeep = NAN;
 
 const ValueBox kValueBoxes[] = {
     {"FLInletTempText(0)", [](HorizontalDesign& d) -> double& { return d.inletTemp[0]; },
-     kTemperature, -1000, 1000, 85, "###0.0", "###0.0", kKeep},
+     kTemperature, 0, 212, 85, "###0.0", "###0.0", kKeep, false},
     {"FLInletTempText(1)", [](HorizontalDesign& d) -> double& { return d.inletTemp[1]; },
-     kTemperature, -1000, 1000, 40, "###0.0", "###0.0", kKeep},
+     kTemperature, 0, 212, 55, "###0.0", "###0.0", kKeep, false},
     {"FLFlowRateText", [](HorizontalDesign& d) -> double& { return d.flowRate; },
-     {LitresPerMinute, GallonsPerMinute}, 0, 100, 3, "###0.0", "###0.0", 3},
-    {"FLPercentAntifreezeText", [](HorizontalDesign& d) -> double& { return d.percentAntifreeze; },
-     kNone, 0, 100, 100, "###0", "###0", kKeep},
+     {LitresPerMinute, GallonsPerMinute}, 0, 212, 3, "###0.0", "###0.0", 3},
     {"FLSpecificHeatText", [](HorizontalDesign& d) -> double& { return d.specificHeat; },
-     {KilojoulesPerKilogram, BtuPerPound}, 0, 100, 1, "###0.000", "###0.000", 1},
+     {KilojoulesPerKilogram, BtuPerPound}, 0, 10000, 1, "###0.00", "###0.000", 1},
     {"FLFluidDensityText", [](HorizontalDesign& d) -> double& { return d.fluidDensity; },
-     {KilogramsPerCubicMetre, PoundsPerCubicFoot}, 0, 1000, 62.4, "###0.00", "###0.0", 62.4},
+     {KilogramsPerCubicMetre, PoundsPerCubicFoot}, 0, 10000, 62.4, "###0.0", "###0.0", 62.4},
     {"SOGroundTempText", [](HorizontalDesign& d) -> double& { return d.groundTemp; },
      kTemperature, 0, 212, 62, "###0.0", "###0.0", kKeep},
     {"SOThermalConductivityText",
@@ -116,7 +114,6 @@ const ValueBox kValueBoxes[] = {
 constexpr int32_t kPipeTypes = 2409;
 constexpr int32_t kFlowTypes = 2450;
 constexpr int32_t kPipeSizes = 2418;
-constexpr int32_t kFluidNames = 2224;
 
 int ListPosition(const QComboBox& list, int32_t firstText, int count) {
     for (int row = 0; row < count; ++row) {
@@ -146,13 +143,11 @@ void frmHZDesign::connectInputPages() {
                     }
                 },
                 [&] { value = 0; }, this);
+            const QString name = box.objectName();
+            // The summary panel shows the page's inlet temperatures as typed.
+            if (name.startsWith(QLatin1String("FLInletTempText"))) ShowInletCopies();
             if (!read) return;
             MarkResultsStale();
-            const QString name = box.objectName();
-            if (name.startsWith(QLatin1String("FLInletTempText")) ||
-                name == QLatin1String("FLFlowRateText")) {
-                PushConditionsToLoads();
-            }
             if (name.startsWith(QLatin1String("PIPipeDiameterText"))) UpdatePipeResistance();
         });
         OnLeave(box, [this, &spec, &box] {
@@ -164,21 +159,8 @@ void frmHZDesign::connectInputPages() {
                              metric ? spec.metricPattern : spec.pattern));
         });
     }
-    // The summary panel's inlet temperatures are the page's, shown twice.
-    for (int mode = 0; mode <= 1; ++mode) {
-        QLineEdit& copy = Box("FLInletTempText", mode + 2);
-        platform::ConnectTrapped(&copy, &QLineEdit::textChanged, this,
-                                 [this, mode](const QString& text) {
-                                     Box("FLInletTempText", mode).setText(text);
-                                 });
-    }
-    platform::ConnectTrapped(&Combo("FLFluidTypeCombo"), &QComboBox::activated, this, [this] {
-        const int row = ListPosition(Combo("FLFluidTypeCombo"), kFluidNames, 7);
-        design_.fluidType = static_cast<int16_t>(row < 0 ? 7 : row);
-        design_.otherFluidName = row < 0 ? Combo("FLFluidTypeCombo").currentText().toStdString()
-                                         : std::string();
-        MarkResultsStale();
-    });
+    connectFluidPage();
+    connectSoilPage();
     platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
                              [this] { PIPipeDiameterCombo_Click(); });
     for (int index = 0; index <= 1; ++index) {
@@ -217,96 +199,14 @@ void frmHZDesign::ShowValue(const char* name, int index, double value,
     Write(Box(name, index), Shown(isMetric() ? toShown(value) : value, pattern));
 }
 
-void frmHZDesign::PushConditionsToLoads() {
-    if (!isLinked() || transferringLoads_) return;
-    LoadsWindow& loads = *LoadsHome();
-    loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
-    loads.loadsPanel().conditions.flowRate = design_.flowRate;
-    loads.LOSaveCommand()->setEnabled(true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
-}
-
-namespace {
-
-void ShowBoxes(frmHZDesign& window, HorizontalDesign& design, bool metric,
-               const char* prefix, const std::function<void(QLineEdit&, const QString&)>& write) {
+void frmHZDesign::ShowPageBoxes(const char* prefix, bool metric) {
     for (const ValueBox& spec : kValueBoxes) {
         if (!QString::fromUtf8(spec.name).startsWith(QLatin1String(prefix))) continue;
-        const double value = spec.value(design);
-        write(platform::Control<QLineEdit>(window, QString::fromUtf8(spec.name)),
+        const double value = spec.value(design_);
+        Write(Control<QLineEdit>(QString::fromUtf8(spec.name)),
               Shown(metric ? spec.metric.shown(value) : value,
                     metric ? spec.metricPattern : spec.pattern));
     }
-}
-
-}  // namespace
-
-void frmHZDesign::SetFluidCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, text(2201));
-    SetCaption("FLFrame", 1, text(2202));
-    SetCaption("HZTitleLabel", 6, strip + text(2202));
-    SetCaption("FLInletTempLabel", 0, text(2203));
-    SetCaption("FLInletTempLabel", 1, text(2204));
-    SetCaption("FLFrame", 2, text(2207));
-    SetCaption("HZTitleLabel", 7, strip + text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
-    SetCaption("FLFrame", 3, text(2211));
-    SetCaption("HZTitleLabel", 8, strip + text(2211));
-    SetCaption(QStringLiteral("FLFluidTypeLabel"), text(2223));
-    SetCaption(QStringLiteral("FLSpecificHeatLabel"), text(2216));
-    SetCaption(QStringLiteral("FLDensityLabel"), text(2219));
-    QComboBox& fluids = Combo("FLFluidTypeCombo");
-    const QSignalBlocker hold(fluids);
-    fluids.clear();
-    for (int row = 0; row < 7; ++row) fluids.addItem(text(kFluidNames + row));
-    fluids.setEditable(true);
-    fluids.setEditText(design_.fluidType < 7 ? text(kFluidNames + design_.fluidType)
-                                              : QString::fromStdString(design_.otherFluidName));
-}
-
-void frmHZDesign::SetFluidUnits() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const bool metric = isMetric();
-    for (int index = 0; index <= 1; ++index) {
-        SetCaption("FLdegCLabel", index, text(metric ? 2205 : 2206));
-    }
-    SetCaption(QStringLiteral("FLFlowRateUnitsLabel"), text(metric ? 2209 : 2210));
-    SetCaption(QStringLiteral("FLSpecificHeatUnitsLabel"), text(metric ? 2217 : 2218));
-    SetCaption(QStringLiteral("FLDensityUnitsLabel"), text(metric ? 2220 : 2221));
-    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
-    ShowBoxes(*this, design_, metric, "FL", write);
-    for (int mode = 0; mode <= 1; ++mode) {
-        Write(Box("FLInletTempText", mode + 2), Box("FLInletTempText", mode).text());
-    }
-}
-
-void frmHZDesign::SetSoilCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("SOFrame", 0, text(2301));
-    SetCaption("SOFrame", 1, text(2302));
-    SetCaption("HZTitleLabel", 9, strip + text(2302));
-    SetCaption("SOFrame", 2, text(2304));
-    SetCaption("HZTitleLabel", 10, strip + text(2304));
-    SetCaption("SOFrame", 3, text(3304));
-    SetCaption("HZTitleLabel", 11, strip + text(3304));
-    SetCaption(QStringLiteral("SOGroundTempLabel"), text(2303));
-    SetCaption(QStringLiteral("SOThermalConductivityLabel"), text(2445) + QStringLiteral(":"));
-    SetCaption(QStringLiteral("SOThermalDiffusivityLabel"), text(5139) + QStringLiteral(":"));
-}
-
-void frmHZDesign::SetSoilUnits() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    // The page follows the main window's Metric item, which activation keeps in step.
-    const bool metric = menuMetric();
-    SetCaption(QStringLiteral("SOGroundTempUnitsLabel"), text(metric ? 2205 : 2206));
-    SetCaption(QStringLiteral("SOSwingdegCLabel"), text(metric ? 2205 : 2206));
-    SetCaption(QStringLiteral("SOThermalConductivityUnitsLabel"), text(metric ? 2306 : 2428));
-    SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), text(metric ? 2309 : 2310));
-    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
-    ShowBoxes(*this, design_, metric, "SO", write);
 }
 
 void frmHZDesign::SetPipeCaptions() {
@@ -339,8 +239,7 @@ void frmHZDesign::ShowPipeUnits() {
     SetCaption(QStringLiteral("PIPipeResistanceUnitsLabel"), text(metric ? 2404 : 2405));
     SetCaption("PIPipeDiameterUnitsLabel", 0, text(metric ? 2416 : 2417));
     SetCaption("PIPipeDiameterUnitsLabel", 1, text(metric ? 2416 : 2417));
-    const auto write = [this](QLineEdit& box, const QString& shown) { Write(box, shown); };
-    ShowBoxes(*this, design_, metric, "PI", write);
+    ShowPageBoxes("PI", metric);
 }
 
 void frmHZDesign::ShowPipeDiameters() { ShowPipeUnits(); }
@@ -377,11 +276,4 @@ void frmHZDesign::PIPipeDiameterCombo_Click() {
     TakeTableDiameters();
     UpdatePipeResistance();
     MarkResultsStale();
-}
-
-void frmHZDesign::ShowReferencePage(const QString& page, bool metricSuffix) {
-    korvane().HideSplash();
-    auto* browser = new frmBrowser(korvane());
-    browser->setStartingAddress(Korvane::ReferencePageAddress(page, metricSuffix));
-    browser->Show();
 }

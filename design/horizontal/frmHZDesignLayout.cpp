@@ -49,7 +49,9 @@ const ControlSpec kFormRows[] = {
     C("CACalculateCommand(1)", kCommand, 60, 360, 2250, 420, "CATopFrame(1)", kHidden),
     Title("HZTitleLabel(3)", 900, "CATopFrame(1)"),
     C("FLInletTempText(2)", kText, 60, 1200, 750, 315, "CATopFrame(1)"),
+    C("FLdegCLabel(2)", kLabel, 840, 1230, 350, 255, "CATopFrame(1)"),
     C("FLInletTempText(3)", kText, 1230, 1200, 750, 315, "CATopFrame(1)"),
+    C("FLdegCLabel(3)", kLabel, 2010, 1230, 350, 255, "CATopFrame(1)"),
     Title("HZTitleLabel(4)", 1620, "CATopFrame(1)"),
     C("PASeparationText(3)", kText, 60, 1920, 700, 315, "CATopFrame(1)"),
     C("PASeparationText(4)", kText, 820, 1920, 700, 315, "CATopFrame(1)"),
@@ -123,7 +125,7 @@ const ControlSpec kResultsRows[] = {
     C("CACondenserCapacityLabel(1)", kLabel, 3120, 860, 1900, 255, "CAHybridFrame"),
     C("CACondenserCapacityLabel(3)", kLabel, 5040, 860, 700, 255, "CAHybridFrame"),
     C("CACoolingTowerFlowRateLabel(2)", kLabel, 120, 5250, 2400, 255, "CATitleFrame"),
-    C("CACoolingTowerFlowRateLabel(0)", kLabel, 2520, 5250, 700, 255, "CATitleFrame"),
+    C("CACoolingTowerFlowRateLabel(0)", kLabel, 2520, 5250, 500, 255, "CATitleFrame"),
     C("CACoolingTowerRangeLabel(2)", kLabel, 3300, 5250, 1800, 255, "CATitleFrame"),
     C("CACoolingTowerRangeLabel(0)", kLabel, 5100, 5250, 500, 255, "CATitleFrame"),
     C("CACoolingTowerHoursLabel(2)", kLabel, 120, 5500, 2400, 255, "CATitleFrame"),
@@ -153,6 +155,11 @@ const ControlSpec kFluidRows[] = {
     C("FLFluidTypeCombo", kCombo, 2640, 300, 2600, 315, "FLFrame(3)"),
     C("FLPercentAntifreezeText", kText, 2640, 720, 700, 315, "FLFrame(3)"),
     C("FLPercentLabel", kLabel, 3660, 750, 300, 255, "FLFrame(3)", 0, "%"),
+    C("FLFreezingPointLabel(0)", kLabel, 60, 750, 1850, 255, "FLFrame(3)", kHidden),
+    C("FLFreezePointCombo", kCombo, 1960, 720, 1000, 315, "FLFrame(3)", kHidden),
+    C("FLFreezingPointLabel(1)", kLabel, 3020, 750, 400, 255, "FLFrame(3)", kHidden),
+    C("FLFreezingPointLabel(2)", kLabel, 3480, 750, 800, 255, "FLFrame(3)", kHidden),
+    C("FLFreezingPointLabel(3)", kLabel, 4300, 750, 1400, 255, "FLFrame(3)", kHidden, "by Weight"),
     C("FLFrame(4)", kFrame, 120, 1080, 5760, 900, "FLFrame(3)"),
     C("FLSpecificHeatLabel", kLabel, 120, 240, 2000, 255, "FLFrame(4)"),
     C("FLSpecificHeatText", kText, 2160, 210, 900, 315, "FLFrame(4)"),
@@ -160,6 +167,8 @@ const ControlSpec kFluidRows[] = {
     C("FLDensityLabel", kLabel, 120, 600, 2000, 255, "FLFrame(4)"),
     C("FLFluidDensityText", kText, 2160, 570, 900, 315, "FLFrame(4)"),
     C("FLDensityUnitsLabel", kLabel, 3120, 600, 2000, 255, "FLFrame(4)"),
+    C("FLAutoEntryCheck", kCheck, 120, 2440, 3000, 300, "FLFrame(3)"),
+    C("FLTablesButton", kCommand, 3500, 2380, 2300, 360, "FLFrame(3)"),
 };
 
 // Ground temperature, soil properties, the air temperature swing and the design days.
@@ -171,22 +180,30 @@ const ControlSpec kSoilRows[] = {
     C("SOGroundTempText", kText, 2300, 300, 900, 315, "SOFrame(1)"),
     C("SOGroundTempUnitsLabel", kLabel, 3260, 330, 800, 255, "SOFrame(1)"),
     Title("HZTitleLabel(10)", 1280, "SOFrame(0)"),
-    C("SOFrame(2)", kFrame, 120, 1520, 6000, 1435, "SOFrame(0)"),
-    C("SOThermalConductivityLabel", kLabel, 240, 330, 2200, 255, "SOFrame(2)"),
-    C("SOThermalConductivityText", kText, 2500, 300, 900, 315, "SOFrame(2)"),
-    C("SOThermalConductivityUnitsLabel", kLabel, 3460, 330, 2000, 255, "SOFrame(2)"),
-    C("SOThermalDiffusivityLabel", kLabel, 240, 780, 2200, 255, "SOFrame(2)"),
-    C("SOThermalDiffusivityText", kText, 2500, 750, 900, 315, "SOFrame(2)"),
-    C("SOThermalDiffusivityUnitsLabel", kLabel, 3460, 780, 2000, 255, "SOFrame(2)"),
-    Title("HZTitleLabel(11)", 3060, "SOFrame(0)"),
-    C("SOFrame(3)", kFrame, 120, 3300, 6000, 1500, "SOFrame(0)"),
-    C("SOAirTempSwingLabel", kLabel, 240, 330, 2200, 255, "SOFrame(3)"),
-    C("SOAirTempSwingText", kText, 2500, 300, 900, 315, "SOFrame(3)"),
-    C("SOSwingdegCLabel", kLabel, 3460, 330, 800, 255, "SOFrame(3)"),
-    C("SODayLabel(0)", kLabel, 240, 730, 2200, 255, "SOFrame(3)"),
-    C("SODayText(0)", kText, 2500, 700, 900, 315, "SOFrame(3)"),
-    C("SODayLabel(1)", kLabel, 240, 1110, 2200, 255, "SOFrame(3)"),
-    C("SODayText(1)", kText, 2500, 1080, 900, 315, "SOFrame(3)"),
+    C("SOFrame(2)", kFrame, 120, 1520, 6000, 1935, "SOFrame(0)"),
+    C("SOSoilCommand(0)", kCommand, 240, 300, 2600, 375, "SOFrame(2)"),
+    C("SOSoilCommand(1)", kCommand, 3120, 300, 2600, 375, "SOFrame(2)"),
+    C("SOThermalConductivityLabel", kLabel, 240, 930, 2200, 255, "SOFrame(2)"),
+    C("SOThermalConductivityText", kText, 2500, 900, 900, 315, "SOFrame(2)"),
+    C("SOThermalConductivityUnitsLabel", kLabel, 3460, 930, 2000, 255, "SOFrame(2)"),
+    C("SOThermalDiffusivityLabel", kLabel, 240, 1380, 2200, 255, "SOFrame(2)"),
+    C("SOThermalDiffusivityText", kText, 2500, 1350, 900, 315, "SOFrame(2)"),
+    C("SOThermalDiffusivityUnitsLabel", kLabel, 3460, 1380, 2000, 255, "SOFrame(2)"),
+    // The residential soil list covers the two buttons.
+    C("SOSoilComboPanel", kFrame, 30, 180, 5940, 620, "SOFrame(2)", kHidden),
+    C("SOSoilTypeLabel", kLabel, 120, 210, 1500, 255, "SOSoilComboPanel"),
+    C("SOSoilTypeCombo", kCombo, 1680, 180, 3200, 315, "SOSoilComboPanel"),
+    Title("HZTitleLabel(11)", 3560, "SOFrame(0)"),
+    C("SOTempCorrectionsFrame", kFrame, 120, 3800, 6000, 1900, "SOFrame(0)"),
+    C("SOAirTempSwingLabel", kLabel, 240, 330, 2200, 255, "SOTempCorrectionsFrame"),
+    C("SOAirTempSwingText", kText, 2500, 300, 900, 315, "SOTempCorrectionsFrame"),
+    C("SOSwingdegCLabel", kLabel, 3460, 330, 500, 255, "SOTempCorrectionsFrame"),
+    C("SOSoilCommand(2)", kCommand, 4000, 270, 1900, 375, "SOTempCorrectionsFrame"),
+    C("SOExtremeDayLabel", kLabel, 240, 730, 5600, 255, "SOTempCorrectionsFrame"),
+    C("SOSeasonLabel(0)", kLabel, 240, 1110, 1200, 255, "SOTempCorrectionsFrame"),
+    C("SODayText(0)", kText, 1500, 1080, 900, 315, "SOTempCorrectionsFrame"),
+    C("SOSeasonLabel(1)", kLabel, 2700, 1110, 1200, 255, "SOTempCorrectionsFrame"),
+    C("SODayText(1)", kText, 3960, 1080, 900, 315, "SOTempCorrectionsFrame"),
 };
 
 // Pipe type, size, flow regime, diameters and the pipe resistance.
@@ -341,8 +358,16 @@ void AddResultsControls(QWidget& form) {
     capacity->setRange(0, 1e6);
     capacity->setDecimals(1);
     QWidget& results = Frame(form, "CATitleFrame");
-    auto* range = Place<QSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255);
-    range->setRange(0, 100);
+    Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255);
+    Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5250, 260, 255);
+}
+
+void AddFluidControls(QWidget& page) {
+    auto* spinner = Place<QSpinBox>(Frame(page, "FLFrame(3)"), "FLPercentAntifreezeUpDown", 3340,
+                                    720, 280, 315);
+    spinner->setRange(0, 100);
+    spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    Frame(page, "SOSoilComboPanel").setAutoFillBackground(true);
 }
 
 void AddConfigurationControls(QWidget& page) {
@@ -389,6 +414,7 @@ QTabWidget* LayOutHorizontalWindow(QWidget& form) {
     }
     // The pages are children of the form once they sit in the tab strip.
     AddResultsControls(form);
+    AddFluidControls(form);
     AddConfigurationControls(form);
     AddInformationControls(form);
     form.findChild<QWidget*>(QStringLiteral("HZPicture"))->lower();

@@ -1,6 +1,8 @@
 // The controls of the horizontal design window with their places in twips.
 #pragma once
 
+#include "design/DesignLayout.h"
+
 class QTabWidget;
 class QWidget;
 
@@ -9,10 +11,5 @@ QTabWidget* LayOutHorizontalWindow(QWidget& form);
 
 // Places and sizes in twips of the window, its tab strip and status strip, without and with
 // the summary panels.
-struct HorizontalFormPlace {
-    double width, height;
-    double tabsLeft, tabsTop;
-    double statusLeft, statusTop;
-};
-inline constexpr HorizontalFormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
-inline constexpr HorizontalFormPlace kSummaryForm{8880, 8250, 2400, 1200, 2450, 7500};
+inline constexpr design_layout::FormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
+inline constexpr design_layout::FormPlace kSummaryForm{8880, 8250, 2400, 1200, 2450, 7500};

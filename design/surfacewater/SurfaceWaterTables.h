@@ -1,11 +1,9 @@
-// The fixed tables of the surface-water design: circuit and header pipe sizes, soil types and
-// the antifreeze solutions that automatic entry fills in. List positions are the indexes the
-// design stores.
+// The fixed tables of the surface-water design: circuit and header pipe sizes and soil types.
+// List positions are the indexes the design stores.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace surfacewater {
 
@@ -44,26 +42,5 @@ inline constexpr std::array<SoilKind, 3> kSoilKinds{{{3309, 0.26}, {3310, 0.6}, 
 
 // Water body types lake, pond, ocean, reservoir, river (reference only).
 inline constexpr std::array<int32_t, 5> kWaterBodyTextIds{3508, 3509, 3510, 3511, 3512};
-
-// Fluid list texts: water, then the six antifreeze fluids; position 7 is a typed name.
-inline constexpr int32_t kFirstFluidTextId = 2224;
-inline constexpr int16_t kWater = 0;
-inline constexpr int16_t kTypedFluid = 7;
-
-// Freeze points of the list positions 0-4, deg F.
-inline constexpr std::array<double, 5> kFreezePoints{32, 30, 25, 20, 15};
-
-// One row of the antifreeze table: where the freeze-point list stands and the solution.
-struct AntifreezeRow {
-    int16_t freezeListPosition;
-    double percentAntifreeze;  // percent by weight
-    double fluidDensity;       // lb/ft3
-    double specificHeat;       // Btu/(lb F)
-};
-
-// The row of an antifreeze fluid (1-6) at a freeze point of 15, 20, 25, 30 or 32 deg F; none
-// for water, a typed fluid or another freeze point. Calcium chloride has no rows at 25 and
-// 30 deg F and falls back to the 32 deg F row (no antifreeze).
-std::optional<AntifreezeRow> AntifreezeTableRow(int16_t fluidType, double freezePoint);
 
 }  // namespace surfacewater

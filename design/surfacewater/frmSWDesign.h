@@ -72,11 +72,10 @@ public:
     void CalculateFlows();
 
     // Pages.
-    void SetFluidCaptions();
-    void SetFluidUnits();
-    void FillAntifreezeTable();
+    void SetFluidCaptions() override;
+    void SetFluidUnits() override;
     void SetSoilCaptions();
-    void SetSoilUnits();
+    void SetSoilUnits() override;
     void GroundTempAtHeaderDepth();
     void SetPipeCaptions();
     void SetPipeUnits();
@@ -92,6 +91,7 @@ protected:
     ExtraPowerValues extraPowerValues() override;
     ExtraPowerShape extraPowerShape() const override;
     PageTitles pageTitles() const override;
+    FluidSolution fluidSolution() override;
     void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
     double designFlowRate() const override { return design_.flowRate; }
     std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
@@ -126,13 +126,6 @@ private:
     void FLFlowRateText_LostFocus();
     void FLStrictText_Change(const char* name, int index);
     void FLStrictText_LostFocus(const char* name, int index);
-    void FLPercentAntifreezeText_Change();
-    void FLPercentAntifreezeText_LostFocus();
-    void FLFluidTypeCombo_Click();
-    void FLAutoEntryCheck_Click();
-    void FLFreezePointCombo_Click(int row);
-    void ShowFluidTypeName();
-    void ShowSolutionProperties();
     void PushInletConditions(int mode);
 
     // Soil page.

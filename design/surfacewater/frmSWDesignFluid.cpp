@@ -14,7 +14,7 @@
 #include "app/LoadsWindow.h"
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/DesignAntifreeze.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "loads/LoadsPanel.h"
@@ -28,8 +28,7 @@ namespace {
 using namespace surfacewater_entries;
 
 constexpr double kLitresPerGallon = 3.785412;
-constexpr double kSpecificHeatShown = 4.184;    // kJ/(kg K) per Btu/(lb F), as shown
-constexpr double kSpecificHeatEntered = 4.186;  // and as typed or rewritten by the entry rule
+constexpr double kSpecificHeatEntered = 4.186;  // kJ/(kg K) per Btu/(lb F), typed or reset
 constexpr double kDensityFactor = 16.01846;     // kg/m3 per lb/ft3
 constexpr double kFlowWarning = 2.9;            // gpm per ton; below it the flow shows red
 
@@ -72,36 +71,7 @@ void frmSWDesign::connectFluidPage() {
     strict("FLSpecificHeatText", -1, &design_.specificHeat);
     strict("FLFluidDensityText", -1, &design_.fluidDensity);
 
-    QLineEdit& percent = Box("FLPercentAntifreezeText");
-    platform::ConnectTrapped(
-        &percent, &QLineEdit::textChanged, this, [this] { FLPercentAntifreezeText_Change(); },
-        [this] { design_.percentAntifreeze = 0; });
-    OnLeave(percent, [this] { FLPercentAntifreezeText_LostFocus(); });
-    auto& spinner = Control<QSpinBox>(QStringLiteral("FLPercentAntifreezeUpDown"));
-    platform::ConnectTrapped(&spinner, &QSpinBox::valueChanged, this, [this](int value) {
-        Box("FLPercentAntifreezeText").setText(QString::number(value));
-    });
-
-    QComboBox& fluid = Combo("FLFluidTypeCombo");
-    platform::ConnectTrapped(&fluid, &QComboBox::activated, this,
-                             [this] { FLFluidTypeCombo_Click(); });
-    OnLeave(fluid, [this] {
-        design_.fluidName = design_.fluidType == surfacewater::kTypedFluid
-                                ? Combo("FLFluidTypeCombo").currentText().toStdString()
-                                : std::string();
-    });
-    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")),
-                             &QCheckBox::toggled, this, [this] { FLAutoEntryCheck_Click(); });
-    platform::ConnectTrapped(&Combo("FLFreezePointCombo"), &QComboBox::activated, this,
-                             [this](int row) { FLFreezePointCombo_Click(row); });
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("FLTablesButton")),
-                             &QPushButton::clicked, this, [this] {
-                                 korvane().HideSplash();
-                                 auto* browser = new frmBrowser(korvane());
-                                 browser->setStartingAddress(Korvane::ReferencePageAddress(
-                                     QStringLiteral("FluidTables"), korvane().MetricTicked()));
-                                 browser->Show();
-                             });
+    connectAntifreezeEntry();
 }
 
 void frmSWDesign::SetFluidCaptions() {
@@ -114,47 +84,11 @@ void frmSWDesign::SetFluidCaptions() {
     SetText("SWTitleLabel", 7, Text(2207));
     SetText(QStringLiteral("FLFrame(3)"), Text(3211));
     SetText("SWTitleLabel", 8, Text(3211));
-    SetText(QStringLiteral("FLFluidTypeLabel"), Text(2223));
-    Write(Box("FLPercentAntifreezeText"), QString::number(design_.percentAntifreeze));
-    const bool water = design_.fluidType == surfacewater::kWater;
-    Box("FLPercentAntifreezeText").setEnabled(!water);
-    Control<QWidget>(QStringLiteral("FLPercentAntifreezeUpDown")).setEnabled(!water);
-    QComboBox& fluid = Combo("FLFluidTypeCombo");
-    {
-        const QSignalBlocker hold(fluid);
-        fluid.clear();
-        for (int row = 0; row <= 6; ++row) fluid.addItem(Text(surfacewater::kFirstFluidTextId + row));
-    }
-    ShowFluidTypeName();
+    ShowAntifreezeCaptions();
     SetText(QStringLiteral("FLFrame(4)"), Text(3212));
     SetText("FLMinFlowLabel", 0, Text(2203));
     SetText("FLMinFlowLabel", 1, Text(2204));
     SetText(QStringLiteral("FLFlowRateLabel"), Text(3213));
-    SetText(QStringLiteral("FLSpecificHeatLabel"), Text(2216));
-    SetText(QStringLiteral("FLDensityLabel"), Text(2219));
-    SetText(QStringLiteral("FLTablesButton"), Text(2222));
-    SetText(QStringLiteral("FLAutoEntryCheck"), Text(9062));
-    SetText("FLFreezingPointLabel", 2, Shown(design_.percentAntifreeze, "###0.0") + '%');
-}
-
-void frmSWDesign::ShowFluidTypeName() {
-    QComboBox& fluid = Combo("FLFluidTypeCombo");
-    const QSignalBlocker hold(fluid);
-    if (design_.fluidType >= 0 && design_.fluidType <= 6) {
-        fluid.setCurrentIndex(design_.fluidType);
-    } else if (design_.fluidType == surfacewater::kTypedFluid) {
-        fluid.setCurrentIndex(-1);
-        fluid.setEditText(QString::fromStdString(design_.fluidName));
-    }
-}
-
-void frmSWDesign::ShowSolutionProperties() {
-    const bool metric = isMetric();
-    Write(Box("FLSpecificHeatText"),
-          metric ? Shown(design_.specificHeat * kSpecificHeatShown, "###0.000")
-                 : Shown(design_.specificHeat, "###0.00"));
-    Write(Box("FLFluidDensityText"),
-          Shown(metric ? design_.fluidDensity * kDensityFactor : design_.fluidDensity, "###0.0"));
 }
 
 void frmSWDesign::SetFluidUnits() {
@@ -176,17 +110,7 @@ void frmSWDesign::SetFluidUnits() {
         Write(Box("FLMinFlowText", index), Shown(design_.minflowRate[index] * flow, "###0.0"));
     }
     ShowSolutionProperties();
-    QComboBox& freeze = Combo("FLFreezePointCombo");
-    {
-        const QSignalBlocker hold(freeze);
-        freeze.clear();
-        const char* const english[] = {"32", "30", "25", "20", "15"};
-        const char* const celsius[] = {"0", "-1.11", "-3.89", "-6.67", "-9.44"};
-        for (int row = 0; row < 5; ++row) {
-            freeze.addItem(QString::fromLatin1(metric ? celsius[row] : english[row]));
-        }
-        freeze.setCurrentIndex(-1);
-    }
+    FillFreezePointList(metric);
     if (Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).isChecked()) FillAntifreezeTable();
 }
 
@@ -313,117 +237,8 @@ void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
     }
 }
 
-void frmSWDesign::FLPercentAntifreezeText_Change() {
-    QLineEdit& box = Box("FLPercentAntifreezeText");
-    const double percent = Strict(box.text());
-    if (percent < 0 || percent > 100) {
-        if (design_.fluidType != surfacewater::kWater) {
-            design_.percentAntifreeze = 20;
-            Write(box, Shown(20, "###0"));
-        }
-        return;
-    }
-    design_.percentAntifreeze = percent;
-    MarkResultsStale();
-}
-
-void frmSWDesign::FLPercentAntifreezeText_LostFocus() {
-    QLineEdit& box = Box("FLPercentAntifreezeText");
-    if (box.text().trimmed().isEmpty()) {
-        design_.percentAntifreeze = 20;
-        Write(box, Shown(20, "###0"));
-    } else if (design_.percentAntifreeze == 0) {
-        Write(box, Shown(0, "###0"));
-    }
-}
-
-void frmSWDesign::FLFluidTypeCombo_Click() {
-    Box("FLPercentAntifreezeText").setEnabled(true);
-    Control<QWidget>(QStringLiteral("FLPercentAntifreezeUpDown")).setEnabled(true);
-    const QString text = Combo("FLFluidTypeCombo").currentText();
-    design_.fluidType = surfacewater::kTypedFluid;
-    design_.fluidName = text.toStdString();
-    for (int16_t row = 0; row <= 6; ++row) {
-        if (text == Text(surfacewater::kFirstFluidTextId + row)) {
-            design_.fluidType = row;
-            design_.fluidName.clear();
-            break;
-        }
-    }
-    if (design_.fluidType == surfacewater::kWater) {
-        design_.percentAntifreeze = 100;
-        Write(Box("FLPercentAntifreezeText"), QStringLiteral("100"));
-        Box("FLPercentAntifreezeText").setEnabled(false);
-        Control<QWidget>(QStringLiteral("FLPercentAntifreezeUpDown")).setEnabled(false);
-        design_.specificHeat = 1.0;
-        design_.fluidDensity = 62.4;
-    }
-    design_.freezePoint = 32;
-    FillAntifreezeTable();
-    SetFluidUnits();
-    MarkResultsStale();
-}
-
-void frmSWDesign::FLAutoEntryCheck_Click() {
-    const bool automatic = Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).isChecked();
-    const auto show = [this](const char* name, bool visible) {
-        Control<QWidget>(QString::fromUtf8(name)).setVisible(visible);
-    };
-    show("FLFreezePointCombo", automatic);
-    show("FLPercentAntifreezeUpDown", !automatic);
-    show("FLPercentAntifreezeText", !automatic);
-    show("FLPercentLabel", !automatic);
-    for (int index = 0; index <= 3; ++index) {
-        Label("FLFreezingPointLabel", index).setVisible(automatic);
-    }
-    QWidget& label = Control<QWidget>(QStringLiteral("FLFluidTypeLabel"));
-    label.move(platform::TwipsToPixels(automatic ? 700 : 60), label.y());
-    QWidget& fluid = Combo("FLFluidTypeCombo");
-    fluid.move(platform::TwipsToPixels(automatic ? 1960 : 2640), fluid.y());
-    if (automatic) {
-        SetText("FLFreezingPointLabel", 0, Text(520) + ':');
-        SetText("FLFreezingPointLabel", 1, Text(korvane().MetricTicked() ? 2205 : 2206));
-    } else {
-        SetText(QStringLiteral("FLSpecificHeatLabel"), Text(2216));
-    }
-    QWidget& properties = Control<QWidget>(QStringLiteral("FLFrame(5)"));
-    properties.move(properties.x(), platform::TwipsToPixels(automatic ? 1520 : 1080));
-    properties.show();
-    Box("FLSpecificHeatText").setEnabled(!automatic);
-    Box("FLFluidDensityText").setEnabled(!automatic);
-    SetFluidCaptions();
-    SetFluidUnits();
-}
-
-void frmSWDesign::FLFreezePointCombo_Click(int row) {
-    Box("FLPercentAntifreezeText").setEnabled(true);
-    Control<QWidget>(QStringLiteral("FLPercentAntifreezeUpDown")).setEnabled(true);
-    if (row >= 0 && row < static_cast<int>(surfacewater::kFreezePoints.size())) {
-        design_.freezePoint = surfacewater::kFreezePoints[row];
-    }
-    FillAntifreezeTable();
-    MarkResultsStale();
-}
-
-void frmSWDesign::FillAntifreezeTable() {
-    QComboBox& freeze = Combo("FLFreezePointCombo");
-    freeze.setEnabled(design_.fluidType != surfacewater::kWater);
-    const QSignalBlocker hold(freeze);
-    if (design_.fluidType == surfacewater::kWater) {
-        freeze.setCurrentIndex(0);
-        SetText("FLFreezingPointLabel", 2, QStringLiteral("100%"));
-        design_.fluidDensity = 62.4;
-        design_.specificHeat = 1.0;
-    } else if (const auto row = surfacewater::AntifreezeTableRow(design_.fluidType,
-                                                                 design_.freezePoint)) {
-        freeze.setCurrentIndex(row->freezeListPosition);
-        // The fallback rows stand at 32 deg F.
-        design_.freezePoint = surfacewater::kFreezePoints[row->freezeListPosition];
-        design_.percentAntifreeze = row->percentAntifreeze;
-        design_.fluidDensity = row->fluidDensity;
-        design_.specificHeat = row->specificHeat;
-        SetText("FLFreezingPointLabel", 2, Shown(row->percentAntifreeze, "###0.0") + '%');
-    }
-    Write(Box("FLPercentAntifreezeText"), QString::number(design_.percentAntifreeze));
-    ShowSolutionProperties();
+DesignWindow::FluidSolution frmSWDesign::fluidSolution() {
+    return {design_.fluidType,        design_.fluidName,    design_.percentAntifreeze,
+            design_.freezePoint,      design_.specificHeat, design_.fluidDensity,
+            "FLFrame(5)"};
 }

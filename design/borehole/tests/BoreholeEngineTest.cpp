@@ -38,27 +38,12 @@ TEST(BoreholeResistance, PipesThatDoNotFitOrZeroInputsGiveZero) {
     EXPECT_NEAR(EquivalentBoreholeResistance(0, 1.9, 0, 5, 0.85, ShapeFactor(1)), 0.12113, 5e-5);
 }
 
-TEST(BoreholeTables, ShapeFactorsAntifreezeAndSoils) {
+TEST(BoreholeTables, ShapeFactorsAndPipes) {
     EXPECT_EQ(ShapeFactor(0), (std::array<double, 2>{20.100377, -0.94467}));
     EXPECT_EQ(ShapeFactor(7), ShapeFactor(2));
     EXPECT_EQ(PipeDimensions()[1][3], (std::array<double, 2>{1.9, 1.55}));
     EXPECT_EQ(PipeDimensions()[kRaupex][1], (std::array<double, 2>{1.125, 1.0}));
 
-    const auto methanol20 = AntifreezeSolution(1, 3);
-    ASSERT_TRUE(methanol20);
-    EXPECT_DOUBLE_EQ(methanol20->percent, 10.0);
-    EXPECT_DOUBLE_EQ(methanol20->density, 56.448);
-    const auto salt25 = AntifreezeSolution(5, 2);
-    ASSERT_TRUE(salt25);
-    EXPECT_DOUBLE_EQ(salt25->specificHeat, 0.9195);
-    EXPECT_FALSE(AntifreezeSolution(6, 1));  // calcium chloride at 30 and 25 deg F
-    EXPECT_FALSE(AntifreezeSolution(6, 2));
-    EXPECT_TRUE(AntifreezeSolution(6, 3));
-    EXPECT_FALSE(AntifreezeSolution(0, 1));  // water has no table
-    EXPECT_FALSE(AntifreezeSolution(7, 1));
-
-    EXPECT_DOUBLE_EQ(SoilPresetOf(8).conductivity, 2.0);
-    EXPECT_DOUBLE_EQ(SoilPresetOf(8).diffusivity, 1.2);
 }
 
 TEST(BoreholeDesign, NewDesignsFollowTheView) {

@@ -152,6 +152,12 @@ TEST(HorizontalSizing, AHybridRunSizesOnTheGroundShareAndShowsTheWholePeak) {
     run.sizing.SizeTrenches();
     EXPECT_EQ(run.design.results.peakLoad[0], 36);
     EXPECT_DOUBLE_EQ(run.design.results.peakDemand[0], 3 * 0.7);
+    // The tower takes 30 % of the 36 kBtu/h peak; its water carries that over the 10 deg F
+    // range, which stays the user's.
+    const horizontal::HorizontalResults& r = run.design.results;
+    EXPECT_NEAR(r.condenserCapacity, 10.8, 1e-9);
+    EXPECT_DOUBLE_EQ(r.coolingRange, 10);
+    EXPECT_NEAR(r.coolingTowerFlowRate, 1000 * 10.8 / (10 * 60 * 0.1337 * 62.4), 1e-9);
 }
 
 }  // namespace

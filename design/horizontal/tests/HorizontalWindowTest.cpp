@@ -1,90 +1,18 @@
 // The horizontal design window as a user drives it: a new window's defaults, the configuration
 // page's rules and messages, Calculate and its results panel, and the design and defaults files
 // written from the window and opened again.
-#include <QAbstractButton>
-#include <QFocusEvent>
-#include <QLabel>
-#include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QSlider>
 #include <QSpinBox>
-#include <fstream>
 
-#include "app/tests/MainWindowFixture.h"
-#include "calc/tests/FakeCalculationWindow.h"
-#include "design/horizontal/frmHZDesign.h"
-#include "platform/ProgramFolder.h"
+#include "design/DesignBoxes.h"
 
+#include "design/horizontal/tests/HorizontalWindowFixture.h"
+
+namespace horizontal_tests {
 namespace {
 
-namespace fs = std::filesystem;
-using horizontal::HorizontalDesign;
-
-class HorizontalWindowTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fs::remove(platform::ProgramFolder() / "vtyhz.ini");
-    }
-
-    frmHZDesign& newWindow() {
-        click("NewHorizontal");
-        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no horizontal window");
-        return *window;
-    }
-    frmHZDesign& openWindow(const fs::path& path) {
-        openFile(QString::fromStdString(path.string()));
-        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no horizontal window opened");
-        return *window;
-    }
-    fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
-
-    template <typename T = QWidget>
-    static T& control(const QWidget& window, const QString& name) {
-        T* found = window.findChild<T*>(name);
-        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString());
-        return *found;
-    }
-    static QString text(const QWidget& window, const QString& name) {
-        QWidget& found = control(window, name);
-        if (auto* edit = qobject_cast<QLineEdit*>(&found)) return edit->text();
-        if (auto* label = qobject_cast<QLabel*>(&found)) return label->text();
-        throw std::runtime_error("no text on " + name.toStdString());
-    }
-    static void type(const QWidget& window, const QString& name, const QString& value) {
-        control<QLineEdit>(window, name).setText(value);
-    }
-    static void enter(const QWidget& window, const QString& name, const QString& value) {
-        type(window, name, value);
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(&control(window, name), &out);
-    }
-    static void clickOn(const QWidget& window, const QString& name) {
-        control<QAbstractButton>(window, name).click();
-    }
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const auto& message : dialogs.messages) texts.push_back(message.text);
-        return texts;
-    }
-    static size_t lineCount(const fs::path& path) {
-        std::ifstream in(path);
-        size_t lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        return lines;
-    }
-
-    // One zone: cooling 36 kBtu/h in the afternoon, heating 30 kBtu/h at night.
-    static void giveZone(frmHZDesign& w) {
-        calc_test::ZoneLoads loads;
-        loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
-        loads.capacity = {36, 30};
-        loads.watts = {3, 2.5};
-        w.ReDimZoneList(1);
-        w.zoneAt(0) = calc_test::MakeZone(loads);
-        w.setZoneNumber(1);
-    }
-};
+using design_boxes::Shown;
 
 TEST_F(HorizontalWindowTest, ANewWindowShowsTheBuiltInDefaultsUnlinkedAndStale) {
     frmHZDesign& w = newWindow();
@@ -193,6 +121,32 @@ TEST_F(HorizontalWindowTest, CalculateSizesOneTrenchAndShowsBothModes) {
     EXPECT_FALSE(w.ResultsMarkedStale());
 }
 
+TEST_F(HorizontalWindowTest, ALoadBalanceSizesATowerWhoseFlowTradesAgainstItsCapacity) {
+    frmHZDesign& w = newWindow();
+    giveZone(w);
+    clickOn(w, "CACalculateCommand(0)");
+    control<QSlider>(w, "CAHybridSlider(0)").setValue(30);
+    EXPECT_EQ(text(w, "CAPercentHybridLabel(0)"), "30 %");
+    const horizontal::HorizontalResults& r = w.design().results;
+    const double minimum = r.minCondenserCapacity;
+    ASSERT_GT(minimum, 0);
+    EXPECT_DOUBLE_EQ(r.condenserCapacity, minimum);
+
+    // More water carries more heat over the same range ...
+    auto& flow = control<QDoubleSpinBox>(w, "CACoolingTowerFlowRateUpDown");
+    const double before = r.coolingTowerFlowRate;
+    flow.setValue(before + 10);
+    EXPECT_NEAR(r.coolingTowerFlowRate, before + 10, 0.01);
+    EXPECT_GT(r.condenserCapacity, minimum);
+    EXPECT_EQ(text(w, "CACoolingTowerFlowRateLabel(0)"), Shown(r.coolingTowerFlowRate, "###0.0"));
+    // ... and a flow that would take the tower below its minimum is refused.
+    const double kept = r.coolingTowerFlowRate;
+    flow.setValue(0);
+    EXPECT_DOUBLE_EQ(r.coolingTowerFlowRate, kept);
+    EXPECT_DOUBLE_EQ(r.condenserCapacity, minimum);
+    EXPECT_EQ(text(w, "CACondenserCapacityLabel(0)"), Shown(minimum, "###0.0"));
+}
+
 TEST_F(HorizontalWindowTest, SpecificHeatReadsBackWithTheFactorItIsShownWith) {
     frmHZDesign& w = newWindow();
     main().Metric()->trigger();
@@ -234,3 +188,4 @@ TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved
 }
 
 }  // namespace
+}  // namespace horizontal_tests

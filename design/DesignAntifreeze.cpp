@@ -1,10 +1,10 @@
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/DesignAntifreeze.h"
 
-namespace surfacewater {
+namespace design_antifreeze {
 namespace {
 
-// Per antifreeze fluid, rows at 15, 20, 25 and 30 deg F (freeze list positions 4 to 1).
-// The methanol density at 20 deg F is the table's own value.
+// Per antifreeze fluid, rows at 15, 20, 25 and 30 deg F (freezing-point list positions 4 to
+// 1). The methanol density at 20 deg F is the table's own value.
 struct Solution {
     double percent;
     double density;
@@ -50,4 +50,4 @@ std::optional<AntifreezeRow> AntifreezeTableRow(int16_t fluidType, double freeze
     return std::nullopt;
 }
 
-}  // namespace surfacewater
+}  // namespace design_antifreeze

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/DesignAntifreeze.h"
 
-namespace surfacewater {
+namespace design_antifreeze {
 namespace {
 
 TEST(AntifreezeTableTest, RowsByFluidAndFreezePoint) {
@@ -24,7 +24,7 @@ TEST(AntifreezeTableTest, RowsByFluidAndFreezePoint) {
         {6, 30, 0, 0, 62.4, 1},
     };
     for (const Case& c : cases) {
-        const auto row = AntifreezeTableRow(c.fluid, c.freezePoint);
+        const std::optional<AntifreezeRow> row = AntifreezeTableRow(c.fluid, c.freezePoint);
         ASSERT_TRUE(row) << c.fluid << " " << c.freezePoint;
         EXPECT_EQ(row->freezeListPosition, c.position) << c.fluid << " " << c.freezePoint;
         EXPECT_EQ(row->percentAntifreeze, c.percent);
@@ -40,4 +40,4 @@ TEST(AntifreezeTableTest, WaterTypedFluidsAndOtherFreezePointsHaveNoRow) {
 }
 
 }  // namespace
-}  // namespace surfacewater
+}  // namespace design_antifreeze

@@ -1,0 +1,68 @@
+// The soil list the borehole and horizontal windows show in the residential view: a soil
+// chosen there brings its conductivity and diffusivity; a name of the user's own gets the heavy
+// damp soil's values under that name.
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "app/modResource.h"
+#include "design/DesignSoilPresets.h"
+#include "design/DesignWindow.h"
+#include "platform/TrappedConnection.h"
+
+namespace {
+
+QString SoilText(int row) { return modResource::ResourceQText(design_soil::kFirstSoilTextId + row); }
+
+}  // namespace
+
+DesignWindow::SoilChoice DesignWindow::soilChoice() { runtime::Raise(runtime::kMemberNotFound); }
+
+void DesignWindow::connectSoilList() {
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    soils.setEditable(true);
+    soils.setInsertPolicy(QComboBox::NoInsert);
+    platform::ConnectTrapped(&soils, &QComboBox::activated, this,
+                             [this] { SOSoilTypeCombo_Click(); });
+}
+
+void DesignWindow::FillSoilList() {
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    {
+        const QSignalBlocker hold(soils);
+        soils.clear();
+        for (int row = 0; row < design_soil::kSoilPresets; ++row) soils.addItem(SoilText(row));
+        soils.setEditText(SoilText(design_soil::kOtherSoilRow));
+    }
+    ShowSoilTypeName();
+}
+
+void DesignWindow::ShowSoilTypeName() {
+    const SoilChoice choice = soilChoice();
+    QComboBox& soils = Combo("SOSoilTypeCombo");
+    const QSignalBlocker hold(soils);
+    if (choice.soilType >= 0 && choice.soilType < design_soil::kSoilPresets) {
+        soils.setCurrentIndex(choice.soilType);
+        soils.setEditText(SoilText(choice.soilType));
+    } else if (choice.soilType == design_soil::kTypedSoil) {
+        soils.setEditText(QString::fromStdString(choice.otherSoilName));
+    }
+}
+
+void DesignWindow::SOSoilTypeCombo_Click() {
+    const SoilChoice choice = soilChoice();
+    const QString text = Combo("SOSoilTypeCombo").currentText();
+    int row = -1;
+    for (int r = 0; r < design_soil::kSoilPresets && row < 0; ++r) {
+        if (text == SoilText(r)) row = r;
+    }
+    if (row < 0) {
+        choice.otherSoilName = text.toStdString();
+        row = design_soil::kOtherSoilRow;
+    }
+    choice.soilType = static_cast<int16_t>(row);
+    const design_soil::SoilPreset preset = design_soil::SoilPresetOf(row);
+    choice.conductivity = preset.conductivity;
+    choice.diffusivity = preset.diffusivity;
+    SetSoilUnits();
+    MarkResultsStale();
+}

@@ -1,0 +1,142 @@
+// The horizontal window's fluid page: the design inlet temperatures (shown again on the summary
+// panel) and the system flow rate, which a linked loads window takes when the user leaves their
+// boxes, and the solution with its antifreeze entry.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/LoadsWindow.h"
+#include "app/modResource.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "loads/LoadsPanel.h"
+#include "platform/TrappedConnection.h"
+
+using design_boxes::Lenient;
+using design_boxes::Shown;
+
+namespace {
+
+int ModeOf(int index) { return index % 2; }
+
+}  // namespace
+
+void frmHZDesign::connectFluidPage() {
+    for (int index = 0; index <= 3; ++index) {
+        QLineEdit& box = Box("FLInletTempText", index);
+        if (index >= 2) {
+            // The summary panel's copy is typed into the page's box.
+            platform::ConnectTrapped(
+                &box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+                    if (!settingUnits()) Box("FLInletTempText", index - 2).setText(text);
+                });
+        }
+        platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this,
+                                 [this, index] { FLInletTempText_Enter(index); });
+        OnLeave(box, [this, index] { FLInletTempText_LostFocus(index); });
+    }
+    QLineEdit& flow = Box("FLFlowRateText");
+    platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
+                             [this] { FLFlowRateText_Enter(); });
+    // After the box's own leave rule has put 3.0 for an empty flow rate.
+    OnLeave(flow, [this] {
+        if (!settingUnits() && isLinked()) SendConditionToLoads(-1, true);
+    });
+    connectAntifreezeEntry();
+}
+
+DesignWindow::FluidSolution frmHZDesign::fluidSolution() {
+    return {design_.fluidType,     design_.otherFluidName, design_.percentAntifreeze,
+            design_.freezingPoint, design_.specificHeat,   design_.fluidDensity,
+            "FLFrame(4)"};
+}
+
+void frmHZDesign::SetFluidCaptions() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString strip = QStringLiteral("  ");
+    SetCaption("FLFrame", 0, text(2201));
+    SetCaption("FLFrame", 1, text(2202));
+    SetCaption("HZTitleLabel", 6, strip + text(2202));
+    SetCaption("FLInletTempLabel", 0, text(2203));
+    SetCaption("FLInletTempLabel", 1, text(2204));
+    SetCaption("FLFrame", 2, text(2207));
+    SetCaption("HZTitleLabel", 7, strip + text(2207));
+    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
+    SetCaption("FLFrame", 3, text(2211));
+    SetCaption("HZTitleLabel", 8, strip + text(2211));
+    ShowAntifreezeCaptions();
+}
+
+void frmHZDesign::SetFluidUnits() {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const bool metric = isMetric();
+    for (int index = 0; index <= 3; ++index) {
+        SetCaption("FLdegCLabel", index, text(metric ? 2205 : 2206));
+    }
+    SetCaption(QStringLiteral("FLFlowRateUnitsLabel"), text(metric ? 2209 : 2210));
+    SetCaption(QStringLiteral("FLSpecificHeatUnitsLabel"), text(metric ? 2217 : 2218));
+    SetCaption(QStringLiteral("FLDensityUnitsLabel"), text(metric ? 2220 : 2221));
+    ShowPageBoxes("FL", metric);
+    ShowInletCopies();
+    ShowFreezePoint(metric);
+}
+
+void frmHZDesign::ShowInletCopies() {
+    for (int mode = 0; mode <= 1; ++mode) {
+        Write(Box("FLInletTempText", mode + 2), Box("FLInletTempText", mode).text());
+    }
+}
+
+void frmHZDesign::ApplyInletZeroRule(int index) {
+    const int mode = ModeOf(index);
+    double& inlet = design_.inletTemp[mode];
+    if (inlet != 32 && inlet != 0) return;
+    if (Lenient(Box("FLInletTempText", index).text()) == 0) inlet = 32;
+    Write(Box("FLInletTempText", mode),
+          Shown(isMetric() ? design_units::Celsius(inlet) : inlet, "###0.0"));
+    ShowInletCopies();
+}
+
+void frmHZDesign::SendConditionToLoads(int mode, bool rerate) {
+    LoadsWindow& loads = *LoadsHome();
+    auto& conditions = loads.loadsPanel().conditions;
+    if (mode < 0) {
+        conditions.flowRate = design_.flowRate;
+    } else {
+        conditions.inletTemp[mode] = design_.inletTemp[mode];
+    }
+    // The loads window rates its heat pumps at the new conditions.
+    if (rerate) loads.LOUpdatePumpsCommand_Click();
+    loads.LOSaveCommand()->setEnabled(true);
+    loads.SetFluidsTabbedPaneSwitchVariables();
+}
+
+void frmHZDesign::FLInletTempText_LostFocus(int index) {
+    if (settingUnits()) return;
+    ApplyInletZeroRule(index);
+    if (isLinked() && !transferringLoads_) SendConditionToLoads(ModeOf(index), true);
+}
+
+void frmHZDesign::FLInletTempText_Enter(int index) {
+    if (!settingUnits()) {
+        ApplyInletZeroRule(index);
+        if (isLinked()) SendConditionToLoads(ModeOf(index), false);
+    }
+    Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
+    MarkResultsStale();
+}
+
+void frmHZDesign::FLFlowRateText_Enter() {
+    if (!settingUnits()) {
+        if (design_.flowRate == 0) {
+            design_.flowRate = 3.0;
+            Write(Box("FLFlowRateText"),
+                  Shown(isMetric() ? 3.0 * design_units::kLitresPerGallon : 3.0, "###0.0"));
+        }
+        if (isLinked() && !transferringLoads_) SendConditionToLoads(-1, false);
+    }
+    Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
+    MarkResultsStale();
+}

@@ -1,0 +1,71 @@
+// Driving a design window's controls as a user does: find a control by its name, type into a
+// box, leave it, press Enter, pick a list entry, click, and read what the control shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+#include <string>
+
+namespace design_tests {
+
+struct DesignWindowDriving {
+    template <typename T = QWidget>
+    static T& control(const QWidget& window, const QString& name) {
+        T* found = window.findChild<T*>(name);
+        if (found == nullptr) throw std::runtime_error("no control " + name.toStdString());
+        return *found;
+    }
+    static QLineEdit& box(const QWidget& window, const QString& name) {
+        return control<QLineEdit>(window, name);
+    }
+    static QString text(const QWidget& window, const QString& name) {
+        QWidget& found = control(window, name);
+        if (auto* edit = qobject_cast<QLineEdit*>(&found)) return edit->text();
+        if (auto* label = qobject_cast<QLabel*>(&found)) return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(&found)) return button->text();
+        if (auto* list = qobject_cast<QComboBox*>(&found)) return list->currentText();
+        throw std::runtime_error("no text on " + name.toStdString());
+    }
+
+    // As a user types: the box's text becomes `value` (its Change handler runs).
+    static void type(const QWidget& window, const QString& name, const QString& value) {
+        box(window, name).setText(value);
+    }
+    // The focus leaves the control (its LostFocus handler runs).
+    static void leave(const QWidget& window, const QString& name) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&control(window, name), &out);
+    }
+    // Types and leaves.
+    static void enter(const QWidget& window, const QString& name, const QString& value) {
+        type(window, name, value);
+        leave(window, name);
+    }
+    static void pressEnter(const QWidget& window, const QString& name) {
+        emit box(window, name).returnPressed();
+    }
+    static void clickOn(const QWidget& window, const QString& name) {
+        control<QAbstractButton>(window, name).click();
+    }
+    // A user picks the entry of a list that shows `entry`.
+    static void pick(const QWidget& window, const QString& name, const QString& entry) {
+        auto& list = control<QComboBox>(window, name);
+        const int row = list.findText(entry);
+        if (row < 0) throw std::runtime_error("no entry " + entry.toStdString());
+        list.setCurrentIndex(row);
+        emit list.activated(row);
+    }
+    static bool shown(const QWidget& window, const QString& name) {
+        return !control(window, name).isHidden();
+    }
+    static bool enabled(const QWidget& window, const QString& name) {
+        return control(window, name).isEnabled();
+    }
+};
+
+}  // namespace design_tests
