@@ -12,3 +12,8 @@ QImage BuiltInLogo() {
     painter.fillRect(QRect(22, 28, 31, 4), QColor(235, 235, 235));
     return logo;
 }
+
+QIcon ProgramIcon() {
+    // The square around the badge's two bars.
+    return QIcon(QPixmap::fromImage(BuiltInLogo().copy(17, 0, 40, 40)));
+}

@@ -2,6 +2,10 @@
 // no resource library is available.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 
 QImage BuiltInLogo();
+
+// The program's icon in its main and child windows' title bars: the logo's badge, square.
+QIcon ProgramIcon();

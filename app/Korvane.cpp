@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
 
 #include "app/BrowserHelpViewer.h"
+#include "app/BuiltInLogo.h"
 #include "app/ChildWindow.h"
 #include "app/frmSplash.h"
 #include "app/modResource.h"
@@ -28,6 +30,8 @@
 
 Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("Korvane"));
+    // Every window of the program, children and dialogs too, shows the program's icon.
+    QGuiApplication::setWindowIcon(ProgramIcon());
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(platform::VbColor(platform::RGB(0, 0, 64)));
     mdiArea_->viewport()->installEventFilter(this);

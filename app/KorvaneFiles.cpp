@@ -28,7 +28,14 @@ QString TextOf(const std::filesystem::path& path) {
     return QString::fromStdString(platform::PathText(path));
 }
 
-std::filesystem::path WorkFilesFolder() { return platform::ProgramPath("\\work files"); }
+// Made again when it has gone: a dialog started in a missing folder would start elsewhere and
+// offer the folder's name as the file name.
+std::filesystem::path WorkFilesFolder() {
+    std::filesystem::path folder = platform::ProgramPath("\\work files");
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
 
 // The window's own file: its folder and file name.
 std::filesystem::path CurrentPath(const DocumentWindow& window) {

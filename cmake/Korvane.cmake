@@ -28,12 +28,14 @@ function(korvane_use_qt_pch target)
         <QtWidgets/QtWidgets>)
 endfunction()
 
-# Copies the shipped data/ content into the program folder after every build.
+# Copies the shipped data/ content into the program folder after every build, with the empty
+# "work files" folder where the design files' dialogs start.
 function(korvane_lay_out_program_folder)
     add_custom_target(program_data ALL
         COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_SOURCE_DIR}/data"
         COMMAND ${CMAKE_COMMAND} -E copy_directory
                 "${CMAKE_SOURCE_DIR}/data" "${KORVANE_PROGRAM_DIR}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${KORVANE_PROGRAM_DIR}/work files"
         COMMENT "Laying out the program folder")
 endfunction()
 

@@ -135,6 +135,7 @@ void frmConductivity::MetricCheck_Click() {
 
 bool frmConductivity::PromptSaveTCProject() {
     if (korvane().registry().saveCancelled()) return false;
+    if (ProjectFileUpToDate()) return false;
     const QString name =
         workingFileName_.isEmpty() ? Text(1204) + QStringLiteral(".vtc") : workingFileName_;
     const platform::Answer answer = platform::MsgBox(

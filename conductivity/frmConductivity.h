@@ -150,6 +150,8 @@ private:
     // True when the project file was written.
     bool SaveProject();
     bool OpenProject(const std::filesystem::path& path);
+    // True when the project was opened or saved and its file holds what saving would write.
+    bool ProjectFileUpToDate() const;
     void RememberProjectFile(const std::filesystem::path& path, const QString& relativeName);
 
     // Small helpers.
@@ -173,6 +175,7 @@ private:
     QString workingFileName_;
     QString workingDirectory_;
     bool projectFileKnown_ = false;
+    std::filesystem::path projectPath_;  // the project file last opened or saved
     bool settingUnits = false;
     bool restoringPipeSize_ = false;
     int16_t TCPrintOption_ = 0;

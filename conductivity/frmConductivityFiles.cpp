@@ -10,6 +10,7 @@
 #include "conductivity/modConductivityCharts.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UnchangedFile.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -173,6 +174,7 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
 void frmConductivity::RememberProjectFile(const std::filesystem::path& path,
                                           const QString& relativeName) {
     workingFileName_ = relativeName;
+    projectPath_ = path;
     const std::filesystem::path programFolder = platform::ProgramFolder();
     const std::string folder = BackslashPathBelow(programFolder, path.parent_path());
     const bool inProgramFolder =
@@ -189,6 +191,13 @@ void frmConductivity::RememberProjectFile(const std::filesystem::path& path,
 }
 
 void frmConductivity::TCSaveCommand_Click() { SaveProject(); }
+
+bool frmConductivity::ProjectFileUpToDate() const {
+    return projectFileKnown_ &&
+           platform::WouldWriteSameFile(projectPath_, [this](const std::filesystem::path& copy) {
+               conductivity::WriteProjectFile(copy, project_);
+           });
+}
 
 bool frmConductivity::SaveProject() {
     platform::FileDialogRequest request;

@@ -60,13 +60,14 @@ constexpr ControlSpec Box(const char* name, double left, double top, double widt
 }
 
 constexpr ControlSpec Command(const char* name, double left, double top, double width,
-                              double height = 375) {
+                              double height = 375, int32_t captionId = 0) {
     return {.name = name,
             .kind = ControlKind::Command,
             .left = left,
             .top = top,
             .width = width,
-            .height = height};
+            .height = height,
+            .captionId = captionId};
 }
 
 constexpr ControlSpec Picture(const char* name, double left, double top) {
@@ -100,7 +101,7 @@ const ControlSpec kResultsPage[] = {
     Caption("lblCalculationInterval(1)", 120, 680, 720, {}, kInterval),
     Box("txtCalculationInterval(1)", 900, 680, 900, kInterval),
     Caption("lblCalculationIntervalUnits(1)", 1900, 680, 600, {}, kInterval),
-    Command("cmdCalculate", 3480, 360, 1800, 500),
+    Command("cmdCalculate", 3480, 360, 1800, 500, 2002),  // "Calculate"
     Caption("lblResults(0)", 120, 1250, 2400),
     Caption("lblResultValues(0)", 2600, 1250, 1200, kBold),
     Caption("lblResultUnits(0)", 3900, 1250, 2100),

@@ -72,7 +72,9 @@ bool DesignWindow::RestoreLink() {
     }
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     loadsForm.setWindowTitle(modFun::LoadsCaption(linkType(), Caption()));
+    // One light: the linked one replaces the unlinked one.
     modFun::SetLinkLight(*this, averageBlock ? 8 : 0, true);
+    modFun::SetLinkLight(*this, 6, false);
     modFun::SetLinkLight(loadsForm, 0, true);
     modFun::SetLinkLight(loadsForm, 6, false);
     // The design the loads window shows takes its unsaved zones first.

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UnchangedFile.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
@@ -32,6 +33,14 @@ constexpr int32_t kApproachingCommercialText = 585;
 constexpr int32_t kResidentialLimitText = 584;
 constexpr double kCommercialWarningLoad = 120;  // kBtu/h
 constexpr double kResidentialLimitLoad = 200;   // kBtu/h
+
+// True when the window is bound to a file that holds exactly what saving would write.
+bool UnchangedSinceSaved(DocumentWindow& window) {
+    if (!window.currentFileCheck()) return false;
+    return platform::WouldWriteSameFile(
+        window.directoryName() / window.FileName().toStdString(),
+        [&window](const std::filesystem::path& copy) { window.saveZAVFile(copy); });
+}
 
 void WriteHeader(runtime::TextFileWriter& file, std::string_view header, DesignKind kind) {
     file.WriteLine(std::string(header) + runtime::ProgramVersionText());
@@ -161,6 +170,12 @@ void DesignWindow::Form_Activate() {
 }
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
+    // A window whose file holds what it would save now closes without asking.
+    if (UnchangedSinceSaved(*this)) {
+        answer = platform::Answer::No;
+        korvane().registry().setSaveCancelled(false);
+        return true;
+    }
     const QString name = FileName_.isEmpty() ? Caption() : FileName_;
     answer = platform::MsgBox(modResource::ResourceQText(1202) + QStringLiteral(" ") + name +
                                   QStringLiteral(" ") + modResource::ResourceQText(1203),

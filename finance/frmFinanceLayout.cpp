@@ -15,6 +15,7 @@
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceRows.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 
 using namespace finance_layout;
@@ -299,7 +300,7 @@ QSpinBox* NewSelector(QWidget& page, int index, double left, double top) {
     selector->setRange(1, finance::kMaxAlternateSystems);
     selector->setValue(1);
     // Only its arrows show: the number stands in lblCurrentSystem beside it.
-    selector->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+    platform::ShowOnlyArrows(*selector);
     return selector;
 }
 

@@ -1,23 +1,37 @@
 // Positions and sizes in twips, the unit the window layouts are given in: 1440 per inch, which
-// is 15 per logical pixel at 96 dpi. Qt's logical pixels are 96-dpi pixels, so the factor is fixed.
+// is 15 per logical pixel at 96 dpi.
+//
+// The layouts were designed around a narrow 8-point face whose average letter is about 5.5
+// pixels wide and whose line is 13 pixels high. Wider faces (the usual Linux ones) would cut
+// their captions off, so every layout is drawn at one uniform scale chosen from the GUI font:
+// the proportions stay as designed and the text fits. Every on-screen place and size goes
+// through these conversions, so a window's geometry and what it reads back agree.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+class QFont;
+
 namespace platform {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kTwipsPerPixel = 15.0;
 
-// The nearest whole pixel; halves go away from zero, so a layout and its mirror stay symmetric.
-constexpr int TwipsToPixels(double twips) {
-    const double pixels = twips / kTwipsPerPixel;
-    return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
-}
+// The scale at which a face draws the layouts: how much wider or taller than the design face
+// its letters are, never below 1.
+double LayoutScaleForFont(const QFont& font);
 
-constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+// The scale in use: chosen from the application's font on first use once a GUI exists, 1 before.
+double LayoutScale();
+// Sets the scale (a test's fixed scale, or a user's choice); 0 returns to the font's own.
+void SetLayoutScale(double scale);
+
+// The nearest whole pixel; halves go away from zero, so a layout and its mirror stay symmetric.
+int TwipsToPixels(double twips);
+
+double PixelsToTwips(double pixels);
 
 inline QPoint TwipsPoint(double left, double top) {
     return {TwipsToPixels(left), TwipsToPixels(top)};

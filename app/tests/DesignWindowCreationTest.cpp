@@ -1,6 +1,7 @@
 // New Borehole, New Horizontal and New Surface Water, and the design-module lookups.
 #include <QCheckBox>
 
+#include "app/BuiltInLogo.h"
 #include "app/tests/MainWindowFixture.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
@@ -35,6 +36,9 @@ TEST_F(MainWindowTest, EachKindNumbersItsWindowsAndGivesThemTheirLinkIds) {
         EXPECT_EQ(window->directoryName(), platform::ProgramFolder() / "work files");
         EXPECT_FALSE(window->currentFileCheck());
         EXPECT_TRUE(window->FileName().isEmpty());
+        // The program's icon in the title bar, not the toolkit's.
+        const QImage icon = main().mdiArea()->activeSubWindow()->windowIcon().pixmap(16).toImage();
+        EXPECT_EQ(icon, ProgramIcon().pixmap(16).toImage()) << c.caption;
     }
     EXPECT_EQ(registry().windowCounter(), 4);
     EXPECT_EQ(registry().bHMarker(), 1);

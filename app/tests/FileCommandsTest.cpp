@@ -86,6 +86,7 @@ TEST_F(MainWindowTest, OpenIgnoresFilesOfNoKnownKind) {
 }
 
 TEST_F(MainWindowTest, OpenStartsInTheFolderOfABoreholeOrSurfaceWaterWindowOnly) {
+    std::filesystem::remove_all(platform::ProgramFolder() / "work files");  // made again
     openFile(designFile(QStringLiteral("Site.zav"), "Borehole Design"));
     click("mnuFileOpen");  // cancelled
     EXPECT_EQ(dialogs.fileDialogs.back().initialDirectory, folder.path());
@@ -97,6 +98,7 @@ TEST_F(MainWindowTest, OpenStartsInTheFolderOfABoreholeOrSurfaceWaterWindowOnly)
         QString::fromStdString((platform::ProgramFolder() / "work files").string());
     EXPECT_EQ(dialogs.fileDialogs.back().initialDirectory, workFiles);
     EXPECT_EQ(dialogs.fileDialogs.back().fileName, "");
+    EXPECT_TRUE(std::filesystem::is_directory(platform::ProgramFolder() / "work files"));
 }
 
 TEST_F(MainWindowTest, SaveOfAWindowWithAFileWritesItWithoutAsking) {

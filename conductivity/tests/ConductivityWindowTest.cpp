@@ -335,11 +335,11 @@ TEST_F(ConductivityWindowTest, SaveOpenAndTheDefaultsOfTheNextProject) {
     EXPECT_EQ(window().workingDirectory(), "Thermal Conductivity");
     EXPECT_TRUE(std::filesystem::exists(platform::ProgramPath("\\vtytc.ini")));
 
-    // Close without saving, then a new window starts from the saved inputs.
-    dialogs.answers.push_back(platform::Answer::No);
-    window().Unload();
+    // Closing right after the save asks nothing; a new window starts from the saved inputs.
+    const size_t messagesBeforeClosing = dialogs.messages.size();
+    EXPECT_TRUE(window().Unload());
     settle();
-    EXPECT_EQ(dialogs.messages.back().text, "Save ridge.vtc before closing?");
+    EXPECT_EQ(dialogs.messages.size(), messagesBeforeClosing);
     EXPECT_EQ(registry().windowCounter(), 0);
     open();
     EXPECT_EQ(shown("txtBoreholeLength"), "300.0");
@@ -357,6 +357,12 @@ TEST_F(ConductivityWindowTest, SaveOpenAndTheDefaultsOfTheNextProject) {
     EXPECT_EQ(tc.testLog().recordCount, 47);
     EXPECT_EQ(text("lblResultValues(0)"), "1.20");
     EXPECT_FALSE(control<QChartView>(QStringLiteral("MSChartTemperatures")).isHidden());
+
+    // After an edit the close step asks again.
+    type(QStringLiteral("INProjectNameText"), QStringLiteral("Ridge primary school"));
+    dialogs.answers.push_back(platform::Answer::Cancel);
+    EXPECT_FALSE(tc.Unload());
+    EXPECT_EQ(dialogs.messages.back().text, "Save ridge.vtc before closing?");
 }
 
 TEST_F(ConductivityWindowTest, AProjectWhoseDataFileIsGoneOpensWithAWarning) {

@@ -67,7 +67,15 @@ void frmBHDesign::Form_Load() {
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         if (!linkType().isEmpty() && workingFileCheck()) {
             platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
-            if (holdsZones()) CalculateUnitPower();
+            if (holdsZones()) {
+                // The pulled zones' units rated at their peak block, for the capacities shown;
+                // the results shown stay those the file holds, as Calculate left them.
+                const borehole::SizingResults stored = design_.results;
+                borehole::BoreholeSizing sizing = Sizing();
+                sizing.CalculateBlockLoads();
+                sizing.CalculateUnitPower();
+                design_.results = stored;
+            }
         }
         design_.diffusionLimit = 30;
     } else {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "app/modResource.h"
+#include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"
@@ -22,8 +23,6 @@ const char* const kDateForms =
     "Dates must read m/d/yyyy h:mm or yyyy-mm-dd h:mm (seconds and AM/PM may follow).";
 // The common dialog's error for Cancel.
 constexpr int32_t kCancelSelected = 32755;
-
-std::string Text(int32_t id) { return modResource::ResourceQText(id).toStdString(); }
 
 }  // namespace
 
@@ -85,12 +84,7 @@ void frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
     runtime::TextFileWriter report(NewReportPath("Hourly Data", "HourlyData_", now));
     WriteReportHeader(report, now);
-    // No blank between the cooling power title and "T Borewall".
-    report.WriteLine(Text(9207) + std::string(12, ' ') + Text(9074) + std::string(11, ' ') +
-                     Text(9075) + "  Power - Heating  " + "  Power - Cooling" + Text(9076) +
-                     std::string(8, ' ') + Text(9077) + std::string(7, ' ') + Text(9078) +
-                     std::string(2, ' ') + Text(9079) + std::string(3, ' ') + Text(9080) +
-                     std::string(2, ' ') + Text(9081));
+    report.WriteLine(borehole::ReportTitlesLine(9207, true));
     report.WriteLine(ReportUnitsLine(true));
     report.WriteLine(" ");
 

@@ -13,6 +13,7 @@
 #include "app/FormLayout.h"
 #include "design/borehole/frmBHDesignLayoutRows.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 
 namespace borehole_layout {
 
@@ -63,7 +64,7 @@ const ControlSpec kFormRows[] = {
 const ControlSpec kResultsRows[] = {
     C("CAFrame(0)", kFrame, 60, 60, 6240, 5760),
     Title("BHTitleLabel(7)", 240, "CAFrame(0)"),
-    C("CAHybridFrame", kFrame, 120, 480, 6000, 1800, "CAFrame(0)"),
+    C("CAHybridFrame", kFrame, 120, 480, 6000, 1840, "CAFrame(0)"),
     C("CAPercentHybridLabel(0)", kLabel, 120, 300, 2600, 255, "CAHybridFrame"),
     C("CAPercentHybridLabel(1)", kLabel, 3120, 300, 2600, 255, "CAHybridFrame"),
     C("CAPercentHybridLabel(4)", kLabel, 120, 1200, 2600, 255, "CAHybridFrame"),
@@ -90,6 +91,7 @@ void AddSliders(QWidget& form) {
     auto* capacity =
         Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 120, 1500, 1500, 315);
     capacity->setRange(0, 1e6);
+    platform::ShowOnlyArrows(*capacity);
     QWidget& panel = Frame(form, "CATopFrame(1)");
     for (int mode = 0; mode <= 1; ++mode) {
         auto* slider = Place<QSlider>(panel, mode == 0 ? "CAHybridSlider(2)" : "CAHybridSlider(3)",

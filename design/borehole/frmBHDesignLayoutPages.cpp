@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "design/borehole/frmBHDesignLayoutRows.h"
+#include "platform/UpDownArrows.h"
 
 namespace borehole_layout {
 
@@ -161,7 +162,7 @@ const ControlSpec kPatternRows[] = {
     C("PABoresPerParallelLoopLabel", kLabel, 240, 330, 2500, 255, "PAFrame(3)"),
     C("PABoresPerParallelLoopText", kText, 2800, 300, 700, 315, "PAFrame(3)"),
     Title("BHTitleLabel(3)", 4800, "PAFrame(0)"),
-    C("PAFrame(4)", kFrame, 120, 5160, 6000, 660, "PAFrame(0)"),
+    C("PAFrame(4)", kFrame, 120, 5100, 6000, 600, "PAFrame(0)"),
     C("PAFixedLengthModeCheck", kCheck, 120, 270, 1000, 300, "PAFrame(4)"),
     C("PASeparationLabel(2)", kLabel, 1200, 300, 1500, 255, "PAFrame(4)", kDisabled),
     C("PASeparationText(2)", kText, 2760, 270, 800, 315, "PAFrame(4)", kDisabled),
@@ -271,6 +272,7 @@ void BuildFluidPage(QWidget& page) {
                                     720, 280, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    platform::ShowOnlyArrows(*spinner);
 }
 
 void BuildSoilPage(QWidget& page) {

@@ -11,6 +11,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/borehole/MonthlySimulation.h"
+#include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/link/modFun.h"
@@ -18,12 +19,6 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
-
-namespace {
-
-std::string Text(int32_t id) { return modResource::ResourceQText(id).toStdString(); }
-
-}  // namespace
 
 void frmBHDesign::connectMonthlyData() {
     for (int index = 0; index <= 1; ++index) {
@@ -78,11 +73,7 @@ void frmBHDesign::WriteMonthlyReport(const borehole::MonthlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
     runtime::TextFileWriter report(NewReportPath("Monthly Data", "MonthlyData_", now));
     WriteReportHeader(report, now);
-    report.WriteLine(Text(9011) + std::string(12, ' ') + Text(9074) + std::string(11, ' ') +
-                     Text(9075) + std::string(5, ' ') + Text(9076) + std::string(8, ' ') +
-                     Text(9077) + std::string(7, ' ') + Text(9078) + std::string(2, ' ') +
-                     Text(9079) + std::string(3, ' ') + Text(9080) + std::string(2, ' ') +
-                     Text(9081));
+    report.WriteLine(borehole::ReportTitlesLine(9011, false));
     report.WriteLine(ReportUnitsLine(false));
     report.WriteLine(" ");
 

@@ -15,6 +15,7 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 #include "runtime/Rounding.h"
 
@@ -82,7 +83,8 @@ void frmBHDesign::AddResultsPanel() {
     AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 3), 4000, 1170, 900);
     AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 4), 120, 1000, 1500)
         ->setText(modResource::ResourceQText(11020));
-    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 5), 3120, 300, 1500)
+    // Beside the heating load balance, not over it.
+    AddLabel(hybrid, Indexed("CACondenserCapacityLabel", 5), 3800, 300, 1150)
         ->setText(modResource::ResourceQText(9003));
     const char* const towerRows[] = {"CACoolingTowerFlowRateLabel", "CACoolingTowerRangeLabel",
                                      "CACoolingTowerHoursLabel"};
@@ -100,6 +102,7 @@ void frmBHDesign::AddResultsPanel() {
     range->setObjectName(QStringLiteral("CACoolingRangeUpDown"));
     range->setGeometry(platform::TwipsRect(5000, 1500, 600, 255));
     range->setRange(0, 1e6);
+    platform::ShowOnlyArrows(*range);
     // Summary panel 0: heads, lengths and unit temperatures.
     AddLabel(summary, Indexed("BHTitleLabel", 0), 60, 180, 1900);
     AddLabel(summary, Indexed("BHTitleLabel", 1), 2000, 180, 2000);

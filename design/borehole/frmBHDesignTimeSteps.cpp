@@ -140,7 +140,10 @@ void frmBHDesign::WriteReportHeader(runtime::TextFileWriter& report, const QDate
 }
 
 std::string frmBHDesign::ReportRow(int number, std::span<const double> values) {
-    std::string line = " " + std::to_string(number) + " ";
+    // Appended piece by piece: "literal" + temporary makes g++ 12 warn falsely (-Wrestrict).
+    std::string line(1, ' ');
+    line += std::to_string(number);
+    line += ' ';
     for (double value : values) AppendZoned(line, runtime::Format(value, "###,###.##"));
     return line;
 }

@@ -166,7 +166,7 @@ void frmBHDesign::LayOutForView(bool residential) {
         {"BHTitleLabel(2)", 120, 240},
         {"PAFrame(1)", 120, 600},
         {"BHTitleLabel(3)", 120, 4800},
-        {"PAFrame(4)", 120, 5160},
+        {"PAFrame(4)", 120, 5100},
         {"BHTitleLabel(13)", 120, 1200},
     };
     for (const Place& place : residential ? residentialPlaces : commercialPlaces) move(place);

@@ -3,21 +3,17 @@
 // and is shown again) and marks the results stale; a text that is not a number stores 0, which
 // leaving the box replaces where the box has a replacement.
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/frmBrowser.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 #include "design/borehole/BoreholeTables.h"
 #include "design/horizontal/frmHZDesign.h"
-#include "loads/LoadsPanel.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"

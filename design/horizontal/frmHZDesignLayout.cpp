@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "design/DesignLayout.h"
+#include "platform/UpDownArrows.h"
 
 namespace horizontal_layout {
 
@@ -198,7 +199,7 @@ const ControlSpec kSoilRows[] = {
     C("SOAirTempSwingLabel", kLabel, 240, 330, 2200, 255, "SOTempCorrectionsFrame"),
     C("SOAirTempSwingText", kText, 2500, 300, 900, 315, "SOTempCorrectionsFrame"),
     C("SOSwingdegCLabel", kLabel, 3460, 330, 500, 255, "SOTempCorrectionsFrame"),
-    C("SOSoilCommand(2)", kCommand, 4000, 270, 1900, 375, "SOTempCorrectionsFrame"),
+    C("SOSoilCommand(2)", kCommand, 3700, 270, 2250, 375, "SOTempCorrectionsFrame"),
     C("SOExtremeDayLabel", kLabel, 240, 730, 5600, 255, "SOTempCorrectionsFrame"),
     C("SOSeasonLabel(0)", kLabel, 240, 1110, 1200, 255, "SOTempCorrectionsFrame"),
     C("SODayText(0)", kText, 1500, 1080, 900, 315, "SOTempCorrectionsFrame"),
@@ -357,9 +358,12 @@ void AddResultsControls(QWidget& form) {
     auto* capacity = Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 2140, 860, 900, 300);
     capacity->setRange(0, 1e6);
     capacity->setDecimals(1);
+    platform::ShowOnlyArrows(*capacity);
     QWidget& results = Frame(form, "CATitleFrame");
-    Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255);
-    Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5250, 260, 255);
+    platform::ShowOnlyArrows(
+        *Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255));
+    platform::ShowOnlyArrows(
+        *Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5250, 260, 255));
 }
 
 void AddFluidControls(QWidget& page) {
@@ -367,6 +371,7 @@ void AddFluidControls(QWidget& page) {
                                     720, 280, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    platform::ShowOnlyArrows(*spinner);
     Frame(page, "SOSoilComboPanel").setAutoFillBackground(true);
 }
 

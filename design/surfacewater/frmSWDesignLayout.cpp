@@ -10,8 +10,12 @@
 
 #include "app/FormLayout.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 
 namespace {
+
+// The frame that fills a page leaves room for the tab strip above the page.
+constexpr double kPageFrameHeight = 5760;
 
 using platform::ControlKind;
 using platform::ControlSpec;
@@ -85,10 +89,11 @@ const ControlSpec kFormRows[] = {
 
 // The results of both modes: value columns 0 cooling and 1 heating, caption 2.
 const ControlSpec kResultsRows[] = {
-    C("CATitleFrame", kFrame, 60, 60, 6240, 5960),
+    C("CATitleFrame", kFrame, 60, 60, 6240, kPageFrameHeight),
     C("CACalculateCommand(0)", kCommand, 120, 300, 1800, 420, "CATitleFrame"),
-    C("CATopLabel(0)", kLabel, 3300, 1380, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
-    C("CATopLabel(1)", kLabel, 4700, 1380, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
+    // The column heads stand above the first result row (see AddResultRows).
+    C("CATopLabel(0)", kLabel, 3300, 930, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
+    C("CATopLabel(1)", kLabel, 4700, 930, 1200, 255, "CATitleFrame", 0, nullptr, kBold),
 };
 
 // Result rows in display order; the branch header row sits just above the circuit flow row,
@@ -105,7 +110,7 @@ const char* const kResultRows[] = {
 
 // Fluid temperatures and flow rates, and the solution.
 const ControlSpec kFluidRows[] = {
-    C("FLFrame(0)", kFrame, 60, 60, 6240, 5960),
+    C("FLFrame(0)", kFrame, 60, 60, 6240, kPageFrameHeight),
     Title("SWTitleLabel(6)", 240, "FLFrame(0)"),
     C("FLFrame(1)", kFrame, 120, 480, 6000, 700, "FLFrame(0)"),
     C("FLInletTempLabel(0)", kLabel, 240, 300, 1000, 255, "FLFrame(1)"),
@@ -151,7 +156,7 @@ const ControlSpec kFluidRows[] = {
 
 // Ground temperature and the corrections at header depth.
 const ControlSpec kSoilRows[] = {
-    C("SOTitleFrame", kFrame, 60, 60, 6240, 5960),
+    C("SOTitleFrame", kFrame, 60, 60, 6240, kPageFrameHeight),
     Title("SWTitleLabel(9)", 240, "SOTitleFrame"),
     C("SOGroundTempFrame", kFrame, 120, 480, 6000, 700, "SOTitleFrame"),
     C("SOGroundTempLabel", kLabel, 240, 300, 2400, 255, "SOGroundTempFrame"),
@@ -182,7 +187,7 @@ const ControlSpec kSoilRows[] = {
 
 // Surface water temperatures and the reference details.
 const ControlSpec kWaterRows[] = {
-    C("WATitleFrame", kFrame, 60, 60, 6240, 5960),
+    C("WATitleFrame", kFrame, 60, 60, 6240, kPageFrameHeight),
     Title("SWTitleLabel(17)", 240, "WATitleFrame"),
     C("WALoopTempFrame", kFrame, 120, 480, 6000, 700, "WATitleFrame"),
     C("WALoopTempLabel(0)", kLabel, 240, 300, 1000, 255, "WALoopTempFrame"),
@@ -296,7 +301,7 @@ const ControlSpec kHeaderRows[] = {
 
 // Extra power: the circulation pump and any further power.
 const ControlSpec kExtraPowerRows[] = {
-    C("EKWFrame(0)", kFrame, 60, 60, 6240, 5960),
+    C("EKWFrame(0)", kFrame, 60, 60, 6240, kPageFrameHeight),
     Title("SWTitleLabel(20)", 240, "EKWFrame(0)"),
     C("EKWFrame(1)", kFrame, 120, 480, 6000, 1900, "EKWFrame(0)"),
     C("EKWPumpPowerLabel(1)", kLabel, 240, 300, 2600, 255, "EKWFrame(1)"),
@@ -317,7 +322,7 @@ const ControlSpec kExtraPowerRows[] = {
 };
 
 const ControlSpec kInformationRows[] = {
-    C("INTitleFrame", kFrame, 60, 60, 6240, 5960),
+    C("INTitleFrame", kFrame, 60, 60, 6240, kPageFrameHeight),
     Title("SWTitleLabel(22)", 240, "INTitleFrame"),
     C("INProjectNameLabel", kLabel, 120, 600, 1700, 255, "INTitleFrame"),
     C("INProjectNameText", kText, 1900, 570, 4200, 315, "INTitleFrame"),
@@ -404,7 +409,7 @@ void AddLinkLights(QWidget& status) {
 
 void BuildPipePage(QWidget& page) {
     auto* inner = new QTabWidget(&page);
-    PlaceWidget(*inner, QStringLiteral("PIPipeParametersSSTab"), 60, 60, 6240, 5960);
+    PlaceWidget(*inner, QStringLiteral("PIPipeParametersSSTab"), 60, 60, 6240, kPageFrameHeight);
     auto* circuit = new QWidget;
     LayOutForm(*circuit, kCircuitRows);
     auto* header = new QWidget;
@@ -419,6 +424,7 @@ void BuildFluidPage(QWidget& page) {
     PlaceWidget(*spinner, QStringLiteral("FLPercentAntifreezeUpDown"), 3360, 720, 300, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    platform::ShowOnlyArrows(*spinner);
     Named(page, "FLFluidTypeCombo").setProperty("editable", true);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +17,17 @@
 namespace platform {
 namespace {
 
+// Holds the layouts at their designed size while a test reads pixel places.
+class DesignScale {
+public:
+    DesignScale() { SetLayoutScale(1.0); }
+    ~DesignScale() { SetLayoutScale(0); }
+    DesignScale(const DesignScale&) = delete;
+    DesignScale& operator=(const DesignScale&) = delete;
+};
+
 TEST(Twips, FifteenTwipsMakeOneLogicalPixel) {
+    const DesignScale designScale;
     const std::pair<double, int> cases[] = {
         {0, 0},     {15, 1},     {1440, 96},  // one inch
         {7.4, 0},   {7.5, 1},    {22.5, 2},   // halves away from zero
@@ -25,6 +36,26 @@ TEST(Twips, FifteenTwipsMakeOneLogicalPixel) {
     for (const auto& [twips, pixels] : cases) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
     EXPECT_EQ(PixelsToTwips(800), 12000);
     EXPECT_EQ(TwipsRect(240, 960, 6435, 375), QRect(16, 64, 429, 25));
+}
+
+TEST(Twips, AWiderFaceDrawsTheLayoutsLargerAndTheirReadingsAgree) {
+    QFont narrow(QStringLiteral("DejaVu Sans"));
+    narrow.setPixelSize(8);
+    EXPECT_DOUBLE_EQ(LayoutScaleForFont(narrow), 1.0);  // never below the designed size
+    QFont wide = narrow;
+    wide.setPixelSize(16);
+    const double scale = LayoutScaleForFont(wide);
+    EXPECT_GT(scale, 1.4);
+    QFont wider = wide;
+    wider.setPixelSize(24);
+    EXPECT_GT(LayoutScaleForFont(wider), scale);
+
+    SetLayoutScale(1.5);
+    EXPECT_EQ(TwipsToPixels(1500), 150);
+    EXPECT_EQ(TwipsRect(300, 150, 600, 30), QRect(30, 15, 60, 3));
+    EXPECT_DOUBLE_EQ(PixelsToTwips(150), 1500);
+    SetLayoutScale(0);
+    EXPECT_DOUBLE_EQ(LayoutScale(), LayoutScaleForFont(QGuiApplication::font()));
 }
 
 TEST(VbColor, LowestByteIsRed) {
@@ -37,6 +68,7 @@ TEST(VbColor, LowestByteIsRed) {
 
 class FormBuilder : public ::testing::Test {
 protected:
+    const DesignScale designScale;
     QWidget form;
     std::vector<int32_t> lookedUp;
     int fontRuleRuns = 0;

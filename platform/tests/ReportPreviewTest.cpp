@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ReportPreview.h"
+#include "platform/Twips.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/tests/ReportTestLayouts.h"
 #include "runtime/testing/RaisedError.h"
@@ -64,7 +65,7 @@ TEST_F(ReportPreviewTest, ShowOpensAModelessPreviewOfTheReportsSizeAndReturns) {
     ReportPreview& preview = *previews[0];
     EXPECT_FALSE(preview.isModal());
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Rooms and Lamps"));
-    EXPECT_EQ(preview.size(), QSize(900, 493));
+    EXPECT_EQ(preview.size(), TwipsSize(13500, 7400));  // the report's size, at the windows' scale
     EXPECT_EQ(preview.pageCount(), 1);
     // The preview alone keeps the report alive, until it is closed.
     ASSERT_FALSE(held.expired());

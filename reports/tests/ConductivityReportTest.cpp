@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/modResource.h"
+#include "platform/Twips.h"
 #include "platform/testing/PdfText.h"
 #include "reports/ConductivityReport.h"
 #include "reports/tests/FakeSourceWindow.h"
@@ -72,8 +73,9 @@ TEST_F(ConductivityReportTest, TheBodyRepeatsWhatTheWindowShows) {
     // Views 0, 2, 3 and 1 from top to bottom, at the size they were captured.
     const platform::ReportControl& power = *report->FindControl("PowervsTimeGraphImage");
     EXPECT_EQ(power.Picture().pixel(0, 0), QColor(Qt::blue).rgb());
-    EXPECT_EQ(power.Width(), 400 * 15);
-    EXPECT_EQ(power.Height(), 300 * 15);
+    // Charts drawn at the windows' scale come back to their designed size in twips.
+    EXPECT_FLOAT_EQ(power.Width(), static_cast<float>(platform::PixelsToTwips(400)));
+    EXPECT_FLOAT_EQ(power.Height(), static_cast<float>(platform::PixelsToTwips(300)));
 
     // The water-flow test passed once its fail picture is hidden.
     window.hidden = {"picSlopeQuality(2)"};

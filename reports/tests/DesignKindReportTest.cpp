@@ -168,9 +168,6 @@ TEST_F(DesignKindReportTest, HorizontalFormsShowTrenchesAndThePipesInThem) {
 
 TEST_F(DesignKindReportTest, HorizontalResidentialFormShowsTheSoilTypeAndNoHybridRows) {
     frmHZDesign& w = sizedHorizontal();
-    if (w.findChild<QWidget*>(QStringLiteral("SOSoilTypeCombo")) == nullptr) {
-        GTEST_SKIP() << "the horizontal window has no soil list yet";
-    }
     Texts residential = trenchTexts(w);
     residential.push_back("Regional Air Temperature Swing:");
     residential.push_back("Soil Type " + shownText(w, "SOSoilTypeCombo"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
@@ -23,6 +24,16 @@ protected:
     static void closeWindow(frmBHDesign& w) {
         w.Unload();
         settle();
+    }
+    // What the results page and the summary panel show, by control name.
+    static std::map<QString, QString> shownResults(const frmBHDesign& w) {
+        std::map<QString, QString> shown;
+        for (const QLabel* label : w.findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QLatin1String("CA"))) {
+                shown[label->objectName()] = label->text();
+            }
+        }
+        return shown;
     }
 };
 
@@ -128,14 +139,13 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
     EXPECT_FALSE(enabled(w, "PAPatternRowsText(0)"));
     EXPECT_TRUE(control<QCheckBox>(w, "PAFixedLengthModeCheck").isChecked());
     EXPECT_EQ(text(w, "PASeparationText(2)"), "280");
-    dialogs.answers = {Answer::No};
     closeWindow(w);
 
     // With the grid file gone the design falls back to its rows, with one message.
     std::filesystem::remove(grid / "field.txt");
     frmBHDesign& again = openWindow(path("Grid.zav"));
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Save Grid.zav before closing?",
-                                                    "Grid file verification error."}));
+    // The unchanged design closed without asking.
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Grid file verification error."}));
     EXPECT_FALSE(again.design().useExternalFile);
     EXPECT_FALSE(control<QCheckBox>(again, "PAUseExternalFileCheck(0)").isChecked());
     EXPECT_EQ(again.design().boreholeNumber, 24);
@@ -170,6 +180,83 @@ TEST_F(DesignFilesTest, ClosingTheWindowTakesItOutOfTheRegistry) {
     EXPECT_FALSE(main().mnuFileSave()->isEnabled());
     EXPECT_EQ(dialogs.messages.back().text, "Save Borehole Design Project #1 before closing?");
     EXPECT_EQ(dialogs.messages.back().title, "Save Dialog");
+}
+
+TEST_F(DesignFilesTest, ALinkedDesignReopensShowingTheResultsItWasSavedWith) {
+    const std::filesystem::path site = linkedDesign();
+    frmBHDesign& w = openWindow(site);
+    clickOn(w, "CACalculateCommand(0)");
+    const auto calculated = shownResults(w);
+    click("mnuFileSave");
+    dialogs.answers = {Answer::No, Answer::No};
+    closeWindow(w);
+
+    frmBHDesign& opened = openWindow(site);
+    settle();
+    EXPECT_EQ(shownResults(opened), calculated);
+    // One link light: the linked one.
+    EXPECT_TRUE(shown(opened, "imgLinkLight(8)"));
+    EXPECT_FALSE(shown(opened, "imgLinkLight(6)"));
+    // Nothing changed since the open: Save asks nothing about the zone file.
+    dialogs.messages.clear();
+    click("mnuFileSave");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+}
+
+// The close step asks about the design only when it differs from its file; Save on a design
+// just opened asks nothing about its loads.
+TEST_F(DesignFilesTest, SavePromptsComeOnlyAfterAChange) {
+    struct Case {
+        const char* name;
+        std::function<frmBHDesign&()> prepare;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"new", [&]() -> frmBHDesign& { return newWindow(); }, true},
+        {"after Save As",
+         [&]() -> frmBHDesign& {
+             frmBHDesign& w = newWindow();
+             saveAs(path("Saved.zav"));
+             return w;
+         },
+         false},
+        {"after reopening", [&]() -> frmBHDesign& { return openWindow(path("Saved.zav")); }, false},
+        {"after reopening linked, and Save",
+         [&]() -> frmBHDesign& {
+             frmBHDesign& w = openWindow(linkedDesign());
+             click("mnuFileSave");
+             return w;
+         },
+         false},
+        {"after an edit",
+         [&]() -> frmBHDesign& {
+             frmBHDesign& w = openWindow(path("Saved.zav"));
+             type(w, "INProjectNameText", "Changed");
+             return w;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        dialogs.answers = {Answer::Cancel};
+        frmBHDesign& w = c.prepare();
+        settle();
+        const bool closed = w.Unload();
+        settle();
+        EXPECT_EQ(closed, !c.asks) << c.name;
+        const std::string first =
+            dialogs.messages.empty() ? std::string() : dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(dialogs.messages.empty(), !c.asks) << c.name << ": " << first;
+        if (!closed) {
+            dialogs.answers = {Answer::No, Answer::No};
+            closeWindow(w);
+        }
+        for (QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
+            dialogs.answers = {Answer::No, Answer::No};
+            if (auto* form = qobject_cast<ChildWindow*>(child->widget())) form->Unload();
+        }
+        settle();
+    }
 }
 
 }  // namespace

@@ -236,6 +236,7 @@ TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking)
     dialogs.fileAnswers.push_back(QString::fromStdString(
         (std::filesystem::path(folder.path().toStdString()) / "Yes.zav").string()));
     click("mnuFileSaveAs");
+    type(w, "INProjectNameText", "Changed since saving");
     loads.LOSaveCommand()->setEnabled(true);
     dialogs.messages.clear();
     // Yes to the design, No to its zone file question.
