@@ -71,12 +71,15 @@ void DesignWindow::Form_Unload(bool& cancel) {
     } else {
         cancel = true;
     }
-    // The link is undone even when the window stays; its next activation links it again.
     if (!linkType().isEmpty() && LoadsHome() != nullptr) {
-        platform::RunTrapped([this] { CleanUpLoadsLink(korvane(), *LoadsHome(), *this); }, {},
-                             this);
+        platform::RunTrapped([&] { CleanUpLinkAfterClose(!cancel); }, {}, this);
     }
     DisableSavingWhenLastWindow();
+}
+
+void DesignWindow::CleanUpLinkAfterClose(bool) {
+    // The link is undone even when the window stays; its next activation links it again.
+    CleanUpLoadsLink(korvane(), *LoadsHome(), *this);
 }
 
 void DesignWindow::ReleaseLoadsWindow(platform::Answer answer) {

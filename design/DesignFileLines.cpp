@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -92,31 +91,43 @@ double DesignFileReader::Item() { return file_.InputDouble(); }
 
 int16_t DesignFileReader::IntegerItem() { return file_.InputInt16(); }
 
+namespace {
+
+template <typename Io, typename Information>
+void InformationItems(Io& io, Information& info) {
+    io.text(info.projectName);
+    io.text(info.designerName);
+    io.date(info.currentDate);
+    io.date(info.projectStartDate);
+    io.text(info.clientName);
+    io.text(info.addressLine1);
+    io.text(info.addressLine2);
+    io.text(info.city);
+    io.text(info.state);
+    io.text(info.zip);
+    io.text(info.country);
+    io.text(info.phone);
+    io.text(info.fax);
+    io.text(info.email);
+}
+
+}  // namespace
+
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& info) {
-    file.Text(info.projectName);
-    file.Text(info.designerName);
-    file.Date(info.currentDate);
-    file.Date(info.projectStartDate);
-    for (const std::string* text : {&info.clientName, &info.addressLine1, &info.addressLine2,
-                                    &info.city, &info.state, &info.zip, &info.country,
-                                    &info.phone, &info.fax, &info.email}) {
-        file.Text(*text);
-    }
+    DesignItemsOut out{file};
+    InformationItems(out, info);
     file.Comments(info.comments);
+}
+
+void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info) {
+    DesignItemsIn in{file};
+    InformationItems(in, info);
+    info.comments = file.Comments();
 }
 
 ProjectInformation ReadProjectInformation(DesignFileReader& file) {
     ProjectInformation info = NewProjectInformation();
-    info.projectName = file.Text();
-    info.designerName = file.Text();
-    info.currentDate = file.Date();
-    info.projectStartDate = file.Date();
-    for (std::string* text : {&info.clientName, &info.addressLine1, &info.addressLine2,
-                              &info.city, &info.state, &info.zip, &info.country, &info.phone,
-                              &info.fax, &info.email}) {
-        *text = file.Text();
-    }
-    info.comments = file.Comments();
+    ReadProjectInformation(file, info);
     return info;
 }
 

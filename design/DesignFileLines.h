@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "design/ProjectInformation.h"
+#include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
 
 class DesignFileWriter {
@@ -59,9 +60,34 @@ private:
     runtime::TextFileReader file_;
 };
 
+// The items of a file, written once for both directions: a layout is a function template over
+// an item stream, run with DesignItemsOut to write a file and with DesignItemsIn to read it
+// back in the same order and of the same kinds.
+struct DesignItemsOut {
+    DesignFileWriter& file;
+    void text(const std::string& value) { file.Text(value); }
+    void number(const double& value) { file.Number(value); }
+    void number(const int16_t& value) { file.Number(value); }  // an index kept as a number
+    void integer(const int16_t& value) { file.Integer(value); }
+    void flag(const bool& value) { file.Flag(value); }
+    void date(const runtime::Date& value) { file.Date(value); }
+};
+
+struct DesignItemsIn {
+    DesignFileReader& file;
+    void text(std::string& value) { value = file.Text(); }
+    void number(double& value) { value = file.Number(); }
+    void number(int16_t& value) { value = runtime::CInt(file.Number()); }
+    void integer(int16_t& value) { value = file.Integer(); }
+    void flag(bool& value) { value = file.Flag(); }
+    void date(runtime::Date& value) { value = file.Date(); }
+};
+
 // The project information at the head of a design file: the names, the two dates, address and
-// contacts, and the comments.
+// contacts, and the comments. The reader fills `information` item by item, so a file that ends
+// early leaves the items before its end read.
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
+void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information);
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
 // Line 1, the header text followed by the program version ("6.5"), and line 2, the kind of

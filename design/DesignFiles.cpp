@@ -12,24 +12,10 @@
 #include "loads/WorkingZoneFile.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
+#include "loads/link/modFun.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-QString CaptionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(QLatin1Char('-'));
-    return dash < 0 ? caption : caption.mid(dash + 1);
-}
-
-void ShowLight(QWidget& form, int index, bool visible) {
-    if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
-        light->setVisible(visible);
-    }
-}
-
-}  // namespace
 
 bool DesignWindow::FileExists(const std::filesystem::path& path) {
     std::error_code error;
@@ -37,53 +23,60 @@ bool DesignWindow::FileExists(const std::filesystem::path& path) {
     return std::ifstream(path).is_open();
 }
 
-bool DesignWindow::RestoreLink() {
-    bool found = false;
+void DesignWindow::Unlink() {
+    setWorkingZoneFile({});
+    setWorkingZoneDirectory({});
+    setWorkingFileCheck(false);
+    setLinkType({});
+    setLoadsHome(nullptr);
+    modFun::SetLinkLight(*this, 0, false);
+    modFun::SetLinkLight(*this, 8, false);
+}
+
+bool DesignWindow::ZoneFileFound() const {
     try {
-        found = FileExists(ModLoadsIO::StoredZoneFilePath(
+        return FileExists(ModLoadsIO::StoredZoneFilePath(
             {workingFileCheck(), workingZoneFile().toStdString(), workingZoneDirectory()}));
     } catch (const runtime::RunTimeError&) {
-        found = false;  // a name from the file that is not a plain file name
+        return false;  // a name from the file that is not a plain file name
     }
-    if (!found) {
+}
+
+bool DesignWindow::RestoreLink() {
+    if (!ZoneFileFound()) {
         platform::MsgBox(modResource::ResourceQText(2876), platform::Buttons::OK,
                          platform::Icon::Information, {}, this);
-        setWorkingZoneFile({});
-        setWorkingZoneDirectory({});
-        setWorkingFileCheck(false);
-        setLinkType({});
-        ShowLight(*this, 0, false);
-        ShowLight(*this, 8, false);
+        Unlink();
         return false;
     }
-    // The residential view has the zone manager only.
-    if (korvane().ResidentialView() && !linkType().isEmpty()) {
-        setLinkType(QStringLiteral("frmZoneManage"));
-    }
-    int32_t loadsText = 0;
-    int light = 0;
-    if (linkType().isEmpty() || linkType() == QLatin1String("frmZoneManage")) {
-        korvane().mnuZoneManage_Click();
-        setLoadsHome(korvane().NewFrmZoneManage());
-        setLinkType(QStringLiteral("frmZoneManage"));
-        loadsText = 1031;
-    } else if (linkType() == QLatin1String("frmAvgBlock")) {
+    // The residential view has the zone manager only; a link type the program does not know
+    // is taken as the zone manager too.
+    const bool averageBlock =
+        linkType() == QLatin1String("frmAvgBlock") && !korvane().ResidentialView();
+    if (averageBlock) {
         korvane().mnuAvgBlock_Click();
         setLoadsHome(korvane().NewFrmAvgBlock());
-        loadsText = 1030;
-        light = 8;
+    } else {
+        korvane().mnuZoneManage_Click();
+        setLoadsHome(korvane().NewFrmZoneManage());
     }
+    setLinkType(averageBlock ? QStringLiteral("frmAvgBlock") : QStringLiteral("frmZoneManage"));
+    const WindowRegistry& registry = korvane().registry();
+    const bool open = averageBlock ? registry.frmAvgBlockWindowExists()
+                                   : registry.frmZoneManageWindowExists();
     LoadsWindow* loads = LoadsHome();
-    // A loads window that could not open (no heat-pump catalogue) leaves the design unlinked.
-    if (loads == nullptr || loadsText == 0) return false;
+    // A loads window that closed itself at once (no heat-pump catalogue) cannot take the link.
+    if (!open || loads == nullptr) {
+        Unlink();
+        return false;
+    }
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
-    loadsForm.setWindowTitle(modResource::ResourceQText(loadsText) + QStringLiteral(" - ") +
-                             CaptionTail(Caption()));
+    loadsForm.setWindowTitle(modFun::LoadsCaption(linkType(), Caption()));
     // One light: the linked one replaces the unlinked one.
-    ShowLight(*this, light, true);
-    ShowLight(*this, 6, false);
-    ShowLight(loadsForm, 0, true);
-    ShowLight(loadsForm, 6, false);
+    modFun::SetLinkLight(*this, averageBlock ? 8 : 0, true);
+    modFun::SetLinkLight(*this, 6, false);
+    modFun::SetLinkLight(loadsForm, 0, true);
+    modFun::SetLinkLight(loadsForm, 6, false);
     // The design the loads window shows takes its unsaved zones first.
     if (loads->LOSaveCommand()->isEnabled() && loads->designLinkID() != myID()) {
         loads->TransferCall(myID());
@@ -96,22 +89,29 @@ bool DesignWindow::RestoreLink() {
     return true;
 }
 
+void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLength) {
+    if (requiredLength[0] > requiredLength[1]) HighlightGoverningMode(1);
+    if (requiredLength[1] > requiredLength[0]) HighlightGoverningMode(0);
+}
+
 void DesignWindow::RestoreLinkOfOpenedDesign(const std::array<double, 2>& requiredLength) {
     platform::RunTrapped(
         [&] {
-            if (!RestoreLink()) return;
-            if (requiredLength[0] > requiredLength[1]) HighlightGoverningMode(1);
-            if (requiredLength[1] > requiredLength[0]) HighlightGoverningMode(0);
+            if (RestoreLink()) HighlightLongerMode(requiredLength);
         },
         {}, this);
+}
+
+void DesignWindow::ShowFileError(const runtime::RunTimeError& error) {
+    platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
 }
 
 void DesignWindow::WriteOrReport(const std::function<void()>& write, bool designFile) {
     try {
         write();
     } catch (const runtime::RunTimeError& error) {
-        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
+        ShowFileError(error);
         // A design that was not written counts as not saved, so a closing window stays open.
         if (designFile) korvane().registry().setSaveCancelled(true);
     }
@@ -120,22 +120,19 @@ void DesignWindow::WriteOrReport(const std::function<void()>& write, bool design
 void DesignWindow::ReattachLoadsWindow() {
     const WindowRegistry& registry = korvane().registry();
     if (!registry.frmZoneManageWindowExists() && !registry.frmAvgBlockWindowExists()) return;
-    int32_t loadsText = 0;
     LoadsWindow* loads = nullptr;
     int light = 0;
-    if (linkType() == QLatin1String("frmAvgBlock")) {
-        loadsText = 1030;
+    const bool averageBlock = linkType() == QLatin1String("frmAvgBlock");
+    if (averageBlock) {
         loads = korvane().NewFrmAvgBlock();
         light = 8;
     } else if (linkType() == QLatin1String("frmZoneManage")) {
-        loadsText = 1031;
         loads = korvane().NewFrmZoneManage();
         light = 0;
     } else {
         return;
     }
-    const QString expected =
-        modResource::ResourceQText(loadsText) + QStringLiteral(" - ") + CaptionTail(Caption());
+    const QString expected = modFun::LoadsCaption(linkType(), Caption());
     if (LoadsWindow* home = LoadsHome()) {
         if (dynamic_cast<QWidget*>(home)->windowTitle() == expected) {
             // The loads window shows this design: take what was changed there.
@@ -147,8 +144,10 @@ void DesignWindow::ReattachLoadsWindow() {
     if (loads == nullptr) return;
     setLoadsHome(loads);
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
-    ShowLight(*this, light, true);
-    ShowLight(loadsForm, 0, true);
-    if (zoneNumber() != 0 && holdsZones()) TransferLoadsVariablesOut();
+    modFun::SetLinkLight(*this, light, true);
+    modFun::SetLinkLight(loadsForm, 0, true);
+    if (PushesOnReclaim(averageBlock) && holdsZones()) TransferLoadsVariablesOut();
     loadsForm.setWindowTitle(expected);
 }
+
+bool DesignWindow::PushesOnReclaim(bool) const { return zoneNumber() != 0; }

@@ -100,8 +100,15 @@ private:
 
 }  // namespace
 
+QLineEdit& DesignWindow::EfficiencyBox(int i) const {
+    // A page without tower rows has one efficiency box, not an array of them.
+    return extraPowerShape().towerRows ? Box("EKWPumpEfficiencyText", i)
+                                       : Box("EKWPumpEfficiencyText");
+}
+
 void DesignWindow::connectExtraPowerPage() {
-    for (int k = 0; k <= 6; ++k) {
+    const bool towers = extraPowerShape().towerRows;
+    for (int k = 0; k <= (towers ? 6 : 2); ++k) {
         QLineEdit& power = Box("EKWPumpPowerText", k);
         platform::ConnectTrapped(&power, &QLineEdit::textChanged, this,
                                  [this, k] { EKWPumpPowerText_Change(k); });
@@ -113,8 +120,8 @@ void DesignWindow::connectExtraPowerPage() {
             power.setPalette(palette);
         }
     }
-    for (int i = 0; i <= 2; ++i) {
-        QLineEdit& efficiency = Box("EKWPumpEfficiencyText", i);
+    for (int i = 0; i <= (towers ? 2 : 0); ++i) {
+        QLineEdit& efficiency = EfficiencyBox(i);
         platform::ConnectTrapped(&efficiency, &QLineEdit::textChanged, this,
                                  [this, i] { EKWPumpEfficiencyText_Change(i); });
         OnLeave(efficiency, [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
@@ -126,39 +133,48 @@ void DesignWindow::connectExtraPowerPage() {
 
 void DesignWindow::SetExtraPowerCaptions() {
     const ExtraPowerValues values = extraPowerValues();
+    const bool towers = extraPowerShape().towerRows;
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const QString strip = QStringLiteral("  ");
     const PageTitles titles = pageTitles();
     SetCaption(titles.label, titles.circulation, strip + text(2602));
-    SetCaption(titles.label, titles.tower, strip + text(2140));
+    if (towers) SetCaption(titles.label, titles.tower, strip + text(2140));
     SetCaption(titles.label, titles.additional, strip + text(2601));
     SetCaption("EKWFrame", 0, text(2601));
     SetCaption("EKWFrame", 1, text(2602));
     SetCaption("EKWFrame", 2, text(2601));
-    SetCaption("EKWFrame", 3, text(2140));
     SetCaption("EKWPumpPowerLabel", 0, text(2607));
     SetCaption("EKWPumpPowerLabel", 1, text(2608));
     SetCaption("EKWPumpPowerLabel", 2, text(2604));
-    SetCaption("EKWPumpPowerLabel", 3, text(4236) + ":");
-    SetCaption("EKWPumpPowerLabel", 4, text(2607));
     SetCaption("EKWPumpEfficiencyLabel", 0, text(2609));
-    SetCaption("EKWPumpEfficiencyLabel", 3, text(2621) + ":");
-    for (const int k : {0, 2, 3, 5}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+    for (const int k : {0, 2}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+    if (towers) {
+        SetCaption("EKWFrame", 3, text(2140));
+        SetCaption("EKWPumpPowerLabel", 3, text(4236) + ":");
+        SetCaption("EKWPumpPowerLabel", 4, text(2607));
+        SetCaption("EKWPumpEfficiencyLabel", 3, text(2621) + ":");
+        for (const int k : {3, 5}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+    }
     Write(Box("EKWPumpPowerText", 0), Shown(values.extraKW[0], "###0.0"));
-    Write(Box("EKWPumpEfficiencyText", 0), Shown(values.pumpMotorEfficiency, "#0"));
-    Write(Box("EKWPumpEfficiencyText", 1), Shown(values.towerMotorEfficiency[0], "#0"));
-    Write(Box("EKWPumpEfficiencyText", 2), Shown(values.towerMotorEfficiency[1], "#0"));
+    Write(EfficiencyBox(0), Shown(values.pumpMotorEfficiency, "#0"));
+    if (towers) {
+        Write(EfficiencyBox(1), Shown(values.towerMotorEfficiency[0], "#0"));
+        Write(EfficiencyBox(2), Shown(values.towerMotorEfficiency[1], "#0"));
+    }
     Write(Box("EKWPumpPowerText", 2), Shown(values.extraKW[2], "###0.0"));
     SetCaption(QStringLiteral("EKWPumpPowerCommand"), text(5155));
-    SetCaption("EKWCoolingTowerLabel", 0, text(4246));
-    SetCaption("EKWCoolingTowerLabel", 1, text(2620));
+    if (towers) {
+        SetCaption("EKWCoolingTowerLabel", 0, text(4246));
+        SetCaption("EKWCoolingTowerLabel", 1, text(2620));
+    }
 }
 
 void DesignWindow::SetExtraPowerUnits() {
     const ExtraPowerValues values = extraPowerValues();
-    // The page follows the main window's Metric item, which activation keeps in step.
-    const bool metric = menuMetric();
+    const ExtraPowerShape shape = extraPowerShape();
+    const bool metric = shape.menuUnits ? menuMetric() : isMetric();
     for (const int k : {1, 4, 6}) {
+        if (k > 1 && !shape.towerRows) break;
         Label("EKWPumpPowerUnitsLabel", k)
             .setText(modResource::ResourceQText(metric ? 2605 : 2606));
         const double kw = values.extraKW[k];
@@ -167,9 +183,12 @@ void DesignWindow::SetExtraPowerUnits() {
     }
     // The input powers beside them follow the powers shown.
     CalculatePumpInputPower();
+    if (!shape.towerRows) return;
     CalculateTowerInputPower(0);
     CalculateTowerInputPower(1);
 }
+
+DesignWindow::ExtraPowerShape DesignWindow::extraPowerShape() const { return {}; }
 
 void DesignWindow::EKWPumpPowerText_Change(int k) {
     const ExtraPowerValues values = extraPowerValues();
@@ -208,10 +227,10 @@ void DesignWindow::EKWPumpEfficiencyText_Change(int i) {
     double& efficiency = i == 0 ? values.pumpMotorEfficiency : values.towerMotorEfficiency[i - 1];
     platform::RunTrapped(
         [&] {
-            efficiency = Strict(Box("EKWPumpEfficiencyText", i).text());
+            efficiency = Strict(EfficiencyBox(i).text());
             if (efficiency > 100 || efficiency < 0) {
                 efficiency = 100;
-                Write(Box("EKWPumpEfficiencyText", i), Shown(100, "#0"));
+                Write(EfficiencyBox(i), Shown(100, "#0"));
             }
             if (efficiency != 0) {
                 if (i == 0) {
@@ -230,7 +249,7 @@ void DesignWindow::EKWPumpEfficiencyText_LostFocus(int i) {
     double& efficiency = i == 0 ? values.pumpMotorEfficiency : values.towerMotorEfficiency[i - 1];
     if (efficiency == 0) {
         efficiency = 100;
-        Write(Box("EKWPumpEfficiencyText", i), Shown(100, "#0"));
+        Write(EfficiencyBox(i), Shown(100, "#0"));
     }
     if (i == 0) {
         CalculatePumpInputPower();
@@ -291,6 +310,7 @@ void DesignWindow::connectInformationPage() {
 
 void DesignWindow::SetInformationCaptions() {
     const PageTitles titles = pageTitles();
+    SetCaption(QStringLiteral("INTitleFrame"), modResource::ResourceQText(2901));
     SetCaption(titles.label, titles.information,
                QStringLiteral("  ") + modResource::ResourceQText(2901));
     const char* labels[] = {"INProjectNameLabel",  "INDesignerNameLabel",

@@ -15,12 +15,14 @@
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
+#include "loads/link/modFun.h"
 #include "loads/modLoads.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
 
-constexpr int kZoneText = 2815;  // "Zone"
+constexpr int kZoneText = 2815;      // "Zone"
+constexpr int kUntitledText = 1204;  // "Untitled"
 constexpr int kPauseMilliseconds = 250;
 
 // Lets pending events of every window run while the lights are on.
@@ -33,12 +35,6 @@ void Pause() {
 }
 
 QWidget& FormOf(LoadsWindow& loads) { return modLoads::FormOf(loads); }
-
-void ShowLight(QWidget& form, int index, bool visible) {
-    if (auto* light = form.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index))) {
-        light->setVisible(visible);
-    }
-}
 
 // Each side names its zones by position: "Zone 1", "Zone 2", ...
 std::string ZoneName(int number) {
@@ -105,15 +101,13 @@ bool SameLoads(const Zone& a, const Zone& b) {
     return p->number() == q->number() && p->nominalFlow() == q->nominalFlow();
 }
 
-// The hours and days inputs that a commercial design uses on the loads window.
-void ShowHoursAndDays(QWidget& form) {
-    for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
-                             "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
-        if (auto* control = form.findChild<QWidget*>(QString::fromUtf8(name))) {
-            control->setVisible(true);
-        }
-    }
-}
+// A transfer asked for while one of the same window runs (from the events let through while
+// the lights are on) is not started.
+struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+};
 
 // False when the loads window went away, or stopped being this window's, while the lights were
 // on and other windows' events ran.
@@ -131,8 +125,22 @@ QDate QDateOf(const runtime::Date& date) {
 }  // namespace
 
 void DesignWindow::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
-    ShowLight(*this, own, on);
-    ShowLight(FormOf(loads), theirs, on);
+    modFun::SetLinkLight(*this, own, on);
+    modFun::SetLinkLight(FormOf(loads), theirs, on);
+}
+
+void DesignWindow::ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible) {
+    for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
+                             "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
+        if (auto* control = loadsForm.findChild<QWidget*>(QString::fromUtf8(name))) {
+            control->setVisible(visible);
+        }
+    }
+}
+
+void DesignWindow::UpdateLoadsHoursAndDays(QWidget& loadsForm) {
+    // A commercial design uses the loads window's hours and days.
+    if (!korvane().ResidentialView()) ShowLoadsHoursAndDays(loadsForm, true);
 }
 
 void DesignWindow::WriteProjectInformationToLoads(LoadsWindow& loads) {
@@ -156,6 +164,8 @@ void DesignWindow::WriteProjectInformationToLoads(LoadsWindow& loads) {
 }
 
 void DesignWindow::TransferLoadsVariablesIn() {
+    if (transferRunning_) return;
+    const Running running(transferRunning_);
     LoadsWindow* home = LoadsHome();
     if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
     LoadsWindow& loads = *home;
@@ -163,7 +173,7 @@ void DesignWindow::TransferLoadsVariablesIn() {
     LightLoadsSignal(loads, 2, 4, true);
     Pause();
     if (!StillLoadsHome(*this, home)) {
-        ShowLight(*this, 2, false);
+        modFun::SetLinkLight(*this, 2, false);
         return;
     }
 
@@ -190,19 +200,24 @@ void DesignWindow::TransferLoadsVariablesIn() {
     setWorkingFileCheck(loads.workingFileCheck());
     setWorkingZoneFile(loads.workingZoneFile());
 
-    TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
+    {
+        const Running pulling(transferringLoads_);
+        TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
+    }
 
     LightLoadsSignal(loads, 2, 4, false);
     for (int entry = 0; entry < count; ++entry) {
         if (list.item(entry)->isSelected()) loadsSelectedZone_ = static_cast<int16_t>(entry);
     }
     loadsSaveState_ = loads.LOSaveCommand()->isEnabled();
-    if (!korvane().ResidentialView()) ShowHoursAndDays(FormOf(loads));
+    UpdateLoadsHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
     if (changed) MarkResultsStale();
 }
 
 void DesignWindow::TransferLoadsVariablesOut() {
+    if (transferRunning_) return;
+    const Running running(transferRunning_);
     LoadsWindow* home = LoadsHome();
     if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
     LoadsWindow& loads = *home;
@@ -212,10 +227,11 @@ void DesignWindow::TransferLoadsVariablesOut() {
     if (loads.LOSaveCommand()->isEnabled() && loads.designLinkID() != myID()) {
         loads.TransferCall(myID());
     }
+    if (!StillLoadsHome(*this, home)) return;
     LightLoadsSignal(loads, 4, 2, true);
     Pause();
     if (!StillLoadsHome(*this, home)) {
-        ShowLight(*this, 4, false);
+        modFun::SetLinkLight(*this, 4, false);
         return;
     }
 
@@ -248,11 +264,16 @@ void DesignWindow::TransferLoadsVariablesOut() {
         ++zones.zoneCount;
     }
 
+    const QString untitled = modResource::ResourceQText(kUntitledText) + QStringLiteral(".zon");
+    const bool namesFiles = NamesLoadsFiles();
+    if (namesFiles) loads.setFileName(FileName().isEmpty() ? untitled : FileName());
     modLoads::LoadsPanel& panel = loads.loadsPanel();
     panel.conditions.activeSeries = activeSeries().toStdString();
     zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
                          workingZoneDirectory()};
-    modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"), workingZoneFile());
+    modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"),
+                             namesFiles && workingZoneFile().isEmpty() ? untitled
+                                                                       : workingZoneFile());
     panel.conditions.flowRate = designFlowRate();
     panel.conditions.inletTemp = designInletTemp();
     loads.SetFluidsTabbedPaneSwitchVariables();
@@ -269,6 +290,6 @@ void DesignWindow::TransferLoadsVariablesOut() {
     // The loads window now holds this design's zones: edits made there are this design's to
     // take back before another design pushes.
     loads.setDesignLinkID(myID());
-    if (!korvane().ResidentialView()) ShowHoursAndDays(form);
+    UpdateLoadsHoursAndDays(form);
     WriteProjectInformationToLoads(loads);
 }

@@ -28,6 +28,12 @@ constexpr int16_t kCancel = 2;
 constexpr int16_t kYes = 6;
 constexpr int16_t kNo = 7;
 
+constexpr int32_t kNoLoadsText = 2814;
+constexpr int32_t kApproachingCommercialText = 585;
+constexpr int32_t kResidentialLimitText = 584;
+constexpr double kCommercialWarningLoad = 120;  // kBtu/h
+constexpr double kResidentialLimitLoad = 200;   // kBtu/h
+
 // True when the window is bound to a file that holds exactly what saving would write.
 bool UnchangedSinceSaved(DocumentWindow& window) {
     if (!window.currentFileCheck()) return false;
@@ -55,6 +61,10 @@ DesignWindow::DesignWindow(Korvane& main, DesignKind kind)
     : ChildWindow(main, QString::fromUtf8(Info(kind).formName.data(),
                                           static_cast<qsizetype>(Info(kind).formName.size()))),
       kind_(kind) {
+    // The places in twips were made for the window's small design font.
+    QFont designFont = font();
+    designFont.setPointSizeF(8);
+    setFont(designFont);
     createMetricCheck();
 }
 
@@ -254,6 +264,24 @@ void DesignWindow::saveINIFile() {
             file.Commit();
         },
         {}, this);
+}
+
+bool DesignWindow::ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad) {
+    if (!korvane().mnuResidential()->isChecked()) return false;
+    if (peakLoad[0] > kCommercialWarningLoad || peakLoad[1] > kCommercialWarningLoad) {
+        platform::MsgBox(modResource::ResourceQText(kApproachingCommercialText));
+    }
+    if (peakLoad[0] <= kResidentialLimitLoad && peakLoad[1] <= kResidentialLimitLoad) {
+        return false;
+    }
+    peakLoad = {0, 0};
+    platform::MsgBox(modResource::ResourceQText(kResidentialLimitText));
+    return true;
+}
+
+void DesignWindow::ShowNoLoads() {
+    platform::MsgBox(modResource::ResourceQText(kNoLoadsText), platform::Buttons::OK,
+                     platform::Icon::Information);
 }
 
 void DesignWindow::Print_Click() {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -158,6 +159,9 @@ protected:
     // emptied (asking about its own unsaved zones after No) and unlinked even when the window
     // stays open.
     void Form_Unload(bool& cancel) override;
+    // The close step's last word to the linked loads window, whether the window `closes` or
+    // stays open.
+    virtual void CleanUpLinkAfterClose(bool closes);
     // The close step's question (text 1202, the file name or caption, text 1203): Yes saves
     // through File Save. True when the window may close; Cancel, and a save that did not
     // happen, keep it open with Save and Save As enabled.
@@ -178,6 +182,14 @@ protected:
         std::array<double, 2>& towerMotorEfficiency;
     };
     virtual ExtraPowerValues extraPowerValues();
+    // What the extra power page holds: the cooling tower rows (powers 3 to 6 and efficiency
+    // boxes 1 and 2; without them the one efficiency box has no index), and whether the
+    // horsepower row follows the main window's Metric item or the window's own unit box.
+    struct ExtraPowerShape {
+        bool towerRows = true;
+        bool menuUnits = true;
+    };
+    virtual ExtraPowerShape extraPowerShape() const;
     // The page title labels: the window's title label array and the indexes of the circulation
     // pumps, cooling tower, additional power and project information titles.
     struct PageTitles {
@@ -216,30 +228,54 @@ protected:
     virtual SoilChoice soilChoice();
     // The soil page's values in the window's units.
     virtual void SetSoilUnits() {}
-    // The pull hands over the loads window's design conditions; the push asks for the
-    // design's.
+    // The pull hands over the loads window's design conditions, with transferringLoads_ set so
+    // that the fluid page does not hand them back; the push asks for the design's.
     virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
     virtual double designFlowRate() const;
     virtual std::array<double, 2> designInletTemp() const;
+    // After a transfer: the loads window's hours and days inputs, shown for a commercial
+    // design.
+    virtual void UpdateLoadsHoursAndDays(QWidget& loadsForm);
+    static void ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible);
+    // True when the push names the design's file in the loads window (Untitled.zon without
+    // one), and shows Untitled.zon for a design without a working zone file.
+    virtual bool NamesLoadsFiles() const { return false; }
     // True when the file can be opened for reading.
     static bool FileExists(const std::filesystem::path& path);
     // Restores the link of an opened design to the loads window its file names, which opens
-    // the design's zone file. False, with the design unlinked after a message, when the zone
-    // file is gone; false too when the loads window could not open.
+    // the design's zone file. False, with the design unlinked, when the zone file is gone (after
+    // a message) or the loads window did not stay open.
     bool RestoreLink();
     // After an opened design's file was read: its link restored and, once linked, the mode
-    // that needs the longer pipe marked as governing (nothing marked for equal lengths).
+    // that needs the longer pipe marked as governing.
     void RestoreLinkOfOpenedDesign(const std::array<double, 2>& requiredLength);
+    // The mode that needs the longer pipe marked as governing (nothing marked for equal
+    // lengths).
+    void HighlightLongerMode(const std::array<double, 2>& requiredLength);
+    // The error's description, " - " and its number, with the warning icon.
+    void ShowFileError(const runtime::RunTimeError& error);
     // Runs `write`; a design or defaults file that could not be written shows the error as a
     // warning, and a design file that was not written counts as not saved.
     void WriteOrReport(const std::function<void()>& write, bool designFile);
     // Activation: a loads window that shows this design gives its changes back to it; one that
     // shows another design is claimed, lit, given this design's zones and retitled.
     void ReattachLoadsWindow();
+    // Whether the re-claim pushes the design's zones into the average block loads window
+    // (`averageBlock`) or the zone manager: only when the design has zones.
+    virtual bool PushesOnReclaim(bool averageBlock) const;
     // The end of the load step every design window shares: Save, Save As and toolbar buttons 3
     // and 4 on, the cascade place, the units of the Units menu and the tab captions.
     void FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts);
 
+    // Calculate in the residential view: a peak load above 120 kBtu/h warns that the design
+    // nears commercial size; one above 200 kBtu/h clears both peak loads after a message. True
+    // when they were cleared.
+    bool ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad);
+    // Calculate without loads to size says so.
+    void ShowNoLoads();
+
+    // Runs `redraw` with settingUnits set, so that the boxes it writes store nothing back.
+    void RedrawSettingUnits(const std::function<void()>& redraw);
     // The window laid out at `place` with its summary panels (CATopFrame 0 and 1) shown or
     // hidden.
     void PlaceWindow(QTabWidget& tabs, const design_layout::FormPlace& place, bool summary);
@@ -261,14 +297,19 @@ protected:
     QLineEdit& Box(const char* name) const;
     QLabel& Label(const char* name, int index) const;
     QAbstractButton& Button(const char* name, int index) const;
-    QComboBox& Combo(const char* name) const;
+    QComboBox& Combo(const char* name, int index = -1) const;
     // Code writes: the box shows `text` and its entry rule does not run. True when the text
     // changed.
     bool Write(QLineEdit& box, const QString& text);
+    // The caption of a label, button or frame; a box shows it as a code write.
     void SetCaption(const QString& name, const QString& caption);
     void SetCaption(const char* name, int index, const QString& caption);
     // The text colour of a label, frame or check box, as a 0x00BBGGRR value.
     void Colour(const QString& name, uint32_t colour);
+    // A results row of both modes: the copies of a mode's value stand at the mode plus each of
+    // `offsets`; the governing mode's take `colour`, the other mode's grey.
+    void ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
+                       uint32_t colour);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -322,8 +363,14 @@ protected:
     void connectExtraPowerPage();
     void connectInformationPage();
 
+    // True while a pull puts the loads window's design conditions on the fluid page.
+    bool transferringLoads_ = false;
+
 private:
     void EnableSavingAndPlace();
+    void Unlink();
+    bool ZoneFileFound() const;
+    QLineEdit& EfficiencyBox(int i) const;
     void EKWPumpPowerText_Change(int index);
     void EKWPumpPowerText_LostFocus(int index);
     void EKWPumpEfficiencyText_Change(int index);
@@ -352,5 +399,6 @@ private:
     ProjectInformation projectInformation_ = NewProjectInformation();
     int16_t loadsSelectedZone_ = 0;
     bool loadsSaveState_ = false;
+    bool transferRunning_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -11,8 +11,10 @@
 #include <QTabWidget>
 
 #include "app/Korvane.h"
+#include "design/DesignColours.h"
 #include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
@@ -37,8 +39,8 @@ QAbstractButton& DesignWindow::Button(const char* name, int index) const {
     return Control<QAbstractButton>(Indexed(name, index));
 }
 
-QComboBox& DesignWindow::Combo(const char* name) const {
-    return Control<QComboBox>(QString::fromUtf8(name));
+QComboBox& DesignWindow::Combo(const char* name, int index) const {
+    return Control<QComboBox>(index < 0 ? QString::fromUtf8(name) : Indexed(name, index));
 }
 
 bool DesignWindow::Write(QLineEdit& box, const QString& text) {
@@ -56,6 +58,8 @@ void DesignWindow::SetCaption(const QString& name, const QString& caption) {
         button->setText(caption);
     } else if (auto* frame = qobject_cast<QGroupBox*>(&control)) {
         frame->setTitle(caption);
+    } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+        Write(*box, caption);
     } else {
         runtime::Raise(runtime::kMemberNotFound);
     }
@@ -73,6 +77,14 @@ void DesignWindow::Colour(const QString& name, uint32_t colour) {
     widget.setPalette(palette);
 }
 
+void DesignWindow::ColourModeRow(const char* row, int governing,
+                                 std::initializer_list<int> offsets, uint32_t colour) {
+    for (const int offset : offsets) {
+        Colour(Indexed(row, 1 - governing + offset), design_colours::kGrey);
+        Colour(Indexed(row, governing + offset), colour);
+    }
+}
+
 void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
     control.installEventFilter(this);
     leaveRules_.emplace_back(&control, std::move(rule));
@@ -81,7 +93,7 @@ void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (const auto& [control, rule] : leaveRules_) {
-            if (control == watched) rule();
+            if (control == watched) platform::RunTrapped(rule, {}, this);
         }
     }
     return ChildWindow::eventFilter(watched, event);
@@ -131,6 +143,12 @@ void DesignWindow::TakeDesignConditions(double, const std::array<double, 2>&) {}
 double DesignWindow::designFlowRate() const { return 3.0; }
 
 std::array<double, 2> DesignWindow::designInletTemp() const { return {85, 40}; }
+
+void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {
+    setSettingUnits(true);
+    redraw();
+    setSettingUnits(false);
+}
 
 void DesignWindow::ForgetLoadsState() {
     loadsSelectedZone_ = 0;

@@ -1,6 +1,6 @@
 #include "design/borehole/BoreholeFiles.h"
 
-#include "design/DesignFileItems.h"
+#include "design/DesignFileLines.h"
 #include "runtime/RunTimeError.h"
 
 namespace borehole {
@@ -142,9 +142,8 @@ void DefaultsBefore21(BoreholeDesign& d) {
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     DesignFileWriter writer(path);
     DesignItemsOut out{writer};
-    WriteDesignFileHeader(writer, "Vantry Data File Version ", kKindLine);
-    ProjectInformationItems(out, file.information);
-    writer.Comments(file.information.comments);
+    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
+    WriteProjectInformation(writer, file.information);
     BlockA(out, file.design);
     BlockB(out, file);
     ResultsBlock(out, file.design.results);
@@ -163,9 +162,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     BoreholeDesign& d = file.design;
     bool countRead = false;
     try {
-        file.version = ReadDesignFileHeader(reader);
-        ProjectInformationItems(in, file.information);
-        file.information.comments = reader.Comments();
+        file.version = ReadFileHeader(reader);
+        ReadProjectInformation(reader, file.information);
         BlockA(in, d);
         BlockB(in, file);
         ResultsBlock(in, d.results);
@@ -197,7 +195,7 @@ void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
                                const BoreholeDefaults& defaults) {
     DesignFileWriter writer(path);
     DesignItemsOut out{writer};
-    WriteDesignFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
+    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
     BlockA(out, defaults.design);
     InputItems(out, defaults.design, defaults.activeSeries);
     DefaultsSince5(out, defaults.design);
@@ -210,7 +208,7 @@ BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
     DesignFileReader reader(path);
     DesignItemsIn in{reader};
     try {
-        const double version = ReadDesignFileHeader(reader);
+        const double version = ReadFileHeader(reader);
         BlockA(in, start.design);
         InputItems(in, start.design, start.activeSeries);
         if (version >= 5) {

@@ -39,10 +39,6 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 2005, 2006, 2007, 2010};
 }  // namespace
 
 frmBHDesign::frmBHDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehole) {
-    // The places in twips were made for the window's small design font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
     BHTabs_ = LayOutBoreholeWindow(*this);
     design_ = borehole::NewBoreholeDesign(false);
     connectHandlers();
@@ -152,16 +148,11 @@ DesignWindow::PageTitles frmBHDesign::pageTitles() const {
 }
 
 void frmBHDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    // The design conditions are tidied on the page without going back to the loads window.
-    transferringIn_ = true;
     design_.flowRate = flowRate;
     design_.inletTemp = inletTemp;
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
-    setSettingUnits(true);
-    SetFluidUnits();
-    setSettingUnits(false);
-    transferringIn_ = false;
+    RedrawSettingUnits([this] { SetFluidUnits(); });
 }
 
 void frmBHDesign::ResetTimeSteps() {

@@ -248,8 +248,6 @@ private:
     void RunCalculate();
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
-    bool CheckResidentialLimits();
-    void ShowNoLoads();
     void SolveFixedLength(borehole::BoreholeSizing& sizing);
     void ShowSimulationButtons(bool finished);
     // Load-balance sliders and Peak boxes.
@@ -297,7 +295,6 @@ private:
 
     borehole::BoreholeDesign design_;
     bool activating_ = false;
-    bool transferringIn_ = false;  // the loads pull is writing the design conditions
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
     std::array<double, 2> savedInletTemp_{};

@@ -324,7 +324,7 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
     SetFluidUnits();
     SetArrangementUnits();
     if (texts() != before) MarkResultsStale();
-    if (isLinked() && !transferringIn_) PushFixedLengthTemperatures();
+    if (isLinked() && !transferringLoads_) PushFixedLengthTemperatures();
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {

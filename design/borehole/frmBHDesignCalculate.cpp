@@ -20,14 +20,9 @@
 
 namespace {
 
-constexpr int kNoLoadsText = 2814;
-constexpr int kApproachingCommercialText = 585;
-constexpr int kResidentialLimitText = 584;
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
-constexpr double kCommercialWarningLoad = 120;  // kBtu/h
-constexpr double kResidentialLimitLoad = 200;   // kBtu/h
 
 }  // namespace
 
@@ -91,24 +86,6 @@ void frmBHDesign::ResetHybridShare(bool keepTowerSizes) {
     setSettingUnits(wasSetting);
 }
 
-bool frmBHDesign::CheckResidentialLimits() {
-    if (!korvane().mnuResidential()->isChecked()) return false;
-    const auto& peak = design_.results.peakLoad;
-    if (peak[0] > kCommercialWarningLoad || peak[1] > kCommercialWarningLoad) {
-        platform::MsgBox(modResource::ResourceQText(kApproachingCommercialText));
-    }
-    if (peak[0] <= kResidentialLimitLoad && peak[1] <= kResidentialLimitLoad) return false;
-    design_.results.peakLoad = {0, 0};
-    design_.results.peakDemand = {0, 0};
-    platform::MsgBox(modResource::ResourceQText(kResidentialLimitText));
-    return true;
-}
-
-void frmBHDesign::ShowNoLoads() {
-    platform::MsgBox(modResource::ResourceQText(kNoLoadsText), platform::Buttons::OK,
-                     platform::Icon::Information);
-}
-
 void frmBHDesign::RunCalculate() {
     // The extremes of the last monthly run belong to a design that may since have changed.
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
@@ -130,7 +107,8 @@ void frmBHDesign::RunCalculate() {
     borehole::BoreholeSizing sizing = Sizing();
     sizing.CalculateBlockLoads();
     sizing.CalculateUnitPower();
-    const bool cleared = CheckResidentialLimits();
+    const bool cleared = ClearLoadsPastResidentialLimit(design_.results.peakLoad);
+    if (cleared) design_.results.peakDemand = {0, 0};
     const auto& peak = design_.results.peakLoad;
     if (!(peak[0] > 0 || peak[1] > 0 || cleared)) {
         ShowNoLoads();

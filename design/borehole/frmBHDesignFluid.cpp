@@ -170,7 +170,7 @@ void frmBHDesign::FLInletTempText_LostFocus(int index) {
     platform::RunTrapped(
         [&] {
             ApplyZeroEntryRule(index);
-            if (isLinked() && !transferringIn_) PushInletTemp(ModeOf(index));
+            if (isLinked() && !transferringLoads_) PushInletTemp(ModeOf(index));
         },
         {}, this);
 }
@@ -206,7 +206,7 @@ void frmBHDesign::FLFlowRateText_Enter() {
             design_.flowRate = 3.0;
             Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
         }
-        if (isLinked() && !transferringIn_) {
+        if (isLinked() && !transferringLoads_) {
             platform::RunTrapped(
                 [this] {
                     LoadsWindow& loads = *LoadsHome();
@@ -227,7 +227,7 @@ void frmBHDesign::FLFlowRateText_LostFocus() {
         design_.flowRate = 3.0;
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
-    if (isLinked() && !transferringIn_) {
+    if (isLinked() && !transferringLoads_) {
         platform::RunTrapped(
             [this] {
                 LoadsWindow& loads = *LoadsHome();

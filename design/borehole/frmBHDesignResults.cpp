@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "app/modResource.h"
+#include "design/DesignColours.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -24,11 +25,9 @@ using borehole_boxes::Shown;
 
 namespace {
 
-constexpr uint32_t kCoolingColour = 0x883030;
-constexpr uint32_t kHeatingColour = 0x5050BB;
-constexpr uint32_t kGrey = 0x777777;
+using namespace design_colours;
+
 constexpr uint32_t kDarkGrey = 0x555555;
-constexpr uint32_t kBlack = 0;
 constexpr double kKilowattsPerKBtuH = 0.2931;
 constexpr double kEerPerCop = 3.412;
 constexpr int32_t kPeakText = 1512;
@@ -299,34 +298,24 @@ void frmBHDesign::HighlightGoverningMode(int16_t n) {
     const int h = 1 - n;
     const uint32_t governing = h == 0 ? kCoolingColour : kHeatingColour;
     HighlightHybridArea();
-    for (int offset : {0, 2}) {
-        Colour(Indexed("CATopLabel", n + offset), kGrey);
-        Colour(Indexed("CATopLabel", h + offset), governing);
-    }
-    for (int offset : {0, 4}) {
-        Colour(Indexed("CABoreholeLengthLabel", n + offset), kGrey);
-        Colour(Indexed("CABoreholeLengthLabel", h + offset), governing);
-        Colour(Indexed("CATotalLengthLabel", n + offset), kGrey);
-        Colour(Indexed("CATotalLengthLabel", h + offset), kBlack);
-    }
+    ColourModeRow("CATopLabel", h, {0, 2}, governing);
+    ColourModeRow("CABoreholeLengthLabel", h, {0, 4}, governing);
+    ColourModeRow("CATotalLengthLabel", h, {0, 4}, kBlack);
     for (int index : {2, 3}) {
         Colour(Indexed("CABoreholeLengthLabel", index), kBlack);
         Colour(Indexed("CATotalLengthLabel", index), kBlack);
     }
-    Colour(Indexed("CABoreholeNumberLabel", n), kGrey);
-    Colour(Indexed("CABoreholeNumberLabel", h), kBlack);
+    ColourModeRow("CABoreholeNumberLabel", h, {0}, kBlack);
     Colour(Indexed("CABoreholeNumberLabel", 2), kBlack);
     Colour(Indexed("CABoreholeNumberLabel", 4), kDarkGrey);
     for (const char* row : {"CASoilTempChangeLabel", "CATotalCapacityLabel", "CAPeakLoadLabel",
                             "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel",
                             "CAFlowRateLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        Colour(Indexed(row, n), kGrey);
-        Colour(Indexed(row, h), kBlack);
+        ColourModeRow(row, h, {0}, kBlack);
         Colour(Indexed(row, 2), kBlack);
     }
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        Colour(Indexed(row, n + 6), kGrey);
-        Colour(Indexed(row, h + 6), kBlack);
+        ColourModeRow(row, h, {6}, kBlack);
     }
 }
 

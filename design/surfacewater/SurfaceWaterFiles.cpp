@@ -1,6 +1,6 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
-#include "design/DesignFileItems.h"
+#include "design/DesignFileLines.h"
 
 namespace surfacewater {
 namespace {
@@ -106,9 +106,8 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
     DesignFileWriter writer(path);
     DesignItemsOut out{writer};
-    WriteDesignFileHeader(writer, "Vantry Data File Version ", kKindLine);
-    ProjectInformationItems(out, file.information);
-    writer.Comments(file.information.comments);
+    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
+    WriteProjectInformation(writer, file.information);
     BlockC(out, file.design);
     BlockDE(out, file.design);
     BlockF(out, file);
@@ -121,9 +120,8 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     DesignFileReader reader(path);
     DesignItemsIn in{reader};
-    file.version = ReadDesignFileHeader(reader);
-    ProjectInformationItems(in, file.information);
-    file.information.comments = reader.Comments();
+    file.version = ReadFileHeader(reader);
+    ReadProjectInformation(reader, file.information);
     SurfaceWaterDesign& d = file.design;
     BlockC(in, d);
     BlockDE(in, d);
@@ -143,7 +141,7 @@ void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                    const SurfaceWaterDefaults& defaults) {
     DesignFileWriter writer(path);
     DesignItemsOut out{writer};
-    WriteDesignFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
+    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
     for (int i = 0; i <= 1; ++i) ConditionsPass(out, defaults.design, i);
     InputItems(out, defaults.design);
     out.number(defaults.design.pumpMotorEfficiency);
@@ -156,7 +154,7 @@ void ReadSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                   SurfaceWaterDefaults& defaults) {
     DesignFileReader reader(path);
     DesignItemsIn in{reader};
-    ReadDesignFileHeader(reader);
+    ReadFileHeader(reader);
     for (int i = 0; i <= 1; ++i) ConditionsPass(in, defaults.design, i);
     InputItems(in, defaults.design);
     in.number(defaults.design.pumpMotorEfficiency);

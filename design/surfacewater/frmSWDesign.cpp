@@ -38,93 +38,23 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 3003, 2007, 2010};
 }  // namespace
 
 frmSWDesign::frmSWDesign(Korvane& main) : DesignWindow(main, DesignKind::SurfaceWater) {
-    // The places in twips were made for the window's small design font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
     SWTabs_ = LayOutSurfaceWaterWindow(*this);
     connectHandlers();
 }
 
-QString frmSWDesign::Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+QColor frmSWDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
+
+DesignWindow::ExtraPowerValues frmSWDesign::extraPowerValues() {
+    return {design_.extraKW, design_.pumpMotorEfficiency, noTowerEfficiency_};
 }
 
-QLineEdit& frmSWDesign::Box(const char* name, int index) const {
-    return Control<QLineEdit>(Indexed(name, index));
+DesignWindow::ExtraPowerShape frmSWDesign::extraPowerShape() const {
+    // A circulation pump and one additional power, both shown in the window's own units.
+    return {.towerRows = false, .menuUnits = false};
 }
 
-QLineEdit& frmSWDesign::Box(const char* name) const {
-    return Control<QLineEdit>(QString::fromUtf8(name));
-}
-
-QLabel& frmSWDesign::Label(const char* name, int index) const {
-    return Control<QLabel>(Indexed(name, index));
-}
-
-QComboBox& frmSWDesign::Combo(const char* name, int index) const {
-    return Control<QComboBox>(index < 0 ? QString::fromUtf8(name) : Indexed(name, index));
-}
-
-void frmSWDesign::Write(QLineEdit& box, const QString& text) {
-    if (box.text() == text) return;
-    const QSignalBlocker hold(box);
-    box.setText(text);
-}
-
-void frmSWDesign::SetText(const QString& name, const QString& text) {
-    QWidget& control = Control<QWidget>(name);
-    if (auto* label = qobject_cast<QLabel*>(&control)) {
-        label->setText(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-        button->setText(text);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(&control)) {
-        frame->setTitle(text);
-    } else if (auto* box = qobject_cast<QLineEdit*>(&control)) {
-        Write(*box, text);
-    } else {
-        runtime::Raise(runtime::kMemberNotFound);
-    }
-}
-
-void frmSWDesign::SetText(const char* name, int index, const QString& text) {
-    SetText(Indexed(name, index), text);
-}
-
-void frmSWDesign::Colour(const QString& name, uint32_t colour) {
-    QWidget& widget = Control<QWidget>(name);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, platform::VbColor(colour));
-    palette.setColor(QPalette::ButtonText, platform::VbColor(colour));
-    widget.setPalette(palette);
-}
-
-void frmSWDesign::OnLeave(QWidget& control, std::function<void()> rule) {
-    control.installEventFilter(this);
-    leaveRules_.emplace_back(&control, std::move(rule));
-}
-
-bool frmSWDesign::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        for (const auto& [control, rule] : leaveRules_) {
-            if (control == watched) platform::RunTrapped(rule, {}, this);
-        }
-    }
-    return DesignWindow::eventFilter(watched, event);
-}
-
-bool frmSWDesign::isMetric() const { return MetricCheck()->isChecked(); }
-
-bool frmSWDesign::isLinked() const {
-    const WindowRegistry& registry = korvane().registry();
-    const bool open =
-        (linkType() == QLatin1String("frmAvgBlock") && registry.frmAvgBlockWindowExists()) ||
-        (linkType() == QLatin1String("frmZoneManage") && registry.frmZoneManageWindowExists());
-    return open && LoadsHome() != nullptr;
-}
-
-QString frmSWDesign::Shown(double value, const char* pattern) const {
-    return QString::fromStdString(runtime::Format(value, pattern));
+DesignWindow::PageTitles frmSWDesign::pageTitles() const {
+    return {"SWTitleLabel", 20, -1, 21, 22};
 }
 
 double frmSWDesign::seasonalCOP(int mode) const {
@@ -170,22 +100,12 @@ void frmSWDesign::Form_Load() {
     }
     setSettingUnits(false);
 
-    korvane().mnuFileSaveAs()->setEnabled(true);
-    korvane().mnuFileSave()->setEnabled(true);
-    korvane().tbrMainButton(3)->setEnabled(true);
-    korvane().tbrMainButton(4)->setEnabled(true);
     if (Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisibleTo(this)) ToggleCompactLayout();
     setFormSize(kNormalLayout.width, kNormalLayout.height);
-    // The count does not include this window yet.
-    const double offset = CascadeOffset(korvane().registry().windowCounter() - 1);
-    setFormPosition(500 + offset, 500 + offset);
     {
         // The pages are filled below; the switch itself has nothing to redraw yet.
         const QSignalBlocker hold(MetricCheck());
-        MetricCheck()->setChecked(korvane().MetricTicked());
-    }
-    for (int tab = 0; tab < SWTabs_->count(); ++tab) {
-        SWTabs_->setTabText(tab, modResource::ResourceQText(kTabTexts[tab]));
+        FinishLoadStep(*SWTabs_, kTabTexts);
     }
 
     SetResultsCaptions();
@@ -202,7 +122,7 @@ void frmSWDesign::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     if (opening) {
-        MarkResultsCurrent();
+        ClearResultsStale();
     } else {
         MarkResultsStale();
     }
@@ -218,7 +138,8 @@ void frmSWDesign::Form_Activate() {
     } done{activating_};
 
     DesignWindow::Form_Activate();
-    CheckLoadsWindow();
+    // A loads window that cannot be reached ends only the link step.
+    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
     LayOutForView(korvane().ResidentialView());
     MetricCheck_Click();
 }
@@ -279,7 +200,7 @@ void frmSWDesign::MetricCheck_Click() {
     if (stale) {
         MarkResultsStale();
     } else {
-        MarkResultsCurrent();
+        ClearResultsStale();
     }
     if (!wasSettingUnits) setSettingUnits(false);
 }
@@ -296,29 +217,6 @@ void frmSWDesign::InitializeDefaultDesign() {
     setZoneCount(0);
     setProjectInformation(NewProjectInformation());
     if (FileExists(platform::ProgramPath("\\vtysw.ini"))) ReadDefaultsFile();
-}
-
-QColor frmSWDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
-
-void frmSWDesign::MarkResultsStale() {
-    for (int index = 0; index <= 1; ++index) {
-        auto& button = Control<QAbstractButton>(Indexed("CACalculateCommand", index));
-        QPalette palette = button.palette();
-        palette.setColor(QPalette::Button, platform::VbColor(kStaleColour));
-        button.setPalette(palette);
-    }
-}
-
-void frmSWDesign::MarkResultsCurrent() {
-    for (int index = 0; index <= 1; ++index) {
-        Control<QAbstractButton>(Indexed("CACalculateCommand", index)).setPalette({});
-    }
-}
-
-bool frmSWDesign::ResultsMarkedStale() const {
-    return Control<QAbstractButton>(Indexed("CACalculateCommand", 0))
-               .palette()
-               .color(QPalette::Button) == platform::VbColor(kStaleColour);
 }
 
 void frmSWDesign::ToggleCompactLayout() {

@@ -15,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-#include "design/DesignLoadsTransfer.h"
 #include "design/DesignWindow.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "platform/FormBuilder.h"
@@ -41,21 +40,11 @@ public:
     void MetricCheck_Click() override;
     void InitializeDefaultDesign();
 
-    // Results stale: both Calculate buttons in the stale colour, or in the button face.
-    void MarkResultsStale();
-    void MarkResultsCurrent();
-    bool ResultsMarkedStale() const;
-
     // Files.
     void OpenDesignFile(const std::filesystem::path& path);
-    static bool FileExists(const std::filesystem::path& path);
     void ReadDefaultsFile();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
-
-    // Loads transfers of the link.
-    void TransferLoadsVariablesIn() override;
-    void TransferLoadsVariablesOut() override;
 
     // Printing: Print_Click hands the window to the project report File Print chose, through
     // ReportPrinter, which the report builders set; options other than the concise (0) and
@@ -77,7 +66,7 @@ public:
     // Results page and the Calculate command (0 on the results page, 1 on the compact panel).
     void SetResultsCaptions();
     void ShowResults();
-    void HighlightGoverningMode(int16_t mode);
+    void HighlightGoverningMode(int16_t mode) override;
     void CACalculateCommand_Click(int index);
     void CalculateUnitPower();
     void CalculateFlows();
@@ -92,57 +81,43 @@ public:
     void SetPipeUnits();
     void SetWaterCaptions();
     void SetWaterUnits();
-    void SetExtraPowerCaptions();
-    void SetExtraPowerUnits();
-    void SetInformationCaptions();
 
     // The compact layout: results summary and compact panel above the tabs.
     void ToggleCompactLayout();
 
 protected:
-    void Form_Unload(bool& cancel) override;
+    // The window's own parts of the shared steps.
     QColor StaleColour() const override;
+    ExtraPowerValues extraPowerValues() override;
+    ExtraPowerShape extraPowerShape() const override;
+    PageTitles pageTitles() const override;
     FluidSolution fluidSolution() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
+    double designFlowRate() const override { return design_.flowRate; }
+    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
+    void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
+    bool NamesLoadsFiles() const override { return true; }
+    bool PushesOnReclaim(bool averageBlock) const override;
+    // A close that was called off leaves the link and the loads window as they were.
+    void CleanUpLinkAfterClose(bool closes) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <typename T>
-    T& Control(const QString& name) const {
-        return platform::Control<T>(*this, name);
+    // The pages write their captions and boxes alike.
+    void SetText(const QString& name, const QString& text) { SetCaption(name, text); }
+    void SetText(const char* name, int index, const QString& text) {
+        SetCaption(name, index, text);
     }
-    static QString Indexed(const char* name, int index);
-    QLineEdit& Box(const char* name, int index) const;
-    QLineEdit& Box(const char* name) const;
-    QLabel& Label(const char* name, int index) const;
-    QComboBox& Combo(const char* name, int index = -1) const;
-    // Code writes: the control shows `text` and its entry rule does not run.
-    void Write(QLineEdit& box, const QString& text);
-    void SetText(const QString& name, const QString& text);
-    void SetText(const char* name, int index, const QString& text);
-    void Colour(const QString& name, uint32_t colour);
-    // A focus-out of a control runs its leave rule; Enter in a box runs `enter` when given.
-    void OnLeave(QWidget& control, std::function<void()> rule);
-    bool isMetric() const;
-    bool isLinked() const;
-    QString Shown(double value, const char* pattern) const;
 
     void connectHandlers();
     void connectFluidPage();
     void connectSoilPage();
     void connectPipePage();
     void connectWaterPage();
-    void connectExtraPowerPage();
-    void connectInformationPage();
     void LayOutForView(bool residential);
-    // Pulls from the loads window that still shows this design, or claims it back.
-    void CheckLoadsWindow();
-    LoadsTransferOptions TransferOptions();
 
     // Calculate.
-    bool CheckResidentialLimits();
     void ShowLengthFallback(int32_t errorNumber);
-    void ShowNoLoads();
 
     // Fluid page.
     void FLInletTempText_Change(int index);
@@ -189,17 +164,10 @@ private:
     void WASurfaceWaterTypeCombo_Click();
     void ShowWaterValue(const char* name, int index);
 
-    // Extra power and information pages.
-    void EKWText_Change(int index);
-    void EKWPumpEfficiencyText_Change();
-    void CalculatePumpInputPower();
-    void ShowInformation();
-
     surfacewater::SurfaceWaterDesign design_;
     bool activating_ = false;
     bool calculating_ = false;
-    bool transferringLoads_ = false;
-    LoadsTransferState transfer_;
     QTabWidget* SWTabs_ = nullptr;
-    std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
+    // The page has no tower rows; the shared page steps never reach these.
+    std::array<double, 2> noTowerEfficiency_{};
 };

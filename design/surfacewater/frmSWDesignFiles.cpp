@@ -3,7 +3,6 @@
 // from.
 #include "app/Korvane.h"
 #include "design/DesignLinkFields.h"
-#include "design/DesignLinkRestore.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
@@ -16,8 +15,6 @@ std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtysw.ini
 
 }  // namespace
 
-bool frmSWDesign::FileExists(const std::filesystem::path& path) { return DesignFileExists(path); }
-
 void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     surfacewater::SurfaceWaterDesignFile file;
     file.design = design_;
@@ -25,7 +22,7 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     try {
         surfacewater::ReadSurfaceWaterDesignFile(path, file);
     } catch (const runtime::RunTimeError& error) {
-        ReportFileError(error, this);
+        ShowFileError(error);
         // A file cut short keeps what it held before its end; any other failure leaves the
         // window as it was.
         if (error.number() != runtime::kInputPastEndOfFile) return;
@@ -37,19 +34,12 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 3001);
     design_ = file.design;
     setProjectInformation(file.information);
-    setLinkType(QString::fromStdString(file.link.linkType));
-    setActiveSeries(QString::fromStdString(file.link.activeSeries));
-    setWorkingZoneFile(QString::fromStdString(file.link.workingZoneFile));
-    setWorkingZoneDirectory(std::filesystem::path(file.link.workingZoneDirectory));
-    setWorkingFileCheck(!file.link.workingZoneFile.empty());
     // The zones come with the loads window's zone file; until they are taken the copy holds
     // none, and counts none.
-    setZoneNumber(0);
-    if (!workingZoneFile().isEmpty()) RestoreDesignLink(*this, korvane());
-
-    const auto& length = design_.results.totalLength;
-    if (length[0] > length[1]) HighlightGoverningMode(1);
-    if (length[1] > length[0]) HighlightGoverningMode(0);
+    TakeStoredLink(*this, file.link);
+    if (!workingZoneFile().isEmpty()) RestoreLink();
+    // Linked or not, the stored results show which mode governs.
+    HighlightLongerMode(design_.results.totalLength);
     // The file does not keep the flows; they follow from what it does keep.
     CalculateFlows();
 }
@@ -59,7 +49,7 @@ void frmSWDesign::ReadDefaultsFile() {
     try {
         surfacewater::ReadSurfaceWaterDefaultsFile(DefaultsFile(), defaults);
     } catch (const runtime::RunTimeError& error) {
-        ReportFileError(error, this);
+        ShowFileError(error);
         if (error.number() != runtime::kInputPastEndOfFile) return;
     }
     design_ = defaults.design;
@@ -70,25 +60,15 @@ void frmSWDesign::saveZAVFile(const std::filesystem::path& path) {
     surfacewater::SurfaceWaterDesignFile file;
     file.information = projectInformation();
     file.design = design_;
-    file.link.linkType = linkType().toStdString();
-    file.link.activeSeries = activeSeries().toStdString();
-    file.link.workingZoneFile = workingZoneFile().toStdString();
-    file.link.workingZoneDirectory = platform::PathText(workingZoneDirectory());
-    file.link.zoneNumber = zoneNumber();
-    try {
-        surfacewater::WriteSurfaceWaterDesignFile(path, file);
-    } catch (const runtime::RunTimeError& error) {
-        // A design that was not written counts as not saved, so a closing window stays open.
-        ReportFileError(error, this);
-        korvane().registry().setSaveCancelled(true);
-    }
+    file.link = StoredLinkOf(*this);
+    WriteOrReport([&] { surfacewater::WriteSurfaceWaterDesignFile(path, file); }, true);
 }
 
 void frmSWDesign::saveINIFile() {
-    try {
-        surfacewater::WriteSurfaceWaterDefaultsFile(DefaultsFile(),
-                                                    {design_, activeSeries().toStdString()});
-    } catch (const runtime::RunTimeError& error) {
-        ReportFileError(error, this);
-    }
+    WriteOrReport(
+        [this] {
+            surfacewater::WriteSurfaceWaterDefaultsFile(DefaultsFile(),
+                                                        {design_, activeSeries().toStdString()});
+        },
+        false);
 }

@@ -8,6 +8,7 @@
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "calc/LoadSteps.h"
+#include "design/DesignColours.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
@@ -22,20 +23,13 @@ using namespace surfacewater_entries;
 
 using surfacewater::SizingResults;
 
-constexpr uint32_t kGrey = 0x777777;
-constexpr uint32_t kBlack = 0x0;
+using namespace design_colours;
+
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kRed = 0xFF;
 constexpr uint32_t kPurple = 0x800080;
-constexpr uint32_t kDarkBlue = 0x883030;
-constexpr uint32_t kDarkRed = 0x5050BB;
 constexpr uint32_t kPink = 0xFFC0FF;
 
-constexpr double kCommercialWarningLoad = 120;  // kBtu/h
-constexpr double kResidentialLimitLoad = 200;   // kBtu/h
-constexpr int32_t kNoLoadsText = 2814;
-constexpr int32_t kApproachingCommercialText = 585;
-constexpr int32_t kResidentialLimitText = 584;
 
 constexpr double kFeetToMetres = 0.3048;
 constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own factor
@@ -144,47 +138,34 @@ void frmSWDesign::ShowResults() {
 }
 
 void frmSWDesign::HighlightGoverningMode(int16_t mode) {
-    const int o = mode;
     const int g = 1 - mode;
     const bool coolingGoverns = g == 0;
-    const auto paint = [this](const char* label, std::initializer_list<int> indexes,
-                              uint32_t colour) {
-        for (int index : indexes) Colour(Indexed(label, index), colour);
-    };
-    paint("CATopLabel", {o}, kGrey);
-    paint("CATopLabel", {g}, coolingGoverns ? kDarkBlue : kDarkRed);
-    paint("CALoopLengthLabel", {o, o + 4}, kGrey);
-    paint("CALoopLengthLabel", {g, g + 4}, coolingGoverns ? kBlue : kDarkBlue);
-    paint("CALoopNumberLabel", {o}, kGrey);
-    paint("CALoopNumberLabel", {g}, coolingGoverns ? kDarkBlue : kBlue);
-    paint("CAMaxParallelLoopNumberLabel", {o}, kGrey);
-    paint("CAMaxParallelLoopNumberLabel", {g}, kRed);
-    paint("CATotalLossLabel", {o}, kGrey);
-    paint("CATotalLossLabel", {g}, kPurple);
-    paint("CATotalLengthLabel", {o, o + 4}, kGrey);
-    paint("CATotalLengthLabel", {g, g + 4}, kBlack);
+    ColourModeRow("CATopLabel", g, {0}, coolingGoverns ? kCoolingColour : kHeatingColour);
+    ColourModeRow("CALoopLengthLabel", g, {0, 4}, coolingGoverns ? kBlue : kCoolingColour);
+    ColourModeRow("CALoopNumberLabel", g, {0}, coolingGoverns ? kCoolingColour : kBlue);
+    ColourModeRow("CAMaxParallelLoopNumberLabel", g, {0}, kRed);
+    ColourModeRow("CATotalLossLabel", g, {0}, kPurple);
+    ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     // A pink approach (five passes without settling) stays pink while its mode governs.
-    paint("CAApproachTempLabel", {o}, kGrey);
+    Colour(Indexed("CAApproachTempLabel", mode), kGrey);
     if (platform::VbColorValue(Label("CAApproachTempLabel", g).palette().color(
             QPalette::WindowText)) != kPink) {
-        paint("CAApproachTempLabel", {g}, kBlack);
+        Colour(Indexed("CAApproachTempLabel", g), kBlack);
     }
     for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        paint(label, {o, o + 6}, kGrey);
-        paint(label, {g, g + 6}, kBlack);
+        ColourModeRow(label, g, {0, 6}, kBlack);
     }
     for (const char* label :
          {"CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel",
           "CASystemCOPLabel", "CALoopLossLabel", "CAHeaderLossLabel", "CAFlowRateLabel",
           "CAPrimaryHeaderFlowRateLabel", "CABranchHeaderFlowRateLabel",
           "CACircuitFlowRateLabel"}) {
-        paint(label, {o}, kGrey);
-        paint(label, {g}, kBlack);
+        ColourModeRow(label, g, {0}, kBlack);
     }
     for (const char* label :
          {"CALoopLengthLabel", "CALoopNumberLabel", "CAMaxParallelLoopNumberLabel",
           "CATotalLossLabel", "CATotalLengthLabel", "CAApproachTempLabel"}) {
-        paint(label, {2}, kBlack);
+        Colour(Indexed(label, 2), kBlack);
     }
 }
 
@@ -201,22 +182,6 @@ void frmSWDesign::CalculateUnitPower() {
 }
 
 void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
-
-bool frmSWDesign::CheckResidentialLimits() {
-    if (!korvane().mnuResidential()->isChecked()) return false;
-    auto& peak = design_.results.peakLoad;
-    if (peak[0] > kCommercialWarningLoad || peak[1] > kCommercialWarningLoad) {
-        platform::MsgBox(Text(kApproachingCommercialText));
-    }
-    if (peak[0] <= kResidentialLimitLoad && peak[1] <= kResidentialLimitLoad) return false;
-    peak = {0, 0};
-    platform::MsgBox(Text(kResidentialLimitText));
-    return true;
-}
-
-void frmSWDesign::ShowNoLoads() {
-    platform::MsgBox(Text(kNoLoadsText), platform::Buttons::OK, platform::Icon::Information);
-}
 
 void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     // The sizing goes on with 1 ft circuits; say so rather than show them as a result.
@@ -250,7 +215,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     modCalculations::PeakBlocks peakBlock{};
     SizingResults& r = design_.results;
     modCalculations::ComputeBlockLoads(*this, blockLoads, r.peakLoad, peakBlock);
-    const bool cleared = CheckResidentialLimits();
+    const bool cleared = ClearLoadsPastResidentialLimit(r.peakLoad);
     if (!(r.peakLoad[0] > 0 || r.peakLoad[1] > 0 || cleared)) {
         ShowNoLoads();
         return;
@@ -283,5 +248,5 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     SetResultsCaptions();
     ShowResults();
     if (outcome.lengths.fellBack) ShowLengthFallback(outcome.lengths.errorNumber);
-    MarkResultsCurrent();
+    ClearResultsStale();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/borehole/BoreholeFiles.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -18,40 +19,15 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
-void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::ofstream file(path, std::ios::binary);
-    for (const auto& line : lines) file << line << "\r\n";
-}
-
-std::filesystem::path FilePath(const std::string& name) { return platform::ProgramFolder() / name; }
+using design_tests::FilePath;
+using design_tests::Lines;
+using design_tests::WriteLines;
 
 // A design in which every item of the files holds a value of its own, so that two items that
 // changed places would show.
 BoreholeDesignFile DistinctFile() {
     BoreholeDesignFile file;
-    ProjectInformation& info = file.information;
-    info.projectName = "Library";
-    info.designerName = "D. Ward";
-    info.clientName = "County";
-    info.addressLine1 = "1 Main St";
-    info.addressLine2 = "Suite 2";
-    info.city = "Millbrook";
-    info.state = "OK";
-    info.zip = "74000";
-    info.country = "USA";
-    info.phone = "555-0100";
-    info.fax = "555-0101";
-    info.email = "d@example.com";
-    info.comments = "a\r\nb\r\nc";
-    info.currentDate = year{2024} / month{3} / day{5};
-    info.projectStartDate = year{2025} / month{1} / day{31};
+    file.information = design_tests::DistinctInformation();
 
     BoreholeDesign& d = file.design;
     double next = 1.5;

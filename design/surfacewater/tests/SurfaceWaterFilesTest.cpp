@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/surfacewater/SurfaceWaterFiles.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -18,39 +19,15 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
-void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::ofstream file(path, std::ios::binary);
-    for (const auto& line : lines) file << line << "\r\n";
-}
-
-std::filesystem::path FilePath(const std::string& name) { return platform::ProgramFolder() / name; }
+using design_tests::FilePath;
+using design_tests::Lines;
+using design_tests::WriteLines;
 
 // Every item holds a value of its own, so that two items that changed places would show.
 SurfaceWaterDesignFile DistinctFile() {
     SurfaceWaterDesignFile file;
-    ProjectInformation& info = file.information;
-    info.projectName = "Marina";
-    info.designerName = "R. Pike";
-    info.clientName = "Harbour Board";
-    info.addressLine1 = "2 Quay Rd";
-    info.addressLine2 = "Unit 4";
-    info.city = "Lakeside";
-    info.state = "MN";
-    info.zip = "55000";
-    info.country = "USA";
-    info.phone = "555-0110";
-    info.fax = "555-0111";
-    info.email = "r@example.com";
-    info.comments = "north shore\r\nlow water in August";
-    info.currentDate = year{2024} / month{6} / day{7};
-    info.projectStartDate = year{2025} / month{4} / day{1};
+    file.information = design_tests::DistinctInformation();
+    file.information.comments = "north shore\r\nlow water in August";
 
     SurfaceWaterDesign& d = file.design;
     SizingResults& r = d.results;
@@ -149,7 +126,7 @@ TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     ASSERT_EQ(lines.size(), 106u + 2);  // two comment lines
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Surface Water Design");
-    EXPECT_EQ(lines[4], "#2024-06-07#");
+    EXPECT_EQ(lines[4], "#2024-03-05#");
     EXPECT_EQ(lines[16], "2");
     EXPECT_EQ(lines[18], "low water in August");
     EXPECT_EQ(lines[19 + 9], "2.5");                // headerLines(0) in the first pass

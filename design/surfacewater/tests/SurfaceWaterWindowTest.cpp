@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPalette>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <fstream>
 
 #include "app/modResource.h"
@@ -139,6 +140,25 @@ TEST_F(SurfaceWaterWindowTest, TheUnitSwitchRedrawsWithoutTouchingResultsOrTheir
     EXPECT_EQ(w.design().headerLength[0], 50);
     w.MetricCheck()->setChecked(false);
     EXPECT_EQ(text(w, "PIHeaderLengthText(0)"), "50.0");
+}
+
+TEST_F(SurfaceWaterWindowTest, ExtraPowerFollowsTheWindowsOwnUnitsAndDerivesTheInputPower) {
+    frmSWDesign& w = newSurfaceWater();
+    // English: the pump power is typed in hp; 10 hp at 80 % needs 9.3 kW.
+    enter(w, "EKWPumpPowerText(1)", "10");
+    EXPECT_DOUBLE_EQ(w.design().extraKW[1], 7.4571);
+    EXPECT_EQ(text(w, "EKWPumpPowerText(0)"), "9.3");
+    // The window's own unit box decides, whatever the main window's Units menu says.
+    const QSignalBlocker hold(w.MetricCheck());
+    w.MetricCheck()->setChecked(true);
+    w.SetExtraPowerUnits();
+    EXPECT_EQ(text(w, "EKWPumpPowerUnitsLabel(1)"), modResource::ResourceQText(2605));
+    EXPECT_EQ(text(w, "EKWPumpPowerText(1)"), "7.5");
+    // An efficiency past 100 is 100: the input power is the pump power.
+    enter(w, "EKWPumpEfficiencyText", "150");
+    EXPECT_EQ(text(w, "EKWPumpEfficiencyText"), "100");
+    EXPECT_EQ(text(w, "EKWPumpPowerText(0)"), "7.5");
+    EXPECT_TRUE(w.ResultsMarkedStale());
 }
 
 TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {

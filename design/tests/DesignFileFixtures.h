@@ -1,0 +1,57 @@
+// What the tests of the design windows' files share: a file's lines as written, a file made
+// from given lines, a place in the program folder, and project information whose every item
+// differs from the others, so that two items that changed places would show.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/ProjectInformation.h"
+#include "platform/ProgramFolder.h"
+
+namespace design_tests {
+
+inline std::vector<std::string> Lines(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// Each line ends in CR LF, as the program writes them.
+inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path, std::ios::binary);
+    for (const auto& line : lines) file << line << "\r\n";
+}
+
+inline std::filesystem::path FilePath(const std::string& name) {
+    return platform::ProgramFolder() / name;
+}
+
+inline ProjectInformation DistinctInformation() {
+    using std::chrono::day;
+    using std::chrono::month;
+    using std::chrono::year;
+    ProjectInformation info;
+    info.projectName = "Library";
+    info.designerName = "D. Ward";
+    info.clientName = "County";
+    info.addressLine1 = "1 Main St";
+    info.addressLine2 = "Suite 2";
+    info.city = "Millbrook";
+    info.state = "OK";
+    info.zip = "74000";
+    info.country = "USA";
+    info.phone = "555-0100";
+    info.fax = "555-0101";
+    info.email = "d@example.com";
+    info.comments = "a\r\nb\r\nc";
+    info.currentDate = year{2024} / month{3} / day{5};
+    info.projectStartDate = year{2025} / month{1} / day{31};
+    return info;
+}
+
+}  // namespace design_tests
