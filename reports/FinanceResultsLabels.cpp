@@ -18,7 +18,13 @@ const char* const kColumn[] = {"Cooling", "Heating", "Total"};
 std::string A(double value) { return runtime::Format(value, kAmount); }
 std::string C(double value) { return runtime::Format(value, kCost); }
 // An amount the total deducts.
-std::string Deducted(double value) { return "(" + C(value) + ")"; }
+// Built by appends: gcc 12 at -O2 warns falsely about "(" + temporary.
+std::string Deducted(double value) {
+    std::string text = "(";
+    text += C(value);
+    text += ')';
+    return text;
+}
 
 void Captions(const FinanceReportSource& source, LabelTexts& texts) {
     const ReportSourceWindow& window = source.window;
