@@ -1,6 +1,7 @@
 // The main window's window-opening commands: the numbered design windows and the
 // single-instance windows, and the design-module lookups of the finance import.
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 
 #include "app/Korvane.h"

@@ -1,5 +1,6 @@
 #include "calc/frmDiffusivityCalc.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "calc/frmEqvHoursCalc.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>

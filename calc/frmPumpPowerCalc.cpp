@@ -1,5 +1,6 @@
 #include "calc/frmPumpPowerCalc.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

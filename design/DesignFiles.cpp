@@ -1,6 +1,7 @@
 // The design windows' file and link steps: the existence test of the design and defaults
 // files, the link that an opened design restores with its loads window and zone file, the
 // report of a file that could not be written, and the link claimed again on activation.
+#include <QAbstractButton>
 #include <QAction>
 #include <fstream>
 

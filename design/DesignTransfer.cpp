@@ -2,6 +2,7 @@
 // zone file and design conditions into the window's own copy; the push puts the copy back into
 // the loads window. Both write the design's project information into the loads window and
 // light the link lights for a moment.
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>

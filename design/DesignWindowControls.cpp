@@ -2,6 +2,7 @@
 // running their entry rules, captions and colours, leave rules, and the stale mark of the
 // Calculate buttons.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>

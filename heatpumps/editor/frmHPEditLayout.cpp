@@ -1,5 +1,6 @@
 // The editor's controls, laid out in twips from tables: the strip with the two top lists, the
 // three panels that take turns below it, and the six pages of the pump tab control.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>

@@ -79,7 +79,8 @@ public:
     }
 
     // The window's LOOpenZoneFile: takes the working file and reads it.
-    void LOOpenZoneFile(bool check, const std::filesystem::path& folder, const std::string& file);
+    void LOOpenZoneFile(bool check, const std::filesystem::path& folder,
+                        const std::string& file) override;
 
     // What the main window would hold, and what the window was asked to do.
     QString fileName;
