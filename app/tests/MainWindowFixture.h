@@ -25,6 +25,7 @@
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "reports/tests/OpenPreviews.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -40,6 +41,8 @@ protected:
     }
 
     void TearDown() override {
+        // A report preview outlives the window that printed it; close what a test left open.
+        reports::testing::CloseOpenPreviews();
         window.reset();
         platform::SetProgramStarter({});
         platform::SetUserLocaleOverride(std::nullopt);
