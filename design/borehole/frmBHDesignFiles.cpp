@@ -1,26 +1,16 @@
 // The borehole window's files: opening a design file (and re-opening the loads window and zone
 // file it names), saving it, and the defaults file every new borehole window starts from.
-#include <QAction>
-#include <fstream>
+#include <QString>
 
 #include "app/Korvane.h"
-#include "design/DesignLinkFields.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "design/DesignFileSteps.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
-#include "loads/LoadsPanel.h"
-#include "loads/WorkingZoneFile.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
-
-std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtybh.ini"); }
 
 // The warning of a file that ended before its last item.
 void ShowCutShort(QWidget* parent) {
@@ -39,10 +29,8 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     if (!platform::RunTrapped([&] { file = borehole::ReadBoreholeDesignFile(path); }, {}, this)) {
         return;
     }
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 2001);
     design_ = file.design;
-    setProjectInformation(file.information);
-    TakeStoredLink(*this, file.link);
+    TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (file.version >= 5) {
         inletAvgMaxMin_ = {};
         inletPkMaxMin_ = {};
@@ -65,7 +53,7 @@ void frmBHDesign::ReadDefaultsFile() {
     platform::RunTrapped(
         [this] {
             const borehole::BoreholeDefaults read = borehole::ReadBoreholeDefaultsFile(
-                DefaultsFile(), {design_, activeSeries().toStdString()});
+                DefaultsFilePath(*this), DefaultsOf<borehole::BoreholeDefaults>(*this, design_));
             borehole::BoreholeDesign design = read.design;
             design.boreholeNumber = borehole::RowsProduct(design.patternRows);
             design_ = design;
@@ -76,18 +64,12 @@ void frmBHDesign::ReadDefaultsFile() {
 }
 
 void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {
-    borehole::BoreholeDesignFile file;
-    file.information = projectInformation();
-    file.design = design_;
-    file.link = StoredLinkOf(*this);
+    const auto file = DesignFileOf<borehole::BoreholeDesignFile>(*this, design_);
     WriteOrReport([&] { borehole::WriteBoreholeDesignFile(path, file); }, true);
 }
 
 void frmBHDesign::saveINIFile() {
-    WriteOrReport(
-        [this] {
-            borehole::WriteBoreholeDefaultsFile(DefaultsFile(),
-                                                {design_, activeSeries().toStdString()});
-        },
-        false);
+    const auto defaults = DefaultsOf<borehole::BoreholeDefaults>(*this, design_);
+    WriteOrReport([&] { borehole::WriteBoreholeDefaultsFile(DefaultsFilePath(*this), defaults); },
+                  false);
 }

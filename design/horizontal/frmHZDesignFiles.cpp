@@ -4,23 +4,16 @@
 #include <QAction>
 
 #include "app/Korvane.h"
-#include "design/DesignLinkFields.h"
 #include "app/modResource.h"
+#include "design/DesignFileSteps.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 
 std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter =
     modProjectReports::PrintHorizontalReport;
-
-namespace {
-
-std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtyhz.ini"); }
-
-}  // namespace
 
 void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     horizontal::HorizontalDesignFile file;
@@ -30,10 +23,8 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
                               this)) {
         return;
     }
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 5001);
     design_ = file.design;
-    setProjectInformation(file.information);
-    TakeStoredLink(*this, file.link);
+    TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
 }
 
@@ -42,7 +33,8 @@ void frmHZDesign::ReadDefaultsFile() {
     platform::RunTrapped(
         [this] {
             const horizontal::HorizontalDefaults read = horizontal::ReadHorizontalDefaultsFile(
-                DefaultsFile(), {design_, activeSeries().toStdString()});
+                DefaultsFilePath(*this),
+                DefaultsOf<horizontal::HorizontalDefaults>(*this, design_));
             design_ = read.design;
             setActiveSeries(QString::fromStdString(read.activeSeries));
         },
@@ -50,20 +42,14 @@ void frmHZDesign::ReadDefaultsFile() {
 }
 
 void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
-    horizontal::HorizontalDesignFile file;
-    file.information = projectInformation();
-    file.design = design_;
-    file.link = StoredLinkOf(*this);
+    const auto file = DesignFileOf<horizontal::HorizontalDesignFile>(*this, design_);
     WriteOrReport([&] { horizontal::WriteHorizontalDesignFile(path, file); }, true);
 }
 
 void frmHZDesign::saveINIFile() {
+    const auto defaults = DefaultsOf<horizontal::HorizontalDefaults>(*this, design_);
     WriteOrReport(
-        [this] {
-            horizontal::WriteHorizontalDefaultsFile(DefaultsFile(),
-                                                    {design_, activeSeries().toStdString()});
-        },
-        false);
+        [&] { horizontal::WriteHorizontalDefaultsFile(DefaultsFilePath(*this), defaults); }, false);
 }
 
 void frmHZDesign::Print_Click() {

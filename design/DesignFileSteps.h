@@ -1,0 +1,37 @@
+// What the design windows' file steps share over each kind's file types: the place of the
+// defaults file, the design and defaults a save writes, and what a window takes from a design
+// file it opened.
+#pragma once
+
+#include <filesystem>
+
+#include "design/DesignLinkFields.h"
+#include "design/DesignWindow.h"
+#include "platform/ProgramFolder.h"
+
+// The window kind's defaults file in the program folder.
+inline std::filesystem::path DefaultsFilePath(const DesignWindow& window) {
+    return platform::ProgramPath(Info(window.designKind()).defaultsFile);
+}
+
+// The window's design with its project information and link, as its design file keeps them.
+template <typename File>
+File DesignFileOf(const DesignWindow& window, const decltype(File::design)& design) {
+    File file;
+    file.information = window.projectInformation();
+    file.design = design;
+    file.link = StoredLinkOf(window);
+    return file;
+}
+
+// The window's design with its heat-pump series, as its defaults file keeps them.
+template <typename Defaults>
+Defaults DefaultsOf(const DesignWindow& window, const decltype(Defaults::design)& design) {
+    return {design, window.activeSeries().toStdString()};
+}
+
+// After a design file was read: the window named after it, in `folder` (the one File Open
+// left), with the file's project information and link.
+void TakeOpenedFile(DesignWindow& window, const std::filesystem::path& path,
+                    const std::filesystem::path& folder, const ProjectInformation& information,
+                    const DesignLink& link);
