@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "design/DesignLinkFields.h"
 #include "design/DesignWindow.h"
@@ -28,6 +29,35 @@ File DesignFileOf(const DesignWindow& window, const decltype(File::design)& desi
 template <typename Defaults>
 Defaults DefaultsOf(const DesignWindow& window, const decltype(Defaults::design)& design) {
     return {design, window.activeSeries().toStdString()};
+}
+
+template <typename File>
+using FileWriter = void (*)(const std::filesystem::path&, const File&);
+
+// The steps that save the window's design through the kind's writer, for WriteOrReport.
+template <typename File>
+std::function<void()> DesignFileWriteStep(const DesignWindow& window,
+                                          const std::filesystem::path& path,
+                                          const decltype(File::design)& design,
+                                          FileWriter<File> write) {
+    return [path, file = DesignFileOf<File>(window, design), write] { write(path, file); };
+}
+
+template <typename Defaults>
+std::function<void()> DefaultsFileWriteStep(const DesignWindow& window,
+                                            const decltype(Defaults::design)& design,
+                                            FileWriter<Defaults> write) {
+    return [&window, defaults = DefaultsOf<Defaults>(window, design), write] {
+        write(DefaultsFilePath(window), defaults);
+    };
+}
+
+// The window's defaults file read over its design and heat-pump series through the kind's
+// reader.
+template <typename Defaults>
+Defaults ReadDefaultsOver(const DesignWindow& window, const decltype(Defaults::design)& design,
+                          Defaults (*read)(const std::filesystem::path&, Defaults)) {
+    return read(DefaultsFilePath(window), DefaultsOf<Defaults>(window, design));
 }
 
 // After a design file was read: the window named after it, in `folder` (the one File Open

@@ -52,8 +52,7 @@ void frmBHDesign::ReadDefaultsFile() {
     // end and says so.
     platform::RunTrapped(
         [this] {
-            const borehole::BoreholeDefaults read = borehole::ReadBoreholeDefaultsFile(
-                DefaultsFilePath(*this), DefaultsOf<borehole::BoreholeDefaults>(*this, design_));
+            const auto read = ReadDefaultsOver(*this, design_, &borehole::ReadBoreholeDefaultsFile);
             borehole::BoreholeDesign design = read.design;
             design.boreholeNumber = borehole::RowsProduct(design.patternRows);
             design_ = design;
@@ -64,12 +63,11 @@ void frmBHDesign::ReadDefaultsFile() {
 }
 
 void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {
-    const auto file = DesignFileOf<borehole::BoreholeDesignFile>(*this, design_);
-    WriteOrReport([&] { borehole::WriteBoreholeDesignFile(path, file); }, true);
+    WriteOrReport(DesignFileWriteStep(*this, path, design_, &borehole::WriteBoreholeDesignFile),
+                  true);
 }
 
 void frmBHDesign::saveINIFile() {
-    const auto defaults = DefaultsOf<borehole::BoreholeDefaults>(*this, design_);
-    WriteOrReport([&] { borehole::WriteBoreholeDefaultsFile(DefaultsFilePath(*this), defaults); },
+    WriteOrReport(DefaultsFileWriteStep(*this, design_, &borehole::WriteBoreholeDefaultsFile),
                   false);
 }

@@ -32,9 +32,8 @@ void frmHZDesign::ReadDefaultsFile() {
     // The defaults count only when the whole file was read.
     platform::RunTrapped(
         [this] {
-            const horizontal::HorizontalDefaults read = horizontal::ReadHorizontalDefaultsFile(
-                DefaultsFilePath(*this),
-                DefaultsOf<horizontal::HorizontalDefaults>(*this, design_));
+            const auto read =
+                ReadDefaultsOver(*this, design_, &horizontal::ReadHorizontalDefaultsFile);
             design_ = read.design;
             setActiveSeries(QString::fromStdString(read.activeSeries));
         },
@@ -42,14 +41,13 @@ void frmHZDesign::ReadDefaultsFile() {
 }
 
 void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
-    const auto file = DesignFileOf<horizontal::HorizontalDesignFile>(*this, design_);
-    WriteOrReport([&] { horizontal::WriteHorizontalDesignFile(path, file); }, true);
+    WriteOrReport(DesignFileWriteStep(*this, path, design_, &horizontal::WriteHorizontalDesignFile),
+                  true);
 }
 
 void frmHZDesign::saveINIFile() {
-    const auto defaults = DefaultsOf<horizontal::HorizontalDefaults>(*this, design_);
-    WriteOrReport(
-        [&] { horizontal::WriteHorizontalDefaultsFile(DefaultsFilePath(*this), defaults); }, false);
+    WriteOrReport(DefaultsFileWriteStep(*this, design_, &horizontal::WriteHorizontalDefaultsFile),
+                  false);
 }
 
 void frmHZDesign::Print_Click() {

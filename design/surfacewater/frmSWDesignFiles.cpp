@@ -47,13 +47,12 @@ void frmSWDesign::ReadDefaultsFile() {
 }
 
 void frmSWDesign::saveZAVFile(const std::filesystem::path& path) {
-    const auto file = DesignFileOf<surfacewater::SurfaceWaterDesignFile>(*this, design_);
-    WriteOrReport([&] { surfacewater::WriteSurfaceWaterDesignFile(path, file); }, true);
+    WriteOrReport(
+        DesignFileWriteStep(*this, path, design_, &surfacewater::WriteSurfaceWaterDesignFile),
+        true);
 }
 
 void frmSWDesign::saveINIFile() {
-    const auto defaults = DefaultsOf<surfacewater::SurfaceWaterDefaults>(*this, design_);
     WriteOrReport(
-        [&] { surfacewater::WriteSurfaceWaterDefaultsFile(DefaultsFilePath(*this), defaults); },
-        false);
+        DefaultsFileWriteStep(*this, design_, &surfacewater::WriteSurfaceWaterDefaultsFile), false);
 }
