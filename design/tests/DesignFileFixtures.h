@@ -1,6 +1,6 @@
 // What the tests of the design windows' files share: a file's lines as written, a file made
-// from given lines, a place in the program folder, and project information whose every item
-// differs from the others, so that two items that changed places would show.
+// from given lines, a place in the program folder, and project information and design values
+// whose every item differs from the others, so that two items that changed places would show.
 #pragma once
 
 #include <chrono>
@@ -53,5 +53,18 @@ inline ProjectInformation DistinctInformation() {
     info.projectStartDate = year{2025} / month{1} / day{31};
     return info;
 }
+
+// Values 1.25 apart for the items of a design, so that two items that changed places would
+// show.
+class DistinctValues {
+public:
+    explicit DistinctValues(double start) : last_(start) {}
+    double next() { return last_ += 1.25; }
+    // Gives the items the next values, in their order.
+    void fill(auto&... items) { ((items = next()), ...); }
+
+private:
+    double last_;
+};
 
 }  // namespace design_tests

@@ -30,79 +30,53 @@ BoreholeDesignFile DistinctFile() {
     file.information = design_tests::DistinctInformation();
 
     BoreholeDesign& d = file.design;
-    double next = 1.5;
-    const auto value = [&next] { return next += 1.25; };
+    design_tests::DistinctValues values(1.5);
     for (int k = 0; k <= 1; ++k) {
-        d.inletTemp[k] = value();
-        d.unitOutletTemp[k] = value();
-        d.inletLoadAirTemp[k] = value();
-        d.inletLoadWaterTemp[k] = value();
-        d.pipeDiameter[k] = value();
-        d.minflowRate[k] = value();
+        values.fill(d.inletTemp[k], d.unitOutletTemp[k], d.inletLoadAirTemp[k],
+                    d.inletLoadWaterTemp[k], d.pipeDiameter[k], d.minflowRate[k]);
         d.reserved1[k] = static_cast<int16_t>(7 + k);
-        d.reserved2[k] = value();
-        d.reserved3[k] = value();
+        values.fill(d.reserved2[k], d.reserved3[k]);
     }
-    for (double& kw : d.extraKW) kw = value();
-    d.flowRate = value();
-    d.percentAntifreeze = value();
+    for (double& kw : d.extraKW) kw = values.next();
+    values.fill(d.flowRate, d.percentAntifreeze);
     d.fluidType = 7;
     d.otherFluidName = "Brine X";
-    d.fluidDensity = value();
-    d.specificHeat = value();
-    d.groundTemp = value();
-    d.thermalConductivity = value();
-    d.thermalDiffusivity = value();
+    values.fill(d.fluidDensity, d.specificHeat, d.groundTemp, d.thermalConductivity,
+                d.thermalDiffusivity);
     d.pipeSize = 2;
     d.pipeType = 4;
     d.flowType = 1;
     d.pipePlacement = 2;
     d.pipeConfiguration = 1;
-    d.boreholeDiameter = value();
-    d.groutConductivity = value();
+    values.fill(d.boreholeDiameter, d.groutConductivity);
     d.pipeResistance = 1e-6;
     d.boreholeResistance = 0.1 + 0.2;  // a value without a short decimal form
     d.patternRows = {2.7, 4};
-    d.boreSeparation = value();
+    d.boreSeparation = values.next();
     d.boresPerParallelLoop = 3;
-    d.numberOfYears = value();
-    d.reserved4 = value();
-    d.reserved5 = value();
-    d.reserved6 = value();
-    d.pumpMotorEfficiency = value();
+    values.fill(d.numberOfYears, d.reserved4, d.reserved5, d.reserved6, d.pumpMotorEfficiency);
     d.freezePoint = 15;
-    d.diffusionLimit = value();
-    d.fixedLength = value();
+    values.fill(d.diffusionLimit, d.fixedLength);
     d.savedFixedLength = d.fixedLength;
     d.fixedLengthMode = true;
     d.useExternalFile = true;
     d.gridFileName = "field.txt";
     d.boreholeNumber = 31;
     d.soilType = 8;
-    d.towerMotorEfficiency = {value(), value()};
+    values.fill(d.towerMotorEfficiency[0], d.towerMotorEfficiency[1]);
     SizingResults& r = d.results;
     for (int m = 0; m <= 1; ++m) {
-        r.peakLoad[m] = value();
-        r.peakDemand[m] = value();
-        r.pumpCOP[m] = value();
-        r.systemCOP[m] = value();
-        r.systemFlowRate[m] = value();
-        r.requiredLength[m] = value();
-        r.reserved7[m] = value();
-        r.reserved8[m] = value();
-        r.reserved9[m] = value();
-        r.temperaturePenalty[m] = -value();
-        r.hybridPercent[m] = value();
+        values.fill(r.peakLoad[m], r.peakDemand[m], r.pumpCOP[m], r.systemCOP[m],
+                    r.systemFlowRate[m], r.requiredLength[m], r.reserved7[m], r.reserved8[m],
+                    r.reserved9[m]);
+        r.temperaturePenalty[m] = -values.next();
+        r.hybridPercent[m] = values.next();
         r.peakOnly[m] = m;
     }
     r.seasonalCOP = {r.pumpCOP[0], r.pumpCOP[1], 0};
-    r.annualGroundLoad = -value();
-    r.condenserCapacity = value();
-    r.requiredCondenserCapacity = value();
-    r.coolingTowerFlowRate = value();
-    r.coolingRange = value();
-    r.coolingTowerHours = value();
-    r.boilerCapacity = value();
+    r.annualGroundLoad = -values.next();
+    values.fill(r.condenserCapacity, r.requiredCondenserCapacity, r.coolingTowerFlowRate,
+                r.coolingRange, r.coolingTowerHours, r.boilerCapacity);
 
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     return file;
