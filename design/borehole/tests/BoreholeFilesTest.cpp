@@ -19,9 +19,9 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
+using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
-using design_tests::WriteLines;
 
 // A design in which every item of the files holds a value of its own, so that two items that
 // changed places would show.
@@ -150,10 +150,10 @@ TEST(BoreholeDesignFile, ALineBreakInsideATextCannotShiftTheItems) {
 std::filesystem::path OlderFile(const std::string& version, size_t keptLines) {
     const auto path = FilePath("Old" + version + ".zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines.resize(keptLines);
-    lines[0] = "Vantry Data File Version " + version;
-    WriteLines(path, lines);
+    EditLines(path, [&](auto& lines) {
+        lines.resize(keptLines);
+        lines[0] = "Vantry Data File Version " + version;
+    });
     return path;
 }
 
@@ -200,11 +200,11 @@ TEST(BoreholeDesignFile, OlderVersionsGiveTheItemsTheyLackTheirDefaults) {
 TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
     const auto path = FilePath("Lenient.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[113] = "-1";       // any number but 0 turns a flag on
-    lines[114] = "";         // an empty line reads 0
-    lines[20] = " 90.5abc";  // the leading number
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[113] = "-1";       // any number but 0 turns a flag on
+        lines[114] = "";         // an empty line reads 0
+        lines[20] = " 90.5abc";  // the leading number
+    });
     const auto read = ReadBoreholeDesignFile(path);
     EXPECT_TRUE(read.design.fixedLengthMode);
     EXPECT_FALSE(read.design.useExternalFile);
@@ -226,9 +226,7 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
         SCOPED_TRACE(c.lines);
         const auto path = FilePath("Short.zav");
         WriteBoreholeDesignFile(path, full);
-        auto lines = Lines(path);
-        lines.resize(c.lines);
-        WriteLines(path, lines);
+        EditLines(path, [&c](auto& lines) { lines.resize(c.lines); });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
         EXPECT_TRUE(read.cutShort);
         EXPECT_EQ(read.information.projectName,
@@ -248,9 +246,7 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
 TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
     const auto path = FilePath("Bad.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[4] = "#not a date#";
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
     EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kTypeMismatch);
 
     EXPECT_EQ(RaisedNumber([] { ReadBoreholeDesignFile(FilePath("missing.zav")); }),
@@ -260,9 +256,7 @@ TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
 TEST(BoreholeDesignFile, DatesWithATimeOfDayAreRead) {
     const auto path = FilePath("Time.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[4] = "#2019-07-04 13:45:00#";
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines[4] = "#2019-07-04 13:45:00#"; });
     EXPECT_EQ(ReadBoreholeDesignFile(path).information.currentDate, year{2019} / month{7} / day{4});
 }
 
@@ -301,12 +295,12 @@ TEST(BoreholeDefaultsFile, HoldsTheInputsOfTheDesignInItsOwnLayout) {
 TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
     const auto path = FilePath("vtybh.ini");
     WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
-    auto lines = Lines(path);
     const BoreholeDefaults start{NewBoreholeDesign(false), ""};
 
-    lines[0] = "Vantry Initialization File Version 4.0";
-    lines.resize(48);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[0] = "Vantry Initialization File Version 4.0";
+        lines.resize(48);
+    });
     const auto v40 = ReadBoreholeDefaultsFile(path, start);
     EXPECT_DOUBLE_EQ(v40.design.freezePoint, 32);
     EXPECT_DOUBLE_EQ(v40.design.diffusionLimit, 30);
@@ -315,18 +309,17 @@ TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
     EXPECT_EQ(v40.design.soilType, 3);
 
     WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
-    lines = Lines(path);
-    lines[0] = "Vantry Initialization File Version 5.0";
-    lines.resize(52);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[0] = "Vantry Initialization File Version 5.0";
+        lines.resize(52);
+    });
     const auto v50 = ReadBoreholeDefaultsFile(path, start);
     EXPECT_TRUE(v50.design.fixedLengthMode);
     EXPECT_EQ(v50.design.soilType, 3);
 
     // Ends after line 30 although it says 5.0: lines 3 to 30 are applied, the rest keeps the
     // start values.
-    lines.resize(30);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines.resize(30); });
     const auto cut = ReadBoreholeDefaultsFile(path, start);
     EXPECT_TRUE(cut.cutShort);
     EXPECT_EQ(cut.design.inletTemp, DistinctFile().design.inletTemp);  // line 3 on

@@ -16,6 +16,7 @@ namespace {
 
 using runtime::tests::RaisedNumber;
 
+using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
 using design_tests::WriteLines;
@@ -165,9 +166,8 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     const auto path = FilePath("short.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
-    std::vector<std::string> lines = Lines(path);
-    lines.resize(19 + 26 + 3 + 12 + 24 + 3);  // ends inside the cooling results
-    WriteLines(path, lines);
+    // Ends inside the cooling results.
+    EditLines(path, [](auto& lines) { lines.resize(19 + 26 + 3 + 12 + 24 + 3); });
 
     SurfaceWaterDesignFile read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }),
@@ -180,9 +180,8 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
 TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
     const auto path = FilePath("overflow.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
-    std::vector<std::string> lines = Lines(path);
-    lines[19 + 26 + 3 + 12 + 24 + 6] = "40000";  // parallelLoops(0)
-    WriteLines(path, lines);
+    // parallelLoops(0)
+    EditLines(path, [](auto& lines) { lines[19 + 26 + 3 + 12 + 24 + 6] = "40000"; });
     SurfaceWaterDesignFile read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }), runtime::kOverflow);
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(FilePath("none.zav"), read); }),
@@ -225,10 +224,10 @@ TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
 TEST(SurfaceWaterDefaultsFileTest, AShortFileKeepsItsLinesAndTheBuiltInRest) {
     const auto path = FilePath("vtysw.ini");
     WriteSurfaceWaterDefaultsFile(path, {DistinctFile().design, "AcmeSeries"});
-    std::vector<std::string> lines = Lines(path);
-    lines.resize(20);
-    lines[19] = "";  // an empty number line reads as 0
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines.resize(20);
+        lines[19] = "";  // an empty number line reads as 0
+    });
     SurfaceWaterDefaults read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDefaultsFile(path, read); }),
               runtime::kInputPastEndOfFile);
