@@ -105,9 +105,9 @@ double ReadFileHeader(DesignFileReader& file);
 
 // Writes a file through a temporary one: the header, the project information of a design file,
 // then what `items` writes through an item stream of type Io; the old file stays in place when
-// anything fails.
-template <typename Io, typename Items>
-void WriteDefaultsFile(const std::filesystem::path& path, DesignKind kind, Items items) {
+// anything fails. The readers read a file the same way round.
+template <typename Io = DesignItemsOut, typename Items>
+void WriteDefaultsFileItems(const std::filesystem::path& path, DesignKind kind, Items items) {
     DesignFileWriter writer(path);
     WriteFileHeader(writer, DesignFileType::Defaults, kind);
     Io out{writer};
@@ -115,15 +115,36 @@ void WriteDefaultsFile(const std::filesystem::path& path, DesignKind kind, Items
     writer.Commit();
 }
 
-template <typename Io, typename Items>
-void WriteDesignFile(const std::filesystem::path& path, DesignKind kind,
-                     const ProjectInformation& information, Items items) {
+template <typename Io = DesignItemsOut, typename Items>
+void WriteDesignFileItems(const std::filesystem::path& path, DesignKind kind,
+                          const ProjectInformation& information, Items items) {
     DesignFileWriter writer(path);
     WriteFileHeader(writer, DesignFileType::Design, kind);
     WriteProjectInformation(writer, information);
     Io out{writer};
     items(out);
     writer.Commit();
+}
+
+// `items` reads the rest of the file knowing the version of line 1.
+template <typename Io = DesignItemsIn, typename Items>
+void ReadDefaultsFileItems(const std::filesystem::path& path, Items items) {
+    DesignFileReader reader(path);
+    const double version = ReadFileHeader(reader);
+    Io in{reader};
+    items(in, version);
+}
+
+// `version` and `information` are filled as the file gives them, so that a file that ends early
+// leaves what was read before its end.
+template <typename Io = DesignItemsIn, typename Items>
+void ReadDesignFileItems(const std::filesystem::path& path, double& version,
+                         ProjectInformation& information, Items items) {
+    DesignFileReader reader(path);
+    version = ReadFileHeader(reader);
+    ReadProjectInformation(reader, information);
+    Io in{reader};
+    items(in);
 }
 
 // Runs `read`, which reads a file item by item. True when the file ended before its last item

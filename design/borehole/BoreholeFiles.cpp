@@ -88,7 +88,7 @@ void DefaultsBefore21(BoreholeDesign& d) {
 }  // namespace
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
-    WriteDesignFile<DesignItemsOut>(path, DesignKind::Borehole, file.information, [&](auto& out) {
+    WriteDesignFileItems(path, DesignKind::Borehole, file.information, [&](auto& out) {
         BlockA(out, file.design);
         BlockB(out, file);
         ResultsBlock(out, file.design.results);
@@ -100,15 +100,11 @@ void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDe
 }
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
     BoreholeDesign& d = file.design;
     bool countRead = false;
-    file.cutShort = ReadEndedEarly([&] {
-        file.version = ReadFileHeader(reader);
-        ReadProjectInformation(reader, file.information);
+    const auto items = [&](DesignItemsIn& in) {
         BlockA(in, d);
         BlockB(in, file);
         ResultsBlock(in, d.results);
@@ -123,7 +119,9 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
             countRead = true;
         }
         if (file.version >= 5.1) in.integer(d.soilType);
-    });
+    };
+    file.cutShort =
+        ReadEndedEarly([&] { ReadDesignFileItems(path, file.version, file.information, items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
@@ -134,7 +132,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
 
 void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
                                const BoreholeDefaults& defaults) {
-    WriteDefaultsFile<DesignItemsOut>(path, DesignKind::Borehole, [&](auto& out) {
+    WriteDefaultsFileItems(path, DesignKind::Borehole, [&](auto& out) {
         BlockA(out, defaults.design);
         InputItems(out, defaults.design, defaults.activeSeries);
         DefaultsSince5(out, defaults.design);
@@ -144,22 +142,21 @@ void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
 
 BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
                                           BoreholeDefaults start) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    start.cutShort = ReadEndedEarly([&] {
-        const double version = ReadFileHeader(reader);
-        BlockA(in, start.design);
-        InputItems(in, start.design, start.activeSeries);
+    BoreholeDesign& d = start.design;
+    const auto items = [&](DesignItemsIn& in, double version) {
+        BlockA(in, d);
+        InputItems(in, d, start.activeSeries);
         if (version >= 5) {
-            DefaultsSince5(in, start.design);
-            start.design.savedFixedLength = start.design.fixedLength;
+            DefaultsSince5(in, d);
+            d.savedFixedLength = d.fixedLength;
         }
         if (version >= 5.1) {
-            in.integer(start.design.soilType);
+            in.integer(d.soilType);
         } else {
-            start.design.soilType = 3;
+            d.soilType = 3;
         }
-    });
+    };
+    start.cutShort = ReadEndedEarly([&] { ReadDefaultsFileItems(path, items); });
     return start;
 }
 

@@ -123,7 +123,7 @@ void DefaultsInputs(Io& io, Defaults& defaults) {
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
-    WriteDesignFile<Out>(path, DesignKind::Horizontal, file.information, [&](Out& out) {
+    WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information, [&](Out& out) {
         Inputs(out, file);
         Results(out, file);
         TailSince5(out, file.design);
@@ -132,31 +132,28 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path,
 }
 
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
-    DesignFileReader reader(path);
-    In in{reader};
     HorizontalDesignFile file;
-    file.version = ReadFileHeader(reader);
-    file.information = ReadProjectInformation(reader);
-    Inputs(in, file);
-    Results(in, file);
     HorizontalDesign& d = file.design;
+    // What a file older than 5 or 5.1 lacks.
+    d.results.hybridPercent[1] = 0;
+    d.results.boilerCapacity = 0;
+    d.freezingPoint = 32;
+    d.soilType = 3;
+    ReadDesignFileItems<In>(path, file.version, file.information, [&](In& in) {
+        Inputs(in, file);
+        Results(in, file);
+        if (file.version >= 5) TailSince5(in, d);
+        if (file.version >= 5.1) in.integer(d.soilType);
+    });
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
-    if (file.version >= 5) {
-        TailSince5(in, d);
-    } else {
-        d.results.hybridPercent[1] = 0;
-        d.results.boilerCapacity = 0;
-        d.freezingPoint = 32;
-    }
-    d.soilType = file.version >= 5.1 ? reader.Integer() : int16_t{3};
     d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
     return file;
 }
 
 void WriteHorizontalDefaultsFile(const std::filesystem::path& path,
                                  const HorizontalDefaults& defaults) {
-    WriteDefaultsFile<Out>(path, DesignKind::Horizontal, [&](Out& out) {
+    WriteDefaultsFileItems<Out>(path, DesignKind::Horizontal, [&](Out& out) {
         DefaultsInputs(out, defaults);
         out.integers(defaults.design.soilType);
     });
@@ -164,12 +161,15 @@ void WriteHorizontalDefaultsFile(const std::filesystem::path& path,
 
 HorizontalDefaults ReadHorizontalDefaultsFile(const std::filesystem::path& path,
                                               HorizontalDefaults start) {
-    DesignFileReader reader(path);
-    In in{reader};
-    const double version = ReadFileHeader(reader);
-    DefaultsInputs(in, start);
     HorizontalDesign& d = start.design;
-    d.soilType = version >= 5.1 ? reader.Integer() : int16_t{3};
+    ReadDefaultsFileItems<In>(path, [&](In& in, double version) {
+        DefaultsInputs(in, start);
+        if (version >= 5.1) {
+            in.integer(d.soilType);
+        } else {
+            d.soilType = 3;
+        }
+    });
     d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
     return start;
 }

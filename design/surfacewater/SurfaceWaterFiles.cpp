@@ -86,49 +86,43 @@ void DefaultsItems(Io& io, Defaults& defaults) {
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
-    WriteDesignFile<DesignItemsOut>(path, DesignKind::SurfaceWater, file.information,
-                                    [&](auto& out) {
-                                        BlockC(out, file.design);
-                                        BlockDE(out, file.design);
-                                        BlockF(out, file);
-                                        BlockG(out, file.design);
-                                        out.text(file.link.linkType);
-                                        out.number(file.design.freezePoint);
-                                    });
+    WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information, [&](auto& out) {
+        BlockC(out, file.design);
+        BlockDE(out, file.design);
+        BlockF(out, file);
+        BlockG(out, file.design);
+        out.text(file.link.linkType);
+        out.number(file.design.freezePoint);
+    });
 }
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    file.version = ReadFileHeader(reader);
-    ReadProjectInformation(reader, file.information);
     SurfaceWaterDesign& d = file.design;
-    BlockC(in, d);
-    BlockDE(in, d);
-    BlockF(in, file);
-    BlockG(in, d);
-    d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-    d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-    if (file.version >= 2) in.text(file.link.linkType);
-    if (file.version >= 5.1) {
-        in.number(d.freezePoint);
-    } else {
-        d.freezePoint = 32;
-    }
+    ReadDesignFileItems(path, file.version, file.information, [&](auto& in) {
+        BlockC(in, d);
+        BlockDE(in, d);
+        BlockF(in, file);
+        BlockG(in, d);
+        d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+        d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+        if (file.version >= 2) in.text(file.link.linkType);
+        if (file.version >= 5.1) {
+            in.number(d.freezePoint);
+        } else {
+            d.freezePoint = 32;
+        }
+    });
 }
 
 void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                    const SurfaceWaterDefaults& defaults) {
-    WriteDefaultsFile<DesignItemsOut>(path, DesignKind::SurfaceWater,
-                                      [&](auto& out) { DefaultsItems(out, defaults); });
+    WriteDefaultsFileItems(path, DesignKind::SurfaceWater,
+                           [&](auto& out) { DefaultsItems(out, defaults); });
 }
 
 void ReadSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                   SurfaceWaterDefaults& defaults) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    ReadFileHeader(reader);
-    DefaultsItems(in, defaults);
+    ReadDefaultsFileItems(path, [&](auto& in, double) { DefaultsItems(in, defaults); });
 }
 
 }  // namespace surfacewater
