@@ -1,13 +1,16 @@
 // What the design windows' file steps share over each kind's file types: the place of the
-// defaults file, the design and defaults a save writes, and what a window takes from a design
-// file it opened.
+// defaults file, the design and defaults a save writes, the defaults a new window reads, and what
+// a window takes from a design file it opened.
 #pragma once
 
+#include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "design/DesignLinkFields.h"
 #include "design/DesignWindow.h"
+#include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 
 // The window kind's defaults file in the program folder.
@@ -53,11 +56,19 @@ std::function<void()> DefaultsFileWriteStep(const DesignWindow& window,
 }
 
 // The window's defaults file read over its design and heat-pump series through the kind's
-// reader.
+// reader, under the window's error trap; the series read becomes the window's. Nothing when the
+// file could not be read.
 template <typename Defaults>
-Defaults ReadDefaultsOver(const DesignWindow& window, const decltype(Defaults::design)& design,
-                          Defaults (*read)(const std::filesystem::path&, Defaults)) {
-    return read(DefaultsFilePath(window), DefaultsOf<Defaults>(window, design));
+std::optional<Defaults> ReadDefaultsOver(DesignWindow& window,
+                                         const decltype(Defaults::design)& design,
+                                         Defaults (*read)(const std::filesystem::path&, Defaults)) {
+    std::optional<Defaults> defaults;
+    const auto readFile = [&] {
+        defaults = read(DefaultsFilePath(window), DefaultsOf<Defaults>(window, design));
+    };
+    if (!platform::RunTrapped(readFile, {}, &window)) return std::nullopt;
+    window.setActiveSeries(QString::fromStdString(defaults->activeSeries));
+    return defaults;
 }
 
 // After a design file was read: the window named after it, in `folder` (the one File Open

@@ -50,16 +50,11 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
 void frmBHDesign::ReadDefaultsFile() {
     // An unreadable file counts for nothing; one that ends early gives the items before its
     // end and says so.
-    platform::RunTrapped(
-        [this] {
-            const auto read = ReadDefaultsOver(*this, design_, &borehole::ReadBoreholeDefaultsFile);
-            borehole::BoreholeDesign design = read.design;
-            design.boreholeNumber = borehole::RowsProduct(design.patternRows);
-            design_ = design;
-            setActiveSeries(QString::fromStdString(read.activeSeries));
-            if (read.cutShort) ShowCutShort(this);
-        },
-        {}, this);
+    const auto read = ReadDefaultsOver(*this, design_, &borehole::ReadBoreholeDefaultsFile);
+    if (!read) return;
+    design_ = read->design;
+    design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
+    if (read->cutShort) ShowCutShort(this);
 }
 
 void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {

@@ -30,14 +30,8 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
 
 void frmHZDesign::ReadDefaultsFile() {
     // The defaults count only when the whole file was read.
-    platform::RunTrapped(
-        [this] {
-            const auto read =
-                ReadDefaultsOver(*this, design_, &horizontal::ReadHorizontalDefaultsFile);
-            design_ = read.design;
-            setActiveSeries(QString::fromStdString(read.activeSeries));
-        },
-        {}, this);
+    const auto read = ReadDefaultsOver(*this, design_, &horizontal::ReadHorizontalDefaultsFile);
+    if (read) design_ = read->design;
 }
 
 void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
