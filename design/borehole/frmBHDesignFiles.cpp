@@ -1,25 +1,11 @@
 // The borehole window's files: opening a design file (and re-opening the loads window and zone
 // file it names), saving it, and the defaults file every new borehole window starts from.
-#include <QString>
-
 #include "app/Korvane.h"
 #include "design/DesignFileSteps.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-// The warning of a file that ended before its last item.
-void ShowCutShort(QWidget* parent) {
-    platform::MsgBox(
-        QString::fromStdString(runtime::RunTimeError(runtime::kInputPastEndOfFile).warningText()),
-        platform::Buttons::OK, platform::Icon::Warning, {}, parent);
-}
-
-}  // namespace
 
 void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     borehole::BoreholeDesignFile file;
@@ -41,7 +27,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     // count stays the file's, shown with the stored results, and Calculate finds no zones.
     setZoneNumber(file.link.zoneNumber);
     if (file.cutShort) {
-        ShowCutShort(this);
+        ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
         return;  // a link read in part is not restored
     }
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
@@ -54,7 +40,7 @@ void frmBHDesign::ReadDefaultsFile() {
     if (!read) return;
     design_ = read->design;
     design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
-    if (read->cutShort) ShowCutShort(this);
+    if (read->cutShort) ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
 }
 
 void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {
