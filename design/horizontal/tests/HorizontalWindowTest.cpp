@@ -187,5 +187,25 @@ TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved
     EXPECT_TRUE(registry().saveCancelled());
 }
 
+TEST_F(HorizontalWindowTest, PrintHandsTheChosenReportToTheReportBuilders) {
+    frmHZDesign& w = newWindow();
+    using Report = frmHZDesign::Report;
+    std::vector<Report> printed;
+    const auto reportPrinter = frmHZDesign::ReportPrinter;
+    frmHZDesign::ReportPrinter = [&](frmHZDesign& window, Report report) {
+        EXPECT_EQ(&window, &w);
+        printed.push_back(report);
+    };
+    for (const int16_t option : {0, 1, 2, -1}) {
+        registry().setPrintOption(option);
+        w.Print_Click();
+    }
+    click("mnuResidential");
+    registry().setPrintOption(0);
+    w.Print_Click();
+    frmHZDesign::ReportPrinter = reportPrinter;
+    EXPECT_EQ(printed, (std::vector<Report>{Report::Concise, Report::Detailed, Report::Residential}));
+}
+
 }  // namespace
 }  // namespace horizontal_tests
