@@ -5,7 +5,6 @@
 #include <QDateTime>
 
 #include "app/modResource.h"
-#include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"
@@ -83,10 +82,7 @@ void frmBHDesign::ReadHourlyLoadsFile() {
 void frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
     runtime::TextFileWriter report(NewReportPath("Hourly Data", "HourlyData_", now));
-    WriteReportHeader(report, now);
-    report.WriteLine(borehole::ReportTitlesLine(9207, true));
-    report.WriteLine(ReportUnitsLine(true));
-    report.WriteLine(" ");
+    WriteReportOpening(report, now, 9207, true);
 
     const int hours = static_cast<int>(result.rows.size());
     for (int h = 1; h <= hours; ++h) {

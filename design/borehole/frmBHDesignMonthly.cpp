@@ -11,7 +11,6 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/borehole/MonthlySimulation.h"
-#include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/link/modFun.h"
@@ -72,10 +71,7 @@ void frmBHDesign::RunMonthlySimulation() {
 void frmBHDesign::WriteMonthlyReport(const borehole::MonthlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
     runtime::TextFileWriter report(NewReportPath("Monthly Data", "MonthlyData_", now));
-    WriteReportHeader(report, now);
-    report.WriteLine(borehole::ReportTitlesLine(9011, false));
-    report.WriteLine(ReportUnitsLine(false));
-    report.WriteLine(" ");
+    WriteReportOpening(report, now, 9011, false);
 
     const int n = static_cast<int>(result.rows.size());
     std::vector<std::array<double, 8>> shown(n);

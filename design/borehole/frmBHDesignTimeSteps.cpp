@@ -7,6 +7,7 @@
 
 #include "app/Korvane.h"
 #include "app/modResource.h"
+#include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"
@@ -126,7 +127,8 @@ std::filesystem::path frmBHDesign::NewReportPath(const char* folderName, const c
                      ".txt");
 }
 
-void frmBHDesign::WriteReportHeader(runtime::TextFileWriter& report, const QDateTime& now) const {
+void frmBHDesign::WriteReportOpening(runtime::TextFileWriter& report, const QDateTime& now,
+                                     int32_t firstTitle, bool splitPower) const {
     const std::string zoneFile =
         LoadsHome() != nullptr ? LoadsHome()->workingZoneFile().toStdString() : std::string();
     report.WriteLine(Text(1001));
@@ -136,6 +138,9 @@ void frmBHDesign::WriteReportHeader(runtime::TextFileWriter& report, const QDate
     report.WriteLine(Text(2904) + " " +
                      now.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")).toStdString());
     report.WriteLine(Text(1014) + ": " + Text(isMetric() ? 1015 : 1016));
+    report.WriteLine(" ");
+    report.WriteLine(borehole::ReportTitlesLine(firstTitle, splitPower));
+    report.WriteLine(ReportUnitsLine(splitPower));
     report.WriteLine(" ");
 }
 
