@@ -12,6 +12,7 @@
 #include "app/LoadsWindow.h"
 #include "app/WindowFont.h"
 #include "app/modResource.h"
+#include "design/DesignFileLines.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
@@ -19,9 +20,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UnchangedFile.h"
-#include "runtime/ProgramVersion.h"
 #include "runtime/RunTimeError.h"
-#include "runtime/TextFile.h"
 
 namespace {
 
@@ -43,9 +42,11 @@ bool UnchangedSinceSaved(DocumentWindow& window) {
         [&window](const std::filesystem::path& copy) { window.saveZAVFile(copy); });
 }
 
-void WriteHeader(runtime::TextFileWriter& file, std::string_view header, DesignKind kind) {
-    file.WriteLine(std::string(header) + runtime::ProgramVersionText());
-    file.WriteLine(Info(kind).fileKindLine);
+// A window kind without its own file items writes the header alone.
+void WriteHeaderOnly(const std::filesystem::path& path, DesignFileType type, DesignKind kind) {
+    DesignFileWriter file(path);
+    WriteFileHeader(file, type, kind);
+    file.Commit();
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -289,21 +290,14 @@ int16_t DesignWindow::checkZoneFile() {
 }
 
 void DesignWindow::saveZAVFile(const std::filesystem::path& path) {
-    platform::RunTrapped(
-        [&] {
-            runtime::TextFileWriter file(path);
-            WriteHeader(file, "Vantry Data File Version ", kind_);
-            file.Commit();
-        },
-        {}, this);
+    platform::RunTrapped([&] { WriteHeaderOnly(path, DesignFileType::Design, kind_); }, {}, this);
 }
 
 void DesignWindow::saveINIFile() {
     platform::RunTrapped(
         [&] {
-            runtime::TextFileWriter file(platform::ProgramPath(Info(kind_).defaultsFile));
-            WriteHeader(file, "Vantry Initialization File Version ", kind_);
-            file.Commit();
+            WriteHeaderOnly(platform::ProgramPath(Info(kind_).defaultsFile),
+                            DesignFileType::Defaults, kind_);
         },
         {}, this);
 }
