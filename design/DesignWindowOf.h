@@ -1,13 +1,22 @@
-// A design window over its design's values (English units): the design itself and the members
-// every window reads from it the same way, for the finance import and the link.
+// A design window over its design's values (English units): the design itself, the members
+// every window reads from it the same way, for the finance import and the link, and the save of
+// its design and defaults files through the kind's writers.
 #pragma once
 
+#include "design/DesignFileSteps.h"
 #include "design/DesignWindow.h"
 
-template <typename Design>
+template <typename Design, auto writeDesignFile, auto writeDefaultsFile>
 class DesignWindowOf : public DesignWindow {
 public:
     using DesignWindow::DesignWindow;
+
+    void saveZAVFile(const std::filesystem::path& path) override {
+        WriteOrReport(DesignFileWriteStep(*this, path, design_, writeDesignFile), true);
+    }
+    void saveINIFile() override {
+        WriteOrReport(DefaultsFileWriteStep(*this, design_, writeDefaultsFile), false);
+    }
 
     // The design values; the sizing reads and writes them.
     const Design& design() const { return design_; }

@@ -20,6 +20,7 @@
 
 #include "design/DesignWindowOf.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/BoreholeTables.h"
 #include "design/borehole/HourlyLoadsFile.h"
@@ -38,7 +39,8 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class frmBHDesign : public DesignWindowOf<borehole::BoreholeDesign> {
+class frmBHDesign : public DesignWindowOf<borehole::BoreholeDesign, &borehole::WriteBoreholeDesignFile,
+                                           &borehole::WriteBoreholeDefaultsFile> {
     Q_OBJECT
 
 public:
@@ -49,8 +51,6 @@ public:
     // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
-    void saveZAVFile(const std::filesystem::path& path) override;
-    void saveINIFile() override;
 
     // Printing and the values the project reports read. Print_Click hands the window to the
     // project report File Print chose, through ReportPrinter, which the report builders set;
@@ -272,7 +272,11 @@ private:
     void KeepExtremes(const borehole::TimeStepExtremes& result);
     static std::filesystem::path NewReportPath(const char* folderName, const char* prefix,
                                                const QDateTime& now);
-    void WriteReportHeader(runtime::TextFileWriter& report, const QDateTime& now) const;
+    // The report's header, its column titles (the first headed by text `firstTitle`; the hourly
+    // report's `splitPower` adds the heating and cooling power columns), their units and a
+    // blank line.
+    void WriteReportOpening(runtime::TextFileWriter& report, const QDateTime& now,
+                            int32_t firstTitle, bool splitPower) const;
     std::string ReportUnitsLine(bool splitPower) const;
     static std::string ReportRow(int number, std::span<const double> values);
     void ResizeTimeSteps(int count);

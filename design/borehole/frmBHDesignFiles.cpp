@@ -1,5 +1,5 @@
 // The borehole window's files: opening a design file (and re-opening the loads window and zone
-// file it names), saving it, and the defaults file every new borehole window starts from.
+// file it names), and reading the defaults file every new borehole window starts from.
 #include "app/Korvane.h"
 #include "design/DesignFileSteps.h"
 #include "design/borehole/BoreholeFiles.h"
@@ -41,14 +41,4 @@ void frmBHDesign::ReadDefaultsFile() {
     design_ = read->design;
     design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
     if (read->cutShort) ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
-}
-
-void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {
-    WriteOrReport(DesignFileWriteStep(*this, path, design_, &borehole::WriteBoreholeDesignFile),
-                  true);
-}
-
-void frmBHDesign::saveINIFile() {
-    WriteOrReport(DefaultsFileWriteStep(*this, design_, &borehole::WriteBoreholeDefaultsFile),
-                  false);
 }

@@ -15,11 +15,14 @@
 
 #include "design/DesignWindowOf.h"
 #include "design/horizontal/HorizontalDesign.h"
+#include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/HorizontalSizing.h"
 
 class QTabWidget;
 
-class frmHZDesign : public DesignWindowOf<horizontal::HorizontalDesign> {
+class frmHZDesign
+    : public DesignWindowOf<horizontal::HorizontalDesign, &horizontal::WriteHorizontalDesignFile,
+                            &horizontal::WriteHorizontalDefaultsFile> {
     Q_OBJECT
 
 public:
@@ -32,8 +35,6 @@ public:
     // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
-    void saveZAVFile(const std::filesystem::path& path) override;
-    void saveINIFile() override;
 
     // The push also makes the loads window count the zones it now shows as this design's.
     void TransferLoadsVariablesOut() override;

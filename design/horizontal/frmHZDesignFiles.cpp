@@ -1,10 +1,9 @@
 // The horizontal window's files: opening a design file (and re-opening the loads window and zone
-// file it names), saving it, the defaults file every new horizontal window starts from, and the
+// file it names), reading the defaults file every new horizontal window starts from, and the
 // project reports of File Print.
-#include <QAction>
+#include <optional>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
 #include "design/DesignFileSteps.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/frmHZDesign.h"
@@ -34,22 +33,10 @@ void frmHZDesign::ReadDefaultsFile() {
     if (read) design_ = read->design;
 }
 
-void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
-    WriteOrReport(DesignFileWriteStep(*this, path, design_, &horizontal::WriteHorizontalDesignFile),
-                  true);
-}
 
-void frmHZDesign::saveINIFile() {
-    WriteOrReport(DefaultsFileWriteStep(*this, design_, &horizontal::WriteHorizontalDefaultsFile),
-                  false);
-}
 
 void frmHZDesign::Print_Click() {
-    const int16_t option = korvane().registry().PrintOption();
-    if (!ReportPrinter) return;
-    if (option == 0) {
-        ReportPrinter(*this, ResidentialView() ? Report::Residential : Report::Concise);
-    } else if (option == 1) {
-        ReportPrinter(*this, Report::Detailed);
-    }
+    const std::optional<Report> report =
+        ChosenReport(Report::Residential, {Report::Concise, Report::Detailed});
+    if (report && ReportPrinter) ReportPrinter(*this, *report);
 }

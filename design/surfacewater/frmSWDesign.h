@@ -17,6 +17,7 @@
 
 #include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
+#include "design/surfacewater/SurfaceWaterFiles.h"
 #include "platform/FormBuilder.h"
 
 class QAbstractButton;
@@ -25,7 +26,9 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign> {
+class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign,
+                                           &surfacewater::WriteSurfaceWaterDesignFile,
+                                           &surfacewater::WriteSurfaceWaterDefaultsFile> {
     Q_OBJECT
 
 public:
@@ -36,8 +39,6 @@ public:
     // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
-    void saveZAVFile(const std::filesystem::path& path) override;
-    void saveINIFile() override;
 
     // Printing: Print_Click hands the window to the project report File Print chose, through
     // ReportPrinter, which the report builders set; options other than the concise (0) and

@@ -1,6 +1,5 @@
 // The surface-water window's files: opening a design file (and re-opening the loads window and
-// zone file it names), saving it, and the defaults file every new surface-water window starts
-// from.
+// zone file it names), and reading the defaults file every new surface-water window starts from.
 #include "app/Korvane.h"
 #include "design/DesignFileSteps.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
@@ -44,15 +43,4 @@ void frmSWDesign::ReadDefaultsFile() {
     }
     design_ = defaults.design;
     setActiveSeries(QString::fromStdString(defaults.activeSeries));
-}
-
-void frmSWDesign::saveZAVFile(const std::filesystem::path& path) {
-    WriteOrReport(
-        DesignFileWriteStep(*this, path, design_, &surfacewater::WriteSurfaceWaterDesignFile),
-        true);
-}
-
-void frmSWDesign::saveINIFile() {
-    WriteOrReport(
-        DefaultsFileWriteStep(*this, design_, &surfacewater::WriteSurfaceWaterDefaultsFile), false);
 }
