@@ -312,6 +312,10 @@ protected:
                        uint32_t colour);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
+    // A box the user types in: `change` runs on each edit (a type mismatch in it runs `reset`)
+    // and `leave` when the focus leaves the box.
+    void ConnectBox(QLineEdit& box, std::function<void()> change, std::function<void()> leave,
+                    std::function<void()> reset = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isMetric() const;
     bool menuMetric() const;

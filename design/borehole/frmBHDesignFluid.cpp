@@ -15,6 +15,7 @@
 #include "app/LoadsWindow.h"
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -28,6 +29,7 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ResetOutOfRange;
 namespace units = borehole::units;
 
 namespace {
@@ -41,26 +43,25 @@ int TwinOf(int box) { return box < 2 ? box + 2 : box - 2; }
 void frmBHDesign::connectFluidPage() {
     for (int box = 0; box <= 3; ++box) {
         QLineEdit& inlet = Box("FLInletTempText", box);
-        platform::ConnectTrapped(&inlet, &QLineEdit::textChanged, this,
-                                 [this, box] { FLInletTempText_Change(box); });
+        ConnectBox(
+            inlet, [this, box] { FLInletTempText_Change(box); },
+            [this, box] { FLInletTempText_LostFocus(box); });
         platform::ConnectTrapped(&inlet, &QLineEdit::returnPressed, this,
                                  [this, box] { FLInletTempText_Enter(box); });
-        OnLeave(inlet, [this, box] { FLInletTempText_LostFocus(box); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
-    platform::ConnectTrapped(&flow, &QLineEdit::textChanged, this,
-                             [this] { FLFlowRateText_Change(); });
+    ConnectBox(
+        flow, [this] { FLFlowRateText_Change(); }, [this] { FLFlowRateText_LostFocus(); });
     platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
                              [this] { FLFlowRateText_Enter(); });
-    OnLeave(flow, [this] { FLFlowRateText_LostFocus(); });
 
     connectAntifreezeEntry();
 
     for (const bool specificHeat : {true, false}) {
-        QLineEdit& property = Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText");
-        platform::ConnectTrapped(&property, &QLineEdit::textChanged, this,
-                                 [this, specificHeat] { FLPropertyText_Change(specificHeat); });
-        OnLeave(property, [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
+        ConnectBox(
+            Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText"),
+            [this, specificHeat] { FLPropertyText_Change(specificHeat); },
+            [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
     }
 }
 
@@ -147,9 +148,7 @@ void frmBHDesign::ApplyZeroEntryRule(int index) {
 void frmBHDesign::PushInletTemp(int mode) {
     LoadsWindow& loads = *LoadsHome();
     loads.loadsPanel().conditions.inletTemp[mode] = design_.inletTemp[mode];
-    loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    design_pages::ShowConditionsInLoads(loads, true);
 }
 
 void frmBHDesign::FLInletTempText_Enter(int index) {
@@ -181,6 +180,17 @@ QString FlowText(double flowRate, bool metric) {
     return Shown(metric ? flowRate * units::kLitresPerGallon : flowRate, "###0.0");
 }
 
+// The linked loads window takes the flow rate; an error there ends the handover quietly.
+void PushFlowRate(frmBHDesign& window, double flowRate, bool rerate) {
+    platform::RunTrapped(
+        [&] {
+            LoadsWindow& loads = *window.LoadsHome();
+            loads.loadsPanel().conditions.flowRate = flowRate;
+            design_pages::ShowConditionsInLoads(loads, rerate);
+        },
+        {}, &window);
+}
+
 }  // namespace
 
 void frmBHDesign::FLFlowRateText_Change() {
@@ -206,16 +216,7 @@ void frmBHDesign::FLFlowRateText_Enter() {
             design_.flowRate = 3.0;
             Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
         }
-        if (isLinked() && !transferringLoads_) {
-            platform::RunTrapped(
-                [this] {
-                    LoadsWindow& loads = *LoadsHome();
-                    loads.LOSaveCommand()->setEnabled(true);
-                    loads.loadsPanel().conditions.flowRate = design_.flowRate;
-                    loads.SetFluidsTabbedPaneSwitchVariables();
-                },
-                {}, this);
-        }
+        if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, false);
     }
     Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
     MarkResultsStale();
@@ -227,17 +228,7 @@ void frmBHDesign::FLFlowRateText_LostFocus() {
         design_.flowRate = 3.0;
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
-    if (isLinked() && !transferringLoads_) {
-        platform::RunTrapped(
-            [this] {
-                LoadsWindow& loads = *LoadsHome();
-                loads.loadsPanel().conditions.flowRate = design_.flowRate;
-                loads.LOUpdatePumpsCommand_Click();
-                loads.LOSaveCommand()->setEnabled(true);
-                loads.SetFluidsTabbedPaneSwitchVariables();
-            },
-            {}, this);
-    }
+    if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, true);
 }
 
 void frmBHDesign::FLPropertyText_Change(bool specificHeat) {
@@ -245,12 +236,11 @@ void frmBHDesign::FLPropertyText_Change(bool specificHeat) {
     double& value = specificHeat ? design_.specificHeat : design_.fluidDensity;
     platform::RunTrapped(
         [&] {
+            const double factor = specificHeat ? units::kSpecificHeatEntered : units::kDensity;
             value = Strict(Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText").text());
-            if (isMetric()) value /= specificHeat ? units::kSpecificHeatEntered : units::kDensity;
-            if (value < 0 || value > 10000) {
-                value = specificHeat ? 1 : 62.4;
-                ShowFluidProperty(specificHeat,
-                                  specificHeat ? units::kSpecificHeatEntered : units::kDensity);
+            if (isMetric()) value /= factor;
+            if (ResetOutOfRange(value, 0, 10000, specificHeat ? 1 : 62.4)) {
+                ShowFluidProperty(specificHeat, factor);
             }
             MarkResultsStale();
         },

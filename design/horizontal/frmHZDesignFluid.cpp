@@ -9,6 +9,7 @@
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "loads/LoadsPanel.h"
@@ -107,10 +108,7 @@ void frmHZDesign::SendConditionToLoads(int mode, bool rerate) {
     } else {
         conditions.inletTemp[mode] = design_.inletTemp[mode];
     }
-    // The loads window rates its heat pumps at the new conditions.
-    if (rerate) loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    design_pages::ShowConditionsInLoads(loads, rerate);
 }
 
 void frmHZDesign::FLInletTempText_LostFocus(int index) {
