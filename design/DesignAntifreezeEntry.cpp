@@ -97,6 +97,22 @@ void EnablePercentEntry(QWidget& form, bool enabled) {
 
 }  // namespace
 
+void DesignWindow::ShowFluidPageCaptions(int firstTitle) {
+    const char* titles = pageTitles().label;
+    const QString strip = QStringLiteral("  ");
+    SetCaption("FLFrame", 0, Text(2201));
+    SetCaption("FLFrame", 1, Text(2202));
+    SetCaption(titles, firstTitle, strip + Text(2202));
+    SetCaption("FLInletTempLabel", 0, Text(2203));
+    SetCaption("FLInletTempLabel", 1, Text(2204));
+    SetCaption("FLFrame", 2, Text(2207));
+    SetCaption(titles, firstTitle + 1, strip + Text(2207));
+    SetCaption(QStringLiteral("FLFlowRateLabel"), Text(3213));
+    SetCaption("FLFrame", 3, Text(2211));
+    SetCaption(titles, firstTitle + 2, strip + Text(2211));
+    ShowAntifreezeCaptions();
+}
+
 void DesignWindow::ShowAntifreezeCaptions() {
     const FluidSolution solution = fluidSolution();
     SetCaption(QStringLiteral("FLFluidTypeLabel"), Text(2223));

@@ -212,6 +212,9 @@ protected:
     // The fluid page's captions, and its values in the window's units.
     virtual void SetFluidCaptions() {}
     virtual void SetFluidUnits() {}
+    // The fluid page captions of the borehole and horizontal windows, its frames' titles at
+    // `firstTitle` on of the window's title labels.
+    void ShowFluidPageCaptions(int firstTitle);
     // The cooling tower of the results panel, and what its water and load are.
     struct TowerState {
         design_tower::Tower tower;

@@ -66,20 +66,9 @@ void frmBHDesign::connectFluidPage() {
 }
 
 void frmBHDesign::SetFluidCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, text(2201));
-    SetCaption("FLFrame", 1, text(2202));
-    SetCaption("BHTitleLabel", 18, strip + text(2202));
-    SetCaption("FLInletTempLabel", 0, text(2203));
-    SetCaption("FLInletTempLabel", 1, text(2204));
-    SetCaption("FLInletTempLabel", 2, text(9034));
-    SetCaption("FLFrame", 2, text(2207));
-    SetCaption("BHTitleLabel", 19, strip + text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
-    SetCaption("FLFrame", 3, text(2211));
-    SetCaption("BHTitleLabel", 20, strip + text(2211));
-    ShowAntifreezeCaptions();
+    ShowFluidPageCaptions(18);
+    // The compact panel's label of the inlet temperatures.
+    SetCaption("FLInletTempLabel", 2, modResource::ResourceQText(9034));
 }
 
 void frmBHDesign::SetFluidUnits() {

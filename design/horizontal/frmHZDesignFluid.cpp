@@ -54,21 +54,7 @@ DesignWindow::FluidSolution frmHZDesign::fluidSolution() {
             "FLFrame(4)"};
 }
 
-void frmHZDesign::SetFluidCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, text(2201));
-    SetCaption("FLFrame", 1, text(2202));
-    SetCaption("HZTitleLabel", 6, strip + text(2202));
-    SetCaption("FLInletTempLabel", 0, text(2203));
-    SetCaption("FLInletTempLabel", 1, text(2204));
-    SetCaption("FLFrame", 2, text(2207));
-    SetCaption("HZTitleLabel", 7, strip + text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
-    SetCaption("FLFrame", 3, text(2211));
-    SetCaption("HZTitleLabel", 8, strip + text(2211));
-    ShowAntifreezeCaptions();
-}
+void frmHZDesign::SetFluidCaptions() { ShowFluidPageCaptions(6); }
 
 void frmHZDesign::SetFluidUnits() {
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };

@@ -53,6 +53,13 @@ struct DesignWindowDriving {
         type(window, name, value);
         leave(window, name);
     }
+    // As a user types a name of their own into a list's box and leaves it.
+    static void enterName(const QWidget& window, const QString& name, const QString& value) {
+        QLineEdit& edit = *control<QComboBox>(window, name).lineEdit();
+        edit.setText(value);
+        emit edit.textEdited(value);
+        leave(window, name);
+    }
     static void pressEnter(const QWidget& window, const QString& name) {
         emit box(window, name).returnPressed();
     }

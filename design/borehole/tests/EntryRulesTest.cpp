@@ -1,6 +1,6 @@
 // The rules the borehole window's number boxes share: a value out of its range falls back to
 // the box's default at once, and a box emptied or left at zero gets its default back when the
-// user leaves it.
+// user leaves it; a box with a mirror shows the fallback in both.
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
@@ -16,18 +16,28 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         double BoreholeDesign::*value;
         double fallback;
         const char* shown;
+        const char* mirror = nullptr;  // the other box of the value, showing the same
+    };
+    const auto expectShown = [&w](const Case& c) {
+        EXPECT_EQ(text(w, c.box), c.shown);
+        if (c.mirror != nullptr) {
+            EXPECT_EQ(text(w, c.mirror), c.shown);
+        }
     };
     const Case outOfRange[] = {
         {"FLFlowRateText", "300", &BoreholeDesign::flowRate, 3.0, "3.0"},
         {"FLFluidDensityText", "20000", &BoreholeDesign::fluidDensity, 62.4, "62.4"},
         {"SOGroundTempText", "250", &BoreholeDesign::groundTemp, 62, "62.0"},
         {"SOThermalDiffusivityText", "1500", &BoreholeDesign::thermalDiffusivity, 0.75, "0.75"},
+        {"SOTimeText(2)", "2000", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(0)"},
+        {"PASeparationText(0)", "150", &BoreholeDesign::boreSeparation, 20, "20.0",
+         "PASeparationText(1)"},
     };
     for (const Case& c : outOfRange) {
         SCOPED_TRACE(c.box);
         type(w, c.box, c.typed);
         EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        EXPECT_EQ(text(w, c.box), c.shown);
+        expectShown(c);
     }
     const Case leftAtZero[] = {
         {"FLFlowRateText", "", &BoreholeDesign::flowRate, 3.0, "3.0"},
@@ -36,6 +46,8 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         {"SOGroundTempText", "", &BoreholeDesign::groundTemp, 32, "32.0"},
         {"SOThermalConductivityText", "0", &BoreholeDesign::thermalConductivity, 1.3, "1.30"},
         {"SOThermalConductivityText", "abc", &BoreholeDesign::thermalConductivity, 1.3, "1.30"},
+        {"SOTimeText(0)", "", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(2)"},
+        {"PASeparationText(1)", "", &BoreholeDesign::boreSeparation, 20, "20.0"},
     };
     for (const Case& c : leftAtZero) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -43,7 +55,7 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         EXPECT_DOUBLE_EQ(w.design().*c.value, 0);
         leave(w, c.box);
         EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        EXPECT_EQ(text(w, c.box), c.shown);
+        expectShown(c);
     }
     // A value in range is kept as typed.
     type(w, "FLSpecificHeatText", "0.9");

@@ -100,10 +100,7 @@ TEST_F(BoreholeWindowTest, PickingAFluidResetsTheFreezingPointAndItsSolution) {
 
 TEST_F(BoreholeWindowTest, AFluidNameOfTheUsersOwnIsKept) {
     frmBHDesign& w = newWindow();
-    auto& fluids = control<QComboBox>(w, "FLFluidTypeCombo");
-    fluids.lineEdit()->setText("Brine X");
-    emit fluids.lineEdit()->textEdited("Brine X");
-    leave(w, "FLFluidTypeCombo");
+    enterName(w, "FLFluidTypeCombo", "Brine X");
     EXPECT_EQ(w.design().fluidType, 7);
     EXPECT_EQ(w.design().otherFluidName, "Brine X");
     EXPECT_TRUE(enabled(w, "FLPercentAntifreezeText"));

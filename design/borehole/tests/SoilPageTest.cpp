@@ -47,16 +47,6 @@ TEST_F(BoreholeWindowTest, ThePredictionTimeBoxesMirrorEachOther) {
     type(w, "SOTimeText(0)", "25");
     EXPECT_EQ(text(w, "SOTimeText(2)"), "25");
     EXPECT_DOUBLE_EQ(w.design().numberOfYears, 25);
-    type(w, "SOTimeText(2)", "2000");
-    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 10);
-    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
-    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
-
-    type(w, "SOTimeText(0)", "");
-    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 0);
-    leave(w, "SOTimeText(0)");
-    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
-    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
 
     // Leaving the compact box at 10 writes both boxes afresh; leaving the page box does not.
     type(w, "SOTimeText(0)", "10");

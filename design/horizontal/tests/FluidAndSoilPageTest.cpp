@@ -66,10 +66,7 @@ TEST_F(HorizontalWindowTest, TheConcentrationBoxHoldsItsRangeExceptForWater) {
     EXPECT_DOUBLE_EQ(w.design().percentAntifreeze, 20);
 
     // A name of the user's own is kept with the design.
-    auto& fluids = control<QComboBox>(w, "FLFluidTypeCombo");
-    fluids.lineEdit()->setText("Brine");
-    emit fluids.lineEdit()->textEdited("Brine");
-    leave(w, "FLFluidTypeCombo");
+    enterName(w, "FLFluidTypeCombo", "Brine");
     EXPECT_EQ(w.design().fluidType, 7);
     EXPECT_EQ(w.design().otherFluidName, "Brine");
 
