@@ -313,6 +313,14 @@ protected:
     // `offsets`; the governing mode's take `colour`, the other mode's grey.
     void ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
                        uint32_t colour);
+    // The load-balance sliders of a mode (m and m + 2) show its percentage, rounded, without
+    // running their Change handlers.
+    void ShowHybridSliders(const std::array<double, 2>& percent);
+    // The hybrid frame, its capacities, the tower rows and the cooling Peak box in black.
+    void ColourHybridSizes();
+    // Results rows whose values (0 and 1) are black in the governing mode and grey in the
+    // other, with their captions (2) black.
+    void ColourResultRows(int governing, std::initializer_list<const char*> rows);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
     // A box the user types in: `change` runs on each edit (a type mismatch in it runs `reset`)
