@@ -244,10 +244,7 @@ void Korvane::cleanupLinks(LoadsWindow& loads) {
         modFun::SetLinkLight(form, kNotLinkedLight, true);
     }
     if (!anyOpen) modFun::SetLinkLight(form, kNotLinkedLight, false);
-    for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
-                             "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
-        if (auto* control = form.findChild<QWidget*>(QString::fromLatin1(name))) control->show();
-    }
+    DesignWindow::ShowLoadsHoursAndDays(form, true);
     LoadsProjectInformation& information = loads.projectInformation();
     information = LoadsProjectInformation{};
     information.currentDate = QDate::currentDate();

@@ -33,9 +33,7 @@ void DesignFileWriter::Comments(std::string_view comments) {
     for (const std::string_view line : lines) file_.WriteLine(line);
 }
 
-void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) {
-    file_.WriteList(items);
-}
+void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) { file_.WriteList(items); }
 
 void DesignFileWriter::Commit() { file_.Commit(); }
 
@@ -78,20 +76,10 @@ namespace {
 
 template <typename Io, typename Information>
 void InformationItems(Io& io, Information& info) {
-    io.text(info.projectName);
-    io.text(info.designerName);
-    io.date(info.currentDate);
-    io.date(info.projectStartDate);
-    io.text(info.clientName);
-    io.text(info.addressLine1);
-    io.text(info.addressLine2);
-    io.text(info.city);
-    io.text(info.state);
-    io.text(info.zip);
-    io.text(info.country);
-    io.text(info.phone);
-    io.text(info.fax);
-    io.text(info.email);
+    io.text(info.projectName, info.designerName);
+    io.date(info.currentDate, info.projectStartDate);
+    io.text(info.clientName, info.addressLine1, info.addressLine2, info.city, info.state, info.zip,
+            info.country, info.phone, info.fax, info.email);
 }
 
 }  // namespace
@@ -114,13 +102,26 @@ ProjectInformation ReadProjectInformation(DesignFileReader& file) {
     return info;
 }
 
-void WriteFileHeader(DesignFileWriter& file, std::string_view header, std::string_view kind) {
+void WriteFileHeader(DesignFileWriter& file, DesignFileType type, DesignKind kind) {
+    const std::string_view header = type == DesignFileType::Design
+                                        ? "Vantry Data File Version "
+                                        : "Vantry Initialization File Version ";
     file.Text(std::string(header) + runtime::ProgramVersionText());
-    file.Text(kind);
+    file.Text(Info(kind).fileKindLine);
 }
 
 double ReadFileHeader(DesignFileReader& file) {
     const double version = runtime::FileVersion(file.Text());
     file.Text();
     return version;
+}
+
+bool ReadEndedEarly(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kInputPastEndOfFile) throw;
+        return true;
+    }
+    return false;
 }

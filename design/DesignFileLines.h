@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/DesignKind.h"
 #include "design/ProjectInformation.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
@@ -62,25 +64,29 @@ private:
 
 // The items of a file, written once for both directions: a layout is a function template over
 // an item stream, run with DesignItemsOut to write a file and with DesignItemsIn to read it
-// back in the same order and of the same kinds.
+// back in the same order and of the same kinds. Each call takes one or more items, each on a
+// line of its own.
 struct DesignItemsOut {
     DesignFileWriter& file;
-    void text(const std::string& value) { file.Text(value); }
-    void number(const double& value) { file.Number(value); }
-    void number(const int16_t& value) { file.Number(value); }  // an index kept as a number
-    void integer(const int16_t& value) { file.Integer(value); }
-    void flag(const bool& value) { file.Flag(value); }
-    void date(const runtime::Date& value) { file.Date(value); }
+    void text(const auto&... values) { (file.Text(values), ...); }
+    // An int16_t is an index kept as a number.
+    void number(const auto&... values) { (file.Number(values), ...); }
+    void integer(const auto&... values) { (file.Integer(values), ...); }
+    void flag(const auto&... values) { (file.Flag(values), ...); }
+    void date(const auto&... values) { (file.Date(values), ...); }
 };
 
 struct DesignItemsIn {
     DesignFileReader& file;
-    void text(std::string& value) { value = file.Text(); }
-    void number(double& value) { value = file.Number(); }
-    void number(int16_t& value) { value = runtime::CInt(file.Number()); }
-    void integer(int16_t& value) { value = file.Integer(); }
-    void flag(bool& value) { value = file.Flag(); }
-    void date(runtime::Date& value) { value = file.Date(); }
+    void text(auto&... values) { ((values = file.Text()), ...); }
+    void number(auto&... values) { (readNumber(values), ...); }
+    void integer(auto&... values) { ((values = file.Integer()), ...); }
+    void flag(auto&... values) { ((values = file.Flag()), ...); }
+    void date(auto&... values) { ((values = file.Date()), ...); }
+
+private:
+    void readNumber(double& value) { value = file.Number(); }
+    void readNumber(int16_t& value) { value = runtime::CInt(file.Number()); }
 };
 
 // The project information at the head of a design file: the names, the two dates, address and
@@ -90,8 +96,57 @@ void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& i
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information);
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
-// Line 1, the header text followed by the program version ("6.5"), and line 2, the kind of
-// design ("Horizontal Design"). The reader gives the version, the number formed by the last
-// three characters of line 1, and passes over the kind.
-void WriteFileHeader(DesignFileWriter& file, std::string_view header, std::string_view kind);
+// Line 1, the file's header text followed by the program version ("6.5"), and line 2, the
+// kind of design ("Horizontal Design"). The reader gives the version, the number formed by the
+// last three characters of line 1, and passes over the kind.
+enum class DesignFileType { Design, Defaults };
+void WriteFileHeader(DesignFileWriter& file, DesignFileType type, DesignKind kind);
 double ReadFileHeader(DesignFileReader& file);
+
+// Writes a file through a temporary one: the header, the project information of a design file,
+// then what `items` writes through an item stream of type Io; the old file stays in place when
+// anything fails. The readers read a file the same way round.
+template <typename Io = DesignItemsOut, typename Items>
+void WriteDefaultsFileItems(const std::filesystem::path& path, DesignKind kind, Items items) {
+    DesignFileWriter writer(path);
+    WriteFileHeader(writer, DesignFileType::Defaults, kind);
+    Io out{writer};
+    items(out);
+    writer.Commit();
+}
+
+template <typename Io = DesignItemsOut, typename Items>
+void WriteDesignFileItems(const std::filesystem::path& path, DesignKind kind,
+                          const ProjectInformation& information, Items items) {
+    DesignFileWriter writer(path);
+    WriteFileHeader(writer, DesignFileType::Design, kind);
+    WriteProjectInformation(writer, information);
+    Io out{writer};
+    items(out);
+    writer.Commit();
+}
+
+// `items` reads the rest of the file knowing the version of line 1.
+template <typename Io = DesignItemsIn, typename Items>
+void ReadDefaultsFileItems(const std::filesystem::path& path, Items items) {
+    DesignFileReader reader(path);
+    const double version = ReadFileHeader(reader);
+    Io in{reader};
+    items(in, version);
+}
+
+// `version` and `information` are filled as the file gives them, so that a file that ends early
+// leaves what was read before its end.
+template <typename Io = DesignItemsIn, typename Items>
+void ReadDesignFileItems(const std::filesystem::path& path, double& version,
+                         ProjectInformation& information, Items items) {
+    DesignFileReader reader(path);
+    version = ReadFileHeader(reader);
+    ReadProjectInformation(reader, information);
+    Io in{reader};
+    items(in);
+}
+
+// Runs `read`, which reads a file item by item. True when the file ended before its last item
+// (62): the items read before its end stay read. Any other error goes on to the caller.
+bool ReadEndedEarly(const std::function<void()>& read);

@@ -1,6 +1,7 @@
 // The design windows' file and link steps: the existence test of the design and defaults
 // files, the link that an opened design restores with its loads window and zone file, the
-// report of a file that could not be written, and the link claimed again on activation.
+// report of a file that could not be written, the link claimed again on activation, and what a
+// window takes from a design file it opened.
 #include <QAbstractButton>
 #include <QAction>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
+#include "design/DesignFileSteps.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/WorkingZoneFile.h"
@@ -63,8 +65,8 @@ bool DesignWindow::RestoreLink() {
     }
     setLinkType(averageBlock ? QStringLiteral("frmAvgBlock") : QStringLiteral("frmZoneManage"));
     const WindowRegistry& registry = korvane().registry();
-    const bool open = averageBlock ? registry.frmAvgBlockWindowExists()
-                                   : registry.frmZoneManageWindowExists();
+    const bool open =
+        averageBlock ? registry.frmAvgBlockWindowExists() : registry.frmZoneManageWindowExists();
     LoadsWindow* loads = LoadsHome();
     // A loads window that closed itself at once (no heat-pump catalogue) cannot take the link.
     if (!open || loads == nullptr) {
@@ -152,3 +154,11 @@ void DesignWindow::ReattachLoadsWindow() {
 }
 
 bool DesignWindow::PushesOnReclaim(bool) const { return zoneNumber() != 0; }
+
+void TakeOpenedFile(DesignWindow& window, const std::filesystem::path& path,
+                    const std::filesystem::path& folder, const ProjectInformation& information,
+                    const DesignLink& link) {
+    NameAfterOpenedFile(window, path, folder, Info(window.designKind()).captionTextId);
+    window.setProjectInformation(information);
+    TakeStoredLink(window, link);
+}

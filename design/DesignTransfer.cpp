@@ -102,13 +102,12 @@ bool SameLoads(const Zone& a, const Zone& b) {
     return p->number() == q->number() && p->nominalFlow() == q->nominalFlow();
 }
 
-// A transfer asked for while one of the same window runs (from the events let through while
-// the lights are on) is not started.
-struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-};
+// The loads window of the link; run-time error 91 without one.
+LoadsWindow& LinkedLoads(const DesignWindow& window) {
+    LoadsWindow* home = window.LoadsHome();
+    if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
+    return *home;
+}
 
 // False when the loads window went away, or stopped being this window's, while the lights were
 // on and other windows' events ran.
@@ -164,16 +163,16 @@ void DesignWindow::WriteProjectInformationToLoads(LoadsWindow& loads) {
     to.projectStartDate = QDateOf(info.projectStartDate);
 }
 
+// A transfer asked for while one of the same window runs (from the events let through while
+// the lights are on) is not started.
 void DesignWindow::TransferLoadsVariablesIn() {
     if (transferRunning_) return;
     const Running running(transferRunning_);
-    LoadsWindow* home = LoadsHome();
-    if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
-    LoadsWindow& loads = *home;
+    LoadsWindow& loads = LinkedLoads(*this);
     loads.setDesignLinkID(myID());
     LightLoadsSignal(loads, 2, 4, true);
     Pause();
-    if (!StillLoadsHome(*this, home)) {
+    if (!StillLoadsHome(*this, &loads)) {
         modFun::SetLinkLight(*this, 2, false);
         return;
     }
@@ -219,19 +218,17 @@ void DesignWindow::TransferLoadsVariablesIn() {
 void DesignWindow::TransferLoadsVariablesOut() {
     if (transferRunning_) return;
     const Running running(transferRunning_);
-    LoadsWindow* home = LoadsHome();
-    if (home == nullptr) runtime::Raise(runtime::kObjectNotSet);
-    LoadsWindow& loads = *home;
+    LoadsWindow& loads = LinkedLoads(*this);
     // Zones this design counts but does not hold must not replace the loads window's.
     if (!holdsZones()) runtime::Raise(runtime::kSubscriptOutOfRange);
     // The design whose zones the loads window shows takes their unsaved changes first.
     if (loads.LOSaveCommand()->isEnabled() && loads.designLinkID() != myID()) {
         loads.TransferCall(myID());
     }
-    if (!StillLoadsHome(*this, home)) return;
+    if (!StillLoadsHome(*this, &loads)) return;
     LightLoadsSignal(loads, 4, 2, true);
     Pause();
-    if (!StillLoadsHome(*this, home)) {
+    if (!StillLoadsHome(*this, &loads)) {
         modFun::SetLinkLight(*this, 4, false);
         return;
     }
@@ -275,8 +272,9 @@ void DesignWindow::TransferLoadsVariablesOut() {
     modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"),
                              namesFiles && workingZoneFile().isEmpty() ? untitled
                                                                        : workingZoneFile());
-    panel.conditions.flowRate = designFlowRate();
-    panel.conditions.inletTemp = designInletTemp();
+    const DesignConditions conditions = designConditions();
+    panel.conditions.flowRate = conditions.flowRate;
+    panel.conditions.inletTemp = conditions.inletTemp;
     loads.SetFluidsTabbedPaneSwitchVariables();
     LightLoadsSignal(loads, 4, 2, false);
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QMdiArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app/Korvane.h"
@@ -53,6 +54,14 @@ QDate QDateOf(const runtime::Date& date) {
     return QDate(static_cast<int>(date.year()),
                  static_cast<int>(static_cast<unsigned>(date.month())),
                  static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+void ShowResultsStale(DesignWindow& window, bool stale) {
+    if (stale) {
+        window.MarkResultsStale();
+    } else {
+        window.ClearResultsStale();
+    }
 }
 
 }  // namespace
@@ -131,20 +140,34 @@ DesignWindow* DesignWindow::OfLinkId(const Korvane& main, int16_t linkId) {
 
 void DesignWindow::Form_Load() {
     ApplyWindowFont(this);
-    WindowRegistry& registry = korvane().registry();
-    if (registry.openCall()) {
-        // The window shows the file chosen in the main window's dialog.
-        const std::filesystem::path chosen = korvane().MainCommonDialog().FileName;
-        setDirectoryName(registry.TempDirectory());
-        setFileName(QString::fromStdString(platform::PathText(chosen.filename())));
-        setCaption(modResource::ResourceQText(Info(kind_).captionTextId) + QStringLiteral(" - ") +
-                   FileName_.section(QLatin1Char('.'), 0, 0));
+    setSettingUnits(true);
+    const bool opening = korvane().registry().openCall();
+    if (opening) {
+        OpenDesignFile(korvane().MainCommonDialog().FileName);
+        FinishOpening();
+    } else {
+        InitializeDefaultDesign();
     }
-    setFormSize(6600, 7170);
-    EnableSavingAndPlace();
+    setSettingUnits(false);
+
+    PlaceAtLoad();
+    {
+        std::optional<QSignalBlocker> hold;
+        if (!SwitchesUnitsAtLoad()) hold.emplace(MetricCheck());
+        FinishLoadStep();
+    }
+    ShowPages();
+    SetExtraPowerCaptions();
+    SetExtraPowerUnits();
+    SetInformationCaptions();
+    ShowResultsStale(*this, !opening);
 }
 
-void DesignWindow::EnableSavingAndPlace() {
+bool DesignWindow::OpenedWithZoneFile() const {
+    return !linkType().isEmpty() && workingFileCheck();
+}
+
+void DesignWindow::FinishLoadStep() {
     korvane().mnuFileSave()->setEnabled(true);
     korvane().mnuFileSaveAs()->setEnabled(true);
     korvane().tbrMainButton(3)->setEnabled(true);
@@ -153,20 +176,39 @@ void DesignWindow::EnableSavingAndPlace() {
     const double offset = CascadeOffset(korvane().registry().windowCounter() - 1);
     setFormPosition(500 + offset, 500 + offset);
     MetricCheck()->setChecked(korvane().MetricTicked());
-}
-
-void DesignWindow::FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts) {
-    EnableSavingAndPlace();
-    for (int tab = 0; tab < tabs.count() && tab < static_cast<int>(tabTexts.size()); ++tab) {
-        tabs.setTabText(tab, modResource::ResourceQText(tabTexts[tab]));
+    if (tabs_ == nullptr) return;
+    for (int tab = 0; tab < tabs_->count() && tab < static_cast<int>(tabTexts_.size()); ++tab) {
+        tabs_->setTabText(tab, modResource::ResourceQText(tabTexts_[tab]));
     }
 }
 
+void DesignWindow::FinishLayout(QTabWidget* tabs, std::span<const int32_t> tabTexts,
+                                uint32_t staleColour) {
+    tabs_ = tabs;
+    tabTexts_ = tabTexts;
+    staleColour_ = staleColour;
+    connectExtraPowerPage();
+    connectInformationPage();
+}
+
 void DesignWindow::Form_Activate() {
+    if (activating_) return;
+    const Running running(activating_);
     korvane().setDocumentCommandsEnabled(true);
     korvane().Metric()->setEnabled(true);
     korvane().English()->setEnabled(true);
     korvane().setUnitChecks(MetricCheck()->isChecked());
+    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
+    LayOutForView(ResidentialView());
+    MetricCheck_Click();
+}
+
+void DesignWindow::RedrawPageUnits() {
+    const bool stale = ResultsMarkedStale();
+    ShowPageUnits();
+    SetExtraPowerUnits();
+    // A unit switch neither marks the results stale nor current.
+    ShowResultsStale(*this, stale);
 }
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
@@ -283,6 +325,10 @@ void DesignWindow::ShowNoLoads() {
     platform::MsgBox(modResource::ResourceQText(kNoLoadsText), platform::Buttons::OK,
                      platform::Icon::Information);
 }
+
+int DesignWindow::PrintOption() const { return korvane().registry().PrintOption(); }
+
+bool DesignWindow::ResidentialView() const { return korvane().ResidentialView(); }
 
 void DesignWindow::Print_Click() {
     // The project reports are built by the report builders, which this window hands its

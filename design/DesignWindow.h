@@ -1,6 +1,7 @@
 // What the three design windows (borehole, horizontal, surface water) share: their place in the
-// main window's registry, the binding to their design file, the link to a loads window, the
-// save prompt of their close step and the two files they write.
+// main window's registry, their load, activation and close steps with a hook for each part a
+// window does its own way, the binding to their design file, the link to a loads window, the
+// shared pages and the two files they write.
 //
 // A write that fails is reported by the program's error policy (file not found, input past end
 // and out of memory warn; other errors end the save quietly) and leaves the old file in place.
@@ -12,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,7 +129,8 @@ public:
     virtual void TransferLoadsVariablesIn();
     virtual void TransferLoadsVariablesOut();
 
-    // Results stale: both Calculate buttons in the window's stale colour, or in the face.
+    // Results stale: both Calculate buttons in the window's stale colour, or in the face. A
+    // window kind without its own colour marks them in the face colour.
     void MarkResultsStale();
     void ClearResultsStale();
     bool ResultsMarkedStale() const;
@@ -151,17 +155,27 @@ public:
     // kind without results has nothing to colour.
     virtual void HighlightGoverningMode(int16_t) {}
 
+    // The load step: the design of the file File Open chose, with its loads when it names a
+    // zone file, or a new design; then the window placed and every page filled. An opened
+    // design's results are current, a new one's stale.
     void Form_Load() override;
+    // The activation step: the document menus on, the link checked (a loads window that cannot
+    // be reached ends only that), the layout of the view and the units redrawn. Focus changes
+    // made while the link is checked come back here; one activation is enough.
     void Form_Activate() override;
+    // True only while the activation step runs.
+    bool activating() const { return activating_; }
+    // Reads the design file at `path` into the window.
+    virtual void OpenDesignFile(const std::filesystem::path&) {}
+
+    // The loads window's hours and days inputs and their labels shown or hidden.
+    static void ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible);
 
 protected:
     // The close step: the save question, the registry, and the linked loads window, which is
     // emptied (asking about its own unsaved zones after No) and unlinked even when the window
     // stays open.
     void Form_Unload(bool& cancel) override;
-    // The close step's last word to the linked loads window, whether the window `closes` or
-    // stays open.
-    virtual void CleanUpLinkAfterClose(bool closes);
     // The close step's question (text 1202, the file name or caption, text 1203): Yes saves
     // through File Save. True when the window may close; Cancel, and a save that did not
     // happen, keep it open with Save and Save As enabled.
@@ -172,9 +186,27 @@ protected:
     void DisableSavingWhenLastWindow();
 
     // What differs between the design windows in the shared steps. A window kind that has not
-    // got a page or a link step keeps the defaults: no extra power values (error 438 on use),
-    // no design conditions to exchange.
-    virtual QColor StaleColour() const;
+    // got a page or a link step keeps the defaults: no extra power values or design conditions
+    // (error 438 on use).
+    //
+    // The load step's parts: a new design's values, what follows the reading of an opened
+    // design's file, where the window stands, and the window's own pages filled (captions,
+    // then values). The extra power and information pages are filled after them.
+    virtual void InitializeDefaultDesign() {}
+    virtual void FinishOpening() {}
+    virtual void PlaceAtLoad() {}
+    virtual void ShowPages() {}
+    // True when an opened design names the zone file its loads come from.
+    bool OpenedWithZoneFile() const;
+    // False when the unit switch has nothing to redraw while the load step sets the units.
+    virtual bool SwitchesUnitsAtLoad() const { return true; }
+    // The activation step's layout of the residential or commercial view.
+    virtual void LayOutForView(bool) {}
+    // The values of the window's own pages in its units.
+    virtual void ShowPageUnits() {}
+    // The unit switch's redraw of every page, which keeps the stale mark as it finds it.
+    void RedrawPageUnits();
+
     // The values of the extra power page.
     struct ExtraPowerValues {
         std::array<double, 7>& extraKW;
@@ -228,15 +260,20 @@ protected:
     virtual SoilChoice soilChoice();
     // The soil page's values in the window's units.
     virtual void SetSoilUnits() {}
+    // The design's flow rate and inlet temperatures, which the link exchanges.
+    struct DesignConditions {
+        double& flowRate;
+        std::array<double, 2>& inletTemp;
+    };
+    virtual DesignConditions designConditions();
+    // The inlet temperature boxes' rules, run on the temperatures a pull brought.
+    virtual void ApplyInletTempRules() {}
     // The pull hands over the loads window's design conditions, with transferringLoads_ set so
-    // that the fluid page does not hand them back; the push asks for the design's.
-    virtual void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
-    virtual double designFlowRate() const;
-    virtual std::array<double, 2> designInletTemp() const;
+    // that the fluid page does not hand them back: the rules run and the fluid page shows them.
+    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp);
     // After a transfer: the loads window's hours and days inputs, shown for a commercial
     // design.
     virtual void UpdateLoadsHoursAndDays(QWidget& loadsForm);
-    static void ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible);
     // True when the push names the design's file in the loads window (Untitled.zon without
     // one), and shows Untitled.zon for a design without a working zone file.
     virtual bool NamesLoadsFiles() const { return false; }
@@ -263,9 +300,24 @@ protected:
     // Whether the re-claim pushes the design's zones into the average block loads window
     // (`averageBlock`) or the zone manager: only when the design has zones.
     virtual bool PushesOnReclaim(bool averageBlock) const;
-    // The end of the load step every design window shares: Save, Save As and toolbar buttons 3
-    // and 4 on, the cascade place, the units of the Units menu and the tab captions.
-    void FinishLoadStep(QTabWidget& tabs, std::span<const int32_t> tabTexts);
+    // The report File Print chose: option 0 is `residential` in the residential view and the
+    // first of `reports` otherwise, option n the entry n of `reports`; none past them.
+    template <typename Report>
+    std::optional<Report> ChosenReport(Report residential,
+                                       std::initializer_list<Report> reports) const {
+        const int option = PrintOption();
+        if (option == 0 && ResidentialView()) return residential;
+        if (option < 0 || option >= static_cast<int>(reports.size())) return std::nullopt;
+        return reports.begin()[option];
+    }
+    // The entry `index` of `values`; run-time error 9 outside them.
+    template <typename Values>
+    static auto& Entry(Values& values, int index) {
+        if (index < 0 || index >= static_cast<int>(std::size(values))) {
+            runtime::Raise(runtime::kSubscriptOutOfRange);
+        }
+        return values[static_cast<size_t>(index)];
+    }
 
     // Calculate in the residential view: a peak load above 120 kBtu/h warns that the design
     // nears commercial size; one above 200 kBtu/h clears both peak loads after a message. True
@@ -274,18 +326,30 @@ protected:
     // Calculate without loads to size says so.
     void ShowNoLoads();
 
+    // The end of the window's layout: its tab strip and the resource texts of the tab captions,
+    // the colour (0x00BBGGRR) of stale results, and the shared pages' handlers connected.
+    void FinishLayout(QTabWidget* tabs, std::span<const int32_t> tabTexts, uint32_t staleColour);
+    QTabWidget* TabStrip() const { return tabs_; }
+    // The tabs fill the window right of where they stand and down to the status strip.
+    void FillWithTabs();
     // Runs `redraw` with settingUnits set, so that the boxes it writes store nothing back.
     void RedrawSettingUnits(const std::function<void()>& redraw);
     // The window laid out at `place` with its summary panels (CATopFrame 0 and 1) shown or
     // hidden.
-    void PlaceWindow(QTabWidget& tabs, const design_layout::FormPlace& place, bool summary);
+    void PlaceWindow(const design_layout::FormPlace& place, bool summary);
     // The summary panels shown when hidden and hidden when shown, with the Calculate command
     // on the side in sight. True when they are shown now.
-    bool SwitchSummaryPanels(QTabWidget& tabs, const design_layout::FormPlace& plain,
+    bool SwitchSummaryPanels(const design_layout::FormPlace& plain,
                              const design_layout::FormPlace& summary);
+    bool SummaryPanelsShown() const;
+    // The summary panels shown or hidden, with the Calculate command on the side in sight.
+    void ShowSummaryPanels(bool shown);
 
-    // A new design or a reset forgets the loads window's selection and save state.
-    void ForgetLoadsState();
+    // A new design: new project information, no file, no link and no zones, the program's
+    // zones folder for a zone file, and the loads window's selection and save state forgotten.
+    void ForgetFileAndLink();
+    // True when the program folder holds the window kind's defaults file.
+    bool DefaultsFileExists() const;
 
     // Controls by name.
     template <typename T>
@@ -310,11 +374,20 @@ protected:
     // `offsets`; the governing mode's take `colour`, the other mode's grey.
     void ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
                        uint32_t colour);
+    // The load-balance sliders of a mode (m and m + 2) show its percentage, rounded, without
+    // running their Change handlers.
+    void ShowHybridSliders(const std::array<double, 2>& percent);
+    // The hybrid frame, its capacities, the tower rows and the cooling Peak box in black.
+    void ColourHybridSizes();
+    // Results rows whose values (0 and 1) are black in the governing mode and grey in the
+    // other, with their captions (2) black.
+    void ColourResultRows(int governing, std::initializer_list<const char*> rows);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isMetric() const;
     bool menuMetric() const;
+    bool ResidentialView() const;
     // Linked to a loads window that is open.
     bool isLinked() const;
 
@@ -366,8 +439,20 @@ protected:
     // True while a pull puts the loads window's design conditions on the fluid page.
     bool transferringLoads_ = false;
 
+    // Holds `flag` set while it lives: a step asked for again while it runs is not started.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& set) : flag(set) { flag = true; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running() { flag = false; }
+    };
+
 private:
-    void EnableSavingAndPlace();
+    // The end of the load step: Save, Save As and toolbar buttons 3 and 4 on, the cascade
+    // place, the units of the Units menu and the tab captions.
+    void FinishLoadStep();
+    int PrintOption() const;
     void Unlink();
     bool ZoneFileFound() const;
     QLineEdit& EfficiencyBox(int i) const;
@@ -375,11 +460,15 @@ private:
     void EKWPumpPowerText_LostFocus(int index);
     void EKWPumpEfficiencyText_Change(int index);
     void EKWPumpEfficiencyText_LostFocus(int index);
+    QColor StaleColour() const;
     void WriteProjectInformationToLoads(LoadsWindow& loads);
     void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
     void ReleaseLoadsWindow(platform::Answer answer);
 
     DesignKind kind_;
+    QTabWidget* tabs_ = nullptr;
+    std::span<const int32_t> tabTexts_;
+    std::optional<uint32_t> staleColour_;
     int16_t counter_ = 0;
     int16_t myID_ = 0;
     bool settingUnits_ = false;
@@ -400,5 +489,6 @@ private:
     int16_t loadsSelectedZone_ = 0;
     bool loadsSaveState_ = false;
     bool transferRunning_ = false;
+    bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
 };

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/Korvane.h"
 #include "design/DesignColours.h"
 #include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
@@ -129,7 +131,9 @@ bool DesignWindow::ResultsMarkedStale() const {
     return Button("CACalculateCommand", 0).palette().color(QPalette::Button) == StaleColour();
 }
 
-QColor DesignWindow::StaleColour() const { return palette().color(QPalette::Button); }
+QColor DesignWindow::StaleColour() const {
+    return staleColour_ ? platform::VbColor(*staleColour_) : palette().color(QPalette::Button);
+}
 
 DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
     runtime::Raise(runtime::kMemberNotFound);
@@ -139,11 +143,17 @@ DesignWindow::PageTitles DesignWindow::pageTitles() const {
     runtime::Raise(runtime::kMemberNotFound);
 }
 
-void DesignWindow::TakeDesignConditions(double, const std::array<double, 2>&) {}
+DesignWindow::DesignConditions DesignWindow::designConditions() {
+    runtime::Raise(runtime::kMemberNotFound);
+}
 
-double DesignWindow::designFlowRate() const { return 3.0; }
-
-std::array<double, 2> DesignWindow::designInletTemp() const { return {85, 40}; }
+void DesignWindow::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
+    const DesignConditions conditions = designConditions();
+    conditions.flowRate = flowRate;
+    conditions.inletTemp = inletTemp;
+    ApplyInletTempRules();
+    RedrawSettingUnits([this] { SetFluidUnits(); });
+}
 
 void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {
     setSettingUnits(true);
@@ -151,28 +161,57 @@ void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {
     setSettingUnits(false);
 }
 
-void DesignWindow::ForgetLoadsState() {
+void DesignWindow::ForgetFileAndLink() {
+    setProjectInformation(NewProjectInformation());
+    setLinkType({});
+    setFileName({});
+    setCurrentFileCheck(false);
+    setZoneCount(0);
+    setZoneNumber(0);
+    setWorkingZoneFile({});
+    setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
+    setWorkingFileCheck(false);
     loadsSelectedZone_ = 0;
     loadsSaveState_ = false;
 }
 
-void DesignWindow::PlaceWindow(QTabWidget& tabs, const design_layout::FormPlace& place,
-                               bool summary) {
+bool DesignWindow::DefaultsFileExists() const {
+    return FileExists(platform::ProgramPath(Info(kind_).defaultsFile));
+}
+
+void DesignWindow::PlaceWindow(const design_layout::FormPlace& place, bool summary) {
     setFormSize(place.width, place.height);
     for (int frame = 0; frame <= 1; ++frame) {
         Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(summary);
     }
-    tabs.move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
-    tabs.resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
+    tabs_->move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
+    tabs_->resize(platform::TwipsSize(6480, place.statusTop - place.tabsTop));
     Control<QWidget>(QStringLiteral("picStatus"))
         .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
 }
 
-bool DesignWindow::SwitchSummaryPanels(QTabWidget& tabs, const design_layout::FormPlace& plain,
+bool DesignWindow::SwitchSummaryPanels(const design_layout::FormPlace& plain,
                                        const design_layout::FormPlace& summary) {
-    const bool shown = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
-    PlaceWindow(tabs, shown ? summary : plain, shown);
+    const bool shown = !SummaryPanelsShown();
+    PlaceWindow(shown ? summary : plain, shown);
+    ShowSummaryPanels(shown);
+    return shown;
+}
+
+void DesignWindow::FillWithTabs() {
+    if (tabs_ == nullptr) return;
+    const QWidget& status = Control<QWidget>(QStringLiteral("picStatus"));
+    tabs_->resize(std::max(width() - tabs_->x(), 1), std::max(status.y() - tabs_->y(), 1));
+}
+
+bool DesignWindow::SummaryPanelsShown() const {
+    return Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisibleTo(this);
+}
+
+void DesignWindow::ShowSummaryPanels(bool shown) {
+    for (int frame = 0; frame <= 1; ++frame) {
+        Control<QWidget>(Indexed("CATopFrame", frame)).setVisible(shown);
+    }
     Button("CACalculateCommand", shown ? 1 : 0).setVisible(true);
     Button("CACalculateCommand", shown ? 0 : 1).setVisible(false);
-    return shown;
 }

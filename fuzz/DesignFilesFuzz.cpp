@@ -1,25 +1,11 @@
 // The design and defaults files of the three design windows. Each reader starts from the
 // built-in values and may keep a file cut short; what it reads must write and read back the
 // same.
+#include "design/DesignFileLines.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "fuzz/FuzzTarget.h"
-#include "runtime/RunTimeError.h"
-
-namespace {
-
-// The surface-water window keeps what a file cut short held before its end.
-template <typename Read>
-void ReadKeepingACutShortFile(Read read) {
-    try {
-        read();
-    } catch (const runtime::RunTimeError& error) {
-        if (error.number() != runtime::kInputPastEndOfFile) throw;
-    }
-}
-
-}  // namespace
 
 KORVANE_FUZZ_TARGET(BoreholeDesignFile) {
     fuzz::CheckRoundTrip(input, "design.zav", [](const auto& from, const auto& to) {
@@ -49,7 +35,8 @@ KORVANE_FUZZ_TARGET(HorizontalDefaultsFile) {
 KORVANE_FUZZ_TARGET(SurfaceWaterDesignFile) {
     fuzz::CheckRoundTrip(input, "design.zav", [](const auto& from, const auto& to) {
         surfacewater::SurfaceWaterDesignFile file;
-        ReadKeepingACutShortFile([&] { surfacewater::ReadSurfaceWaterDesignFile(from, file); });
+        // The surface-water window keeps what a file cut short held before its end.
+        ReadEndedEarly([&] { surfacewater::ReadSurfaceWaterDesignFile(from, file); });
         surfacewater::WriteSurfaceWaterDesignFile(to, file);
     });
 }
@@ -57,8 +44,7 @@ KORVANE_FUZZ_TARGET(SurfaceWaterDesignFile) {
 KORVANE_FUZZ_TARGET(SurfaceWaterDefaultsFile) {
     fuzz::CheckRoundTrip(input, "vtysw.ini", [](const auto& from, const auto& to) {
         surfacewater::SurfaceWaterDefaults defaults;
-        ReadKeepingACutShortFile(
-            [&] { surfacewater::ReadSurfaceWaterDefaultsFile(from, defaults); });
+        ReadEndedEarly([&] { surfacewater::ReadSurfaceWaterDefaultsFile(from, defaults); });
         surfacewater::WriteSurfaceWaterDefaultsFile(to, defaults);
     });
 }

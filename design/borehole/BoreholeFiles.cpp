@@ -1,70 +1,45 @@
 #include "design/borehole/BoreholeFiles.h"
 
 #include "design/DesignFileLines.h"
-#include "runtime/RunTimeError.h"
 
 namespace borehole {
 
 namespace {
 
-constexpr char kKindLine[] = "Borehole Design";
-
 // Two groups of nine items, mode 0 then mode 1; the pipe diameters are outer then inner.
 template <typename Io, typename Design>
 void BlockA(Io& io, Design& d) {
     for (int k = 0; k <= 1; ++k) {
-        io.number(d.inletTemp[k]);
-        io.number(d.unitOutletTemp[k]);
-        io.number(d.inletLoadAirTemp[k]);
-        io.number(d.inletLoadWaterTemp[k]);
-        io.number(d.pipeDiameter[k]);
-        io.number(d.minflowRate[k]);
+        io.number(d.inletTemp[k], d.unitOutletTemp[k], d.inletLoadAirTemp[k],
+                  d.inletLoadWaterTemp[k], d.pipeDiameter[k], d.minflowRate[k]);
         io.integer(d.reserved1[k]);
-        io.number(d.reserved2[k]);
-        io.number(d.reserved3[k]);
+        io.number(d.reserved2[k], d.reserved3[k]);
     }
 }
 
 // The inputs both files hold, from the flow rate to the heat-pump series.
 template <typename Io, typename Design, typename Series>
 void InputItems(Io& io, Design& d, Series& activeSeries) {
-    io.number(d.flowRate);
-    io.number(d.percentAntifreeze);
+    io.number(d.flowRate, d.percentAntifreeze);
     io.integer(d.fluidType);
     io.text(d.otherFluidName);
-    io.number(d.fluidDensity);
-    io.number(d.specificHeat);
-    io.number(d.groundTemp);
-    io.number(d.thermalConductivity);
-    io.number(d.thermalDiffusivity);
-    io.number(d.pipeSize);
-    io.number(d.pipeType);
+    io.number(d.fluidDensity, d.specificHeat, d.groundTemp, d.thermalConductivity,
+              d.thermalDiffusivity, d.pipeSize, d.pipeType);
     io.integer(d.flowType);
-    io.number(d.pipePlacement);
-    io.number(d.pipeConfiguration);
-    io.number(d.boreholeDiameter);
-    io.number(d.groutConductivity);
-    io.number(d.pipeResistance);
-    io.number(d.boreholeResistance);
-    io.number(d.patternRows[0]);
-    io.number(d.patternRows[1]);
-    io.number(d.boreSeparation);
+    io.number(d.pipePlacement, d.pipeConfiguration, d.boreholeDiameter, d.groutConductivity,
+              d.pipeResistance, d.boreholeResistance, d.patternRows[0], d.patternRows[1],
+              d.boreSeparation);
     io.integer(d.boresPerParallelLoop);
-    io.number(d.numberOfYears);
-    io.number(d.reserved4);
-    io.number(d.reserved5);
-    io.number(d.reserved6);
-    io.number(d.pumpMotorEfficiency);
+    io.number(d.numberOfYears, d.reserved4, d.reserved5, d.reserved6, d.pumpMotorEfficiency);
     io.text(activeSeries);
 }
 
 template <typename Io, typename File>
 void BlockB(Io& io, File& f) {
     auto& d = f.design;
-    for (int k = 0; k <= 2; ++k) io.number(d.extraKW[k]);
+    io.number(d.extraKW[0], d.extraKW[1], d.extraKW[2]);
     InputItems(io, d, f.link.activeSeries);
-    io.text(f.link.workingZoneFile);
-    io.text(f.link.workingZoneDirectory);
+    io.text(f.link.workingZoneFile, f.link.workingZoneDirectory);
     io.integer(f.link.zoneNumber);
     io.number(d.results.annualGroundLoad);
 }
@@ -72,51 +47,26 @@ void BlockB(Io& io, File& f) {
 template <typename Io, typename Results>
 void ResultsBlock(Io& io, Results& r) {
     for (int m = 0; m <= 1; ++m) {
-        io.number(r.peakLoad[m]);
-        io.number(r.peakDemand[m]);
-        io.number(r.pumpCOP[m]);
-        io.number(r.systemCOP[m]);
-        io.number(r.systemFlowRate[m]);
-        io.number(r.requiredLength[m]);
-        io.number(r.reserved7[m]);
-        io.number(r.reserved8[m]);
-        io.number(r.reserved9[m]);
+        io.number(r.peakLoad[m], r.peakDemand[m], r.pumpCOP[m], r.systemCOP[m], r.systemFlowRate[m],
+                  r.requiredLength[m], r.reserved7[m], r.reserved8[m], r.reserved9[m]);
     }
-}
-
-template <typename Io, typename File>
-void TailSince2(Io& io, File& f) {
-    io.text(f.link.linkType);
 }
 
 template <typename Io, typename Design>
 void TailSince21(Io& io, Design& d) {
     auto& r = d.results;
-    io.number(r.hybridPercent[0]);
-    io.number(r.condenserCapacity);
-    io.number(r.requiredCondenserCapacity);
-    io.number(r.coolingTowerFlowRate);
-    io.number(r.coolingRange);
-    io.number(r.coolingTowerHours);
-    io.number(d.towerMotorEfficiency[0]);
-    io.number(r.temperaturePenalty[0]);
-    io.number(d.towerMotorEfficiency[1]);
-    io.number(r.temperaturePenalty[1]);
-    for (int k = 3; k <= 6; ++k) io.number(d.extraKW[k]);
+    io.number(r.hybridPercent[0], r.condenserCapacity, r.requiredCondenserCapacity,
+              r.coolingTowerFlowRate, r.coolingRange, r.coolingTowerHours,
+              d.towerMotorEfficiency[0], r.temperaturePenalty[0], d.towerMotorEfficiency[1],
+              r.temperaturePenalty[1], d.extraKW[3], d.extraKW[4], d.extraKW[5], d.extraKW[6]);
 }
 
 template <typename Io, typename Design>
 void TailSince5(Io& io, Design& d) {
     auto& r = d.results;
-    io.number(r.hybridPercent[1]);
-    io.number(r.boilerCapacity);
-    io.number(d.freezePoint);
-    io.number(d.diffusionLimit);
-    io.number(d.fixedLength);
-    io.number(r.peakOnly[0]);
-    io.number(r.peakOnly[1]);
-    io.flag(d.fixedLengthMode);
-    io.flag(d.useExternalFile);
+    io.number(r.hybridPercent[1], r.boilerCapacity, d.freezePoint, d.diffusionLimit, d.fixedLength,
+              r.peakOnly[0], r.peakOnly[1]);
+    io.flag(d.fixedLengthMode, d.useExternalFile);
     io.text(d.gridFileName);
     io.integer(d.boreholeNumber);
 }
@@ -124,9 +74,7 @@ void TailSince5(Io& io, Design& d) {
 // The defaults file keeps only these of the design file's tail.
 template <typename Io, typename Design>
 void DefaultsSince5(Io& io, Design& d) {
-    io.number(d.freezePoint);
-    io.number(d.diffusionLimit);
-    io.number(d.fixedLength);
+    io.number(d.freezePoint, d.diffusionLimit, d.fixedLength);
     io.flag(d.fixedLengthMode);
 }
 
@@ -140,34 +88,27 @@ void DefaultsBefore21(BoreholeDesign& d) {
 }  // namespace
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
-    DesignFileWriter writer(path);
-    DesignItemsOut out{writer};
-    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
-    WriteProjectInformation(writer, file.information);
-    BlockA(out, file.design);
-    BlockB(out, file);
-    ResultsBlock(out, file.design.results);
-    TailSince2(out, file);
-    TailSince21(out, file.design);
-    TailSince5(out, file.design);
-    out.integer(file.design.soilType);
-    writer.Commit();
+    WriteDesignFileItems(path, DesignKind::Borehole, file.information, [&](auto& out) {
+        BlockA(out, file.design);
+        BlockB(out, file);
+        ResultsBlock(out, file.design.results);
+        out.text(file.link.linkType);
+        TailSince21(out, file.design);
+        TailSince5(out, file.design);
+        out.integer(file.design.soilType);
+    });
 }
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
     BoreholeDesign& d = file.design;
     bool countRead = false;
-    try {
-        file.version = ReadFileHeader(reader);
-        ReadProjectInformation(reader, file.information);
+    const auto items = [&](DesignItemsIn& in) {
         BlockA(in, d);
         BlockB(in, file);
         ResultsBlock(in, d.results);
-        if (file.version >= 2) TailSince2(in, file);
+        if (file.version >= 2) in.text(file.link.linkType);
         if (file.version >= 2.1) {
             TailSince21(in, d);
         } else {
@@ -178,11 +119,9 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
             countRead = true;
         }
         if (file.version >= 5.1) in.integer(d.soilType);
-    } catch (const runtime::RunTimeError& error) {
-        // A file that ends early keeps the items read before its end.
-        if (error.number() != runtime::kInputPastEndOfFile) throw;
-        file.cutShort = true;
-    }
+    };
+    file.cutShort =
+        ReadEndedEarly([&] { ReadDesignFileItems(path, file.version, file.information, items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
@@ -193,38 +132,31 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
 
 void WriteBoreholeDefaultsFile(const std::filesystem::path& path,
                                const BoreholeDefaults& defaults) {
-    DesignFileWriter writer(path);
-    DesignItemsOut out{writer};
-    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
-    BlockA(out, defaults.design);
-    InputItems(out, defaults.design, defaults.activeSeries);
-    DefaultsSince5(out, defaults.design);
-    out.integer(defaults.design.soilType);
-    writer.Commit();
+    WriteDefaultsFileItems(path, DesignKind::Borehole, [&](auto& out) {
+        BlockA(out, defaults.design);
+        InputItems(out, defaults.design, defaults.activeSeries);
+        DefaultsSince5(out, defaults.design);
+        out.integer(defaults.design.soilType);
+    });
 }
 
 BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
                                           BoreholeDefaults start) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    try {
-        const double version = ReadFileHeader(reader);
-        BlockA(in, start.design);
-        InputItems(in, start.design, start.activeSeries);
+    BoreholeDesign& d = start.design;
+    const auto items = [&](DesignItemsIn& in, double version) {
+        BlockA(in, d);
+        InputItems(in, d, start.activeSeries);
         if (version >= 5) {
-            DefaultsSince5(in, start.design);
-            start.design.savedFixedLength = start.design.fixedLength;
+            DefaultsSince5(in, d);
+            d.savedFixedLength = d.fixedLength;
         }
         if (version >= 5.1) {
-            in.integer(start.design.soilType);
+            in.integer(d.soilType);
         } else {
-            start.design.soilType = 3;
+            d.soilType = 3;
         }
-    } catch (const runtime::RunTimeError& error) {
-        // A file that ends early keeps the items read before its end.
-        if (error.number() != runtime::kInputPastEndOfFile) throw;
-        start.cutShort = true;
-    }
+    };
+    start.cutShort = ReadEndedEarly([&] { ReadDefaultsFileItems(path, items); });
     return start;
 }
 

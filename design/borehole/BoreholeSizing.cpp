@@ -34,8 +34,8 @@ constexpr double kShortestTrialBore = 1.0;
 constexpr double kLongestTrialBore = 10000.0;
 constexpr int kTrialSteps = 16;
 constexpr int kBisections = 60;
-// A solution found by bisection across a jump of the lengths is none: it must hold within the
-// iteration's own 1 % test.
+// The iteration's 1 % test; a solution found by bisection across a jump of the lengths is none:
+// it must hold within it as well.
 constexpr double kSettledShare = 0.01;
 
 }  // namespace
@@ -54,14 +54,9 @@ void BoreholeSizing::CalculateUnitPower() {
 }
 
 void BoreholeSizing::ApplyHybridShare() {
-    SizingResults& results = design_.results;
-    for (int mode = 0; mode < 2; ++mode) {
-        state_.fullPeakLoad[mode] = results.peakLoad[mode];
-        state_.fullPeakDemand[mode] = results.peakDemand[mode];
-        const double groundShare = 1.0 - results.hybridPercent[mode] / 100.0;
-        results.peakLoad[mode] = state_.fullPeakLoad[mode] * groundShare;
-        results.peakDemand[mode] = state_.fullPeakDemand[mode] * groundShare;
-    }
+    SizingResults& r = design_.results;
+    design_sizing::TakeGroundShare(r.peakLoad, r.peakDemand, r.hybridPercent, state_.fullPeakLoad,
+                                   state_.fullPeakDemand);
 }
 
 void BoreholeSizing::CalculateBlockEnergy() {
@@ -114,11 +109,13 @@ void BoreholeSizing::CalculateUnitTemperatures() {
     design_.unitOutletTemp = state_.unitOutletTemp;
 }
 
-void BoreholeSizing::InitTemperaturePenalty() { design_.results.temperaturePenalty = {-3.0, 3.0}; }
+void BoreholeSizing::InitTemperaturePenalty() {
+    design_.results.temperaturePenalty = design_sizing::kStartPenalty;
+}
 
 void BoreholeSizing::CalculateBoreLengths() {
     SizingResults& r = design_.results;
-    try {
+    design_sizing::LengthsOrOneFoot(r.requiredLength, [&] {
         const double fsc =
             ComputeShortCircuitFactor(design_.boresPerParallelLoop, design_.flowRate);
         state_.modeGroundTemp = {design_.groundTemp, design_.groundTemp};
@@ -126,10 +123,7 @@ void BoreholeSizing::CalculateBoreLengths() {
                               r.annualGroundLoad, state_.groundResistance, r.peakDemand,
                               state_.partLoadFactor, state_.modeGroundTemp, design_.inletTemp,
                               state_.unitOutletTemp, r.temperaturePenalty);
-    } catch (const runtime::RunTimeError&) {
-        // Lengths of 1 ft make the iteration drop both modes.
-        r.requiredLength = {1.0, 1.0};
-    }
+    });
 }
 
 void BoreholeSizing::CountBoreNeighbours() {
@@ -191,28 +185,19 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
 
 IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showIntermediate) {
     SizingResults& r = design_.results;
-    IterationOutcome outcome;
-    for (;;) {
-        ++outcome.iterations;
-        const std::array<double, 2> previous = r.requiredLength;
-        CalculateTemperaturePenalty();
-        if (state_.useGFunction && showIntermediate) showIntermediate();
-        CalculateBoreLengths();
-        for (int mode = 0; mode < 2; ++mode) {
-            if (std::abs(r.temperaturePenalty[mode]) > kPenaltyLimit ||
-                r.requiredLength[mode] <= 1.0) {
-                r.requiredLength[mode] = kPinnedLength;
-                outcome.dropped[mode] = true;
-            }
-            outcome.converged[mode] =
-                std::abs(1.0 - previous[mode] / r.requiredLength[mode]) <= 0.01;
-        }
-        const bool anyLive = !outcome.dropped[0] || !outcome.dropped[1];
-        const bool again = outcome.iterations < kMaxIterations &&
-                           (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
-        if (!again) break;
-        BuildGFunctionTable();
-    }
+    const design_sizing::IterationRules rules{
+        .settledShare = kSettledShare,
+        .penaltyLimit = kPenaltyLimit,
+        .pass =
+            [&] {
+                CalculateTemperaturePenalty();
+                if (state_.useGFunction && showIntermediate) showIntermediate();
+                CalculateBoreLengths();
+            },
+        // The table follows the new lengths.
+        .beforeNextPass = [this] { BuildGFunctionTable(); }};
+    IterationOutcome outcome{
+        design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
     outcome.failed = IterationFailed(outcome);
     return outcome;
 }
@@ -291,7 +276,7 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
     SizingResults& r = design_.results;
     if (!state_.useGFunction || design_.fixedLengthMode || design_.boreholeNumber <= 0) return;
     // A loaded mode dropped, or a live mode unsettled at the limit.
-    const bool atLimit = outcome.iterations == kMaxIterations;
+    const bool atLimit = outcome.AtLimit();
     std::array<bool, 2> fellShort{};
     for (int mode = 0; mode < 2; ++mode) {
         fellShort[mode] = (outcome.dropped[mode] && r.peakLoad[mode] != 0) ||
@@ -308,7 +293,8 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
         return;
     }
     for (int mode = 0; mode < 2; ++mode) {
-        r.requiredLength[mode] = found->kept[mode] ? found->length[mode] : kPinnedLength;
+        r.requiredLength[mode] =
+            found->kept[mode] ? found->length[mode] : design_sizing::kPinnedLength;
         r.temperaturePenalty[mode] = found->kept[mode] ? found->penalty[mode] : 0.0;
         outcome.dropped[mode] = !found->kept[mode];
         outcome.converged[mode] = true;
@@ -318,26 +304,25 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
 }
 
 bool BoreholeSizing::IterationFailed(const IterationOutcome& outcome) {
-    const bool atLimit = outcome.iterations == kMaxIterations;
     bool liveUnsettled = false;
     for (int mode = 0; mode < 2; ++mode) {
         liveUnsettled = liveUnsettled || (!outcome.dropped[mode] && !outcome.converged[mode]);
     }
-    return (outcome.dropped[0] && outcome.dropped[1]) || (atLimit && liveUnsettled);
+    return (outcome.dropped[0] && outcome.dropped[1]) || (outcome.AtLimit() && liveUnsettled);
 }
 
 void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
-    SizingResults& results = design_.results;
-    for (int mode = 0; mode < 2; ++mode) {
-        if (!outcome.dropped[mode]) continue;
-        results.requiredLength[mode] = 0;
-        results.temperaturePenalty[mode] = 0;
+    std::array<bool, 2> cleared = outcome.dropped;
+    if (outcome.AtLimit()) {
+        // Only the first mode that has not settled.
+        if (!outcome.converged[0]) {
+            cleared[0] = true;
+        } else if (!outcome.converged[1]) {
+            cleared[1] = true;
+        }
     }
-    if (outcome.iterations != kMaxIterations) return;
-    const int unsettled = !outcome.converged[0] ? 0 : (!outcome.converged[1] ? 1 : -1);
-    if (unsettled < 0) return;
-    results.requiredLength[unsettled] = 0;
-    results.temperaturePenalty[unsettled] = 0;
+    design_sizing::ClearModes(design_.results.requiredLength, design_.results.temperaturePenalty,
+                              cleared);
 }
 
 FixedLengthOutcome BoreholeSizing::SolveFixedLength(

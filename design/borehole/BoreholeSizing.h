@@ -13,37 +13,27 @@
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
 #include "calc/GFunctionTable.h"
+#include "design/GroundLoopSizing.h"
 #include "design/borehole/BoreholeDesign.h"
 
 namespace borehole {
 
 // What the steps keep between them beyond the design's own result slots.
-struct SizingState {
-    modCalculations::BlockModeArray blockLoad{};  // (block, mode), kBtu/h
-    modCalculations::PeakBlocks peakBlock{};
+struct SizingState : design_sizing::StepState {
     modCalculations::ZoneModeArray unitPartLoad, unitDemand;
-    modCalculations::PerMode totalCapacity{};
     modCalculations::PerMode fullPeakLoad{}, fullPeakDemand{};
-    modCalculations::BlockModeArray blockEnergy{};
-    modCalculations::PerMode dailyEnergy{}, partLoadFactor{}, installedPower{};
-    modCalculations::ZoneModeArray zonePeakTons, zoneTonHours;
+    modCalculations::PerMode installedPower{};
     modCalculations::PerMode totalTonHours{};
     modCalculations::PulseArray groundResistance{};  // Rga, Rgm, Rgd
     modCalculations::PerMode unitOutletTemp{};
     modCalculations::PerMode modeGroundTemp{};
-    modCalculations::NeighbourCounts neighbourCounts{};
     modGFunction::GFunctionTable gFunctionTable{};
     bool hybridRecalculation = false;
     bool useGFunction = false;
 };
 
-// How the length iteration ended.
-struct IterationOutcome {
-    int iterations = 0;
-    std::array<bool, 2> dropped{};
-    std::array<bool, 2> converged{};
-    // IterationFailed: the caller says so.
-    bool failed = false;
+// How the length iteration ended; `failed` is IterationFailed: the caller says so.
+struct IterationOutcome : design_sizing::LengthIteration {
     // The iteration fell short and the lengths are the self-consistent ones (SizeField).
     bool selfConsistent = false;
 };
@@ -58,9 +48,8 @@ struct FixedLengthOutcome {
 
 class BoreholeSizing {
 public:
-    static constexpr int kMaxIterations = 100;
+    static constexpr int kMaxIterations = design_sizing::kMaxIterations;
     static constexpr double kPenaltyLimit = 20.0;  // deg F
-    static constexpr double kPinnedLength = 1e-6;  // ft, keeps a dropped mode's bore positive
 
     BoreholeSizing(BoreholeDesign& design, SizingState& state, CalculationWindow& window);
 

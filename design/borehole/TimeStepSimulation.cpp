@@ -16,6 +16,18 @@ constexpr double kExactSeconds = 9007199254740992.0;  // 2^53: whole numbers sta
 
 bool IsPositive(double value) { return value > 0; }
 
+// Keeps an entering temperature and its exit temperature where the entering one reaches the
+// kept maximum (0) or minimum (1); NaN reaches neither.
+void KeepExtreme(std::array<std::array<double, 2>, 2>& keptInlet,
+                 std::array<double, 2>& keptOutlet, int extreme, double inlet, double outlet,
+                 double row) {
+    const double kept = keptInlet[extreme][0];
+    const bool reached = extreme == 0 ? inlet >= kept : inlet <= kept;
+    if (!reached) return;
+    keptInlet[extreme] = {inlet, row};
+    keptOutlet[extreme] = outlet;
+}
+
 }  // namespace
 
 std::array<double, 2> RatedPower(const PumpPower& pump, double rating, double qc, double qh) {
@@ -32,22 +44,10 @@ TimeStepExtremes ExtremesAtGround(double groundTemp) {
 }
 
 void KeepExtremes(TimeStepExtremes& kept, const StepTemperatures& step, double row) {
-    if (step.EWT >= kept.inletAvgMaxMin[0][0]) {
-        kept.inletAvgMaxMin[0] = {step.EWT, row};
-        kept.outletAvgMaxMin[0] = step.ExWT;
-    }
-    if (step.EWT <= kept.inletAvgMaxMin[1][0]) {
-        kept.inletAvgMaxMin[1] = {step.EWT, row};
-        kept.outletAvgMaxMin[1] = step.ExWT;
-    }
-    if (step.EWTmax >= kept.inletPkMaxMin[0][0]) {
-        kept.inletPkMaxMin[0] = {step.EWTmax, row};
-        kept.outletPkMaxMin[0] = step.ExWTmax;
-    }
-    if (step.EWTmin <= kept.inletPkMaxMin[1][0]) {
-        kept.inletPkMaxMin[1] = {step.EWTmin, row};
-        kept.outletPkMaxMin[1] = step.ExWTmin;
-    }
+    KeepExtreme(kept.inletAvgMaxMin, kept.outletAvgMaxMin, 0, step.EWT, step.ExWT, row);
+    KeepExtreme(kept.inletAvgMaxMin, kept.outletAvgMaxMin, 1, step.EWT, step.ExWT, row);
+    KeepExtreme(kept.inletPkMaxMin, kept.outletPkMaxMin, 0, step.EWTmax, step.ExWTmax, row);
+    KeepExtreme(kept.inletPkMaxMin, kept.outletPkMaxMin, 1, step.EWTmin, step.ExWTmin, row);
 }
 
 double InterpolateG(const modGFunction::GFunctionTable& table, double x) {

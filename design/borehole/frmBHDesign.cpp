@@ -22,8 +22,6 @@
 #include "design/borehole/frmBHDesignLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
-#include "platform/Twips.h"
-#include "platform/VbColor.h"
 #include "reports/modProjectReports.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
@@ -38,8 +36,8 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 2005, 2006, 2007, 2010};
 
 }  // namespace
 
-frmBHDesign::frmBHDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehole) {
-    BHTabs_ = LayOutBoreholeWindow(*this);
+frmBHDesign::frmBHDesign(Korvane& main) : DesignWindowOf(main, DesignKind::Borehole) {
+    FinishLayout(LayOutBoreholeWindow(*this), kTabTexts, kStaleColour);
     design_ = borehole::NewBoreholeDesign(false);
     connectHandlers();
 }
@@ -50,42 +48,32 @@ void frmBHDesign::connectHandlers() {
     connectPipePage();
     connectArrangementPage();
     connectGridControls();
-    connectExtraPowerPage();
-    connectInformationPage();
     connectCalculate();
-    platform::ConnectTrapped(BHTabs_, &QTabWidget::tabBarClicked, this,
+    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarClicked, this,
                              [this] { SetArrangementCaptions(); });
-    platform::ConnectTrapped(BHTabs_, &QTabWidget::tabBarDoubleClicked, this,
+    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
                              [this] { ToggleCompactPanel(); });
 }
 
-void frmBHDesign::Form_Load() {
-    ApplyWindowFont(this);
-    setSettingUnits(true);
-    const bool opening = korvane().registry().openCall();
-    if (opening) {
-        OpenDesignFile(korvane().MainCommonDialog().FileName);
-        if (!linkType().isEmpty() && workingFileCheck()) {
-            platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
-            if (holdsZones()) {
-                // The pulled zones' units rated at their peak block, for the capacities shown;
-                // the results shown stay those the file holds, as Calculate left them.
-                const borehole::SizingResults stored = design_.results;
-                borehole::BoreholeSizing sizing = Sizing();
-                sizing.CalculateBlockLoads();
-                sizing.CalculateUnitPower();
-                design_.results = stored;
-            }
+void frmBHDesign::FinishOpening() {
+    if (OpenedWithZoneFile()) {
+        platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+        if (holdsZones()) {
+            // The pulled zones' units rated at their peak block, for the capacities shown; the
+            // results shown stay those the file holds, as Calculate left them.
+            const borehole::SizingResults stored = design_.results;
+            borehole::BoreholeSizing sizing = Sizing();
+            sizing.CalculateBlockLoads();
+            sizing.CalculateUnitPower();
+            design_.results = stored;
         }
-        design_.diffusionLimit = 30;
-    } else {
-        InitializeDefaultDesign();
     }
-    setSettingUnits(false);
+    design_.diffusionLimit = 30;
+}
 
-    PlaceWindow(*BHTabs_, kPlainForm, false);
-    FinishLoadStep(*BHTabs_, kTabTexts);
+void frmBHDesign::PlaceAtLoad() { PlaceWindow(kPlainForm, false); }
 
+void frmBHDesign::ShowPages() {
     SetResultsCaptions();
     ShowResults();
     SetFluidCaptions();
@@ -96,28 +84,10 @@ void frmBHDesign::Form_Load() {
     SetPipeUnits();
     SetArrangementCaptions();
     SetArrangementUnits();
-    SetExtraPowerCaptions();
-    SetExtraPowerUnits();
-    SetInformationCaptions();
-    if (opening) {
-        ClearResultsStale();
-    } else {
-        MarkResultsStale();
-    }
-}
-
-void frmBHDesign::Form_Activate() {
-    DesignWindow::Form_Activate();
-    // A loads window that cannot be reached ends only the link step.
-    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
-    LayOutForView(korvane().ResidentialView());
-    activating_ = true;
-    MetricCheck_Click();
-    activating_ = false;
 }
 
 void frmBHDesign::ToggleCompactPanel() {
-    const bool compact = SwitchSummaryPanels(*BHTabs_, kPlainForm, kCompactForm);
+    const bool compact = SwitchSummaryPanels(kPlainForm, kCompactForm);
     const int shown = compact ? 1 : 0;
     const int hidden = 1 - shown;
     // The simulation buttons keep their visibility when they move.
@@ -130,29 +100,18 @@ void frmBHDesign::ToggleCompactPanel() {
 void frmBHDesign::resizeEvent(QResizeEvent* event) {
     DesignWindow::resizeEvent(event);
     Control<QWidget>(QStringLiteral("BHPicture")).setGeometry(rect());
-    if (BHTabs_ != nullptr) {
-        const QWidget& status = Control<QWidget>(QStringLiteral("picStatus"));
-        BHTabs_->resize(std::max(width() - BHTabs_->x(), 1),
-                        std::max(status.y() - BHTabs_->y(), 1));
-    }
+    FillWithTabs();
 }
-
-QColor frmBHDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
 
 DesignWindow::ExtraPowerValues frmBHDesign::extraPowerValues() {
     return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
 }
 
-DesignWindow::PageTitles frmBHDesign::pageTitles() const {
-    return {"BHTitleLabel", 6, 8, 5, 17};
-}
+DesignWindow::PageTitles frmBHDesign::pageTitles() const { return {"BHTitleLabel", 6, 8, 5, 17}; }
 
-void frmBHDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    design_.flowRate = flowRate;
-    design_.inletTemp = inletTemp;
+void frmBHDesign::ApplyInletTempRules() {
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
-    RedrawSettingUnits([this] { SetFluidUnits(); });
 }
 
 void frmBHDesign::ResetTimeSteps() {
@@ -166,60 +125,21 @@ void frmBHDesign::ResetTimeSteps() {
     }
 }
 
-double frmBHDesign::seasonalCOP(int mode) const {
-    if (mode < 0 || mode > 2) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.results.seasonalCOP[mode];
-}
-
-double frmBHDesign::extraKW(int k) const {
-    if (k < 0 || k > 6) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.extraKW[k];
-}
-
-void frmBHDesign::setExtraKW(int k, double value) {
-    if (k < 0 || k > 6) runtime::Raise(runtime::kSubscriptOutOfRange);
-    design_.extraKW[k] = value;
-}
-
-namespace {
-
-void CheckIndex(int index) {
-    if (index < 0 || index > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-}
-
-}  // namespace
-
 double frmBHDesign::inletAvgMaxMin(int i, int j) const {
-    CheckIndex(i);
-    CheckIndex(j);
-    return inletAvgMaxMin_[i][j];
+    return Entry(Entry(inletAvgMaxMin_, i), j);
 }
 
-double frmBHDesign::inletPkMaxMin(int i, int j) const {
-    CheckIndex(i);
-    CheckIndex(j);
-    return inletPkMaxMin_[i][j];
-}
+double frmBHDesign::inletPkMaxMin(int i, int j) const { return Entry(Entry(inletPkMaxMin_, i), j); }
 
-double frmBHDesign::outletAvgMaxMin(int i) const {
-    CheckIndex(i);
-    return outletAvgMaxMin_[i];
-}
+double frmBHDesign::outletAvgMaxMin(int i) const { return Entry(outletAvgMaxMin_, i); }
 
-double frmBHDesign::outletPkMaxMin(int i) const {
-    CheckIndex(i);
-    return outletPkMaxMin_[i];
-}
+double frmBHDesign::outletPkMaxMin(int i) const { return Entry(outletPkMaxMin_, i); }
 
 double frmBHDesign::GetTemperaturePenalty(int16_t mode) const {
-    CheckIndex(mode);
-    return design_.results.temperaturePenalty[mode];
+    return Entry(design_.results.temperaturePenalty, mode);
 }
 
-double frmBHDesign::GetL(int16_t mode) const {
-    CheckIndex(mode);
-    return design_.results.requiredLength[mode];
-}
+double frmBHDesign::GetL(int16_t mode) const { return Entry(design_.results.requiredLength, mode); }
 
 void frmBHDesign::CAGFunctionCheck_Click() {
     useGFunction_ = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();
@@ -229,31 +149,13 @@ std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::Report
     modProjectReports::PrintBoreholeReport;
 
 void frmBHDesign::Print_Click() {
-    Report report;
-    switch (korvane().registry().PrintOption()) {
-        case 0:
-            report = korvane().ResidentialView() ? Report::Residential : Report::Concise;
-            break;
-        case 1:
-            report = Report::Detailed;
-            break;
-        case 2:
-            report = Report::InputsWithLoads;
-            break;
-        case 3:
-            report = Report::InputsLoadsTemperatures;
-            break;
-        case 4:
-            report = Report::TemperaturesDetailed;
-            break;
-        case 5:
-            report = Report::TemperaturesSimple;
-            break;
-        default:
-            return;
-    }
+    const std::optional<Report> report = ChosenReport(
+        Report::Residential, {Report::Concise, Report::Detailed, Report::InputsWithLoads,
+                              Report::InputsLoadsTemperatures, Report::TemperaturesDetailed,
+                              Report::TemperaturesSimple});
+    if (!report) return;
     // The reports with field temperatures get the last simulation's rows first.
     const bool fieldTemperatures =
-        report != Report::Residential && report != Report::Concise && report != Report::Detailed;
-    if (ReportPrinter) ReportPrinter(*this, report, fieldTemperatures);
+        *report != Report::Residential && *report != Report::Concise && *report != Report::Detailed;
+    if (ReportPrinter) ReportPrinter(*this, *report, fieldTemperatures);
 }

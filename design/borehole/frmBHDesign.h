@@ -18,13 +18,13 @@
 #include <span>
 #include <vector>
 
-#include "design/DesignWindow.h"
+#include "design/DesignWindowOf.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/BoreholeTables.h"
 #include "design/borehole/HourlyLoadsFile.h"
 #include "design/borehole/HourlySimulation.h"
 #include "design/borehole/MonthlySimulation.h"
-#include "design/borehole/BoreholeTables.h"
 #include "platform/FormBuilder.h"
 
 class QAbstractButton;
@@ -38,26 +38,16 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class frmBHDesign : public DesignWindow {
+class frmBHDesign : public DesignWindowOf<borehole::BoreholeDesign> {
     Q_OBJECT
 
 public:
     explicit frmBHDesign(Korvane& main);
 
-    // The design values; the sizing reads and writes them.
-    const borehole::BoreholeDesign& design() const { return design_; }
-    borehole::BoreholeDesign& design() { return design_; }
-
-    // Lifecycle.
-    void Form_Load() override;
-    void Form_Activate() override;
     void MetricCheck_Click() override;
-    void InitializeDefaultDesign();
-    // True only while the activation step runs the unit switch.
-    bool activating() const { return activating_; }
 
     // Files.
-    void OpenDesignFile(const std::filesystem::path& path);
+    void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
@@ -82,12 +72,8 @@ public:
     int16_t LOPrintOption() const { return LOPrintOption_; }
     void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
 
-    // What the finance import reads.
-    double numberOfYears() const override { return design_.numberOfYears; }
-    double seasonalCOP(int mode) const override;
-    double extraKW(int k) const override;
-    void setExtraKW(int k, double value);
-    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    // What the finance import reads besides the shared values.
+    void setExtraKW(int k, double value) { Entry(design_.extraKW, k) = value; }
     double condenserCapacity2() const override { return design_.results.condenserCapacity; }
     double boilerCapacity2() const override { return design_.results.boilerCapacity; }
     double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
@@ -143,15 +129,20 @@ public:
 
 protected:
     // The design's own parts of the shared steps.
-    QColor StaleColour() const override;
+    void InitializeDefaultDesign() override;
+    // An opened design keeps no diffusion limit of its own; one linked to a zone file takes its
+    // loads and rates their units.
+    void FinishOpening() override;
+    void PlaceAtLoad() override;
+    void ShowPages() override;
+    void LayOutForView(bool residential) override;
+    void ShowPageUnits() override;
     ExtraPowerValues extraPowerValues() override;
     FluidSolution fluidSolution() override;
     SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;
-    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
-    double designFlowRate() const override { return design_.flowRate; }
-    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
+    void ApplyInletTempRules() override;
 
     void resizeEvent(QResizeEvent* event) override;
 
@@ -163,8 +154,7 @@ private:
     void connectArrangementPage();
     void connectGridControls();
 
-    // Layout.
-    void LayOutForView(bool residential);
+    // A unit switch discards the last simulation.
     void ResetTimeSteps();
 
     // Fluid page handlers.
@@ -293,8 +283,6 @@ private:
     void AddResultsPanel();
     void HighlightHybridArea();
 
-    borehole::BoreholeDesign design_;
-    bool activating_ = false;
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
     std::array<double, 2> savedInletTemp_{};
@@ -313,5 +301,4 @@ private:
     std::array<std::array<double, 2>, 2> inletPkMaxMin_{};
     std::array<double, 2> outletAvgMaxMin_{};
     std::array<double, 2> outletPkMaxMin_{};
-    QTabWidget* BHTabs_ = nullptr;
 };

@@ -1,35 +1,11 @@
 // The borehole window's files: opening a design file (and re-opening the loads window and zone
 // file it names), saving it, and the defaults file every new borehole window starts from.
-#include <QAction>
-#include <fstream>
-
 #include "app/Korvane.h"
-#include "design/DesignLinkFields.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "design/DesignFileSteps.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
-#include "loads/LoadsPanel.h"
-#include "loads/WorkingZoneFile.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtybh.ini"); }
-
-// The warning of a file that ended before its last item.
-void ShowCutShort(QWidget* parent) {
-    platform::MsgBox(
-        QString::fromStdString(runtime::RunTimeError(runtime::kInputPastEndOfFile).warningText()),
-        platform::Buttons::OK, platform::Icon::Warning, {}, parent);
-}
-
-}  // namespace
 
 void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     borehole::BoreholeDesignFile file;
@@ -39,10 +15,8 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     if (!platform::RunTrapped([&] { file = borehole::ReadBoreholeDesignFile(path); }, {}, this)) {
         return;
     }
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 2001);
     design_ = file.design;
-    setProjectInformation(file.information);
-    TakeStoredLink(*this, file.link);
+    TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (file.version >= 5) {
         inletAvgMaxMin_ = {};
         inletPkMaxMin_ = {};
@@ -53,7 +27,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     // count stays the file's, shown with the stored results, and Calculate finds no zones.
     setZoneNumber(file.link.zoneNumber);
     if (file.cutShort) {
-        ShowCutShort(this);
+        ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
         return;  // a link read in part is not restored
     }
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
@@ -62,32 +36,19 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
 void frmBHDesign::ReadDefaultsFile() {
     // An unreadable file counts for nothing; one that ends early gives the items before its
     // end and says so.
-    platform::RunTrapped(
-        [this] {
-            const borehole::BoreholeDefaults read = borehole::ReadBoreholeDefaultsFile(
-                DefaultsFile(), {design_, activeSeries().toStdString()});
-            borehole::BoreholeDesign design = read.design;
-            design.boreholeNumber = borehole::RowsProduct(design.patternRows);
-            design_ = design;
-            setActiveSeries(QString::fromStdString(read.activeSeries));
-            if (read.cutShort) ShowCutShort(this);
-        },
-        {}, this);
+    const auto read = ReadDefaultsOver(*this, design_, &borehole::ReadBoreholeDefaultsFile);
+    if (!read) return;
+    design_ = read->design;
+    design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
+    if (read->cutShort) ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
 }
 
 void frmBHDesign::saveZAVFile(const std::filesystem::path& path) {
-    borehole::BoreholeDesignFile file;
-    file.information = projectInformation();
-    file.design = design_;
-    file.link = StoredLinkOf(*this);
-    WriteOrReport([&] { borehole::WriteBoreholeDesignFile(path, file); }, true);
+    WriteOrReport(DesignFileWriteStep(*this, path, design_, &borehole::WriteBoreholeDesignFile),
+                  true);
 }
 
 void frmBHDesign::saveINIFile() {
-    WriteOrReport(
-        [this] {
-            borehole::WriteBoreholeDefaultsFile(DefaultsFile(),
-                                                {design_, activeSeries().toStdString()});
-        },
-        false);
+    WriteOrReport(DefaultsFileWriteStep(*this, design_, &borehole::WriteBoreholeDefaultsFile),
+                  false);
 }

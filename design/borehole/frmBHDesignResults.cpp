@@ -6,11 +6,10 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QSlider>
 
 #include "app/modResource.h"
 #include "design/DesignColours.h"
+#include "design/PeakDemand.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -161,12 +160,8 @@ void frmBHDesign::SetResultsCaptions() {
 
     const borehole::SizingResults& r = design_.results;
     setSettingUnits(true);
+    ShowHybridSliders(r.hybridPercent);
     for (int mode = 0; mode <= 1; ++mode) {
-        for (int index : {mode, mode + 2}) {
-            auto& slider = Control<QSlider>(Indexed("CAHybridSlider", index));
-            const QSignalBlocker blocker(slider);
-            slider.setValue(runtime::CInt(r.hybridPercent[mode]));
-        }
         // The Peak box's own handler runs when its state changes, as a click would.
         Control<QCheckBox>(Indexed("CAPeakOnlyCheck", mode)).setChecked(r.peakOnly[mode] != 0);
         const QString percent = QString::number(r.hybridPercent[mode]) + QStringLiteral(" %");
@@ -177,10 +172,9 @@ void frmBHDesign::SetResultsCaptions() {
     Label("CAPercentHybridLabel", 5).setText(text(2141));
     setSettingUnits(false);
 
-    const auto& extra = design_.extraKW;
     for (int mode = 0; mode <= 1; ++mode) {
-        double demand = r.peakDemand[mode] + extra[0] + extra[2];
-        if (mode == 0 && r.hybridPercent[0] != 0) demand += extra[3] + extra[5];
+        const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode],
+                                                             design_.extraKW, r.hybridPercent[0]);
         Label("CAPeakDemandLabel", mode).setText(Shown(demand, "###0.0"));
     }
     const QString count = Shown(design_.boreholeNumber, "###0");
@@ -279,19 +273,12 @@ void frmBHDesign::ShowResults() {
 }
 
 void frmBHDesign::HighlightHybridArea() {
-    Colour(QStringLiteral("CAHybridFrame"), kBlack);
+    ColourHybridSizes();
     for (int index : {0, 2}) Colour(Indexed("CAPercentHybridLabel", index), kCoolingColour);
     for (int index : {1, 3}) Colour(Indexed("CAPercentHybridLabel", index), kHeatingColour);
     for (int index : {4, 5}) Colour(Indexed("CAPercentHybridLabel", index), kBlack);
-    for (int index = 0; index <= 3; ++index)
-        Colour(Indexed("CACondenserCapacityLabel", index), kBlack);
     Colour(Indexed("CACondenserCapacityLabel", 4), kCoolingColour);
     Colour(Indexed("CACondenserCapacityLabel", 5), kHeatingColour);
-    for (const char* row :
-         {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
-        for (int index : {0, 2}) Colour(Indexed(row, index), kBlack);
-    }
-    Colour(Indexed("CAPeakOnlyCheck", 0), kBlack);
 }
 
 void frmBHDesign::HighlightGoverningMode(int16_t n) {
@@ -308,12 +295,9 @@ void frmBHDesign::HighlightGoverningMode(int16_t n) {
     ColourModeRow("CABoreholeNumberLabel", h, {0}, kBlack);
     Colour(Indexed("CABoreholeNumberLabel", 2), kBlack);
     Colour(Indexed("CABoreholeNumberLabel", 4), kDarkGrey);
-    for (const char* row : {"CASoilTempChangeLabel", "CATotalCapacityLabel", "CAPeakLoadLabel",
-                            "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel",
-                            "CAFlowRateLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        ColourModeRow(row, h, {0}, kBlack);
-        Colour(Indexed(row, 2), kBlack);
-    }
+    ColourResultRows(h, {"CASoilTempChangeLabel", "CATotalCapacityLabel", "CAPeakLoadLabel",
+                         "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel",
+                         "CAFlowRateLabel", "CAUnitInletLabel", "CAUnitOutletLabel"});
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
         ColourModeRow(row, h, {6}, kBlack);
     }

@@ -12,29 +12,18 @@
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
 
 void frmBHDesign::InitializeDefaultDesign() {
-    design_ = borehole::NewBoreholeDesign(korvane().ResidentialView());
-    setProjectInformation(NewProjectInformation());
-    setLinkType({});
-    setFileName({});
+    design_ = borehole::NewBoreholeDesign(ResidentialView());
+    ForgetFileAndLink();
     setDirectoryName({});
-    setCurrentFileCheck(false);
-    activating_ = false;
-    setZoneCount(0);
-    setZoneNumber(0);
-    setWorkingZoneFile({});
-    setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
-    setWorkingFileCheck(false);
-    ForgetLoadsState();
     inletAvgMaxMin_ = {};
     inletPkMaxMin_ = {};
     outletAvgMaxMin_ = {};
     outletPkMaxMin_ = {};
-    if (FileExists(platform::ProgramPath("\\vtybh.ini"))) {
+    if (DefaultsFileExists()) {
         ReadDefaultsFile();
         design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
     }
@@ -56,21 +45,17 @@ void frmBHDesign::MetricCheck_Click() {
             }
         }
     }
-    const bool stale = ResultsMarkedStale();
+    RedrawPageUnits();
+    setSettingUnits(false);
+    if (!activating()) ResetTimeSteps();
+}
+
+void frmBHDesign::ShowPageUnits() {
     ShowResults();
     SetFluidUnits();
     SetSoilUnits();
     SetPipeUnits();
     SetArrangementUnits();
-    SetExtraPowerUnits();
-    // Re-labelling leaves no stale mark behind and never clears one.
-    if (stale) {
-        MarkResultsStale();
-    } else {
-        ClearResultsStale();
-    }
-    setSettingUnits(false);
-    if (!activating_) ResetTimeSteps();
 }
 
 namespace {

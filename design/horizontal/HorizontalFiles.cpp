@@ -8,37 +8,28 @@ namespace horizontal {
 
 namespace {
 
-constexpr char kKindLine[] = "Horizontal Design";
-
 // The item layouts are written once, as lists of items that a writer puts out and a reader
-// takes back in the same order: `items` a comma list of numbers on one line, `whole` a number
-// on a line of its own read as the whole line, `integers` a comma list of whole numbers.
-struct Out {
-    DesignFileWriter& file;
-    template <typename... T>
-    void items(const T&... values) {
+// takes back in the same order. Besides the items of the other design files (`number` a number
+// on a line of its own read as the whole line): `items` a comma list of numbers on one line,
+// `itemLines` numbers each a one-item comma list on a line of its own, `integers` a comma list
+// of whole numbers.
+struct Out : DesignItemsOut {
+    explicit Out(DesignFileWriter& writer) : DesignItemsOut{writer} {}
+    void items(const auto&... values) {
         file.List({runtime::ListItem(static_cast<double>(values))...});
     }
-    template <typename... T>
-    void integers(const T&... values) {
+    void itemLines(const auto&... values) { (items(values), ...); }
+    void integers(const auto&... values) {
         file.List({runtime::ListItem(static_cast<int64_t>(values))...});
     }
-    void whole(const double& value) { file.Number(value); }
-    void text(const std::string& value) { file.Text(value); }
 };
 
-struct In {
-    DesignFileReader& file;
-    template <typename... T>
-    void items(T&... values) {
-        (read(values), ...);
-    }
-    template <typename... T>
-    void integers(T&... values) {
-        ((values = file.IntegerItem()), ...);
-    }
-    void whole(double& value) { value = file.Number(); }
-    void text(std::string& value) { value = file.Text(); }
+// A comma list item is read the same wherever its line ends.
+struct In : DesignItemsIn {
+    explicit In(DesignFileReader& reader) : DesignItemsIn{reader} {}
+    void items(auto&... values) { (read(values), ...); }
+    void itemLines(auto&... values) { (read(values), ...); }
+    void integers(auto&... values) { ((values = file.IntegerItem()), ...); }
 
 private:
     void read(double& value) { value = file.Item(); }
@@ -48,14 +39,10 @@ private:
 // Lines k+1 to k+8 of the design file, 3 to 10 of the defaults file.
 template <typename Io, typename Design>
 void ModePairs(Io& io, Design& d) {
-    io.items(d.inletTemp[0], d.inletTemp[1]);
-    io.items(d.unitOutletTemp[0], d.unitOutletTemp[1]);
-    io.items(d.inletLoadAirTemp[0], d.inletLoadAirTemp[1]);
-    io.items(d.inletLoadWaterTemp[0], d.inletLoadWaterTemp[1]);
-    io.items(d.pipeDiameter[0], d.pipeDiameter[1]);
-    io.items(d.minflowRate[0], d.minflowRate[1]);
-    io.items(d.reservedPair1[0], d.reservedPair1[1]);
-    io.items(d.reservedPair2[0], d.reservedPair2[1]);
+    for (auto* pair : {&d.inletTemp, &d.unitOutletTemp, &d.inletLoadAirTemp, &d.inletLoadWaterTemp,
+                       &d.pipeDiameter, &d.minflowRate, &d.reservedPair1, &d.reservedPair2}) {
+        io.items((*pair)[0], (*pair)[1]);
+    }
 }
 
 // From the antifreeze percentage to the pipes per trench.
@@ -64,20 +51,12 @@ void FluidSoilAndPipe(Io& io, Design& d) {
     io.items(d.percentAntifreeze);
     io.integers(d.fluidType);
     io.text(d.otherFluidName);
-    io.items(d.fluidDensity);
-    io.items(d.specificHeat);
-    io.items(d.groundTemp);
-    io.items(d.thermalConductivity);
-    io.items(d.thermalDiffusivity);
-    io.items(d.airTempSwing);
+    io.itemLines(d.fluidDensity, d.specificHeat, d.groundTemp, d.thermalConductivity,
+                 d.thermalDiffusivity, d.airTempSwing);
     io.items(d.extremeDay[0], d.extremeDay[1]);
-    io.items(d.pipeSizeIndex);
-    io.items(d.pipeArrangement);
-    io.items(d.pipeTypeIndex);
+    io.itemLines(d.pipeSizeIndex, d.pipeArrangement, d.pipeTypeIndex);
     io.integers(d.flowType);
-    io.items(d.pipeResistance);
-    io.items(d.configurationOption);
-    io.items(d.pipesPerTrench);
+    io.itemLines(d.pipeResistance, d.configurationOption, d.pipesPerTrench);
 }
 
 // From the trench layout to the circulation pump motor efficiency.
@@ -87,24 +66,22 @@ void TrenchAndTime(Io& io, Design& d) {
     io.integers(d.pipeOffset);
     io.items(d.pipeSeparation[0], d.pipeSeparation[1]);
     io.items(d.slinkyLoop[0], d.slinkyLoop[1]);
-    io.whole(d.numberOfYears);
-    for (auto& value : d.reservedValues) io.items(value);
-    io.whole(d.pumpMotorEfficiency);
+    io.number(d.numberOfYears);
+    io.itemLines(d.reservedValues[0], d.reservedValues[1], d.reservedValues[2]);
+    io.number(d.pumpMotorEfficiency);
 }
 
 template <typename Io, typename File>
 void Inputs(Io& io, File& f) {
     auto& d = f.design;
     ModePairs(io, d);
-    for (auto& kw : d.extraKW) io.whole(kw);
+    for (auto& kw : d.extraKW) io.number(kw);
     io.items(d.flowRate);
     FluidSoilAndPipe(io, d);
     io.items(d.trenchCount);
     TrenchAndTime(io, d);
     io.integers(f.link.zoneNumber);
-    io.text(f.link.activeSeries);
-    io.text(f.link.workingZoneFile);
-    io.text(f.link.workingZoneDirectory);
+    io.text(f.link.activeSeries, f.link.workingZoneFile, f.link.workingZoneDirectory);
 }
 
 template <typename Io, typename File>
@@ -113,96 +90,86 @@ void Results(Io& io, File& f) {
     auto& r = d.results;
     io.items(r.annualGroundLoad);
     io.items(r.pulseResistance[0], r.pulseResistance[1], r.pulseResistance[2]);
-    for (auto* pair : {&r.peakLoad, &r.peakDemand, &r.heatPumpCOP, &r.systemCOP,
-                       &r.systemFlowRate, &r.temperaturePenalty, &r.requiredLength,
-                       &r.totalPipeLength}) {
+    for (auto* pair : {&r.peakLoad, &r.peakDemand, &r.heatPumpCOP, &r.systemCOP, &r.systemFlowRate,
+                       &r.temperaturePenalty, &r.requiredLength, &r.totalPipeLength}) {
         io.items((*pair)[0], (*pair)[1]);
     }
     io.integers(d.reservedResultFlags[0], d.reservedResultFlags[1]);
     io.items(d.reservedResults1[0], d.reservedResults1[1]);
     io.items(d.reservedResults2[0], d.reservedResults2[1]);
     io.text(f.link.linkType);
-    io.items(r.hybridPercent[0]);
-    io.items(r.condenserCapacity);
-    io.items(r.minCondenserCapacity);
-    io.items(r.coolingTowerFlowRate);
-    io.items(r.coolingRange);
-    io.items(r.coolingTowerHours);
+    io.itemLines(r.hybridPercent[0], r.condenserCapacity, r.minCondenserCapacity,
+                 r.coolingTowerFlowRate, r.coolingRange, r.coolingTowerHours);
     io.items(d.towerMotorEfficiency[0], d.towerMotorEfficiency[1]);
 }
 
 template <typename Io, typename Design>
 void TailSince5(Io& io, Design& d) {
-    io.whole(d.results.hybridPercent[1]);
-    io.whole(d.results.boilerCapacity);
-    io.whole(d.freezingPoint);
+    io.number(d.results.hybridPercent[1], d.results.boilerCapacity, d.freezingPoint);
+}
+
+// The defaults file leaves out the extra powers, the trench count, the link and the results.
+template <typename Io, typename Defaults>
+void DefaultsInputs(Io& io, Defaults& defaults) {
+    auto& d = defaults.design;
+    ModePairs(io, d);
+    io.items(d.flowRate);
+    FluidSoilAndPipe(io, d);
+    TrenchAndTime(io, d);
+    io.text(defaults.activeSeries);
 }
 
 }  // namespace
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
-    DesignFileWriter writer(path);
-    Out out{writer};
-    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
-    WriteProjectInformation(writer, file.information);
-    Inputs(out, file);
-    Results(out, file);
-    TailSince5(out, file.design);
-    writer.Integer(file.design.soilType);
-    writer.Commit();
+    WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information, [&](Out& out) {
+        Inputs(out, file);
+        Results(out, file);
+        TailSince5(out, file.design);
+        out.integer(file.design.soilType);
+    });
 }
 
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
-    DesignFileReader reader(path);
-    In in{reader};
     HorizontalDesignFile file;
-    file.version = ReadFileHeader(reader);
-    file.information = ReadProjectInformation(reader);
-    Inputs(in, file);
-    Results(in, file);
     HorizontalDesign& d = file.design;
+    // What a file older than 5 or 5.1 lacks.
+    d.results.hybridPercent[1] = 0;
+    d.results.boilerCapacity = 0;
+    d.freezingPoint = 32;
+    d.soilType = 3;
+    ReadDesignFileItems<In>(path, file.version, file.information, [&](In& in) {
+        Inputs(in, file);
+        Results(in, file);
+        if (file.version >= 5) TailSince5(in, d);
+        if (file.version >= 5.1) in.integer(d.soilType);
+    });
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
-    if (file.version >= 5) {
-        TailSince5(in, d);
-    } else {
-        d.results.hybridPercent[1] = 0;
-        d.results.boilerCapacity = 0;
-        d.freezingPoint = 32;
-    }
-    d.soilType = file.version >= 5.1 ? reader.Integer() : int16_t{3};
     d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
     return file;
 }
 
 void WriteHorizontalDefaultsFile(const std::filesystem::path& path,
                                  const HorizontalDefaults& defaults) {
-    DesignFileWriter writer(path);
-    Out out{writer};
-    const HorizontalDesign& d = defaults.design;
-    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
-    ModePairs(out, d);
-    out.items(d.flowRate);
-    FluidSoilAndPipe(out, d);
-    TrenchAndTime(out, d);
-    out.text(defaults.activeSeries);
-    out.integers(d.soilType);
-    writer.Commit();
+    WriteDefaultsFileItems<Out>(path, DesignKind::Horizontal, [&](Out& out) {
+        DefaultsInputs(out, defaults);
+        out.integers(defaults.design.soilType);
+    });
 }
 
 HorizontalDefaults ReadHorizontalDefaultsFile(const std::filesystem::path& path,
                                               HorizontalDefaults start) {
-    DesignFileReader reader(path);
-    In in{reader};
-    const double version = ReadFileHeader(reader);
     HorizontalDesign& d = start.design;
-    ModePairs(in, d);
-    in.items(d.flowRate);
-    FluidSoilAndPipe(in, d);
-    TrenchAndTime(in, d);
-    in.text(start.activeSeries);
-    d.soilType = version >= 5.1 ? reader.Integer() : int16_t{3};
+    ReadDefaultsFileItems<In>(path, [&](In& in, double version) {
+        DefaultsInputs(in, start);
+        if (version >= 5.1) {
+            in.integer(d.soilType);
+        } else {
+            d.soilType = 3;
+        }
+    });
     d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
     return start;
 }

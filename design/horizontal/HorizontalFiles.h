@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
 #include "design/ProjectInformation.h"
 #include "design/horizontal/HorizontalDesign.h"
@@ -33,11 +34,7 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path, const Horizont
 // columns of the configuration.
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path);
 
-// The inputs a new design takes over from the design saved last.
-struct HorizontalDefaults {
-    HorizontalDesign design;
-    std::string activeSeries;
-};
+using HorizontalDefaults = DesignDefaults<HorizontalDesign>;
 
 void WriteHorizontalDefaultsFile(const std::filesystem::path& path,
                                  const HorizontalDefaults& defaults);

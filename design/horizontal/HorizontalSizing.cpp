@@ -1,6 +1,7 @@
 #include "design/horizontal/HorizontalSizing.h"
 
 #include <cmath>
+#include <limits>
 
 #include "calc/GroundLoopPrimitives.h"
 #include "calc/GroundResistances.h"
@@ -11,7 +12,6 @@
 #include "calc/TemperaturePenalty.h"
 #include "design/horizontal/SlinkyCorrection.h"
 #include "design/horizontal/TrenchResistance.h"
-#include "runtime/RunTimeError.h"
 
 namespace horizontal {
 
@@ -69,13 +69,8 @@ void HorizontalSizing::ZeroLoads() {
 
 void HorizontalSizing::ApplyHybridShare() {
     HorizontalResults& r = design_.results;
-    for (int mode = 0; mode < 2; ++mode) {
-        state_.designPeakLoad[mode] = r.peakLoad[mode];
-        state_.designUnitPower[mode] = r.peakDemand[mode];
-        const double groundShare = 1.0 - r.hybridPercent[mode] / 100.0;
-        r.peakLoad[mode] = state_.designPeakLoad[mode] * groundShare;
-        r.peakDemand[mode] = state_.designUnitPower[mode] * groundShare;
-    }
+    design_sizing::TakeGroundShare(r.peakLoad, r.peakDemand, r.hybridPercent,
+                                   state_.designPeakLoad, state_.designUnitPower);
 }
 
 void HorizontalSizing::CalcBlockEnergy() {
@@ -136,19 +131,18 @@ void HorizontalSizing::BuildTrenchModel() {
                               design_.airTempSwing);
 }
 
-void HorizontalSizing::InitTemperaturePenalty() { design_.results.temperaturePenalty = {-3.0, 3.0}; }
+void HorizontalSizing::InitTemperaturePenalty() {
+    design_.results.temperaturePenalty = design_sizing::kStartPenalty;
+}
 
 void HorizontalSizing::CalcRequiredLengths() {
     HorizontalResults& r = design_.results;
-    try {
+    design_sizing::LengthsOrOneFoot(r.requiredLength, [&] {
         ComputeRequiredLength(state_.sizingPipeResistance, 1.0, r.peakLoad, r.requiredLength,
                               r.annualGroundLoad, r.pulseResistance, r.peakDemand,
                               state_.partLoadFactor, r.groundTempAtDepth, design_.inletTemp,
                               design_.unitOutletTemp, r.temperaturePenalty);
-    } catch (const runtime::RunTimeError&) {
-        // Lengths of 1 ft make the iteration drop both modes.
-        r.requiredLength = {1.0, 1.0};
-    }
+    });
 }
 
 void HorizontalSizing::CountTrenchNeighbours() {
@@ -187,42 +181,32 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
 
 IterationOutcome HorizontalSizing::Iterate() {
     HorizontalResults& r = design_.results;
-    IterationOutcome outcome;
-    for (;;) {
-        ++outcome.iterations;
-        const PerMode previous = r.requiredLength;
-        CalcTemperaturePenalty();
-        CalcRequiredLengths();
-        for (int mode = 0; mode < 2; ++mode) {
-            if (r.requiredLength[mode] <= 1.0) {
-                r.requiredLength[mode] = kPinnedLength;
-                outcome.notRequired[mode] = true;
-            }
-            outcome.converged[mode] =
-                std::abs(1.0 - previous[mode] / r.requiredLength[mode]) <= 0.001;
-        }
-        const bool anyLive = !outcome.notRequired[0] || !outcome.notRequired[1];
-        const bool again = outcome.iterations < kMaxIterations &&
-                           (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
-        if (!again) break;
-    }
-    const bool atLimit = outcome.iterations == kMaxIterations;
-    outcome.failed = (outcome.notRequired[0] && outcome.notRequired[1]) ||
-                     (atLimit && !outcome.converged[0] && !outcome.converged[1]);
+    // Any penalty goes: only a length of 1 ft or less drops a mode.
+    const design_sizing::IterationRules rules{
+        .settledShare = 0.001,
+        .penaltyLimit = std::numeric_limits<double>::infinity(),
+        .pass =
+            [this] {
+                CalcTemperaturePenalty();
+                CalcRequiredLengths();
+            },
+        .beforeNextPass = {}};
+    IterationOutcome outcome{
+        design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
+    outcome.failed = (outcome.dropped[0] && outcome.dropped[1]) ||
+                     (outcome.AtLimit() && !outcome.converged[0] && !outcome.converged[1]);
     return outcome;
 }
 
 void HorizontalSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
-    HorizontalResults& r = design_.results;
-    const bool atLimit = outcome.iterations == kMaxIterations;
+    // Every mode that did not settle is cleared: a length that never converged is no result to
+    // show.
+    std::array<bool, 2> cleared{};
     for (int mode = 0; mode < 2; ++mode) {
-        // Every mode that did not settle is cleared: a length that never converged is no
-        // result to show.
-        if (outcome.notRequired[mode] || (atLimit && !outcome.converged[mode])) {
-            r.requiredLength[mode] = 0;
-            r.temperaturePenalty[mode] = 0;
-        }
+        cleared[mode] = outcome.dropped[mode] || (outcome.AtLimit() && !outcome.converged[mode]);
     }
+    design_sizing::ClearModes(design_.results.requiredLength, design_.results.temperaturePenalty,
+                              cleared);
 }
 
 void HorizontalSizing::CorrectSlinkyLengths() {

@@ -11,42 +11,31 @@
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
+#include "design/GroundLoopSizing.h"
 #include "design/horizontal/HorizontalDesign.h"
 
 namespace horizontal {
 
 // What the steps keep between them beyond the design's own result slots.
-struct SizingState {
-    modCalculations::BlockModeArray blockLoad{};
-    modCalculations::PeakBlocks peakBlock{};
+struct SizingState : design_sizing::StepState {
     modCalculations::ZoneModeArray zonePower, zonePartLoad;
-    modCalculations::PerMode totalCapacity{};
     modCalculations::PerMode designPeakLoad{}, designUnitPower{};
-    modCalculations::BlockModeArray blockEnergy{};
-    modCalculations::PerMode dailyEnergy{}, partLoadFactor{}, ratedUnitPower{};
-    modCalculations::ZoneModeArray zonePeakTons, zoneTonHours;
+    modCalculations::PerMode ratedUnitPower{};
     modCalculations::PerMode loadTonHours{};
-    modCalculations::NeighbourCounts neighbourCounts{};
     double sizingPipeResistance = 0;  // of one pipe, halved for a slinky coil
     double slinkyFactor = 0;
     bool applyHybrid = false;  // a load-balance control runs the Calculate
 };
 
-// How the length iteration ended.
-struct IterationOutcome {
-    int iterations = 0;
-    std::array<bool, 2> notRequired{};
-    std::array<bool, 2> converged{};
-    // Both modes dropped, or the limit reached with neither mode settled: the caller says so.
-    bool failed = false;
+// How the length iteration ended; a dropped mode is one not required. `failed`: both modes
+// dropped, or the limit reached with neither mode settled; the caller says so.
+struct IterationOutcome : design_sizing::LengthIteration {
     // The mode whose results are greyed: heating when cooling needs the longer pipe.
     int16_t greyedMode = 0;
 };
 
 class HorizontalSizing {
 public:
-    static constexpr int kMaxIterations = 100;
-    static constexpr double kPinnedLength = 1e-6;  // ft, keeps a dropped mode's length positive
     static constexpr double kRadiationLimit = 25;  // ft, of the temperature penalty
 
     HorizontalSizing(HorizontalDesign& design, SizingState& state, CalculationWindow& window);

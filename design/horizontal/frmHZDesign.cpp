@@ -17,10 +17,8 @@
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
-#include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -32,26 +30,18 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 5010, 2007, 2010};
 
 }  // namespace
 
-frmHZDesign::frmHZDesign(Korvane& main) : DesignWindow(main, DesignKind::Horizontal) {
-    // The places in twips were made for the window's small design font.
-    QFont designFont = font();
-    designFont.setPointSizeF(8);
-    setFont(designFont);
-    HZTabs_ = LayOutHorizontalWindow(*this);
+frmHZDesign::frmHZDesign(Korvane& main) : DesignWindowOf(main, DesignKind::Horizontal) {
+    FinishLayout(LayOutHorizontalWindow(*this), kTabTexts, kStaleColour);
     connectHandlers();
 }
 
 void frmHZDesign::connectHandlers() {
     connectInputPages();
     connectConfigurationPage();
-    connectExtraPowerPage();
-    connectInformationPage();
     connectResults();
-    platform::ConnectTrapped(HZTabs_, &QTabWidget::tabBarDoubleClicked, this,
+    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
                              [this] { ToggleSummaryPanel(); });
 }
-
-QColor frmHZDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
 
 DesignWindow::ExtraPowerValues frmHZDesign::extraPowerValues() {
     return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
@@ -61,65 +51,32 @@ DesignWindow::PageTitles frmHZDesign::pageTitles() const {
     return {"HZTitleLabel", 16, 17, 18, 19};
 }
 
-bool frmHZDesign::ResidentialView() const { return korvane().ResidentialView(); }
-
-double frmHZDesign::seasonalCOP(int mode) const {
-    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.results.seasonalCOP[mode];
-}
-
-double frmHZDesign::extraKW(int k) const {
-    if (k < 0 || k > 6) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.extraKW[k];
-}
-
 double frmHZDesign::GetTemperaturePenalty(int16_t mode) const {
-    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.results.temperaturePenalty[mode];
+    return Entry(design_.results.temperaturePenalty, mode);
 }
 
-double frmHZDesign::GetL(int16_t mode) const {
-    if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.results.requiredLength[mode];
-}
+double frmHZDesign::GetL(int16_t mode) const { return Entry(design_.results.requiredLength, mode); }
 
 void frmHZDesign::InitializeDefaultDesign() {
     design_ = horizontal::HorizontalDesign{};
-    setProjectInformation(NewProjectInformation());
-    setLinkType({});
-    setFileName({});
-    setCurrentFileCheck(false);
-    setZoneCount(0);
-    setZoneNumber(0);
-    setWorkingZoneFile({});
-    setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
-    setWorkingFileCheck(false);
-    ForgetLoadsState();
+    // The directory stays the one the main window gave the new design.
+    ForgetFileAndLink();
     design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
-    if (FileExists(platform::ProgramPath("\\vtyhz.ini"))) {
+    if (DefaultsFileExists()) {
         ReadDefaultsFile();
         design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
     }
 }
 
-void frmHZDesign::Form_Load() {
-    ApplyWindowFont(this);
-    setSettingUnits(true);
-    const bool opening = korvane().registry().openCall();
-    if (opening) {
-        OpenDesignFile(korvane().MainCommonDialog().FileName);
-        if (!linkType().isEmpty() && workingFileCheck()) {
-            platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
-            platform::RunTrapped([this] { CalcUnitPartLoads(); }, {}, this);
-        }
-    } else {
-        InitializeDefaultDesign();
-    }
-    setSettingUnits(false);
+void frmHZDesign::FinishOpening() {
+    if (!OpenedWithZoneFile()) return;
+    platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+    platform::RunTrapped([this] { CalcUnitPartLoads(); }, {}, this);
+}
 
-    PlaceWindow(*HZTabs_, kPlainForm, false);
-    FinishLoadStep(*HZTabs_, kTabTexts);
+void frmHZDesign::PlaceAtLoad() { PlaceWindow(kPlainForm, false); }
 
+void frmHZDesign::ShowPages() {
     // Every page, captions first, then its values in the display units.
     using Step = void (frmHZDesign::*)();
     for (const Step step : std::initializer_list<Step>{
@@ -127,24 +84,9 @@ void frmHZDesign::Form_Load() {
              &frmHZDesign::SetFluidCaptions, &frmHZDesign::SetFluidUnits,
              &frmHZDesign::SetSoilCaptions, &frmHZDesign::SetSoilUnits,
              &frmHZDesign::SetPipeCaptions, &frmHZDesign::ShowPipeUnits,
-             &frmHZDesign::SetConfigurationCaptions, &frmHZDesign::ShowConfigurationUnits,
-             &frmHZDesign::SetExtraPowerCaptions, &frmHZDesign::SetExtraPowerUnits,
-             &frmHZDesign::SetInformationCaptions}) {
+             &frmHZDesign::SetConfigurationCaptions, &frmHZDesign::ShowConfigurationUnits}) {
         (this->*step)();
     }
-    if (opening) {
-        ClearResultsStale();
-    } else {
-        MarkResultsStale();
-    }
-}
-
-void frmHZDesign::Form_Activate() {
-    DesignWindow::Form_Activate();
-    // A loads window that cannot be reached ends only the link step.
-    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
-    LayOutForView(ResidentialView());
-    MetricCheck_Click();
 }
 
 void frmHZDesign::MetricCheck_Click() {
@@ -162,34 +104,45 @@ void frmHZDesign::MetricCheck_Click() {
             MetricCheck()->setChecked(loads->MetricCheck()->isChecked());
         }
     }
-    // Re-labelling keeps the Calculate buttons' colour as it finds it.
-    const QColor colour = Button("CACalculateCommand", 0).palette().color(QPalette::Button);
-    using Step = void (frmHZDesign::*)();
-    for (const Step step : std::initializer_list<Step>{&frmHZDesign::ShowResults, &frmHZDesign::SetFluidUnits,
-                            &frmHZDesign::SetSoilUnits, &frmHZDesign::ShowPipeUnits,
-                            &frmHZDesign::ShowConfigurationUnits,
-                            &frmHZDesign::SetExtraPowerUnits}) {
-        (this->*step)();
-    }
-    for (int index = 0; index <= 1; ++index) {
-        QPalette palette = Button("CACalculateCommand", index).palette();
-        palette.setColor(QPalette::Button, colour);
-        Button("CACalculateCommand", index).setPalette(palette);
-    }
+    RedrawPageUnits();
     setSettingUnits(wasSetting);
 }
 
+void frmHZDesign::ShowPageUnits() {
+    ShowResults();
+    SetFluidUnits();
+    SetSoilUnits();
+    ShowPipeUnits();
+    ShowConfigurationUnits();
+}
+
 void frmHZDesign::LayOutForView(bool residential) {
-    for (const char* name : {"CAHybridFrame", "HZTitleLabel(5)", "CAHybridSlider(2)",
-                             "CAHybridSlider(3)", "CAPercentHybridLabel(4)",
-                             "CAPercentHybridLabel(5)", "CAPercentHybridLabel(6)",
-                             "HZTitleLabel(17)", "EKWFrame(3)", "HZTitleLabel(18)", "EKWFrame(2)",
-                             "FLAutoEntryCheck", "SOSoilCommand(0)", "SOSoilCommand(1)",
-                             "FLSpecificHeatLabel", "FLSpecificHeatText",
-                             "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText",
-                             "FLDensityUnitsLabel", "PATimeLabel(0)", "PATimeText(0)",
-                             "PATimeUnitsLabel(0)", "PIPipeResistanceLabel(0)",
-                             "PIPipeResistanceText", "PIPipeResistanceUnitsLabel"}) {
+    for (const char* name : {"CAHybridFrame",
+                             "HZTitleLabel(5)",
+                             "CAHybridSlider(2)",
+                             "CAHybridSlider(3)",
+                             "CAPercentHybridLabel(4)",
+                             "CAPercentHybridLabel(5)",
+                             "CAPercentHybridLabel(6)",
+                             "HZTitleLabel(17)",
+                             "EKWFrame(3)",
+                             "HZTitleLabel(18)",
+                             "EKWFrame(2)",
+                             "FLAutoEntryCheck",
+                             "SOSoilCommand(0)",
+                             "SOSoilCommand(1)",
+                             "FLSpecificHeatLabel",
+                             "FLSpecificHeatText",
+                             "FLSpecificHeatUnitsLabel",
+                             "FLDensityLabel",
+                             "FLFluidDensityText",
+                             "FLDensityUnitsLabel",
+                             "PATimeLabel(0)",
+                             "PATimeText(0)",
+                             "PATimeUnitsLabel(0)",
+                             "PIPipeResistanceLabel(0)",
+                             "PIPipeResistanceText",
+                             "PIPipeResistanceUnitsLabel"}) {
         Control<QWidget>(QString::fromUtf8(name)).setVisible(!residential);
     }
     Control<QWidget>(QStringLiteral("EKWPumpPowerCommand"))
@@ -205,7 +158,7 @@ void frmHZDesign::LayOutForView(bool residential) {
     }
 }
 
-void frmHZDesign::ToggleSummaryPanel() { SwitchSummaryPanels(*HZTabs_, kPlainForm, kSummaryForm); }
+void frmHZDesign::ToggleSummaryPanel() { SwitchSummaryPanels(kPlainForm, kSummaryForm); }
 
 void frmHZDesign::resizeEvent(QResizeEvent* event) {
     DesignWindow::resizeEvent(event);
@@ -218,14 +171,4 @@ void frmHZDesign::TransferLoadsVariablesOut() {
     // the user adds there takes the next number.
     if (LoadsHome() == nullptr) return;
     LoadsHome()->setDesignLinkID(myID());
-}
-
-void frmHZDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    transferringLoads_ = true;
-    design_.flowRate = flowRate;
-    design_.inletTemp = inletTemp;
-    setSettingUnits(true);
-    SetFluidUnits();
-    setSettingUnits(false);
-    transferringLoads_ = false;
 }

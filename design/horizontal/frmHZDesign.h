@@ -13,30 +13,24 @@
 #include <array>
 #include <functional>
 
-#include "design/DesignWindow.h"
+#include "design/DesignWindowOf.h"
 #include "design/horizontal/HorizontalDesign.h"
 #include "design/horizontal/HorizontalSizing.h"
 
 class QTabWidget;
 
-class frmHZDesign : public DesignWindow {
+class frmHZDesign : public DesignWindowOf<horizontal::HorizontalDesign> {
     Q_OBJECT
 
 public:
     explicit frmHZDesign(Korvane& main);
 
-    const horizontal::HorizontalDesign& design() const { return design_; }
-    horizontal::HorizontalDesign& design() { return design_; }
     const horizontal::SizingState& sizingState() const { return sizing_; }
 
-    // Lifecycle.
-    void Form_Load() override;
-    void Form_Activate() override;
     void MetricCheck_Click() override;
-    void InitializeDefaultDesign();
 
     // Files.
-    void OpenDesignFile(const std::filesystem::path& path);
+    void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
@@ -53,11 +47,7 @@ public:
     double GetL(int16_t mode) const;
     double GetGroundTemp() const { return design_.groundTemp; }
 
-    // What the finance import reads.
-    double numberOfYears() const override { return design_.numberOfYears; }
-    double seasonalCOP(int mode) const override;
-    double extraKW(int k) const override;
-    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    // What the finance import reads besides the shared values.
     double condenserCapacity2() const override { return design_.results.condenserCapacity; }
     double boilerCapacity2() const override { return design_.results.boilerCapacity; }
     double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
@@ -83,15 +73,19 @@ public:
     void ToggleSummaryPanel();
 
 protected:
-    QColor StaleColour() const override;
+    // The design's own parts of the shared steps.
+    void InitializeDefaultDesign() override;
+    // An opened design linked to a zone file takes its loads and rates their units.
+    void FinishOpening() override;
+    void PlaceAtLoad() override;
+    void ShowPages() override;
+    void LayOutForView(bool residential) override;
+    void ShowPageUnits() override;
     ExtraPowerValues extraPowerValues() override;
     FluidSolution fluidSolution() override;
     SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;
-    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
-    double designFlowRate() const override { return design_.flowRate; }
-    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -101,13 +95,10 @@ private:
     void connectSoilPage();
     void connectConfigurationPage();
     void connectResults();
-    void LayOutForView(bool residential);
-    bool ResidentialView() const;
 
     // Input pages: a typed value, in display units, stored in English units.
     void StoreTyped(QLineEdit& box, double& value, double (*toEnglish)(double), double low,
-                    double high, double reset, const char* pattern,
-                    double (*toShown)(double));
+                    double high, double reset, const char* pattern, double (*toShown)(double));
     void ShowValue(const char* name, double value, double (*toShown)(double), const char* pattern);
     void ShowValue(const char* name, int index, double value, double (*toShown)(double),
                    const char* pattern);
@@ -148,10 +139,7 @@ private:
     void CAHybridSlider_Change(int index);
     void CAPeakOnlyCheck_Click(int index);
 
-    horizontal::HorizontalDesign design_;
     horizontal::SizingState sizing_;
-    bool calculating_ = false;  // a Calculate waits on the link lights
-    bool transferringLoads_ = false;
+    bool calculating_ = false;   // a Calculate waits on the link lights
     std::string otherSoilName_;  // the last soil name typed that names no preset
-    QTabWidget* HZTabs_ = nullptr;
 };

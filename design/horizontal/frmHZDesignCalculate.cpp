@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -11,7 +12,9 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignColours.h"
 #include "design/DesignUnits.h"
+#include "design/PeakDemand.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
@@ -20,15 +23,12 @@
 #include "runtime/RunTimeError.h"
 
 using design_boxes::Shown;
+using namespace design_colours;
 using namespace horizontal;
 namespace units = design_units;
 
 namespace {
 
-constexpr uint32_t kCoolingColour = 0x883030;  // RGB 48, 48, 136
-constexpr uint32_t kHeatingColour = 0x5050BB;  // RGB 187, 80, 80
-constexpr uint32_t kGrey = 0x777777;
-constexpr uint32_t kBlack = 0;
 constexpr double kKilowattsPerKBtu = 0.2931;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
@@ -66,14 +66,8 @@ void frmHZDesign::CalcUnitPartLoads() {
 void frmHZDesign::CACalculateCommand_Click() {
     // A second click while the link lights wait would size on half-taken loads.
     if (calculating_) return;
-    calculating_ = true;
-    try {
-        RunCalculate();
-    } catch (...) {
-        calculating_ = false;
-        throw;
-    }
-    calculating_ = false;
+    const QScopedValueRollback<bool> calculating(calculating_, true);
+    RunCalculate();
 }
 
 void frmHZDesign::RunCalculate() {
@@ -109,14 +103,10 @@ void frmHZDesign::RunCalculate() {
                          platform::Buttons::OK, platform::Icon::None, {}, this);
     }
     HighlightGoverningMode(outcome.greyedMode);
-    for (int mode = 0; mode <= 1; ++mode) {
-        for (int slider : {mode, mode + 2}) {
-            auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
-            control.setEnabled(true);
-            const QSignalBlocker hold(control);
-            control.setValue(runtime::CInt(design_.results.hybridPercent[mode]));
-        }
+    for (int slider = 0; slider <= 3; ++slider) {
+        Control<QSlider>(Indexed("CAHybridSlider", slider)).setEnabled(true);
     }
+    ShowHybridSliders(design_.results.hybridPercent);
     if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
     SetResultsCaptions();
     ShowResults();
@@ -141,11 +131,7 @@ void frmHZDesign::ResetHybridShare(bool towerToo) {
     HorizontalResults& r = design_.results;
     setSettingUnits(true);
     r.hybridPercent = {0, 0};
-    for (int slider = 0; slider <= 3; ++slider) {
-        auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
-        const QSignalBlocker hold(control);
-        control.setValue(0);
-    }
+    ShowHybridSliders(r.hybridPercent);
     for (int label : {0, 4, 1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(0));
     r.minCondenserCapacity = 0;
     r.boilerCapacity = 0;
@@ -174,12 +160,8 @@ void frmHZDesign::SetResultsCaptions() {
     SetCaption("CACoolingTowerHoursLabel", 2, text(2148) + QStringLiteral(":"));
     const HorizontalResults& r = design_.results;
     setSettingUnits(true);
+    ShowHybridSliders(r.hybridPercent);
     for (int mode = 0; mode <= 1; ++mode) {
-        for (int slider : {mode, mode + 2}) {
-            auto& control = Control<QSlider>(Indexed("CAHybridSlider", slider));
-            const QSignalBlocker hold(control);
-            control.setValue(runtime::CInt(r.hybridPercent[mode]));
-        }
         auto& peak = Button("CAPeakOnlyCheck", mode);
         const QSignalBlocker hold(peak);
         peak.setChecked(r.peakOnly[mode] == 1);
@@ -188,10 +170,9 @@ void frmHZDesign::SetResultsCaptions() {
     for (int label : {1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(r.hybridPercent[1]));
     for (int label : {2, 5}) SetCaption("CAPercentHybridLabel", label, text(2141));
     setSettingUnits(false);
-    const auto& kw = design_.extraKW;
     for (int mode = 0; mode <= 1; ++mode) {
-        double demand = r.peakDemand[mode] + kw[0] + kw[2];
-        if (mode == 0 && r.hybridPercent[0] != 0) demand += kw[3] + kw[5];
+        const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode],
+                                                             design_.extraKW, r.hybridPercent[0]);
         SetCaption("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
         SetCaption("CATrenchNumberLabel", mode, Shown(design_.trenchCount, "###0"));
     }
@@ -297,34 +278,18 @@ void frmHZDesign::ShowResults() {
 void frmHZDesign::HighlightGoverningMode(int16_t greyed) {
     const int g = 1 - greyed;
     const uint32_t governing = g == 0 ? kCoolingColour : kHeatingColour;
-    Colour(QStringLiteral("CAHybridFrame"), kBlack);
-    for (int index : {2, 0, 3, 1}) Colour(Indexed("CACondenserCapacityLabel", index), kBlack);
-    for (const char* row :
-         {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
-        for (int index : {2, 0}) Colour(Indexed(row, index), kBlack);
-    }
-    Colour(Indexed("CAPeakOnlyCheck", 0), kBlack);
-    Colour(Indexed("CATopLabel", greyed), kGrey);
-    Colour(Indexed("CATopLabel", g), governing);
-    for (int offset : {0, 4}) {
-        Colour(Indexed("CATrenchLengthLabel", greyed + offset), kGrey);
-        Colour(Indexed("CATrenchLengthLabel", g + offset), governing);
-        Colour(Indexed("CATotalLengthLabel", greyed + offset), kGrey);
-        Colour(Indexed("CATotalLengthLabel", g + offset), kBlack);
-    }
+    ColourHybridSizes();
+    ColourModeRow("CATopLabel", g, {0}, governing);
+    ColourModeRow("CATrenchLengthLabel", g, {0, 4}, governing);
+    ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     Colour(Indexed("CATrenchLengthLabel", 2), kBlack);
     Colour(Indexed("CATotalLengthLabel", 2), kBlack);
-    for (const char* row : {"CATotalPipeLengthLabel", "CATrenchNumberLabel",
-                            "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel", "CAUnitOutletLabel",
-                            "CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel",
-                            "CAPumpCOPLabel", "CASystemCOPLabel", "CAFlowRateLabel"}) {
-        Colour(Indexed(row, greyed), kGrey);
-        Colour(Indexed(row, g), kBlack);
-        Colour(Indexed(row, 2), kBlack);
-    }
+    ColourResultRows(g, {"CATotalPipeLengthLabel", "CATrenchNumberLabel",
+                         "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel", "CAUnitOutletLabel",
+                         "CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel",
+                         "CAPumpCOPLabel", "CASystemCOPLabel", "CAFlowRateLabel"});
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        Colour(Indexed(row, greyed + 6), kGrey);
-        Colour(Indexed(row, g + 6), kBlack);
+        ColourModeRow(row, g, {6}, kBlack);
     }
 }
 
@@ -339,14 +304,8 @@ void frmHZDesign::CAHybridSlider_Change(int index) {
         twin.setValue(value);
     }
     // A load balance resizes the loop on the ground's share at once.
-    sizing_.applyHybrid = true;
-    try {
-        CACalculateCommand_Click();
-    } catch (...) {
-        sizing_.applyHybrid = false;
-        throw;
-    }
-    sizing_.applyHybrid = false;
+    const QScopedValueRollback<bool> applyHybrid(sizing_.applyHybrid, true);
+    CACalculateCommand_Click();
 }
 
 void frmHZDesign::CAPeakOnlyCheck_Click(int mode) {

@@ -4,23 +4,16 @@
 #include <QAction>
 
 #include "app/Korvane.h"
-#include "design/DesignLinkFields.h"
 #include "app/modResource.h"
+#include "design/DesignFileSteps.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 
 std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter =
     modProjectReports::PrintHorizontalReport;
-
-namespace {
-
-std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtyhz.ini"); }
-
-}  // namespace
 
 void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     horizontal::HorizontalDesignFile file;
@@ -30,40 +23,25 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
                               this)) {
         return;
     }
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 5001);
     design_ = file.design;
-    setProjectInformation(file.information);
-    TakeStoredLink(*this, file.link);
+    TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
 }
 
 void frmHZDesign::ReadDefaultsFile() {
     // The defaults count only when the whole file was read.
-    platform::RunTrapped(
-        [this] {
-            const horizontal::HorizontalDefaults read = horizontal::ReadHorizontalDefaultsFile(
-                DefaultsFile(), {design_, activeSeries().toStdString()});
-            design_ = read.design;
-            setActiveSeries(QString::fromStdString(read.activeSeries));
-        },
-        {}, this);
+    const auto read = ReadDefaultsOver(*this, design_, &horizontal::ReadHorizontalDefaultsFile);
+    if (read) design_ = read->design;
 }
 
 void frmHZDesign::saveZAVFile(const std::filesystem::path& path) {
-    horizontal::HorizontalDesignFile file;
-    file.information = projectInformation();
-    file.design = design_;
-    file.link = StoredLinkOf(*this);
-    WriteOrReport([&] { horizontal::WriteHorizontalDesignFile(path, file); }, true);
+    WriteOrReport(DesignFileWriteStep(*this, path, design_, &horizontal::WriteHorizontalDesignFile),
+                  true);
 }
 
 void frmHZDesign::saveINIFile() {
-    WriteOrReport(
-        [this] {
-            horizontal::WriteHorizontalDefaultsFile(DefaultsFile(),
-                                                    {design_, activeSeries().toStdString()});
-        },
-        false);
+    WriteOrReport(DefaultsFileWriteStep(*this, design_, &horizontal::WriteHorizontalDefaultsFile),
+                  false);
 }
 
 void frmHZDesign::Print_Click() {

@@ -5,67 +5,47 @@
 namespace surfacewater {
 namespace {
 
-constexpr char kKindLine[] = "Surface Water Design";
-
 // The first eight items of a pass of the design file's block C are the defaults file's.
 template <typename Io, typename Design>
 void ConditionsPass(Io& io, Design& d, int i) {
-    io.number(d.inletTemp[i]);
-    io.number(d.results.unitOutletTemp[i]);
-    io.number(d.inletLoadAirTemp[i]);
-    io.number(d.inletLoadWaterTemp[i]);
-    io.number(d.minflowRate[i]);
+    io.number(d.inletTemp[i], d.results.unitOutletTemp[i], d.inletLoadAirTemp[i],
+              d.inletLoadWaterTemp[i], d.minflowRate[i]);
     io.integer(d.extremeDay[i]);
-    io.number(d.correctedGroundTemp[i]);
-    io.number(d.waterLoopTemp[i]);
+    io.number(d.correctedGroundTemp[i], d.waterLoopTemp[i]);
 }
 
 template <typename Io, typename Design>
 void BlockC(Io& io, Design& d) {
     for (int i = 0; i <= 1; ++i) {
         ConditionsPass(io, d, i);
-        io.number(d.loopHeadLossPer100[i]);
-        io.number(d.headerLines[i]);
+        io.number(d.loopHeadLossPer100[i], d.headerLines[i]);
         io.integer(d.headerPipeSize[i]);
-        io.number(d.headerWaterCoefficient[i]);
-        io.number(d.headerSoilCoefficient[i]);
+        io.number(d.headerWaterCoefficient[i], d.headerSoilCoefficient[i]);
     }
 }
 
 template <typename Io, typename Design>
 void BlockDE(Io& io, Design& d) {
-    for (int k = 0; k <= 2; ++k) io.number(d.extraKW[k]);
+    io.number(d.extraKW[0], d.extraKW[1], d.extraKW[2]);
     for (int k = 0; k <= 3; ++k) {
-        io.number(d.waterHeaderTemp[k]);
-        io.number(d.headerHeadLossPer100[k]);
-        io.number(d.headerLength[k]);
+        io.number(d.waterHeaderTemp[k], d.headerHeadLossPer100[k], d.headerLength[k]);
     }
 }
 
 // The inputs both files hold, from the flow rate to the circuit pipe's extra length.
 template <typename Io, typename Design>
 void InputItems(Io& io, Design& d) {
-    io.number(d.flowRate);
-    io.number(d.percentAntifreeze);
+    io.number(d.flowRate, d.percentAntifreeze);
     io.integer(d.fluidType);
     io.text(d.fluidName);
-    io.number(d.fluidDensity);
-    io.number(d.specificHeat);
-    io.number(d.groundTemp);
-    io.number(d.headerDepth);
-    io.number(d.airTempSwing);
-    io.number(d.soilType);
-    io.number(d.soilDiffusivity);
-    io.number(d.loopStyle);
-    io.number(d.loopPipeSize);
-    io.number(d.loopPipeDiameter);
-    io.number(d.extraEqvLength);
+    io.number(d.fluidDensity, d.specificHeat, d.groundTemp, d.headerDepth, d.airTempSwing,
+              d.soilType, d.soilDiffusivity, d.loopStyle, d.loopPipeSize, d.loopPipeDiameter,
+              d.extraEqvLength);
 }
 
 template <typename Io, typename Design>
 void WaterBodyItems(Io& io, Design& d) {
-    io.number(d.surfaceArea);
-    io.number(d.loopPipeDepth);
+    io.number(d.surfaceArea, d.loopPipeDepth);
     io.integer(d.surfaceWaterType);
 }
 
@@ -75,9 +55,7 @@ void BlockF(Io& io, File& f) {
     InputItems(io, d);
     WaterBodyItems(io, d);
     io.number(d.pumpMotorEfficiency);
-    io.text(f.link.activeSeries);
-    io.text(f.link.workingZoneFile);
-    io.text(f.link.workingZoneDirectory);
+    io.text(f.link.activeSeries, f.link.workingZoneFile, f.link.workingZoneDirectory);
     io.integer(f.link.zoneNumber);
     io.number(d.results.annualGroundLoad);
 }
@@ -86,80 +64,65 @@ template <typename Io, typename Design>
 void BlockG(Io& io, Design& d) {
     auto& r = d.results;
     for (int i = 0; i <= 1; ++i) {
-        io.number(r.peakLoad[i]);
-        io.number(r.unitPower[i]);
-        io.number(r.pumpCOP[i]);
-        io.number(r.systemCOP[i]);
-        io.number(r.systemFlow[i]);
-        io.number(r.totalLength[i]);
+        io.number(r.peakLoad[i], r.unitPower[i], r.pumpCOP[i], r.systemCOP[i], r.systemFlow[i],
+                  r.totalLength[i]);
         io.integer(d.parallelLoops[i]);
-        io.number(r.maxParallelLoops[i]);
-        io.number(r.approachTemp[i]);
-        io.number(r.loopHeadLoss[i]);
-        io.number(r.headerHeadLoss[i]);
+        io.number(r.maxParallelLoops[i], r.approachTemp[i], r.loopHeadLoss[i], r.headerHeadLoss[i]);
     }
+}
+
+// The defaults file holds the pump motor efficiency before the water body, the design file
+// after it.
+template <typename Io, typename Defaults>
+void DefaultsItems(Io& io, Defaults& defaults) {
+    for (int i = 0; i <= 1; ++i) ConditionsPass(io, defaults.design, i);
+    InputItems(io, defaults.design);
+    io.number(defaults.design.pumpMotorEfficiency);
+    WaterBodyItems(io, defaults.design);
+    io.text(defaults.activeSeries);
 }
 
 }  // namespace
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
-    DesignFileWriter writer(path);
-    DesignItemsOut out{writer};
-    WriteFileHeader(writer, "Vantry Data File Version ", kKindLine);
-    WriteProjectInformation(writer, file.information);
-    BlockC(out, file.design);
-    BlockDE(out, file.design);
-    BlockF(out, file);
-    BlockG(out, file.design);
-    out.text(file.link.linkType);
-    out.number(file.design.freezePoint);
-    writer.Commit();
+    WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information, [&](auto& out) {
+        BlockC(out, file.design);
+        BlockDE(out, file.design);
+        BlockF(out, file);
+        BlockG(out, file.design);
+        out.text(file.link.linkType);
+        out.number(file.design.freezePoint);
+    });
 }
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    file.version = ReadFileHeader(reader);
-    ReadProjectInformation(reader, file.information);
     SurfaceWaterDesign& d = file.design;
-    BlockC(in, d);
-    BlockDE(in, d);
-    BlockF(in, file);
-    BlockG(in, d);
-    d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-    d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-    if (file.version >= 2) in.text(file.link.linkType);
-    if (file.version >= 5.1) {
-        in.number(d.freezePoint);
-    } else {
-        d.freezePoint = 32;
-    }
+    ReadDesignFileItems(path, file.version, file.information, [&](auto& in) {
+        BlockC(in, d);
+        BlockDE(in, d);
+        BlockF(in, file);
+        BlockG(in, d);
+        d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+        d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+        if (file.version >= 2) in.text(file.link.linkType);
+        if (file.version >= 5.1) {
+            in.number(d.freezePoint);
+        } else {
+            d.freezePoint = 32;
+        }
+    });
 }
 
 void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                    const SurfaceWaterDefaults& defaults) {
-    DesignFileWriter writer(path);
-    DesignItemsOut out{writer};
-    WriteFileHeader(writer, "Vantry Initialization File Version ", kKindLine);
-    for (int i = 0; i <= 1; ++i) ConditionsPass(out, defaults.design, i);
-    InputItems(out, defaults.design);
-    out.number(defaults.design.pumpMotorEfficiency);
-    WaterBodyItems(out, defaults.design);
-    out.text(defaults.activeSeries);
-    writer.Commit();
+    WriteDefaultsFileItems(path, DesignKind::SurfaceWater,
+                           [&](auto& out) { DefaultsItems(out, defaults); });
 }
 
 void ReadSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                   SurfaceWaterDefaults& defaults) {
-    DesignFileReader reader(path);
-    DesignItemsIn in{reader};
-    ReadFileHeader(reader);
-    for (int i = 0; i <= 1; ++i) ConditionsPass(in, defaults.design, i);
-    InputItems(in, defaults.design);
-    in.number(defaults.design.pumpMotorEfficiency);
-    WaterBodyItems(in, defaults.design);
-    in.text(defaults.activeSeries);
+    ReadDefaultsFileItems(path, [&](auto& in, double) { DefaultsItems(in, defaults); });
 }
 
 }  // namespace surfacewater

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
 #include "design/ProjectInformation.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
@@ -32,11 +33,7 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 // Sets seasonalCOP from the pump COPs once the results are read.
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file);
 
-// The inputs a new design takes over from the design saved last.
-struct SurfaceWaterDefaults {
-    SurfaceWaterDesign design;
-    std::string activeSeries;
-};
+using SurfaceWaterDefaults = DesignDefaults<SurfaceWaterDesign>;
 
 void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                    const SurfaceWaterDefaults& defaults);

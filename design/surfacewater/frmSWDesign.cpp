@@ -21,10 +21,8 @@
 #include "app/modResource.h"
 #include "design/surfacewater/frmSWDesignLayout.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
-#include "platform/VbColor.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
@@ -37,12 +35,10 @@ constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 3003, 2007, 2010};
 
 }  // namespace
 
-frmSWDesign::frmSWDesign(Korvane& main) : DesignWindow(main, DesignKind::SurfaceWater) {
-    SWTabs_ = LayOutSurfaceWaterWindow(*this);
+frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, DesignKind::SurfaceWater) {
+    FinishLayout(LayOutSurfaceWaterWindow(*this), kTabTexts, kStaleColour);
     connectHandlers();
 }
-
-QColor frmSWDesign::StaleColour() const { return platform::VbColor(kStaleColour); }
 
 DesignWindow::ExtraPowerValues frmSWDesign::extraPowerValues() {
     return {design_.extraKW, design_.pumpMotorEfficiency, noTowerEfficiency_};
@@ -57,57 +53,32 @@ DesignWindow::PageTitles frmSWDesign::pageTitles() const {
     return {"SWTitleLabel", 20, -1, 21, 22};
 }
 
-double frmSWDesign::seasonalCOP(int mode) const {
-    if (mode < 0 || mode > 2) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.results.seasonalCOP[mode];
-}
-
-double frmSWDesign::extraKW(int k) const {
-    if (k < 0 || k > 6) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return design_.extraKW[k];
-}
-
 void frmSWDesign::connectHandlers() {
     connectFluidPage();
     connectSoilPage();
     connectPipePage();
     connectWaterPage();
-    connectExtraPowerPage();
-    connectInformationPage();
     for (int index = 0; index <= 1; ++index) {
         platform::ConnectTrapped(&Control<QAbstractButton>(Indexed("CACalculateCommand", index)),
                                  &QAbstractButton::clicked, this,
                                  [this, index] { CACalculateCommand_Click(index); });
     }
-    platform::ConnectTrapped(SWTabs_, &QTabWidget::tabBarDoubleClicked, this,
+    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
                              [this] { ToggleCompactLayout(); });
-    platform::ConnectTrapped(MetricCheck(), &QCheckBox::toggled, this,
-                             [this] { MetricCheck_Click(); });
 }
 
-void frmSWDesign::Form_Load() {
-    ApplyWindowFont(this);
-    setSettingUnits(true);
-    const bool opening = korvane().registry().openCall();
-    if (opening) {
-        OpenDesignFile(korvane().MainCommonDialog().FileName);
-        if (!linkType().isEmpty() && workingFileCheck()) {
-            TransferLoadsVariablesIn();
-            CalculateUnitPower();
-        }
-    } else {
-        InitializeDefaultDesign();
-    }
-    setSettingUnits(false);
+void frmSWDesign::FinishOpening() {
+    if (!OpenedWithZoneFile()) return;
+    TransferLoadsVariablesIn();
+    CalculateUnitPower();
+}
 
-    if (Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisibleTo(this)) ToggleCompactLayout();
+void frmSWDesign::PlaceAtLoad() {
+    if (SummaryPanelsShown()) ToggleCompactLayout();
     setFormSize(kNormalLayout.width, kNormalLayout.height);
-    {
-        // The pages are filled below; the switch itself has nothing to redraw yet.
-        const QSignalBlocker hold(MetricCheck());
-        FinishLoadStep(*SWTabs_, kTabTexts);
-    }
+}
 
+void frmSWDesign::ShowPages() {
     SetResultsCaptions();
     ShowResults();
     SetFluidCaptions();
@@ -118,30 +89,6 @@ void frmSWDesign::Form_Load() {
     SetPipeUnits();
     SetWaterCaptions();
     SetWaterUnits();
-    SetExtraPowerCaptions();
-    SetExtraPowerUnits();
-    SetInformationCaptions();
-    if (opening) {
-        ClearResultsStale();
-    } else {
-        MarkResultsStale();
-    }
-}
-
-void frmSWDesign::Form_Activate() {
-    // Focus changes made while the link is checked come back here; one activation is enough.
-    if (activating_) return;
-    activating_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{activating_};
-
-    DesignWindow::Form_Activate();
-    // A loads window that cannot be reached ends only the link step.
-    platform::RunTrapped([this] { ReattachLoadsWindow(); }, {}, this);
-    LayOutForView(korvane().ResidentialView());
-    MetricCheck_Click();
 }
 
 void frmSWDesign::LayOutForView(bool residential) {
@@ -189,53 +136,37 @@ void frmSWDesign::MetricCheck_Click() {
             MetricCheck()->setChecked(loads->MetricCheck()->isChecked());
         }
     }
-    const bool stale = ResultsMarkedStale();
+    RedrawPageUnits();
+    if (!wasSettingUnits) setSettingUnits(false);
+}
+
+void frmSWDesign::ShowPageUnits() {
     ShowResults();
     SetFluidUnits();
     SetSoilUnits();
     SetPipeUnits();
     SetWaterUnits();
-    SetExtraPowerUnits();
-    // A unit switch neither marks the results stale nor current.
-    if (stale) {
-        MarkResultsStale();
-    } else {
-        ClearResultsStale();
-    }
-    if (!wasSettingUnits) setSettingUnits(false);
 }
 
 void frmSWDesign::InitializeDefaultDesign() {
     design_ = surfacewater::SurfaceWaterDesign{};
-    setLinkType({});
-    setFileName({});
+    ForgetFileAndLink();
     setDirectoryName({});
-    setWorkingZoneFile({});
-    setWorkingZoneDirectory(platform::ProgramFolder() / "zones");
-    setCurrentFileCheck(false);
-    setZoneNumber(0);
-    setZoneCount(0);
-    setProjectInformation(NewProjectInformation());
-    if (FileExists(platform::ProgramPath("\\vtysw.ini"))) ReadDefaultsFile();
+    if (DefaultsFileExists()) ReadDefaultsFile();
 }
 
 void frmSWDesign::ToggleCompactLayout() {
-    const bool compact = !Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisibleTo(this);
+    const bool compact = !SummaryPanelsShown();
     const SurfaceWaterFormPlace& place = compact ? kCompactLayout : kNormalLayout;
-    Control<QWidget>(QStringLiteral("CATopFrame(0)")).setVisible(compact);
-    Control<QWidget>(QStringLiteral("CATopFrame(1)")).setVisible(compact);
-    SWTabs_->move(platform::TwipsToPixels(place.tabsLeft), platform::TwipsToPixels(place.tabsTop));
+    ShowSummaryPanels(compact);
+    // The tabs take the room they are given through the resize that follows.
+    TabStrip()->move(platform::TwipsPoint(place.tabsLeft, place.tabsTop));
     Control<QWidget>(QStringLiteral("picStatus"))
-        .move(platform::TwipsToPixels(place.statusLeft), platform::TwipsToPixels(place.statusTop));
-    Control<QWidget>(Indexed("CACalculateCommand", 0)).setVisible(!compact);
-    Control<QWidget>(Indexed("CACalculateCommand", 1)).setVisible(compact);
+        .move(platform::TwipsPoint(place.statusLeft, place.statusTop));
     setFormSize(place.width, place.height);
 }
 
 void frmSWDesign::resizeEvent(QResizeEvent* event) {
     DesignWindow::resizeEvent(event);
-    if (SWTabs_ == nullptr) return;
-    // The tabs fill the window below and right of where they stand.
-    SWTabs_->resize(std::max(0, width() - SWTabs_->x()),
-                    std::max(0, Control<QWidget>(QStringLiteral("picStatus")).y() - SWTabs_->y()));
+    FillWithTabs();
 }

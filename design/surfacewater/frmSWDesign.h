@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "design/DesignWindow.h"
+#include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "platform/FormBuilder.h"
 
@@ -25,23 +25,16 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class frmSWDesign : public DesignWindow {
+class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign> {
     Q_OBJECT
 
 public:
     explicit frmSWDesign(Korvane& main);
 
-    const surfacewater::SurfaceWaterDesign& design() const { return design_; }
-    surfacewater::SurfaceWaterDesign& design() { return design_; }
-
-    // Lifecycle.
-    void Form_Load() override;
-    void Form_Activate() override;
     void MetricCheck_Click() override;
-    void InitializeDefaultDesign();
 
     // Files.
-    void OpenDesignFile(const std::filesystem::path& path);
+    void OpenDesignFile(const std::filesystem::path& path) override;
     void ReadDefaultsFile();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
@@ -53,11 +46,6 @@ public:
     static std::function<void(frmSWDesign&, Report)> ReportPrinter;
     void Print_Click() override;
 
-    // What the finance import reads.
-    double numberOfYears() const override { return design_.numberOfYears; }
-    double seasonalCOP(int mode) const override;
-    double extraKW(int k) const override;
-    double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
     // The hybrid values exist for the finance import only; a surface-water loop has none.
     double condenserCapacity2() const override { return 0; }
     double boilerCapacity2() const override { return 0; }
@@ -87,19 +75,24 @@ public:
 
 protected:
     // The window's own parts of the shared steps.
-    QColor StaleColour() const override;
+    void InitializeDefaultDesign() override;
+    // An opened design linked to a zone file takes its loads and rates their units.
+    void FinishOpening() override;
+    // A new window opens in the normal layout.
+    void PlaceAtLoad() override;
+    void ShowPages() override;
+    // The pages are filled after the load step sets the units: the switch has nothing to redraw.
+    bool SwitchesUnitsAtLoad() const override { return false; }
+    void LayOutForView(bool residential) override;
+    void ShowPageUnits() override;
     ExtraPowerValues extraPowerValues() override;
     ExtraPowerShape extraPowerShape() const override;
     PageTitles pageTitles() const override;
     FluidSolution fluidSolution() override;
-    void TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) override;
-    double designFlowRate() const override { return design_.flowRate; }
-    std::array<double, 2> designInletTemp() const override { return design_.inletTemp; }
+    void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
     bool NamesLoadsFiles() const override { return true; }
     bool PushesOnReclaim(bool averageBlock) const override;
-    // A close that was called off leaves the link and the loads window as they were.
-    void CleanUpLinkAfterClose(bool closes) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -114,7 +107,6 @@ private:
     void connectSoilPage();
     void connectPipePage();
     void connectWaterPage();
-    void LayOutForView(bool residential);
 
     // Calculate.
     void ShowLengthFallback(int32_t errorNumber);
@@ -164,10 +156,7 @@ private:
     void WASurfaceWaterTypeCombo_Click();
     void ShowWaterValue(const char* name, int index);
 
-    surfacewater::SurfaceWaterDesign design_;
-    bool activating_ = false;
     bool calculating_ = false;
-    QTabWidget* SWTabs_ = nullptr;
     // The page has no tower rows; the shared page steps never reach these.
     std::array<double, 2> noTowerEfficiency_{};
 };

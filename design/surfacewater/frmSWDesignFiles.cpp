@@ -2,18 +2,11 @@
 // zone file it names), saving it, and the defaults file every new surface-water window starts
 // from.
 #include "app/Korvane.h"
-#include "design/DesignLinkFields.h"
+#include "design/DesignFileSteps.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
-#include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-std::filesystem::path DefaultsFile() { return platform::ProgramPath("\\vtysw.ini"); }
-
-}  // namespace
 
 void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     surfacewater::SurfaceWaterDesignFile file;
@@ -30,13 +23,10 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
         file.link.workingZoneFile.clear();
     }
     // Named after the file only once the window holds what the file held, so that Save never
-    // writes the window's defaults over a file it could not read.
-    NameAfterOpenedFile(*this, path, korvane().registry().TempDirectory(), 3001);
+    // writes the window's defaults over a file it could not read. The zones come with the loads
+    // window's zone file; until they are taken the copy holds none, and counts none.
     design_ = file.design;
-    setProjectInformation(file.information);
-    // The zones come with the loads window's zone file; until they are taken the copy holds
-    // none, and counts none.
-    TakeStoredLink(*this, file.link);
+    TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLink();
     // Linked or not, the stored results show which mode governs.
     HighlightLongerMode(design_.results.totalLength);
@@ -45,9 +35,9 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
 }
 
 void frmSWDesign::ReadDefaultsFile() {
-    surfacewater::SurfaceWaterDefaults defaults{design_, activeSeries().toStdString()};
+    auto defaults = DefaultsOf<surfacewater::SurfaceWaterDefaults>(*this, design_);
     try {
-        surfacewater::ReadSurfaceWaterDefaultsFile(DefaultsFile(), defaults);
+        surfacewater::ReadSurfaceWaterDefaultsFile(DefaultsFilePath(*this), defaults);
     } catch (const runtime::RunTimeError& error) {
         ShowFileError(error);
         if (error.number() != runtime::kInputPastEndOfFile) return;
@@ -57,18 +47,12 @@ void frmSWDesign::ReadDefaultsFile() {
 }
 
 void frmSWDesign::saveZAVFile(const std::filesystem::path& path) {
-    surfacewater::SurfaceWaterDesignFile file;
-    file.information = projectInformation();
-    file.design = design_;
-    file.link = StoredLinkOf(*this);
-    WriteOrReport([&] { surfacewater::WriteSurfaceWaterDesignFile(path, file); }, true);
+    WriteOrReport(
+        DesignFileWriteStep(*this, path, design_, &surfacewater::WriteSurfaceWaterDesignFile),
+        true);
 }
 
 void frmSWDesign::saveINIFile() {
     WriteOrReport(
-        [this] {
-            surfacewater::WriteSurfaceWaterDefaultsFile(DefaultsFile(),
-                                                        {design_, activeSeries().toStdString()});
-        },
-        false);
+        DefaultsFileWriteStep(*this, design_, &surfacewater::WriteSurfaceWaterDefaultsFile), false);
 }

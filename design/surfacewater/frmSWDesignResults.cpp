@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "calc/LoadSteps.h"
 #include "design/DesignColours.h"
+#include "design/PeakDemand.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
@@ -29,7 +31,6 @@ constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kRed = 0xFF;
 constexpr uint32_t kPurple = 0x800080;
 constexpr uint32_t kPink = 0xFFC0FF;
-
 
 constexpr double kFeetToMetres = 0.3048;
 constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own factor
@@ -56,8 +57,10 @@ void frmSWDesign::SetResultsCaptions() {
     SetText("CACalculateCommand", 1, Text(2002));
     const SizingResults& r = design_.results;
     for (int mode = 0; mode <= 1; ++mode) {
-        SetText("CAPeakDemandLabel", mode,
-                Shown(r.unitPower[mode] + design_.extraKW[0] + design_.extraKW[2], "###0.0"));
+        // No cooling tower here.
+        const double demand =
+            design_demand::ShownPeakDemand(mode, r.unitPower[mode], design_.extraKW, 0);
+        SetText("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
         SetText("CALoopNumberLabel", mode, Shown(design_.parallelLoops[mode], "###0"));
         SetText("CAMaxParallelLoopNumberLabel", mode, Shown(r.maxParallelLoops[mode], "###0"));
     }
@@ -199,11 +202,7 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
 void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     // A click that arrives while the link lights run belongs to the same Calculate.
     if (calculating_) return;
-    calculating_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{calculating_};
+    const QScopedValueRollback<bool> calculating(calculating_, true);
 
     const bool linked = isLinked();
     if (linked) TransferLoadsVariablesIn();

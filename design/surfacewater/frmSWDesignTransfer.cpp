@@ -2,12 +2,9 @@
 // its activation step.
 #include "design/surfacewater/frmSWDesign.h"
 
-void frmSWDesign::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
-    design_.flowRate = flowRate;
-    design_.inletTemp = inletTemp;
+void frmSWDesign::ApplyInletTempRules() {
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
-    RedrawSettingUnits([this] { SetFluidUnits(); });
 }
 
 void frmSWDesign::UpdateLoadsHoursAndDays(QWidget& loadsForm) {

@@ -1,11 +1,13 @@
 // What the tests of the design windows' files share: a file's lines as written, a file made
-// from given lines, a place in the program folder, and project information whose every item
-// differs from the others, so that two items that changed places would show.
+// from given lines or from an edit of its lines, a place in the program folder, and project
+// information and design values whose every item differs from the others, so that two items that
+// changed places would show.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,14 @@ inline std::vector<std::string> Lines(const std::filesystem::path& path) {
 inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::ofstream file(path, std::ios::binary);
     for (const auto& line : lines) file << line << "\r\n";
+}
+
+// The file at `path` rewritten with what `edit` makes of its lines.
+inline void EditLines(const std::filesystem::path& path,
+                      const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines = Lines(path);
+    edit(lines);
+    WriteLines(path, lines);
 }
 
 inline std::filesystem::path FilePath(const std::string& name) {
@@ -53,5 +63,18 @@ inline ProjectInformation DistinctInformation() {
     info.projectStartDate = year{2025} / month{1} / day{31};
     return info;
 }
+
+// Values 1.25 apart for the items of a design, so that two items that changed places would
+// show.
+class DistinctValues {
+public:
+    explicit DistinctValues(double start) : last_(start) {}
+    double next() { return last_ += 1.25; }
+    // Gives the items the next values, in their order.
+    void fill(auto&... items) { ((items = next()), ...); }
+
+private:
+    double last_;
+};
 
 }  // namespace design_tests

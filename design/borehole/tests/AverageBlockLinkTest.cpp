@@ -14,15 +14,7 @@ class AverageBlockLinkTest : public BoreholeWindowTest {
 protected:
     void SetUp() override {
         BoreholeWindowTest::SetUp();
-        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
-        const auto program = platform::ProgramFolder();
-        std::filesystem::remove_all(program / "pumps");
-        std::filesystem::copy(source / "pumps", program / "pumps",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::remove_all(program / "zones");
-        std::filesystem::create_directories(program / "zones");
-        std::filesystem::copy(source / "zones" / "Example House.zon",
-                              program / "zones" / "Example House.zon");
+        LayOutExampleHouse();
     }
 
     // A design file linked to the average block loads window and its example zone file.

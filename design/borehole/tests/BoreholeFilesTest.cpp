@@ -19,9 +19,9 @@ using std::chrono::day;
 using std::chrono::month;
 using std::chrono::year;
 
+using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
-using design_tests::WriteLines;
 
 // A design in which every item of the files holds a value of its own, so that two items that
 // changed places would show.
@@ -30,79 +30,53 @@ BoreholeDesignFile DistinctFile() {
     file.information = design_tests::DistinctInformation();
 
     BoreholeDesign& d = file.design;
-    double next = 1.5;
-    const auto value = [&next] { return next += 1.25; };
+    design_tests::DistinctValues values(1.5);
     for (int k = 0; k <= 1; ++k) {
-        d.inletTemp[k] = value();
-        d.unitOutletTemp[k] = value();
-        d.inletLoadAirTemp[k] = value();
-        d.inletLoadWaterTemp[k] = value();
-        d.pipeDiameter[k] = value();
-        d.minflowRate[k] = value();
+        values.fill(d.inletTemp[k], d.unitOutletTemp[k], d.inletLoadAirTemp[k],
+                    d.inletLoadWaterTemp[k], d.pipeDiameter[k], d.minflowRate[k]);
         d.reserved1[k] = static_cast<int16_t>(7 + k);
-        d.reserved2[k] = value();
-        d.reserved3[k] = value();
+        values.fill(d.reserved2[k], d.reserved3[k]);
     }
-    for (double& kw : d.extraKW) kw = value();
-    d.flowRate = value();
-    d.percentAntifreeze = value();
+    for (double& kw : d.extraKW) kw = values.next();
+    values.fill(d.flowRate, d.percentAntifreeze);
     d.fluidType = 7;
     d.otherFluidName = "Brine X";
-    d.fluidDensity = value();
-    d.specificHeat = value();
-    d.groundTemp = value();
-    d.thermalConductivity = value();
-    d.thermalDiffusivity = value();
+    values.fill(d.fluidDensity, d.specificHeat, d.groundTemp, d.thermalConductivity,
+                d.thermalDiffusivity);
     d.pipeSize = 2;
     d.pipeType = 4;
     d.flowType = 1;
     d.pipePlacement = 2;
     d.pipeConfiguration = 1;
-    d.boreholeDiameter = value();
-    d.groutConductivity = value();
+    values.fill(d.boreholeDiameter, d.groutConductivity);
     d.pipeResistance = 1e-6;
     d.boreholeResistance = 0.1 + 0.2;  // a value without a short decimal form
     d.patternRows = {2.7, 4};
-    d.boreSeparation = value();
+    d.boreSeparation = values.next();
     d.boresPerParallelLoop = 3;
-    d.numberOfYears = value();
-    d.reserved4 = value();
-    d.reserved5 = value();
-    d.reserved6 = value();
-    d.pumpMotorEfficiency = value();
+    values.fill(d.numberOfYears, d.reserved4, d.reserved5, d.reserved6, d.pumpMotorEfficiency);
     d.freezePoint = 15;
-    d.diffusionLimit = value();
-    d.fixedLength = value();
+    values.fill(d.diffusionLimit, d.fixedLength);
     d.savedFixedLength = d.fixedLength;
     d.fixedLengthMode = true;
     d.useExternalFile = true;
     d.gridFileName = "field.txt";
     d.boreholeNumber = 31;
     d.soilType = 8;
-    d.towerMotorEfficiency = {value(), value()};
+    values.fill(d.towerMotorEfficiency[0], d.towerMotorEfficiency[1]);
     SizingResults& r = d.results;
     for (int m = 0; m <= 1; ++m) {
-        r.peakLoad[m] = value();
-        r.peakDemand[m] = value();
-        r.pumpCOP[m] = value();
-        r.systemCOP[m] = value();
-        r.systemFlowRate[m] = value();
-        r.requiredLength[m] = value();
-        r.reserved7[m] = value();
-        r.reserved8[m] = value();
-        r.reserved9[m] = value();
-        r.temperaturePenalty[m] = -value();
-        r.hybridPercent[m] = value();
+        values.fill(r.peakLoad[m], r.peakDemand[m], r.pumpCOP[m], r.systemCOP[m],
+                    r.systemFlowRate[m], r.requiredLength[m], r.reserved7[m], r.reserved8[m],
+                    r.reserved9[m]);
+        r.temperaturePenalty[m] = -values.next();
+        r.hybridPercent[m] = values.next();
         r.peakOnly[m] = m;
     }
     r.seasonalCOP = {r.pumpCOP[0], r.pumpCOP[1], 0};
-    r.annualGroundLoad = -value();
-    r.condenserCapacity = value();
-    r.requiredCondenserCapacity = value();
-    r.coolingTowerFlowRate = value();
-    r.coolingRange = value();
-    r.coolingTowerHours = value();
-    r.boilerCapacity = value();
+    r.annualGroundLoad = -values.next();
+    values.fill(r.condenserCapacity, r.requiredCondenserCapacity, r.coolingTowerFlowRate,
+                r.coolingRange, r.coolingTowerHours, r.boilerCapacity);
 
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     return file;
@@ -176,10 +150,10 @@ TEST(BoreholeDesignFile, ALineBreakInsideATextCannotShiftTheItems) {
 std::filesystem::path OlderFile(const std::string& version, size_t keptLines) {
     const auto path = FilePath("Old" + version + ".zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines.resize(keptLines);
-    lines[0] = "Vantry Data File Version " + version;
-    WriteLines(path, lines);
+    EditLines(path, [&](auto& lines) {
+        lines.resize(keptLines);
+        lines[0] = "Vantry Data File Version " + version;
+    });
     return path;
 }
 
@@ -226,11 +200,11 @@ TEST(BoreholeDesignFile, OlderVersionsGiveTheItemsTheyLackTheirDefaults) {
 TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
     const auto path = FilePath("Lenient.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[113] = "-1";       // any number but 0 turns a flag on
-    lines[114] = "";         // an empty line reads 0
-    lines[20] = " 90.5abc";  // the leading number
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[113] = "-1";       // any number but 0 turns a flag on
+        lines[114] = "";         // an empty line reads 0
+        lines[20] = " 90.5abc";  // the leading number
+    });
     const auto read = ReadBoreholeDesignFile(path);
     EXPECT_TRUE(read.design.fixedLengthMode);
     EXPECT_FALSE(read.design.useExternalFile);
@@ -252,9 +226,7 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
         SCOPED_TRACE(c.lines);
         const auto path = FilePath("Short.zav");
         WriteBoreholeDesignFile(path, full);
-        auto lines = Lines(path);
-        lines.resize(c.lines);
-        WriteLines(path, lines);
+        EditLines(path, [&c](auto& lines) { lines.resize(c.lines); });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
         EXPECT_TRUE(read.cutShort);
         EXPECT_EQ(read.information.projectName,
@@ -274,9 +246,7 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
 TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
     const auto path = FilePath("Bad.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[4] = "#not a date#";
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
     EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kTypeMismatch);
 
     EXPECT_EQ(RaisedNumber([] { ReadBoreholeDesignFile(FilePath("missing.zav")); }),
@@ -286,9 +256,7 @@ TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
 TEST(BoreholeDesignFile, DatesWithATimeOfDayAreRead) {
     const auto path = FilePath("Time.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
-    auto lines = Lines(path);
-    lines[4] = "#2019-07-04 13:45:00#";
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines[4] = "#2019-07-04 13:45:00#"; });
     EXPECT_EQ(ReadBoreholeDesignFile(path).information.currentDate, year{2019} / month{7} / day{4});
 }
 
@@ -327,12 +295,12 @@ TEST(BoreholeDefaultsFile, HoldsTheInputsOfTheDesignInItsOwnLayout) {
 TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
     const auto path = FilePath("vtybh.ini");
     WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
-    auto lines = Lines(path);
     const BoreholeDefaults start{NewBoreholeDesign(false), ""};
 
-    lines[0] = "Vantry Initialization File Version 4.0";
-    lines.resize(48);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[0] = "Vantry Initialization File Version 4.0";
+        lines.resize(48);
+    });
     const auto v40 = ReadBoreholeDefaultsFile(path, start);
     EXPECT_DOUBLE_EQ(v40.design.freezePoint, 32);
     EXPECT_DOUBLE_EQ(v40.design.diffusionLimit, 30);
@@ -341,18 +309,17 @@ TEST(BoreholeDefaultsFile, OlderVersionsKeepTheStartValuesAndSoilType3) {
     EXPECT_EQ(v40.design.soilType, 3);
 
     WriteBoreholeDefaultsFile(path, {DistinctFile().design, ""});
-    lines = Lines(path);
-    lines[0] = "Vantry Initialization File Version 5.0";
-    lines.resize(52);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines[0] = "Vantry Initialization File Version 5.0";
+        lines.resize(52);
+    });
     const auto v50 = ReadBoreholeDefaultsFile(path, start);
     EXPECT_TRUE(v50.design.fixedLengthMode);
     EXPECT_EQ(v50.design.soilType, 3);
 
     // Ends after line 30 although it says 5.0: lines 3 to 30 are applied, the rest keeps the
     // start values.
-    lines.resize(30);
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) { lines.resize(30); });
     const auto cut = ReadBoreholeDefaultsFile(path, start);
     EXPECT_TRUE(cut.cutShort);
     EXPECT_EQ(cut.design.inletTemp, DistinctFile().design.inletTemp);  // line 3 on

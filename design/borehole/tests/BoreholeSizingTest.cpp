@@ -6,35 +6,19 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/tests/FakeCalculationWindow.h"
 #include "design/borehole/BoreholeSizing.h"
+#include "design/tests/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace borehole {
 namespace {
 
-using calc_test::FakeCalculationWindow;
-using calc_test::MakeZone;
 using calc_test::ZoneLoads;
 
-// Cooling 36 kBtu/h in the afternoon block, heating 30 kBtu/h at night; 3-ton units.
-ZoneLoads OfficeZone() {
-    ZoneLoads loads;
-    loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
-    loads.hours = {1000, 1500};
-    loads.days = 7;
-    loads.capacity = {36, 30};
-    loads.watts = {3, 2.5};
-    return loads;
-}
+ZoneLoads OfficeZone() { return design_test::OneOfficeZone({1000, 1500}); }
 
-struct Sizing {
-    FakeCalculationWindow window;
-    BoreholeDesign design = NewBoreholeDesign(false);
-    SizingState state;
-    BoreholeSizing sizing{design, state, window};
-
-    explicit Sizing(const ZoneLoads& loads) { window.zones.push_back(MakeZone(loads)); }
+struct Sizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
+    explicit Sizing(const ZoneLoads& loads) : SizingRun(loads, NewBoreholeDesign(false)) {}
     IterationOutcome Run() {
         sizing.CalculateBlockLoads();
         sizing.CalculateUnitPower();

@@ -11,44 +11,23 @@
 #include <QTabWidget>
 #include <fstream>
 
-#include "app/tests/MainWindowFixture.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
-#include "design/tests/DesignWindowDriving.h"
-#include "platform/ProgramFolder.h"
+#include "design/tests/DesignWindowFixture.h"
 
 namespace borehole_tests {
 
 using platform::Answer;
 
-class BoreholeWindowTest : public MainWindowTest,
-                           protected design_tests::DesignWindowDriving {
+class BoreholeWindowTest : public design_tests::DesignWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        std::filesystem::remove(platform::ProgramFolder() / "vtybh.ini");
-    }
-
     // New Borehole; the window it opened.
-    frmBHDesign& newWindow() {
-        click("NewBorehole");
-        auto* window = qobject_cast<frmBHDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no borehole window");
-        return *window;
-    }
+    frmBHDesign& newWindow() { return newDesign<frmBHDesign>("NewBorehole"); }
 
     // A design file linked to the average block loads window of the example house, with the
     // shipped pump catalogue and zone file laid out in the program folder.
     std::filesystem::path linkedDesign() {
-        const auto source = std::filesystem::path(KORVANE_SOURCE_DIR) / "data";
-        const auto program = platform::ProgramFolder();
-        std::filesystem::remove_all(program / "pumps");
-        std::filesystem::copy(source / "pumps", program / "pumps",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(program / "zones");
-        std::filesystem::copy(source / "zones" / "Example House.zon",
-                              program / "zones" / "Example House.zon",
-                              std::filesystem::copy_options::overwrite_existing);
+        LayOutExampleHouse();
         borehole::BoreholeDesignFile file;
         file.information = NewProjectInformation();
         file.design = borehole::NewBoreholeDesign(false);
@@ -60,17 +39,7 @@ protected:
 
     // File Open of `path`; the window it opened.
     frmBHDesign& openWindow(const std::filesystem::path& path) {
-        openFile(QString::fromStdString(path.string()));
-        auto* window = qobject_cast<frmBHDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no borehole window opened");
-        return *window;
-    }
-
-    // The texts of the message boxes shown so far, and forgetting them.
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const auto& message : dialogs.messages) texts.push_back(message.text);
-        return texts;
+        return openDesign<frmBHDesign>(path);
     }
 
     static void writeFile(const std::filesystem::path& path, const std::string& text) {

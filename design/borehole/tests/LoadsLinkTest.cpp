@@ -205,6 +205,7 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
 
 TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
     frmBHDesign& w = newWindow();
+    newWindow();  // another design, not linked, stays open
     FakeLoadsWindow& loads = openLoads();
     link(w, loads);
     loads.setZones(2);
@@ -225,6 +226,18 @@ TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
     EXPECT_TRUE(shown(loads, "imgLinkLight(6)"));
     EXPECT_EQ(loads.information.projectName, "");
     EXPECT_EQ(loads.information.currentDate, QDate::currentDate());
+}
+
+TEST_F(LoadsLinkTest, TheLastDesignWindowClosingPutsOutTheLoadsWindowsLights) {
+    frmBHDesign& w = newWindow();
+    FakeLoadsWindow& loads = openLoads();
+    link(w, loads);
+    control(loads, "imgLinkLight(0)").setVisible(true);
+    control(loads, "imgLinkLight(6)").setVisible(false);
+    dialogs.answers = {Answer::No};
+    EXPECT_TRUE(w.Unload());
+    EXPECT_FALSE(shown(loads, "imgLinkLight(0)"));
+    EXPECT_FALSE(shown(loads, "imgLinkLight(6)"));
 }
 
 TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking) {

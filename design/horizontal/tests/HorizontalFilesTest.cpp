@@ -2,39 +2,19 @@
 // the version gates, and files that end early.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/horizontal/HorizontalFiles.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {
 namespace {
 
-namespace fs = std::filesystem;
-
-class HorizontalFiles : public ::testing::Test {
-protected:
-    fs::path folder_ = fs::temp_directory_path() /
-                       ("hz-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(folder_); }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    static std::vector<std::string> Lines(const fs::path& path) {
-        std::ifstream in(path);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    static void Write(const fs::path& path, const std::vector<std::string>& lines) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines) out << line << '\n';
-    }
-};
+using design_tests::EditLines;
+using design_tests::FilePath;
+using design_tests::Lines;
 
 HorizontalDesignFile Sample() {
     HorizontalDesignFile file;
@@ -65,8 +45,8 @@ HorizontalDesignFile Sample() {
     return file;
 }
 
-TEST_F(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
-    const fs::path path = folder_ / "design.zav";
+TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
+    const auto path = FilePath("design.zav");
     HorizontalDesignFile written = Sample();
     WriteHorizontalDesignFile(path, written);
     const auto lines = Lines(path);
@@ -74,8 +54,8 @@ TEST_F(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Horizontal Design");
     EXPECT_EQ(lines[16], "3");
-    EXPECT_EQ(lines[20], "88.5,38");                 // k+1: the inlet temperatures
-    EXPECT_EQ(lines[20 + 34], "15,5.5,30");          // k+35: the trench layout
+    EXPECT_EQ(lines[20], "88.5,38");         // k+1: the inlet temperatures
+    EXPECT_EQ(lines[20 + 34], "15,5.5,30");  // k+35: the trench layout
 
     HorizontalDesignFile read = ReadHorizontalDesignFile(path);
     EXPECT_EQ(read.information, written.information);
@@ -91,22 +71,22 @@ TEST_F(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     EXPECT_EQ(ReadHorizontalDesignFile(path).information.comments, "");
 }
 
-TEST_F(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
-    const fs::path path = folder_ / "old.zav";
+TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
+    const auto path = FilePath("old.zav");
     WriteHorizontalDesignFile(path, Sample());
-    auto lines = Lines(path);
-
-    lines.pop_back();  // no soil type before 5.1
-    lines[0] = "Vantry Data File Version 5.0";
-    Write(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines.pop_back();  // no soil type before 5.1
+        lines[0] = "Vantry Data File Version 5.0";
+    });
     HorizontalDesignFile five = ReadHorizontalDesignFile(path);
     EXPECT_EQ(five.design.soilType, 3);
     EXPECT_EQ(five.design.freezingPoint, 20.5);
     EXPECT_EQ(five.design.results.boilerCapacity, 12.5);
 
-    lines.resize(lines.size() - 3);  // nor the boiler and the freezing point before 5
-    lines[0] = "Vantry Data File Version 2.0";
-    Write(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines.resize(lines.size() - 3);  // nor the boiler and the freezing point before 5
+        lines[0] = "Vantry Data File Version 2.0";
+    });
     HorizontalDesignFile two = ReadHorizontalDesignFile(path);
     EXPECT_EQ(two.design.results.hybridPercent[1], 0);
     EXPECT_EQ(two.design.results.boilerCapacity, 0);
@@ -115,34 +95,33 @@ TEST_F(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     EXPECT_EQ(two.design.results.hybridPercent[0], 30);
 }
 
-TEST_F(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
-    const fs::path path = folder_ / "short.zav";
+TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
+    const auto path = FilePath("short.zav");
     WriteHorizontalDesignFile(path, Sample());
-    auto lines = Lines(path);
-    lines.resize(lines.size() - 4);  // a 6.5 header without its version-5 lines
-    Write(path, lines);
+    // A 6.5 header without its version-5 lines.
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 4); });
     try {
         ReadHorizontalDesignFile(path);
         FAIL() << "read a file cut short";
     } catch (const runtime::RunTimeError& error) {
         EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);
     }
-    EXPECT_THROW(ReadHorizontalDesignFile(folder_ / "missing.zav"), runtime::RunTimeError);
+    EXPECT_THROW(ReadHorizontalDesignFile(FilePath("missing.zav")), runtime::RunTimeError);
 }
 
-TEST_F(HorizontalFiles, PipesPerTrenchComeInWholeColumns) {
-    const fs::path path = folder_ / "columns.zav";
+TEST(HorizontalFiles, PipesPerTrenchComeInWholeColumns) {
+    const auto path = FilePath("columns.zav");
     HorizontalDesignFile file = Sample();
     file.design.pipesPerTrench = 4;  // three columns
     WriteHorizontalDesignFile(path, file);
     EXPECT_EQ(ReadHorizontalDesignFile(path).design.pipesPerTrench, 6);
 }
 
-TEST_F(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {
-    const fs::path path = folder_ / "vtyhz.ini";
+TEST(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {
+    const auto path = FilePath("vtyhz.ini");
     HorizontalDefaults saved{Sample().design, "AcmeSeries X"};
     WriteHorizontalDefaultsFile(path, saved);
-    auto lines = Lines(path);
+    const auto lines = Lines(path);
     ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
     EXPECT_EQ(lines[37], "AcmeSeries X");
@@ -159,9 +138,10 @@ TEST_F(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults)
     EXPECT_EQ(read.design.freezingPoint, 32);
     EXPECT_EQ(read.design.results, HorizontalResults{});
 
-    lines.pop_back();
-    lines[0] = "Vantry Initialization File Version 5.0";
-    Write(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines.pop_back();
+        lines[0] = "Vantry Initialization File Version 5.0";
+    });
     EXPECT_EQ(ReadHorizontalDefaultsFile(path, {}).design.soilType, 3);
 }
 

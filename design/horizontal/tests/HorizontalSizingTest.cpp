@@ -4,37 +4,21 @@
 
 #include <cmath>
 
-#include "calc/tests/FakeCalculationWindow.h"
 #include "design/horizontal/HorizontalSizing.h"
 #include "design/horizontal/SlinkyCorrection.h"
+#include "design/tests/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {
 namespace {
 
-using calc_test::FakeCalculationWindow;
-using calc_test::MakeZone;
 using calc_test::ZoneLoads;
 
-// Cooling peaks at 36 kBtu/h in the afternoon, heating at 30 kBtu/h in the night block; no
-// equivalent full-load hours, so no annual ground load.
-ZoneLoads OneZone() {
-    ZoneLoads loads;
-    loads.gains = {{{24, 20}, {36, 20}, {30, 20}, {10, 30}}};
-    loads.hours = {0, 0};
-    loads.days = 7;
-    loads.capacity = {36, 30};
-    loads.watts = {3, 2.5};
-    return loads;
-}
+// No equivalent full-load hours, so no annual ground load.
+ZoneLoads OneZone() { return design_test::OneOfficeZone({0, 0}); }
 
-struct Sizing {
-    FakeCalculationWindow window;
-    HorizontalDesign design;
-    SizingState state;
-    HorizontalSizing sizing{design, state, window};
-
-    explicit Sizing(const ZoneLoads& loads) { window.zones.push_back(MakeZone(loads)); }
+struct Sizing : design_test::SizingRun<HorizontalSizing, HorizontalDesign, SizingState> {
+    explicit Sizing(const ZoneLoads& loads) : SizingRun(loads, HorizontalDesign{}) {}
     IterationOutcome Run() {
         sizing.CalcPeakBlockLoads();
         sizing.CalcUnitPartLoads();

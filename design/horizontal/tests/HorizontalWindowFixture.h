@@ -5,44 +5,21 @@
 
 #include <fstream>
 
-#include "app/tests/MainWindowFixture.h"
 #include "calc/tests/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
-#include "design/tests/DesignWindowDriving.h"
-#include "platform/ProgramFolder.h"
+#include "design/tests/DesignWindowFixture.h"
 
 namespace horizontal_tests {
 
 namespace fs = std::filesystem;
 using horizontal::HorizontalDesign;
 
-class HorizontalWindowTest : public MainWindowTest,
-                             protected design_tests::DesignWindowDriving {
+class HorizontalWindowTest : public design_tests::DesignWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        fs::remove(platform::ProgramFolder() / "vtyhz.ini");
-    }
-
-    frmHZDesign& newWindow() {
-        click("NewHorizontal");
-        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no horizontal window");
-        return *window;
-    }
-    frmHZDesign& openWindow(const fs::path& path) {
-        openFile(QString::fromStdString(path.string()));
-        auto* window = qobject_cast<frmHZDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no horizontal window opened");
-        return *window;
-    }
+    frmHZDesign& newWindow() { return newDesign<frmHZDesign>("NewHorizontal"); }
+    frmHZDesign& openWindow(const fs::path& path) { return openDesign<frmHZDesign>(path); }
     fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
 
-    std::vector<QString> messageTexts() const {
-        std::vector<QString> texts;
-        for (const auto& message : dialogs.messages) texts.push_back(message.text);
-        return texts;
-    }
     static size_t lineCount(const fs::path& path) {
         std::ifstream in(path);
         size_t lines = 0;

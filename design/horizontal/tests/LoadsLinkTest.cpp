@@ -15,13 +15,7 @@ class LoadsLinkTest : public HorizontalWindowTest {
 protected:
     void SetUp() override {
         HorizontalWindowTest::SetUp();
-        const auto source = fs::path(KORVANE_SOURCE_DIR) / "data";
-        const auto program = platform::ProgramFolder();
-        fs::remove_all(program / "pumps");
-        fs::copy(source / "pumps", program / "pumps", fs::copy_options::recursive);
-        fs::remove_all(program / "zones");
-        fs::create_directories(program / "zones");
-        fs::copy(source / "zones" / "Example House.zon", program / "zones" / "Example House.zon");
+        LayOutExampleHouse();
     }
 
     // A design file linked to `linkType` and the example zone file.

@@ -18,35 +18,33 @@ modCalculations::PulseArray FourHourPulses() {
     return times;
 }
 
-TEST(TrenchResistance, OnePipeFeelsItselfLessItsImageAtTwiceTheDepth) {
-    TrenchGeometry trench;  // one pipe at 6 ft, 1.32 in outside
-    const std::vector<PipePosition> positions = PipePositions(trench);
-    ASSERT_EQ(positions.size(), 2u);
-    EXPECT_EQ(positions[0], (PipePosition{0, 0}));
-    EXPECT_EQ(positions[1], (PipePosition{0, 12}));
-
-    // Self at the radius 0.055 ft: G 0.95562, 0.75645, 0.35401. Image at 12 ft: G 0.15931,
-    // 0.00184 and 0 (the fit is negative). Over k = 0.75.
-    const auto r = TrenchGroundResistances(trench, FourHourPulses(), 0.62, 0.75);
-    EXPECT_NEAR(r[0], 0.055570, 1e-5);
-    EXPECT_NEAR(r[1], 0.534138, 1e-5);
-    EXPECT_NEAR(r[2], 0.472012, 1e-5);
-}
-
-TEST(TrenchResistance, FourPipesInTwoColumnsAverageTheirNeighboursAndImages) {
-    TrenchGeometry trench;
-    trench.configuration = kTwoColumns;
-    trench.pipesPerTrench = 4;
-    const std::vector<PipePosition> positions = PipePositions(trench);
-    const std::vector<PipePosition> expected{{0, 0}, {0, 12}, {0, 1}, {0, 11},
-                                             {1, 0}, {1, 12}, {1, 1}, {1, 11}};
-    EXPECT_EQ(positions, expected);
-
-    const auto r = TrenchGroundResistances(trench, FourHourPulses(), 0.62, 0.75);
-    EXPECT_NEAR(r[0], 0.209071, 1e-5);
-    EXPECT_NEAR(r[1], 1.641165, 1e-5);
-    // Four hours reach no neighbour a foot away: the peak pulse is the single pipe's.
-    EXPECT_NEAR(r[2], 0.472012, 1e-5);
+TEST(TrenchResistance, PipesAndTheirImagesGiveTheHandWorkedResistances) {
+    struct Case {
+        const char* what;
+        int16_t configuration;
+        int16_t pipes;
+        std::vector<PipePosition> positions;  // the real pipes, each followed by its image
+        modCalculations::PulseArray resistance;
+    };
+    const Case cases[] = {
+        // Self at the radius 0.055 ft: G 0.95562, 0.75645, 0.35401. Image at 12 ft: G 0.15931,
+        // 0.00184 and 0 (the fit is negative). Over k = 0.75.
+        {"one pipe at 6 ft, 1.32 in outside", kOneColumn, 1, {{0, 0}, {0, 12}},
+         {0.055570, 0.534138, 0.472012}},
+        // Four hours reach no neighbour a foot away: the peak pulse is the single pipe's.
+        {"four pipes in two columns", kTwoColumns, 4,
+         {{0, 0}, {0, 12}, {0, 1}, {0, 11}, {1, 0}, {1, 12}, {1, 1}, {1, 11}},
+         {0.209071, 1.641165, 0.472012}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrenchGeometry trench;
+        trench.configuration = c.configuration;
+        trench.pipesPerTrench = c.pipes;
+        EXPECT_EQ(PipePositions(trench), c.positions);
+        const auto r = TrenchGroundResistances(trench, FourHourPulses(), 0.62, 0.75);
+        for (int pulse = 0; pulse < 3; ++pulse) EXPECT_NEAR(r[pulse], c.resistance[pulse], 1e-5);
+    }
 }
 
 TEST(TrenchResistance, OffsetMovesEverySecondPipeAndItsImageSideways) {

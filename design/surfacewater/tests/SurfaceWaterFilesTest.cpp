@@ -15,10 +15,8 @@ namespace surfacewater {
 namespace {
 
 using runtime::tests::RaisedNumber;
-using std::chrono::day;
-using std::chrono::month;
-using std::chrono::year;
 
+using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
 using design_tests::WriteLines;
@@ -31,62 +29,39 @@ SurfaceWaterDesignFile DistinctFile() {
 
     SurfaceWaterDesign& d = file.design;
     SizingResults& r = d.results;
-    double next = 0.5;
-    const auto value = [&next] { return next += 1.25; };
+    design_tests::DistinctValues values(0.5);
     for (int i = 0; i <= 1; ++i) {
-        d.inletTemp[i] = value();
-        r.unitOutletTemp[i] = value();
-        d.inletLoadAirTemp[i] = value();
-        d.inletLoadWaterTemp[i] = value();
-        d.minflowRate[i] = value();
+        values.fill(d.inletTemp[i], r.unitOutletTemp[i], d.inletLoadAirTemp[i],
+                    d.inletLoadWaterTemp[i], d.minflowRate[i]);
         d.extremeDay[i] = static_cast<int16_t>(200 + i);
-        d.correctedGroundTemp[i] = value();
-        d.waterLoopTemp[i] = value();
-        d.loopHeadLossPer100[i] = value();
+        values.fill(d.correctedGroundTemp[i], d.waterLoopTemp[i], d.loopHeadLossPer100[i]);
         d.headerLines[i] = 2.5 + i;
         d.headerPipeSize[i] = static_cast<int16_t>(5 + i);
-        d.headerWaterCoefficient[i] = value();
-        d.headerSoilCoefficient[i] = value();
+        values.fill(d.headerWaterCoefficient[i], d.headerSoilCoefficient[i]);
     }
-    for (int k = 0; k <= 2; ++k) d.extraKW[k] = value();
+    values.fill(d.extraKW[0], d.extraKW[1], d.extraKW[2]);
     for (int k = 0; k <= 3; ++k) {
-        d.waterHeaderTemp[k] = value();
-        d.headerHeadLossPer100[k] = value();
-        d.headerLength[k] = value();
+        values.fill(d.waterHeaderTemp[k], d.headerHeadLossPer100[k], d.headerLength[k]);
     }
-    d.flowRate = value();
-    d.percentAntifreeze = value();
+    values.fill(d.flowRate, d.percentAntifreeze);
     d.fluidType = 7;
     d.fluidName = "Brine";
-    d.fluidDensity = value();
-    d.specificHeat = value();
-    d.groundTemp = value();
-    d.headerDepth = value();
-    d.airTempSwing = value();
+    values.fill(d.fluidDensity, d.specificHeat, d.groundTemp, d.headerDepth, d.airTempSwing);
     d.soilType = 2;
-    d.soilDiffusivity = value();
+    d.soilDiffusivity = values.next();
     d.loopStyle = 1;
     d.loopPipeSize = 3;
-    d.loopPipeDiameter = value();
-    d.extraEqvLength = value();
-    d.surfaceArea = value();
-    d.loopPipeDepth = value();
+    values.fill(d.loopPipeDiameter, d.extraEqvLength, d.surfaceArea, d.loopPipeDepth);
     d.surfaceWaterType = 4;
-    d.pumpMotorEfficiency = value();
+    d.pumpMotorEfficiency = values.next();
     file.link = {"frmAvgBlock", "AcmeSeries", "pond.zon", "zones", 3};
-    r.annualGroundLoad = value();
+    r.annualGroundLoad = values.next();
     for (int i = 0; i <= 1; ++i) {
-        r.peakLoad[i] = value();
-        r.unitPower[i] = value();
-        r.pumpCOP[i] = value();
-        r.systemCOP[i] = value();
-        r.systemFlow[i] = value();
-        r.totalLength[i] = value();
+        values.fill(r.peakLoad[i], r.unitPower[i], r.pumpCOP[i], r.systemCOP[i], r.systemFlow[i],
+                    r.totalLength[i]);
         d.parallelLoops[i] = static_cast<int16_t>(6 + i);
-        r.maxParallelLoops[i] = value();
-        r.approachTemp[i] = value();
-        r.loopHeadLoss[i] = value();
-        r.headerHeadLoss[i] = value();
+        values.fill(r.maxParallelLoops[i], r.approachTemp[i], r.loopHeadLoss[i],
+                    r.headerHeadLoss[i]);
     }
     d.freezePoint = 20;
     return file;
@@ -129,7 +104,7 @@ TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     EXPECT_EQ(lines[4], "#2024-03-05#");
     EXPECT_EQ(lines[16], "2");
     EXPECT_EQ(lines[18], "low water in August");
-    EXPECT_EQ(lines[19 + 9], "2.5");                // headerLines(0) in the first pass
+    EXPECT_EQ(lines[19 + 9], "2.5");                  // headerLines(0) in the first pass
     EXPECT_EQ(lines[19 + 26 + 3 + 12 + 3], "Brine");  // the typed fluid name
     EXPECT_EQ(lines[19 + 26 + 3 + 12 + 19], "AcmeSeries");
     EXPECT_EQ(lines[106 + 2 - 2], "frmAvgBlock");
@@ -167,11 +142,9 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
         bool readsFreezePoint;
     };
     const Case cases[] = {
-        {"1.9", false, false},
-        {"5.0", true, false},
-        {"5.1", true, true},
-        {"16.5", true, true},  // the last three characters: 6.5
-        {"6.12", false, false},  // ".12": older than 2
+        {"1.9", false, false},  {"5.0", true, false},
+        {"5.1", true, true},    {"16.5", true, true},  // the last three characters: 6.5
+        {"6.12", false, false},                        // ".12": older than 2
     };
     const auto path = FilePath("older.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
@@ -193,9 +166,8 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     const auto path = FilePath("short.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
-    std::vector<std::string> lines = Lines(path);
-    lines.resize(19 + 26 + 3 + 12 + 24 + 3);  // ends inside the cooling results
-    WriteLines(path, lines);
+    // Ends inside the cooling results.
+    EditLines(path, [](auto& lines) { lines.resize(19 + 26 + 3 + 12 + 24 + 3); });
 
     SurfaceWaterDesignFile read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }),
@@ -208,9 +180,8 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
 TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
     const auto path = FilePath("overflow.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
-    std::vector<std::string> lines = Lines(path);
-    lines[19 + 26 + 3 + 12 + 24 + 6] = "40000";  // parallelLoops(0)
-    WriteLines(path, lines);
+    // parallelLoops(0)
+    EditLines(path, [](auto& lines) { lines[19 + 26 + 3 + 12 + 24 + 6] = "40000"; });
     SurfaceWaterDesignFile read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }), runtime::kOverflow);
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(FilePath("none.zav"), read); }),
@@ -253,10 +224,10 @@ TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
 TEST(SurfaceWaterDefaultsFileTest, AShortFileKeepsItsLinesAndTheBuiltInRest) {
     const auto path = FilePath("vtysw.ini");
     WriteSurfaceWaterDefaultsFile(path, {DistinctFile().design, "AcmeSeries"});
-    std::vector<std::string> lines = Lines(path);
-    lines.resize(20);
-    lines[19] = "";  // an empty number line reads as 0
-    WriteLines(path, lines);
+    EditLines(path, [](auto& lines) {
+        lines.resize(20);
+        lines[19] = "";  // an empty number line reads as 0
+    });
     SurfaceWaterDefaults read;
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDefaultsFile(path, read); }),
               runtime::kInputPastEndOfFile);

@@ -2,41 +2,27 @@
 // loads, the unit switch, the piping and water page rules, and the design file saved, opened
 // and refused.
 #include <QAction>
+#include <QCheckBox>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <fstream>
 
 #include "app/modResource.h"
-#include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "design/tests/DesignWindowFixture.h"
 #include "platform/VbColor.h"
 
 namespace surfacewater {
 namespace {
 
-using borehole_tests::BoreholeWindowTest;
-
-class SurfaceWaterWindowTest : public BoreholeWindowTest {
+class SurfaceWaterWindowTest : public design_tests::DesignWindowTest {
 protected:
-    void SetUp() override {
-        BoreholeWindowTest::SetUp();
-        std::filesystem::remove(platform::ProgramFolder() / "vtysw.ini");
-    }
-
-    frmSWDesign& newSurfaceWater() {
-        click("NewSurfaceWater");
-        auto* window = qobject_cast<frmSWDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no surface-water window");
-        return *window;
-    }
-
+    frmSWDesign& newSurfaceWater() { return newDesign<frmSWDesign>("NewSurfaceWater"); }
     frmSWDesign& openSurfaceWater(const std::filesystem::path& path) {
-        openFile(QString::fromStdString(path.string()));
-        auto* window = qobject_cast<frmSWDesign*>(main().ActiveForm());
-        if (window == nullptr) throw std::runtime_error("no surface-water window opened");
-        return *window;
+        return openDesign<frmSWDesign>(path);
     }
 
     std::filesystem::path testPath(const char* name) const {

@@ -1,0 +1,59 @@
+#include "design/GroundLoopSizing.h"
+
+#include <cmath>
+
+#include "runtime/RunTimeError.h"
+
+namespace design_sizing {
+
+LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
+                               const IterationRules& rules) {
+    LengthIteration outcome;
+    for (;;) {
+        ++outcome.iterations;
+        const PerMode previous = length;
+        rules.pass();
+        for (int mode = 0; mode < 2; ++mode) {
+            if (std::abs(penalty[mode]) > rules.penaltyLimit || length[mode] <= 1.0) {
+                length[mode] = kPinnedLength;
+                outcome.dropped[mode] = true;
+            }
+            outcome.converged[mode] =
+                std::abs(1.0 - previous[mode] / length[mode]) <= rules.settledShare;
+        }
+        const bool anyLive = !outcome.dropped[0] || !outcome.dropped[1];
+        const bool again = outcome.iterations < kMaxIterations &&
+                           (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
+        if (!again) return outcome;
+        if (rules.beforeNextPass) rules.beforeNextPass();
+    }
+}
+
+void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep) {
+    try {
+        lengthStep();
+    } catch (const runtime::RunTimeError&) {
+        length = {1.0, 1.0};
+    }
+}
+
+void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybridPercent,
+                     PerMode& fullPeakLoad, PerMode& fullPeakDemand) {
+    fullPeakLoad = peakLoad;
+    fullPeakDemand = peakDemand;
+    for (int mode = 0; mode < 2; ++mode) {
+        const double groundShare = 1.0 - hybridPercent[mode] / 100.0;
+        peakLoad[mode] = fullPeakLoad[mode] * groundShare;
+        peakDemand[mode] = fullPeakDemand[mode] * groundShare;
+    }
+}
+
+void ClearModes(PerMode& length, PerMode& penalty, const std::array<bool, 2>& cleared) {
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!cleared[mode]) continue;
+        length[mode] = 0;
+        penalty[mode] = 0;
+    }
+}
+
+}  // namespace design_sizing

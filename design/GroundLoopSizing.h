@@ -1,0 +1,76 @@
+// What the borehole and horizontal sizing share: the state the calculation library's steps keep
+// under the same names in both, the hybrid share of the peak loads, and the length iteration.
+// The temperature penalty and the lengths it gives are computed again until each mode's length
+// settles or the pass limit is reached, and a mode whose length is of no use is pinned to a tiny
+// positive length and dropped for the rest of the run. How close counts as settled, which
+// penalty is too large and what runs between passes are each sizing's own; so are the failure
+// rule and the clean-up of the modes that did not settle.
+//
+// Engine code; lengths in ft, penalties in deg F, loads in kBtu/h, mode 0 cooling and 1 heating.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "calc/CalculationTypes.h"
+
+namespace design_sizing {
+
+using modCalculations::PerMode;
+
+// What the library's steps keep between them beyond the design's own result slots, where both
+// sizings name it alike.
+struct StepState {
+    modCalculations::BlockModeArray blockLoad{};  // (block, mode)
+    modCalculations::PeakBlocks peakBlock{};
+    PerMode totalCapacity{};
+    modCalculations::BlockModeArray blockEnergy{};
+    PerMode dailyEnergy{}, partLoadFactor{};
+    modCalculations::ZoneModeArray zonePeakTons, zoneTonHours;
+    modCalculations::NeighbourCounts neighbourCounts{};
+};
+
+inline constexpr int kMaxIterations = 100;
+inline constexpr double kPinnedLength = 1e-6;  // keeps a dropped mode's length positive
+// The penalties the first lengths are computed with.
+inline constexpr PerMode kStartPenalty{-3.0, 3.0};
+
+// How the iteration ended; `failed` is left to the sizing's own rule.
+struct LengthIteration {
+    int iterations = 0;
+    std::array<bool, 2> dropped{};
+    std::array<bool, 2> converged{};
+    bool failed = false;
+
+    bool AtLimit() const { return iterations == kMaxIterations; }
+};
+
+struct IterationRules {
+    // The relative change of a length that counts as settled.
+    double settledShare = 0;
+    // A mode whose penalty exceeds this in size is dropped, as is one of 1 ft or less.
+    double penaltyLimit = 0;
+    // The penalty for the present lengths, then the lengths for that penalty.
+    std::function<void()> pass;
+    // Runs before every pass after the first.
+    std::function<void()> beforeNextPass;
+};
+
+// Passes while under the limit and either cooling has not settled, or heating has not while a
+// mode is still live.
+LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
+                               const IterationRules& rules);
+
+// Runs the length step; where it raises the run-time error, both lengths become 1 ft so that
+// the iteration drops both modes.
+void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep);
+
+// Keeps the full peak load and heat-pump demand and leaves the ground loop the share that the
+// load balance (percent per mode) does not take.
+void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybridPercent,
+                     PerMode& fullPeakLoad, PerMode& fullPeakDemand);
+
+// Length and penalty 0 for each mode marked.
+void ClearModes(PerMode& length, PerMode& penalty, const std::array<bool, 2>& cleared);
+
+}  // namespace design_sizing
