@@ -17,6 +17,7 @@
 #include "app/modResource.h"
 #include "design/DesignAntifreeze.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
@@ -35,10 +36,9 @@ QString PlainNumber(double value) { return QString::number(value, 'g', 15); }
 QString Text(int32_t id) { return modResource::ResourceQText(id); }
 
 int16_t FluidRowOf(const QString& text) {
-    for (int16_t row = 0; row < antifreeze::kFluidCount; ++row) {
-        if (text == Text(antifreeze::kFirstFluidTextId + row)) return row;
-    }
-    return antifreeze::kTypedFluid;
+    const int row =
+        design_pages::RowOfText(text, antifreeze::kFirstFluidTextId, antifreeze::kFluidCount);
+    return row < 0 ? antifreeze::kTypedFluid : static_cast<int16_t>(row);
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ DesignWindow::FluidSolution DesignWindow::fluidSolution() {
 
 void DesignWindow::connectAntifreezeEntry() {
     QComboBox& fluids = Combo("FLFluidTypeCombo");
-    fluids.setEditable(true);
-    fluids.setInsertPolicy(QComboBox::NoInsert);
+    design_pages::TakeTypedNames(fluids);
     platform::ConnectTrapped(&fluids, &QComboBox::activated, this,
                              [this] { FLFluidTypeCombo_Click(); });
     platform::ConnectTrapped(fluids.lineEdit(), &QLineEdit::textEdited, this,
@@ -60,10 +59,9 @@ void DesignWindow::connectAntifreezeEntry() {
     platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")),
                              &QCheckBox::toggled, this, [this] { FLAutoEntryCheck_Click(); });
 
-    QLineEdit& percent = Box("FLPercentAntifreezeText");
-    platform::ConnectTrapped(&percent, &QLineEdit::textChanged, this,
-                             [this] { FLPercentAntifreezeText_Change(); });
-    OnLeave(percent, [this] { FLPercentAntifreezeText_LostFocus(); });
+    ConnectBox(
+        Box("FLPercentAntifreezeText"), [this] { FLPercentAntifreezeText_Change(); },
+        [this] { FLPercentAntifreezeText_LostFocus(); });
     // The up-down types its value into the concentration box.
     auto& spinner = Control<QSpinBox>(QStringLiteral("FLPercentAntifreezeUpDown"));
     platform::ConnectTrapped(&spinner, &QSpinBox::valueChanged, this, [this](int value) {
@@ -71,8 +69,7 @@ void DesignWindow::connectAntifreezeEntry() {
     });
 
     QComboBox& freezing = Combo("FLFreezePointCombo");
-    freezing.setEditable(true);
-    freezing.setInsertPolicy(QComboBox::NoInsert);
+    design_pages::TakeTypedNames(freezing);
     platform::ConnectTrapped(&freezing, &QComboBox::activated, this,
                              [this](int row) { FLFreezePointCombo_Click(row); });
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("FLTablesButton")),
@@ -99,6 +96,22 @@ void EnablePercentEntry(QWidget& form, bool enabled) {
 }
 
 }  // namespace
+
+void DesignWindow::ShowFluidPageCaptions(int firstTitle) {
+    const char* titles = pageTitles().label;
+    const QString strip = QStringLiteral("  ");
+    SetCaption("FLFrame", 0, Text(2201));
+    SetCaption("FLFrame", 1, Text(2202));
+    SetCaption(titles, firstTitle, strip + Text(2202));
+    SetCaption("FLInletTempLabel", 0, Text(2203));
+    SetCaption("FLInletTempLabel", 1, Text(2204));
+    SetCaption("FLFrame", 2, Text(2207));
+    SetCaption(titles, firstTitle + 1, strip + Text(2207));
+    SetCaption(QStringLiteral("FLFlowRateLabel"), Text(3213));
+    SetCaption("FLFrame", 3, Text(2211));
+    SetCaption(titles, firstTitle + 2, strip + Text(2211));
+    ShowAntifreezeCaptions();
+}
 
 void DesignWindow::ShowAntifreezeCaptions() {
     const FluidSolution solution = fluidSolution();

@@ -18,4 +18,10 @@ double Strict(const QString& text) {
 
 double Lenient(const QString& text) { return runtime::Val(text.toStdString()); }
 
+bool ResetOutOfRange(double& value, double low, double high, double fallback) {
+    if (!(value < low || value > high)) return false;
+    value = fallback;
+    return true;
+}
+
 }  // namespace design_boxes

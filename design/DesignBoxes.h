@@ -14,4 +14,7 @@ double Strict(const QString& text);
 // The lenient reading: the number the text begins with, 0 for none.
 double Lenient(const QString& text);
 
+// A stored value outside `low` to `high` takes `fallback`; true when it did.
+bool ResetOutOfRange(double& value, double low, double high, double fallback);
+
 }  // namespace design_boxes

@@ -7,23 +7,6 @@
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
-namespace {
-
-std::vector<std::string_view> SplitAtLineBreaks(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t pos = 0; pos < text.size(); ++pos) {
-        if (text[pos] != '\r' && text[pos] != '\n') continue;
-        lines.push_back(text.substr(start, pos - start));
-        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-        start = pos + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-}  // namespace
-
 DesignFileWriter::DesignFileWriter(std::filesystem::path target) : file_(std::move(target)) {}
 
 void DesignFileWriter::Text(std::string_view text) {
@@ -45,7 +28,7 @@ void DesignFileWriter::Date(const runtime::Date& value) {
 }
 
 void DesignFileWriter::Comments(std::string_view comments) {
-    const auto lines = SplitAtLineBreaks(comments);
+    const auto lines = runtime::SplitAtLineBreaks(comments);
     file_.WriteLine(std::to_string(lines.size()));
     for (const std::string_view line : lines) file_.WriteLine(line);
 }

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "app/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignSoilPresets.h"
 #include "design/DesignWindow.h"
 #include "platform/TrappedConnection.h"
@@ -19,8 +20,7 @@ DesignWindow::SoilChoice DesignWindow::soilChoice() { runtime::Raise(runtime::kM
 
 void DesignWindow::connectSoilList() {
     QComboBox& soils = Combo("SOSoilTypeCombo");
-    soils.setEditable(true);
-    soils.setInsertPolicy(QComboBox::NoInsert);
+    design_pages::TakeTypedNames(soils);
     platform::ConnectTrapped(&soils, &QComboBox::activated, this,
                              [this] { SOSoilTypeCombo_Click(); });
 }
@@ -51,10 +51,8 @@ void DesignWindow::ShowSoilTypeName() {
 void DesignWindow::SOSoilTypeCombo_Click() {
     const SoilChoice choice = soilChoice();
     const QString text = Combo("SOSoilTypeCombo").currentText();
-    int row = -1;
-    for (int r = 0; r < design_soil::kSoilPresets && row < 0; ++r) {
-        if (text == SoilText(r)) row = r;
-    }
+    int row =
+        design_pages::RowOfText(text, design_soil::kFirstSoilTextId, design_soil::kSoilPresets);
     if (row < 0) {
         choice.otherSoilName = text.toStdString();
         row = design_soil::kOtherSoilRow;

@@ -244,6 +244,9 @@ protected:
     // The fluid page's captions, and its values in the window's units.
     virtual void SetFluidCaptions() {}
     virtual void SetFluidUnits() {}
+    // The fluid page captions of the borehole and horizontal windows, its frames' titles at
+    // `firstTitle` on of the window's title labels.
+    void ShowFluidPageCaptions(int firstTitle);
     // The cooling tower of the results panel, and what its water and load are.
     struct TowerState {
         design_tower::Tower tower;
@@ -384,6 +387,10 @@ protected:
     void ColourResultRows(int governing, std::initializer_list<const char*> rows);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
+    // A box the user types in: `change` runs on each edit (a type mismatch in it runs `reset`)
+    // and `leave` when the focus leaves the box.
+    void ConnectBox(QLineEdit& box, std::function<void()> change, std::function<void()> leave,
+                    std::function<void()> reset = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isMetric() const;
     bool menuMetric() const;

@@ -98,18 +98,13 @@ void Apply(const ProjectValues& values, FinanceModel& model) {
     }
 }
 
-// One line a value. A text value keeps the file's line structure: a line break in it (which
-// no name should hold) becomes a blank.
+// One line a value (the plain line keeps the file's line structure: a line break in a text
+// becomes a blank).
 class LineWriter {
 public:
     explicit LineWriter(runtime::TextFileWriter& file) : file_(file) {}
 
-    void Text(const std::string& value) {
-        std::string line = value;
-        std::replace_if(
-            line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        file_.WriteLine(line);
-    }
+    void Text(const std::string& value) { file_.WriteLine(value); }
     void Number(double value) { file_.WriteLine(runtime::ListItemText(value)); }
     void Integer(int16_t value) { file_.WriteLine(std::to_string(value)); }
     void Flag(bool value) { file_.WriteLine(value ? "True" : "False"); }

@@ -5,15 +5,16 @@
 #include <QLineEdit>
 #include <array>
 
+#include "finance/FinanceDisplay.h"
 #include "finance/FinanceTexts.h"
 #include "finance/frmFinance.h"
 
 namespace {
 
 constexpr double kPoundsPerKilogram = 2.2046225;
-constexpr double kTonnesPerTon = 0.907185;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 
+using finance::kTonnesPerTon;
 using namespace finance::text;
 
 // The equipment types the type list offers, in list order, with their catalogue entry and the

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "finance/FinanceDisplay.h"
 #include "finance/FinanceTexts.h"
 #include "finance/frmFinance.h"
 
@@ -19,9 +20,9 @@ struct SourceDisplay {
     const char* metricPattern;
 };
 
-constexpr double kLitresPerGallon = 3.785412;
-constexpr double kCubicMetresPerCubicFoot = 0.02831685;
-constexpr double kTonnesPerTon = 0.907185;
+using finance::kCubicMetresPerCubicFoot;
+using finance::kLitresPerGallon;
+using finance::kTonnesPerTon;
 
 // Energy sources in the model's order. Natural gas and propane differ in their decimals
 // between the two unit systems.

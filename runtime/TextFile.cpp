@@ -36,8 +36,10 @@ std::string NumberText(Number value) {
 
 std::string QuotedText(const std::string& value) {
     // The list format has no escape for a double quote; a single quote keeps the text readable.
+    // The reader joins the lines of a quoted string with LF, and a CR before a line end would
+    // be taken as part of it: every line break goes out as LF, which reads back as written.
     std::string text = "\"";
-    for (char c : value) text += c == '"' ? '\'' : c;
+    for (char c : WithLineBreaks(value, "\n")) text += c == '"' ? '\'' : c;
     return text + '"';
 }
 
@@ -76,6 +78,29 @@ bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
 std::string ListItemText(const ListItem& item) { return std::visit(ItemTextVisitor{}, item); }
 
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] != '\r' && text[pos] != '\n') continue;
+        lines.push_back(text.substr(start, pos - start));
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+        start = pos + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::string WithLineBreaks(std::string_view text, std::string_view lineBreak) {
+    const std::vector<std::string_view> lines = SplitAtLineBreaks(text);
+    std::string joined(lines.front());
+    for (size_t line = 1; line < lines.size(); ++line) {
+        joined += lineBreak;
+        joined += lines[line];
+    }
+    return joined;
+}
+
 TextFileWriter::TextFileWriter(std::filesystem::path target) : target_(std::move(target)) {
     // Exclusive creation: a name that exists already is someone else's; try another.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -99,7 +124,7 @@ TextFileWriter::~TextFileWriter() {
 
 void TextFileWriter::WriteLine(std::string_view text) {
     if (committed_) Raise(kBadFileNameOrNumber);
-    buffer_ += text;
+    for (char c : text) buffer_ += c == '\r' || c == '\n' ? ' ' : c;
     buffer_ += '\n';
 }
 
@@ -110,7 +135,9 @@ void TextFileWriter::WriteList(const std::vector<ListItem>& items) {
         if (i > 0) line += ',';
         line += ListItemText(items[i]);
     }
-    WriteLine(line);
+    // Not through WriteLine: a quoted string keeps its line breaks, which the reader joins.
+    buffer_ += line;
+    buffer_ += '\n';
 }
 
 void TextFileWriter::Commit() {
@@ -379,9 +406,9 @@ int16_t TextFileReader::InputInt16() { return CInt(InputDouble()); }
 int32_t TextFileReader::InputInt32() { return CLng(InputDouble()); }
 
 std::string TextFileReader::InputString() {
-    Field field = NextField();
+    const Field field = NextField();
     if (field.kind == FieldKind::kHash && field.text == "#NULL#") return {};
-    return std::move(field.text);
+    return WithLineBreaks(field.text, "\n");
 }
 
 Date TextFileReader::InputDate() {

@@ -1,8 +1,9 @@
 // The line-oriented primitives of the program's own text files.
 //
-// A file is written with two primitives: a plain line (the text unchanged) and a comma list
-// (numbers bare with "." as decimal separator, strings in double quotes, dates as
-// #yyyy-mm-dd#, flags as #TRUE#/#FALSE#, an unset value as nothing between its commas).
+// A file is written with two primitives: a plain line (the text as it is, a line break in it
+// written as a blank) and a comma list (numbers bare with "." as decimal separator, strings in
+// double quotes, dates as #yyyy-mm-dd#, flags as #TRUE#/#FALSE#, an unset value as nothing
+// between its commas).
 // Files are written as UTF-8 with LF line ends, through a temporary file that replaces the
 // target only when everything was written.
 //
@@ -37,7 +38,9 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     // The lines are kept in memory until Commit; writing after Commit raises 52.
-    void WriteLine(std::string_view text);               // a plain line
+    // A plain line: a CR or LF inside the text would end the line early and read back as
+    // another text, so each one is written as a blank.
+    void WriteLine(std::string_view text);
     void WriteList(const std::vector<ListItem>& items);  // a comma list, one line
 
     // Writes the lines to the temporary file and renames it over the target; raises 75 (or 61
@@ -53,8 +56,16 @@ private:
 
 // The text of one comma-list item as the writer puts it in the line: numbers in their shortest
 // round-trip form ("0.1", "-2", "1e+20"), a '"' inside a string as a single quote (the format
-// cannot hold it). An infinite or NaN number raises 6 rather than write what reads back as 0.
+// cannot hold it), each line break inside a string as LF (the form the reader gives it). An
+// infinite or NaN number raises 6 rather than write what reads back as 0.
 std::string ListItemText(const ListItem& item);
+
+// The lines of a text, split at each line break: CR LF, a lone CR or a lone LF. An empty text
+// is one empty line.
+std::vector<std::string_view> SplitAtLineBreaks(std::string_view text);
+
+// The text with each of its line breaks (as SplitAtLineBreaks finds them) as `lineBreak`.
+std::string WithLineBreaks(std::string_view text, std::string_view lineBreak);
 
 class TextFileReader {
 public:
@@ -75,7 +86,8 @@ public:
     // A quoted field runs to its closing quote (commas and line breaks inside are kept) and
     // anything after that quote up to the next "," is skipped.
     // A number item is read leniently (Val of its text; an empty item is 0; #TRUE# is -1); a
-    // string item is the text between its quotes, or the bare text trimmed; a date item must
+    // string item is the text between its quotes, or the bare text trimmed, with each line
+    // break in it as LF (a lone CR included, as the writer writes it); a date item must
     // be a #yyyy-mm-dd# literal (else 13); a flag item is #TRUE#/#FALSE# or a number (non-zero
     // is true). #NULL# is the unset value: "", 0 or false. Any other #...# item raises 13 where
     // a number or flag is wanted.

@@ -11,6 +11,7 @@
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -55,19 +56,16 @@ void SetForeColour(QAbstractButton& option, QPalette::ColorRole role) {
 
 void frmBHDesign::connectArrangementPage() {
     for (int index = 0; index <= 3; ++index) {
-        QLineEdit& rows = Box("PAPatternRowsText", index);
-        platform::ConnectTrapped(&rows, &QLineEdit::textChanged, this,
-                                 [this, index] { PAPatternRowsText_Change(index); });
-        OnLeave(rows, [this, index] { PAPatternRowsText_LostFocus(index); });
-        QLineEdit& length = Box("PASeparationText", index);
-        platform::ConnectTrapped(&length, &QLineEdit::textChanged, this,
-                                 [this, index] { PASeparationText_Change(index); });
-        OnLeave(length, [this, index] { PASeparationText_LostFocus(index); });
+        ConnectBox(
+            Box("PAPatternRowsText", index), [this, index] { PAPatternRowsText_Change(index); },
+            [this, index] { PAPatternRowsText_LostFocus(index); });
+        ConnectBox(
+            Box("PASeparationText", index), [this, index] { PASeparationText_Change(index); },
+            [this, index] { PASeparationText_LostFocus(index); });
     }
-    QLineEdit& bores = Box("PABoresPerParallelLoopText");
-    platform::ConnectTrapped(&bores, &QLineEdit::textChanged, this,
-                             [this] { PABoresPerParallelLoopText_Change(); });
-    OnLeave(bores, [this] { PABoresPerParallelLoopText_LostFocus(); });
+    ConnectBox(
+        Box("PABoresPerParallelLoopText"), [this] { PABoresPerParallelLoopText_Change(); },
+        [this] { PABoresPerParallelLoopText_LostFocus(); });
     platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")),
                              &QCheckBox::toggled, this, [this] { PAFixedLengthModeCheck_Click(); });
     for (int index = 0; index <= 1; ++index) {
@@ -305,9 +303,8 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
         platform::RunTrapped(
             [this] {
                 LoadsWindow& loads = *LoadsHome();
-                loads.LOSaveCommand()->setEnabled(true);
                 loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
-                loads.SetFluidsTabbedPaneSwitchVariables();
+                design_pages::ShowConditionsInLoads(loads, false);
             },
             {}, this);
     }
@@ -328,14 +325,8 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {
-    platform::RunTrapped(
-        [this] {
-            LoadsWindow& loads = *LoadsHome();
-            loads.LOUpdatePumpsCommand_Click();
-            loads.LOSaveCommand()->setEnabled(true);
-            loads.SetFluidsTabbedPaneSwitchVariables();
-        },
-        {}, this);
+    platform::RunTrapped([this] { design_pages::ShowConditionsInLoads(*LoadsHome(), true); }, {},
+                         this);
 }
 
 void frmBHDesign::PALengthModeOption_Click(int index) {

@@ -15,6 +15,7 @@
 #include "app/LoadsWindow.h"
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -28,6 +29,7 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ResetOutOfRange;
 namespace units = borehole::units;
 
 namespace {
@@ -41,44 +43,32 @@ int TwinOf(int box) { return box < 2 ? box + 2 : box - 2; }
 void frmBHDesign::connectFluidPage() {
     for (int box = 0; box <= 3; ++box) {
         QLineEdit& inlet = Box("FLInletTempText", box);
-        platform::ConnectTrapped(&inlet, &QLineEdit::textChanged, this,
-                                 [this, box] { FLInletTempText_Change(box); });
+        ConnectBox(
+            inlet, [this, box] { FLInletTempText_Change(box); },
+            [this, box] { FLInletTempText_LostFocus(box); });
         platform::ConnectTrapped(&inlet, &QLineEdit::returnPressed, this,
                                  [this, box] { FLInletTempText_Enter(box); });
-        OnLeave(inlet, [this, box] { FLInletTempText_LostFocus(box); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
-    platform::ConnectTrapped(&flow, &QLineEdit::textChanged, this,
-                             [this] { FLFlowRateText_Change(); });
+    ConnectBox(
+        flow, [this] { FLFlowRateText_Change(); }, [this] { FLFlowRateText_LostFocus(); });
     platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
                              [this] { FLFlowRateText_Enter(); });
-    OnLeave(flow, [this] { FLFlowRateText_LostFocus(); });
 
     connectAntifreezeEntry();
 
     for (const bool specificHeat : {true, false}) {
-        QLineEdit& property = Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText");
-        platform::ConnectTrapped(&property, &QLineEdit::textChanged, this,
-                                 [this, specificHeat] { FLPropertyText_Change(specificHeat); });
-        OnLeave(property, [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
+        ConnectBox(
+            Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText"),
+            [this, specificHeat] { FLPropertyText_Change(specificHeat); },
+            [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
     }
 }
 
 void frmBHDesign::SetFluidCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, text(2201));
-    SetCaption("FLFrame", 1, text(2202));
-    SetCaption("BHTitleLabel", 18, strip + text(2202));
-    SetCaption("FLInletTempLabel", 0, text(2203));
-    SetCaption("FLInletTempLabel", 1, text(2204));
-    SetCaption("FLInletTempLabel", 2, text(9034));
-    SetCaption("FLFrame", 2, text(2207));
-    SetCaption("BHTitleLabel", 19, strip + text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
-    SetCaption("FLFrame", 3, text(2211));
-    SetCaption("BHTitleLabel", 20, strip + text(2211));
-    ShowAntifreezeCaptions();
+    ShowFluidPageCaptions(18);
+    // The compact panel's label of the inlet temperatures.
+    SetCaption("FLInletTempLabel", 2, modResource::ResourceQText(9034));
 }
 
 void frmBHDesign::SetFluidUnits() {
@@ -147,9 +137,7 @@ void frmBHDesign::ApplyZeroEntryRule(int index) {
 void frmBHDesign::PushInletTemp(int mode) {
     LoadsWindow& loads = *LoadsHome();
     loads.loadsPanel().conditions.inletTemp[mode] = design_.inletTemp[mode];
-    loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    design_pages::ShowConditionsInLoads(loads, true);
 }
 
 void frmBHDesign::FLInletTempText_Enter(int index) {
@@ -181,6 +169,17 @@ QString FlowText(double flowRate, bool metric) {
     return Shown(metric ? flowRate * units::kLitresPerGallon : flowRate, "###0.0");
 }
 
+// The linked loads window takes the flow rate; an error there ends the handover quietly.
+void PushFlowRate(frmBHDesign& window, double flowRate, bool rerate) {
+    platform::RunTrapped(
+        [&] {
+            LoadsWindow& loads = *window.LoadsHome();
+            loads.loadsPanel().conditions.flowRate = flowRate;
+            design_pages::ShowConditionsInLoads(loads, rerate);
+        },
+        {}, &window);
+}
+
 }  // namespace
 
 void frmBHDesign::FLFlowRateText_Change() {
@@ -206,16 +205,7 @@ void frmBHDesign::FLFlowRateText_Enter() {
             design_.flowRate = 3.0;
             Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
         }
-        if (isLinked() && !transferringLoads_) {
-            platform::RunTrapped(
-                [this] {
-                    LoadsWindow& loads = *LoadsHome();
-                    loads.LOSaveCommand()->setEnabled(true);
-                    loads.loadsPanel().conditions.flowRate = design_.flowRate;
-                    loads.SetFluidsTabbedPaneSwitchVariables();
-                },
-                {}, this);
-        }
+        if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, false);
     }
     Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
     MarkResultsStale();
@@ -227,17 +217,7 @@ void frmBHDesign::FLFlowRateText_LostFocus() {
         design_.flowRate = 3.0;
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
-    if (isLinked() && !transferringLoads_) {
-        platform::RunTrapped(
-            [this] {
-                LoadsWindow& loads = *LoadsHome();
-                loads.loadsPanel().conditions.flowRate = design_.flowRate;
-                loads.LOUpdatePumpsCommand_Click();
-                loads.LOSaveCommand()->setEnabled(true);
-                loads.SetFluidsTabbedPaneSwitchVariables();
-            },
-            {}, this);
-    }
+    if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, true);
 }
 
 void frmBHDesign::FLPropertyText_Change(bool specificHeat) {
@@ -245,12 +225,11 @@ void frmBHDesign::FLPropertyText_Change(bool specificHeat) {
     double& value = specificHeat ? design_.specificHeat : design_.fluidDensity;
     platform::RunTrapped(
         [&] {
+            const double factor = specificHeat ? units::kSpecificHeatEntered : units::kDensity;
             value = Strict(Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText").text());
-            if (isMetric()) value /= specificHeat ? units::kSpecificHeatEntered : units::kDensity;
-            if (value < 0 || value > 10000) {
-                value = specificHeat ? 1 : 62.4;
-                ShowFluidProperty(specificHeat,
-                                  specificHeat ? units::kSpecificHeatEntered : units::kDensity);
+            if (isMetric()) value /= factor;
+            if (ResetOutOfRange(value, 0, 10000, specificHeat ? 1 : 62.4)) {
+                ShowFluidProperty(specificHeat, factor);
             }
             MarkResultsStale();
         },

@@ -11,6 +11,7 @@
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
 #include "calc/GroundLoopPrimitives.h"
+#include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeResistance.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
@@ -22,6 +23,7 @@
 
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_pages::RowOfText;
 namespace units = borehole::units;
 
 namespace {
@@ -29,14 +31,6 @@ namespace {
 constexpr int32_t kPipeTypeTexts = 2409;  // "SDR9" to "RAUPEX"
 constexpr int32_t kFlowTypeTexts = 2450;  // "Turbulent" to "Laminar"
 constexpr int32_t kPipeSizeTexts = 2418;  // "3/4 in. ( 20 mm )" to "1 1/2 in. ( 37.5 mm )"
-
-// The row of the first of `count` texts from `firstId` that equals `text`; -1 for none.
-int RowOf(const QString& text, int32_t firstId, int count) {
-    for (int row = 0; row < count; ++row) {
-        if (text == modResource::ResourceQText(firstId + row)) return row;
-    }
-    return -1;
-}
 
 // The table's diameters of a pipe type and size; a type or size from a file outside the table
 // raises 9 (subscript out of range), which ends the rule that asked.
@@ -59,49 +53,34 @@ void SelectEntry(QComboBox& list, int row) {
 void frmBHDesign::connectPipePage() {
     for (const char* name :
          {"PIPipeDiameterCombo", "PIPipeResistanceCombo(0)", "PIPipeResistanceCombo(1)"}) {
-        QComboBox& list = Combo(name);
-        list.setEditable(true);
-        list.setInsertPolicy(QComboBox::NoInsert);
+        design_pages::TakeTypedNames(Combo(name));
     }
-    // The choice rules end quietly on an error, as a pipe type or size out of the table.
-    const auto trapped = [this](std::function<void()> rule) {
-        platform::RunTrapped(rule, {}, this);
-    };
+    // A pipe type or size out of the table ends a choice rule quietly.
     platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
-                             [this, trapped] { trapped([this] { PIPipeDiameterCombo_Click(); }); });
+                             [this] { PIPipeDiameterCombo_Click(); });
     for (int index = 0; index <= 1; ++index) {
         platform::ConnectTrapped(&Control<QComboBox>(Indexed("PIPipeResistanceCombo", index)),
-                                 &QComboBox::activated, this, [this, index, trapped] {
-                                     trapped([this, index] { PIPipeResistanceCombo_Click(index); });
-                                 });
+                                 &QComboBox::activated, this,
+                                 [this, index] { PIPipeResistanceCombo_Click(index); });
         platform::ConnectTrapped(&Button("PIConfigurationOption", index), &QAbstractButton::clicked,
-                                 this, [this, index, trapped] {
-                                     trapped([this, index] { PIConfigurationOption_Click(index); });
-                                 });
-        QLineEdit& diameter = Box("PIPipeDiameterText", index);
-        platform::ConnectTrapped(&diameter, &QLineEdit::textChanged, this,
-                                 [this, index] { PIPipeDiameterText_Change(index); });
-        OnLeave(diameter, [this, index, trapped] {
-            trapped([this, index] { PIPipeDiameterText_LostFocus(index); });
-        });
+                                 this, [this, index] { PIConfigurationOption_Click(index); });
+        ConnectBox(
+            Box("PIPipeDiameterText", index), [this, index] { PIPipeDiameterText_Change(index); },
+            [this, index] { PIPipeDiameterText_LostFocus(index); });
     }
     for (int index = 0; index <= 2; ++index) {
-        platform::ConnectTrapped(
-            &Button("PIPlacementOption", index), &QAbstractButton::clicked, this,
-            [this, index, trapped] { trapped([this, index] { PIPlacementOption_Click(index); }); });
+        platform::ConnectTrapped(&Button("PIPlacementOption", index), &QAbstractButton::clicked,
+                                 this, [this, index] { PIPlacementOption_Click(index); });
     }
-    QLineEdit& pipe = Box("PIPipeResistanceText");
-    platform::ConnectTrapped(&pipe, &QLineEdit::textChanged, this,
-                             [this] { PIPipeResistanceText_Change(); });
-    OnLeave(pipe, [this] { PIPipeResistanceText_LostFocus(); });
-    QLineEdit& bore = Box("PIBoreholeDiameterText");
-    platform::ConnectTrapped(&bore, &QLineEdit::textChanged, this,
-                             [this] { PIBoreholeDiameterText_Change(); });
-    OnLeave(bore, [this] { PIBoreholeDiameterText_LostFocus(); });
-    QLineEdit& grout = Box("PIGroutConductivityText");
-    platform::ConnectTrapped(&grout, &QLineEdit::textChanged, this,
-                             [this] { PIGroutConductivityText_Change(); });
-    OnLeave(grout, [this] { PIGroutConductivityText_LostFocus(); });
+    ConnectBox(
+        Box("PIPipeResistanceText"), [this] { PIPipeResistanceText_Change(); },
+        [this] { PIPipeResistanceText_LostFocus(); });
+    ConnectBox(
+        Box("PIBoreholeDiameterText"), [this] { PIBoreholeDiameterText_Change(); },
+        [this] { PIBoreholeDiameterText_LostFocus(); });
+    ConnectBox(
+        Box("PIGroutConductivityText"), [this] { PIGroutConductivityText_Change(); },
+        [this] { PIGroutConductivityText_LostFocus(); });
     OnLeave(Box("PIThermalResistanceText"), [this] { PIThermalResistanceText_LostFocus(); });
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
                              &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
@@ -266,7 +245,7 @@ void frmBHDesign::RecomputeResistances() {
 void frmBHDesign::PIPipeDiameterCombo_Click() {
     QComboBox& sizes = Combo("PIPipeDiameterCombo");
     const int16_t previous = design_.pipeSize;
-    const int row = RowOf(sizes.currentText(), kPipeSizeTexts, 4);
+    const int row = RowOfText(sizes.currentText(), kPipeSizeTexts, 4);
     if (row >= 0) design_.pipeSize = static_cast<int16_t>(row);
     if (row >= 2 && design_.pipeType == borehole::kRaupex) {
         // RAUPEX comes in the two smaller sizes only.
@@ -286,7 +265,7 @@ void frmBHDesign::PIPipeDiameterCombo_Click() {
 void frmBHDesign::PIPipeResistanceCombo_Click(int index) {
     const QString text = Control<QComboBox>(Indexed("PIPipeResistanceCombo", index)).currentText();
     if (index == 0) {
-        const int row = RowOf(text, kPipeTypeTexts, 6);
+        const int row = RowOfText(text, kPipeTypeTexts, 6);
         if (row >= 0) design_.pipeType = static_cast<int16_t>(row);
         if (design_.pipeType == borehole::kRaupex && design_.pipeSize > 1) {
             design_.pipeSize = 1;
@@ -296,7 +275,7 @@ void frmBHDesign::PIPipeResistanceCombo_Click(int index) {
         design_.pipeDiameter = TableEntry(pipeTable_, design_.pipeType, design_.pipeSize);
         ShowPipeDiameters();
     } else {
-        const int row = RowOf(text, kFlowTypeTexts, 3);
+        const int row = RowOfText(text, kFlowTypeTexts, 3);
         if (row >= 0) design_.flowType = static_cast<int16_t>(row);
     }
     RecomputeResistances();

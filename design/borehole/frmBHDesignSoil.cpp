@@ -20,19 +20,18 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ResetOutOfRange;
 namespace units = borehole::units;
 
 void frmBHDesign::connectSoilPage() {
-    QLineEdit& ground = Box("SOGroundTempText");
-    platform::ConnectTrapped(&ground, &QLineEdit::textChanged, this,
-                             [this] { SOGroundTempText_Change(); });
-    OnLeave(ground, [this] { SOGroundTempText_LostFocus(); });
+    ConnectBox(
+        Box("SOGroundTempText"), [this] { SOGroundTempText_Change(); },
+        [this] { SOGroundTempText_LostFocus(); });
     for (const bool conductivity : {true, false}) {
-        QLineEdit& box =
-            Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText");
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, conductivity] { SOPropertyText_Change(conductivity); });
-        OnLeave(box, [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
+        ConnectBox(
+            Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText"),
+            [this, conductivity] { SOPropertyText_Change(conductivity); },
+            [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
     }
     connectSoilList();
     platform::ConnectTrapped(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
@@ -40,10 +39,9 @@ void frmBHDesign::connectSoilPage() {
     platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
                              [this] { korvane().mnuDiffCalc_Click(); });
     for (int index = 0; index <= 2; ++index) {
-        QLineEdit& box = Box("SOTimeText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { SOTimeText_Change(index); });
-        OnLeave(box, [this, index] { SOTimeText_LostFocus(index); });
+        ConnectBox(
+            Box("SOTimeText", index), [this, index] { SOTimeText_Change(index); },
+            [this, index] { SOTimeText_LostFocus(index); });
     }
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")),
                              &QPushButton::clicked, this, [this] { SOModelingTimeButton_Click(); });
@@ -141,12 +139,11 @@ void frmBHDesign::SOPropertyText_Change(bool conductivity) {
     double& value = conductivity ? design_.thermalConductivity : design_.thermalDiffusivity;
     platform::RunTrapped(
         [&] {
-            value =
-                Strict(Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText")
-                           .text());
+            const char* box =
+                conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText";
+            value = Strict(Box(box).text());
             if (isMetric()) value *= conductivity ? units::kResistance : units::kDiffusivity;
-            if (value < 0 || value > 1000) {
-                value = conductivity ? 1.3 : 0.75;
+            if (ResetOutOfRange(value, 0, 1000, conductivity ? 1.3 : 0.75)) {
                 ShowSoilProperty(conductivity);
             }
             MarkResultsStale();

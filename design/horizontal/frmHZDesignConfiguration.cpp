@@ -51,28 +51,20 @@ int TwinOf(int index) {
 
 void frmHZDesign::connectConfigurationPage() {
     for (int index = 0; index <= 7; ++index) {
-        QLineEdit& box = Box("PASeparationText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { PASeparationText_Change(index); });
-        OnLeave(box, [this, index] {
-            platform::RunTrapped([&] { PASeparationText_LostFocus(index); }, {}, this);
-        });
+        ConnectBox(
+            Box("PASeparationText", index), [this, index] { PASeparationText_Change(index); },
+            [this, index] { PASeparationText_LostFocus(index); });
     }
     for (int index = 0; index <= 2; ++index) {
-        QLineEdit& box = Box("PAInTrenchConfigurationText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { PAInTrenchConfigurationText_Change(index); });
-        OnLeave(box, [this, index] {
-            platform::RunTrapped([&] { PAInTrenchConfigurationText_LostFocus(index); }, {}, this);
-        });
+        ConnectBox(
+            Box("PAInTrenchConfigurationText", index),
+            [this, index] { PAInTrenchConfigurationText_Change(index); },
+            [this, index] { PAInTrenchConfigurationText_LostFocus(index); });
     }
     for (int index = 0; index <= 1; ++index) {
-        QLineEdit& box = Box("PATimeText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { PATimeText_Change(index); });
-        OnLeave(box, [this, index] {
-            platform::RunTrapped([&] { PATimeText_LostFocus(index); }, {}, this);
-        });
+        ConnectBox(
+            Box("PATimeText", index), [this, index] { PATimeText_Change(index); },
+            [this, index] { PATimeText_LostFocus(index); });
     }
     for (int index = 0; index <= 4; ++index) {
         platform::ConnectTrapped(&Button("PAConfigurationOption", index), &QAbstractButton::clicked,

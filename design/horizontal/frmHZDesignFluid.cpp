@@ -9,6 +9,7 @@
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "loads/LoadsPanel.h"
@@ -53,21 +54,7 @@ DesignWindow::FluidSolution frmHZDesign::fluidSolution() {
             "FLFrame(4)"};
 }
 
-void frmHZDesign::SetFluidCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, text(2201));
-    SetCaption("FLFrame", 1, text(2202));
-    SetCaption("HZTitleLabel", 6, strip + text(2202));
-    SetCaption("FLInletTempLabel", 0, text(2203));
-    SetCaption("FLInletTempLabel", 1, text(2204));
-    SetCaption("FLFrame", 2, text(2207));
-    SetCaption("HZTitleLabel", 7, strip + text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), text(3213));
-    SetCaption("FLFrame", 3, text(2211));
-    SetCaption("HZTitleLabel", 8, strip + text(2211));
-    ShowAntifreezeCaptions();
-}
+void frmHZDesign::SetFluidCaptions() { ShowFluidPageCaptions(6); }
 
 void frmHZDesign::SetFluidUnits() {
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
@@ -107,10 +94,7 @@ void frmHZDesign::SendConditionToLoads(int mode, bool rerate) {
     } else {
         conditions.inletTemp[mode] = design_.inletTemp[mode];
     }
-    // The loads window rates its heat pumps at the new conditions.
-    if (rerate) loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    design_pages::ShowConditionsInLoads(loads, rerate);
 }
 
 void frmHZDesign::FLInletTempText_LostFocus(int index) {

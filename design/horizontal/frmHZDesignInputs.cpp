@@ -11,6 +11,7 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "design/borehole/BoreholeTables.h"
 #include "design/horizontal/frmHZDesign.h"
@@ -21,6 +22,7 @@
 using design_boxes::Lenient;
 using design_boxes::Shown;
 using design_boxes::Strict;
+using design_pages::RowOfText;
 namespace units = design_units;
 using horizontal::HorizontalDesign;
 
@@ -111,13 +113,6 @@ constexpr int32_t kPipeTypes = 2409;
 constexpr int32_t kFlowTypes = 2450;
 constexpr int32_t kPipeSizes = 2418;
 
-int ListPosition(const QComboBox& list, int32_t firstText, int count) {
-    for (int row = 0; row < count; ++row) {
-        if (list.currentText() == modResource::ResourceQText(firstText + row)) return row;
-    }
-    return -1;
-}
-
 }  // namespace
 
 void frmHZDesign::connectInputPages() {
@@ -163,7 +158,7 @@ void frmHZDesign::connectInputPages() {
         QComboBox& list = Control<QComboBox>(Indexed("PIPipeResistanceCombo", index));
         platform::ConnectTrapped(&list, &QComboBox::activated, this, [this, index, &list] {
             if (index == 0) {
-                const int row = ListPosition(list, kPipeTypes, 6);
+                const int row = RowOfText(list.currentText(), kPipeTypes, 6);
                 if (row >= 0) design_.pipeTypeIndex = static_cast<int16_t>(row);
                 if (design_.pipeTypeIndex == borehole::kRaupex && design_.pipeSizeIndex > 1) {
                     Combo("PIPipeDiameterCombo").setCurrentIndex(1);
@@ -171,7 +166,7 @@ void frmHZDesign::connectInputPages() {
                 }
                 TakeTableDiameters();
             } else {
-                const int row = ListPosition(list, kFlowTypes, 3);
+                const int row = RowOfText(list.currentText(), kFlowTypes, 3);
                 if (row >= 0) design_.flowType = static_cast<int16_t>(row);
             }
             UpdatePipeResistance();
@@ -255,7 +250,7 @@ void frmHZDesign::UpdatePipeResistance() {
 
 void frmHZDesign::PIPipeDiameterCombo_Click() {
     QComboBox& list = Combo("PIPipeDiameterCombo");
-    const int row = ListPosition(list, kPipeSizes, 4);
+    const int row = RowOfText(list.currentText(), kPipeSizes, 4);
     if (row >= 0) design_.pipeSizeIndex = static_cast<int16_t>(row);
     if (design_.pipeTypeIndex == borehole::kRaupex && design_.pipeSizeIndex > 1) {
         design_.pipeSizeIndex = 1;

@@ -39,32 +39,30 @@ int ModeOfInletBox(int index) { return index % 2; }
 void frmSWDesign::connectFluidPage() {
     for (int index = 0; index <= 3; ++index) {
         QLineEdit& box = Box("FLInletTempText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { FLInletTempText_Change(index); });
+        ConnectBox(
+            box, [this, index] { FLInletTempText_Change(index); },
+            [this, index] { FLInletTempText_LostFocus(index); });
         platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this, [this, index] {
             if (!settingUnits()) FLInletTempText_LostFocus(index);
             Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
             MarkResultsStale();
         });
-        OnLeave(box, [this, index] { FLInletTempText_LostFocus(index); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
-    platform::ConnectTrapped(
-        &flow, &QLineEdit::textChanged, this, [this] { FLFlowRateText_Change(); },
+    ConnectBox(
+        flow, [this] { FLFlowRateText_Change(); }, [this] { FLFlowRateText_LostFocus(); },
         [this] { design_.flowRate = 0; });
     platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this, [this] {
         if (!settingUnits()) FLFlowRateText_LostFocus();
         Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
         MarkResultsStale();
     });
-    OnLeave(flow, [this] { FLFlowRateText_LostFocus(); });
 
     const auto strict = [this](const char* name, int index, double* value) {
-        QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
-        platform::ConnectTrapped(
-            &box, &QLineEdit::textChanged, this,
-            [this, name, index] { FLStrictText_Change(name, index); }, [value] { *value = 0; });
-        OnLeave(box, [this, name, index] { FLStrictText_LostFocus(name, index); });
+        ConnectBox(
+            index < 0 ? Box(name) : Box(name, index),
+            [this, name, index] { FLStrictText_Change(name, index); },
+            [this, name, index] { FLStrictText_LostFocus(name, index); }, [value] { *value = 0; });
     };
     strict("FLMinFlowText", 0, &design_.minflowRate[0]);
     strict("FLMinFlowText", 1, &design_.minflowRate[1]);

@@ -55,10 +55,9 @@ double* frmSWDesign::PipeValue(const char* name, int index) {
 
 void frmSWDesign::connectPipePage() {
     for (int index = 0; index <= 3; ++index) {
-        QLineEdit& box = Box("PIParallelLoopsText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { PIParallelLoopsText_Change(index); });
-        OnLeave(box, [this, index] { PIParallelLoopsText_LostFocus(index); });
+        ConnectBox(
+            Box("PIParallelLoopsText", index), [this, index] { PIParallelLoopsText_Change(index); },
+            [this, index] { PIParallelLoopsText_LostFocus(index); });
     }
     for (int index = 0; index <= 1; ++index) {
         platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PICoilOption", index)),
@@ -70,22 +69,21 @@ void frmSWDesign::connectPipePage() {
         platform::ConnectTrapped(&Combo("PIHeaderPipeSizeCombo", index), &QComboBox::activated,
                                  this, [this, index] { PIHeaderPipeSizeCombo_Click(index); });
         QLineEdit& lines = Box("PIHeaderNumberText", index);
-        platform::ConnectTrapped(&lines, &QLineEdit::textChanged, this,
-                                 [this, index] { PIHeaderNumberText_Change(index); });
+        ConnectBox(
+            lines, [this, index] { PIHeaderNumberText_Change(index); },
+            [this, index] { PIHeaderNumberText_LostFocus(index); });
         platform::ConnectTrapped(&lines, &QLineEdit::returnPressed, this,
                                  [this, index] { PIHeaderNumberText_LostFocus(index); });
-        OnLeave(lines, [this, index] { PIHeaderNumberText_LostFocus(index); });
     }
     platform::ConnectTrapped(&Combo("PILoopPipeSizeCombo"), &QComboBox::activated, this,
                              [this] { PILoopPipeSizeCombo_Click(); });
 
     const auto lengthBox = [this](const char* name, int index) {
-        QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
         double* value = PipeValue(name, index);
-        platform::ConnectTrapped(
-            &box, &QLineEdit::textChanged, this,
-            [this, name, index] { PILengthText_Change(name, index); }, [value] { *value = 0; });
-        OnLeave(box, [this, name, index] { PILengthText_LostFocus(name, index); });
+        ConnectBox(
+            index < 0 ? Box(name) : Box(name, index),
+            [this, name, index] { PILengthText_Change(name, index); },
+            [this, name, index] { PILengthText_LostFocus(name, index); }, [value] { *value = 0; });
     };
     for (int index = 0; index <= 1; ++index) lengthBox("PILoopHeadLossText", index);
     lengthBox("PIExtraEqvLengthText", -1);

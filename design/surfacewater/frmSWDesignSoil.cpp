@@ -27,24 +27,20 @@ constexpr std::array<int16_t, 2> kDefaultDays{225, 34};
 }  // namespace
 
 void frmSWDesign::connectSoilPage() {
-    QLineEdit& ground = Box("SOGroundTempText");
-    platform::ConnectTrapped(
-        &ground, &QLineEdit::textChanged, this, [this] { SOGroundTempText_Change(); },
-        [this] { design_.groundTemp = 0; });
-    OnLeave(ground, [this] { SOGroundTempText_LostFocus(); });
+    ConnectBox(
+        Box("SOGroundTempText"), [this] { SOGroundTempText_Change(); },
+        [this] { SOGroundTempText_LostFocus(); }, [this] { design_.groundTemp = 0; });
     for (bool depth : {true, false}) {
-        QLineEdit& box = Box(depth ? "SOHeaderDepthText" : "SOAirTempSwingText");
         double* value = depth ? &design_.headerDepth : &design_.airTempSwing;
-        platform::ConnectTrapped(
-            &box, &QLineEdit::textChanged, this, [this, depth] { SOSoilText_Change(depth); },
-            [value] { *value = 0; });
-        OnLeave(box, [this, depth] { SOSoilText_LostFocus(depth); });
+        ConnectBox(
+            Box(depth ? "SOHeaderDepthText" : "SOAirTempSwingText"),
+            [this, depth] { SOSoilText_Change(depth); },
+            [this, depth] { SOSoilText_LostFocus(depth); }, [value] { *value = 0; });
     }
     for (int index = 0; index <= 1; ++index) {
-        QLineEdit& day = Box("SODayText", index);
-        platform::ConnectTrapped(&day, &QLineEdit::textChanged, this,
-                                 [this, index] { SODayText_Change(index); });
-        OnLeave(day, [this, index] { SODayText_LostFocus(index); });
+        ConnectBox(
+            Box("SODayText", index), [this, index] { SODayText_Change(index); },
+            [this, index] { SODayText_LostFocus(index); });
     }
     platform::ConnectTrapped(&Combo("SOSoilTypeCombo"), &QComboBox::activated, this,
                              [this] { SOSoilTypeCombo_Click(); });

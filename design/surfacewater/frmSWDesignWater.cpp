@@ -12,11 +12,11 @@
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
-#include "runtime/Val.h"
 
 namespace {
 
 using namespace surfacewater_entries;
+using design_boxes::ResetOutOfRange;
 
 constexpr double kSquareFeetToSquareMetres = 0.09294;
 constexpr double kFeetToMetres = 0.3048;
@@ -28,25 +28,22 @@ constexpr double kCheckMargin = 0.2;  // deg F between the inlet and the water a
 
 void frmSWDesign::connectWaterPage() {
     for (int index = 0; index <= 1; ++index) {
-        QLineEdit& box = Box("WALoopTempText", index);
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                                 [this, index] { WALoopTempText_Change(index); });
-        OnLeave(box, [this, index] { WALoopTempText_LostFocus(index); });
+        ConnectBox(
+            Box("WALoopTempText", index), [this, index] { WALoopTempText_Change(index); },
+            [this, index] { WALoopTempText_LostFocus(index); });
     }
     for (int index = 0; index <= 3; ++index) {
-        QLineEdit& box = Box("WAHeaderTempText", index);
-        platform::ConnectTrapped(
-            &box, &QLineEdit::textChanged, this, [this, index] { WAHeaderTempText_Change(index); },
+        ConnectBox(
+            Box("WAHeaderTempText", index), [this, index] { WAHeaderTempText_Change(index); },
+            [this, index] { WAHeaderTempText_LostFocus(index); },
             [this, index] { design_.waterHeaderTemp[index] = 0; });
-        OnLeave(box, [this, index] { WAHeaderTempText_LostFocus(index); });
     }
     for (bool area : {true, false}) {
-        QLineEdit& box = Box(area ? "WASurfaceAreaText" : "WALoopPipeDepthText");
         double* value = area ? &design_.surfaceArea : &design_.loopPipeDepth;
-        platform::ConnectTrapped(
-            &box, &QLineEdit::textChanged, this, [this, area] { WAReferenceText_Change(area); },
-            [value] { *value = 0; });
-        OnLeave(box, [this, area] { WAReferenceText_LostFocus(area); });
+        ConnectBox(
+            Box(area ? "WASurfaceAreaText" : "WALoopPipeDepthText"),
+            [this, area] { WAReferenceText_Change(area); },
+            [this, area] { WAReferenceText_LostFocus(area); }, [value] { *value = 0; });
     }
     platform::ConnectTrapped(&Combo("WASurfaceWaterTypeCombo"), &QComboBox::activated, this,
                              [this] { WASurfaceWaterTypeCombo_Click(); });
@@ -114,11 +111,9 @@ void frmSWDesign::SetWaterUnits() {
 
 void frmSWDesign::WALoopTempText_Change(int index) {
     if (settingUnits()) return;
-    double t = runtime::Val(Box("WALoopTempText", index).text().toStdString());
-    if (isMetric()) t = t * 9 / 5 + 32;
-    design_.waterLoopTemp[index] = t;
-    if (t < 0 || t > 212) {
-        design_.waterLoopTemp[index] = kLoopTempResets[index];
+    const double typed = Lenient(Box("WALoopTempText", index).text());
+    design_.waterLoopTemp[index] = isMetric() ? typed * 9 / 5 + 32 : typed;
+    if (ResetOutOfRange(design_.waterLoopTemp[index], 0, 212, kLoopTempResets[index])) {
         ShowWaterValue("WALoopTempText", index);
     }
     MarkResultsStale();
@@ -136,8 +131,7 @@ void frmSWDesign::WALoopTempText_LostFocus(int index) {
         platform::MsgBox(Text(1211), platform::Buttons::OK, platform::Icon::Warning);
         water = inlet + kCheckMargin;
     }
-    if ((water == 0 || water == 32) &&
-               runtime::Val(Box("WALoopTempText", index).text().toStdString()) == 0) {
+    if ((water == 0 || water == 32) && Lenient(Box("WALoopTempText", index).text()) == 0) {
         water = 32;
     }
     ShowWaterValue("WALoopTempText", index);
@@ -145,11 +139,9 @@ void frmSWDesign::WALoopTempText_LostFocus(int index) {
 
 void frmSWDesign::WAHeaderTempText_Change(int index) {
     if (settingUnits()) return;
-    double t = Strict(Box("WAHeaderTempText", index).text());
-    if (isMetric()) t = t * 9 / 5 + 32;
-    design_.waterHeaderTemp[index] = t;
-    if (t < 0 || t > 212) {
-        design_.waterHeaderTemp[index] = kHeaderTempResets[index];
+    const double typed = Strict(Box("WAHeaderTempText", index).text());
+    design_.waterHeaderTemp[index] = isMetric() ? typed * 9 / 5 + 32 : typed;
+    if (ResetOutOfRange(design_.waterHeaderTemp[index], 0, 212, kHeaderTempResets[index])) {
         ShowWaterValue("WAHeaderTempText", index);
     }
     MarkResultsStale();
@@ -158,7 +150,7 @@ void frmSWDesign::WAHeaderTempText_Change(int index) {
 void frmSWDesign::WAHeaderTempText_LostFocus(int index) {
     double& t = design_.waterHeaderTemp[index];
     if (t != 0 && t != 32) return;
-    if (runtime::Val(Box("WAHeaderTempText", index).text().toStdString()) == 0) t = 32;
+    if (Lenient(Box("WAHeaderTempText", index).text()) == 0) t = 32;
     ShowWaterValue("WAHeaderTempText", index);
 }
 

@@ -2,14 +2,21 @@
 // box, leave it, press Enter, pick a list entry, click, and read what the control shows.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "app/Korvane.h"
+#include "app/frmBrowser.h"
 
 namespace design_tests {
 
@@ -46,6 +53,13 @@ struct DesignWindowDriving {
         type(window, name, value);
         leave(window, name);
     }
+    // As a user types a name of their own into a list's box and leaves it.
+    static void enterName(const QWidget& window, const QString& name, const QString& value) {
+        QLineEdit& edit = *control<QComboBox>(window, name).lineEdit();
+        edit.setText(value);
+        emit edit.textEdited(value);
+        leave(window, name);
+    }
     static void pressEnter(const QWidget& window, const QString& name) {
         emit box(window, name).returnPressed();
     }
@@ -59,6 +73,19 @@ struct DesignWindowDriving {
         if (row < 0) throw std::runtime_error("no entry " + entry.toStdString());
         list.setCurrentIndex(row);
         emit list.activated(row);
+    }
+    // Each named control shows the text it is paired with.
+    static void expectTexts(const QWidget& window,
+                            std::initializer_list<std::pair<const char*, const char*>> texts) {
+        for (const auto& [name, shown] : texts) EXPECT_EQ(text(window, name), shown) << name;
+    }
+    // Clicks `button` and reads the address of the browser window it opened; empty when the
+    // active window is no browser.
+    static std::string pageOpenedBy(const Korvane& main, const QWidget& window,
+                                    const QString& button) {
+        clickOn(window, button);
+        auto* browser = qobject_cast<frmBrowser*>(main.ActiveForm());
+        return browser != nullptr ? browser->StartingAddress().toStdString() : std::string();
     }
     static bool shown(const QWidget& window, const QString& name) {
         return !control(window, name).isHidden();

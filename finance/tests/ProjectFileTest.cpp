@@ -294,6 +294,31 @@ TEST_F(ProjectFileTest, DefaultsOfTheBuiltInModelFill432LinesAndReadBackUnchange
     EXPECT_EQ(ReadText(again), ReadText(path));
 }
 
+// A name that ends in a stray CR (a line ended CR CR LF) or holds a line break would end its
+// line early when written: it goes out with blanks, and the next write gives the same file.
+TEST_F(ProjectFileTest, DefaultsWithLineBreaksInANameReadBackAsWritten) {
+    model.taxData.name = "Tax\nCredits";  // as a window might hold it
+    const fs::path built = Path("line-break.ini");
+    WriteFinanceDefaults(model, built);
+    std::vector<std::string> lines = ReadLines(built);
+    ASSERT_EQ(lines.size(), 432u);  // no line more
+    EXPECT_EQ(lines[428], "Tax Credits");
+
+    lines[7] = "Electricity\r";  // the first source's name
+    const fs::path edited = Path("stray-cr.ini");
+    WriteLines(edited, lines);
+    const fs::path first = Path("stray-cr-first.ini");
+    const fs::path second = Path("stray-cr-second.ini");
+    for (const auto& [from, to] : {std::pair{edited, first}, std::pair{first, second}}) {
+        FinanceModel read{testing::EnglishTexts()};
+        InitializeFinanceModel(read);
+        ASSERT_EQ(ReadFinanceDefaults(read, from).outcome, DefaultsReadStatus::Outcome::kRead);
+        WriteFinanceDefaults(read, to);
+    }
+    EXPECT_EQ(ReadText(second), ReadText(first));
+    EXPECT_EQ(ReadLines(first)[7], "Electricity ");
+}
+
 TEST_F(ProjectFileTest, DefaultsCarryEveryValueTheyHold) {
     FillModel(model);
     const fs::path path = Path("filled.ini");

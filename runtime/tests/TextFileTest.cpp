@@ -122,6 +122,44 @@ TEST(TextFileWriterTest, WritesUtf8LinesWithLfAndReadsThemBack) {
     EXPECT_EQ(reader.lineNumber(), 5);
 }
 
+// A text with line breaks of every form, as a plain line and as a string item: what is written
+// reads back as written, and writing that again gives the same file.
+TEST(TextFileWriterTest, LineBreaksInsideATextReadBackAsWritten) {
+    const struct {
+        std::string text;
+        std::string line;  // as a plain line
+        std::string item;  // as a string item
+    } cases[] = {
+        {"north\r\nsouth", "north  south", "north\nsouth"},
+        {"north\nsouth", "north south", "north\nsouth"},
+        {"north\rsouth", "north south", "north\nsouth"},
+        {"name\r", "name ", "name\n"},  // a CR before the line end
+        {"\r\r\n", "   ", "\n\n"},
+        {"\n", " ", "\n"},
+        {"plain", "plain", "plain"},
+    };
+    const fs::path folder = FreshFolder("linebreaks");
+    for (const auto& c : cases) {
+        const auto writeAndRead = [&](const std::string& line, const std::string& item,
+                                      const fs::path& path) {
+            TextFileWriter writer(path);
+            writer.WriteLine(line);
+            writer.WriteList({item, 1.5});
+            writer.Commit();
+            TextFileReader reader(path);
+            std::pair<std::string, std::string> read{reader.LineInput(), reader.InputString()};
+            EXPECT_EQ(reader.InputDouble(), 1.5) << c.text;
+            EXPECT_TRUE(reader.AtEnd()) << c.text;
+            return read;
+        };
+        const auto [line, item] = writeAndRead(c.text, c.text, folder / "first.txt");
+        EXPECT_EQ(line, c.line) << c.text;
+        EXPECT_EQ(item, c.item) << c.text;
+        writeAndRead(line, item, folder / "second.txt");
+        EXPECT_EQ(FileBytes(folder / "second.txt"), FileBytes(folder / "first.txt")) << c.text;
+    }
+}
+
 TEST(TextFileWriterTest, WithoutCommitTheOldTargetStaysAndNoTemporaryFileRemains) {
     const fs::path folder = FreshFolder("no-commit");
     const fs::path path = folder / "vtybh.ini";
@@ -309,6 +347,35 @@ TEST(TextFileReaderTest, AQuotedStringMayHoldALineBreak) {
     EXPECT_EQ(reader.LineInput(), "next");
     EXPECT_EQ(reader.InputString(), "open");  // unclosed at the end: what is there
     EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(TextFileReaderTest, AStringItemHoldsItsLineBreaksAsLf) {
+    // A CR before the line end (CR CR LF) makes one break with it; a lone CR inside a line; a
+    // bare field's CR.
+    TextFileReader reader =
+        TextFileReader::FromText("\"one\r\r\ntwo\",\"a\rb\",bare\r,\"a\r\nb\"\r\n");
+    EXPECT_EQ(reader.InputString(), "one\ntwo");
+    EXPECT_EQ(reader.InputString(), "a\nb");
+    EXPECT_EQ(reader.InputString(), "bare\n");
+    EXPECT_EQ(reader.InputString(), "a\nb");
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(SplitAtLineBreaksTest, EachFormOfLineBreakEndsALine) {
+    const struct {
+        std::string text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
+        {"a\r\r\n", {"a", "", ""}},
+        {"\n", {"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitAtLineBreaks(c.text), c.lines) << c.text;
+    EXPECT_EQ(WithLineBreaks("a\r\nb\rc\nd\n\r", "\r\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
 }
 
 TEST(TextFileReaderTest, LineInputAfterSomeItemsContinuesWithTheNextLine) {

@@ -1,5 +1,6 @@
 // The arrangement page: rows and borehole count, separation, bores per circuit and the fixed
-// length mode; and the grid file controls with the grid data list.
+// length mode; and the grid file controls with the grid data list. The separation's range and
+// zero rules are in EntryRulesTest.
 #include <QListWidget>
 #include <QTimer>
 
@@ -42,17 +43,8 @@ TEST_F(BoreholeWindowTest, RowsGiveTheBoreholeCountAndMirrorEachOther) {
     EXPECT_EQ(text(w, "PAPatternRowsText(1)"), "1");
 }
 
-TEST_F(BoreholeWindowTest, SeparationAndBoresPerCircuitAreKeptInRange) {
+TEST_F(BoreholeWindowTest, BoresPerCircuitAreKeptInRange) {
     frmBHDesign& w = newWindow();
-    type(w, "PASeparationText(0)", "150");
-    EXPECT_DOUBLE_EQ(w.design().boreSeparation, 20);
-    EXPECT_EQ(text(w, "PASeparationText(0)"), "20.0");
-    EXPECT_EQ(text(w, "PASeparationText(1)"), "20.0");
-    type(w, "PASeparationText(1)", "");
-    EXPECT_DOUBLE_EQ(w.design().boreSeparation, 0);
-    leave(w, "PASeparationText(1)");
-    EXPECT_DOUBLE_EQ(w.design().boreSeparation, 20);
-
     struct Case {
         const char* typed;
         int16_t stored;

@@ -1,12 +1,16 @@
 // The fluid page: inlet temperatures and their mirrors, the flow rate, the fluid list with its
-// antifreeze table, the percent and property boxes, and automatic entry.
+// antifreeze table, the percent and property boxes, and automatic entry. The flow rate's and
+// the properties' range and zero rules are in EntryRulesTest.
+#include <gmock/gmock.h>
+
 #include <QSpinBox>
 
-#include "app/frmBrowser.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
 namespace {
+
+using testing::EndsWith;
 
 TEST_F(BoreholeWindowTest, InletTemperaturesOutOfRangeAreResetInBothBoxes) {
     frmBHDesign& w = newWindow();
@@ -55,18 +59,10 @@ TEST_F(BoreholeWindowTest, AnEmptiedOrZeroInletBecomesFreezingWhenEntered) {
     EXPECT_EQ(text(w, "FLInletTempText(0)"), "30");
 }
 
-TEST_F(BoreholeWindowTest, TheFlowRateKeepsTwoDecimalsAndFallsBackTo3) {
+TEST_F(BoreholeWindowTest, TheFlowRateKeepsTwoDecimals) {
     frmBHDesign& w = newWindow();
     type(w, "FLFlowRateText", "2.346");
     EXPECT_DOUBLE_EQ(w.design().flowRate, 2.35);
-    type(w, "FLFlowRateText", "300");
-    EXPECT_DOUBLE_EQ(w.design().flowRate, 3.0);
-    EXPECT_EQ(text(w, "FLFlowRateText"), "3.0");
-    type(w, "FLFlowRateText", "");
-    EXPECT_DOUBLE_EQ(w.design().flowRate, 0);
-    leave(w, "FLFlowRateText");
-    EXPECT_DOUBLE_EQ(w.design().flowRate, 3.0);
-    EXPECT_EQ(text(w, "FLFlowRateText"), "3.0");
     // An unreadable text marks nothing stale.
     w.ClearResultsStale();
     type(w, "FLFlowRateText", "x");
@@ -104,10 +100,7 @@ TEST_F(BoreholeWindowTest, PickingAFluidResetsTheFreezingPointAndItsSolution) {
 
 TEST_F(BoreholeWindowTest, AFluidNameOfTheUsersOwnIsKept) {
     frmBHDesign& w = newWindow();
-    auto& fluids = control<QComboBox>(w, "FLFluidTypeCombo");
-    fluids.lineEdit()->setText("Brine X");
-    emit fluids.lineEdit()->textEdited("Brine X");
-    leave(w, "FLFluidTypeCombo");
+    enterName(w, "FLFluidTypeCombo", "Brine X");
     EXPECT_EQ(w.design().fluidType, 7);
     EXPECT_EQ(w.design().otherFluidName, "Brine X");
     EXPECT_TRUE(enabled(w, "FLPercentAntifreezeText"));
@@ -153,31 +146,12 @@ TEST_F(BoreholeWindowTest, TheFreezingPointTakesItsSolutionFromTheTable) {
     EXPECT_TRUE(enabled(w, "FLSpecificHeatText"));
 }
 
-TEST_F(BoreholeWindowTest, SolutionPropertiesAreRepairedOutOfRangeOrWhenLeftAtZero) {
-    frmBHDesign& w = newWindow();
-    type(w, "FLFluidDensityText", "20000");
-    EXPECT_DOUBLE_EQ(w.design().fluidDensity, 62.4);
-    EXPECT_EQ(text(w, "FLFluidDensityText"), "62.4");
-    type(w, "FLSpecificHeatText", "0");
-    EXPECT_DOUBLE_EQ(w.design().specificHeat, 0);
-    leave(w, "FLSpecificHeatText");
-    EXPECT_DOUBLE_EQ(w.design().specificHeat, 1);
-    EXPECT_EQ(text(w, "FLSpecificHeatText"), "1.00");
-    type(w, "FLSpecificHeatText", "0.9");
-    EXPECT_DOUBLE_EQ(w.design().specificHeat, 0.9);
-}
-
 TEST_F(BoreholeWindowTest, TheTablesButtonOpensTheFluidTablesOfTheMenusUnits) {
     frmBHDesign& w = newWindow();
-    const auto page = [this] {
-        auto* browser = qobject_cast<frmBrowser*>(main().ActiveForm());
-        return browser != nullptr ? browser->StartingAddress() : QString();
-    };
-    clickOn(w, "FLTablesButton");
-    EXPECT_TRUE(page().endsWith("HelpFiles/FluidTables.html")) << page().toStdString();
+    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"), EndsWith("HelpFiles/FluidTables.html"));
     click("Metric");
-    clickOn(w, "FLTablesButton");
-    EXPECT_TRUE(page().endsWith("HelpFiles/FluidTablesMetric.html")) << page().toStdString();
+    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"),
+                EndsWith("HelpFiles/FluidTablesMetric.html"));
 }
 
 }  // namespace

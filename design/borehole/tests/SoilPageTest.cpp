@@ -1,41 +1,21 @@
 // The soil page: ground temperature, soil properties and the soil list, prediction time with
-// its compact mirror, and the diffusion limit.
-#include "app/frmBrowser.h"
+// its compact mirror, and the diffusion limit. The boxes' range and zero rules are in
+// EntryRulesTest.
+#include <gmock/gmock.h>
+
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
 namespace {
 
-TEST_F(BoreholeWindowTest, GroundTemperatureResetsAndFreezesAsTheEntryRulesSay) {
-    frmBHDesign& w = newWindow();
-    type(w, "SOGroundTempText", "250");
-    EXPECT_DOUBLE_EQ(w.design().groundTemp, 62);
-    EXPECT_EQ(text(w, "SOGroundTempText"), "62.0");
-    type(w, "SOGroundTempText", "");
-    EXPECT_DOUBLE_EQ(w.design().groundTemp, 0);
-    leave(w, "SOGroundTempText");
-    EXPECT_DOUBLE_EQ(w.design().groundTemp, 32);
-    EXPECT_EQ(text(w, "SOGroundTempText"), "32.0");
+using testing::EndsWith;
 
+TEST_F(BoreholeWindowTest, AGroundTemperatureTypedInCelsiusIsHeldToItsRangeInFahrenheit) {
+    frmBHDesign& w = newWindow();
     click("Metric");
     type(w, "SOGroundTempText", "-20");  // below 0 deg F
     EXPECT_DOUBLE_EQ(w.design().groundTemp, 62);
     EXPECT_EQ(text(w, "SOGroundTempText"), "16.7");
-}
-
-TEST_F(BoreholeWindowTest, SoilPropertiesAreRepairedOutOfRangeOrWhenLeftAtZero) {
-    frmBHDesign& w = newWindow();
-    type(w, "SOThermalDiffusivityText", "1500");
-    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.75);
-    EXPECT_EQ(text(w, "SOThermalDiffusivityText"), "0.75");
-    type(w, "SOThermalConductivityText", "0");
-    leave(w, "SOThermalConductivityText");
-    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
-    EXPECT_EQ(text(w, "SOThermalConductivityText"), "1.30");
-    type(w, "SOThermalConductivityText", "abc");
-    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 0);
-    leave(w, "SOThermalConductivityText");
-    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
 }
 
 TEST_F(BoreholeWindowTest, TheSoilListAppliesItsPresets) {
@@ -67,16 +47,6 @@ TEST_F(BoreholeWindowTest, ThePredictionTimeBoxesMirrorEachOther) {
     type(w, "SOTimeText(0)", "25");
     EXPECT_EQ(text(w, "SOTimeText(2)"), "25");
     EXPECT_DOUBLE_EQ(w.design().numberOfYears, 25);
-    type(w, "SOTimeText(2)", "2000");
-    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 10);
-    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
-    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
-
-    type(w, "SOTimeText(0)", "");
-    EXPECT_DOUBLE_EQ(w.design().numberOfYears, 0);
-    leave(w, "SOTimeText(0)");
-    EXPECT_EQ(text(w, "SOTimeText(0)"), "10.0");
-    EXPECT_EQ(text(w, "SOTimeText(2)"), "10.0");
 
     // Leaving the compact box at 10 writes both boxes afresh; leaving the page box does not.
     type(w, "SOTimeText(0)", "10");
@@ -114,16 +84,11 @@ TEST_F(BoreholeWindowTest, AnUnreadableDiffusionLimitResetsOnlyTheLimit) {
 
 TEST_F(BoreholeWindowTest, TheSoilButtonsOpenTheTablesTheCalculatorAndTheModellingHelp) {
     frmBHDesign& w = newWindow();
-    clickOn(w, "SOSoilCommand(0)");
-    auto* tables = qobject_cast<frmBrowser*>(main().ActiveForm());
-    ASSERT_NE(tables, nullptr);
-    EXPECT_TRUE(tables->StartingAddress().endsWith("HelpFiles/SoilTables.html"));
+    EXPECT_THAT(pageOpenedBy(main(), w, "SOSoilCommand(0)"), EndsWith("HelpFiles/SoilTables.html"));
     clickOn(w, "SOSoilCommand(1)");
     EXPECT_EQ(activeName(), "frmDiffusivityCalc");
-    clickOn(w, "SOModelingTimeButton");
-    auto* help = qobject_cast<frmBrowser*>(main().ActiveForm());
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->StartingAddress().endsWith("HelpFiles/ModelingTimeinfo.htm"));
+    EXPECT_THAT(pageOpenedBy(main(), w, "SOModelingTimeButton"),
+                EndsWith("HelpFiles/ModelingTimeinfo.htm"));
 }
 
 }  // namespace

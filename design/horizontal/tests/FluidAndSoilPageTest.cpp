@@ -1,14 +1,18 @@
 // The horizontal window's fluid and soil pages as a user works them: the antifreeze entry by
 // fluid and freezing point, the concentration box, the residential soil list and the buttons to
 // the fluid and soil tables and the diffusivity calculator.
+#include <gmock/gmock.h>
+
 #include <QCheckBox>
 #include <QSpinBox>
 
-#include "app/frmBrowser.h"
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
 
 namespace horizontal_tests {
 namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
 
 TEST_F(HorizontalWindowTest, AutomaticEntryTakesTheSolutionOfTheChosenFreezingPoint) {
     frmHZDesign& w = newWindow();
@@ -62,10 +66,7 @@ TEST_F(HorizontalWindowTest, TheConcentrationBoxHoldsItsRangeExceptForWater) {
     EXPECT_DOUBLE_EQ(w.design().percentAntifreeze, 20);
 
     // A name of the user's own is kept with the design.
-    auto& fluids = control<QComboBox>(w, "FLFluidTypeCombo");
-    fluids.lineEdit()->setText("Brine");
-    emit fluids.lineEdit()->textEdited("Brine");
-    leave(w, "FLFluidTypeCombo");
+    enterName(w, "FLFluidTypeCombo", "Brine");
     EXPECT_EQ(w.design().fluidType, 7);
     EXPECT_EQ(w.design().otherFluidName, "Brine");
 
@@ -108,18 +109,12 @@ TEST_F(HorizontalWindowTest, AResidentialDesignTakesItsSolutionAndSoilFromTheLis
 
 TEST_F(HorizontalWindowTest, TheTableButtonsOpenTheTablesAndTheCalculator) {
     frmHZDesign& w = newWindow();
-    const auto page = [this] {
-        auto* browser = qobject_cast<frmBrowser*>(main().ActiveForm());
-        return browser != nullptr ? browser->StartingAddress() : QString();
-    };
-    clickOn(w, "FLTablesButton");
-    EXPECT_TRUE(page().endsWith("HelpFiles/FluidTables.html")) << page().toStdString();
+    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"), EndsWith("HelpFiles/FluidTables.html"));
     click("Metric");
-    clickOn(w, "FLTablesButton");
-    EXPECT_TRUE(page().endsWith("HelpFiles/FluidTablesMetric.html")) << page().toStdString();
+    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"),
+                EndsWith("HelpFiles/FluidTablesMetric.html"));
     for (const char* button : {"SOSoilCommand(0)", "SOSoilCommand(2)"}) {
-        clickOn(w, button);
-        EXPECT_TRUE(page().contains("SoilTables")) << button << page().toStdString();
+        EXPECT_THAT(pageOpenedBy(main(), w, button), HasSubstr("SoilTables")) << button;
     }
     clickOn(w, "SOSoilCommand(1)");
     EXPECT_EQ(activeName(), "frmDiffusivityCalc");

@@ -17,14 +17,14 @@ using design_boxes::Shown;
 TEST_F(HorizontalWindowTest, ANewWindowShowsTheBuiltInDefaultsUnlinkedAndStale) {
     frmHZDesign& w = newWindow();
     EXPECT_TRUE(w.Caption().startsWith(modResource::ResourceQText(5001)));
-    EXPECT_EQ(text(w, "FLInletTempText(0)"), "85.0");
-    EXPECT_EQ(text(w, "FLInletTempText(1)"), "40.0");
-    EXPECT_EQ(text(w, "FLFlowRateText"), "3.0");
-    EXPECT_EQ(text(w, "SOThermalConductivityText"), "0.75");
-    EXPECT_EQ(text(w, "PASeparationText(0)"), "20.0");
-    EXPECT_EQ(text(w, "PASeparationText(6)"), "1");
-    EXPECT_EQ(text(w, "PATimeText(0)"), "1.0");
-    EXPECT_EQ(text(w, "PIPipeResistanceText"), "0.153");
+    expectTexts(w, {{"FLInletTempText(0)", "85.0"},
+                    {"FLInletTempText(1)", "40.0"},
+                    {"FLFlowRateText", "3.0"},
+                    {"SOThermalConductivityText", "0.75"},
+                    {"PASeparationText(0)", "20.0"},
+                    {"PASeparationText(6)", "1"},
+                    {"PATimeText(0)", "1.0"},
+                    {"PIPipeResistanceText", "0.153"}});
     EXPECT_TRUE(w.linkType().isEmpty());
     EXPECT_TRUE(w.ResultsMarkedStale());
     EXPECT_FALSE(control(w, "imgLinkLight(6)").isHidden());
@@ -101,12 +101,12 @@ TEST_F(HorizontalWindowTest, CalculateSizesOneTrenchAndShowsBothModes) {
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_FALSE(w.ResultsMarkedStale());
     // The hand-worked single trench: 2426.7 ft cooling, 1440.4 ft heating; cooling governs.
-    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "2426.7");
-    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "1440.4");
-    EXPECT_EQ(text(w, "CATrenchLengthLabel(4)"), "2426.7");
-    EXPECT_EQ(text(w, "CAUnitOutletLabel(0)"), "95.3");
-    EXPECT_EQ(text(w, "CASoilTempChangeLabel(0)"), "0.0");
-    EXPECT_EQ(text(w, "CATrenchNumberLabel(1)"), "1");
+    expectTexts(w, {{"CATotalLengthLabel(0)", "2426.7"},
+                    {"CATotalLengthLabel(1)", "1440.4"},
+                    {"CATrenchLengthLabel(4)", "2426.7"},
+                    {"CAUnitOutletLabel(0)", "95.3"},
+                    {"CASoilTempChangeLabel(0)", "0.0"},
+                    {"CATrenchNumberLabel(1)", "1"}});
 
     // No trench: the per-trench rows read 0.0 instead of dividing by zero.
     w.design().trenchCount = 0;

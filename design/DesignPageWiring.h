@@ -1,0 +1,24 @@
+// What the design windows' input pages share besides their boxes' wiring (DesignWindow's
+// ConnectBox): lists that also take a typed name, and the linked loads window brought up to
+// date after a page wrote new design conditions into it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class LoadsWindow;
+class QComboBox;
+
+namespace design_pages {
+
+// The list takes a name typed into it without adding it to its entries.
+void TakeTypedNames(QComboBox& list);
+// The row of the first of a list's `count` texts, numbered from `firstTextId`, that equals
+// `text`; -1 for none.
+int RowOfText(const QString& text, int32_t firstTextId, int count);
+
+// After the design's conditions went into the loads window's panel: `rerate` has it rate its
+// heat pumps at them; then its Save comes on and its fluid page shows them.
+void ShowConditionsInLoads(LoadsWindow& loads, bool rerate);
+
+}  // namespace design_pages
