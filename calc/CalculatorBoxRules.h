@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/UnitFactors.h"
+
 namespace calculators {
 
 // How a stored English value becomes the metric value shown: multiplied by the factor, or
@@ -69,14 +71,14 @@ std::optional<EntryOutcome> ApplyLeave(const ValueBox& box, double stored, bool 
 std::string ShowValue(const ValueBox& box, double stored, bool metric);
 
 // Conversion factors of the calculators' metric units.
-inline constexpr double kFt2PerM2 = 10.7639104;         // diffusivity: ft2/day per m2/day
-inline constexpr double kBtuHrFtFPerWmK = 0.5777892;    // conductivity
-inline constexpr double kKJPerKgKPerBtuPerLbF = 4.186;  // specific heat
-inline constexpr double kKgM3PerLbFt3 = 16.01846;       // density
-inline constexpr double kKWPerHp = 0.74571;             // power
-inline constexpr double kMPerFt = 0.3048;               // pump head
-inline constexpr double kLPerGal = 3.785412;            // flow
-inline constexpr double kKWPerKBtuHr = 0.2931;          // loads (kW, kWh)
+inline constexpr double kFt2PerM2 = 10.7639104;                // diffusivity: ft2/day per m2/day
+inline constexpr double kBtuHrFtFPerWmK = 0.5777892;           // conductivity
+inline constexpr double kKJPerKgKPerBtuPerLbF = 4.186;         // specific heat
+inline constexpr double kKgM3PerLbFt3 = 16.01846;              // density
+inline constexpr double kKWPerHp = 0.74571;                    // power
+inline constexpr double kMPerFt = runtime::kMetresPerFoot;     // pump head
+inline constexpr double kLPerGal = runtime::kLitresPerGallon;  // flow
+inline constexpr double kKWPerKBtuHr = runtime::kKilowattsPerKBtuPerHour;  // loads (kW, kWh)
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "finance/Fuels.h"
+#include "runtime/UnitFactors.h"
 
 namespace finance {
 
@@ -18,7 +19,7 @@ std::string MoneyText(double dollars);
 std::string SalvageText(double dollars);
 
 // Metric display factors of the finance amounts.
-inline constexpr double kLitresPerGallon = 3.785412;
+inline constexpr double kLitresPerGallon = runtime::kLitresPerGallon;
 inline constexpr double kCubicMetresPerCubicFoot = 0.02831685;
 inline constexpr double kTonnesPerTon = 0.907185;
 

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "finance/SystemDetails.h"
+#include "runtime/UnitFactors.h"
 
 namespace finance {
 
-inline constexpr double kKBtuPerKilowattHour = 3.412;
+inline constexpr double kKBtuPerKilowattHour = runtime::kKBtuPerHourPerKilowatt;
 
 // Gallons of water a year: full-load hours x gpm per ton x 60 minutes x tons (kBtu/h / 12).
 inline double AnnualWaterAmount(const SystemDetails& system, int mode) {

@@ -2,11 +2,13 @@
 // and are converted only for display.
 #pragma once
 
+#include "runtime/UnitFactors.h"
+
 namespace heatpumps {
 
-inline constexpr double kKilowattsPerKiloBtuHour = 0.2931;
-inline constexpr double kEerPerCop = 3.412;  // Btu/h per W
-inline constexpr double kLitresPerGallon = 3.785412;
+inline constexpr double kKilowattsPerKiloBtuHour = runtime::kKilowattsPerKBtuPerHour;
+inline constexpr double kEerPerCop = runtime::kEerPerCop;  // Btu/h per W
+inline constexpr double kLitresPerGallon = runtime::kLitresPerGallon;
 inline constexpr double kLitresPerSecondPerCfm = 0.4719474;
 
 inline constexpr double CelsiusFromFahrenheit(double fahrenheit) {

@@ -14,11 +14,12 @@
 
 #include "heatpumps/PumpRecords.h"
 #include "loads/Zone.h"
+#include "runtime/UnitFactors.h"
 
 namespace modLoads {
 
 inline constexpr double kKBtuhPerTon = 12.0;
-inline constexpr double kKBtuhPerKw = 3.412;
+inline constexpr double kKBtuhPerKw = runtime::kKBtuPerHourPerKilowatt;
 
 // What one mode of a pump is rated at.
 struct UnitConditions {
