@@ -1,13 +1,13 @@
 #include "calc/HybridSystem.h"
 
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace modCalculations {
 namespace {
 
 constexpr double kKBtuPerTonHour = 12.0;
 constexpr double kHoursPerYear = 8760.0;
-constexpr double kKWPerKBtuPerHour = 0.2931;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kCubicFeetPerGallon = 0.1337;
 
@@ -29,7 +29,7 @@ private:
 void WriteCondenserMinimum(CalculationWindow& window, double minimum) {
     SettingUnitsScope scope(window);
     window.setCACondenserCapacityUpDownMin(
-        window.MetricCheckValue() == 1 ? minimum * kKWPerKBtuPerHour : minimum);
+        window.MetricCheckValue() == 1 ? minimum * runtime::kKilowattsPerKBtuPerHour : minimum);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "calc/LoadSteps.h"
 
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace modCalculations {
 namespace {
 
 constexpr int kBlocks = 4;
-constexpr double kKBtuPerKW = 3.412;
 constexpr double kKBtuPerTon = 12.0;
 // Hours of the day each block stands for.
 constexpr double kBlockHours[kBlocks] = {4.0, 4.0, 4.0, 12.0};
@@ -117,7 +117,7 @@ void ComputeCOP(const CalculationWindow& window, PerMode& installedUnitPower, Pe
         for (int zone = 0; zone < zones; ++zone) {
             const MiniPump& pump = PumpOf(window.ZoneList(zone));
             power += pump.watts(mode);
-            capacityKW += pump.capacity(mode) / kKBtuPerKW;
+            capacityKW += pump.capacity(mode) / runtime::kKBtuPerHourPerKilowatt;
         }
         installedUnitPower[mode] = power;
         heatPumpCOP[mode] = DivideOrZero(capacityKW, power);
@@ -129,7 +129,7 @@ void ComputeCOP(const CalculationWindow& window, PerMode& installedUnitPower, Pe
             load = fullLoad[mode];
             if (mode == kCooling) divisor += extraPower[3] + extraPower[5];
         }
-        systemCOP[mode] = DivideOrZero(load / kKBtuPerKW, divisor);
+        systemCOP[mode] = DivideOrZero(load / runtime::kKBtuPerHourPerKilowatt, divisor);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "calc/RequiredLength.h"
 
 #include "runtime/CheckedMath.h"
+#include "runtime/UnitFactors.h"
 
 namespace modCalculations {
 namespace {
 
-constexpr double kKBtuPerKW = 3.412;
 constexpr double kKBtuPerTon = 12.0;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kCubicFeetPerGallon = 0.1337;
@@ -27,9 +27,12 @@ void ComputeFluidTemperatures(PerMode& systemFlow, const PerMode& groundLoopLoad
             // The fluid's heat-capacity rate, Btu/(h F).
             const double capacityRate = systemFlow[mode] * kMinutesPerHour * kCubicFeetPerGallon *
                                         fluidDensity * fluidSpecificHeat;
-            leavingTemperature[mode] = runtime::CheckFinite(
-                enteringTemperature[mode] -
-                1000.0 * (LoadSign(mode) * load - kKBtuPerKW * heatPumpPower[mode]) / capacityRate);
+            leavingTemperature[mode] =
+                runtime::CheckFinite(enteringTemperature[mode] -
+                                     1000.0 *
+                                         (LoadSign(mode) * load -
+                                          runtime::kKBtuPerHourPerKilowatt * heatPumpPower[mode]) /
+                                         capacityRate);
         } else {
             leavingTemperature[mode] = enteringTemperature[mode];
         }
@@ -47,7 +50,8 @@ DesignLengthTerms ComputeDesignLengthTerms(
     DesignLengthTerms terms;
     terms.numerator =  // ft F
         1000.0 * (annualGroundLoad * rga +
-                  (LoadSign(mode) * groundLoopLoad[mode] - kKBtuPerKW * heatPumpPower[mode]) *
+                  (LoadSign(mode) * groundLoopLoad[mode] -
+                   runtime::kKBtuPerHourPerKilowatt * heatPumpPower[mode]) *
                       (boreResistance + partLoadFactor[mode] * rgm + shortCircuitFactor * rgd));
     terms.difference =  // F
         groundTemperature[mode] - (enteringTemperature[mode] + leavingTemperature[mode]) / 2.0;

@@ -6,6 +6,7 @@
 #include "calc/GroundLoopPrimitives.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 
 namespace modCalculations {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr double kPi = 3.14159265359;
 constexpr double kOuterRingRadius = 25.0;  // ft
 constexpr int kRings = 3;
-constexpr double kFeetToMetres = 0.3048;  // here, unlike in the table's own module
 constexpr double kSecondsPerYear = 365.0 * 24.0 * 3600.0;
 // The last abscissa at which the table is interpolated; later times take row 50.
 constexpr double kLastInterpolatedLogTime = 8.0;
@@ -42,7 +42,8 @@ double ResponseAtRadiationLimit(double radiationLimit, double diffusivity, doubl
                                 double depth, double boreDiameter,
                                 const modGFunction::GFunctionTable& gFunctionTable) {
     const double boreRadius = (boreDiameter / 12.0) / 2.0;
-    const double depthSI = kFeetToMetres * depth;
+    // Converted with the common factor here, unlike in the table's own module.
+    const double depthSI = runtime::kMetresPerFoot * depth;
     const double diffusivitySI = diffusivity / modGFunction::kDiffusivityPerSI;
     const double characteristicTime = runtime::Divide(depthSI * depthSI, 9.0 * diffusivitySI);
     const double time = years * kSecondsPerYear;

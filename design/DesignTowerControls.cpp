@@ -7,14 +7,9 @@
 #include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/UnitFactors.h"
 
 using design_boxes::Shown;
-
-namespace {
-
-constexpr double kKilowattsPerKBtuH = 0.2931;
-
-}  // namespace
 
 DesignWindow::TowerState DesignWindow::towerState() { runtime::Raise(runtime::kMemberNotFound); }
 
@@ -39,7 +34,7 @@ void DesignWindow::CACondenserCapacityUpDown_Change() {
     const TowerState state = towerState();
     const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).value();
     design_tower::TakeCapacity(state.tower, state.duty,
-                               isMetric() ? shown / kKilowattsPerKBtuH : shown);
+                               isMetric() ? shown / runtime::kKilowattsPerKBtuPerHour : shown);
     ShowTowerValues();
 }
 
@@ -64,7 +59,7 @@ void DesignWindow::CACoolingTowerFlowRateUpDown_Change() {
 void DesignWindow::ShowTowerValues() {
     const design_tower::Tower tower = towerState().tower;
     const bool metric = isMetric();
-    const double capacity = tower.capacity * (metric ? kKilowattsPerKBtuH : 1.0);
+    const double capacity = tower.capacity * (metric ? runtime::kKilowattsPerKBtuPerHour : 1.0);
     const double flow = tower.flowRate * (metric ? design_units::kLitresPerGallon : 1.0);
     const double range = tower.range * (metric ? 5.0 / 9 : 1.0);
     Label("CACoolingTowerHoursLabel", 0).setText(Shown(tower.hours, "####0"));

@@ -7,11 +7,10 @@
 #include "finance/FuelChoices.h"
 #include "finance/frmFinance.h"
 #include "runtime/CheckedMath.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
-constexpr double kKWPerKBtuH = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kLitresPerSecondPerGpm = 0.063082;
 
@@ -25,8 +24,8 @@ void frmFinance::txtAltInstalledCapacity_Change(int mode) {
     const bool metricEntry = metric();
     StoreNumber(
         Box("txtAltInstalledCapacity", mode), currentSystem().installedCapacity[mode],
-        [metricEntry](double x) { return metricEntry ? x / kKWPerKBtuH : x; }, NotNegative, 0,
-        "###0.0", 0);
+        [metricEntry](double x) { return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x; },
+        NotNegative, 0, "###0.0", 0);
 }
 
 void frmFinance::txtAltUnitEfficiency_Change(int mode) {
@@ -47,10 +46,10 @@ void frmFinance::txtAltUnitEfficiency_Change(int mode) {
         [metricEntry, kind](double x) {
             switch (kind) {
                 case finance::EfficiencyKind::kEer:
-                    return metricEntry ? x : x / kEerPerCop;
+                    return metricEntry ? x : x / runtime::kEerPerCop;
                 case finance::EfficiencyKind::kKilowattPerTon:
                     if (metricEntry || x == 0) return x;
-                    return runtime::Divide(12 / kEerPerCop, x);
+                    return runtime::Divide(12 / runtime::kEerPerCop, x);
                 case finance::EfficiencyKind::kPercent:
                     return x / 100;
                 case finance::EfficiencyKind::kCop:
@@ -82,7 +81,8 @@ void frmFinance::txtAltWaterUsage_Change(int mode) {
     StoreNumber(
         Box("txtAltWaterUsage", mode), currentSystem().waterUsage[mode],
         [metricEntry](double x) {
-            return metricEntry ? x / kLitresPerSecondPerGpm * 12 * kKWPerKBtuH : x;
+            return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
+                               : x;
         },
         NotNegative, 0, "###0.00", 0);
 }

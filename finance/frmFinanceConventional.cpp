@@ -10,11 +10,10 @@
 #include "finance/frmFinance.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
-constexpr double kKWPerKBtuH = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kWaterUsageFactor = 0.063082 / 3.5172;  // gpm per ton to L/s per kW
 
@@ -32,7 +31,7 @@ const finance::AlternateEquipment* AlternateRow(int mode, const QString& equipme
 QString KilowattPerTonText(double cop) {
     if (cop == 0) return QStringLiteral("0.0");
     return QString::fromStdString(runtime::Format(
-        runtime::CheckFinite(runtime::Divide(1, cop) * 12 / kEerPerCop), "###0.00"));
+        runtime::CheckFinite(runtime::Divide(1, cop) * 12 / runtime::kEerPerCop), "###0.00"));
 }
 
 }  // namespace
@@ -119,7 +118,8 @@ void frmFinance::ShowConventionalValues() {
     const finance::SystemDetails& shown = currentSystem();
     for (int m = 0; m < 2; ++m) {
         WriteBox(Box("txtAltInstalledCapacity", m),
-                 shown.installedCapacity[m] * (metricUnits ? kKWPerKBtuH : 1), "###0.0");
+                 shown.installedCapacity[m] * (metricUnits ? runtime::kKilowattsPerKBtuPerHour : 1),
+                 "###0.0");
         WriteBox(Box("txtAltInstallationArea", m),
                  shown.installationArea[m] / (metricUnits ? kSquareFeetPerSquareMetre : 1),
                  "###0.0");
@@ -152,7 +152,7 @@ void frmFinance::ShowConventionalValues() {
     } else if (cooler->efficiency == finance::EfficiencyKind::kKilowattPerTon) {
         WriteBox(box, KilowattPerTonText(cop));
     } else {
-        WriteBox(box, cop * kEerPerCop, "###0.0");
+        WriteBox(box, cop * runtime::kEerPerCop, "###0.0");
     }
 }
 
@@ -183,7 +183,7 @@ void frmFinance::FillAltFuelChoices(int mode) {
     switch (row->efficiency) {
         case finance::EfficiencyKind::kEer:
             // In metric the box shows a COP, written with the other values.
-            if (!metricUnits) WriteBox(box, efficiency * kEerPerCop, "###0.0");
+            if (!metricUnits) WriteBox(box, efficiency * runtime::kEerPerCop, "###0.0");
             break;
         case finance::EfficiencyKind::kKilowattPerTon:
             if (!metricUnits) WriteBox(box, KilowattPerTonText(efficiency));

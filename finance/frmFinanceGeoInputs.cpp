@@ -6,11 +6,10 @@
 #include "finance/frmFinance.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
-constexpr double kKWPerKBtuH = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr double kKWPerHp = 0.74571;
 constexpr double kGeoSquareFeetPerSquareMetre = 10.7639104;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
@@ -79,8 +78,10 @@ void frmFinance::txtGeoInstalledCapacity_Change(int mode) {
     const bool metricEntry = metric();
     if (StoreNumber(
             Box("txtGeoInstalledCapacity", mode), model_.geoSystem.installedCapacity[mode],
-            [metricEntry](double x) { return metricEntry ? x / kKWPerKBtuH : x; }, NotNegative, 0,
-            "###0.0", 0)) {
+            [metricEntry](double x) {
+                return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
+            },
+            NotNegative, 0, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -93,7 +94,9 @@ void frmFinance::SumCapacityIntoAlternates(int mode) {
     }
     // The current alternate keeps the exact sum, whatever its box shows.
     WriteBox(Box("txtAltInstalledCapacity", mode),
-             currentSystem().installedCapacity[mode] * (metric() ? kKWPerKBtuH : 1), "###0.0");
+             currentSystem().installedCapacity[mode] *
+                 (metric() ? runtime::kKilowattsPerKBtuPerHour : 1),
+             "###0.0");
 }
 
 void frmFinance::txtGeoInstalledCapacity_LostFocus(int mode) {
@@ -109,7 +112,7 @@ void frmFinance::txtGeoSeasonalEfficiency_Change(int mode) {
     const bool eer = mode == 0 && !metric();
     StoreNumber(
         Box("txtGeoSeasonalEfficiency", mode), model_.geoSystem.unitEfficiency[mode],
-        [eer](double x) { return eer ? x / kEerPerCop : x; }, NotNegative, 0, "###0.0", 0);
+        [eer](double x) { return eer ? x / runtime::kEerPerCop : x; }, NotNegative, 0, "###0.0", 0);
 }
 
 void frmFinance::txtGeoSeasonalEfficiency_LostFocus(int mode) {
@@ -212,8 +215,10 @@ void frmFinance::txtHybridInstalledCapacity_Change(int mode) {
     const bool metricEntry = metric();
     if (StoreNumber(
             Box("txtHybridInstalledCapacity", mode), model_.hybridSystem.installedCapacity[mode],
-            [metricEntry](double x) { return metricEntry ? x / kKWPerKBtuH : x; }, NotNegative, 0,
-            "###0.0", 0)) {
+            [metricEntry](double x) {
+                return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
+            },
+            NotNegative, 0, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -231,7 +236,8 @@ void frmFinance::txtHybridUnitEfficiency_Change(int mode) {
     const bool eer = mode == 0 && !metric();
     StoreNumber(
         Box("txtHybridUnitEfficiency", mode), model_.hybridSystem.unitEfficiency[mode],
-        [eer](double x) { return (eer ? x / kEerPerCop : x) / 100; }, NotNegative, 0, "###0.0", 0);
+        [eer](double x) { return (eer ? x / runtime::kEerPerCop : x) / 100; }, NotNegative, 0,
+        "###0.0", 0);
 }
 
 void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
@@ -279,7 +285,8 @@ void frmFinance::txtHybridWaterUsage_Change(int mode) {
     StoreNumber(
         Box("txtHybridWaterUsage", mode), model_.hybridSystem.waterUsage[mode],
         [metricEntry](double x) {
-            return metricEntry ? x / kLitresPerSecondPerGpm * 12 * kKWPerKBtuH : x;
+            return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
+                               : x;
         },
         NotNegative, 0, "###0.00", 0);
 }

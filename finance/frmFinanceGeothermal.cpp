@@ -13,11 +13,10 @@
 #include "platform/FormBuilder.h"
 #include "platform/VbColor.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
-constexpr double kKWPerKBtuH = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr double kKWPerHp = 0.74571;
 constexpr double kGeoSquareFeetPerSquareMetre = 10.7639104;
 // gpm per ton to L/s per kW: 0.063082 L/s per gpm over 3.5172 kW per ton.
@@ -135,13 +134,13 @@ void frmFinance::ShowGeothermalValues() {
     const finance::SystemDetails& geo = model_.geoSystem;
     const finance::SystemDetails& hybrid = model_.hybridSystem;
     for (int m = 0; m < 2; ++m) {
-        const double capacityFactor = metricUnits ? kKWPerKBtuH : 1;
+        const double capacityFactor = metricUnits ? runtime::kKilowattsPerKBtuPerHour : 1;
         WriteBox(Box("txtGeoInstalledCapacity", m), geo.installedCapacity[m] * capacityFactor,
                  "###0.0");
         WriteBox(Box("txtHybridInstalledCapacity", m), hybrid.installedCapacity[m] * capacityFactor,
                  "###0.0");
         // The cooling efficiency is an EER in English units.
-        const double eer = (!metricUnits && m == 0) ? kEerPerCop : 1;
+        const double eer = (!metricUnits && m == 0) ? runtime::kEerPerCop : 1;
         WriteBox(Box("txtGeoSeasonalEfficiency", m), geo.unitEfficiency[m] * eer, "###0.0");
         WriteBox(Box("txtHybridUnitEfficiency", m), hybrid.unitEfficiency[m] * eer * 100, "###0.0");
         WriteBox(Box("txtGeoCirculationPumpPower", m),

@@ -1,6 +1,7 @@
 #include "loads/ZoneDisplay.h"
 
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace modLoads {
 
@@ -10,9 +11,6 @@ constexpr int kCooling = 0;
 constexpr int kHeating = 1;
 
 // Display factors.
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kEerPerCop = 3.412;
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
 constexpr double kHoursPerPercent = 87.6;  // 8760 hours a year
 
@@ -101,7 +99,7 @@ void ShowHoursAndPump(DisplayWriter& out, const Zone& zone, const ZoneDisplayOpt
 void ShowUnitValues(DisplayWriter& out, const Zone& zone) {
     const MiniPump& pump = *zone.pump();
     const bool metric = out.metric();
-    const double power = metric ? kKwPerKBtuh : 1.0;
+    const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     for (int m = kCooling; m <= kHeating; ++m) {
         for (int p = 0; p < 4; ++p) {
             out.Number("LOGainsText", m * 4 + p, zone.gains(p, m) * power, "###0.0");
@@ -111,11 +109,11 @@ void ShowUnitValues(DisplayWriter& out, const Zone& zone) {
         out.Number("LOCapacityText", m, pump.capacity(m) * power, "###0.0");
     }
     out.Number("LOCOPText", kCooling,
-               metric ? pump.efficiency(kCooling) : pump.efficiency(kCooling) * kEerPerCop,
+               metric ? pump.efficiency(kCooling) : pump.efficiency(kCooling) * runtime::kEerPerCop,
                "###0.0");
     for (int m = kCooling; m <= kHeating; ++m) {
-        out.Number("LOFlowRateText", m, pump.flowRate(m) * (metric ? kLitresPerGallon : 1.0),
-                   "###0.0");
+        out.Number("LOFlowRateText", m,
+                   pump.flowRate(m) * (metric ? runtime::kLitresPerGallon : 1.0), "###0.0");
     }
     for (int element = 0; element < 4; ++element) {
         const double elt = pump.elt(element % 2);
@@ -133,9 +131,9 @@ void ShowMonthlyGrid(DisplayWriter& out, const Zone& zone, const ZoneDisplayOpti
     out.Put("lblTitle", 7, peakUnit);
     out.Put("lblTitle", 3, peakUnit);
 
-    const double totalFactor = metric ? kKwPerKBtuh : 1.0;
+    const double totalFactor = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     auto peakShown = [metric](double btuh) {
-        return metric ? btuh * kKwPerKBtuh / 1000 : btuh / 1000;
+        return metric ? btuh * runtime::kKilowattsPerKBtuPerHour / 1000 : btuh / 1000;
     };
     for (int m = kCooling; m <= kHeating; ++m) {
         const auto mode = static_cast<std::size_t>(m);
@@ -164,7 +162,7 @@ void ShowFlows(DisplayWriter& out, const MiniPump& pump) {
         out.Number("LOInletLoadsFlowText", 2, pump.elf(kCooling) * factor, "###0");
         out.Number("LOInletLoadsFlowText", 3, pump.elf(kHeating) * factor, "###0");
     } else {
-        const double factor = metric ? kLitresPerGallon : 1.0;
+        const double factor = metric ? runtime::kLitresPerGallon : 1.0;
         out.Put("LONominalFlowText",
                 runtime::Format(pump.nominalFlow() * factor, metric ? "###0" : "###0.0"));
         out.Number("LOInletLoadsFlowText", 0, pump.elf(kCooling) * factor, "###0.0");

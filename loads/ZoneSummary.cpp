@@ -1,14 +1,12 @@
 #include "loads/ZoneSummary.h"
 
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace modLoads {
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kKBtuhPerKw = 3.412;
-constexpr double kEerPerCop = 3.412;
 constexpr int kPeriods = 4;
 
 std::string PadRight(std::string text, std::size_t width) {
@@ -48,13 +46,14 @@ ModeSummary SummariseMode(const std::vector<Zone>& zones, int mode) {
         summary.peakDemand += pump.watts(mode) * share;
         totalPower += pump.watts(mode);
     }
-    if (totalPower != 0) summary.cop = summary.totalCapacity / kKBtuhPerKw / totalPower;
+    if (totalPower != 0)
+        summary.cop = summary.totalCapacity / runtime::kKBtuPerHourPerKilowatt / totalPower;
     return summary;
 }
 
 std::string SummaryRow(const Zone& zone, int position, int mode, bool metric) {
     const MiniPump& pump = *zone.pump();
-    const double load = metric ? kKwPerKBtuh : 1.0;
+    const double load = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     std::string row = PadRight(std::to_string(position), 3);
     row += PadRight(pump.name().substr(0, 8), 8);
     row += PadLeft(std::to_string(pump.number()), 2);
@@ -64,7 +63,7 @@ std::string SummaryRow(const Zone& zone, int position, int mode, bool metric) {
     row += Field(pump.capacity(mode) * load, 7);
     row += Field(pump.watts(mode), 5);
     const bool eer = mode == 0 && !metric;
-    row += Field(eer ? pump.efficiency(mode) * kEerPerCop : pump.efficiency(mode), 6);
+    row += Field(eer ? pump.efficiency(mode) * runtime::kEerPerCop : pump.efficiency(mode), 6);
     row += PadLeft(runtime::Format(pump.plf(mode), "#.00"), 4);
     return row;
 }

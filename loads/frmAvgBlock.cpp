@@ -18,11 +18,11 @@
 #include "loads/modLoads.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
 constexpr int kEditionAddressText = 108;
-constexpr double kLitresPerGallon = 3.785412;
 
 // The window's own captions.
 constexpr std::pair<const char*, int> kCaptions[] = {
@@ -149,7 +149,8 @@ void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
         writeBox(box("LOInletTempText", mode),
                  temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
     }
-    const double flow = inMetric ? conditions.flowRate * kLitresPerGallon : conditions.flowRate;
+    const double flow =
+        inMetric ? conditions.flowRate * runtime::kLitresPerGallon : conditions.flowRate;
     writeBox(box("FLFlowRateText"), QString::fromStdString(runtime::Format(flow, "###0.0")));
 }
 

@@ -7,11 +7,11 @@
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kHighest = 212;  // deg F, and gpm per ton
 constexpr double kFreezing = 32;
 constexpr std::array<double, 2> kTemperatureReset = {85, 55};
@@ -89,11 +89,11 @@ void frmAvgBlock::FLFlowRateText_Change() {
         stored = 0;
         return;
     }
-    stored = metric() ? *typed / kLitresPerGallon : *typed;
+    stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
     if (stored > kHighest || stored < 0) {
         stored = kFlowReset;
         writeBox(edit, QString::fromStdString(runtime::Format(
-                           metric() ? stored * kLitresPerGallon : stored, "###0.0")));
+                           metric() ? stored * runtime::kLitresPerGallon : stored, "###0.0")));
     }
 }
 
@@ -103,8 +103,8 @@ void frmAvgBlock::FLFlowRateText_Leave() {
     if (stored == 0) {
         stored = kFlowReset;
         writeBox(box("FLFlowRateText"),
-                 QString::fromStdString(
-                     runtime::Format(metric() ? stored * kLitresPerGallon : stored, "###0.0")));
+                 QString::fromStdString(runtime::Format(
+                     metric() ? stored * runtime::kLitresPerGallon : stored, "###0.0")));
     }
     setUnsaved();
     LOUpdatePumpsCommand_Click();

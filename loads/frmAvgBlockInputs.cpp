@@ -13,13 +13,11 @@
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kEerPerCop = 3.412;
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
 constexpr double kHighestTemperature = 212;
@@ -138,7 +136,7 @@ void frmAvgBlock::LOGainsText_Change(int index) {
         zone->setGains(period, mode, 0);
         return;
     }
-    zone->setGains(period, mode, metric() ? *typed / kKwPerKBtuh : *typed);
+    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
     if (zone->gains(period, mode) < 0) {
         zone->setGains(period, mode, 0);
         writeBox(edit, Shown(0, "###0.0"));
@@ -246,10 +244,10 @@ void frmAvgBlock::pumpValueChange(const char* name, int mode) {
     }
     double value = *typed;
     const std::string_view kind(name);
-    if (kind == "LOCapacityText" && metric()) value /= kKwPerKBtuh;
-    if (kind == "LOFlowRateText" && metric()) value /= kLitresPerGallon;
+    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
     // The English cooling box shows the energy efficiency ratio.
-    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= kEerPerCop;
+    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
     (pump.*row.set)(mode, value);
     if (value < 0) {
         (pump.*row.set)(mode, 0);

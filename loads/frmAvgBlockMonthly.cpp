@@ -14,12 +14,11 @@
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kKBtuhPerKw = 3.412;
 constexpr int kMonths = modLoads::kMonths;
 constexpr double kHoursAtPeakReset = 4.0;
 constexpr double kHoursPerDay = 24;
@@ -67,7 +66,8 @@ void frmAvgBlock::calculateTotalsAndPeakMax() {
         const auto m = static_cast<std::size_t>(mode);
         buffers.setMonthlyPeakMax(mode, totals.peakMax[m]);
         buffers.setMonthlyEqvHours(mode, totals.eqvHours[m]);
-        const double shown = menuMetric ? totals.yearTotal[m] / kKBtuhPerKw : totals.yearTotal[m];
+        const double shown = menuMetric ? totals.yearTotal[m] / runtime::kKBtuPerHourPerKilowatt
+                                        : totals.yearTotal[m];
         static_cast<QLabel&>(control("lblTotal", YearTotalCell(mode)))
             .setText(QString::fromStdString(runtime::Format(shown, "#########0")));
     }
@@ -125,7 +125,7 @@ double frmAvgBlock::storedCellValue(const GridCell& cell) const {
 void frmAvgBlock::storeCellValue(const GridCell& cell, double shown) {
     // kWh or kBtu for totals; kW or kBtu/h for peaks, kept in Btu/h.
     double value = cell.peak ? shown * 1000 : shown;
-    if (metric()) value /= kKwPerKBtuh;
+    if (metric()) value /= runtime::kKilowattsPerKBtuPerHour;
     // A changed month is the zone file's to keep, with or without Update.
     if (value != storedCellValue(cell)) setUnsaved();
     Zone& zone = zoneAt(0);

@@ -9,11 +9,11 @@
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kHighest = 212;  // deg F, and gpm per ton
 constexpr double kFreezing = 32;
 constexpr std::array<double, 2> kTemperatureReset = {85, 55};
@@ -52,7 +52,7 @@ QString frmZoneManage::temperatureText(double fahrenheit) const {
 }
 
 QString frmZoneManage::flowText(double gpmPerTon) const {
-    const double shown = metric() ? gpmPerTon * kLitresPerGallon : gpmPerTon;
+    const double shown = metric() ? gpmPerTon * runtime::kLitresPerGallon : gpmPerTon;
     return QString::fromStdString(runtime::Format(shown, "###0.0"));
 }
 
@@ -103,7 +103,7 @@ void frmZoneManage::FLFlowRateText_Change() {
         stored = 0;
         return;
     }
-    stored = metric() ? *typed / kLitresPerGallon : *typed;
+    stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
     if (stored > kHighest || stored < 0) {
         stored = kFlowReset;
         writeBox(edit, flowText(stored));

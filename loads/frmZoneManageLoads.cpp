@@ -18,11 +18,11 @@
 #include "reports/modLoadsReports.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kHoursPerYear = 8760;
 constexpr double kFullRunningTime = 100;  // percent
@@ -99,7 +99,7 @@ void frmZoneManage::LOGainsText_Change(int index) {
         zone->setGains(period, mode, 0);
         return;
     }
-    zone->setGains(period, mode, metric() ? *typed / kKwPerKBtuh : *typed);
+    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
     if (zone->gains(period, mode) < 0) {
         zone->setGains(period, mode, 0);
         writeBox(edit, Shown(0, "###0.0"));

@@ -14,13 +14,11 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kEerPerCop = 3.412;
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
 constexpr double kHighestTemperature = 212;
@@ -98,10 +96,10 @@ void frmZoneManage::pumpDetailChange(const char* name, int mode) {
     }
     double value = *typed;
     const std::string_view kind(name);
-    if (kind == "LOCapacityText" && metric()) value /= kKwPerKBtuh;
-    if (kind == "LOFlowRateText" && metric()) value /= kLitresPerGallon;
+    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
     // The English cooling box shows the energy efficiency ratio.
-    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= kEerPerCop;
+    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
     if (value < 0) {
         value = 0;
         writeBox(edit, Shown(0, "###0.0"));
@@ -176,7 +174,7 @@ void frmZoneManage::LOInletLoadsFlowText_Change(int index) {
     // The unit follows the pump's type: air in CFM (L/s), water in gpm (L/min).
     const bool air = WaterToAir(pump);
     double value = *typed;
-    if (metric()) value /= air ? kLitresPerSecondPerCfm : kLitresPerGallon;
+    if (metric()) value /= air ? kLitresPerSecondPerCfm : runtime::kLitresPerGallon;
     if (value < 0 || value > kHighestFlow) {
         value = 0;
         writeBox(edit, Shown(0, air ? "###0" : "###0.0"));
@@ -193,7 +191,8 @@ void frmZoneManage::LOInletLoadsFlowText_Leave(int index) {
     if (pump.elf(mode) != kNotANumber) return;
     pump.setElf(mode, pump.nominalFlow());
     const bool air = WaterToAir(pump);
-    const double factor = metric() ? (air ? kLitresPerSecondPerCfm : kLitresPerGallon) : 1.0;
+    const double factor =
+        metric() ? (air ? kLitresPerSecondPerCfm : runtime::kLitresPerGallon) : 1.0;
     writeBox(box("LOInletLoadsFlowText", index),
              Shown(pump.elf(mode) * factor, air ? "###0" : "###0.0"));
 }

@@ -8,11 +8,10 @@
 #include "loads/ZoneSummary.h"
 #include "loads/frmZoneManage.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
-constexpr double kKwPerKBtuh = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr int kFirstPeriodText = 2824;  // "8 a.m. - Noon", then the three later periods
 
 }  // namespace
@@ -25,7 +24,7 @@ void frmZoneManage::LOSummaryCommand_Click() {
     }
     const std::vector<Zone>& zones = panel().zones.ZoneList;
     const bool inMetric = metric();
-    const double load = inMetric ? kKwPerKBtuh : 1.0;
+    const double load = inMetric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     const auto put = [this](const char* name, int mode, const std::string& text) {
         static_cast<QLabel&>(control(name, mode)).setText(QString::fromStdString(text));
     };
@@ -36,7 +35,7 @@ void frmZoneManage::LOSummaryCommand_Click() {
         put("LOPeakDemandLabel", mode, runtime::Format(summary.peakDemand, "##0.0"));
         const bool eer = mode == 0 && !inMetric;
         put("LOPumpCOPLabel", mode,
-            runtime::Format(eer ? summary.cop * kEerPerCop : summary.cop, "####0.0"));
+            runtime::Format(eer ? summary.cop * runtime::kEerPerCop : summary.cop, "####0.0"));
         static_cast<QLabel&>(control("LOPeakLoadPeriodLabel", mode))
             .setText(modResource::ResourceQText(kFirstPeriodText + summary.peakPeriod));
     }

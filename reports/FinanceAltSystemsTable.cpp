@@ -8,6 +8,7 @@
 #include "reports/ModDEGlobal.h"
 #include "reports/deZAV.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace reports {
 namespace {
@@ -17,9 +18,7 @@ using finance::SystemCosts;
 using finance::SystemDetails;
 
 constexpr double kSquareFeetPerSquareMetre = 10.76;
-constexpr double kKilowattsPerKBtuh = 0.2931;
 constexpr double kWaterUsageFactor = 0.063082 / 3.5172;  // gpm per ton to L/s per kW
-constexpr double kEerPerCop = 3.412;
 constexpr int32_t kWoodstove = 11041;
 
 const char* const kMode[] = {" Cooling", " Heating"};
@@ -52,10 +51,10 @@ std::optional<double> CoolingEfficiency(const FinanceModel& model, const SystemD
     const std::string& equipment = system.equipmentName[0];
     const double cop = system.unitEfficiency[0];
     if (Is(model, equipment, {text::kAirCooledChiller, text::kUnitaryAirConditioner})) {
-        return metric ? cop : kEerPerCop * cop;
+        return metric ? cop : runtime::kEerPerCop * cop;
     }
     if (Is(model, equipment, {text::kWaterCooledChiller})) {
-        return metric ? cop : 12 / (kEerPerCop * cop);
+        return metric ? cop : 12 / (runtime::kEerPerCop * cop);
     }
     return std::nullopt;
 }
@@ -118,7 +117,7 @@ FieldValues AltSystemFields(const FinanceModel& model, int index, bool metric,
     const SystemDetails& s = model.alternateSystem[index];
     const double area = metric ? 1 / kSquareFeetPerSquareMetre : 1;
     const double perArea = metric ? kSquareFeetPerSquareMetre : 1;
-    const double capacity = metric ? kKilowattsPerKBtuh : 1;
+    const double capacity = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
     const double usage = metric ? kWaterUsageFactor : 1;
     const double water = metric ? finance::kLitresPerGallon : 1;
     const double co2 = metric ? finance::kTonnesPerTon : 1;

@@ -10,14 +10,12 @@
 #include "reports/ModDEGlobal.h"
 #include "reports/deZAV.h"
 #include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
 
 namespace reports {
 namespace {
 
-constexpr double kKwPerKbtuh = 0.2931;
-constexpr double kLitresPerGallon = 3.785412;  // gpm to L/min
 constexpr double kLpsPerCfm = 0.4719474;
-constexpr double kEerPerCop = 3.412;
 
 constexpr int32_t kWaterToAirText = 2862;
 constexpr int32_t kWaterToWaterText = 2863;
@@ -39,7 +37,7 @@ void WriteZone(platform::Recordset& zones, const ZoneReportEntry& entry, int32_t
     zones.Fields("Cooling Hours") = zone.hours(0);
     zones.Fields("Heating Hours") = zone.hours(1);
     zones.Fields("Days per Week") = runtime::Format(zone.days(), "###0.0");
-    const double factor = metric ? kKwPerKbtuh : 1.0;
+    const double factor = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     for (int mode = 0; mode <= 1; ++mode) {
         for (int period = 0; period < 4; ++period) {
             zones.Fields("Loads " + std::to_string(period) + kModeSuffix[mode]) =
@@ -69,21 +67,22 @@ void WritePump(platform::Recordset& pumps, const MiniPump& pump, int32_t zoneId,
 
     // Air flow of a water-to-air pump in CFM (L/s), water flow of the others in gpm (L/min).
     const bool airFlow = pump.pumpType() == 0;
-    const double loadFlowFactor = metric ? (airFlow ? kLpsPerCfm : kLitresPerGallon) : 1.0;
+    const double loadFlowFactor = metric ? (airFlow ? kLpsPerCfm : runtime::kLitresPerGallon) : 1.0;
     for (int mode = 0; mode <= 1; ++mode) {
         field("Watts", mode) = runtime::Format(pump.watts(mode), "###0.00");
         field("PLF", mode) = runtime::Format(pump.plf(mode), "###0.00");
-        field("Capacity", mode) =
-            runtime::Format(pump.capacity(mode) * (metric ? kKwPerKbtuh : 1.0), "###0.0");
-        field("FlowRate", mode) =
-            runtime::Format(pump.flowRate(mode) * (metric ? kLitresPerGallon : 1.0), "###0.0");
+        field("Capacity", mode) = runtime::Format(
+            pump.capacity(mode) * (metric ? runtime::kKilowattsPerKBtuPerHour : 1.0), "###0.0");
+        field("FlowRate", mode) = runtime::Format(
+            pump.flowRate(mode) * (metric ? runtime::kLitresPerGallon : 1.0), "###0.0");
         field("LoadTemp", mode) =
             runtime::Format(metric ? Celsius(pump.elt(mode)) : pump.elt(mode), "###0.0");
         field("LoadFlow", mode) =
             runtime::Format(pump.elf(mode) * loadFlowFactor, airFlow ? "###0" : "###0.0");
     }
     // English reports rate cooling as EER; heating is a COP in both unit systems.
-    field("COP", 0) = runtime::Format(pump.efficiency(0) * (metric ? 1.0 : kEerPerCop), "###0.0");
+    field("COP", 0) =
+        runtime::Format(pump.efficiency(0) * (metric ? 1.0 : runtime::kEerPerCop), "###0.0");
     field("COP", 1) = runtime::Format(pump.efficiency(1), "###0.0");
     pumps.Fields("NominalFlow") = runtime::Format(pump.nominalFlow() * loadFlowFactor, "###0");
 }

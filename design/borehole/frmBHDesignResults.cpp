@@ -17,6 +17,7 @@
 #include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 
 using borehole::units::kLitresPerGallon;
 using borehole::units::kMetresPerFoot;
@@ -27,8 +28,6 @@ namespace {
 using namespace design_colours;
 
 constexpr uint32_t kDarkGrey = 0x555555;
-constexpr double kKilowattsPerKBtuH = 0.2931;
-constexpr double kEerPerCop = 3.412;
 constexpr int32_t kPeakText = 1512;
 
 // Per-mode rows of the results page: values at indexes 0 and 1, the caption at 2.
@@ -215,7 +214,7 @@ void frmBHDesign::ShowResults() {
     const auto difference = [&](double d) { return metric ? d * 5 / 9 : d; };
     const auto length = [&](double l) { return Shown(metric ? l * kMetresPerFoot : l, "###0.0"); };
     const auto capacity = [&](double q) {
-        return Shown(metric ? q * kKilowattsPerKBtuH : q, "###0.0");
+        return Shown(metric ? q * runtime::kKilowattsPerKBtuPerHour : q, "###0.0");
     };
     const auto flow = [&](double f) { return Shown(metric ? f * kLitresPerGallon : f, "###0.0"); };
     const auto copy = [&](const char* row, int from, int to) {
@@ -251,7 +250,7 @@ void frmBHDesign::ShowResults() {
         Label("CASoilTempChangeLabel", m)
             .setText((change > 0 ? QStringLiteral("+") : QString()) + Shown(change, "###0.0"));
     }
-    const double eer = metric ? 1.0 : kEerPerCop;
+    const double eer = metric ? 1.0 : runtime::kEerPerCop;
     Label("CAPumpCOPLabel", 0).setText(Shown(r.pumpCOP[0] * eer, "####0.0"));
     Label("CASystemCOPLabel", 0).setText(Shown(r.systemCOP[0] * eer, "####0.0"));
     Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));
@@ -265,7 +264,8 @@ void frmBHDesign::ShowResults() {
         shownTemperature(design_.unitOutletTemp[0]) - shownTemperature(design_.inletTemp[0]);
     Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
         .setMinimum(runtime::RoundHalfEven(rise));
-    const double required = r.requiredCondenserCapacity * (metric ? kKilowattsPerKBtuH : 1.0);
+    const double required =
+        r.requiredCondenserCapacity * (metric ? runtime::kKilowattsPerKBtuPerHour : 1.0);
     Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
         .setMinimum(runtime::RoundHalfEven(required));
     ShowTowerValues();

@@ -21,6 +21,7 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 using design_boxes::Shown;
 using namespace design_colours;
@@ -28,8 +29,6 @@ using namespace horizontal;
 namespace units = design_units;
 
 namespace {
-
-constexpr double kKilowattsPerKBtu = 0.2931;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
@@ -195,7 +194,7 @@ void frmHZDesign::ShowResults() {
         return Shown(metric ? units::Celsius(f) : f, "###0.0");
     };
     const auto power = [&](double kbtu) {
-        return Shown(metric ? kbtu * kKilowattsPerKBtu : kbtu, "###0.0");
+        return Shown(metric ? kbtu * runtime::kKilowattsPerKBtuPerHour : kbtu, "###0.0");
     };
     for (int index : {2, 3}) {
         SetCaption("CATotalLengthLabel", index, text(5006) + lengthUnit);
@@ -269,8 +268,9 @@ void frmHZDesign::ShowResults() {
         const QSignalBlocker holdRange(rangeUpDown);
         const QSignalBlocker holdCapacity(capacityUpDown);
         rangeUpDown.setMinimum(runtime::CInt(metric ? range * 5 / 9 : range));
-        capacityUpDown.setMinimum(runtime::CInt(
-            metric ? r.minCondenserCapacity * kKilowattsPerKBtu : r.minCondenserCapacity));
+        capacityUpDown.setMinimum(
+            runtime::CInt(metric ? r.minCondenserCapacity * runtime::kKilowattsPerKBtuPerHour
+                                 : r.minCondenserCapacity));
     }
     setSettingUnits(false);
 }

@@ -21,13 +21,13 @@
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
 using namespace surfacewater_entries;
 
-constexpr double kLitresPerGallon = 3.785412;
 constexpr double kSpecificHeatEntered = 4.186;  // kJ/(kg K) per Btu/(lb F), typed or reset
 constexpr double kDensityFactor = 16.01846;     // kg/m3 per lb/ft3
 constexpr double kFlowWarning = 2.9;            // gpm per ton; below it the flow shows red
@@ -102,7 +102,7 @@ void frmSWDesign::SetFluidUnits() {
         const double t = design_.inletTemp[ModeOfInletBox(index)];
         Write(Box("FLInletTempText", index), Shown(metric ? Celsius(t) : t, "###0.0"));
     }
-    const double flow = metric ? kLitresPerGallon : 1;
+    const double flow = metric ? runtime::kLitresPerGallon : 1;
     Write(Box("FLFlowRateText"), Shown(design_.flowRate * flow, "###0.0"));
     for (int index = 0; index <= 1; ++index) {
         Write(Box("FLMinFlowText", index), Shown(design_.minflowRate[index] * flow, "###0.0"));
@@ -155,10 +155,10 @@ void frmSWDesign::PushInletConditions(int mode) {
 void frmSWDesign::FLFlowRateText_Change() {
     if (settingUnits()) return;
     QLineEdit& box = Box("FLFlowRateText");
-    design_.flowRate = Strict(box.text()) / (isMetric() ? kLitresPerGallon : 1);
+    design_.flowRate = Strict(box.text()) / (isMetric() ? runtime::kLitresPerGallon : 1);
     if (design_.flowRate < 0 || design_.flowRate > 212) {
         design_.flowRate = 3;
-        Write(box, Shown(3 * (isMetric() ? kLitresPerGallon : 1), "###0.0"));
+        Write(box, Shown(3 * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
     QPalette palette = box.palette();
     palette.setColor(QPalette::Text, design_.flowRate < kFlowWarning ? Qt::red : Qt::black);
@@ -170,7 +170,8 @@ void frmSWDesign::FLFlowRateText_LostFocus() {
     if (settingUnits()) return;
     if (design_.flowRate == 0) {
         design_.flowRate = 3;
-        Write(Box("FLFlowRateText"), Shown(3 * (isMetric() ? kLitresPerGallon : 1), "###0.0"));
+        Write(Box("FLFlowRateText"),
+              Shown(3 * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
     if (isLinked()) PushInletConditions(-1);
 }
@@ -198,8 +199,8 @@ void frmSWDesign::FLStrictText_Change(const char* name, int index) {
     const bool metric = isMetric();
     StrictBox rule{};
     if (box == QLatin1String("FLMinFlowText")) {
-        rule = {&design_.minflowRate[index], 212, 3, kLitresPerGallon, kLitresPerGallon, "###0.0",
-                "###0.0"};
+        rule = {&design_.minflowRate[index], 212,      3,       runtime::kLitresPerGallon,
+                runtime::kLitresPerGallon,   "###0.0", "###0.0"};
     } else if (box == QLatin1String("FLSpecificHeatText")) {
         rule = {&design_.specificHeat, 10000, 1, kSpecificHeatEntered, kSpecificHeatEntered,
                 "###0.00", "###0.000"};
@@ -223,7 +224,7 @@ void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
     if (box == QLatin1String("FLMinFlowText")) {
         if (design_.minflowRate[index] != 0) return;
         design_.minflowRate[index] = 3;
-        Write(edit, Shown(3 * (metric ? kLitresPerGallon : 1), "###0.0"));
+        Write(edit, Shown(3 * (metric ? runtime::kLitresPerGallon : 1), "###0.0"));
     } else if (box == QLatin1String("FLSpecificHeatText")) {
         if (design_.specificHeat != 0) return;
         design_.specificHeat = 1;

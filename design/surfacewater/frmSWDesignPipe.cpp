@@ -18,13 +18,13 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
 using namespace surfacewater_entries;
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr uint32_t kChosenStyle = 0x0;
 constexpr uint32_t kOtherStyle = 0x666666;
 
@@ -204,7 +204,7 @@ void frmSWDesign::SetPipeUnits() {
         SetText("PIHeaderHeadLossUnitsLabel", index, Text(metric ? 3410 : 3411));
         SetText("PIHeaderLengthUnitsLabel", index, Text(metric ? 3306 : 3307));
     }
-    const double factor = metric ? kFeetToMetres : 1;
+    const double factor = metric ? runtime::kMetresPerFoot : 1;
     const auto show = [&](const char* name, int index) {
         QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
         Write(box, Shown(*PipeValue(name, index) * factor, PipeFormat(name, metric)));
@@ -301,7 +301,7 @@ void frmSWDesign::PILengthText_Change(const char* name, int index) {
     if (settingUnits()) return;
     QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
     double* value = PipeValue(name, index);
-    *value = Strict(box.text()) / (isMetric() ? kFeetToMetres : 1);
+    *value = Strict(box.text()) / (isMetric() ? runtime::kMetresPerFoot : 1);
     if (*value < 0) {
         *value = 0;
         Write(box, Shown(0, PipeFormat(name, isMetric())));

@@ -18,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ constexpr uint32_t kRed = 0xFF;
 constexpr uint32_t kPurple = 0x800080;
 constexpr uint32_t kPink = 0xFFC0FF;
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own factor
-constexpr double kGpmToLitresPerMinute = 3.785412;
-constexpr double kKBtuPerHourToKW = 0.2931;
-constexpr double kEERPerCOP = 3.412;
 
 }  // namespace
 
@@ -108,7 +105,7 @@ void frmSWDesign::ShowResults() {
     };
     for (int m = 0; m <= 1; ++m) {
         const double circuits = surfacewater::CircuitCount(design_.parallelLoops[m]);
-        const double total = metric ? r.totalLength[m] * kFeetToMetres : r.totalLength[m];
+        const double total = metric ? r.totalLength[m] * runtime::kMetresPerFoot : r.totalLength[m];
         const double circuit = metric ? r.totalLength[m] * kCircuitFeetToMetres / circuits
                                       : r.totalLength[m] / circuits;
         const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
@@ -121,9 +118,9 @@ void frmSWDesign::ShowResults() {
             value("CAUnitInletLabel", copy, inlet);
             value("CAUnitOutletLabel", copy, outlet);
         }
-        const double power = metric ? kKBtuPerHourToKW : 1;
-        const double flow = metric ? kGpmToLitresPerMinute : 1;
-        const double head = metric ? kFeetToMetres : 1;
+        const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
+        const double flow = metric ? runtime::kLitresPerGallon : 1;
+        const double head = metric ? runtime::kMetresPerFoot : 1;
         value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
         value("CATotalCapacityLabel", m, r.totalCapacity[m] * power);
         value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
@@ -135,7 +132,7 @@ void frmSWDesign::ShowResults() {
         value("CAHeaderLossLabel", m, r.headerHeadLoss[m] * head);
         value("CATotalLossLabel", m, (r.loopHeadLoss[m] + r.headerHeadLoss[m]) * head);
     }
-    const double eer = metric ? 1 : kEERPerCOP;
+    const double eer = metric ? 1 : runtime::kEerPerCop;
     SetText("CAPumpCOPLabel", 0, Shown(r.pumpCOP[0] * eer, "####0.0"));
     SetText("CASystemCOPLabel", 0, Shown(r.systemCOP[0] * eer, "####0.0"));
 }

@@ -15,13 +15,13 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
 using namespace surfacewater_entries;
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr std::array<int16_t, 2> kDefaultDays{225, 34};
 
 }  // namespace
@@ -81,7 +81,7 @@ void frmSWDesign::ShowSoilValue(const char* name) {
     if (box == QLatin1String("SOGroundTempText")) {
         Write(Box(name), Shown(metric ? Celsius(design_.groundTemp) : design_.groundTemp, "###0.0"));
     } else if (box == QLatin1String("SOHeaderDepthText")) {
-        Write(Box(name), metric ? Shown(design_.headerDepth * kFeetToMetres, "###0.00")
+        Write(Box(name), metric ? Shown(design_.headerDepth * runtime::kMetresPerFoot, "###0.00")
                                 : Shown(design_.headerDepth, "###0.0"));
     } else {
         Write(Box(name), Shown(metric ? design_.airTempSwing * 5 / 9 : design_.airTempSwing,
@@ -137,7 +137,7 @@ void frmSWDesign::SOSoilText_Change(bool depth) {
     if (settingUnits()) return;
     const char* name = depth ? "SOHeaderDepthText" : "SOAirTempSwingText";
     double value = Strict(Box(name).text());
-    if (isMetric()) value = depth ? value / kFeetToMetres : value * 9 / 5;
+    if (isMetric()) value = depth ? value / runtime::kMetresPerFoot : value * 9 / 5;
     if (depth) {
         design_.headerDepth = value < 0 ? 0 : value;
     } else {

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using namespace surfacewater_entries;
 using design_boxes::ResetOutOfRange;
 
 constexpr double kSquareFeetToSquareMetres = 0.09294;
-constexpr double kFeetToMetres = 0.3048;
 constexpr std::array<double, 2> kLoopTempResets{46, 39.2};
 constexpr std::array<double, 4> kHeaderTempResets{70, 35, 70, 35};
 constexpr double kCheckMargin = 0.2;  // deg F between the inlet and the water after a check
@@ -91,7 +91,8 @@ void frmSWDesign::ShowWaterValue(const char* name, int index) {
                                         "######0.0")
                                 : Shown(design_.surfaceArea, "######0"));
     } else {
-        Write(Box(name), Shown(design_.loopPipeDepth * (metric ? kFeetToMetres : 1), "###0.0"));
+        Write(Box(name),
+              Shown(design_.loopPipeDepth * (metric ? runtime::kMetresPerFoot : 1), "###0.0"));
     }
 }
 
@@ -158,7 +159,7 @@ void frmSWDesign::WAReferenceText_Change(bool area) {
     if (settingUnits()) return;
     const char* name = area ? "WASurfaceAreaText" : "WALoopPipeDepthText";
     double value = Strict(Box(name).text());
-    if (isMetric()) value /= area ? kSquareFeetToSquareMetres : kFeetToMetres;
+    if (isMetric()) value /= area ? kSquareFeetToSquareMetres : runtime::kMetresPerFoot;
     double& stored = area ? design_.surfaceArea : design_.loopPipeDepth;
     stored = value;
     if (value < 0) {

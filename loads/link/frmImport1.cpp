@@ -19,13 +19,13 @@
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
 using import1::ImportColumn;
 
-constexpr double kKWhPerKBtu = 0.2931;
 constexpr int kCooling = 0;
 
 // Cell and load-factor colours per mode.
@@ -223,7 +223,7 @@ void frmImport1::SetImportUnits() {
     label("lblTitle", 7)
         .setText(QLatin1Char('(') + modResource::ResourceQText(metric ? 5104 : 2822) +
                  QLatin1Char(')'));
-    const double factor = metric ? kKWhPerKBtu : 1;
+    const double factor = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
     for (int month = 0; month < import1::kMonths; ++month) {
         SetBold(label("lblPeak", month), month == peakMonth);
         label("lblTotal", month).setText(Shown(table_.totalLoads[month][mode] * factor, "###0.0"));
@@ -356,7 +356,7 @@ void frmImport1::txtImport1_Change() {
         return;
     }
     double value = editColumn_ == ImportColumn::Total ? *typed : *typed * 1000;
-    if (MetricCheck()->isChecked()) value /= kKWhPerKBtu;
+    if (MetricCheck()->isChecked()) value /= runtime::kKilowattsPerKBtuPerHour;
     stored = value;
     label(editColumn_ == ImportColumn::Total ? "lblTotal" : "lblPeak", editMonth_)
         .setText(editor().text());

@@ -4,11 +4,11 @@
 
 #include "AvgBlockWindowFixture.h"
 
+#include "runtime/UnitFactors.h"
+
 namespace {
 
 using loads_tests::AvgBlockWindowTest;
-
-constexpr double kLitresPerGallon = 3.785412;
 
 TEST_F(AvgBlockWindowTest, DesignTemperaturesAreKeptWithinTheirRange) {
     struct Case {
@@ -61,7 +61,7 @@ TEST_F(AvgBlockWindowTest, TheLoopFlowIsKeptInGallonsPerTon) {
     open();
     menu("Metric");
     typeAndLeave("FLFlowRateText", "11.4");
-    EXPECT_NEAR(conditions().flowRate, 11.4 / kLitresPerGallon, 1e-12);
+    EXPECT_NEAR(conditions().flowRate, 11.4 / runtime::kLitresPerGallon, 1e-12);
     EXPECT_EQ(text("FLFlowRateText"), "11.4");
     type("FLFlowRateText", "900");
     EXPECT_EQ(conditions().flowRate, 3.0);
@@ -146,7 +146,7 @@ TEST_F(AvgBlockWindowTest, PumpValuesMakeACustomPump) {
         {false, "LOCOPText(1)", "3.5", &MiniPump::efficiency, 1, 3.5},
         {true, "LOCOPText(0)", "4", &MiniPump::efficiency, 0, 4},
         {true, "LOCapacityText(1)", "10", &MiniPump::capacity, 1, 10 / 0.2931},
-        {true, "LOFlowRateText(0)", "30", &MiniPump::flowRate, 0, 30 / kLitresPerGallon},
+        {true, "LOFlowRateText(0)", "30", &MiniPump::flowRate, 0, 30 / runtime::kLitresPerGallon},
         {true, "LOPowerText(1)", "2.5", &MiniPump::watts, 1, 2.5},
         {false, "LOFlowRateText(1)", "-2", &MiniPump::flowRate, 1, 0},
         {false, "LOPLFText(0)", "1.2", &MiniPump::plf, 0, 1},

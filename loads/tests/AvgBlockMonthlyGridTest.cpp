@@ -6,11 +6,11 @@
 
 #include "AvgBlockWindowFixture.h"
 
+#include "runtime/UnitFactors.h"
+
 namespace {
 
 using loads_tests::AvgBlockWindowTest;
-
-constexpr double kKwPerKBtuh = 0.2931;
 
 class MonthlyGridTest : public AvgBlockWindowTest {
 protected:
@@ -58,7 +58,7 @@ TEST_F(MonthlyGridTest, TypedValuesAreStoredInKBtuAndBtuPerHour) {
     menu("Metric");
     clickLabel("lblPeak(20)");
     type("txtImport1", "100");
-    EXPECT_NEAR(zone().peakLoads(7, 1), 100 * 1000 / kKwPerKBtuh, 1e-6);
+    EXPECT_NEAR(zone().peakLoads(7, 1), 100 * 1000 / runtime::kKilowattsPerKBtuPerHour, 1e-6);
     EXPECT_NEAR(zone().peakLoads(7, 1), 341180.48, 0.01);
     // Not a number: 0 at once.
     type("txtImport1", "x");
