@@ -40,17 +40,8 @@ std::string HeaderLine(const char* prefix) {
 }
 
 std::vector<std::string> CommentLines(const std::string& comments) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t end = comments.find('\n', start);
-        std::string line = comments.substr(start, end == std::string::npos ? end : end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
+    const std::vector<std::string_view> lines = runtime::SplitAtLineBreaks(comments);
+    return {lines.begin(), lines.end()};
 }
 
 // Lines 3 to 16 of the defaults file, and the same block of the project file.

@@ -9,13 +9,7 @@
 
 DesignFileWriter::DesignFileWriter(std::filesystem::path target) : file_(std::move(target)) {}
 
-void DesignFileWriter::Text(std::string_view text) {
-    std::string line(text);
-    for (char& c : line) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    file_.WriteLine(line);
-}
+void DesignFileWriter::Text(std::string_view text) { file_.WriteLine(text); }
 
 void DesignFileWriter::Number(double value) { file_.WriteLine(runtime::ListItemText(value)); }
 

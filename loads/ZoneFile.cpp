@@ -35,13 +35,7 @@ public:
 
     void Number(double value) { file_.WriteList({value}); }
     void WholeNumber(int64_t value) { file_.WriteList({value}); }
-    // A line break inside a text would shift every later line of the file.
-    void Text(std::string text) {
-        for (char& c : text) {
-            if (c == '\r' || c == '\n') c = ' ';
-        }
-        file_.WriteLine(text);
-    }
+    void Text(const std::string& text) { file_.WriteLine(text); }
     void Commit() { file_.Commit(); }
 
 private:

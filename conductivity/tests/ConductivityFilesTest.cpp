@@ -102,6 +102,16 @@ TEST(ConductivityProjectFile, EmptyCommentsTakeOneLine) {
     EXPECT_EQ(project.information.comments, "");
 }
 
+TEST(ConductivityProjectFile, EveryFormOfLineBreakInTheCommentsStartsAStoredLine) {
+    ConductivityProject project = NewProject();
+    project.information.comments = "one\r\ntwo\rthree\nfour";
+    const auto path = Folder() / "breaks.vtc";
+    WriteProjectFile(path, project);
+    EXPECT_EQ(Lines(path).size(), 86u);
+    ReadProjectFile(path, project);
+    EXPECT_EQ(project.information.comments, "one\ntwo\nthree\nfour");
+}
+
 TEST(ConductivityProjectFile, StoredCoefficientsGoToOtherOnlyWhenTheModelIsNotListed) {
     ConductivityProject project = NewProject();
     project.tcUnits.push_back({"Retired rig", {7, 8, 9}});

@@ -18,13 +18,6 @@
 #include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
-#include "platform/FormBuilder.h"
-
-class QAbstractButton;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QTabWidget;
 
 class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign,
                                            &surfacewater::WriteSurfaceWaterDesignFile,
