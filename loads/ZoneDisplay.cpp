@@ -121,11 +121,19 @@ void ShowUnitValues(DisplayWriter& out, const Zone& zone) {
     }
 }
 
+// Built by appends: gcc 12 warns falsely (-Wrestrict) on "(" + text once it is inlined.
+std::string InParentheses(const std::string& text) {
+    std::string result = "(";
+    result += text;
+    result += ')';
+    return result;
+}
+
 void ShowMonthlyGrid(DisplayWriter& out, const Zone& zone, const ZoneDisplayOptions& options,
                      ZoneDisplay& display) {
     const bool metric = options.metric;
-    const std::string totalUnit = "(" + out.Text(metric ? kKwhText : kKBtuText) + ")";
-    const std::string peakUnit = "(" + out.Text(metric ? kKwText : kKBtuPerHourText) + ")";
+    const std::string totalUnit = InParentheses(out.Text(metric ? kKwhText : kKBtuText));
+    const std::string peakUnit = InParentheses(out.Text(metric ? kKwText : kKBtuPerHourText));
     out.Put("lblTitle", 5, totalUnit);
     out.Put("lblTitle", 1, totalUnit);
     out.Put("lblTitle", 7, peakUnit);
