@@ -1,7 +1,7 @@
 // The antifreeze entry the design windows' fluid pages share: the fluid list, the concentration
 // box and its up-down, and the automatic entry that takes the concentration, specific heat and
-// density from the antifreeze table for a chosen freezing point. Each window says where its
-// solution lives (fluidSolution) and shows its own captions and units.
+// density from the antifreeze table for a chosen freezing point. It fills in the design's
+// loopFluid; each window shows its own captions and units.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -43,9 +43,7 @@ int16_t FluidRowOf(const QString& text) {
 
 }  // namespace
 
-DesignWindow::FluidSolution DesignWindow::fluidSolution() {
-    runtime::Raise(runtime::kMemberNotFound);
-}
+design_fluid::LoopFluid& DesignWindow::loopFluid() { runtime::Raise(runtime::kMemberNotFound); }
 
 void DesignWindow::connectAntifreezeEntry() {
     QComboBox& fluids = Combo("FLFluidTypeCombo");
@@ -72,10 +70,9 @@ void DesignWindow::connectAntifreezeEntry() {
     design_pages::TakeTypedNames(freezing);
     platform::ConnectTrapped(&freezing, &QComboBox::activated, this,
                              [this](int row) { FLFreezePointCombo_Click(row); });
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("FLTablesButton")),
-                             &QPushButton::clicked, this, [this] {
-                                 ShowReferencePage(QStringLiteral("FluidTables"), menuMetric());
-                             });
+    platform::ConnectTrapped(
+        &Control<QPushButton>(QStringLiteral("FLTablesButton")), &QPushButton::clicked, this,
+        [this] { ShowReferencePage(QStringLiteral("FluidTables"), menuMetric()); });
 }
 
 void DesignWindow::WritePercent(const QString& text) {
@@ -83,8 +80,8 @@ void DesignWindow::WritePercent(const QString& text) {
     // The up-down steps from the concentration the box shows.
     auto& spinner = Control<QSpinBox>(QStringLiteral("FLPercentAntifreezeUpDown"));
     const QSignalBlocker hold(spinner);
-    spinner.setValue(static_cast<int>(
-        std::lround(std::clamp(fluidSolution().percentAntifreeze, 0.0, 100.0))));
+    spinner.setValue(
+        static_cast<int>(std::lround(std::clamp(loopFluid().percentAntifreeze, 0.0, 100.0))));
 }
 
 namespace {
@@ -114,7 +111,7 @@ void DesignWindow::ShowFluidPageCaptions(int firstTitle) {
 }
 
 void DesignWindow::ShowAntifreezeCaptions() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     SetCaption(QStringLiteral("FLFluidTypeLabel"), Text(2223));
     WritePercent(PlainNumber(solution.percentAntifreeze));
     EnablePercentEntry(*this, solution.fluidType != antifreeze::kWater);
@@ -135,7 +132,7 @@ void DesignWindow::ShowAntifreezeCaptions() {
 }
 
 void DesignWindow::ShowFreezePoint(bool metric) {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     QComboBox& freezing = Combo("FLFreezePointCombo");
     const int row = freezing.currentIndex();
     FillFreezePointList(metric);
@@ -146,7 +143,7 @@ void DesignWindow::ShowFreezePoint(bool metric) {
 }
 
 void DesignWindow::ShowFluidTypeName() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     QComboBox& fluids = Combo("FLFluidTypeCombo");
     const QSignalBlocker hold(fluids);
     if (solution.fluidType >= 0 && solution.fluidType < antifreeze::kFluidCount) {
@@ -159,7 +156,7 @@ void DesignWindow::ShowFluidTypeName() {
 }
 
 void DesignWindow::TakeFluidOfList() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     EnablePercentEntry(*this, true);
     const QString text = Combo("FLFluidTypeCombo").currentText();
     solution.fluidType = FluidRowOf(text);
@@ -176,7 +173,7 @@ void DesignWindow::TakeFluidOfList() {
 
 void DesignWindow::FLFluidTypeCombo_Click() {
     TakeFluidOfList();
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     if (solution.fluidType != antifreeze::kTypedFluid) solution.otherFluidName.clear();
     solution.freezePoint = 32;
     FillAntifreezeTable();
@@ -191,14 +188,14 @@ void DesignWindow::FLFluidTypeCombo_Change() {
 }
 
 void DesignWindow::FLFluidTypeCombo_LostFocus() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     solution.otherFluidName = solution.fluidType == antifreeze::kTypedFluid
                                   ? Combo("FLFluidTypeCombo").currentText().toStdString()
                                   : std::string();
 }
 
 void DesignWindow::FillAntifreezeTable() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     QComboBox& freezing = Combo("FLFreezePointCombo");
     freezing.setEnabled(solution.fluidType != antifreeze::kWater);
     // Choosing a position in code chooses its freezing point, as a click on it does.
@@ -235,7 +232,7 @@ void DesignWindow::FillFreezePointList(bool metric) {
 }
 
 void DesignWindow::ShowSolutionProperties() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     const bool metric = isMetric();
     Write(Box("FLSpecificHeatText"),
           metric ? Shown(solution.specificHeat * design_units::kSpecificHeatShown, "###0.000")
@@ -246,7 +243,7 @@ void DesignWindow::ShowSolutionProperties() {
 }
 
 void DesignWindow::FLFreezePointCombo_Click(int row) {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     EnablePercentEntry(*this, true);
     if (row >= 0 && row < static_cast<int>(antifreeze::kFreezePoints.size())) {
         solution.freezePoint = antifreeze::kFreezePoints[row];
@@ -263,7 +260,7 @@ void DesignWindow::FLFreezePointCombo_Click(int row) {
 }
 
 void DesignWindow::FLPercentAntifreezeText_Change() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     platform::RunTrapped(
         [&] {
             const double percent = Strict(Box("FLPercentAntifreezeText").text());
@@ -280,7 +277,7 @@ void DesignWindow::FLPercentAntifreezeText_Change() {
 }
 
 void DesignWindow::FLPercentAntifreezeText_LostFocus() {
-    const FluidSolution solution = fluidSolution();
+    design_fluid::LoopFluid& solution = loopFluid();
     if (Box("FLPercentAntifreezeText").text().isEmpty()) {
         solution.percentAntifreeze = 20;
         WritePercent(Shown(20, "###0"));
@@ -289,7 +286,6 @@ void DesignWindow::FLPercentAntifreezeText_LostFocus() {
 }
 
 void DesignWindow::FLAutoEntryCheck_Click() {
-    const FluidSolution solution = fluidSolution();
     const bool automatic = Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).isChecked();
     const auto show = [this](const char* name, bool visible) {
         Control<QWidget>(QString::fromUtf8(name)).setVisible(visible);
@@ -319,7 +315,7 @@ void DesignWindow::FLAutoEntryCheck_Click() {
     } else {
         SetCaption(QStringLiteral("FLSpecificHeatLabel"), Text(2216));
     }
-    QWidget& properties = Control<QWidget>(QString::fromUtf8(solution.propertiesFrame));
+    QWidget& properties = Control<QWidget>(QString::fromUtf8(fluidPropertiesFrame()));
     properties.move(properties.x(), platform::TwipsToPixels(automatic ? 1520 : 1080));
     properties.setVisible(true);
     Box("FLSpecificHeatText").setEnabled(!automatic);

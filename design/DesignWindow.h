@@ -24,6 +24,7 @@
 #include "app/DocumentWindow.h"
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
+#include "design/LoopFluid.h"
 #include "design/ProjectInformation.h"
 #include "loads/Zone.h"
 #include "platform/Dialogs.h"
@@ -229,18 +230,10 @@ protected:
         int circulation, tower, additional, information;
     };
     virtual PageTitles pageTitles() const;
-    // The solution of the fluid page: the fluid, its antifreeze and the properties the
-    // automatic entry fills in, and the frame that holds the specific heat and density boxes.
-    struct FluidSolution {
-        int16_t& fluidType;
-        std::string& otherFluidName;
-        double& percentAntifreeze;
-        double& freezePoint;
-        double& specificHeat;
-        double& fluidDensity;
-        const char* propertiesFrame;
-    };
-    virtual FluidSolution fluidSolution();
+    // The fluid of the fluid page, which its automatic entry fills in, and the frame that holds
+    // the specific heat and density boxes.
+    virtual design_fluid::LoopFluid& loopFluid();
+    virtual const char* fluidPropertiesFrame() const { return "FLFrame(4)"; }
     // The fluid page's captions, and its values in the window's units.
     virtual void SetFluidCaptions() {}
     virtual void SetFluidUnits() {}
@@ -391,6 +384,20 @@ protected:
     // and `leave` when the focus leaves the box.
     void ConnectBox(QLineEdit& box, std::function<void()> change, std::function<void()> leave,
                     std::function<void()> reset = {});
+    // The boxes `name(0)` to `name(count - 1)` of the window `Window`, each connected as above to
+    // the window's handlers with its index, and reset through `reset` with its index.
+    template <typename Window>
+    void ConnectBoxes(const char* name, int count, void (Window::*change)(int),
+                      void (Window::*leave)(int), std::function<void(int)> reset = {}) {
+        auto* window = static_cast<Window*>(this);
+        for (int index = 0; index < count; ++index) {
+            ConnectBox(
+                Box(name, index), [window, change, index] { (window->*change)(index); },
+                [window, leave, index] { (window->*leave)(index); },
+                reset ? std::function<void()>([reset, index] { reset(index); })
+                      : std::function<void()>());
+        }
+    }
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isMetric() const;
     bool menuMetric() const;

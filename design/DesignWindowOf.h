@@ -30,6 +30,7 @@ public:
 
 protected:
     DesignConditions designConditions() override { return {design_.flowRate, design_.inletTemp}; }
+    design_fluid::LoopFluid& loopFluid() override { return design_; }
 
     Design design_;
 };

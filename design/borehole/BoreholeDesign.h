@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "design/LoopFluid.h"
+
 namespace borehole {
 
 inline constexpr char kNoGridFile[] = "ZAV_No_Grid_File";
@@ -44,17 +46,11 @@ struct SizingResults {
     bool operator==(const SizingResults&) const = default;
 };
 
-struct BoreholeDesign {
-    // Fluid.
+struct BoreholeDesign : design_fluid::LoopFluid {
+    // Fluid: the temperatures and flows; what flows is the LoopFluid.
     std::array<double, 2> inletTemp{85, 50};       // design heat-pump entering fluid, deg F
     std::array<double, 2> unitOutletTemp{95, 44};  // heat-pump leaving fluid, deg F
     double flowRate = 3.0;                         // gpm per ton
-    int16_t fluidType = 0;                         // 0-6 the fluid list, 7 a typed name
-    std::string otherFluidName;                    // the typed name when fluidType is 7
-    double percentAntifreeze = 100;                // percent by weight
-    double freezePoint = 32;                       // deg F
-    double specificHeat = 1.0;                     // Btu/(lb F)
-    double fluidDensity = 62.4;                    // lb/ft3
     std::array<double, 2> inletLoadAirTemp{67, 70};
     std::array<double, 2> inletLoadWaterTemp{55, 100};
     std::array<double, 2> minflowRate{2.8, 4.2};

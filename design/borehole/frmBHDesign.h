@@ -39,8 +39,9 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class frmBHDesign : public DesignWindowOf<borehole::BoreholeDesign, &borehole::WriteBoreholeDesignFile,
-                                           &borehole::WriteBoreholeDefaultsFile> {
+class frmBHDesign
+    : public DesignWindowOf<borehole::BoreholeDesign, &borehole::WriteBoreholeDesignFile,
+                            &borehole::WriteBoreholeDefaultsFile> {
     Q_OBJECT
 
 public:
@@ -138,7 +139,6 @@ protected:
     void LayOutForView(bool residential) override;
     void ShowPageUnits() override;
     ExtraPowerValues extraPowerValues() override;
-    FluidSolution fluidSolution() override;
     SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;

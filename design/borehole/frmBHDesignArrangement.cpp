@@ -55,14 +55,10 @@ void SetForeColour(QAbstractButton& option, QPalette::ColorRole role) {
 }  // namespace
 
 void frmBHDesign::connectArrangementPage() {
-    for (int index = 0; index <= 3; ++index) {
-        ConnectBox(
-            Box("PAPatternRowsText", index), [this, index] { PAPatternRowsText_Change(index); },
-            [this, index] { PAPatternRowsText_LostFocus(index); });
-        ConnectBox(
-            Box("PASeparationText", index), [this, index] { PASeparationText_Change(index); },
-            [this, index] { PASeparationText_LostFocus(index); });
-    }
+    ConnectBoxes("PAPatternRowsText", 4, &frmBHDesign::PAPatternRowsText_Change,
+                 &frmBHDesign::PAPatternRowsText_LostFocus);
+    ConnectBoxes("PASeparationText", 4, &frmBHDesign::PASeparationText_Change,
+                 &frmBHDesign::PASeparationText_LostFocus);
     ConnectBox(
         Box("PABoresPerParallelLoopText"), [this] { PABoresPerParallelLoopText_Change(); },
         [this] { PABoresPerParallelLoopText_LostFocus(); });

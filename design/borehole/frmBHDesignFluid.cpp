@@ -242,9 +242,3 @@ void frmBHDesign::FLPropertyText_LostFocus(bool specificHeat) {
     value = specificHeat ? 1 : 62.4;
     ShowFluidProperty(specificHeat, specificHeat ? units::kSpecificHeatEntered : units::kDensity);
 }
-
-DesignWindow::FluidSolution frmBHDesign::fluidSolution() {
-    return {design_.fluidType,   design_.otherFluidName, design_.percentAntifreeze,
-            design_.freezePoint, design_.specificHeat,   design_.fluidDensity,
-            "FLFrame(4)"};
-}

@@ -38,11 +38,8 @@ void frmBHDesign::connectSoilPage() {
                              [this] { korvane().SoilProperties_Click(); });
     platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
                              [this] { korvane().mnuDiffCalc_Click(); });
-    for (int index = 0; index <= 2; ++index) {
-        ConnectBox(
-            Box("SOTimeText", index), [this, index] { SOTimeText_Change(index); },
-            [this, index] { SOTimeText_LostFocus(index); });
-    }
+    ConnectBoxes("SOTimeText", 3, &frmBHDesign::SOTimeText_Change,
+                 &frmBHDesign::SOTimeText_LostFocus);
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")),
                              &QPushButton::clicked, this, [this] { SOModelingTimeButton_Click(); });
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/CalculationTypes.h"
+#include "design/LoopFluid.h"
 
 namespace horizontal {
 
@@ -18,7 +19,7 @@ using modCalculations::PerMode;
 
 // The trench and pipe layouts of the configuration page.
 enum Configuration : int16_t {
-    kOneColumn = 0,     // pipes stacked in one column
+    kOneColumn = 0,  // pipes stacked in one column
     kTwoColumns = 1,
     kThreeColumns = 2,
     kVerticalSlinky = 3,    // coil standing upright in a narrow trench
@@ -30,8 +31,8 @@ int16_t ColumnsOf(int16_t configuration);
 bool IsSlinky(int16_t configuration);
 
 struct HorizontalResults {
-    PerMode peakLoad{};        // kBtu/h
-    PerMode peakDemand{};      // kW
+    PerMode peakLoad{};    // kBtu/h
+    PerMode peakDemand{};  // kW
     PerMode heatPumpCOP{};
     PerMode systemCOP{};
     PerMode systemFlowRate{};  // gpm
@@ -55,20 +56,14 @@ struct HorizontalResults {
     bool operator==(const HorizontalResults&) const = default;
 };
 
-struct HorizontalDesign {
-    // Fluid.
+struct HorizontalDesign : design_fluid::LoopFluid {
+    // Fluid: the temperatures and flows; what flows is the LoopFluid.
     PerMode inletTemp{85, 40};
     PerMode unitOutletTemp{95, 34};
     PerMode inletLoadAirTemp{67, 70};
     PerMode inletLoadWaterTemp{55, 100};
     PerMode minflowRate{2.8, 4.2};
     double flowRate = 3.0;  // gpm per ton
-    int16_t fluidType = 0;
-    std::string otherFluidName;
-    double percentAntifreeze = 100;
-    double freezingPoint = 32;
-    double specificHeat = 1.0;  // Btu/(lb F)
-    double fluidDensity = 62.4; // lb/ft3
     // Soil.
     double groundTemp = 62;
     double thermalConductivity = 0.75;  // Btu/(h ft F)

@@ -105,7 +105,7 @@ void Results(Io& io, File& f) {
 
 template <typename Io, typename Design>
 void TailSince5(Io& io, Design& d) {
-    io.number(d.results.hybridPercent[1], d.results.boilerCapacity, d.freezingPoint);
+    io.number(d.results.hybridPercent[1], d.results.boilerCapacity, d.freezePoint);
 }
 
 // The defaults file leaves out the extra powers, the trench count, the link and the results.
@@ -137,7 +137,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     // What a file older than 5 or 5.1 lacks.
     d.results.hybridPercent[1] = 0;
     d.results.boilerCapacity = 0;
-    d.freezingPoint = 32;
+    d.freezePoint = 32;
     d.soilType = 3;
     ReadDesignFileItems<In>(path, file.version, file.information, [&](In& in) {
         Inputs(in, file);

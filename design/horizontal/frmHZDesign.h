@@ -83,7 +83,6 @@ protected:
     void LayOutForView(bool residential) override;
     void ShowPageUnits() override;
     ExtraPowerValues extraPowerValues() override;
-    FluidSolution fluidSolution() override;
     SoilChoice soilChoice() override;
     TowerState towerState() override;
     PageTitles pageTitles() const override;

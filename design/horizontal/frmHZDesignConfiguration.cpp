@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <array>
 #include <cmath>
 
 #include "app/Korvane.h"
@@ -35,37 +36,19 @@ constexpr uint32_t kGreyText = 0x808080;
 
 // The twin of a trench box on the summary panel, and back.
 int TwinOf(int index) {
-    switch (index) {
-        case 0: return 3;
-        case 1: return 4;
-        case 2: return 5;
-        case 3: return 0;
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 7;
-        default: return 6;
-    }
+    constexpr std::array<int, 8> kTwins{3, 4, 5, 0, 1, 2, 7, 6};
+    return index >= 0 && index < 7 ? kTwins[index] : 6;
 }
 
 }  // namespace
 
 void frmHZDesign::connectConfigurationPage() {
-    for (int index = 0; index <= 7; ++index) {
-        ConnectBox(
-            Box("PASeparationText", index), [this, index] { PASeparationText_Change(index); },
-            [this, index] { PASeparationText_LostFocus(index); });
-    }
-    for (int index = 0; index <= 2; ++index) {
-        ConnectBox(
-            Box("PAInTrenchConfigurationText", index),
-            [this, index] { PAInTrenchConfigurationText_Change(index); },
-            [this, index] { PAInTrenchConfigurationText_LostFocus(index); });
-    }
-    for (int index = 0; index <= 1; ++index) {
-        ConnectBox(
-            Box("PATimeText", index), [this, index] { PATimeText_Change(index); },
-            [this, index] { PATimeText_LostFocus(index); });
-    }
+    ConnectBoxes("PASeparationText", 8, &frmHZDesign::PASeparationText_Change,
+                 &frmHZDesign::PASeparationText_LostFocus);
+    ConnectBoxes("PAInTrenchConfigurationText", 3, &frmHZDesign::PAInTrenchConfigurationText_Change,
+                 &frmHZDesign::PAInTrenchConfigurationText_LostFocus);
+    ConnectBoxes("PATimeText", 2, &frmHZDesign::PATimeText_Change,
+                 &frmHZDesign::PATimeText_LostFocus);
     for (int index = 0; index <= 4; ++index) {
         platform::ConnectTrapped(&Button("PAConfigurationOption", index), &QAbstractButton::clicked,
                                  this, [this, index] { PAConfigurationOption_Click(index); });
@@ -78,9 +61,8 @@ void frmHZDesign::connectConfigurationPage() {
     platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAOffsetCheck")),
                              &QCheckBox::clicked, this, [this] { PAOffsetCheck_Click(); });
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("CODetailsButton")),
-                             &QPushButton::clicked, this, [this] {
-                                 ShowReferencePage(QStringLiteral("Trenchinfo"), false);
-                             });
+                             &QPushButton::clicked, this,
+                             [this] { ShowReferencePage(QStringLiteral("Trenchinfo"), false); });
 }
 
 void frmHZDesign::SetConfigurationCaptions() {
@@ -218,8 +200,8 @@ void frmHZDesign::PAConfigurationOption_Click(int k) {
         design_.pipesPerTrench = columns;
         design_.pipeOffset = 0;
         Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
-        design_.trenchLayout[2] = k == kThreeColumns ? 2 * design_.pipeSeparation[1]
-                                                     : design_.pipeSeparation[1];
+        design_.trenchLayout[2] =
+            k == kThreeColumns ? 2 * design_.pipeSeparation[1] : design_.pipeSeparation[1];
     }
     design_.configurationOption = static_cast<int16_t>(k);
     ShowConfigurationState();
@@ -234,9 +216,9 @@ void frmHZDesign::PASeparationText_Change(int index) {
     QLineEdit& twin = Box("PASeparationText", TwinOf(index));
     const int row = index % 3;
     if (index >= 6) {
-        const bool read = platform::RunTrapped(
-            [&] { design_.trenchCount = runtime::CInt(Strict(box.text())); },
-            [&] { design_.trenchCount = 0; }, this);
+        const bool read =
+            platform::RunTrapped([&] { design_.trenchCount = runtime::CInt(Strict(box.text())); },
+                                 [&] { design_.trenchCount = 0; }, this);
         if (!read) return;
         Write(twin, QString::number(design_.trenchCount));
         MarkResultsStale();
@@ -258,7 +240,8 @@ void frmHZDesign::PASeparationText_Change(int index) {
 void frmHZDesign::PASeparationText_LostFocus(int index) {
     if (index >= 6) {
         if (design_.trenchCount <= 0 || design_.trenchCount > 1000) design_.trenchCount = 1;
-        for (int box : {6, 7}) Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+        for (int box : {6, 7})
+            Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
         ShowConfigurationState();
         return;
     }
@@ -310,8 +293,8 @@ void frmHZDesign::PAInTrenchConfigurationText_LostFocus(int index) {
     const int16_t k = design_.configurationOption;
     const bool offset = design_.pipeOffset == 1;
     if (index == 2) {
-        ApplyWidthRules(false, false, k == kThreeColumns && !offset,
-                        k == kTwoColumns && offset, k == kThreeColumns && offset);
+        ApplyWidthRules(false, false, k == kThreeColumns && !offset, k == kTwoColumns && offset,
+                        k == kThreeColumns && offset);
         if (!offset && k == kTwoColumns) ApplyWidthRules(false, true, false, false, false);
     } else {
         ApplyDepthRule();
@@ -321,9 +304,8 @@ void frmHZDesign::PAInTrenchConfigurationText_LostFocus(int index) {
 void frmHZDesign::PATimeText_Change(int index) {
     QLineEdit& box = Box("PATimeText", index);
     Write(Box("PATimeText", 1 - index), box.text());
-    const bool read = platform::RunTrapped(
-        [&] { design_.numberOfYears = Strict(box.text()); },
-        [&] { design_.numberOfYears = 0; }, this);
+    const bool read = platform::RunTrapped([&] { design_.numberOfYears = Strict(box.text()); },
+                                           [&] { design_.numberOfYears = 0; }, this);
     if (!read) return;
     if (design_.numberOfYears > 100 || design_.numberOfYears < 0) {
         design_.numberOfYears = 10;
@@ -342,14 +324,15 @@ void frmHZDesign::PAConfigurationUpDown_Change(int index) {
     if (index != 1) {
         auto& moved = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
         design_.trenchCount = static_cast<int16_t>(moved.value());
-        for (int box : {6, 7}) Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+        for (int box : {6, 7})
+            Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
         ShowConfigurationState();
         MarkResultsStale();
         return;
     }
     auto& pipes = Control<QSpinBox>(QStringLiteral("PAConfigurationUpDown(1)"));
-    design_.pipesPerTrench = WholeColumns(static_cast<int16_t>(pipes.value()),
-                                          design_.configurationOption);
+    design_.pipesPerTrench =
+        WholeColumns(static_cast<int16_t>(pipes.value()), design_.configurationOption);
     if (design_.pipesPerTrench <= ColumnsOf(design_.configurationOption)) {
         design_.pipeOffset = 0;
         Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
@@ -432,8 +415,8 @@ QPixmap TrenchDiagram(const HorizontalDesign& design, QSize size) {
     const double halfWidth = std::max(design.trenchLayout[2] / 24 * scale, 4.0);
     painter.fillRect(QRectF(0, 0, size.width(), surface), QColor(150, 200, 240));
     painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    painter.drawRect(QRectF(size.width() / 2.0 - halfWidth, surface, 2 * halfWidth,
-                            bottom - surface + 6));
+    painter.drawRect(
+        QRectF(size.width() / 2.0 - halfWidth, surface, 2 * halfWidth, bottom - surface + 6));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(30, 60, 150));
     for (size_t i = 0; i < positions.size(); i += 2) {

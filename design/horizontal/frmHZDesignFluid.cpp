@@ -29,10 +29,11 @@ void frmHZDesign::connectFluidPage() {
         QLineEdit& box = Box("FLInletTempText", index);
         if (index >= 2) {
             // The summary panel's copy is typed into the page's box.
-            platform::ConnectTrapped(
-                &box, &QLineEdit::textChanged, this, [this, index](const QString& text) {
-                    if (!settingUnits()) Box("FLInletTempText", index - 2).setText(text);
-                });
+            platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
+                                     [this, index](const QString& text) {
+                                         if (!settingUnits())
+                                             Box("FLInletTempText", index - 2).setText(text);
+                                     });
         }
         platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this,
                                  [this, index] { FLInletTempText_Enter(index); });
@@ -46,12 +47,6 @@ void frmHZDesign::connectFluidPage() {
         if (!settingUnits() && isLinked()) SendConditionToLoads(-1, true);
     });
     connectAntifreezeEntry();
-}
-
-DesignWindow::FluidSolution frmHZDesign::fluidSolution() {
-    return {design_.fluidType,     design_.otherFluidName, design_.percentAntifreeze,
-            design_.freezingPoint, design_.specificHeat,   design_.fluidDensity,
-            "FLFrame(4)"};
 }
 
 void frmHZDesign::SetFluidCaptions() { ShowFluidPageCaptions(6); }

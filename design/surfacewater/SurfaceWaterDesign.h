@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "design/LoopFluid.h"
+
 namespace surfacewater {
 
 // What Calculate leaves behind; the design file keeps all but the capacity and the flows.
@@ -38,49 +40,43 @@ struct SizingResults {
     bool operator==(const SizingResults&) const = default;
 };
 
-struct SurfaceWaterDesign {
-    // Fluid.
-    std::array<double, 2> inletTemp{55, 36};  // design heat-pump entering fluid, deg F
-    double flowRate = 3.0;                    // gpm per ton
+struct SurfaceWaterDesign : design_fluid::LoopFluid {
+    // Fluid: the temperatures and flows; what flows is the LoopFluid.
+    std::array<double, 2> inletTemp{55, 36};      // design heat-pump entering fluid, deg F
+    double flowRate = 3.0;                        // gpm per ton
     std::array<double, 2> minflowRate{2.8, 4.2};  // gpm, one circuit
-    int16_t fluidType = 0;                    // 0-6 the fluid list, 7 a typed name
-    std::string fluidName;                    // the typed name when fluidType is 7
-    double percentAntifreeze = 100;           // percent by weight
-    double freezePoint = 32;                  // deg F
-    double specificHeat = 1.0;                // Btu/(lb F)
-    double fluidDensity = 62.4;               // lb/ft3
     std::array<double, 2> inletLoadAirTemp{67, 70};
     std::array<double, 2> inletLoadWaterTemp{55, 100};
 
     // Soil around the headers.
-    double groundTemp = 62;     // deg F
-    double headerDepth = 4;     // ft
-    double airTempSwing = 22;   // deg F
-    int16_t soilType = 1;       // 0 dry, 1 average, 2 wet
-    double soilDiffusivity = 0.75;             // ft2/day
-    std::array<int16_t, 2> extremeDay{225, 34};  // warmest, coldest day of the year
+    double groundTemp = 62;                             // deg F
+    double headerDepth = 4;                             // ft
+    double airTempSwing = 22;                           // deg F
+    int16_t soilType = 1;                               // 0 dry, 1 average, 2 wet
+    double soilDiffusivity = 0.75;                      // ft2/day
+    std::array<int16_t, 2> extremeDay{225, 34};         // warmest, coldest day of the year
     std::array<double, 2> correctedGroundTemp{77, 45};  // deg F at header depth
 
     // Piping.
-    int16_t loopStyle = 0;             // 0 coil, 1 slinky
-    int16_t loopPipeSize = 1;          // 3/4, 1, 1 1/4, 1 1/2 in.
-    double loopPipeDiameter = 1.315;   // in, outside
+    int16_t loopStyle = 0;            // 0 coil, 1 slinky
+    int16_t loopPipeSize = 1;         // 3/4, 1, 1 1/4, 1 1/2 in.
+    double loopPipeDiameter = 1.315;  // in, outside
     std::array<int16_t, 2> parallelLoops{1, 1};
-    double extraEqvLength = 0;                       // ft per circuit
-    std::array<double, 2> loopHeadLossPer100{};      // ft of head per 100 ft
-    std::array<double, 2> headerLines{1, 0};         // a fraction typed stays
+    double extraEqvLength = 0;                   // ft per circuit
+    std::array<double, 2> loopHeadLossPer100{};  // ft of head per 100 ft
+    std::array<double, 2> headerLines{1, 0};     // a fraction typed stays
     std::array<int16_t, 2> headerPipeSize{3, 2};
     std::array<double, 2> headerWaterCoefficient{0.011, 0.01};
     std::array<double, 2> headerSoilCoefficient{0.0017, 0.0016};
-    std::array<double, 4> headerHeadLossPer100{};     // primary c/h, branch c/h
+    std::array<double, 4> headerHeadLossPer100{};      // primary c/h, branch c/h
     std::array<double, 4> headerLength{50, 50, 0, 0};  // primary water/soil, branch water/soil
 
     // Surface water.
-    std::array<double, 2> waterLoopTemp{46, 39.2};           // deg F at circuit depth
-    std::array<double, 4> waterHeaderTemp{70, 35, 70, 35};   // primary s/w, branch s/w
-    int16_t surfaceWaterType = 1;  // lake, pond, ocean, reservoir, river
-    double surfaceArea = 4000;     // ft2, for reference
-    double loopPipeDepth = 12;     // ft, for reference
+    std::array<double, 2> waterLoopTemp{46, 39.2};          // deg F at circuit depth
+    std::array<double, 4> waterHeaderTemp{70, 35, 70, 35};  // primary s/w, branch s/w
+    int16_t surfaceWaterType = 1;                           // lake, pond, ocean, reservoir, river
+    double surfaceArea = 4000;                              // ft2, for reference
+    double loopPipeDepth = 12;                              // ft, for reference
 
     // Extra power.
     std::array<double, 7> extraKW{};  // 0 circulation pump input, 1 pump power, 2 additional

@@ -37,7 +37,7 @@ template <typename Io, typename Design>
 void InputItems(Io& io, Design& d) {
     io.number(d.flowRate, d.percentAntifreeze);
     io.integer(d.fluidType);
-    io.text(d.fluidName);
+    io.text(d.otherFluidName);
     io.number(d.fluidDensity, d.specificHeat, d.groundTemp, d.headerDepth, d.airTempSwing,
               d.soilType, d.soilDiffusivity, d.loopStyle, d.loopPipeSize, d.loopPipeDiameter,
               d.extraEqvLength);

@@ -20,8 +20,8 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
 class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign,
-                                           &surfacewater::WriteSurfaceWaterDesignFile,
-                                           &surfacewater::WriteSurfaceWaterDefaultsFile> {
+                                          &surfacewater::WriteSurfaceWaterDesignFile,
+                                          &surfacewater::WriteSurfaceWaterDefaultsFile> {
     Q_OBJECT
 
 public:
@@ -82,7 +82,7 @@ protected:
     ExtraPowerValues extraPowerValues() override;
     ExtraPowerShape extraPowerShape() const override;
     PageTitles pageTitles() const override;
-    FluidSolution fluidSolution() override;
+    const char* fluidPropertiesFrame() const override { return "FLFrame(5)"; }
     void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
     bool NamesLoadsFiles() const override { return true; }

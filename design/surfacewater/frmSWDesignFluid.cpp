@@ -91,7 +91,8 @@ void frmSWDesign::SetFluidCaptions() {
 
 void frmSWDesign::SetFluidUnits() {
     const bool metric = isMetric();
-    for (int index = 0; index <= 3; ++index) SetText("FLdegCLabel", index, Text(metric ? 2205 : 2206));
+    for (int index = 0; index <= 3; ++index)
+        SetText("FLdegCLabel", index, Text(metric ? 2205 : 2206));
     SetText(QStringLiteral("FLFlowRateUnitsLabel"), Text(metric ? 2209 : 2210));
     for (int index = 0; index <= 1; ++index) {
         SetText("FLMinFlowUnitsLabel", index, Text(metric ? 3214 : 3215));
@@ -202,11 +203,11 @@ void frmSWDesign::FLStrictText_Change(const char* name, int index) {
         rule = {&design_.minflowRate[index], 212,      3,       runtime::kLitresPerGallon,
                 runtime::kLitresPerGallon,   "###0.0", "###0.0"};
     } else if (box == QLatin1String("FLSpecificHeatText")) {
-        rule = {&design_.specificHeat, 10000, 1, kSpecificHeatEntered, kSpecificHeatEntered,
-                "###0.00", "###0.000"};
+        rule = {&design_.specificHeat, 10000,     1,         kSpecificHeatEntered,
+                kSpecificHeatEntered,  "###0.00", "###0.000"};
     } else {
-        rule = {&design_.fluidDensity, 10000, 62.4, kDensityFactor, kDensityFactor, "###0.0",
-                "###0.0"};
+        rule = {&design_.fluidDensity, 10000,    62.4,    kDensityFactor,
+                kDensityFactor,        "###0.0", "###0.0"};
     }
     *rule.value = Strict(edit.text()) / (metric ? rule.metricEntry : 1);
     if (*rule.value < 0 || *rule.value > rule.maximum) {
@@ -234,10 +235,4 @@ void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
         design_.fluidDensity = 62.4;
         Write(edit, Shown(62.4 * (metric ? kDensityFactor : 1), "###0.0"));
     }
-}
-
-DesignWindow::FluidSolution frmSWDesign::fluidSolution() {
-    return {design_.fluidType,        design_.fluidName,    design_.percentAntifreeze,
-            design_.freezePoint,      design_.specificHeat, design_.fluidDensity,
-            "FLFrame(5)"};
 }

@@ -54,11 +54,8 @@ double* frmSWDesign::PipeValue(const char* name, int index) {
 }
 
 void frmSWDesign::connectPipePage() {
-    for (int index = 0; index <= 3; ++index) {
-        ConnectBox(
-            Box("PIParallelLoopsText", index), [this, index] { PIParallelLoopsText_Change(index); },
-            [this, index] { PIParallelLoopsText_LostFocus(index); });
-    }
+    ConnectBoxes("PIParallelLoopsText", 4, &frmSWDesign::PIParallelLoopsText_Change,
+                 &frmSWDesign::PIParallelLoopsText_LostFocus);
     for (int index = 0; index <= 1; ++index) {
         platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PICoilOption", index)),
                                  &QRadioButton::clicked, this,
@@ -90,8 +87,8 @@ void frmSWDesign::connectPipePage() {
     for (int index = 0; index <= 3; ++index) {
         lengthBox("PIHeaderHeadLossText", index);
         lengthBox("PIHeaderLengthText", index);
-        platform::ConnectTrapped(&Box("PIHeaderLengthText", index), &QLineEdit::returnPressed,
-                                 this, [this, index] {
+        platform::ConnectTrapped(&Box("PIHeaderLengthText", index), &QLineEdit::returnPressed, this,
+                                 [this, index] {
                                      PIHeaderLengthText_LostFocus(index);
                                      MarkResultsStale();
                                  });

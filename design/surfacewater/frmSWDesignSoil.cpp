@@ -37,11 +37,7 @@ void frmSWDesign::connectSoilPage() {
             [this, depth] { SOSoilText_Change(depth); },
             [this, depth] { SOSoilText_LostFocus(depth); }, [value] { *value = 0; });
     }
-    for (int index = 0; index <= 1; ++index) {
-        ConnectBox(
-            Box("SODayText", index), [this, index] { SODayText_Change(index); },
-            [this, index] { SODayText_LostFocus(index); });
-    }
+    ConnectBoxes("SODayText", 2, &frmSWDesign::SODayText_Change, &frmSWDesign::SODayText_LostFocus);
     platform::ConnectTrapped(&Combo("SOSoilTypeCombo"), &QComboBox::activated, this,
                              [this] { SOSoilTypeCombo_Click(); });
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOSoilCommand(0)")),
@@ -79,13 +75,14 @@ void frmSWDesign::ShowSoilValue(const char* name) {
     const bool metric = isMetric();
     const QString box = QString::fromUtf8(name);
     if (box == QLatin1String("SOGroundTempText")) {
-        Write(Box(name), Shown(metric ? Celsius(design_.groundTemp) : design_.groundTemp, "###0.0"));
+        Write(Box(name),
+              Shown(metric ? Celsius(design_.groundTemp) : design_.groundTemp, "###0.0"));
     } else if (box == QLatin1String("SOHeaderDepthText")) {
         Write(Box(name), metric ? Shown(design_.headerDepth * runtime::kMetresPerFoot, "###0.00")
                                 : Shown(design_.headerDepth, "###0.0"));
     } else {
-        Write(Box(name), Shown(metric ? design_.airTempSwing * 5 / 9 : design_.airTempSwing,
-                               "###0.0"));
+        Write(Box(name),
+              Shown(metric ? design_.airTempSwing * 5 / 9 : design_.airTempSwing, "###0.0"));
     }
 }
 

@@ -27,17 +27,11 @@ constexpr double kCheckMargin = 0.2;  // deg F between the inlet and the water a
 }  // namespace
 
 void frmSWDesign::connectWaterPage() {
-    for (int index = 0; index <= 1; ++index) {
-        ConnectBox(
-            Box("WALoopTempText", index), [this, index] { WALoopTempText_Change(index); },
-            [this, index] { WALoopTempText_LostFocus(index); });
-    }
-    for (int index = 0; index <= 3; ++index) {
-        ConnectBox(
-            Box("WAHeaderTempText", index), [this, index] { WAHeaderTempText_Change(index); },
-            [this, index] { WAHeaderTempText_LostFocus(index); },
-            [this, index] { design_.waterHeaderTemp[index] = 0; });
-    }
+    ConnectBoxes("WALoopTempText", 2, &frmSWDesign::WALoopTempText_Change,
+                 &frmSWDesign::WALoopTempText_LostFocus);
+    ConnectBoxes("WAHeaderTempText", 4, &frmSWDesign::WAHeaderTempText_Change,
+                 &frmSWDesign::WAHeaderTempText_LostFocus,
+                 [this](int index) { design_.waterHeaderTemp[index] = 0; });
     for (bool area : {true, false}) {
         double* value = area ? &design_.surfaceArea : &design_.loopPipeDepth;
         ConnectBox(
@@ -87,9 +81,9 @@ void frmSWDesign::ShowWaterValue(const char* name, int index) {
         const double t = design_.waterHeaderTemp[index];
         Write(Box(name, index), Shown(metric ? Celsius(t) : t, "###0.0"));
     } else if (box == QLatin1String("WASurfaceAreaText")) {
-        Write(Box(name), metric ? Shown(design_.surfaceArea * kSquareFeetToSquareMetres,
-                                        "######0.0")
-                                : Shown(design_.surfaceArea, "######0"));
+        Write(Box(name), metric
+                             ? Shown(design_.surfaceArea * kSquareFeetToSquareMetres, "######0.0")
+                             : Shown(design_.surfaceArea, "######0"));
     } else {
         Write(Box(name),
               Shown(design_.loopPipeDepth * (metric ? runtime::kMetresPerFoot : 1), "###0.0"));

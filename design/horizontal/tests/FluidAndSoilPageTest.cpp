@@ -23,13 +23,13 @@ TEST_F(HorizontalWindowTest, AutomaticEntryTakesTheSolutionOfTheChosenFreezingPo
 
     pick(w, "FLFluidTypeCombo", "Methanol");
     EXPECT_EQ(w.design().fluidType, 1);
-    EXPECT_DOUBLE_EQ(w.design().freezingPoint, 32);
+    EXPECT_DOUBLE_EQ(w.design().freezePoint, 32);
     EXPECT_DOUBLE_EQ(w.design().percentAntifreeze, 0);
     EXPECT_EQ(text(w, "FLFreezingPointLabel(2)"), "0.0%");
 
     w.ClearResultsStale();
     pick(w, "FLFreezePointCombo", "20");
-    EXPECT_DOUBLE_EQ(w.design().freezingPoint, 20);
+    EXPECT_DOUBLE_EQ(w.design().freezePoint, 20);
     EXPECT_DOUBLE_EQ(w.design().percentAntifreeze, 10);
     EXPECT_DOUBLE_EQ(w.design().fluidDensity, 56.448);  // the table's own methanol density
     EXPECT_DOUBLE_EQ(w.design().specificHeat, 1.022);
@@ -42,7 +42,7 @@ TEST_F(HorizontalWindowTest, AutomaticEntryTakesTheSolutionOfTheChosenFreezingPo
     pick(w, "FLFluidTypeCombo", "Calcium Chloride");
     pick(w, "FLFreezePointCombo", "25");
     EXPECT_EQ(control<QComboBox>(w, "FLFreezePointCombo").currentIndex(), 0);
-    EXPECT_DOUBLE_EQ(w.design().freezingPoint, 32);
+    EXPECT_DOUBLE_EQ(w.design().freezePoint, 32);
     EXPECT_DOUBLE_EQ(w.design().percentAntifreeze, 0);
     EXPECT_DOUBLE_EQ(w.design().fluidDensity, 62.4);
 

@@ -33,7 +33,7 @@ HorizontalDesignFile Sample() {
     d.slinkyLoop = {18, 36};
     d.extraKW = {1.1, 2, 3.5, 0, 0.25, 0, 6};
     d.soilType = 5;
-    d.freezingPoint = 20.5;
+    d.freezePoint = 20.5;
     d.reservedValues = {1.9, 100, 7};
     d.results.requiredLength = {2400.25, 1800};
     d.results.pulseResistance = {0.05, 0.4, 0.6};
@@ -80,7 +80,7 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     });
     HorizontalDesignFile five = ReadHorizontalDesignFile(path);
     EXPECT_EQ(five.design.soilType, 3);
-    EXPECT_EQ(five.design.freezingPoint, 20.5);
+    EXPECT_EQ(five.design.freezePoint, 20.5);
     EXPECT_EQ(five.design.results.boilerCapacity, 12.5);
 
     EditLines(path, [](auto& lines) {
@@ -90,7 +90,7 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     HorizontalDesignFile two = ReadHorizontalDesignFile(path);
     EXPECT_EQ(two.design.results.hybridPercent[1], 0);
     EXPECT_EQ(two.design.results.boilerCapacity, 0);
-    EXPECT_EQ(two.design.freezingPoint, 32);
+    EXPECT_EQ(two.design.freezePoint, 32);
     EXPECT_EQ(two.design.soilType, 3);
     EXPECT_EQ(two.design.results.hybridPercent[0], 30);
 }
@@ -135,7 +135,7 @@ TEST(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {
     EXPECT_EQ(read.design.otherFluidName, "Brine, mixed");
     EXPECT_EQ(read.design.trenchCount, 1);
     EXPECT_EQ(read.design.extraKW, (std::array<double, 7>{}));
-    EXPECT_EQ(read.design.freezingPoint, 32);
+    EXPECT_EQ(read.design.freezePoint, 32);
     EXPECT_EQ(read.design.results, HorizontalResults{});
 
     EditLines(path, [](auto& lines) {

@@ -45,7 +45,7 @@ SurfaceWaterDesignFile DistinctFile() {
     }
     values.fill(d.flowRate, d.percentAntifreeze);
     d.fluidType = 7;
-    d.fluidName = "Brine";
+    d.otherFluidName = "Brine";
     values.fill(d.fluidDensity, d.specificHeat, d.groundTemp, d.headerDepth, d.airTempSwing);
     d.soilType = 2;
     d.soilDiffusivity = values.next();
@@ -207,7 +207,7 @@ TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
     EXPECT_EQ(d.results.unitOutletTemp, s.results.unitOutletTemp);
     EXPECT_EQ(d.extremeDay, s.extremeDay);
     EXPECT_EQ(d.waterLoopTemp, s.waterLoopTemp);
-    EXPECT_EQ(d.fluidName, "Brine");
+    EXPECT_EQ(d.otherFluidName, "Brine");
     EXPECT_EQ(d.loopStyle, 1);
     EXPECT_EQ(d.pumpMotorEfficiency, s.pumpMotorEfficiency);
     EXPECT_EQ(d.surfaceWaterType, 4);
