@@ -10,20 +10,8 @@ using borehole::BoreholeDesign;
 
 TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLeftAtZero) {
     frmBHDesign& w = newWindow();
-    struct Case {
-        const char* box;
-        const char* typed;
-        double BoreholeDesign::*value;
-        double fallback;
-        const char* shown;
-        const char* mirror = nullptr;  // the other box of the value, showing the same
-    };
-    const auto expectShown = [&w](const Case& c) {
-        EXPECT_EQ(text(w, c.box), c.shown);
-        if (c.mirror != nullptr) {
-            EXPECT_EQ(text(w, c.mirror), c.shown);
-        }
-    };
+    // `stored` is the box's fallback.
+    using Case = BoxEntry<double BoreholeDesign::*>;
     const Case outOfRange[] = {
         {"FLFlowRateText", "300", &BoreholeDesign::flowRate, 3.0, "3.0"},
         {"FLFluidDensityText", "20000", &BoreholeDesign::fluidDensity, 62.4, "62.4"},
@@ -36,8 +24,8 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
     for (const Case& c : outOfRange) {
         SCOPED_TRACE(c.box);
         type(w, c.box, c.typed);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        expectShown(c);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, c.stored);
+        expectShown(w, c);
     }
     const Case leftAtZero[] = {
         {"FLFlowRateText", "", &BoreholeDesign::flowRate, 3.0, "3.0"},
@@ -52,10 +40,10 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
     for (const Case& c : leftAtZero) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         type(w, c.box, c.typed);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, 0);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, 0);
         leave(w, c.box);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        expectShown(c);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, c.stored);
+        expectShown(w, c);
     }
     // A value in range is kept as typed.
     type(w, "FLSpecificHeatText", "0.9");

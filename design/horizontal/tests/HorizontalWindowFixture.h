@@ -18,7 +18,6 @@ class HorizontalWindowTest : public design_tests::DesignWindowTest {
 protected:
     frmHZDesign& newWindow() { return newDesign<frmHZDesign>("NewHorizontal"); }
     frmHZDesign& openWindow(const fs::path& path) { return openDesign<frmHZDesign>(path); }
-    fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
 
     static size_t lineCount(const fs::path& path) {
         std::ifstream in(path);

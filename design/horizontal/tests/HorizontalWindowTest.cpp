@@ -44,11 +44,17 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
         std::vector<int32_t> messages;
     };
     const Case cases[] = {
-        {"two columns, four pipes, shallow", 1, 4, false, "PASeparationText(1)", "0.5", 12, 1,
+        {"two columns, four pipes, shallow",
+         1,
+         4,
+         false,
+         "PASeparationText(1)",
+         "0.5",
+         12,
+         1,
          {5036}},
         {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
-        {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6,
-         {5033, 5033}},
+        {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6, {5033, 5033}},
         {"one column, wide enough", 0, 1, false, "PASeparationText(2)", "10", 10, 6, {}},
         {"separation out of range", 0, 1, false, "PASeparationText(0)", "2000", 8, 6, {}},
     };
@@ -179,12 +185,7 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
 }
 
 TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved) {
-    frmHZDesign& w = newWindow();
-    registry().setSaveCancelled(false);
-    w.saveZAVFile(here("no such folder") / "Field.zav");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_TRUE(registry().saveCancelled());
+    expectAnUnwritableSaveWarns(newWindow());
 }
 
 TEST_F(HorizontalWindowTest, PrintHandsTheChosenReportToTheReportBuilders) {
@@ -204,7 +205,8 @@ TEST_F(HorizontalWindowTest, PrintHandsTheChosenReportToTheReportBuilders) {
     registry().setPrintOption(0);
     w.Print_Click();
     frmHZDesign::ReportPrinter = reportPrinter;
-    EXPECT_EQ(printed, (std::vector<Report>{Report::Concise, Report::Detailed, Report::Residential}));
+    EXPECT_EQ(printed,
+              (std::vector<Report>{Report::Concise, Report::Detailed, Report::Residential}));
 }
 
 }  // namespace

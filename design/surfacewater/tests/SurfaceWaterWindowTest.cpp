@@ -25,10 +25,6 @@ protected:
         return openDesign<frmSWDesign>(path);
     }
 
-    std::filesystem::path testPath(const char* name) const {
-        return std::filesystem::path(folder.path().toStdString()) / name;
-    }
-
     // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon.
     static void giveZone(frmSWDesign& w, double cooling, double heating) {
         w.ReDimZoneList(1);
@@ -215,7 +211,7 @@ TEST_F(SurfaceWaterWindowTest, ASavedDesignOpensWithItsResultsFlowsAndCaption) {
     enter(saved, "PIHeaderNumberText(0)", "3");
     clickOn(saved, "CACalculateCommand(0)");
     const SizingResults results = saved.design().results;
-    const auto path = testPath("Pond.zav");
+    const auto path = here("Pond.zav");
     saved.saveZAVFile(path);
 
     frmSWDesign& w = openSurfaceWater(path);
@@ -230,7 +226,7 @@ TEST_F(SurfaceWaterWindowTest, ASavedDesignOpensWithItsResultsFlowsAndCaption) {
 TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
     SurfaceWaterDesignFile file;
     file.link = {"frmZoneManage", "", "Gone.zon", "zones", 2};
-    const auto path = testPath("Lake.zav");
+    const auto path = here("Lake.zav");
     WriteSurfaceWaterDesignFile(path, file);
     frmSWDesign& w = openSurfaceWater(path);
     ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2876)});
@@ -241,7 +237,7 @@ TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
 
 TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumber) {
     // A date line that is not a date: the design keeps nothing of the file.
-    const auto path = testPath("Broken.zav");
+    const auto path = here("Broken.zav");
     SurfaceWaterDesignFile file;
     file.design.flowRate = 2.5;
     WriteSurfaceWaterDesignFile(path, file);
@@ -260,13 +256,7 @@ TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumbe
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 13")));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_NE(w.design().flowRate, 2.5);
-
-    dialogs.messages.clear();
-    registry().setSaveCancelled(false);
-    w.saveZAVFile(testPath("no such folder") / "Out.zav");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_TRUE(registry().saveCancelled());
+    expectAnUnwritableSaveWarns(w);
 }
 
 TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
