@@ -20,6 +20,7 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         {"SOTimeText(2)", "2000", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(0)"},
         {"PASeparationText(0)", "150", &BoreholeDesign::boreSeparation, 20, "20.0",
          "PASeparationText(1)"},
+        {"PIGroutConductivityText", "12", &BoreholeDesign::groutConductivity, 0.85, "0.85"},
     };
     for (const Case& c : outOfRange) {
         SCOPED_TRACE(c.box);
@@ -36,6 +37,7 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         {"SOThermalConductivityText", "abc", &BoreholeDesign::thermalConductivity, 1.3, "1.30"},
         {"SOTimeText(0)", "", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(2)"},
         {"PASeparationText(1)", "", &BoreholeDesign::boreSeparation, 20, "20.0"},
+        {"PIGroutConductivityText", "0", &BoreholeDesign::groutConductivity, 0.85, "0.85"},
     };
     for (const Case& c : leftAtZero) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
