@@ -8,6 +8,7 @@
 #include "design/DesignBoxes.h"
 
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
+#include "design/tests/DesignFileFixtures.h"
 
 namespace horizontal_tests {
 namespace {
@@ -169,8 +170,8 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     const fs::path path = here("Field.zav");
     w.saveZAVFile(path);
     w.saveINIFile();
-    EXPECT_EQ(lineCount(path), 90u);
-    EXPECT_EQ(lineCount(platform::ProgramFolder() / "vtyhz.ini"), 39u);
+    EXPECT_EQ(design_tests::Lines(path).size(), 90u);
+    EXPECT_EQ(design_tests::Lines(design_tests::FilePath("vtyhz.ini")).size(), 39u);
 
     const HorizontalDesign saved = w.design();
     frmHZDesign& opened = openWindow(path);

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <fstream>
 
 #include "app/modResource.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "design/tests/DesignWindowFixture.h"
 #include "platform/VbColor.h"
 
@@ -241,16 +241,7 @@ TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumbe
     SurfaceWaterDesignFile file;
     file.design.flowRate = 2.5;
     WriteSurfaceWaterDesignFile(path, file);
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    lines[4] = "#not a date#";
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const auto& line : lines) out << line << "\n";
-    }
+    design_tests::EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
     frmSWDesign& w = openSurfaceWater(path);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 13")));
