@@ -1,5 +1,6 @@
 // The fluid page: design inlet temperatures (mirrored in the compact panel), the system flow
-// rate, the fluid type with its antifreeze table, and the solution properties.
+// rate, the fluid type with its antifreeze table, and the solution properties, whose boxes are
+// wired with the soil page's property boxes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
