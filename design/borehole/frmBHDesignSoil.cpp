@@ -155,11 +155,6 @@ void frmBHDesign::SOPropertyText_LostFocus(bool conductivity) {
     ShowSoilProperty(conductivity);
 }
 
-DesignWindow::SoilChoice frmBHDesign::soilChoice() {
-    return {design_.soilType, design_.otherSoilName, design_.thermalConductivity,
-            design_.thermalDiffusivity};
-}
-
 void frmBHDesign::SOTimeText_Change(int index) {
     platform::RunTrapped(
         [&] {

@@ -50,14 +50,6 @@ void frmBHDesign::MetricCheck_Click() {
     if (!activating()) ResetTimeSteps();
 }
 
-void frmBHDesign::ShowPageUnits() {
-    ShowResults();
-    SetFluidUnits();
-    SetSoilUnits();
-    SetPipeUnits();
-    SetArrangementUnits();
-}
-
 namespace {
 
 struct Place {
