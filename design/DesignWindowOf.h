@@ -1,6 +1,6 @@
 // A design window over its design's values (English units): the design itself, the members
-// every window reads from it the same way, for the finance import and the link, and the save of
-// its design and defaults files through the kind's writers.
+// every window reads from it the same way, for the finance import, the link and the shared
+// pages, and the save of its design and defaults files through the kind's writers.
 #pragma once
 
 #include <array>
@@ -63,6 +63,8 @@ protected:
     Design design_;
 
 private:
+    // The borehole and horizontal designs have a cooling tower and the shared soil list; the
+    // surface-water design has neither.
     static constexpr bool kHasTower = requires(Design design) { design.towerMotorEfficiency; };
     static constexpr bool kHasSoilList = requires(Design design) { design.thermalDiffusivity; };
 
