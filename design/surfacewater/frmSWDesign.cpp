@@ -52,11 +52,7 @@ frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, kSurfaceWaterWind
     connectSoilPage();
     connectPipePage();
     connectWaterPage();
-    for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Control<QAbstractButton>(Indexed("CACalculateCommand", index)),
-                                 &QAbstractButton::clicked, this,
-                                 [this, index] { CACalculateCommand_Click(index); });
-    }
+    ConnectClicks("CACalculateCommand", 2, &frmSWDesign::CACalculateCommand_Click);
 }
 
 void frmSWDesign::FinishOpening() {
