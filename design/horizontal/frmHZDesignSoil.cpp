@@ -62,8 +62,3 @@ void frmHZDesign::SetSoilUnits() {
     SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), Text(metric ? 2309 : 2310));
     ShowPageBoxes("SO", metric);
 }
-
-DesignWindow::SoilChoice frmHZDesign::soilChoice() {
-    return {design_.soilType, otherSoilName_, design_.thermalConductivity,
-            design_.thermalDiffusivity};
-}
