@@ -29,6 +29,15 @@ inline void WriteLines(const std::filesystem::path& path, const std::vector<std:
     for (const auto& line : lines) file << line << "\r\n";
 }
 
+// The lines of the file `write` made at `path` of `value`.
+template <typename Value>
+std::vector<std::string> WrittenLines(const std::filesystem::path& path,
+                                      void (*write)(const std::filesystem::path&, const Value&),
+                                      const Value& value) {
+    write(path, value);
+    return Lines(path);
+}
+
 // The file at `path` rewritten with what `edit` makes of its lines.
 inline void EditLines(const std::filesystem::path& path,
                       const std::function<void(std::vector<std::string>&)>& edit) {
@@ -41,27 +50,16 @@ inline std::filesystem::path FilePath(const std::string& name) {
     return platform::ProgramFolder() / name;
 }
 
+// Every item in the order of the fields: names, address, contacts, comments and the two dates.
 inline ProjectInformation DistinctInformation() {
     using std::chrono::day;
     using std::chrono::month;
     using std::chrono::year;
-    ProjectInformation info;
-    info.projectName = "Library";
-    info.designerName = "D. Ward";
-    info.clientName = "County";
-    info.addressLine1 = "1 Main St";
-    info.addressLine2 = "Suite 2";
-    info.city = "Millbrook";
-    info.state = "OK";
-    info.zip = "74000";
-    info.country = "USA";
-    info.phone = "555-0100";
-    info.fax = "555-0101";
-    info.email = "d@example.com";
-    info.comments = "a\r\nb\r\nc";
-    info.currentDate = year{2024} / month{3} / day{5};
-    info.projectStartDate = year{2025} / month{1} / day{31};
-    return info;
+    const runtime::Date current = year{2024} / month{3} / day{5};
+    const runtime::Date start = year{2025} / month{1} / day{31};
+    return {"Library",     "D. Ward", "County", "1 Main St", "Suite 2",  "Millbrook",
+            "OK",          "74000",   "USA",    "555-0100",  "555-0101", "d@example.com",
+            "a\r\nb\r\nc", current,   start};
 }
 
 // Values 1.25 apart for the items of a design, so that two items that changed places would

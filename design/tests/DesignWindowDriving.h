@@ -10,10 +10,13 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Korvane.h"
 #include "app/frmBrowser.h"
@@ -86,6 +89,18 @@ struct DesignWindowDriving {
         clickOn(window, button);
         auto* browser = qobject_cast<frmBrowser*>(main.ActiveForm());
         return browser != nullptr ? browser->StartingAddress().toStdString() : std::string();
+    }
+    // The numbers of the link lights `window` shows, in order.
+    static std::vector<int> litLights(const QWidget& window) {
+        static const QRegularExpression light(QStringLiteral("^imgLinkLight\\((\\d+)\\)$"));
+        std::vector<int> lit;
+        for (const QWidget* child : window.findChildren<QWidget*>(light)) {
+            if (!child->isHidden()) {
+                lit.push_back(light.match(child->objectName()).captured(1).toInt());
+            }
+        }
+        std::sort(lit.begin(), lit.end());
+        return lit;
     }
     static bool shown(const QWidget& window, const QString& name) {
         return !control(window, name).isHidden();

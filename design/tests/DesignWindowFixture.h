@@ -2,12 +2,17 @@
 // of a design, the messages shown, and the example house's loads laid out for a linked design.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/tests/MainWindowFixture.h"
+#include "design/DesignWindow.h"
 #include "design/tests/DesignWindowDriving.h"
 #include "platform/ProgramFolder.h"
 
@@ -36,6 +41,24 @@ protected:
         return activeDesign<Window>();
     }
 
+    // A file of the test, in its own folder.
+    std::filesystem::path here(const char* name) const {
+        return std::filesystem::path(folder.path().toStdString()) / name;
+    }
+
+    // Closes `window`, its questions answered with `answers` in turn; whether it closed.
+    bool closeAnswering(ChildWindow& window, std::initializer_list<platform::Answer> answers) {
+        dialogs.answers.assign(answers);
+        return window.Unload();
+    }
+
+    // Closing `window` with `answers` closes it, and the questions asked were `asked`.
+    void expectClosesAsking(ChildWindow& window, std::initializer_list<platform::Answer> answers,
+                            const std::vector<QString>& asked) {
+        EXPECT_TRUE(closeAnswering(window, answers));
+        EXPECT_EQ(messageTexts(), asked);
+    }
+
     // The texts of the message boxes shown so far.
     std::vector<QString> messageTexts() const {
         std::vector<QString> texts;
@@ -54,6 +77,51 @@ protected:
         fs::remove_all(program / "zones");
         fs::create_directories(program / "zones");
         fs::copy(source / "zones" / "Example House.zon", program / "zones" / "Example House.zon");
+    }
+
+    // `design`, opened from a file linked to a loads window and the example house's zone file,
+    // brought back that window, `loads`, which shows `title`, and took the house's one zone from
+    // it. Gives `loads`.
+    template <typename Loads>
+    static Loads& expectTookTheLinkedZone(const DesignWindow& design, Loads* loads,
+                                          const char* title) {
+        if (loads == nullptr) throw std::runtime_error("the linked loads window is not open");
+        EXPECT_EQ(design.LoadsHome(), loads);
+        EXPECT_EQ(design.linkType(), loads->objectName());
+        EXPECT_EQ(loads->windowTitle(), title);
+        EXPECT_EQ(loads->zoneNumber(), 1);
+        EXPECT_EQ(design.zoneNumber(), 1);
+        if (loads->zoneNumber() >= 1 && design.zoneNumber() >= 1) {
+            EXPECT_EQ(design.ZoneList(0).name(), "Zone 1");
+            EXPECT_DOUBLE_EQ(design.ZoneList(0).gains(0, 0), loads->ZoneList(0).gains(0, 0));
+        }
+        return *loads;
+    }
+
+    // Whether `action` marks the results of `design` stale.
+    static bool marksStale(DesignWindow& design, const std::function<void()>& action) {
+        design.ClearResultsStale();
+        action();
+        return design.ResultsMarkedStale();
+    }
+
+    // The fluid tables button opens the tables in the units the menu shows.
+    void expectFluidTablesFollowTheUnits(const QWidget& design) {
+        EXPECT_THAT(pageOpenedBy(main(), design, "FLTablesButton"),
+                    testing::EndsWith("HelpFiles/FluidTables.html"));
+        click("Metric");
+        EXPECT_THAT(pageOpenedBy(main(), design, "FLTablesButton"),
+                    testing::EndsWith("HelpFiles/FluidTablesMetric.html"));
+    }
+
+    // Saving `design` into a folder that does not exist warns once and counts as not saved.
+    void expectAnUnwritableSaveWarns(DesignWindow& design) {
+        dialogs.messages.clear();
+        registry().setSaveCancelled(false);
+        design.saveZAVFile(here("no such folder") / "Out.zav");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        EXPECT_TRUE(registry().saveCancelled());
     }
 
 private:

@@ -3,45 +3,19 @@
 // claims the window and shows its own zones there.
 #include <QListWidget>
 
-#include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "loads/frmAvgBlock.h"
 
 namespace borehole_tests {
 namespace {
 
-class AverageBlockLinkTest : public BoreholeWindowTest {
-protected:
-    void SetUp() override {
-        BoreholeWindowTest::SetUp();
-        LayOutExampleHouse();
-    }
-
-    // A design file linked to the average block loads window and its example zone file.
-    std::filesystem::path linkedDesign() {
-        borehole::BoreholeDesignFile file;
-        file.information = NewProjectInformation();
-        file.information.projectName = "House";
-        file.design = borehole::NewBoreholeDesign(false);
-        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
-        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
-        borehole::WriteBoreholeDesignFile(path, file);
-        return path;
-    }
-};
+using AverageBlockLinkTest = BoreholeWindowTest;
 
 TEST_F(AverageBlockLinkTest, ADesignFileReopensItsLoadsWindowAndTakesTheZones) {
     frmBHDesign& w = openWindow(linkedDesign());
-    frmAvgBlock* loads = main().NewFrmAvgBlock();
-    ASSERT_NE(loads, nullptr);
-    EXPECT_EQ(w.LoadsHome(), loads);
-    EXPECT_EQ(w.linkType(), "frmAvgBlock");
-    EXPECT_EQ(loads->windowTitle(), "Average Block Loads -  Site");
-    ASSERT_EQ(loads->zoneNumber(), 1);
-    EXPECT_EQ(w.zoneNumber(), 1);
-    EXPECT_EQ(w.ZoneList(0).name(), "Zone 1");
-    EXPECT_DOUBLE_EQ(w.ZoneList(0).gains(0, 0), loads->ZoneList(0).gains(0, 0));
-    EXPECT_EQ(loads->projectInformation().projectName, "House");
+    frmAvgBlock& loads =
+        expectTookTheLinkedZone(w, main().NewFrmAvgBlock(), "Average Block Loads -  Site");
+    EXPECT_EQ(loads.projectInformation().projectName, "House");
     EXPECT_TRUE(shown(w, "imgLinkLight(8)"));
     EXPECT_FALSE(w.ResultsMarkedStale());
 }

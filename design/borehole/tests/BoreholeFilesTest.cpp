@@ -22,6 +22,7 @@ using std::chrono::year;
 using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
+using design_tests::WrittenLines;
 
 // A design in which every item of the files holds a value of its own, so that two items that
 // changed places would show.
@@ -85,9 +86,7 @@ BoreholeDesignFile DistinctFile() {
 TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto path = FilePath("Site.zav");
     const BoreholeDesignFile written = DistinctFile();
-    WriteBoreholeDesignFile(path, written);
-
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
     ASSERT_EQ(lines.size(), 115u + 3u);  // three comment lines
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
@@ -263,8 +262,7 @@ TEST(BoreholeDesignFile, DatesWithATimeOfDayAreRead) {
 TEST(BoreholeDefaultsFile, HoldsTheInputsOfTheDesignInItsOwnLayout) {
     const auto path = FilePath("vtybh.ini");
     const BoreholeDesignFile file = DistinctFile();
-    WriteBoreholeDefaultsFile(path, {file.design, "AcmeSeries 9"});
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteBoreholeDefaultsFile, {file.design, "AcmeSeries 9"});
     ASSERT_EQ(lines.size(), 53u);
     EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");

@@ -19,6 +19,19 @@ namespace borehole_tests {
 
 using platform::Answer;
 
+// A row of a table test of a number box: the text typed into the box, where the design keeps
+// its value, the value kept, and what the box and its mirror (the other box of the value, if
+// any) then show.
+template <typename Where>
+struct BoxEntry {
+    const char* box;
+    const char* typed;
+    Where where;
+    double stored;
+    const char* shown;
+    const char* mirror = nullptr;
+};
+
 class BoreholeWindowTest : public design_tests::DesignWindowTest {
 protected:
     // New Borehole; the window it opened.
@@ -30,9 +43,10 @@ protected:
         LayOutExampleHouse();
         borehole::BoreholeDesignFile file;
         file.information = NewProjectInformation();
+        file.information.projectName = "House";
         file.design = borehole::NewBoreholeDesign(false);
         file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
-        const auto path = std::filesystem::path(folder.path().toStdString()) / "Site.zav";
+        const auto path = here("Site.zav");
         borehole::WriteBoreholeDesignFile(path, file);
         return path;
     }
@@ -40,6 +54,14 @@ protected:
     // File Open of `path`; the window it opened.
     frmBHDesign& openWindow(const std::filesystem::path& path) {
         return openDesign<frmBHDesign>(path);
+    }
+
+    template <typename Where>
+    static void expectShown(const frmBHDesign& w, const BoxEntry<Where>& entry) {
+        EXPECT_EQ(text(w, entry.box), entry.shown);
+        if (entry.mirror != nullptr) {
+            EXPECT_EQ(text(w, entry.mirror), entry.shown);
+        }
     }
 
     static void writeFile(const std::filesystem::path& path, const std::string& text) {

@@ -13,9 +13,6 @@ namespace {
 
 class DesignFilesTest : public BoreholeWindowTest {
 protected:
-    std::filesystem::path path(const char* name) const {
-        return std::filesystem::path(folder.path().toStdString()) / name;
-    }
     // Save As with the file name the dialog is given.
     void saveAs(const std::filesystem::path& target) {
         dialogs.fileAnswers.push_back(QString::fromStdString(target.string()));
@@ -47,13 +44,13 @@ TEST_F(DesignFilesTest, ASavedDesignOpensWithEveryValueItHad) {
     type(w, "EKWPumpPowerText(2)", "4.5");
     const borehole::BoreholeDesign saved = w.design();
     const ProjectInformation information = w.projectInformation();
-    saveAs(path("Site A.zav"));
+    saveAs(here("Site A.zav"));
     EXPECT_EQ(w.Caption(), "Borehole Design Project - Site A");
     dialogs.answers = {Answer::No};
     closeWindow(w);
     dialogs.messages.clear();
 
-    frmBHDesign& opened = openWindow(path("Site A.zav"));
+    frmBHDesign& opened = openWindow(here("Site A.zav"));
     EXPECT_EQ(opened.Caption(), "Borehole Design Project - Site A");
     EXPECT_EQ(opened.FileName(), "Site A.zav");
     EXPECT_EQ(opened.projectInformation(), information);
@@ -72,7 +69,7 @@ TEST_F(DesignFilesTest, SavingLeavesTheInputsForTheNextNewWindow) {
     frmBHDesign& w = newWindow();
     pick(w, "FLFluidTypeCombo", "Ethanol");
     type(w, "SOGroundTempText", "55");
-    saveAs(path("First.zav"));
+    saveAs(here("First.zav"));
     frmBHDesign& next = newWindow();
     EXPECT_EQ(next.design().fluidType, 2);
     EXPECT_DOUBLE_EQ(next.design().groundTemp, 55);
@@ -86,8 +83,8 @@ TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
     file.design = borehole::NewBoreholeDesign(false);
     file.design.results.requiredLength = {5000, 4000};
     file.link = {"frmZoneManage", "AcmeSeries 9", "gone.zon", "zones", 3};
-    borehole::WriteBoreholeDesignFile(path("Linked.zav"), file);
-    frmBHDesign& w = openWindow(path("Linked.zav"));
+    borehole::WriteBoreholeDesignFile(here("Linked.zav"), file);
+    frmBHDesign& w = openWindow(here("Linked.zav"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Loads file not found.");
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Information);
@@ -107,14 +104,14 @@ TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
 
 TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsWhatWasRead) {
     const std::string content = "Vantry Data File Version 6.5\nBorehole Design\nLibrary\n";
-    writeFile(path("Short.zav"), content);
-    frmBHDesign& w = openWindow(path("Short.zav"));
+    writeFile(here("Short.zav"), content);
+    frmBHDesign& w = openWindow(here("Short.zav"));
     EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(w.Caption(), "Borehole Design Project - Short");
     EXPECT_EQ(w.projectInformation().projectName, "Library");
     EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 85);
-    std::ifstream file(path("Short.zav"), std::ios::binary);
+    std::ifstream file(here("Short.zav"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), content);
 }
 
@@ -129,9 +126,9 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
     file.design.boreholeNumber = 2;
     file.design.fixedLengthMode = true;
     file.design.fixedLength = 280;
-    borehole::WriteBoreholeDesignFile(path("Grid.zav"), file);
+    borehole::WriteBoreholeDesignFile(here("Grid.zav"), file);
 
-    frmBHDesign& w = openWindow(path("Grid.zav"));
+    frmBHDesign& w = openWindow(here("Grid.zav"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(control<QCheckBox>(w, "PAUseExternalFileCheck(1)").isChecked());
     EXPECT_EQ(w.design().boreholeNumber, 2);
@@ -143,7 +140,7 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
 
     // With the grid file gone the design falls back to its rows, with one message.
     std::filesystem::remove(grid / "field.txt");
-    frmBHDesign& again = openWindow(path("Grid.zav"));
+    frmBHDesign& again = openWindow(here("Grid.zav"));
     // The unchanged design closed without asking.
     EXPECT_EQ(messageTexts(), (std::vector<QString>{"Grid file verification error."}));
     EXPECT_FALSE(again.design().useExternalFile);
@@ -154,11 +151,10 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
 
 TEST_F(DesignFilesTest, ADesignThatCouldNotBeWrittenKeepsItsClosingWindowOpen) {
     frmBHDesign& w = newWindow();
-    saveAs(path("Keep.zav"));
-    w.setDirectoryName(path("no such folder"));
+    saveAs(here("Keep.zav"));
+    w.setDirectoryName(here("no such folder"));
     dialogs.messages.clear();
-    dialogs.answers = {Answer::Yes};
-    EXPECT_FALSE(w.Unload());
+    EXPECT_FALSE(closeAnswering(w, {Answer::Yes}));
     ASSERT_GE(dialogs.messages.size(), 2u);
     EXPECT_TRUE(dialogs.messages[1].text.endsWith(" - 75"))
         << dialogs.messages[1].text.toStdString();
@@ -169,11 +165,9 @@ TEST_F(DesignFilesTest, ADesignThatCouldNotBeWrittenKeepsItsClosingWindowOpen) {
 TEST_F(DesignFilesTest, ClosingTheWindowTakesItOutOfTheRegistry) {
     frmBHDesign& w = newWindow();
     ASSERT_TRUE(registry().bHExists(1));
-    dialogs.answers = {Answer::Cancel};
-    EXPECT_FALSE(w.Unload());
+    EXPECT_FALSE(closeAnswering(w, {Answer::Cancel}));
     EXPECT_TRUE(registry().bHExists(1));
-    dialogs.answers = {Answer::No};
-    EXPECT_TRUE(w.Unload());
+    EXPECT_TRUE(closeAnswering(w, {Answer::No}));
     EXPECT_FALSE(registry().bHExists(1));
     EXPECT_EQ(registry().windowCounter(), 0);
     EXPECT_FALSE(main().mnuFilePrint()->isEnabled());
@@ -216,11 +210,11 @@ TEST_F(DesignFilesTest, SavePromptsComeOnlyAfterAChange) {
         {"after Save As",
          [&]() -> frmBHDesign& {
              frmBHDesign& w = newWindow();
-             saveAs(path("Saved.zav"));
+             saveAs(here("Saved.zav"));
              return w;
          },
          false},
-        {"after reopening", [&]() -> frmBHDesign& { return openWindow(path("Saved.zav")); }, false},
+        {"after reopening", [&]() -> frmBHDesign& { return openWindow(here("Saved.zav")); }, false},
         {"after reopening linked, and Save",
          [&]() -> frmBHDesign& {
              frmBHDesign& w = openWindow(linkedDesign());
@@ -230,7 +224,7 @@ TEST_F(DesignFilesTest, SavePromptsComeOnlyAfterAChange) {
          false},
         {"after an edit",
          [&]() -> frmBHDesign& {
-             frmBHDesign& w = openWindow(path("Saved.zav"));
+             frmBHDesign& w = openWindow(here("Saved.zav"));
              type(w, "INProjectNameText", "Changed");
              return w;
          },

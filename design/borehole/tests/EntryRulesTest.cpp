@@ -10,20 +10,8 @@ using borehole::BoreholeDesign;
 
 TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLeftAtZero) {
     frmBHDesign& w = newWindow();
-    struct Case {
-        const char* box;
-        const char* typed;
-        double BoreholeDesign::*value;
-        double fallback;
-        const char* shown;
-        const char* mirror = nullptr;  // the other box of the value, showing the same
-    };
-    const auto expectShown = [&w](const Case& c) {
-        EXPECT_EQ(text(w, c.box), c.shown);
-        if (c.mirror != nullptr) {
-            EXPECT_EQ(text(w, c.mirror), c.shown);
-        }
-    };
+    // `stored` is the box's fallback.
+    using Case = BoxEntry<double BoreholeDesign::*>;
     const Case outOfRange[] = {
         {"FLFlowRateText", "300", &BoreholeDesign::flowRate, 3.0, "3.0"},
         {"FLFluidDensityText", "20000", &BoreholeDesign::fluidDensity, 62.4, "62.4"},
@@ -32,12 +20,13 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         {"SOTimeText(2)", "2000", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(0)"},
         {"PASeparationText(0)", "150", &BoreholeDesign::boreSeparation, 20, "20.0",
          "PASeparationText(1)"},
+        {"PIGroutConductivityText", "12", &BoreholeDesign::groutConductivity, 0.85, "0.85"},
     };
     for (const Case& c : outOfRange) {
         SCOPED_TRACE(c.box);
         type(w, c.box, c.typed);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        expectShown(c);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, c.stored);
+        expectShown(w, c);
     }
     const Case leftAtZero[] = {
         {"FLFlowRateText", "", &BoreholeDesign::flowRate, 3.0, "3.0"},
@@ -48,14 +37,15 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
         {"SOThermalConductivityText", "abc", &BoreholeDesign::thermalConductivity, 1.3, "1.30"},
         {"SOTimeText(0)", "", &BoreholeDesign::numberOfYears, 10, "10.0", "SOTimeText(2)"},
         {"PASeparationText(1)", "", &BoreholeDesign::boreSeparation, 20, "20.0"},
+        {"PIGroutConductivityText", "0", &BoreholeDesign::groutConductivity, 0.85, "0.85"},
     };
     for (const Case& c : leftAtZero) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         type(w, c.box, c.typed);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, 0);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, 0);
         leave(w, c.box);
-        EXPECT_DOUBLE_EQ(w.design().*c.value, c.fallback);
-        expectShown(c);
+        EXPECT_DOUBLE_EQ(w.design().*c.where, c.stored);
+        expectShown(w, c);
     }
     // A value in range is kept as typed.
     type(w, "FLSpecificHeatText", "0.9");

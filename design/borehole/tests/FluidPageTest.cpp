@@ -1,8 +1,6 @@
 // The fluid page: inlet temperatures and their mirrors, the flow rate, the fluid list with its
 // antifreeze table, the percent and property boxes, and automatic entry. The flow rate's and
 // the properties' range and zero rules are in EntryRulesTest.
-#include <gmock/gmock.h>
-
 #include <QSpinBox>
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
@@ -10,33 +8,25 @@
 namespace borehole_tests {
 namespace {
 
-using testing::EndsWith;
-
 TEST_F(BoreholeWindowTest, InletTemperaturesOutOfRangeAreResetInBothBoxes) {
     frmBHDesign& w = newWindow();
-    struct Case {
-        const char* box;
-        const char* typed;
-        int mode;
-        double stored;
-        const char* shown;  // in the box and its mirror
+    // Each inlet temperature, by mode, has a box on the fluid page and its mirror.
+    const BoxEntry<int> cases[] = {
+        // A kept value is not reformatted while typing.
+        {"FLInletTempText(0)", "90", 0, 90, "90", "FLInletTempText(2)"},
+        {"FLInletTempText(0)", "250", 0, 85, "85.0", "FLInletTempText(2)"},
+        {"FLInletTempText(2)", "-5", 0, 85, "85.0", "FLInletTempText(0)"},
+        {"FLInletTempText(1)", "250", 1, 55, "55.0", "FLInletTempText(3)"},
+        // Read leniently.
+        {"FLInletTempText(3)", "45abc", 1, 45, "45abc", "FLInletTempText(1)"},
     };
-    const Case cases[] = {
-        {"FLInletTempText(0)", "90", 0, 90, "90"},  // a kept value is not reformatted while typing
-        {"FLInletTempText(0)", "250", 0, 85, "85.0"},
-        {"FLInletTempText(2)", "-5", 0, 85, "85.0"},
-        {"FLInletTempText(1)", "250", 1, 55, "55.0"},
-        {"FLInletTempText(3)", "45abc", 1, 45, "45abc"},  // read leniently
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         type(w, c.box, c.typed);
-        EXPECT_DOUBLE_EQ(w.design().inletTemp[c.mode], c.stored) << c.box << " " << c.typed;
-        EXPECT_EQ(text(w, QStringLiteral("FLInletTempText(%1)").arg(c.mode)), c.shown);
-        EXPECT_EQ(text(w, QStringLiteral("FLInletTempText(%1)").arg(c.mode + 2)), c.shown);
+        EXPECT_DOUBLE_EQ(w.design().inletTemp[c.where], c.stored);
+        expectShown(w, c);
     }
-    w.ClearResultsStale();
-    type(w, "FLInletTempText(0)", "80");
-    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_TRUE(marksStale(w, [&] { type(w, "FLInletTempText(0)", "80"); }));
 }
 
 TEST_F(BoreholeWindowTest, AnEmptiedOrZeroInletBecomesFreezingWhenEntered) {
@@ -64,9 +54,7 @@ TEST_F(BoreholeWindowTest, TheFlowRateKeepsTwoDecimals) {
     type(w, "FLFlowRateText", "2.346");
     EXPECT_DOUBLE_EQ(w.design().flowRate, 2.35);
     // An unreadable text marks nothing stale.
-    w.ClearResultsStale();
-    type(w, "FLFlowRateText", "x");
-    EXPECT_FALSE(w.ResultsMarkedStale());
+    EXPECT_FALSE(marksStale(w, [&] { type(w, "FLFlowRateText", "x"); }));
 }
 
 TEST_F(BoreholeWindowTest, PickingAFluidResetsTheFreezingPointAndItsSolution) {
@@ -147,11 +135,7 @@ TEST_F(BoreholeWindowTest, TheFreezingPointTakesItsSolutionFromTheTable) {
 }
 
 TEST_F(BoreholeWindowTest, TheTablesButtonOpensTheFluidTablesOfTheMenusUnits) {
-    frmBHDesign& w = newWindow();
-    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"), EndsWith("HelpFiles/FluidTables.html"));
-    click("Metric");
-    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"),
-                EndsWith("HelpFiles/FluidTablesMetric.html"));
+    expectFluidTablesFollowTheUnits(newWindow());
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ protected:
         BoreholeWindowTest::TearDown();
     }
 
-    FakeLoadsWindow& openLoads(const char* formName = "frmAvgBlock") {
+    // A new loads window of the form `formName`, linked to `w`.
+    FakeLoadsWindow& openLinkedLoads(frmBHDesign& w, const char* formName = "frmAvgBlock") {
         loads_.push_back(std::make_unique<FakeLoadsWindow>(main(), formName));
         if (QLatin1String(formName) == QLatin1String("frmAvgBlock")) {
             registry().setFrmAvgBlockWindowExists(true);
         } else {
             registry().setFrmZoneManageWindowExists(true);
         }
+        link(w, *loads_.back());
         return *loads_.back();
     }
     static void link(frmBHDesign& w, FakeLoadsWindow& loads) {
@@ -41,8 +43,7 @@ private:
 
 TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(3);
     loads.selectEntries({0, 2});
     loads.loadsPanel().conditions = {2.5, {80, 45}, "AcmeSeries 9", {67, 70}, {55, 100}};
@@ -81,28 +82,22 @@ TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
 
 TEST_F(LoadsLinkTest, APullMarksTheResultsStaleOnlyWhenTheLoadsChanged) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
-    w.TransferLoadsVariablesIn();
-    w.ClearResultsStale();
-    w.TransferLoadsVariablesIn();
-    EXPECT_FALSE(w.ResultsMarkedStale());
+    const auto pull = [&w] { w.TransferLoadsVariablesIn(); };
+    pull();
+    EXPECT_FALSE(marksStale(w, pull));
     loads.loadsPanel().zones.ZoneList[1].setHours(1, 250);
-    w.TransferLoadsVariablesIn();
-    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_TRUE(marksStale(w, pull));
 
     loads.setZones(0);
-    w.ClearResultsStale();
-    w.TransferLoadsVariablesIn();
+    EXPECT_TRUE(marksStale(w, pull));
     EXPECT_EQ(w.zoneNumber(), 0);
-    EXPECT_TRUE(w.ResultsMarkedStale());
 }
 
 TEST_F(LoadsLinkTest, ThePushPutsTheCopyBackWithTheSaveStateOfTheLastPull) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(3);
     loads.selectEntries({2});
     loads.LOSaveCommand()->setEnabled(true);
@@ -132,8 +127,7 @@ TEST_F(LoadsLinkTest, ThePushPutsTheCopyBackWithTheSaveStateOfTheLastPull) {
 TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
     frmBHDesign& first = newWindow();
     frmBHDesign& second = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(first, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(first);
     link(second, loads);
     loads.setZones(1);
     second.TransferLoadsVariablesIn();
@@ -168,8 +162,7 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
 
 TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowThatShowsTheDesign) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
     main().ActivateCurrentChild();
@@ -179,8 +172,7 @@ TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowThatShowsTheDesign)
 
 TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     enter(w, "FLInletTempText(0)", "80");
     EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.inletTemp[0], 80);
     EXPECT_EQ(loads.pumpUpdates, 1);
@@ -206,69 +198,56 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
 TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
     frmBHDesign& w = newWindow();
     newWindow();  // another design, not linked, stays open
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
     w.TransferLoadsVariablesIn();
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
     loads.LOSaveCommand()->setEnabled(true);
 
     // No to the design, Cancel to the zones: the design closes, the zones stay.
-    dialogs.answers = {Answer::No, Answer::Cancel};
-    EXPECT_TRUE(w.Unload());
-    EXPECT_EQ(messageTexts(),
-              (std::vector<QString>{"Save Borehole Design Project #1 before closing?",
-                                    "Save Untitled.zon before closing?"}));
+    expectClosesAsking(
+        w, {Answer::No, Answer::Cancel},
+        {"Save Borehole Design Project #1 before closing?", "Save Untitled.zon before closing?"});
     EXPECT_EQ(loads.zoneNumber(), 2);
     EXPECT_EQ(loads.resets, 0);
     EXPECT_EQ(loads.windowTitle(), "Average Block Loads");
-    EXPECT_FALSE(shown(loads, "imgLinkLight(0)"));
-    EXPECT_TRUE(shown(loads, "imgLinkLight(6)"));
+    EXPECT_EQ(litLights(loads), std::vector<int>{6});
     EXPECT_EQ(loads.information.projectName, "");
     EXPECT_EQ(loads.information.currentDate, QDate::currentDate());
 }
 
 TEST_F(LoadsLinkTest, TheLastDesignWindowClosingPutsOutTheLoadsWindowsLights) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     control(loads, "imgLinkLight(0)").setVisible(true);
     control(loads, "imgLinkLight(6)").setVisible(false);
-    dialogs.answers = {Answer::No};
-    EXPECT_TRUE(w.Unload());
-    EXPECT_FALSE(shown(loads, "imgLinkLight(0)"));
-    EXPECT_FALSE(shown(loads, "imgLinkLight(6)"));
+    EXPECT_TRUE(closeAnswering(w, {Answer::No}));
+    EXPECT_TRUE(litLights(loads).empty());
 }
 
 TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
     w.TransferLoadsVariablesIn();
-    dialogs.fileAnswers.push_back(QString::fromStdString(
-        (std::filesystem::path(folder.path().toStdString()) / "Yes.zav").string()));
+    dialogs.fileAnswers.push_back(QString::fromStdString(here("Yes.zav").string()));
     click("mnuFileSaveAs");
     type(w, "INProjectNameText", "Changed since saving");
     loads.LOSaveCommand()->setEnabled(true);
     dialogs.messages.clear();
     // Yes to the design, No to its zone file question.
-    dialogs.answers = {Answer::Yes, Answer::No};
-    EXPECT_TRUE(w.Unload());
-    EXPECT_EQ(messageTexts(),
-              (std::vector<QString>{"Save Yes.zav before closing?",
-                                    "Would you like to save the modified zone file first?"}));
+    expectClosesAsking(
+        w, {Answer::Yes, Answer::No},
+        {"Save Yes.zav before closing?", "Would you like to save the modified zone file first?"});
     EXPECT_EQ(loads.zoneNumber(), 0);
     EXPECT_EQ(loads.resets, 1);
 }
 
 TEST_F(LoadsLinkTest, ACancelledCloseLeavesTheWindowOpenAndTheLoadsWindowUnlinked) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads("frmZoneManage");
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w, "frmZoneManage");
     loads.setWindowTitle("Zone Manager - Borehole Design Project #1");
-    dialogs.answers = {Answer::Cancel};
-    EXPECT_FALSE(w.Unload());
+    EXPECT_FALSE(closeAnswering(w, {Answer::Cancel}));
     EXPECT_EQ(loads.windowTitle(), "Zone Manager");
     EXPECT_EQ(w.linkType(), "frmZoneManage");
     EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
@@ -276,8 +255,7 @@ TEST_F(LoadsLinkTest, ACancelledCloseLeavesTheWindowOpenAndTheLoadsWindowUnlinke
 
 TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {
     frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLoads();
-    link(w, loads);
+    FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(1);
     loads.LOSaveCommand()->setEnabled(true);
     dialogs.answers = {Answer::Yes};

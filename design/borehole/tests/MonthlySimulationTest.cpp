@@ -7,7 +7,8 @@
 
 #include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/tests/SimulatedField.h"
-#include "runtime/RunTimeError.h"
+#include "design/tests/SpoiltInput.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace borehole {
 namespace {
@@ -118,37 +119,34 @@ TEST(MonthlySimulation, TheLagTableGivesTheNumbersOfTheLoopAsWritten) {
 }
 
 TEST(MonthlySimulation, AFieldThatCannotBeSimulatedIsRefusedBeforeTheRun) {
-    struct Case {
-        const char* what;
-        void (*change)(MonthlyInputs&);
-        int error;
-    };
-    const Case cases[] = {
+    const design_test::SpoiltInput<MonthlyInputs> cases[] = {
         {"no length", [](MonthlyInputs& in) { in.totalLength = 0; }, runtime::kDivisionByZero},
         {"no bores", [](MonthlyInputs& in) { in.boreDepth = 0; }, runtime::kDivisionByZero},
         {"no flow", [](MonthlyInputs& in) { in.flow = 0; }, runtime::kDivisionByZero},
         {"no conductivity", [](MonthlyInputs& in) { in.conductivity = 0; },
          runtime::kDivisionByZero},
-        {"no diffusivity", [](MonthlyInputs& in) { in.diffusivity = 0; },
-         runtime::kDivisionByZero},
+        {"no diffusivity", [](MonthlyInputs& in) { in.diffusivity = 0; }, runtime::kDivisionByZero},
         {"no months", [](MonthlyInputs& in) { in.years = 0.04; }, runtime::kDivisionByZero},
-        {"no cooling peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {0, 2}; },
+        {"no cooling peak hours",
+         [](MonthlyInputs& in) {
+             in.hoursAtPeak = {0, 2};
+         },
          runtime::kInvalidProcedureCall},
-        {"negative heating peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {2, -1}; },
+        {"negative heating peak hours",
+         [](MonthlyInputs& in) {
+             in.hoursAtPeak = {2, -1};
+         },
          runtime::kInvalidProcedureCall},
-        {"peaks fill the month", [](MonthlyInputs& in) { in.hoursAtPeak = {400, 344}; },
+        {"peaks fill the month",
+         [](MonthlyInputs& in) {
+             in.hoursAtPeak = {400, 344};
+         },
          runtime::kInvalidProcedureCall},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         MonthlyInputs in = OneMonthField();
-        c.change(in);
-        int error = 0;
-        try {
-            SimulateMonths(in, {});
-        } catch (const runtime::RunTimeError& raised) {
-            error = raised.number();
-        }
-        EXPECT_EQ(error, c.error) << c.what;
+        c.spoil(in);
+        EXPECT_EQ(runtime::tests::RaisedNumber([&] { SimulateMonths(in, {}); }), c.error) << c.what;
     }
     MonthlyInputs in = OneMonthField();
     in.hoursAtPeak = {400, 343};  // just below the month

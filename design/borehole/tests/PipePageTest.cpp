@@ -34,33 +34,26 @@ TEST_F(BoreholeWindowTest, ATypedPipeResistanceStaysUntilAPipeChoiceChanges) {
     EXPECT_EQ(text(w, "PIPipeResistanceText"), "0.106");
 }
 
-TEST_F(BoreholeWindowTest, ATypedBoreholeResistanceStaysUntilTheNextRecomputation) {
+TEST_F(BoreholeWindowTest, ABoreholeResistanceOtherThanTheComputedOneLastsUntilRecomputed) {
     frmBHDesign& w = newWindow();
     const double computed = w.design().boreholeResistance;
+    // A typed resistance stays ...
     enter(w, "PIThermalResistanceText", "0.5");
     EXPECT_DOUBLE_EQ(w.design().boreholeResistance, 0.5);
     EXPECT_EQ(text(w, "PIThermalResistanceText"), "0.5");
-    leave(w, "PIPipeResistanceText");  // always recomputes
+    leave(w, "PIPipeResistanceText");  // ... until a recomputation, which this always is
     EXPECT_DOUBLE_EQ(w.design().boreholeResistance, computed);
     for (const char* typed : {"0", "-1", "1200", "text"}) {
         enter(w, "PIThermalResistanceText", typed);
         EXPECT_DOUBLE_EQ(w.design().boreholeResistance, computed) << typed;
     }
-}
 
-TEST_F(BoreholeWindowTest, TheGroutConductivityIsRepairedAndRecomputesTheResistance) {
-    frmBHDesign& w = newWindow();
-    const double computed = w.design().boreholeResistance;
+    // A zero grout conductivity gives no resistance until the box, left, takes its default.
     type(w, "PIGroutConductivityText", "0");
     EXPECT_DOUBLE_EQ(w.design().boreholeResistance, 0);
     EXPECT_EQ(text(w, "PIThermalResistanceText"), "0.000");
     leave(w, "PIGroutConductivityText");
-    EXPECT_DOUBLE_EQ(w.design().groutConductivity, 0.85);
-    EXPECT_EQ(text(w, "PIGroutConductivityText"), "0.85");
     EXPECT_DOUBLE_EQ(w.design().boreholeResistance, computed);
-    type(w, "PIGroutConductivityText", "12");
-    EXPECT_DOUBLE_EQ(w.design().groutConductivity, 0.85);
-    EXPECT_EQ(text(w, "PIGroutConductivityText"), "0.85");
 }
 
 TEST_F(BoreholeWindowTest, ABoreholeTooSmallForThePipesIsToldAndWidened) {

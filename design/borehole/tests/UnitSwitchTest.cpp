@@ -48,9 +48,7 @@ TEST_F(BoreholeWindowTest, TheSwitchNeitherLeavesNorClearsTheStaleMark) {
     ASSERT_TRUE(w.ResultsMarkedStale());
     click("Metric");
     EXPECT_TRUE(w.ResultsMarkedStale());
-    w.ClearResultsStale();
-    click("English");
-    EXPECT_FALSE(w.ResultsMarkedStale());
+    EXPECT_FALSE(marksStale(w, [this] { click("English"); }));
 }
 
 TEST_F(BoreholeWindowTest, TheUnitsMenuDiscardsTheLastSimulationButActivationKeepsIt) {

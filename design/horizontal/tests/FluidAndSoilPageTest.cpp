@@ -11,7 +11,6 @@
 namespace horizontal_tests {
 namespace {
 
-using testing::EndsWith;
 using testing::HasSubstr;
 
 TEST_F(HorizontalWindowTest, AutomaticEntryTakesTheSolutionOfTheChosenFreezingPoint) {
@@ -109,10 +108,7 @@ TEST_F(HorizontalWindowTest, AResidentialDesignTakesItsSolutionAndSoilFromTheLis
 
 TEST_F(HorizontalWindowTest, TheTableButtonsOpenTheTablesAndTheCalculator) {
     frmHZDesign& w = newWindow();
-    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"), EndsWith("HelpFiles/FluidTables.html"));
-    click("Metric");
-    EXPECT_THAT(pageOpenedBy(main(), w, "FLTablesButton"),
-                EndsWith("HelpFiles/FluidTablesMetric.html"));
+    expectFluidTablesFollowTheUnits(w);
     for (const char* button : {"SOSoilCommand(0)", "SOSoilCommand(2)"}) {
         EXPECT_THAT(pageOpenedBy(main(), w, button), HasSubstr("SoilTables")) << button;
     }

@@ -15,6 +15,7 @@ namespace {
 using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
+using design_tests::WrittenLines;
 
 HorizontalDesignFile Sample() {
     HorizontalDesignFile file;
@@ -48,8 +49,7 @@ HorizontalDesignFile Sample() {
 TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     const auto path = FilePath("design.zav");
     HorizontalDesignFile written = Sample();
-    WriteHorizontalDesignFile(path, written);
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteHorizontalDesignFile, written);
     ASSERT_EQ(lines.size(), 89u + 3);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Horizontal Design");
@@ -120,8 +120,7 @@ TEST(HorizontalFiles, PipesPerTrenchComeInWholeColumns) {
 TEST(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {
     const auto path = FilePath("vtyhz.ini");
     HorizontalDefaults saved{Sample().design, "AcmeSeries X"};
-    WriteHorizontalDefaultsFile(path, saved);
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteHorizontalDefaultsFile, saved);
     ASSERT_EQ(lines.size(), 39u);
     EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
     EXPECT_EQ(lines[37], "AcmeSeries X");

@@ -3,8 +3,6 @@
 // read.
 #pragma once
 
-#include <fstream>
-
 #include "calc/tests/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/tests/DesignWindowFixture.h"
@@ -18,14 +16,6 @@ class HorizontalWindowTest : public design_tests::DesignWindowTest {
 protected:
     frmHZDesign& newWindow() { return newDesign<frmHZDesign>("NewHorizontal"); }
     frmHZDesign& openWindow(const fs::path& path) { return openDesign<frmHZDesign>(path); }
-    fs::path here(const char* name) const { return fs::path(folder.path().toStdString()) / name; }
-
-    static size_t lineCount(const fs::path& path) {
-        std::ifstream in(path);
-        size_t lines = 0;
-        for (std::string line; std::getline(in, line);) ++lines;
-        return lines;
-    }
 
     // One zone: cooling 36 kBtu/h in the afternoon, heating 30 kBtu/h at night.
     static void giveZone(frmHZDesign& w) {

@@ -8,6 +8,7 @@
 #include "design/DesignBoxes.h"
 
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
+#include "design/tests/DesignFileFixtures.h"
 
 namespace horizontal_tests {
 namespace {
@@ -44,11 +45,17 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
         std::vector<int32_t> messages;
     };
     const Case cases[] = {
-        {"two columns, four pipes, shallow", 1, 4, false, "PASeparationText(1)", "0.5", 12, 1,
+        {"two columns, four pipes, shallow",
+         1,
+         4,
+         false,
+         "PASeparationText(1)",
+         "0.5",
+         12,
+         1,
          {5036}},
         {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
-        {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6,
-         {5033, 5033}},
+        {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6, {5033, 5033}},
         {"one column, wide enough", 0, 1, false, "PASeparationText(2)", "10", 10, 6, {}},
         {"separation out of range", 0, 1, false, "PASeparationText(0)", "2000", 8, 6, {}},
     };
@@ -163,8 +170,8 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     const fs::path path = here("Field.zav");
     w.saveZAVFile(path);
     w.saveINIFile();
-    EXPECT_EQ(lineCount(path), 90u);
-    EXPECT_EQ(lineCount(platform::ProgramFolder() / "vtyhz.ini"), 39u);
+    EXPECT_EQ(design_tests::Lines(path).size(), 90u);
+    EXPECT_EQ(design_tests::Lines(design_tests::FilePath("vtyhz.ini")).size(), 39u);
 
     const HorizontalDesign saved = w.design();
     frmHZDesign& opened = openWindow(path);
@@ -179,12 +186,7 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
 }
 
 TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved) {
-    frmHZDesign& w = newWindow();
-    registry().setSaveCancelled(false);
-    w.saveZAVFile(here("no such folder") / "Field.zav");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_TRUE(registry().saveCancelled());
+    expectAnUnwritableSaveWarns(newWindow());
 }
 
 TEST_F(HorizontalWindowTest, PrintHandsTheChosenReportToTheReportBuilders) {
@@ -204,7 +206,8 @@ TEST_F(HorizontalWindowTest, PrintHandsTheChosenReportToTheReportBuilders) {
     registry().setPrintOption(0);
     w.Print_Click();
     frmHZDesign::ReportPrinter = reportPrinter;
-    EXPECT_EQ(printed, (std::vector<Report>{Report::Concise, Report::Detailed, Report::Residential}));
+    EXPECT_EQ(printed,
+              (std::vector<Report>{Report::Concise, Report::Detailed, Report::Residential}));
 }
 
 }  // namespace

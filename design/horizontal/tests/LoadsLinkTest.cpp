@@ -39,27 +39,15 @@ protected:
 
 TEST_F(LoadsLinkTest, ALinkedDesignReopensItsAverageBlockWindowWithTheZones) {
     frmHZDesign& w = openWindow(linkedDesign("frmAvgBlock"));
-    frmAvgBlock* loads = main().NewFrmAvgBlock();
-    ASSERT_NE(loads, nullptr);
-    EXPECT_EQ(w.LoadsHome(), loads);
-    EXPECT_EQ(w.linkType(), "frmAvgBlock");
-    EXPECT_EQ(loads->windowTitle(), "Average Block Loads -  Meadow");
-    ASSERT_EQ(loads->zoneNumber(), 1);
-    EXPECT_EQ(w.zoneNumber(), 1);
-    EXPECT_EQ(w.ZoneList(0).name(), "Zone 1");
-    EXPECT_DOUBLE_EQ(w.ZoneList(0).gains(0, 0), loads->ZoneList(0).gains(0, 0));
+    frmAvgBlock& loads =
+        expectTookTheLinkedZone(w, main().NewFrmAvgBlock(), "Average Block Loads -  Meadow");
     EXPECT_TRUE(lit(w, 8));
-    EXPECT_TRUE(lit(*loads, 0));
+    EXPECT_TRUE(lit(loads, 0));
 }
 
 TEST_F(LoadsLinkTest, ALinkedDesignReopensItsZoneManagerWithTheZones) {
     frmHZDesign& w = openWindow(linkedDesign("frmZoneManage"));
-    frmZoneManage* loads = main().NewFrmZoneManage();
-    ASSERT_NE(loads, nullptr);
-    EXPECT_EQ(w.LoadsHome(), loads);
-    ASSERT_EQ(loads->zoneNumber(), 1);
-    EXPECT_EQ(w.zoneNumber(), 1);
-    EXPECT_EQ(loads->windowTitle(), "Zone Manager -  Meadow");
+    expectTookTheLinkedZone(w, main().NewFrmZoneManage(), "Zone Manager -  Meadow");
     EXPECT_TRUE(lit(w, 0));
     EXPECT_FALSE(lit(w, 8));
 }

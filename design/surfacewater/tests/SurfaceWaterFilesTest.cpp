@@ -18,8 +18,8 @@ using runtime::tests::RaisedNumber;
 
 using design_tests::EditLines;
 using design_tests::FilePath;
-using design_tests::Lines;
 using design_tests::WriteLines;
+using design_tests::WrittenLines;
 
 // Every item holds a value of its own, so that two items that changed places would show.
 SurfaceWaterDesignFile DistinctFile() {
@@ -96,8 +96,7 @@ TEST(SurfaceWaterDesignFileTest, EveryItemComesBackWhereItWasWritten) {
 
 TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     const auto path = FilePath("layout.zav");
-    WriteSurfaceWaterDesignFile(path, DistinctFile());
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
     ASSERT_EQ(lines.size(), 106u + 2);  // two comment lines
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Surface Water Design");
@@ -126,8 +125,7 @@ TEST(SurfaceWaterDesignFileTest, EmptyCommentsTakeOneEmptyLine) {
     SurfaceWaterDesignFile file;
     file.information.comments.clear();
     const auto path = FilePath("empty.zav");
-    WriteSurfaceWaterDesignFile(path, file);
-    const auto lines = Lines(path);
+    const auto lines = WrittenLines(path, WriteSurfaceWaterDesignFile, file);
     EXPECT_EQ(lines[16], "1");
     EXPECT_EQ(lines[17], "");
     SurfaceWaterDesignFile read;
@@ -147,8 +145,8 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
         {"6.12", false, false},                        // ".12": older than 2
     };
     const auto path = FilePath("older.zav");
-    WriteSurfaceWaterDesignFile(path, DistinctFile());
-    std::vector<std::string> lines = Lines(path);
+    std::vector<std::string> lines =
+        WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
     for (const Case& c : cases) {
         std::vector<std::string> older = lines;
         older[0] = std::string("Vantry Data File Version ") + c.versionText;
@@ -191,8 +189,8 @@ TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
 TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
     SurfaceWaterDesignFile saved = DistinctFile();
     const auto path = FilePath("vtysw.ini");
-    WriteSurfaceWaterDefaultsFile(path, {saved.design, "AcmeSeries"});
-    const auto lines = Lines(path);
+    const auto lines =
+        WrittenLines(path, WriteSurfaceWaterDefaultsFile, {saved.design, "AcmeSeries"});
     ASSERT_EQ(lines.size(), 38u);
     EXPECT_EQ(lines[0], "Vantry Initialization File Version 6.5");
     EXPECT_EQ(lines[21], "Brine");

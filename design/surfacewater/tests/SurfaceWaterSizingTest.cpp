@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/surfacewater/SurfaceWaterSizing.h"
+#include "design/tests/SpoiltInput.h"
 #include "runtime/RunTimeError.h"
 
 namespace surfacewater {
@@ -147,25 +148,19 @@ TEST(LoopLengthTest, ANegativeLengthPerTonGivesNoLength) {
 }
 
 TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
-    struct Case {
-        const char* what;
-        void (*spoil)(SurfaceWaterDesign&);
-        int32_t error;
-    };
-    const Case cases[] = {
+    const design_test::SpoiltInput<SurfaceWaterDesign> cases[] = {
         {"style outside the tables", [](SurfaceWaterDesign& d) { d.loopStyle = 3; },
          runtime::kSubscriptOutOfRange},
         // The mean approach at the design flow is 0: A = -(outlet - inlet) / 2.
         {"zero mean approach",
          [](SurfaceWaterDesign& d) {
-             d.results.approachTemp[0] =
-                 -0.5 * (d.results.unitOutletTemp[0] - d.inletTemp[0]);
+             d.results.approachTemp[0] = -0.5 * (d.results.unitOutletTemp[0] - d.inletTemp[0]);
          },
          runtime::kDivisionByZero},
         {"length not finite", [](SurfaceWaterDesign& d) { d.results.approachTemp[0] = -1e120; },
          runtime::kOverflow},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SurfaceWaterDesign d = CoolingCoilAtTenDegrees(2.5);
         c.spoil(d);
         const LoopLengthResult r = CalculateLoopLengths(d);
@@ -183,15 +178,11 @@ TEST(ParallelLoopsTest, LimitedByTheMinimumCircuitFlow) {
         int16_t kept;
     };
     const Case cases[] = {
-        {30, 2.8, 12, 10, 10},
-        {30, 2.8, 8, 10, 8},
-        {30, 2.8, 10, 10, 10},
-        {2.8, 2.8, 5, 1, 1},  // no more flow than one circuit needs
-        {0, 2.8, 3, 1, 1},
-        {30, 0, 7, 7, 7},  // no minimum: the entry stands
-        {30, 2.8, 0, 10, 1},  // a count below 1 is one circuit
-        {30, 0, -4, 1, 1},
-        {1e9, 1, 5, 32767, 5},  // the maximum is a 16-bit count
+        {30, 2.8, 12, 10, 10}, {30, 2.8, 8, 10, 8},
+        {30, 2.8, 10, 10, 10}, {2.8, 2.8, 5, 1, 1},    // no more flow than one circuit needs
+        {0, 2.8, 3, 1, 1},     {30, 0, 7, 7, 7},       // no minimum: the entry stands
+        {30, 2.8, 0, 10, 1},                           // a count below 1 is one circuit
+        {30, 0, -4, 1, 1},     {1e9, 1, 5, 32767, 5},  // the maximum is a 16-bit count
     };
     for (const Case& c : cases) {
         SurfaceWaterDesign d;

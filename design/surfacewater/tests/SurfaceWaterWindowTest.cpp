@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <fstream>
 
 #include "app/modResource.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "design/tests/DesignWindowFixture.h"
 #include "platform/VbColor.h"
 
@@ -23,10 +23,6 @@ protected:
     frmSWDesign& newSurfaceWater() { return newDesign<frmSWDesign>("NewSurfaceWater"); }
     frmSWDesign& openSurfaceWater(const std::filesystem::path& path) {
         return openDesign<frmSWDesign>(path);
-    }
-
-    std::filesystem::path testPath(const char* name) const {
-        return std::filesystem::path(folder.path().toStdString()) / name;
     }
 
     // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon.
@@ -215,7 +211,7 @@ TEST_F(SurfaceWaterWindowTest, ASavedDesignOpensWithItsResultsFlowsAndCaption) {
     enter(saved, "PIHeaderNumberText(0)", "3");
     clickOn(saved, "CACalculateCommand(0)");
     const SizingResults results = saved.design().results;
-    const auto path = testPath("Pond.zav");
+    const auto path = here("Pond.zav");
     saved.saveZAVFile(path);
 
     frmSWDesign& w = openSurfaceWater(path);
@@ -230,7 +226,7 @@ TEST_F(SurfaceWaterWindowTest, ASavedDesignOpensWithItsResultsFlowsAndCaption) {
 TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
     SurfaceWaterDesignFile file;
     file.link = {"frmZoneManage", "", "Gone.zon", "zones", 2};
-    const auto path = testPath("Lake.zav");
+    const auto path = here("Lake.zav");
     WriteSurfaceWaterDesignFile(path, file);
     frmSWDesign& w = openSurfaceWater(path);
     ASSERT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2876)});
@@ -241,32 +237,17 @@ TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
 
 TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumber) {
     // A date line that is not a date: the design keeps nothing of the file.
-    const auto path = testPath("Broken.zav");
+    const auto path = here("Broken.zav");
     SurfaceWaterDesignFile file;
     file.design.flowRate = 2.5;
     WriteSurfaceWaterDesignFile(path, file);
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    lines[4] = "#not a date#";
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const auto& line : lines) out << line << "\n";
-    }
+    design_tests::EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
     frmSWDesign& w = openSurfaceWater(path);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 13")));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_NE(w.design().flowRate, 2.5);
-
-    dialogs.messages.clear();
-    registry().setSaveCancelled(false);
-    w.saveZAVFile(testPath("no such folder") / "Out.zav");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_TRUE(registry().saveCancelled());
+    expectAnUnwritableSaveWarns(w);
 }
 
 TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
