@@ -149,6 +149,8 @@ private:
     void WAReferenceText_LostFocus(bool area);
     void WASurfaceWaterTypeCombo_Click();
     void ShowWaterValue(const char* name, int index);
+    // A typed water temperature stored in deg F; out of range it takes `reset` and shows it.
+    void TakeWaterTemp(const char* name, int index, double typed, double& stored, double reset);
 
     bool calculating_ = false;
     // The page has no tower rows; the shared page steps never reach these.

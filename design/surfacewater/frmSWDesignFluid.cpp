@@ -73,32 +73,18 @@ void frmSWDesign::connectFluidPage() {
 }
 
 void frmSWDesign::SetFluidCaptions() {
-    SetText(QStringLiteral("FLFrame(0)"), Text(2201));
-    SetText(QStringLiteral("FLFrame(1)"), Text(2202));
-    SetText("SWTitleLabel", 6, QStringLiteral("  ") + Text(2202));
-    SetText("FLInletTempLabel", 0, Text(2203));
-    SetText("FLInletTempLabel", 1, Text(2204));
-    SetText(QStringLiteral("FLFrame(2)"), Text(2207));
-    SetText("SWTitleLabel", 7, Text(2207));
-    SetText(QStringLiteral("FLFrame(3)"), Text(3211));
-    SetText("SWTitleLabel", 8, Text(3211));
-    ShowAntifreezeCaptions();
-    SetText(QStringLiteral("FLFrame(4)"), Text(3212));
-    SetText("FLMinFlowLabel", 0, Text(2203));
-    SetText("FLMinFlowLabel", 1, Text(2204));
-    SetText(QStringLiteral("FLFlowRateLabel"), Text(3213));
+    // Here the solution frame has its own text, and only the first title strip starts blank.
+    ShowFluidPageCaptions(6, 3211, "");
+    SetCaptions({{"FLFrame", 4, 3212}});
+    SetModeCaptions("FLMinFlowLabel");
 }
 
 void frmSWDesign::SetFluidUnits() {
     const bool metric = isMetric();
-    for (int index = 0; index <= 3; ++index)
-        SetText("FLdegCLabel", index, Text(metric ? 2205 : 2206));
-    SetText(QStringLiteral("FLFlowRateUnitsLabel"), Text(metric ? 2209 : 2210));
+    ShowFluidUnitCaptions(metric);
     for (int index = 0; index <= 1; ++index) {
-        SetText("FLMinFlowUnitsLabel", index, Text(metric ? 3214 : 3215));
+        SetUnitCaptions(metric, {{"FLMinFlowUnitsLabel", index, 3214, 3215}});
     }
-    SetText(QStringLiteral("FLSpecificHeatUnitsLabel"), Text(metric ? 2217 : 2218));
-    SetText(QStringLiteral("FLDensityUnitsLabel"), Text(metric ? 2220 : 2221));
     for (int index = 0; index <= 3; ++index) {
         const double t = design_.inletTemp[ModeOfInletBox(index)];
         Write(Box("FLInletTempText", index), Shown(metric ? Celsius(t) : t, "###0.0"));
@@ -134,8 +120,7 @@ void frmSWDesign::FLInletTempText_LostFocus(int index) {
     if (settingUnits()) return;
     const int mode = ModeOfInletBox(index);
     double& t = design_.inletTemp[mode];
-    if (t == 32 || t == 0) {
-        if (Lenient(Box("FLInletTempText", index).text()) == 0) t = 32;
+    if (ApplyFreezingRule(Box("FLInletTempText", index), t)) {
         const QString shown = Shown(isMetric() ? Celsius(t) : t, "###0.0");
         Write(Box("FLInletTempText", mode), shown);
         Write(Box("FLInletTempText", mode + 2), shown);

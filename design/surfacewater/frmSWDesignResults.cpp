@@ -38,20 +38,17 @@ constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own f
 }  // namespace
 
 void frmSWDesign::SetResultsCaptions() {
-    const int32_t titles[] = {9026, 9027, 9028, 9029, 5038, 9031};
-    for (int index = 0; index <= 5; ++index) {
-        SetText("SWTitleLabel", index, QStringLiteral("  ") + Text(titles[index]));
-    }
-    SetText(QStringLiteral("PALengthModeOption(0)"), Text(9032));
-    SetText(QStringLiteral("CATitleFrame"), Text(3101));
-    SetText("CATopLabel", 0, Text(2102));
-    SetText("CATopLabel", 1, Text(2103));
-    SetText("CALoopNumberLabel", 2, Text(3104));
-    SetText("CAMaxParallelLoopNumberLabel", 2, Text(3105));
-    SetText("CAPeakDemandLabel", 2, Text(2115));
-    SetText("CASystemCOPLabel", 2, Text(2118));
-    SetText("CACalculateCommand", 0, Text(2002));
-    SetText("CACalculateCommand", 1, Text(2002));
+    SetPageTitles({{0, 9026}, {1, 9027}, {2, 9028}, {3, 9029}, {4, 5038}, {5, 9031}});
+    SetCaptions({{"PALengthModeOption", 0, 9032},
+                 {"CATitleFrame", -1, 3101},
+                 {"CATopLabel", 0, 2102},
+                 {"CATopLabel", 1, 2103},
+                 {"CALoopNumberLabel", 2, 3104},
+                 {"CAMaxParallelLoopNumberLabel", 2, 3105},
+                 {"CAPeakDemandLabel", 2, 2115},
+                 {"CASystemCOPLabel", 2, 2118},
+                 {"CACalculateCommand", 0, 2002},
+                 {"CACalculateCommand", 1, 2002}});
     const SizingResults& r = design_.results;
     for (int mode = 0; mode <= 1; ++mode) {
         // No cooling tower here.
@@ -148,8 +145,8 @@ void frmSWDesign::HighlightGoverningMode(int16_t mode) {
     ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     // A pink approach (five passes without settling) stays pink while its mode governs.
     Colour(Indexed("CAApproachTempLabel", mode), kGrey);
-    if (platform::VbColorValue(Label("CAApproachTempLabel", g).palette().color(
-            QPalette::WindowText)) != kPink) {
+    if (platform::VbColorValue(
+            Label("CAApproachTempLabel", g).palette().color(QPalette::WindowText)) != kPink) {
         Colour(Indexed("CAApproachTempLabel", g), kBlack);
     }
     for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
@@ -177,8 +174,8 @@ void frmSWDesign::CalculateUnitPower() {
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;
     SizingResults& r = design_.results;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
-                                      r.totalCapacity, peakBlock);
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
+                                      peakBlock);
 }
 
 void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
@@ -225,8 +222,8 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
 
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
-                                      r.totalCapacity, peakBlock);
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
+                                      peakBlock);
     modCalculations::PerMode installed{};
     modCalculations::ComputeCOP(*this, installed, r.pumpCOP, r.peakLoad, r.unitPower,
                                 design_.extraKW, r.systemCOP, false, {}, {});
