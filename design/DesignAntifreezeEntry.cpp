@@ -116,7 +116,11 @@ void DesignWindow::ShowFluidUnitCaptions(bool metric) {
 
 void DesignWindow::ShowAntifreezeCaptions() {
     design_fluid::LoopFluid& solution = loopFluid();
-    SetCaption(QStringLiteral("FLFluidTypeLabel"), Text(2223));
+    SetCaptions({{"FLFluidTypeLabel", -1, 2223},
+                 {"FLSpecificHeatLabel", -1, 2216},
+                 {"FLDensityLabel", -1, 2219},
+                 {"FLTablesButton", -1, 2222},
+                 {"FLAutoEntryCheck", -1, 9062}});
     WritePercent(PlainNumber(solution.percentAntifreeze));
     EnablePercentEntry(*this, solution.fluidType != antifreeze::kWater);
     QComboBox& fluids = Combo("FLFluidTypeCombo");
@@ -128,10 +132,6 @@ void DesignWindow::ShowAntifreezeCaptions() {
         }
     }
     ShowFluidTypeName();
-    SetCaption(QStringLiteral("FLSpecificHeatLabel"), Text(2216));
-    SetCaption(QStringLiteral("FLDensityLabel"), Text(2219));
-    SetCaption(QStringLiteral("FLTablesButton"), Text(2222));
-    SetCaption(QStringLiteral("FLAutoEntryCheck"), Text(9062));
     Label("FLFreezingPointLabel", 2).setText(Shown(solution.percentAntifreeze, "###0.0") + '%');
 }
 
