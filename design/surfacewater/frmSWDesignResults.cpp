@@ -64,37 +64,27 @@ void frmSWDesign::SetResultsCaptions() {
 
 void frmSWDesign::ShowResults() {
     const bool metric = isMetric();
-    struct Caption {
-        const char* label;
-        int32_t metricId, englishId;
-        bool summary;  // the summary frame repeats the caption at index 3 (or 5)
-    };
-    const Caption captions[] = {
-        {"CATotalLengthLabel", 2104, 2105, true},
-        {"CALoopLengthLabel", 3102, 3103, true},
-        {"CAApproachTempLabel", 3106, 3107, false},
-        {"CAUnitInletLabel", 2109, 2110, true},
-        {"CAUnitOutletLabel", 2111, 2112, true},
-        {"CATotalCapacityLabel", 2122, 2123, false},
-        {"CAPeakLoadLabel", 2113, 2114, false},
-        {"CAPumpCOPLabel", 2116, 9102, false},
-        {"CASystemCOPLabel", 2118, 9103, false},
-        {"CAFlowRateLabel", 2120, 2121, false},
-        {"CAPrimaryHeaderFlowRateLabel", 3114, 3115, false},
-        {"CABranchHeaderFlowRateLabel", 3116, 3117, false},
-        {"CACircuitFlowRateLabel", 3118, 3119, false},
-        {"CALoopLossLabel", 3108, 3109, false},
-        {"CAHeaderLossLabel", 3110, 3111, false},
-        {"CATotalLossLabel", 3112, 3113, false},
-    };
-    for (const Caption& c : captions) {
-        const QString text = Text(metric ? c.metricId : c.englishId);
-        SetText(c.label, 2, text);
-        if (c.summary) {
-            const bool temperature = QLatin1String(c.label).startsWith(QLatin1String("CAUnit"));
-            SetText(c.label, temperature ? 5 : 3, text);
-        }
-    }
+    // The summary frame repeats the length captions at index 3, the temperatures' at 5.
+    SetUnitCaptions(metric, {{"CATotalLengthLabel", 2, 2104, 2105},
+                             {"CATotalLengthLabel", 3, 2104, 2105},
+                             {"CALoopLengthLabel", 2, 3102, 3103},
+                             {"CALoopLengthLabel", 3, 3102, 3103},
+                             {"CAApproachTempLabel", 2, 3106, 3107},
+                             {"CAUnitInletLabel", 2, 2109, 2110},
+                             {"CAUnitInletLabel", 5, 2109, 2110},
+                             {"CAUnitOutletLabel", 2, 2111, 2112},
+                             {"CAUnitOutletLabel", 5, 2111, 2112},
+                             {"CATotalCapacityLabel", 2, 2122, 2123},
+                             {"CAPeakLoadLabel", 2, 2113, 2114},
+                             {"CAPumpCOPLabel", 2, 2116, 9102},
+                             {"CASystemCOPLabel", 2, 2118, 9103},
+                             {"CAFlowRateLabel", 2, 2120, 2121},
+                             {"CAPrimaryHeaderFlowRateLabel", 2, 3114, 3115},
+                             {"CABranchHeaderFlowRateLabel", 2, 3116, 3117},
+                             {"CACircuitFlowRateLabel", 2, 3118, 3119},
+                             {"CALoopLossLabel", 2, 3108, 3109},
+                             {"CAHeaderLossLabel", 2, 3110, 3111},
+                             {"CATotalLossLabel", 2, 3112, 3113}});
 
     const SizingResults& r = design_.results;
     const auto value = [this](const char* label, int index, double shown) {
