@@ -90,20 +90,18 @@ void frmHZDesign::SetConfigurationCaptions() {
 }
 
 void frmHZDesign::ShowConfigurationUnits() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const bool metric = isMetric();
-    const QString longUnit = text(metric ? 3306 : 3307);
-    const QString shortUnit = text(metric ? 5022 : 2417);
     const auto feet = [&](double value) {
         return Shown(metric ? value * design_units::kMetresPerFoot : value, "###0.0");
     };
     const auto inches = [&](double value) {
         return metric ? Shown(value * kCentimetresPerInch, "###0") : Shown(value, "###0.0");
     };
-    for (int index : {0, 1}) SetCaption("PASeparationUnitsLabel", index, longUnit);
-    SetCaption("PASeparationUnitsLabel", 2, shortUnit);
+    SetUnitCaptions(metric, {{"PASeparationUnitsLabel", 0, 3306, 3307},
+                             {"PASeparationUnitsLabel", 1, 3306, 3307},
+                             {"PASeparationUnitsLabel", 2, 5022, 2417}});
     for (int index = 0; index <= 2; ++index) {
-        SetCaption("PAInTrenchConfigurationUnitsLabel", index, shortUnit);
+        SetUnitCaptions(metric, {{"PAInTrenchConfigurationUnitsLabel", index, 5022, 2417}});
     }
     for (int index : {0, 3}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[0]));
     for (int index : {1, 4}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[1]));

@@ -165,59 +165,51 @@ void frmSWDesign::FLFlowRateText_LostFocus() {
 namespace {
 
 // The strictly read solution and circuit-flow boxes: the value each stores, its range, its
-// reset, its metric entry factor and rewrite formats.
+// reset, its metric factor and rewrite formats.
 struct StrictBox {
     double* value;
     double maximum;
     double reset;
-    double metricEntry;
-    double metricShown;
+    double metricFactor;
     const char* englishFormat;
     const char* metricFormat;
 };
+
+StrictBox StrictBoxOf(surfacewater::SurfaceWaterDesign& design, const char* name, int index) {
+    const QString box = QString::fromUtf8(name);
+    if (box == QLatin1String("FLMinFlowText")) {
+        return {&design.minflowRate[index], 212, 3, runtime::kLitresPerGallon, "###0.0", "###0.0"};
+    }
+    if (box == QLatin1String("FLSpecificHeatText")) {
+        return {&design.specificHeat, 10000, 1, kSpecificHeatEntered, "###0.00", "###0.000"};
+    }
+    return {&design.fluidDensity, 10000, 62.4, kDensityFactor, "###0.0", "###0.0"};
+}
+
+// The box's reset value as the window's units show it.
+QString ResetText(const StrictBox& rule, bool metric) {
+    return Shown(rule.reset * (metric ? rule.metricFactor : 1),
+                 metric ? rule.metricFormat : rule.englishFormat);
+}
 
 }  // namespace
 
 void frmSWDesign::FLStrictText_Change(const char* name, int index) {
     if (settingUnits()) return;
-    const QString box = QString::fromUtf8(name);
     QLineEdit& edit = index < 0 ? Box(name) : Box(name, index);
     const bool metric = isMetric();
-    StrictBox rule{};
-    if (box == QLatin1String("FLMinFlowText")) {
-        rule = {&design_.minflowRate[index], 212,      3,       runtime::kLitresPerGallon,
-                runtime::kLitresPerGallon,   "###0.0", "###0.0"};
-    } else if (box == QLatin1String("FLSpecificHeatText")) {
-        rule = {&design_.specificHeat, 10000,     1,         kSpecificHeatEntered,
-                kSpecificHeatEntered,  "###0.00", "###0.000"};
-    } else {
-        rule = {&design_.fluidDensity, 10000,    62.4,    kDensityFactor,
-                kDensityFactor,        "###0.0", "###0.0"};
-    }
-    *rule.value = Strict(edit.text()) / (metric ? rule.metricEntry : 1);
+    const StrictBox rule = StrictBoxOf(design_, name, index);
+    *rule.value = Strict(edit.text()) / (metric ? rule.metricFactor : 1);
     if (*rule.value < 0 || *rule.value > rule.maximum) {
         *rule.value = rule.reset;
-        Write(edit, Shown(rule.reset * (metric ? rule.metricShown : 1),
-                          metric ? rule.metricFormat : rule.englishFormat));
+        Write(edit, ResetText(rule, metric));
     }
     MarkResultsStale();
 }
 
 void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
-    const QString box = QString::fromUtf8(name);
-    const bool metric = isMetric();
-    QLineEdit& edit = index < 0 ? Box(name) : Box(name, index);
-    if (box == QLatin1String("FLMinFlowText")) {
-        if (design_.minflowRate[index] != 0) return;
-        design_.minflowRate[index] = 3;
-        Write(edit, Shown(3 * (metric ? runtime::kLitresPerGallon : 1), "###0.0"));
-    } else if (box == QLatin1String("FLSpecificHeatText")) {
-        if (design_.specificHeat != 0) return;
-        design_.specificHeat = 1;
-        Write(edit, metric ? Shown(kSpecificHeatEntered, "###0.000") : Shown(1, "###0.00"));
-    } else {
-        if (design_.fluidDensity != 0) return;
-        design_.fluidDensity = 62.4;
-        Write(edit, Shown(62.4 * (metric ? kDensityFactor : 1), "###0.0"));
-    }
+    const StrictBox rule = StrictBoxOf(design_, name, index);
+    if (*rule.value != 0) return;
+    *rule.value = rule.reset;
+    Write(index < 0 ? Box(name) : Box(name, index), ResetText(rule, isMetric()));
 }
