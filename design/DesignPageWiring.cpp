@@ -3,10 +3,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
+#include "design/DesignBoxes.h"
 #include "design/DesignWindow.h"
+#include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 
 void DesignWindow::ConnectBox(QLineEdit& box, std::function<void()> change,
@@ -14,6 +17,40 @@ void DesignWindow::ConnectBox(QLineEdit& box, std::function<void()> change,
     platform::ConnectTrapped(&box, &QLineEdit::textChanged, this, std::move(change),
                              std::move(reset));
     OnLeave(box, std::move(leave));
+}
+
+void DesignWindow::OnEnter(QLineEdit& box, std::function<void()> enter) {
+    platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this, std::move(enter));
+}
+
+void DesignWindow::OnFluidEnter(QLineEdit& box, std::function<void()> rule) {
+    OnEnter(box, [this, rule = std::move(rule)] {
+        if (!settingUnits()) rule();
+        Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
+        MarkResultsStale();
+    });
+}
+
+void DesignWindow::OnClick(QAbstractButton& button, std::function<void()> click) {
+    platform::ConnectTrapped(&button, &QAbstractButton::clicked, this, std::move(click));
+}
+
+void DesignWindow::TakeNumber(const QLineEdit& box, double& value,
+                              const std::function<double(double)>& fromMetric,
+                              const std::function<void()>& rule,
+                              const std::function<void()>& mismatch) {
+    if (settingUnits()) return;
+    platform::RunTrapped(
+        [&] {
+            const double typed = design_boxes::Strict(box.text());
+            value = isMetric() ? fromMetric(typed) : typed;
+            rule();
+        },
+        [&] {
+            value = 0;
+            if (mismatch) mismatch();
+        },
+        this);
 }
 
 namespace design_pages {

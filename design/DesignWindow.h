@@ -439,6 +439,42 @@ protected:
                       : std::function<void()>());
         }
     }
+    // Two boxes served by one pair of the window's handlers, which take true for `first` and
+    // false for `second`; a type mismatch stores 0 in the box's value.
+    template <typename Window>
+    void ConnectBoxPair(const char* first, const char* second, void (Window::*change)(bool),
+                        void (Window::*leave)(bool), double& firstValue, double& secondValue) {
+        auto* window = static_cast<Window*>(this);
+        for (const bool isFirst : {true, false}) {
+            double* value = isFirst ? &firstValue : &secondValue;
+            ConnectBox(
+                Box(isFirst ? first : second),
+                [window, change, isFirst] { (window->*change)(isFirst); },
+                [window, leave, isFirst] { (window->*leave)(isFirst); }, [value] { *value = 0; });
+        }
+    }
+    // Enter in the box runs `enter`.
+    void OnEnter(QLineEdit& box, std::function<void()> enter);
+    // Enter in a box of the fluid page: unless the units are being set, `rule` runs; then the
+    // focus moves to the tables button and the results are stale.
+    void OnFluidEnter(QLineEdit& box, std::function<void()> rule);
+    // A click of the button runs `click`.
+    void OnClick(QAbstractButton& button, std::function<void()> click);
+    // A click of each of the buttons `name(0)` to `name(count - 1)` of the window `Window` runs
+    // the window's handler with the button's index.
+    template <typename Window>
+    void ConnectClicks(const char* name, int count, void (Window::*click)(int)) {
+        auto* window = static_cast<Window*>(this);
+        for (int index = 0; index < count; ++index) {
+            OnClick(Button(name, index), [window, click, index] { (window->*click)(index); });
+        }
+    }
+    // The change rule of a number box, unless the units are being set: the text read strictly
+    // goes into `value` in English units (`fromMetric` converts a metric entry) and `rule`
+    // follows; a text that is not a number stores 0 and runs `mismatch`.
+    void TakeNumber(const QLineEdit& box, double& value,
+                    const std::function<double(double)>& fromMetric,
+                    const std::function<void()>& rule, const std::function<void()>& mismatch = {});
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool isMetric() const;
     bool menuMetric() const;

@@ -150,31 +150,41 @@ private:
     void connectHandlers();
     void connectFluidPage();
     void connectSoilPage();
+    // The boxes of the solution's and the soil's properties.
+    void connectPropertyBoxes();
     void connectPipePage();
     void connectArrangementPage();
     void connectGridControls();
+
+    // The captions of a page's frames `frame(index)`; a frame with a title label has its
+    // caption copied there, indented by two spaces.
+    struct FrameCaption {
+        int index;
+        int32_t textId;
+        int title = -1;
+    };
+    void SetFrameCaptions(const char* frame, std::initializer_list<FrameCaption> captions);
 
     // A unit switch discards the last simulation.
     void ResetTimeSteps();
 
     // Fluid page handlers.
     void FLInletTempText_Change(int index);
+    // The rule Enter runs in an inlet box (OnFluidEnter does the rest).
     void FLInletTempText_Enter(int index);
     void FLInletTempText_LostFocus(int index);
     void ApplyZeroEntryRule(int index);
     void PushInletTemp(int mode);
     void FLFlowRateText_Change();
-    void FLFlowRateText_Enter();
     void FLFlowRateText_LostFocus();
-    void FLPropertyText_Change(bool specificHeat);
-    void FLPropertyText_LostFocus(bool specificHeat);
+    // A flow rate of 0 takes 3; the linked loads window takes the flow rate (and rates its heat
+    // pumps at it for `rerate`).
+    void TakeFlowRate(bool rerate);
     void ShowFluidProperty(bool specificHeat, double factorMetric);
 
     // Soil page handlers.
     void SOGroundTempText_Change();
     void SOGroundTempText_LostFocus();
-    void SOPropertyText_Change(bool conductivity);
-    void SOPropertyText_LostFocus(bool conductivity);
     void ShowSoilProperty(bool conductivity);
     void SOTimeText_Change(int index);
     void SOTimeText_LostFocus(int index);

@@ -64,10 +64,7 @@ void frmBHDesign::connectArrangementPage() {
         [this] { PABoresPerParallelLoopText_LostFocus(); });
     platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")),
                              &QCheckBox::toggled, this, [this] { PAFixedLengthModeCheck_Click(); });
-    for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Button("PALengthModeOption", index), &QAbstractButton::clicked,
-                                 this, [this, index] { PALengthModeOption_Click(index); });
-    }
+    ConnectClicks("PALengthModeOption", 2, &frmBHDesign::PALengthModeOption_Click);
 }
 
 void frmBHDesign::SetArrangementCaptions() {

@@ -1,5 +1,6 @@
 // The fluid page: design inlet temperatures (mirrored in the compact panel), the system flow
-// rate, the fluid type with its antifreeze table, and the solution properties.
+// rate, the fluid type with its antifreeze table, and the solution properties, whose boxes are
+// wired with the soil page's property boxes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -41,27 +42,62 @@ int TwinOf(int box) { return box < 2 ? box + 2 : box - 2; }
 }  // namespace
 
 void frmBHDesign::connectFluidPage() {
+    ConnectBoxes("FLInletTempText", 4, &frmBHDesign::FLInletTempText_Change,
+                 &frmBHDesign::FLInletTempText_LostFocus);
     for (int box = 0; box <= 3; ++box) {
-        QLineEdit& inlet = Box("FLInletTempText", box);
-        ConnectBox(
-            inlet, [this, box] { FLInletTempText_Change(box); },
-            [this, box] { FLInletTempText_LostFocus(box); });
-        platform::ConnectTrapped(&inlet, &QLineEdit::returnPressed, this,
-                                 [this, box] { FLInletTempText_Enter(box); });
+        OnFluidEnter(Box("FLInletTempText", box), [this, box] { FLInletTempText_Enter(box); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
     ConnectBox(
         flow, [this] { FLFlowRateText_Change(); }, [this] { FLFlowRateText_LostFocus(); });
-    platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
-                             [this] { FLFlowRateText_Enter(); });
+    OnFluidEnter(flow, [this] { TakeFlowRate(false); });
 
     connectAntifreezeEntry();
+    connectPropertyBoxes();
+}
 
-    for (const bool specificHeat : {true, false}) {
+void frmBHDesign::connectPropertyBoxes() {
+    // The solution's and the soil's property boxes: typed strictly and held to 0 up to `high`;
+    // a value outside, and a box left at 0, take the fallback.
+    struct PropertyBox {
+        const char* name;
+        double borehole::BoreholeDesign::*value;
+        double high, fallback;
+        double (*fromMetric)(double);
+        void (*show)(frmBHDesign&);
+    };
+    static const PropertyBox kPropertyBoxes[] = {
+        {"FLSpecificHeatText", &borehole::BoreholeDesign::specificHeat, 10000, 1,
+         [](double metric) { return metric / units::kSpecificHeatEntered; },
+         [](frmBHDesign& window) { window.ShowFluidProperty(true, units::kSpecificHeatEntered); }},
+        {"FLFluidDensityText", &borehole::BoreholeDesign::fluidDensity, 10000, 62.4,
+         [](double metric) { return metric / units::kDensity; },
+         [](frmBHDesign& window) { window.ShowFluidProperty(false, units::kDensity); }},
+        {"SOThermalConductivityText", &borehole::BoreholeDesign::thermalConductivity, 1000, 1.3,
+         [](double metric) { return metric * units::kResistance; },
+         [](frmBHDesign& window) { window.ShowSoilProperty(true); }},
+        {"SOThermalDiffusivityText", &borehole::BoreholeDesign::thermalDiffusivity, 1000, 0.75,
+         [](double metric) { return metric * units::kDiffusivity; },
+         [](frmBHDesign& window) { window.ShowSoilProperty(false); }},
+    };
+    for (const PropertyBox& property : kPropertyBoxes) {
+        QLineEdit& box = Box(property.name);
+        double& value = design_.*property.value;
         ConnectBox(
-            Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText"),
-            [this, specificHeat] { FLPropertyText_Change(specificHeat); },
-            [this, specificHeat] { FLPropertyText_LostFocus(specificHeat); });
+            box,
+            [this, &box, &value, &property] {
+                TakeNumber(box, value, property.fromMetric, [&] {
+                    if (ResetOutOfRange(value, 0, property.high, property.fallback)) {
+                        property.show(*this);
+                    }
+                    MarkResultsStale();
+                });
+            },
+            [this, &value, &property] {
+                if (value != 0) return;
+                value = property.fallback;
+                property.show(*this);
+            });
     }
 }
 
@@ -136,16 +172,12 @@ void frmBHDesign::PushInletTemp(int mode) {
 }
 
 void frmBHDesign::FLInletTempText_Enter(int index) {
-    if (!settingUnits()) {
-        platform::RunTrapped(
-            [&] {
-                ApplyZeroEntryRule(index);
-                if (isLinked()) PushInletTemp(ModeOf(index));
-            },
-            {}, this);
-    }
-    Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
-    MarkResultsStale();
+    platform::RunTrapped(
+        [&] {
+            ApplyZeroEntryRule(index);
+            if (isLinked()) PushInletTemp(ModeOf(index));
+        },
+        {}, this);
 }
 
 void frmBHDesign::FLInletTempText_LostFocus(int index) {
@@ -194,46 +226,14 @@ void frmBHDesign::FLFlowRateText_Change() {
         [this] { design_.flowRate = 0; }, this);
 }
 
-void frmBHDesign::FLFlowRateText_Enter() {
-    if (!settingUnits()) {
-        if (design_.flowRate == 0) {
-            design_.flowRate = 3.0;
-            Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
-        }
-        if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, false);
-    }
-    Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
-    MarkResultsStale();
+void frmBHDesign::FLFlowRateText_LostFocus() {
+    if (!settingUnits()) TakeFlowRate(true);
 }
 
-void frmBHDesign::FLFlowRateText_LostFocus() {
-    if (settingUnits()) return;
+void frmBHDesign::TakeFlowRate(bool rerate) {
     if (design_.flowRate == 0) {
         design_.flowRate = 3.0;
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
-    if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, true);
-}
-
-void frmBHDesign::FLPropertyText_Change(bool specificHeat) {
-    if (settingUnits()) return;
-    double& value = specificHeat ? design_.specificHeat : design_.fluidDensity;
-    platform::RunTrapped(
-        [&] {
-            const double factor = specificHeat ? units::kSpecificHeatEntered : units::kDensity;
-            value = Strict(Box(specificHeat ? "FLSpecificHeatText" : "FLFluidDensityText").text());
-            if (isMetric()) value /= factor;
-            if (ResetOutOfRange(value, 0, 10000, specificHeat ? 1 : 62.4)) {
-                ShowFluidProperty(specificHeat, factor);
-            }
-            MarkResultsStale();
-        },
-        [&] { value = 0; }, this);
-}
-
-void frmBHDesign::FLPropertyText_LostFocus(bool specificHeat) {
-    double& value = specificHeat ? design_.specificHeat : design_.fluidDensity;
-    if (value != 0) return;
-    value = specificHeat ? 1 : 62.4;
-    ShowFluidProperty(specificHeat, specificHeat ? units::kSpecificHeatEntered : units::kDensity);
+    if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, rerate);
 }

@@ -17,12 +17,11 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/Dialogs.h"
-#include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 
 using borehole_boxes::Shown;
-using borehole_boxes::Strict;
+using design_boxes::ResetOutOfRange;
 using design_pages::RowOfText;
 namespace units = borehole::units;
 
@@ -43,6 +42,11 @@ const std::array<double, 2>& TableEntry(const borehole::PipeTable& table, int16_
     return table[type][size];
 }
 
+// A metric entry in English units.
+double Inches(double millimetres) { return millimetres / units::kMillimetresPerInch; }
+double EnglishResistance(double metric) { return metric / units::kResistance; }
+double EnglishConductivity(double metric) { return metric * units::kResistance; }
+
 void SelectEntry(QComboBox& list, int row) {
     const QSignalBlocker hold(list);
     list.setCurrentIndex(row);
@@ -59,19 +63,13 @@ void frmBHDesign::connectPipePage() {
     platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
                              [this] { PIPipeDiameterCombo_Click(); });
     for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Control<QComboBox>(Indexed("PIPipeResistanceCombo", index)),
-                                 &QComboBox::activated, this,
-                                 [this, index] { PIPipeResistanceCombo_Click(index); });
-        platform::ConnectTrapped(&Button("PIConfigurationOption", index), &QAbstractButton::clicked,
-                                 this, [this, index] { PIConfigurationOption_Click(index); });
-        ConnectBox(
-            Box("PIPipeDiameterText", index), [this, index] { PIPipeDiameterText_Change(index); },
-            [this, index] { PIPipeDiameterText_LostFocus(index); });
+        platform::ConnectTrapped(&Combo("PIPipeResistanceCombo", index), &QComboBox::activated,
+                                 this, [this, index] { PIPipeResistanceCombo_Click(index); });
     }
-    for (int index = 0; index <= 2; ++index) {
-        platform::ConnectTrapped(&Button("PIPlacementOption", index), &QAbstractButton::clicked,
-                                 this, [this, index] { PIPlacementOption_Click(index); });
-    }
+    ConnectClicks("PIConfigurationOption", 2, &frmBHDesign::PIConfigurationOption_Click);
+    ConnectBoxes("PIPipeDiameterText", 2, &frmBHDesign::PIPipeDiameterText_Change,
+                 &frmBHDesign::PIPipeDiameterText_LostFocus);
+    ConnectClicks("PIPlacementOption", 3, &frmBHDesign::PIPlacementOption_Click);
     ConnectBox(
         Box("PIPipeResistanceText"), [this] { PIPipeResistanceText_Change(); },
         [this] { PIPipeResistanceText_LostFocus(); });
@@ -82,21 +80,16 @@ void frmBHDesign::connectPipePage() {
         Box("PIGroutConductivityText"), [this] { PIGroutConductivityText_Change(); },
         [this] { PIGroutConductivityText_LostFocus(); });
     OnLeave(Box("PIThermalResistanceText"), [this] { PIThermalResistanceText_LostFocus(); });
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
-                             &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
+    OnClick(Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
+            [this] { PIPipeTablesCommand_Click(); });
 }
 
 void frmBHDesign::SetPipeCaptions() {
+    SetFrameCaptions(
+        "PIFrame",
+        {{0, 2401}, {1, 2402, 12}, {2, 2407, 13}, {3, 2432}, {4, 2423}, {5, 2425}, {6, 2429}});
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("PIFrame", 0, text(2401));
-    SetCaption("PIFrame", 1, text(2402));
-    SetCaption("BHTitleLabel", 12, strip + text(2402));
     SetCaption(QStringLiteral("PIThermalResistanceLabel"), text(2403));
-    SetCaption("PIFrame", 2, text(2407));
-    SetCaption("BHTitleLabel", 13, strip + text(2407));
-    SetCaption("PIFrame", 3, text(2432));
-    SetCaption("PIFrame", 6, text(2429));
     ApplyPipePlacement();
     const int32_t labels[] = {2408, 2436, 2437, 2438};
     for (int index = 0; index < 4; ++index) {
@@ -127,9 +120,7 @@ void frmBHDesign::SetPipeCaptions() {
     showChoice(sizes, kPipeSizeTexts, 4, design_.pipeSize);
     LoadPipeDimensions();
     SetCaption(QStringLiteral("PIPipeTablesCommand"), text(2422));
-    SetCaption("PIFrame", 4, text(2423));
     SetCaption(QStringLiteral("PIBoreholeDiameterLabel"), text(2424));
-    SetCaption("PIFrame", 5, text(2425));
     SetCaption(QStringLiteral("PIGroutConductivityLabel"), text(2445) + ":");
     SetCaption("PIConfigurationOption", 0, text(2430));
     SetCaption("PIConfigurationOption", 1, text(2431));
@@ -313,18 +304,13 @@ void frmBHDesign::ApplyPipePlacement() {
 }
 
 void frmBHDesign::PIPipeResistanceText_Change() {
-    if (settingUnits()) return;
-    platform::RunTrapped(
-        [this] {
-            double value = Strict(Box("PIPipeResistanceText").text());
-            if (isMetric()) value /= units::kResistance;
-            design_.pipeResistance = value;
-            // A typed value from 0 to 1000 replaces the computed one.
-            if (value > 1000 || value < 0) CalculatePipeResistance();
-            calculateResistance();
-            MarkResultsStale();
-        },
-        [this] { design_.pipeResistance = 0; }, this);
+    TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, EnglishResistance, [this] {
+        // A typed value from 0 to 1000 replaces the computed one.
+        const double typed = design_.pipeResistance;
+        if (typed > 1000 || typed < 0) CalculatePipeResistance();
+        calculateResistance();
+        MarkResultsStale();
+    });
 }
 
 void frmBHDesign::PIPipeResistanceText_LostFocus() {
@@ -334,26 +320,20 @@ void frmBHDesign::PIPipeResistanceText_LostFocus() {
 }
 
 void frmBHDesign::PIPipeDiameterText_Change(int index) {
-    if (settingUnits()) return;
-    platform::RunTrapped(
-        [&] {
-            double value = Strict(Box("PIPipeDiameterText", index).text());
-            if (isMetric()) value /= units::kMillimetresPerInch;
-            double& diameter = design_.pipeDiameter[index];
-            diameter = value;
-            if (diameter > 1000 || diameter < 0) {
-                diameter = TableEntry(pipeTable_, design_.pipeType, design_.pipeSize)[index];
-                ShowPipeDiameters();
-            }
-            const auto& d = design_.pipeDiameter;
-            if (diameter != 0 && d[1] < d[0] &&
-                BundleWidth() < design_.boreholeDiameter + borehole::kFitAllowance) {
-                CalculatePipeResistance();
-                calculateResistance();
-            }
-            MarkResultsStale();
-        },
-        [&] { design_.pipeDiameter[index] = 0; }, this);
+    double& diameter = design_.pipeDiameter[index];
+    TakeNumber(Box("PIPipeDiameterText", index), diameter, Inches, [&] {
+        if (diameter > 1000 || diameter < 0) {
+            diameter = TableEntry(pipeTable_, design_.pipeType, design_.pipeSize)[index];
+            ShowPipeDiameters();
+        }
+        const auto& d = design_.pipeDiameter;
+        if (diameter != 0 && d[1] < d[0] &&
+            BundleWidth() < design_.boreholeDiameter + borehole::kFitAllowance) {
+            CalculatePipeResistance();
+            calculateResistance();
+        }
+        MarkResultsStale();
+    });
 }
 
 void frmBHDesign::PIPipeDiameterText_LostFocus(int index) {
@@ -371,21 +351,15 @@ void frmBHDesign::PIPipeDiameterText_LostFocus(int index) {
 }
 
 void frmBHDesign::PIBoreholeDiameterText_Change() {
-    if (settingUnits()) return;
-    platform::RunTrapped(
-        [this] {
-            double value = Strict(Box("PIBoreholeDiameterText").text());
-            if (isMetric()) value /= units::kMillimetresPerInch;
-            design_.boreholeDiameter = value;
-            if (BundleWidth() < design_.boreholeDiameter + borehole::kFitAllowance) {
-                calculateResistance();
-            } else {
-                design_.boreholeResistance = 0;
-                Write(Box("PIThermalResistanceText"), Shown(0, "###0.000"));
-            }
-            MarkResultsStale();
-        },
-        [this] { design_.boreholeDiameter = 0; }, this);
+    TakeNumber(Box("PIBoreholeDiameterText"), design_.boreholeDiameter, Inches, [this] {
+        if (BundleWidth() < design_.boreholeDiameter + borehole::kFitAllowance) {
+            calculateResistance();
+        } else {
+            design_.boreholeResistance = 0;
+            Write(Box("PIThermalResistanceText"), Shown(0, "###0.000"));
+        }
+        MarkResultsStale();
+    });
 }
 
 void frmBHDesign::PIBoreholeDiameterText_LostFocus() {
@@ -404,20 +378,12 @@ void frmBHDesign::PIBoreholeDiameterText_LostFocus() {
 }
 
 void frmBHDesign::PIGroutConductivityText_Change() {
-    if (settingUnits()) return;
-    platform::RunTrapped(
-        [this] {
-            double value = Strict(Box("PIGroutConductivityText").text());
-            if (isMetric()) value *= units::kResistance;
-            design_.groutConductivity = value;
-            if (value < 0 || value > 10) {
-                design_.groutConductivity = 0.85;
-                ShowGroutConductivity();
-            }
-            calculateResistance();
-            MarkResultsStale();
-        },
-        [this] { design_.groutConductivity = 0; }, this);
+    double& grout = design_.groutConductivity;
+    TakeNumber(Box("PIGroutConductivityText"), grout, EnglishConductivity, [&] {
+        if (ResetOutOfRange(grout, 0, 10, 0.85)) ShowGroutConductivity();
+        calculateResistance();
+        MarkResultsStale();
+    });
 }
 
 void frmBHDesign::PIGroutConductivityText_LostFocus() {
@@ -433,21 +399,15 @@ void frmBHDesign::PIGroutConductivityText_LostFocus() {
 }
 
 void frmBHDesign::PIThermalResistanceText_LostFocus() {
-    if (settingUnits()) return;
-    platform::RunTrapped(
+    TakeNumber(
+        Box("PIThermalResistanceText"), design_.boreholeResistance, EnglishResistance,
         [this] {
-            double value = Strict(Box("PIThermalResistanceText").text());
-            if (isMetric()) value /= units::kResistance;
-            design_.boreholeResistance = value;
             // A typed value above 0 and up to 1000 stays until the next recomputation.
-            if (value > 1000 || value <= 0) calculateResistance();
+            const double typed = design_.boreholeResistance;
+            if (typed > 1000 || typed <= 0) calculateResistance();
             MarkResultsStale();
         },
-        [this] {
-            design_.boreholeResistance = 0;
-            calculateResistance();
-        },
-        this);
+        [this] { calculateResistance(); });
 }
 
 void frmBHDesign::PIPipeTablesCommand_Click() {

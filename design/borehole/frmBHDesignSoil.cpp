@@ -27,33 +27,19 @@ void frmBHDesign::connectSoilPage() {
     ConnectBox(
         Box("SOGroundTempText"), [this] { SOGroundTempText_Change(); },
         [this] { SOGroundTempText_LostFocus(); });
-    for (const bool conductivity : {true, false}) {
-        ConnectBox(
-            Box(conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText"),
-            [this, conductivity] { SOPropertyText_Change(conductivity); },
-            [this, conductivity] { SOPropertyText_LostFocus(conductivity); });
-    }
     connectSoilList();
-    platform::ConnectTrapped(&Button("SOSoilCommand", 0), &QAbstractButton::clicked, this,
-                             [this] { korvane().SoilProperties_Click(); });
-    platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
-                             [this] { korvane().mnuDiffCalc_Click(); });
+    OnClick(Button("SOSoilCommand", 0), [this] { korvane().SoilProperties_Click(); });
+    OnClick(Button("SOSoilCommand", 1), [this] { korvane().mnuDiffCalc_Click(); });
     ConnectBoxes("SOTimeText", 3, &frmBHDesign::SOTimeText_Change,
                  &frmBHDesign::SOTimeText_LostFocus);
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOModelingTimeButton")),
-                             &QPushButton::clicked, this, [this] { SOModelingTimeButton_Click(); });
+    OnClick(Control<QPushButton>(QStringLiteral("SOModelingTimeButton")),
+            [this] { SOModelingTimeButton_Click(); });
 }
 
 void frmBHDesign::SetSoilCaptions() {
+    SetFrameCaptions("SOFrame", {{0, 2301}, {1, 2302, 14}, {2, 2304, 15}, {4, 2509, 16}});
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
-    SetCaption("SOFrame", 0, text(2301));
-    SetCaption("SOFrame", 1, text(2302));
-    SetCaption("BHTitleLabel", 14, strip + text(2302));
     SetCaption(QStringLiteral("SOGroundTempLabel"), text(2303));
-    SetCaption("SOFrame", 2, text(2304));
-    SetCaption("BHTitleLabel", 15, strip + text(2304));
-    SetCaption("BHTitleLabel", 16, strip + text(2509));
     SetCaption(QStringLiteral("SOThermalConductivityLabel"), text(2445) + ":");
     SetCaption("SOSoilCommand", 0, text(2311));
     SetCaption("SOSoilCommand", 1, text(1037));
@@ -62,7 +48,6 @@ void frmBHDesign::SetSoilCaptions() {
 
     FillSoilList();
 
-    SetCaption("SOFrame", 4, text(2509));
     SetCaption("SOTimeLabel", 0, text(2510));
     SetCaption("SOTimeLabel", 2, text(2510));
     // This caption has no text of its own.
@@ -71,6 +56,17 @@ void frmBHDesign::SetSoilCaptions() {
     SetCaption("SOTimeUnitsLabel", 2, text(2511));
     Write(Box("SOTimeText", 0), Shown(design_.numberOfYears, "###0.0"));
     Write(Box("SOTimeText", 2), Shown(design_.numberOfYears, "###0.0"));
+}
+
+void frmBHDesign::SetFrameCaptions(const char* frame,
+                                   std::initializer_list<FrameCaption> captions) {
+    for (const FrameCaption& caption : captions) {
+        const QString text = modResource::ResourceQText(caption.textId);
+        SetCaption(frame, caption.index, text);
+        if (caption.title >= 0) {
+            SetCaption("BHTitleLabel", caption.title, QStringLiteral("  ") + text);
+        }
+    }
 }
 
 void frmBHDesign::SetSoilUnits() {
@@ -106,20 +102,14 @@ void frmBHDesign::ShowDiffusionLimit() {
 }
 
 void frmBHDesign::SOGroundTempText_Change() {
-    if (settingUnits()) return;
-    platform::RunTrapped(
-        [this] {
-            const double shown = Strict(Box("SOGroundTempText").text());
-            design_.groundTemp = isMetric() ? units::Fahrenheit(shown) : shown;
-            if (design_.groundTemp < 0 || design_.groundTemp > 212) {
-                design_.groundTemp = 62;
-                const double ground = design_.groundTemp;
-                Write(Box("SOGroundTempText"),
-                      Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
-            }
-            MarkResultsStale();
-        },
-        [this] { design_.groundTemp = 0; }, this);
+    double& ground = design_.groundTemp;
+    TakeNumber(Box("SOGroundTempText"), ground, units::Fahrenheit, [&] {
+        if (ResetOutOfRange(ground, 0, 212, 62)) {
+            Write(Box("SOGroundTempText"),
+                  Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
+        }
+        MarkResultsStale();
+    });
 }
 
 void frmBHDesign::SOGroundTempText_LostFocus() {
@@ -127,30 +117,6 @@ void frmBHDesign::SOGroundTempText_LostFocus() {
     if (ground != 0 && ground != 32) return;
     if (Lenient(Box("SOGroundTempText").text()) == 0) ground = 32;
     Write(Box("SOGroundTempText"), Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
-}
-
-void frmBHDesign::SOPropertyText_Change(bool conductivity) {
-    if (settingUnits()) return;
-    double& value = conductivity ? design_.thermalConductivity : design_.thermalDiffusivity;
-    platform::RunTrapped(
-        [&] {
-            const char* box =
-                conductivity ? "SOThermalConductivityText" : "SOThermalDiffusivityText";
-            value = Strict(Box(box).text());
-            if (isMetric()) value *= conductivity ? units::kResistance : units::kDiffusivity;
-            if (ResetOutOfRange(value, 0, 1000, conductivity ? 1.3 : 0.75)) {
-                ShowSoilProperty(conductivity);
-            }
-            MarkResultsStale();
-        },
-        [&] { value = 0; }, this);
-}
-
-void frmBHDesign::SOPropertyText_LostFocus(bool conductivity) {
-    double& value = conductivity ? design_.thermalConductivity : design_.thermalDiffusivity;
-    if (value != 0) return;
-    value = conductivity ? 1.3 : 0.75;
-    ShowSoilProperty(conductivity);
 }
 
 DesignWindow::SoilChoice frmBHDesign::soilChoice() {

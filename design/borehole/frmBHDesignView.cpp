@@ -60,9 +60,28 @@ void frmBHDesign::ShowPageUnits() {
 
 namespace {
 
-struct Place {
+// A control's place (twips) in the residential view and in the commercial view.
+struct ViewPlace {
     const char* name;
-    double left, top;
+    double residentialLeft, residentialTop;
+    double commercialLeft, commercialTop;
+};
+
+constexpr ViewPlace kViewPlaces[] = {
+    {"PIFrame(4)", 1200, 2200, 2520, 3840},
+    {"PIFrame(5)", 1200, 3300, 2520, 4800},
+    {"PIPipeResistanceLabel(1)", 600, 900, 180, 1590},
+    {"PIPipeResistanceLabel(2)", 600, 1250, 180, 1950},
+    {"PIPipeResistanceLabel(3)", 600, 550, 180, 510},
+    {"PIPipeResistanceCombo(0)", 2000, 870, 1650, 1530},
+    {"PIPipeResistanceCombo(1)", 2000, 1230, 1650, 1890},
+    {"PIPipeDiameterCombo", 2000, 500, 1650, 450},
+    {"EKWPumpPowerCommand", 120, 2000, 120, 5160},
+    {"BHTitleLabel(2)", 120, 1300, 120, 240},
+    {"PAFrame(1)", 120, 1600, 120, 600},
+    {"BHTitleLabel(3)", 120, 240, 120, 4800},
+    {"PAFrame(4)", 120, 540, 120, 5100},
+    {"BHTitleLabel(13)", 120, 240, 120, 1200},
 };
 
 }  // namespace
@@ -72,9 +91,8 @@ void frmBHDesign::LayOutForView(bool residential) {
     const auto show = [this](const char* name, bool visible) {
         Control<QWidget>(QString::fromUtf8(name)).setVisible(visible);
     };
-    const auto move = [this](const Place& place) {
-        Control<QWidget>(QString::fromUtf8(place.name))
-            .move(platform::TwipsPoint(place.left, place.top));
+    const auto move = [this](const char* name, double left, double top) {
+        Control<QWidget>(QString::fromUtf8(name)).move(platform::TwipsPoint(left, top));
     };
     const auto height = [this](const char* name, double twips) {
         QWidget& control = Control<QWidget>(QString::fromUtf8(name));
@@ -98,7 +116,7 @@ void frmBHDesign::LayOutForView(bool residential) {
     } else {
         const bool automatic = autoEntry.isChecked();
         for (const char* name : freezeControls) show(name, automatic);
-        if (!automatic) move({"FLFrame(4)", 120, 1080});
+        if (!automatic) move("FLFrame(4)", 120, 1080);
         autoEntry.setChecked(false);
         autoEntry.setVisible(true);
     }
@@ -122,39 +140,13 @@ void frmBHDesign::LayOutForView(bool residential) {
     Control<QWidget>(QStringLiteral("PIFrame(2)"))
         .setGeometry(residential ? platform::TwipsRect(725, 500, 4500, 2000)
                                  : platform::TwipsRect(120, 1440, 6015, 2655));
-    const Place residentialPlaces[] = {
-        {"PIFrame(4)", 1200, 2200},
-        {"PIFrame(5)", 1200, 3300},
-        {"PIPipeResistanceLabel(1)", 600, 900},
-        {"PIPipeResistanceLabel(2)", 600, 1250},
-        {"PIPipeResistanceLabel(3)", 600, 550},
-        {"PIPipeResistanceCombo(0)", 2000, 870},
-        {"PIPipeResistanceCombo(1)", 2000, 1230},
-        {"PIPipeDiameterCombo", 2000, 500},
-        {"EKWPumpPowerCommand", 120, 2000},
-        {"BHTitleLabel(2)", 120, 1300},
-        {"PAFrame(1)", 120, 1600},
-        {"BHTitleLabel(3)", 120, 240},
-        {"PAFrame(4)", 120, 540},
-        {"BHTitleLabel(13)", 120, 240},
-    };
-    const Place commercialPlaces[] = {
-        {"PIFrame(4)", 2520, 3840},
-        {"PIFrame(5)", 2520, 4800},
-        {"PIPipeResistanceLabel(1)", 180, 1590},
-        {"PIPipeResistanceLabel(2)", 180, 1950},
-        {"PIPipeResistanceLabel(3)", 180, 510},
-        {"PIPipeResistanceCombo(0)", 1650, 1530},
-        {"PIPipeResistanceCombo(1)", 1650, 1890},
-        {"PIPipeDiameterCombo", 1650, 450},
-        {"EKWPumpPowerCommand", 120, 5160},
-        {"BHTitleLabel(2)", 120, 240},
-        {"PAFrame(1)", 120, 600},
-        {"BHTitleLabel(3)", 120, 4800},
-        {"PAFrame(4)", 120, 5100},
-        {"BHTitleLabel(13)", 120, 1200},
-    };
-    for (const Place& place : residential ? residentialPlaces : commercialPlaces) move(place);
+    for (const ViewPlace& place : kViewPlaces) {
+        if (residential) {
+            move(place.name, place.residentialLeft, place.residentialTop);
+        } else {
+            move(place.name, place.commercialLeft, place.commercialTop);
+        }
+    }
 
     for (const char* name :
          {"PAFrame(3)", "BHTitleLabel(4)", "EKWFrame(2)", "EKWFrame(3)", "BHTitleLabel(5)",

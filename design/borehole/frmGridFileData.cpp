@@ -12,29 +12,14 @@
 namespace {
 
 using platform::ControlKind;
+using platform::ControlRow;
 
 const platform::ControlSpec kControls[] = {
-    {.name = "lblTitle",
-     .kind = ControlKind::Label,
-     .left = 240,
-     .top = 120,
-     .width = 2655,
-     .height = 255},
-    {.name = "List1",
-     .kind = ControlKind::List,
-     .left = 240,
-     .top = 480,
-     .width = 3015,
-     .height = 3900,
-     .font = {"Arial", 9.75}},
-    {.name = "cmdOK",
-     .kind = ControlKind::Command,
-     .left = 2040,
-     .top = 4560,
-     .width = 1215,
-     .height = 375,
-     .designCaption = "OK",
-     .font = {"MS Sans Serif", 8.25}},
+    ControlRow("lblTitle", ControlKind::Label, 240, 120, 2655, 255),
+    ControlRow("List1", ControlKind::List, 240, 480, 3015, 3900, nullptr, 0, nullptr,
+               {"Arial", 9.75}),
+    ControlRow("cmdOK", ControlKind::Command, 2040, 4560, 1215, 375, nullptr, 0, "OK",
+               {"MS Sans Serif", 8.25}),
 };
 
 }  // namespace

@@ -36,11 +36,9 @@ QString Percent(double share) { return QString::number(runtime::CInt(share)) + Q
 
 void frmHZDesign::connectResults() {
     for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Button("CACalculateCommand", index), &QAbstractButton::clicked,
-                                 this, [this] { CACalculateCommand_Click(); });
-        platform::ConnectTrapped(&Button("CAPeakOnlyCheck", index), &QAbstractButton::clicked,
-                                 this, [this, index] { CAPeakOnlyCheck_Click(index); });
+        OnClick(Button("CACalculateCommand", index), [this] { CACalculateCommand_Click(); });
     }
+    ConnectClicks("CAPeakOnlyCheck", 2, &frmHZDesign::CAPeakOnlyCheck_Click);
     for (int index = 0; index <= 3; ++index) {
         platform::ConnectTrapped(&Control<QSlider>(Indexed("CAHybridSlider", index)),
                                  &QSlider::valueChanged, this,

@@ -49,20 +49,15 @@ void frmHZDesign::connectConfigurationPage() {
                  &frmHZDesign::PAInTrenchConfigurationText_LostFocus);
     ConnectBoxes("PATimeText", 2, &frmHZDesign::PATimeText_Change,
                  &frmHZDesign::PATimeText_LostFocus);
-    for (int index = 0; index <= 4; ++index) {
-        platform::ConnectTrapped(&Button("PAConfigurationOption", index), &QAbstractButton::clicked,
-                                 this, [this, index] { PAConfigurationOption_Click(index); });
-    }
+    ConnectClicks("PAConfigurationOption", 5, &frmHZDesign::PAConfigurationOption_Click);
     for (int index = 0; index <= 2; ++index) {
         auto& upDown = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
         platform::ConnectTrapped(&upDown, &QSpinBox::valueChanged, this,
                                  [this, index] { PAConfigurationUpDown_Change(index); });
     }
-    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("PAOffsetCheck")),
-                             &QCheckBox::clicked, this, [this] { PAOffsetCheck_Click(); });
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("CODetailsButton")),
-                             &QPushButton::clicked, this,
-                             [this] { ShowReferencePage(QStringLiteral("Trenchinfo"), false); });
+    OnClick(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")), [this] { PAOffsetCheck_Click(); });
+    OnClick(Control<QPushButton>(QStringLiteral("CODetailsButton")),
+            [this] { ShowReferencePage(QStringLiteral("Trenchinfo"), false); });
 }
 
 void frmHZDesign::SetConfigurationCaptions() {

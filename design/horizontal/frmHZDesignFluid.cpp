@@ -33,13 +33,11 @@ void frmHZDesign::connectFluidPage() {
                                              Box("FLInletTempText", index - 2).setText(text);
                                      });
         }
-        platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this,
-                                 [this, index] { FLInletTempText_Enter(index); });
+        OnEnter(box, [this, index] { FLInletTempText_Enter(index); });
         OnLeave(box, [this, index] { FLInletTempText_LostFocus(index); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
-    platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this,
-                             [this] { FLFlowRateText_Enter(); });
+    OnEnter(flow, [this] { FLFlowRateText_Enter(); });
     // After the box's own leave rule has put 3.0 for an empty flow rate.
     OnLeave(flow, [this] {
         if (!settingUnits() && isLinked()) SendConditionToLoads(-1, true);

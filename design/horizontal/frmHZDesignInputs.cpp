@@ -173,10 +173,8 @@ void frmHZDesign::connectInputPages() {
             MarkResultsStale();
         });
     }
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
-                             &QPushButton::clicked, this, [this] {
-                                 ShowReferencePage(QStringLiteral("PipeTables"), menuMetric());
-                             });
+    OnClick(Control<QPushButton>(QStringLiteral("PIPipeTablesCommand")),
+            [this] { ShowReferencePage(QStringLiteral("PipeTables"), menuMetric()); });
 }
 
 void frmHZDesign::ShowValue(const char* name, double value, double (*toShown)(double),

@@ -15,11 +15,9 @@ void frmHZDesign::connectSoilPage() {
     connectSoilList();
     // The swing table is one of the soil tables.
     for (int index : {0, 2}) {
-        platform::ConnectTrapped(&Button("SOSoilCommand", index), &QAbstractButton::clicked, this,
-                                 [this] { korvane().SoilProperties_Click(); });
+        OnClick(Button("SOSoilCommand", index), [this] { korvane().SoilProperties_Click(); });
     }
-    platform::ConnectTrapped(&Button("SOSoilCommand", 1), &QAbstractButton::clicked, this,
-                             [this] { korvane().mnuDiffCalc_Click(); });
+    OnClick(Button("SOSoilCommand", 1), [this] { korvane().mnuDiffCalc_Click(); });
 }
 
 void frmHZDesign::SetSoilCaptions() {

@@ -58,11 +58,7 @@ void frmSWDesign::connectHandlers() {
     connectSoilPage();
     connectPipePage();
     connectWaterPage();
-    for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Control<QAbstractButton>(Indexed("CACalculateCommand", index)),
-                                 &QAbstractButton::clicked, this,
-                                 [this, index] { CACalculateCommand_Click(index); });
-    }
+    ConnectClicks("CACalculateCommand", 2, &frmSWDesign::CACalculateCommand_Click);
     platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
                              [this] { ToggleCompactLayout(); });
 }

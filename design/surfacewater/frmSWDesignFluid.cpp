@@ -37,26 +37,18 @@ int ModeOfInletBox(int index) { return index % 2; }
 }  // namespace
 
 void frmSWDesign::connectFluidPage() {
+    // Enter runs the box's leave rule.
+    ConnectBoxes("FLInletTempText", 4, &frmSWDesign::FLInletTempText_Change,
+                 &frmSWDesign::FLInletTempText_LostFocus);
     for (int index = 0; index <= 3; ++index) {
-        QLineEdit& box = Box("FLInletTempText", index);
-        ConnectBox(
-            box, [this, index] { FLInletTempText_Change(index); },
-            [this, index] { FLInletTempText_LostFocus(index); });
-        platform::ConnectTrapped(&box, &QLineEdit::returnPressed, this, [this, index] {
-            if (!settingUnits()) FLInletTempText_LostFocus(index);
-            Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
-            MarkResultsStale();
-        });
+        OnFluidEnter(Box("FLInletTempText", index),
+                     [this, index] { FLInletTempText_LostFocus(index); });
     }
     QLineEdit& flow = Box("FLFlowRateText");
     ConnectBox(
         flow, [this] { FLFlowRateText_Change(); }, [this] { FLFlowRateText_LostFocus(); },
         [this] { design_.flowRate = 0; });
-    platform::ConnectTrapped(&flow, &QLineEdit::returnPressed, this, [this] {
-        if (!settingUnits()) FLFlowRateText_LostFocus();
-        Control<QPushButton>(QStringLiteral("FLTablesButton")).setFocus();
-        MarkResultsStale();
-    });
+    OnFluidEnter(flow, [this] { FLFlowRateText_LostFocus(); });
 
     const auto strict = [this](const char* name, int index, double* value) {
         ConnectBox(

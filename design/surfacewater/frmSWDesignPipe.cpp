@@ -56,21 +56,16 @@ double* frmSWDesign::PipeValue(const char* name, int index) {
 void frmSWDesign::connectPipePage() {
     ConnectBoxes("PIParallelLoopsText", 4, &frmSWDesign::PIParallelLoopsText_Change,
                  &frmSWDesign::PIParallelLoopsText_LostFocus);
+    ConnectBoxes("PIHeaderNumberText", 2, &frmSWDesign::PIHeaderNumberText_Change,
+                 &frmSWDesign::PIHeaderNumberText_LostFocus);
     for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PICoilOption", index)),
-                                 &QRadioButton::clicked, this,
-                                 [this, index] { PILoopStyle_Click(0, index); });
-        platform::ConnectTrapped(&Control<QRadioButton>(Indexed("PISlinkyOption", index)),
-                                 &QRadioButton::clicked, this,
-                                 [this, index] { PILoopStyle_Click(1, index); });
+        OnClick(Button("PICoilOption", index), [this, index] { PILoopStyle_Click(0, index); });
+        OnClick(Button("PISlinkyOption", index), [this, index] { PILoopStyle_Click(1, index); });
         platform::ConnectTrapped(&Combo("PIHeaderPipeSizeCombo", index), &QComboBox::activated,
                                  this, [this, index] { PIHeaderPipeSizeCombo_Click(index); });
-        QLineEdit& lines = Box("PIHeaderNumberText", index);
-        ConnectBox(
-            lines, [this, index] { PIHeaderNumberText_Change(index); },
-            [this, index] { PIHeaderNumberText_LostFocus(index); });
-        platform::ConnectTrapped(&lines, &QLineEdit::returnPressed, this,
-                                 [this, index] { PIHeaderNumberText_LostFocus(index); });
+        // Enter runs the leave rule.
+        OnEnter(Box("PIHeaderNumberText", index),
+                [this, index] { PIHeaderNumberText_LostFocus(index); });
     }
     platform::ConnectTrapped(&Combo("PILoopPipeSizeCombo"), &QComboBox::activated, this,
                              [this] { PILoopPipeSizeCombo_Click(); });
@@ -87,11 +82,10 @@ void frmSWDesign::connectPipePage() {
     for (int index = 0; index <= 3; ++index) {
         lengthBox("PIHeaderHeadLossText", index);
         lengthBox("PIHeaderLengthText", index);
-        platform::ConnectTrapped(&Box("PIHeaderLengthText", index), &QLineEdit::returnPressed, this,
-                                 [this, index] {
-                                     PIHeaderLengthText_LostFocus(index);
-                                     MarkResultsStale();
-                                 });
+        OnEnter(Box("PIHeaderLengthText", index), [this, index] {
+            PIHeaderLengthText_LostFocus(index);
+            MarkResultsStale();
+        });
     }
 }
 

@@ -30,19 +30,12 @@ void frmSWDesign::connectSoilPage() {
     ConnectBox(
         Box("SOGroundTempText"), [this] { SOGroundTempText_Change(); },
         [this] { SOGroundTempText_LostFocus(); }, [this] { design_.groundTemp = 0; });
-    for (bool depth : {true, false}) {
-        double* value = depth ? &design_.headerDepth : &design_.airTempSwing;
-        ConnectBox(
-            Box(depth ? "SOHeaderDepthText" : "SOAirTempSwingText"),
-            [this, depth] { SOSoilText_Change(depth); },
-            [this, depth] { SOSoilText_LostFocus(depth); }, [value] { *value = 0; });
-    }
+    ConnectBoxPair("SOHeaderDepthText", "SOAirTempSwingText", &frmSWDesign::SOSoilText_Change,
+                   &frmSWDesign::SOSoilText_LostFocus, design_.headerDepth, design_.airTempSwing);
     ConnectBoxes("SODayText", 2, &frmSWDesign::SODayText_Change, &frmSWDesign::SODayText_LostFocus);
     platform::ConnectTrapped(&Combo("SOSoilTypeCombo"), &QComboBox::activated, this,
                              [this] { SOSoilTypeCombo_Click(); });
-    platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("SOSoilCommand(0)")),
-                             &QPushButton::clicked, this,
-                             [this] { korvane().SoilProperties_Click(); });
+    OnClick(Button("SOSoilCommand", 0), [this] { korvane().SoilProperties_Click(); });
 }
 
 void frmSWDesign::SetSoilCaptions() {

@@ -32,13 +32,9 @@ void frmSWDesign::connectWaterPage() {
     ConnectBoxes("WAHeaderTempText", 4, &frmSWDesign::WAHeaderTempText_Change,
                  &frmSWDesign::WAHeaderTempText_LostFocus,
                  [this](int index) { design_.waterHeaderTemp[index] = 0; });
-    for (bool area : {true, false}) {
-        double* value = area ? &design_.surfaceArea : &design_.loopPipeDepth;
-        ConnectBox(
-            Box(area ? "WASurfaceAreaText" : "WALoopPipeDepthText"),
-            [this, area] { WAReferenceText_Change(area); },
-            [this, area] { WAReferenceText_LostFocus(area); }, [value] { *value = 0; });
-    }
+    ConnectBoxPair("WASurfaceAreaText", "WALoopPipeDepthText", &frmSWDesign::WAReferenceText_Change,
+                   &frmSWDesign::WAReferenceText_LostFocus, design_.surfaceArea,
+                   design_.loopPipeDepth);
     platform::ConnectTrapped(&Combo("WASurfaceWaterTypeCombo"), &QComboBox::activated, this,
                              [this] { WASurfaceWaterTypeCombo_Click(); });
 }
