@@ -158,8 +158,7 @@ void frmBHDesign::FLInletTempText_Change(int index) {
 void frmBHDesign::ApplyZeroEntryRule(int index) {
     const int mode = ModeOf(index);
     double& inlet = design_.inletTemp[mode];
-    if (inlet != 32 && inlet != 0) return;
-    if (Lenient(Box("FLInletTempText", index).text()) == 0) inlet = 32;
+    if (!ApplyFreezingRule(Box("FLInletTempText", index), inlet)) return;
     const QString shown = Shown(isMetric() ? units::Celsius(inlet) : inlet, "###0.0");
     Write(Box("FLInletTempText", index), shown);
     Write(Box("FLInletTempText", TwinOf(index)), shown);

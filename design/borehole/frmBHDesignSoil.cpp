@@ -114,8 +114,7 @@ void frmBHDesign::SOGroundTempText_Change() {
 
 void frmBHDesign::SOGroundTempText_LostFocus() {
     double& ground = design_.groundTemp;
-    if (ground != 0 && ground != 32) return;
-    if (Lenient(Box("SOGroundTempText").text()) == 0) ground = 32;
+    if (!ApplyFreezingRule(Box("SOGroundTempText"), ground)) return;
     Write(Box("SOGroundTempText"), Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
 }
 
