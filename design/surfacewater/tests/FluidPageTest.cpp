@@ -1,6 +1,7 @@
 // The surface-water fluid page's solution and circuit-flow boxes as a user types into them: the
 // value is stored in English units, and one out of range or left at zero takes the box's reset,
-// shown in the window's units.
+// shown in the window's units. And the temperature boxes of every page, which read an empty
+// box as freezing.
 #include <QCheckBox>
 
 #include "design/surfacewater/frmSWDesign.h"
@@ -44,6 +45,23 @@ TEST_F(FluidPageTest, SolutionAndCircuitFlowBoxesStoreEnglishValuesAndFallBackTo
             EXPECT_EQ(text(w, box.name), metric ? box.metricReset : box.englishReset);
         }
     }
+}
+
+TEST_F(FluidPageTest, AnEmptyTemperatureBoxReadsAsFreezing) {
+    auto& w = newDesign<frmSWDesign>("NewSurfaceWater");
+    const std::pair<const char*, double& (*)(SurfaceWaterDesign&)> boxes[] = {
+        {"FLInletTempText(2)", [](SurfaceWaterDesign& d) -> double& { return d.inletTemp[0]; }},
+        {"SOGroundTempText", [](SurfaceWaterDesign& d) -> double& { return d.groundTemp; }},
+        {"WALoopTempText(0)", [](SurfaceWaterDesign& d) -> double& { return d.waterLoopTemp[0]; }},
+        {"WAHeaderTempText(1)",
+         [](SurfaceWaterDesign& d) -> double& { return d.waterHeaderTemp[1]; }},
+    };
+    for (const auto& [name, stored] : boxes) {
+        enter(w, name, "");
+        EXPECT_DOUBLE_EQ(stored(w.design()), 32) << name;
+        EXPECT_EQ(text(w, name), "32.0") << name;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace
