@@ -7,11 +7,11 @@
 // raises run-time error 9.
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 
+#include "design/ProjectInformation.h"
 #include "runtime/RunTimeError.h"
 
 class LoadsWindow;
@@ -87,19 +87,8 @@ public:
     virtual double boilerCapacity2() const { runtime::Raise(runtime::kMemberNotFound); }
     virtual double coolingTowerHours2() const { runtime::Raise(runtime::kMemberNotFound); }
 
-    // Project information.
-    virtual QString projectName() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString designerName() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString clientName() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString addressLine1() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString addressLine2() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString city() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString state() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString zip() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString country() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString phone() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString fax() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QString email() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QDate currentDate() const { runtime::Raise(runtime::kMemberNotFound); }
-    virtual QDate projectStartDate() const { runtime::Raise(runtime::kMemberNotFound); }
+    // The project information: names, address, contacts, comments and the two dates.
+    virtual const ProjectInformation& projectInformation() const {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
 };

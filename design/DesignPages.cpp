@@ -219,8 +219,6 @@ void DesignWindow::SetExtraPowerUnits() {
     CalculateTowerInputPower(1);
 }
 
-DesignWindow::ExtraPowerShape DesignWindow::extraPowerShape() const { return {}; }
-
 void DesignWindow::EKWPumpPowerText_Change(int k) {
     const ExtraPowerValues values = extraPowerValues();
     if (!settingUnits()) {

@@ -3,7 +3,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "design/DesignColours.h"
 #include "design/DesignWindow.h"
 #include "runtime/Rounding.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/modResource.h"
 #include "design/DesignPageWiring.h"
-#include "design/DesignSoilPresets.h"
+#include "design/DesignPresets.h"
 #include "design/DesignWindow.h"
 #include "platform/TrappedConnection.h"
 

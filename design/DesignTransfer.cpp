@@ -263,15 +263,15 @@ void DesignWindow::TransferLoadsVariablesOut() {
     }
 
     const QString untitled = modResource::ResourceQText(kUntitledText) + QStringLiteral(".zon");
-    const bool namesFiles = NamesLoadsFiles();
+    const bool namesFiles = constants_.namesLoadsFiles;
     if (namesFiles) loads.setFileName(FileName().isEmpty() ? untitled : FileName());
     modLoads::LoadsPanel& panel = loads.loadsPanel();
     panel.conditions.activeSeries = activeSeries().toStdString();
     zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
                          workingZoneDirectory()};
-    modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"),
-                             namesFiles && workingZoneFile().isEmpty() ? untitled
-                                                                       : workingZoneFile());
+    modLoads::SetControlText(
+        modLoads::ControlNamed(form, "LOWorkingZoneText"),
+        namesFiles && workingZoneFile().isEmpty() ? untitled : workingZoneFile());
     const DesignConditions conditions = designConditions();
     panel.conditions.flowRate = conditions.flowRate;
     panel.conditions.inletTemp = conditions.inletTemp;

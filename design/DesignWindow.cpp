@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrappedConnection.h"
 #include "platform/UnchangedFile.h"
 #include "runtime/RunTimeError.h"
 
@@ -49,14 +50,6 @@ void WriteHeaderOnly(const std::filesystem::path& path, DesignFileType type, Des
     file.Commit();
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QDate QDateOf(const runtime::Date& date) {
-    return QDate(static_cast<int>(date.year()),
-                 static_cast<int>(static_cast<unsigned>(date.month())),
-                 static_cast<int>(static_cast<unsigned>(date.day())));
-}
-
 void ShowResultsStale(DesignWindow& window, bool stale) {
     if (stale) {
         window.MarkResultsStale();
@@ -67,10 +60,11 @@ void ShowResultsStale(DesignWindow& window, bool stale) {
 
 }  // namespace
 
-DesignWindow::DesignWindow(Korvane& main, DesignKind kind)
-    : ChildWindow(main, QString::fromUtf8(Info(kind).formName.data(),
-                                          static_cast<qsizetype>(Info(kind).formName.size()))),
-      kind_(kind) {
+DesignWindow::DesignWindow(Korvane& main, const KindConstants& constants)
+    : ChildWindow(main,
+                  QString::fromUtf8(Info(constants.kind).formName.data(),
+                                    static_cast<qsizetype>(Info(constants.kind).formName.size()))),
+      constants_(constants) {
     // The places in twips were made for the window's small design font.
     QFont designFont = font();
     designFont.setPointSizeF(8);
@@ -107,23 +101,6 @@ void DesignWindow::ReDimZoneList(int16_t n) {
     zones_.assign(static_cast<size_t>(n) + 1, Zone());
 }
 
-QString DesignWindow::projectName() const { return Q(projectInformation_.projectName); }
-QString DesignWindow::designerName() const { return Q(projectInformation_.designerName); }
-QString DesignWindow::clientName() const { return Q(projectInformation_.clientName); }
-QString DesignWindow::addressLine1() const { return Q(projectInformation_.addressLine1); }
-QString DesignWindow::addressLine2() const { return Q(projectInformation_.addressLine2); }
-QString DesignWindow::city() const { return Q(projectInformation_.city); }
-QString DesignWindow::state() const { return Q(projectInformation_.state); }
-QString DesignWindow::zip() const { return Q(projectInformation_.zip); }
-QString DesignWindow::country() const { return Q(projectInformation_.country); }
-QString DesignWindow::phone() const { return Q(projectInformation_.phone); }
-QString DesignWindow::fax() const { return Q(projectInformation_.fax); }
-QString DesignWindow::email() const { return Q(projectInformation_.email); }
-QDate DesignWindow::currentDate() const { return QDateOf(projectInformation_.currentDate); }
-QDate DesignWindow::projectStartDate() const {
-    return QDateOf(projectInformation_.projectStartDate);
-}
-
 int DesignWindow::MetricCheckValue() const { return MetricCheck()->isChecked() ? 1 : 0; }
 
 void DesignWindow::setCACondenserCapacityUpDownMin(double minimum) {
@@ -154,14 +131,26 @@ void DesignWindow::Form_Load() {
     PlaceAtLoad();
     {
         std::optional<QSignalBlocker> hold;
-        if (!SwitchesUnitsAtLoad()) hold.emplace(MetricCheck());
+        if (!constants_.switchesUnitsAtLoad) hold.emplace(MetricCheck());
         FinishLoadStep();
     }
-    ShowPages();
+    ShowPages(true);
     SetExtraPowerCaptions();
     SetExtraPowerUnits();
     SetInformationCaptions();
     ShowResultsStale(*this, !opening);
+}
+
+void DesignWindow::ShowPages(bool captions) {
+    using W = DesignWindow;
+    ShowPageSteps<W>(captions, {{&W::SetResultsCaptions, &W::ShowResults},
+                                {&W::SetFluidCaptions, &W::SetFluidUnits},
+                                {&W::SetSoilCaptions, &W::SetSoilUnits}});
+    ShowOwnPages(captions);
+}
+
+void DesignWindow::PlaceAtLoad() {
+    if (constants_.loadPlace != nullptr) PlaceWindow(*constants_.loadPlace, false);
 }
 
 bool DesignWindow::OpenedWithZoneFile() const {
@@ -178,16 +167,15 @@ void DesignWindow::FinishLoadStep() {
     setFormPosition(500 + offset, 500 + offset);
     MetricCheck()->setChecked(korvane().MetricTicked());
     if (tabs_ == nullptr) return;
-    for (int tab = 0; tab < tabs_->count() && tab < static_cast<int>(tabTexts_.size()); ++tab) {
-        tabs_->setTabText(tab, modResource::ResourceQText(tabTexts_[tab]));
+    const std::span<const int32_t> texts = constants_.tabTexts;
+    for (int tab = 0; tab < tabs_->count() && tab < static_cast<int>(texts.size()); ++tab) {
+        tabs_->setTabText(tab, modResource::ResourceQText(texts[tab]));
     }
 }
 
-void DesignWindow::FinishLayout(QTabWidget* tabs, std::span<const int32_t> tabTexts,
-                                uint32_t staleColour) {
+void DesignWindow::FinishLayout(QTabWidget* tabs, const std::function<void()>& toggleSummary) {
     tabs_ = tabs;
-    tabTexts_ = tabTexts;
-    staleColour_ = staleColour;
+    platform::ConnectTrapped(tabs_, &QTabWidget::tabBarDoubleClicked, this, toggleSummary);
     connectExtraPowerPage();
     connectInformationPage();
 }
@@ -206,7 +194,7 @@ void DesignWindow::Form_Activate() {
 
 void DesignWindow::RedrawPageUnits() {
     const bool stale = ResultsMarkedStale();
-    ShowPageUnits();
+    ShowPages(false);
     SetExtraPowerUnits();
     // A unit switch neither marks the results stale nor current.
     ShowResultsStale(*this, stale);
@@ -244,8 +232,8 @@ bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
 
 void DesignWindow::Deregister() {
     WindowRegistry& registry = korvane().registry();
-    registry.setExists(kind_, counter_, false);
-    registry.setOpenWindowFiles(Info(kind_).openWindowFilesKind, counter_, {});
+    registry.setExists(constants_.kind, counter_, false);
+    registry.setOpenWindowFiles(Info(constants_.kind).openWindowFilesKind, counter_, {});
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
 }
 
@@ -290,14 +278,15 @@ int16_t DesignWindow::checkZoneFile() {
 }
 
 void DesignWindow::saveZAVFile(const std::filesystem::path& path) {
-    platform::RunTrapped([&] { WriteHeaderOnly(path, DesignFileType::Design, kind_); }, {}, this);
+    platform::RunTrapped([&] { WriteHeaderOnly(path, DesignFileType::Design, constants_.kind); },
+                         {}, this);
 }
 
 void DesignWindow::saveINIFile() {
     platform::RunTrapped(
         [&] {
-            WriteHeaderOnly(platform::ProgramPath(Info(kind_).defaultsFile),
-                            DesignFileType::Defaults, kind_);
+            WriteHeaderOnly(platform::ProgramPath(Info(constants_.kind).defaultsFile),
+                            DesignFileType::Defaults, constants_.kind);
         },
         {}, this);
 }

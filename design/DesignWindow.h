@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ChildWindow.h"
@@ -40,13 +41,57 @@ namespace design_layout {
 struct FormPlace;
 }
 
+// The text colours of the results, as 0x00BBGGRR values: the governing mode's cooling and
+// heating colours and the grey of the mode that does not govern.
+namespace design_colours {
+inline constexpr uint32_t kBlack = 0x000000;
+inline constexpr uint32_t kGrey = 0x777777;
+inline constexpr uint32_t kCoolingColour = 0x883030;
+inline constexpr uint32_t kHeatingColour = 0x5050BB;
+}  // namespace design_colours
+
 class DesignWindow : public ChildWindow, public DocumentWindow, public CalculationWindow {
     Q_OBJECT
 
 public:
-    DesignWindow(Korvane& main, DesignKind kind);
+    // The page title labels: the window's title label array and the indexes of the circulation
+    // pumps, cooling tower, additional power and project information titles.
+    struct PageTitles {
+        const char* label;
+        int circulation, tower, additional, information;
+    };
+    // What the extra power page holds: the cooling tower rows (powers 3 to 6 and efficiency
+    // boxes 1 and 2; without them the one efficiency box has no index), and whether the
+    // horsepower row follows the main window's Metric item or the window's own unit box.
+    struct ExtraPowerShape {
+        bool towerRows = true;
+        bool menuUnits = true;
+    };
+    // What sets a window kind apart in the shared steps, fixed for the kind.
+    struct KindConstants {
+        DesignKind kind{};
+        // The resource texts of the tab captions.
+        std::span<const int32_t> tabTexts{};
+        // The colour (0x00BBGGRR) of stale results; a kind without its own colour marks them in
+        // the face colour.
+        std::optional<uint32_t> staleColour{};
+        PageTitles pageTitles{};
+        ExtraPowerShape extraPowerShape{};
+        // Where the load step places the window, without its summary panels; a kind without
+        // one places itself.
+        const design_layout::FormPlace* loadPlace = nullptr;
+        // The frame of the fluid page that holds the specific heat and density boxes.
+        const char* fluidPropertiesFrame = "FLFrame(4)";
+        // False when the unit switch has nothing to redraw while the load step sets the units.
+        bool switchesUnitsAtLoad = true;
+        // True when the push names the design's file in the loads window (Untitled.zon without
+        // one), and shows Untitled.zon for a design without a working zone file.
+        bool namesLoadsFiles = false;
+    };
 
-    DesignKind designKind() const { return kind_; }
+    DesignWindow(Korvane& main, const KindConstants& constants);
+
+    DesignKind designKind() const { return constants_.kind; }
 
     int16_t counter() const override { return counter_; }
     void setCounter(int16_t value) override { counter_ = value; }
@@ -102,22 +147,8 @@ public:
 
     // The project information; the information page edits it and the transfers copy it into
     // the loads window.
-    const ProjectInformation& projectInformation() const { return projectInformation_; }
+    const ProjectInformation& projectInformation() const override { return projectInformation_; }
     void setProjectInformation(const ProjectInformation& value) { projectInformation_ = value; }
-    QString projectName() const override;
-    QString designerName() const override;
-    QString clientName() const override;
-    QString addressLine1() const override;
-    QString addressLine2() const override;
-    QString city() const override;
-    QString state() const override;
-    QString zip() const override;
-    QString country() const override;
-    QString phone() const override;
-    QString fax() const override;
-    QString email() const override;
-    QDate currentDate() const override;
-    QDate projectStartDate() const override;
 
     // The calculation library's view of the window.
     int MetricCheckValue() const override;
@@ -191,20 +222,34 @@ protected:
     // (error 438 on use).
     //
     // The load step's parts: a new design's values, what follows the reading of an opened
-    // design's file, where the window stands, and the window's own pages filled (captions,
-    // then values). The extra power and information pages are filled after them.
+    // design's file and where the window stands. Then the window's own pages are filled, and
+    // the extra power and information pages after them.
     virtual void InitializeDefaultDesign() {}
     virtual void FinishOpening() {}
-    virtual void PlaceAtLoad() {}
-    virtual void ShowPages() {}
+    virtual void PlaceAtLoad();
     // True when an opened design names the zone file its loads come from.
     bool OpenedWithZoneFile() const;
-    // False when the unit switch has nothing to redraw while the load step sets the units.
-    virtual bool SwitchesUnitsAtLoad() const { return true; }
     // The activation step's layout of the residential or commercial view.
     virtual void LayOutForView(bool) {}
-    // The values of the window's own pages in its units.
-    virtual void ShowPageUnits() {}
+    // Every page but the extra power and information pages: each page's captions, when asked
+    // for, then its values in the window's units. The results, fluid and soil pages come first,
+    // then the window's own pages.
+    void ShowPages(bool captions);
+    virtual void ShowOwnPages(bool /*captions*/) {}
+    // The results page's captions, and its values in the window's units.
+    virtual void SetResultsCaptions() {}
+    virtual void ShowResults() {}
+    // ShowPages over the pages of the window `Window`, each a captions step and a values step.
+    template <typename Window>
+    void ShowPageSteps(
+        bool captions,
+        std::initializer_list<std::pair<void (Window::*)(), void (Window::*)()>> pages) {
+        auto* window = static_cast<Window*>(this);
+        for (const auto& page : pages) {
+            if (captions) (window->*page.first)();
+            (window->*page.second)();
+        }
+    }
     // The unit switch's redraw of every page, which keeps the stale mark as it finds it.
     void RedrawPageUnits();
 
@@ -215,25 +260,12 @@ protected:
         std::array<double, 2>& towerMotorEfficiency;
     };
     virtual ExtraPowerValues extraPowerValues();
-    // What the extra power page holds: the cooling tower rows (powers 3 to 6 and efficiency
-    // boxes 1 and 2; without them the one efficiency box has no index), and whether the
-    // horsepower row follows the main window's Metric item or the window's own unit box.
-    struct ExtraPowerShape {
-        bool towerRows = true;
-        bool menuUnits = true;
-    };
-    virtual ExtraPowerShape extraPowerShape() const;
-    // The page title labels: the window's title label array and the indexes of the circulation
-    // pumps, cooling tower, additional power and project information titles.
-    struct PageTitles {
-        const char* label;
-        int circulation, tower, additional, information;
-    };
-    virtual PageTitles pageTitles() const;
+    ExtraPowerShape extraPowerShape() const { return constants_.extraPowerShape; }
+    PageTitles pageTitles() const { return constants_.pageTitles; }
     // The fluid of the fluid page, which its automatic entry fills in, and the frame that holds
     // the specific heat and density boxes.
     virtual design_fluid::LoopFluid& loopFluid();
-    virtual const char* fluidPropertiesFrame() const { return "FLFrame(4)"; }
+    const char* fluidPropertiesFrame() const { return constants_.fluidPropertiesFrame; }
     // The fluid page's captions, and its values in the window's units.
     virtual void SetFluidCaptions() {}
     virtual void SetFluidUnits() {}
@@ -289,7 +321,8 @@ protected:
         double& diffusivity;
     };
     virtual SoilChoice soilChoice();
-    // The soil page's values in the window's units.
+    // The soil page's captions, and its values in the window's units.
+    virtual void SetSoilCaptions() {}
     virtual void SetSoilUnits() {}
     // The soil page's unit captions: the ground temperature's, which every window has, and the
     // window's `own`.
@@ -311,9 +344,6 @@ protected:
     // After a transfer: the loads window's hours and days inputs, shown for a commercial
     // design.
     virtual void UpdateLoadsHoursAndDays(QWidget& loadsForm);
-    // True when the push names the design's file in the loads window (Untitled.zon without
-    // one), and shows Untitled.zon for a design without a working zone file.
-    virtual bool NamesLoadsFiles() const { return false; }
     // True when the file can be opened for reading.
     static bool FileExists(const std::filesystem::path& path);
     // Restores the link of an opened design to the loads window its file names, which opens
@@ -363,9 +393,10 @@ protected:
     // Calculate without loads to size says so.
     void ShowNoLoads();
 
-    // The end of the window's layout: its tab strip and the resource texts of the tab captions,
-    // the colour (0x00BBGGRR) of stale results, and the shared pages' handlers connected.
-    void FinishLayout(QTabWidget* tabs, std::span<const int32_t> tabTexts, uint32_t staleColour);
+    // The end of the window's layout: its tab strip, whose double-click runs `toggleSummary`
+    // (the window's summary or compact panels shown or hidden), and the shared pages' handlers
+    // connected.
+    void FinishLayout(QTabWidget* tabs, const std::function<void()>& toggleSummary);
     QTabWidget* TabStrip() const { return tabs_; }
     // The tabs fill the window right of where they stand and down to the status strip.
     void FillWithTabs();
@@ -556,10 +587,8 @@ private:
     void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
     void ReleaseLoadsWindow(platform::Answer answer);
 
-    DesignKind kind_;
+    KindConstants constants_;
     QTabWidget* tabs_ = nullptr;
-    std::span<const int32_t> tabTexts_;
-    std::optional<uint32_t> staleColour_;
     int16_t counter_ = 0;
     int16_t myID_ = 0;
     bool settingUnits_ = false;

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "app/Korvane.h"
-#include "design/DesignColours.h"
 #include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
@@ -80,8 +79,8 @@ void DesignWindow::Colour(const QString& name, uint32_t colour) {
     widget.setPalette(palette);
 }
 
-void DesignWindow::ColourModeRow(const char* row, int governing,
-                                 std::initializer_list<int> offsets, uint32_t colour) {
+void DesignWindow::ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
+                                 uint32_t colour) {
     for (const int offset : offsets) {
         Colour(Indexed(row, 1 - governing + offset), design_colours::kGrey);
         Colour(Indexed(row, governing + offset), colour);
@@ -132,14 +131,11 @@ bool DesignWindow::ResultsMarkedStale() const {
 }
 
 QColor DesignWindow::StaleColour() const {
-    return staleColour_ ? platform::VbColor(*staleColour_) : palette().color(QPalette::Button);
+    const std::optional<uint32_t> colour = constants_.staleColour;
+    return colour ? platform::VbColor(*colour) : palette().color(QPalette::Button);
 }
 
 DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
-    runtime::Raise(runtime::kMemberNotFound);
-}
-
-DesignWindow::PageTitles DesignWindow::pageTitles() const {
     runtime::Raise(runtime::kMemberNotFound);
 }
 
@@ -176,7 +172,7 @@ void DesignWindow::ForgetFileAndLink() {
 }
 
 bool DesignWindow::DefaultsFileExists() const {
-    return FileExists(platform::ProgramPath(Info(kind_).defaultsFile));
+    return FileExists(platform::ProgramPath(Info(constants_.kind).defaultsFile));
 }
 
 void DesignWindow::PlaceWindow(const design_layout::FormPlace& place, bool summary) {

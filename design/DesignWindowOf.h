@@ -1,7 +1,10 @@
 // A design window over its design's values (English units): the design itself, the members
-// every window reads from it the same way, for the finance import and the link, and the save of
-// its design and defaults files through the kind's writers.
+// every window reads from it the same way, for the finance import, the link and the shared
+// pages, and the save of its design and defaults files through the kind's writers.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "design/DesignFileSteps.h"
 #include "design/DesignWindow.h"
@@ -27,10 +30,65 @@ public:
     double seasonalCOP(int mode) const override { return Entry(design_.results.seasonalCOP, mode); }
     double extraKW(int k) const override { return Entry(design_.extraKW, k); }
     double pumpMotorEfficiency() const override { return design_.pumpMotorEfficiency; }
+    // A design without a cooling tower or boiler (surface water) has no hybrid values.
+    double condenserCapacity2() const override {
+        return Hybrid([](const auto& results) { return results.condenserCapacity; });
+    }
+    double boilerCapacity2() const override {
+        return Hybrid([](const auto& results) { return results.boilerCapacity; });
+    }
+    double coolingTowerHours2() const override {
+        return Hybrid([](const auto& results) { return results.coolingTowerHours; });
+    }
 
 protected:
     DesignConditions designConditions() override { return {design_.flowRate, design_.inletTemp}; }
     design_fluid::LoopFluid& loopFluid() override { return design_; }
+    SoilChoice soilChoice() override {
+        if constexpr (kHasSoilList) {
+            return {design_.soilType, OtherSoilName(), design_.thermalConductivity,
+                    design_.thermalDiffusivity};
+        } else {
+            return DesignWindow::soilChoice();
+        }
+    }
+    ExtraPowerValues extraPowerValues() override {
+        if constexpr (kHasTower) {
+            return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
+        } else {
+            return {design_.extraKW, design_.pumpMotorEfficiency, noTowerEfficiency_};
+        }
+    }
 
     Design design_;
+
+private:
+    // The borehole and horizontal designs have a cooling tower and the shared soil list; the
+    // surface-water design has neither.
+    static constexpr bool kHasTower = requires(Design design) { design.towerMotorEfficiency; };
+    static constexpr bool kHasSoilList = requires(Design design) { design.thermalDiffusivity; };
+
+    std::string& OtherSoilName() {
+        if constexpr (requires { design_.otherSoilName; }) {
+            return design_.otherSoilName;
+        } else {
+            return otherSoilName_;
+        }
+    }
+
+    // The hybrid result `value` picks from the results.
+    template <typename Pick>
+    double Hybrid(Pick value) const {
+        if constexpr (kHasTower) {
+            return value(design_.results);
+        } else {
+            return 0;
+        }
+    }
+
+    // The extra power page of a design without a cooling tower has no tower rows and never
+    // reaches these.
+    std::array<double, 2> noTowerEfficiency_{};
+    // The last soil name typed that names no preset, for a design that does not keep it.
+    std::string otherSoilName_;
 };

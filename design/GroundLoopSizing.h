@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "calc/CalculationTypes.h"
+#include "calc/CalculationWindow.h"
+#include "calc/LoadSteps.h"
 
 namespace design_sizing {
 
@@ -72,5 +74,43 @@ void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybr
 
 // Length and penalty 0 for each mode marked.
 void ClearModes(PerMode& length, PerMode& penalty, const std::array<bool, 2>& cleared);
+
+// A sizing's hold on its design, the state its steps keep and the calculation window, with the
+// steps both sizings take alike; the others each sizing names and runs its own way.
+template <typename Design, typename State>
+class GroundLoopSizing {
+public:
+    GroundLoopSizing(Design& design, State& state, CalculationWindow& window)
+        : design_(design), state_(state), window_(window) {}
+
+    void calculateLoadTonHours() {
+        modCalculations::ComputeZoneTonHours(window_, state_.zonePeakTons, state_.zoneTonHours);
+    }
+    void InitTemperaturePenalty() { design_.results.temperaturePenalty = kStartPenalty; }
+
+protected:
+    // The linked zones' block loads, the peak loads and the peak block.
+    void TakeBlockLoads() {
+        modCalculations::ComputeBlockLoads(window_, state_.blockLoad, design_.results.peakLoad,
+                                           state_.peakBlock);
+    }
+    // The units' power and part loads at the peak block, into the sizing's own arrays, with the
+    // peak demand and the installed capacity.
+    void TakeUnitPower(modCalculations::ZoneModeArray& power,
+                       modCalculations::ZoneModeArray& partLoad) {
+        modCalculations::ComputeUnitPower(window_, design_.results.peakDemand, power, partLoad,
+                                          state_.totalCapacity, state_.peakBlock);
+    }
+    // The ground loop's share of the peak loads, keeping the full ones in `fullPeakLoad` and
+    // `fullPeakDemand`.
+    void TakeHybridShare(PerMode& fullPeakLoad, PerMode& fullPeakDemand) {
+        auto& r = design_.results;
+        TakeGroundShare(r.peakLoad, r.peakDemand, r.hybridPercent, fullPeakLoad, fullPeakDemand);
+    }
+
+    Design& design_;
+    State& state_;
+    CalculationWindow& window_;
+};
 
 }  // namespace design_sizing

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/ChildWindow.h"
+#include "design/ProjectInformation.h"
 #include "finance/FinanceModel.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/FinanceViews.h"
@@ -248,9 +249,7 @@ private:
         int16_t years = 0;
         finance::SystemDetails geo;
         finance::SystemDetails hybrid;
-        std::array<QString, 12> project;  // name, designer, client, address ... email
-        runtime::Date currentDate;
-        runtime::Date projectStartDate;
+        ProjectInformation project;
     };
     DesignValues TakeDesignValues(DocumentWindow& design) const;
     void ApplyDesignValues(const DesignValues& taken);

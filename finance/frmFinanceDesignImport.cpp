@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <tuple>
 
 #include "app/DocumentWindow.h"
 #include "app/Korvane.h"
@@ -56,12 +57,6 @@ BlockLoad ZoneManagerBlock(const DocumentWindow& design, int zones, int mode) {
     for (double sum : sums) peak = std::max(peak, sum);
     if (peak == 0) return {0, 0};
     return {WholeHours(energy / peak), peak};
-}
-
-runtime::Date DateOf(const QDate& date) {
-    return runtime::Date{std::chrono::year{date.year()},
-                         std::chrono::month{static_cast<unsigned>(date.month())},
-                         std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
 }  // namespace
@@ -150,12 +145,7 @@ frmFinance::DesignValues frmFinance::TakeDesignValues(DocumentWindow& design) co
     hybrid.eqvFullLoadHours[1] = hybrid.installedCapacity[1] != 0 ? geo.eqvFullLoadHours[1] : 0;
     hybrid.annualAdditionalPower[0] = design.extraKW(3) + design.extraKW(5);
 
-    taken.project = {design.projectName(),  design.designerName(), design.clientName(),
-                     design.addressLine1(), design.addressLine2(), design.city(),
-                     design.state(),        design.zip(),          design.country(),
-                     design.phone(),        design.fax(),          design.email()};
-    taken.currentDate = DateOf(design.currentDate());
-    taken.projectStartDate = DateOf(design.projectStartDate());
+    taken.project = design.projectInformation();
     return taken;
 }
 
@@ -166,15 +156,14 @@ void frmFinance::ApplyDesignValues(const DesignValues& taken) {
     model_.numberOfYears = taken.years;
     model_.geoSystem = taken.geo;
     model_.hybridSystem = taken.hybrid;
-    std::string* const projectFields[] = {
-        &model_.projectName,  &model_.designerName, &model_.clientName, &model_.addressLine1,
-        &model_.addressLine2, &model_.city,         &model_.state,      &model_.zip,
-        &model_.country,      &model_.phone,        &model_.fax,        &model_.email};
-    for (std::size_t k = 0; k < taken.project.size(); ++k) {
-        *projectFields[k] = taken.project[k].toStdString();
-    }
-    model_.currentDate = taken.currentDate;
-    model_.projectStartDate = taken.projectStartDate;
+    // The comments stay the finance project's own.
+    const ProjectInformation& p = taken.project;
+    std::tie(model_.projectName, model_.designerName, model_.clientName, model_.addressLine1,
+             model_.addressLine2, model_.city, model_.state, model_.zip, model_.country,
+             model_.phone, model_.fax, model_.email, model_.currentDate, model_.projectStartDate) =
+        std::tie(p.projectName, p.designerName, p.clientName, p.addressLine1, p.addressLine2,
+                 p.city, p.state, p.zip, p.country, p.phone, p.fax, p.email, p.currentDate,
+                 p.projectStartDate);
 }
 
 void frmFinance::RedisplayAfterImport() {

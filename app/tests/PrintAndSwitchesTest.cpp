@@ -15,7 +15,7 @@ namespace {
 // A borehole window that records the report choice it is asked to print.
 class RecordingDesign : public DesignWindow {
 public:
-    explicit RecordingDesign(Korvane& main) : DesignWindow(main, DesignKind::Borehole) {}
+    explicit RecordingDesign(Korvane& main) : DesignWindow(main, {.kind = DesignKind::Borehole}) {}
     void Print_Click() override { printed.push_back(korvane().registry().PrintOption()); }
     std::vector<int16_t> printed;
 };

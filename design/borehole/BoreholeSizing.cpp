@@ -40,25 +40,6 @@ constexpr double kSettledShare = 0.01;
 
 }  // namespace
 
-BoreholeSizing::BoreholeSizing(BoreholeDesign& design, SizingState& state,
-                               CalculationWindow& window)
-    : design_(design), state_(state), window_(window) {}
-
-void BoreholeSizing::CalculateBlockLoads() {
-    ComputeBlockLoads(window_, state_.blockLoad, design_.results.peakLoad, state_.peakBlock);
-}
-
-void BoreholeSizing::CalculateUnitPower() {
-    ComputeUnitPower(window_, design_.results.peakDemand, state_.unitDemand, state_.unitPartLoad,
-                     state_.totalCapacity, state_.peakBlock);
-}
-
-void BoreholeSizing::ApplyHybridShare() {
-    SizingResults& r = design_.results;
-    design_sizing::TakeGroundShare(r.peakLoad, r.peakDemand, r.hybridPercent, state_.fullPeakLoad,
-                                   state_.fullPeakDemand);
-}
-
 void BoreholeSizing::CalculateBlockEnergy() {
     ComputePartLoadFactors(window_, state_.blockEnergy, state_.dailyEnergy,
                            design_.results.peakLoad, state_.fullPeakLoad,
@@ -72,10 +53,6 @@ void BoreholeSizing::CalculateSystemCOP() {
                results.peakDemand, extra, results.systemCOP, state_.hybridRecalculation,
                results.hybridPercent, state_.fullPeakLoad);
     for (int mode = 0; mode < 2; ++mode) results.seasonalCOP[mode] = results.pumpCOP[mode];
-}
-
-void BoreholeSizing::calculateLoadTonHours() {
-    ComputeZoneTonHours(window_, state_.zonePeakTons, state_.zoneTonHours);
 }
 
 void BoreholeSizing::CalculateHybridSystem() {
@@ -107,10 +84,6 @@ void BoreholeSizing::CalculateUnitTemperatures() {
                              design_.inletTemp, state_.unitOutletTemp, design_.results.peakDemand,
                              design_.fluidDensity, design_.specificHeat);
     design_.unitOutletTemp = state_.unitOutletTemp;
-}
-
-void BoreholeSizing::InitTemperaturePenalty() {
-    design_.results.temperaturePenalty = design_sizing::kStartPenalty;
 }
 
 void BoreholeSizing::CalculateBoreLengths() {
@@ -185,17 +158,17 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
 
 IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showIntermediate) {
     SizingResults& r = design_.results;
-    const design_sizing::IterationRules rules{
-        .settledShare = kSettledShare,
-        .penaltyLimit = kPenaltyLimit,
-        .pass =
-            [&] {
-                CalculateTemperaturePenalty();
-                if (state_.useGFunction && showIntermediate) showIntermediate();
-                CalculateBoreLengths();
-            },
-        // The table follows the new lengths.
-        .beforeNextPass = [this] { BuildGFunctionTable(); }};
+    const design_sizing::IterationRules rules{.settledShare = kSettledShare,
+                                              .penaltyLimit = kPenaltyLimit,
+                                              .pass =
+                                                  [&] {
+                                                      CalculateTemperaturePenalty();
+                                                      if (state_.useGFunction && showIntermediate)
+                                                          showIntermediate();
+                                                      CalculateBoreLengths();
+                                                  },
+                                              // The table follows the new lengths.
+                                              .beforeNextPass = [this] { BuildGFunctionTable(); }};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
     outcome.failed = IterationFailed(outcome);

@@ -46,24 +46,24 @@ struct FixedLengthOutcome {
     int passes = 0;
 };
 
-class BoreholeSizing {
+class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
 public:
     static constexpr int kMaxIterations = design_sizing::kMaxIterations;
     static constexpr double kPenaltyLimit = 20.0;  // deg F
 
-    BoreholeSizing(BoreholeDesign& design, SizingState& state, CalculationWindow& window);
+    using GroundLoopSizing::GroundLoopSizing;
 
-    // Steps 1 to 14, each a single call of the calculation library.
-    void CalculateBlockLoads();
-    void CalculateUnitPower();
-    void ApplyHybridShare();  // step 3, only during a hybrid recalculation
+    // Steps 1 to 14, each a single call of the calculation library (step 6 calculateLoadTonHours
+    // and step 10 InitTemperaturePenalty are the shared ones).
+    void CalculateBlockLoads() { TakeBlockLoads(); }
+    void CalculateUnitPower() { TakeUnitPower(state_.unitDemand, state_.unitPartLoad); }
+    // Step 3, only during a hybrid recalculation.
+    void ApplyHybridShare() { TakeHybridShare(state_.fullPeakLoad, state_.fullPeakDemand); }
     void CalculateBlockEnergy();
     void CalculateSystemCOP();
-    void calculateLoadTonHours();
     void CalculateHybridSystem();
     void CalculateGroundResistances();
     void CalculateUnitTemperatures();
-    void InitTemperaturePenalty();
     void CalculateBoreLengths();
     void CountBoreNeighbours();
     void BuildGFunctionTable();
@@ -110,10 +110,6 @@ private:
     std::optional<TrialLengths> FindSelfConsistentLengths();
     std::optional<TrialLengths> Bisect(double shorter, double longer);
     void SettleSelfConsistently(IterationOutcome& outcome);
-
-    BoreholeDesign& design_;
-    SizingState& state_;
-    CalculationWindow& window_;
 };
 
 }  // namespace borehole

@@ -29,20 +29,20 @@
 
 namespace {
 
-constexpr uint32_t kStaleColour = 0xD0E0FF;
-
 // Captions of the tabs: results, fluid, soil, U-tube, pattern, extra kW, information.
 constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 2005, 2006, 2007, 2010};
 
+constexpr DesignWindow::KindConstants kBoreholeWindow{.kind = DesignKind::Borehole,
+                                                      .tabTexts = kTabTexts,
+                                                      .staleColour = 0xD0E0FF,
+                                                      .pageTitles = {"BHTitleLabel", 6, 8, 5, 17},
+                                                      .loadPlace = &kPlainForm};
+
 }  // namespace
 
-frmBHDesign::frmBHDesign(Korvane& main) : DesignWindowOf(main, DesignKind::Borehole) {
-    FinishLayout(LayOutBoreholeWindow(*this), kTabTexts, kStaleColour);
+frmBHDesign::frmBHDesign(Korvane& main) : DesignWindowOf(main, kBoreholeWindow) {
+    FinishLayout(LayOutBoreholeWindow(*this), [this] { ToggleCompactPanel(); });
     design_ = borehole::NewBoreholeDesign(false);
-    connectHandlers();
-}
-
-void frmBHDesign::connectHandlers() {
     connectFluidPage();
     connectSoilPage();
     connectPipePage();
@@ -51,8 +51,6 @@ void frmBHDesign::connectHandlers() {
     connectCalculate();
     platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarClicked, this,
                              [this] { SetArrangementCaptions(); });
-    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
-                             [this] { ToggleCompactPanel(); });
 }
 
 void frmBHDesign::FinishOpening() {
@@ -71,19 +69,10 @@ void frmBHDesign::FinishOpening() {
     design_.diffusionLimit = 30;
 }
 
-void frmBHDesign::PlaceAtLoad() { PlaceWindow(kPlainForm, false); }
-
-void frmBHDesign::ShowPages() {
-    SetResultsCaptions();
-    ShowResults();
-    SetFluidCaptions();
-    SetFluidUnits();
-    SetSoilCaptions();
-    SetSoilUnits();
-    SetPipeCaptions();
-    SetPipeUnits();
-    SetArrangementCaptions();
-    SetArrangementUnits();
+void frmBHDesign::ShowOwnPages(bool captions) {
+    using W = frmBHDesign;
+    ShowPageSteps<W>(captions, {{&W::SetPipeCaptions, &W::SetPipeUnits},
+                                {&W::SetArrangementCaptions, &W::SetArrangementUnits}});
 }
 
 void frmBHDesign::ToggleCompactPanel() {
@@ -102,12 +91,6 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
     Control<QWidget>(QStringLiteral("BHPicture")).setGeometry(rect());
     FillWithTabs();
 }
-
-DesignWindow::ExtraPowerValues frmBHDesign::extraPowerValues() {
-    return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
-}
-
-DesignWindow::PageTitles frmBHDesign::pageTitles() const { return {"BHTitleLabel", 6, 8, 5, 17}; }
 
 void frmBHDesign::ApplyInletTempRules() {
     FLInletTempText_LostFocus(0);

@@ -49,9 +49,7 @@ public:
 
     void MetricCheck_Click() override;
 
-    // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
-    void ReadDefaultsFile();
 
     // Printing and the values the project reports read. Print_Click hands the window to the
     // project report File Print chose, through ReportPrinter, which the report builders set;
@@ -73,11 +71,7 @@ public:
     int16_t LOPrintOption() const { return LOPrintOption_; }
     void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
 
-    // What the finance import reads besides the shared values.
     void setExtraKW(int k, double value) { Entry(design_.extraKW, k) = value; }
-    double condenserCapacity2() const override { return design_.results.condenserCapacity; }
-    double boilerCapacity2() const override { return design_.results.boilerCapacity; }
-    double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
 
     // Time-step results of the last monthly or hourly simulation, elements 0 to N.
     struct TimeSteps {
@@ -98,7 +92,7 @@ public:
     void SetFluidCaptions() override;
     void SetFluidUnits() override;
     // Soil page.
-    void SetSoilCaptions();
+    void SetSoilCaptions() override;
     void SetSoilUnits() override;
     // Pipe page.
     void SetPipeCaptions();
@@ -115,8 +109,8 @@ public:
     void EnableGridFileControls(int16_t mode);
 
     // The results page (display only) and the unit power step of the sizing.
-    void SetResultsCaptions();
-    void ShowResults();
+    void SetResultsCaptions() override;
+    void ShowResults() override;
     void CalculateUnitPower();
     void HighlightGoverningMode(int16_t mode) override;
     void HighlightFixedLengthMode(int16_t mode);
@@ -134,20 +128,15 @@ protected:
     // An opened design keeps no diffusion limit of its own; one linked to a zone file takes its
     // loads and rates their units.
     void FinishOpening() override;
-    void PlaceAtLoad() override;
-    void ShowPages() override;
     void LayOutForView(bool residential) override;
-    void ShowPageUnits() override;
-    ExtraPowerValues extraPowerValues() override;
-    SoilChoice soilChoice() override;
+    void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
-    PageTitles pageTitles() const override;
     void ApplyInletTempRules() override;
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void connectHandlers();
+    void ReadDefaultsFile();
     void connectFluidPage();
     void connectSoilPage();
     // The boxes of the solution's and the soil's properties.

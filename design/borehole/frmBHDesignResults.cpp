@@ -8,7 +8,6 @@
 #include <QLabel>
 
 #include "app/modResource.h"
-#include "design/DesignColours.h"
 #include "design/PeakDemand.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"

@@ -118,11 +118,6 @@ void frmBHDesign::SOGroundTempText_LostFocus() {
     Write(Box("SOGroundTempText"), Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
 }
 
-DesignWindow::SoilChoice frmBHDesign::soilChoice() {
-    return {design_.soilType, design_.otherSoilName, design_.thermalConductivity,
-            design_.thermalDiffusivity};
-}
-
 void frmBHDesign::SOTimeText_Change(int index) {
     platform::RunTrapped(
         [&] {

@@ -132,7 +132,7 @@ void frmBHDesign::WriteReportOpening(runtime::TextFileWriter& report, const QDat
     const std::string zoneFile =
         LoadsHome() != nullptr ? LoadsHome()->workingZoneFile().toStdString() : std::string();
     report.WriteLine(Text(1001));
-    report.WriteLine(Text(2902) + " " + projectName().toStdString());
+    report.WriteLine(Text(2902) + " " + projectInformation().projectName);
     report.WriteLine(Text(1503) + ": " + FileName().toStdString());
     report.WriteLine(Text(2815) + " " + Text(1503) + ": " + zoneFile);
     report.WriteLine(Text(2904) + " " +

@@ -50,14 +50,6 @@ void frmBHDesign::MetricCheck_Click() {
     if (!activating()) ResetTimeSteps();
 }
 
-void frmBHDesign::ShowPageUnits() {
-    ShowResults();
-    SetFluidUnits();
-    SetSoilUnits();
-    SetPipeUnits();
-    SetArrangementUnits();
-}
-
 namespace {
 
 // A control's place (twips) in the residential view and in the commercial view.

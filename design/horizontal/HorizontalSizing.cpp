@@ -49,28 +49,9 @@ double OnePipeResistance(const HorizontalDesign& design) {
                                  design.pipeDiameter[1]);
 }
 
-HorizontalSizing::HorizontalSizing(HorizontalDesign& design, SizingState& state,
-                                   CalculationWindow& window)
-    : design_(design), state_(state), window_(window) {}
-
-void HorizontalSizing::CalcPeakBlockLoads() {
-    ComputeBlockLoads(window_, state_.blockLoad, design_.results.peakLoad, state_.peakBlock);
-}
-
-void HorizontalSizing::CalcUnitPartLoads() {
-    ComputeUnitPower(window_, design_.results.peakDemand, state_.zonePower, state_.zonePartLoad,
-                     state_.totalCapacity, state_.peakBlock);
-}
-
 void HorizontalSizing::ZeroLoads() {
     design_.results.peakLoad = {};
     design_.results.peakDemand = {};
-}
-
-void HorizontalSizing::ApplyHybridShare() {
-    HorizontalResults& r = design_.results;
-    design_sizing::TakeGroundShare(r.peakLoad, r.peakDemand, r.hybridPercent,
-                                   state_.designPeakLoad, state_.designUnitPower);
 }
 
 void HorizontalSizing::CalcBlockEnergy() {
@@ -85,10 +66,6 @@ void HorizontalSizing::CalcSystemCOP() {
                design_.extraKW, r.systemCOP, state_.applyHybrid, r.hybridPercent,
                state_.designPeakLoad);
     r.seasonalCOP = r.heatPumpCOP;
-}
-
-void HorizontalSizing::calculateLoadTonHours() {
-    ComputeZoneTonHours(window_, state_.zonePeakTons, state_.zoneTonHours);
 }
 
 void HorizontalSizing::CalcHybridSizing() {
@@ -129,10 +106,6 @@ void HorizontalSizing::BuildTrenchModel() {
     ComputeGroundTemperatures(design_.results.groundTempAtDepth, MeanPipeDepth(trench),
                               design_.thermalDiffusivity, design_.extremeDay, design_.groundTemp,
                               design_.airTempSwing);
-}
-
-void HorizontalSizing::InitTemperaturePenalty() {
-    design_.results.temperaturePenalty = design_sizing::kStartPenalty;
 }
 
 void HorizontalSizing::CalcRequiredLengths() {
@@ -214,7 +187,8 @@ void HorizontalSizing::CorrectSlinkyLengths() {
     for (int mode = 0; mode < 2; ++mode) {
         // The table's second variable is the part-load factor in percent.
         const double plf = state_.partLoadFactor[mode];
-        state_.slinkyFactor = plf > 0 ? SlinkyCorrectionFactor(design_.slinkyLoop[0], 100 * plf) : 0;
+        state_.slinkyFactor =
+            plf > 0 ? SlinkyCorrectionFactor(design_.slinkyLoop[0], 100 * plf) : 0;
         r.requiredLength[mode] = state_.slinkyFactor * (r.requiredLength[mode] / 250);
     }
     // The pipe page shows one pipe of the diameters entered.
@@ -225,11 +199,10 @@ void HorizontalSizing::CorrectSlinkyLengths() {
 void HorizontalSizing::CalcTotalPipeLength() {
     HorizontalResults& r = design_.results;
     for (int mode = 0; mode < 2; ++mode) {
-        r.totalPipeLength[mode] =
-            IsSlinky(design_.configurationOption)
-                ? CoilPipeLength(r.requiredLength[mode], design_.slinkyLoop[0],
-                                 design_.slinkyLoop[1])
-                : r.requiredLength[mode];
+        r.totalPipeLength[mode] = IsSlinky(design_.configurationOption)
+                                      ? CoilPipeLength(r.requiredLength[mode],
+                                                       design_.slinkyLoop[0], design_.slinkyLoop[1])
+                                      : r.requiredLength[mode];
     }
 }
 

@@ -34,32 +34,31 @@ struct IterationOutcome : design_sizing::LengthIteration {
     int16_t greyedMode = 0;
 };
 
-class HorizontalSizing {
+class HorizontalSizing : public design_sizing::GroundLoopSizing<HorizontalDesign, SizingState> {
 public:
     static constexpr double kRadiationLimit = 25;  // ft, of the temperature penalty
 
-    HorizontalSizing(HorizontalDesign& design, SizingState& state, CalculationWindow& window);
+    using GroundLoopSizing::GroundLoopSizing;
 
-    void CalcPeakBlockLoads();
-    void CalcUnitPartLoads();
+    void CalcPeakBlockLoads() { TakeBlockLoads(); }
+    void CalcUnitPartLoads() { TakeUnitPower(state_.zonePower, state_.zonePartLoad); }
     // A design whose loads exceed the residential limit is sized on no load at all.
     void ZeroLoads();
     // Peak load and unit power reduced by the load-balance share, during a hybrid run.
-    void ApplyHybridShare();
+    void ApplyHybridShare() { TakeHybridShare(state_.designPeakLoad, state_.designUnitPower); }
 
     // From the part-load factors to the pipe length laid: the library steps, the trench model,
     // the iteration, the clean-up of the modes that did not settle, the full peak load again
     // after a hybrid run, the slinky correction and the coil length.
     IterationOutcome SizeTrenches();
 
-    // The steps, each a single call of the calculation library or the trench model.
+    // The steps, each a single call of the calculation library or the trench model (with the
+    // shared calculateLoadTonHours and InitTemperaturePenalty).
     void CalcBlockEnergy();
     void CalcSystemCOP();
-    void calculateLoadTonHours();
     void CalcHybridSizing();
     void CalcFlowAndLeavingTemps();
     void BuildTrenchModel();
-    void InitTemperaturePenalty();
     void CalcRequiredLengths();
     void CountTrenchNeighbours();
     void CalcTemperaturePenalty();
@@ -69,10 +68,6 @@ private:
     void ClearUnsettledModes(const IterationOutcome& outcome);
     void CorrectSlinkyLengths();
     void CalcTotalPipeLength();
-
-    HorizontalDesign& design_;
-    SizingState& state_;
-    CalculationWindow& window_;
 };
 
 // The pipes per trench a configuration can hold: at least one a column, and whole columns.

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 #include "app/Korvane.h"
 #include "app/LoadsWindow.h"
@@ -23,32 +22,23 @@
 
 namespace {
 
-constexpr uint32_t kStaleColour = 0xA9BFF9;  // RGB 249, 191, 169
-
 // Captions of the tabs: results, fluid, soil, piping, configuration, extra kW, information.
 constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 5010, 2007, 2010};
 
+constexpr DesignWindow::KindConstants kHorizontalWindow{
+    .kind = DesignKind::Horizontal,
+    .tabTexts = kTabTexts,
+    .staleColour = 0xA9BFF9,  // RGB 249, 191, 169
+    .pageTitles = {"HZTitleLabel", 16, 17, 18, 19},
+    .loadPlace = &kPlainForm};
+
 }  // namespace
 
-frmHZDesign::frmHZDesign(Korvane& main) : DesignWindowOf(main, DesignKind::Horizontal) {
-    FinishLayout(LayOutHorizontalWindow(*this), kTabTexts, kStaleColour);
-    connectHandlers();
-}
-
-void frmHZDesign::connectHandlers() {
+frmHZDesign::frmHZDesign(Korvane& main) : DesignWindowOf(main, kHorizontalWindow) {
+    FinishLayout(LayOutHorizontalWindow(*this), [this] { ToggleSummaryPanel(); });
     connectInputPages();
     connectConfigurationPage();
     connectResults();
-    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
-                             [this] { ToggleSummaryPanel(); });
-}
-
-DesignWindow::ExtraPowerValues frmHZDesign::extraPowerValues() {
-    return {design_.extraKW, design_.pumpMotorEfficiency, design_.towerMotorEfficiency};
-}
-
-DesignWindow::PageTitles frmHZDesign::pageTitles() const {
-    return {"HZTitleLabel", 16, 17, 18, 19};
 }
 
 double frmHZDesign::GetTemperaturePenalty(int16_t mode) const {
@@ -74,19 +64,10 @@ void frmHZDesign::FinishOpening() {
     platform::RunTrapped([this] { CalcUnitPartLoads(); }, {}, this);
 }
 
-void frmHZDesign::PlaceAtLoad() { PlaceWindow(kPlainForm, false); }
-
-void frmHZDesign::ShowPages() {
-    // Every page, captions first, then its values in the display units.
-    using Step = void (frmHZDesign::*)();
-    for (const Step step : std::initializer_list<Step>{
-             &frmHZDesign::SetResultsCaptions, &frmHZDesign::ShowResults,
-             &frmHZDesign::SetFluidCaptions, &frmHZDesign::SetFluidUnits,
-             &frmHZDesign::SetSoilCaptions, &frmHZDesign::SetSoilUnits,
-             &frmHZDesign::SetPipeCaptions, &frmHZDesign::ShowPipeUnits,
-             &frmHZDesign::SetConfigurationCaptions, &frmHZDesign::ShowConfigurationUnits}) {
-        (this->*step)();
-    }
+void frmHZDesign::ShowOwnPages(bool captions) {
+    using W = frmHZDesign;
+    ShowPageSteps<W>(captions, {{&W::SetPipeCaptions, &W::ShowPipeUnits},
+                                {&W::SetConfigurationCaptions, &W::ShowConfigurationUnits}});
 }
 
 void frmHZDesign::MetricCheck_Click() {
@@ -106,14 +87,6 @@ void frmHZDesign::MetricCheck_Click() {
     }
     RedrawPageUnits();
     setSettingUnits(wasSetting);
-}
-
-void frmHZDesign::ShowPageUnits() {
-    ShowResults();
-    SetFluidUnits();
-    SetSoilUnits();
-    ShowPipeUnits();
-    ShowConfigurationUnits();
 }
 
 void frmHZDesign::LayOutForView(bool residential) {

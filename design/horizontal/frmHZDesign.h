@@ -32,9 +32,7 @@ public:
 
     void MetricCheck_Click() override;
 
-    // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
-    void ReadDefaultsFile();
 
     // The push also makes the loads window count the zones it now shows as this design's.
     void TransferLoadsVariablesOut() override;
@@ -48,15 +46,10 @@ public:
     double GetL(int16_t mode) const;
     double GetGroundTemp() const { return design_.groundTemp; }
 
-    // What the finance import reads besides the shared values.
-    double condenserCapacity2() const override { return design_.results.condenserCapacity; }
-    double boilerCapacity2() const override { return design_.results.boilerCapacity; }
-    double coolingTowerHours2() const override { return design_.results.coolingTowerHours; }
-
     // Pages.
     void SetFluidCaptions() override;
     void SetFluidUnits() override;
-    void SetSoilCaptions();
+    void SetSoilCaptions() override;
     void SetSoilUnits() override;
     void SetPipeCaptions();
     void ShowPipeUnits();
@@ -66,8 +59,8 @@ public:
     void ShowConfigurationUnits();
 
     // Results, Calculate and the hybrid controls.
-    void SetResultsCaptions();
-    void ShowResults();
+    void SetResultsCaptions() override;
+    void ShowResults() override;
     void HighlightGoverningMode(int16_t greyedMode) override;
     void CACalculateCommand_Click();
     void CalcUnitPartLoads();
@@ -78,18 +71,13 @@ protected:
     void InitializeDefaultDesign() override;
     // An opened design linked to a zone file takes its loads and rates their units.
     void FinishOpening() override;
-    void PlaceAtLoad() override;
-    void ShowPages() override;
     void LayOutForView(bool residential) override;
-    void ShowPageUnits() override;
-    ExtraPowerValues extraPowerValues() override;
-    SoilChoice soilChoice() override;
+    void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
-    PageTitles pageTitles() const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void connectHandlers();
+    void ReadDefaultsFile();
     void connectInputPages();
     void connectFluidPage();
     void connectSoilPage();
@@ -140,6 +128,5 @@ private:
     void CAPeakOnlyCheck_Click(int index);
 
     horizontal::SizingState sizing_;
-    bool calculating_ = false;   // a Calculate waits on the link lights
-    std::string otherSoilName_;  // the last soil name typed that names no preset
+    bool calculating_ = false;  // a Calculate waits on the link lights
 };

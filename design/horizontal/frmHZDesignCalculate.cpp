@@ -12,7 +12,6 @@
 #include "app/Korvane.h"
 #include "app/modResource.h"
 #include "design/DesignBoxes.h"
-#include "design/DesignColours.h"
 #include "design/DesignUnits.h"
 #include "design/PeakDemand.h"
 #include "design/horizontal/frmHZDesign.h"

@@ -47,8 +47,3 @@ void frmHZDesign::SetSoilUnits() {
                                   {"SOThermalDiffusivityUnitsLabel", -1, 2309, 2310}});
     ShowPageBoxes("SO", metric);
 }
-
-DesignWindow::SoilChoice frmHZDesign::soilChoice() {
-    return {design_.soilType, otherSoilName_, design_.thermalConductivity,
-            design_.thermalDiffusivity};
-}

@@ -28,39 +28,31 @@
 
 namespace {
 
-constexpr uint32_t kStaleColour = 0xE8C9C9;
-
 // Captions of the tabs: results, fluid, soil, piping, surface water, extra kW, information.
 constexpr int32_t kTabTexts[] = {9025, 2003, 2004, 3002, 3003, 2007, 2010};
 
+constexpr DesignWindow::KindConstants kSurfaceWaterWindow{
+    .kind = DesignKind::SurfaceWater,
+    .tabTexts = kTabTexts,
+    .staleColour = 0xE8C9C9,
+    .pageTitles = {"SWTitleLabel", 20, -1, 21, 22},
+    // A circulation pump and one additional power, both shown in the window's own units.
+    .extraPowerShape = {.towerRows = false, .menuUnits = false},
+    .fluidPropertiesFrame = "FLFrame(5)",
+    // The pages are filled after the load step sets the units: the switch has nothing to
+    // redraw.
+    .switchesUnitsAtLoad = false,
+    .namesLoadsFiles = true};
+
 }  // namespace
 
-frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, DesignKind::SurfaceWater) {
-    FinishLayout(LayOutSurfaceWaterWindow(*this), kTabTexts, kStaleColour);
-    connectHandlers();
-}
-
-DesignWindow::ExtraPowerValues frmSWDesign::extraPowerValues() {
-    return {design_.extraKW, design_.pumpMotorEfficiency, noTowerEfficiency_};
-}
-
-DesignWindow::ExtraPowerShape frmSWDesign::extraPowerShape() const {
-    // A circulation pump and one additional power, both shown in the window's own units.
-    return {.towerRows = false, .menuUnits = false};
-}
-
-DesignWindow::PageTitles frmSWDesign::pageTitles() const {
-    return {"SWTitleLabel", 20, -1, 21, 22};
-}
-
-void frmSWDesign::connectHandlers() {
+frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, kSurfaceWaterWindow) {
+    FinishLayout(LayOutSurfaceWaterWindow(*this), [this] { ToggleCompactLayout(); });
     connectFluidPage();
     connectSoilPage();
     connectPipePage();
     connectWaterPage();
     ConnectClicks("CACalculateCommand", 2, &frmSWDesign::CACalculateCommand_Click);
-    platform::ConnectTrapped(TabStrip(), &QTabWidget::tabBarDoubleClicked, this,
-                             [this] { ToggleCompactLayout(); });
 }
 
 void frmSWDesign::FinishOpening() {
@@ -74,17 +66,10 @@ void frmSWDesign::PlaceAtLoad() {
     setFormSize(kNormalLayout.width, kNormalLayout.height);
 }
 
-void frmSWDesign::ShowPages() {
-    SetResultsCaptions();
-    ShowResults();
-    SetFluidCaptions();
-    SetFluidUnits();
-    SetSoilCaptions();
-    SetSoilUnits();
-    SetPipeCaptions();
-    SetPipeUnits();
-    SetWaterCaptions();
-    SetWaterUnits();
+void frmSWDesign::ShowOwnPages(bool captions) {
+    using W = frmSWDesign;
+    ShowPageSteps<W>(captions, {{&W::SetPipeCaptions, &W::SetPipeUnits},
+                                {&W::SetWaterCaptions, &W::SetWaterUnits}});
 }
 
 void frmSWDesign::LayOutForView(bool residential) {
@@ -96,20 +81,19 @@ void frmSWDesign::LayOutForView(bool residential) {
     const auto show = [this](const QString& name, bool visible) {
         Control<QWidget>(name).setVisible(visible);
     };
-    for (const char* name : {"SWTitleLabel(21)", "EKWFrame(2)", "SWTitleLabel(18)",
-                             "WAHeaderTempFrame", "SWTitleLabel(10)", "SOTempCorrectionsFrame",
-                             "SOSoilCommand(0)", "FLSpecificHeatLabel", "FLSpecificHeatText",
-                             "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText",
-                             "FLDensityUnitsLabel", "PIHeaderFrame(1)", "SWTitleLabel(16)"}) {
+    for (const char* name :
+         {"SWTitleLabel(21)", "EKWFrame(2)", "SWTitleLabel(18)", "WAHeaderTempFrame",
+          "SWTitleLabel(10)", "SOTempCorrectionsFrame", "SOSoilCommand(0)", "FLSpecificHeatLabel",
+          "FLSpecificHeatText", "FLSpecificHeatUnitsLabel", "FLDensityLabel", "FLFluidDensityText",
+          "FLDensityUnitsLabel", "PIHeaderFrame(1)", "SWTitleLabel(16)"}) {
         show(QString::fromUtf8(name), !residential);
     }
     for (int index = 0; index <= 2; ++index) {
         show(Indexed("CABranchHeaderFlowRateLabel", index), !residential);
         QWidget& circuit = Label("CACircuitFlowRateLabel", index);
         const QRect place = circuit.geometry();
-        circuit.move(place.left(),
-                     platform::TwipsToPixels(residential ? kCircuitFlowTopResidential
-                                                         : kCircuitFlowTop));
+        circuit.move(place.left(), platform::TwipsToPixels(residential ? kCircuitFlowTopResidential
+                                                                       : kCircuitFlowTop));
     }
     auto place = [this](const char* name, double top) {
         QWidget& widget = Control<QWidget>(QString::fromUtf8(name));
@@ -134,14 +118,6 @@ void frmSWDesign::MetricCheck_Click() {
     }
     RedrawPageUnits();
     if (!wasSettingUnits) setSettingUnits(false);
-}
-
-void frmSWDesign::ShowPageUnits() {
-    ShowResults();
-    SetFluidUnits();
-    SetSoilUnits();
-    SetPipeUnits();
-    SetWaterUnits();
 }
 
 void frmSWDesign::InitializeDefaultDesign() {

@@ -29,9 +29,7 @@ public:
 
     void MetricCheck_Click() override;
 
-    // Files.
     void OpenDesignFile(const std::filesystem::path& path) override;
-    void ReadDefaultsFile();
 
     // Printing: Print_Click hands the window to the project report File Print chose, through
     // ReportPrinter, which the report builders set; options other than the concise (0) and
@@ -40,14 +38,9 @@ public:
     static std::function<void(frmSWDesign&, Report)> ReportPrinter;
     void Print_Click() override;
 
-    // The hybrid values exist for the finance import only; a surface-water loop has none.
-    double condenserCapacity2() const override { return 0; }
-    double boilerCapacity2() const override { return 0; }
-    double coolingTowerHours2() const override { return 0; }
-
     // Results page and the Calculate command (0 on the results page, 1 on the compact panel).
-    void SetResultsCaptions();
-    void ShowResults();
+    void SetResultsCaptions() override;
+    void ShowResults() override;
     void HighlightGoverningMode(int16_t mode) override;
     void CACalculateCommand_Click(int index);
     void CalculateUnitPower();
@@ -56,7 +49,7 @@ public:
     // Pages.
     void SetFluidCaptions() override;
     void SetFluidUnits() override;
-    void SetSoilCaptions();
+    void SetSoilCaptions() override;
     void SetSoilUnits() override;
     void GroundTempAtHeaderDepth();
     void SetPipeCaptions();
@@ -74,29 +67,21 @@ protected:
     void FinishOpening() override;
     // A new window opens in the normal layout.
     void PlaceAtLoad() override;
-    void ShowPages() override;
-    // The pages are filled after the load step sets the units: the switch has nothing to redraw.
-    bool SwitchesUnitsAtLoad() const override { return false; }
     void LayOutForView(bool residential) override;
-    void ShowPageUnits() override;
-    ExtraPowerValues extraPowerValues() override;
-    ExtraPowerShape extraPowerShape() const override;
-    PageTitles pageTitles() const override;
-    const char* fluidPropertiesFrame() const override { return "FLFrame(5)"; }
+    void ShowOwnPages(bool captions) override;
     void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
-    bool NamesLoadsFiles() const override { return true; }
     bool PushesOnReclaim(bool averageBlock) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ReadDefaultsFile();
     // The pages write their captions and boxes alike.
     void SetText(const QString& name, const QString& text) { SetCaption(name, text); }
     void SetText(const char* name, int index, const QString& text) {
         SetCaption(name, index, text);
     }
 
-    void connectHandlers();
     void connectFluidPage();
     void connectSoilPage();
     void connectPipePage();
@@ -153,6 +138,4 @@ private:
     void TakeWaterTemp(const char* name, int index, double typed, double& stored, double reset);
 
     bool calculating_ = false;
-    // The page has no tower rows; the shared page steps never reach these.
-    std::array<double, 2> noTowerEfficiency_{};
 };

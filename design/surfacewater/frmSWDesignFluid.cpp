@@ -14,7 +14,7 @@
 #include "app/LoadsWindow.h"
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
-#include "design/DesignAntifreeze.h"
+#include "design/DesignPresets.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "loads/LoadsPanel.h"

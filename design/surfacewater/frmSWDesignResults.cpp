@@ -9,7 +9,6 @@
 #include "app/LoadsWindow.h"
 #include "app/modResource.h"
 #include "calc/LoadSteps.h"
-#include "design/DesignColours.h"
 #include "design/PeakDemand.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"

@@ -2,8 +2,8 @@
 // loads window it may be linked to. A member named in `missing` is one the window lacks.
 #pragma once
 
-#include <QDate>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +50,21 @@ public:
     double towerCapacity = 0;
     double boilerCapacity = 0;
     double towerHours = 0;
+    ProjectInformation information = {.projectName = "Library",
+                                      .designerName = "A. Designer",
+                                      .clientName = "Town of Elm",
+                                      .addressLine1 = "1 Main Street",
+                                      .addressLine2 = "",
+                                      .city = "Elm",
+                                      .state = "OH",
+                                      .zip = "43001",
+                                      .country = "USA",
+                                      .phone = "555-0100",
+                                      .fax = "",
+                                      .email = "design@elm.example",
+                                      .comments = "not imported",
+                                      .currentDate = Day(2024, 3, 15),
+                                      .projectStartDate = Day(2024, 6, 1)};
     std::set<std::string> missing;
 
     // Adds a zone with its four design-day loads of one mode and its hours of that mode.
@@ -101,22 +116,15 @@ public:
     double condenserCapacity2() const override { return Has("condenserCapacity2", towerCapacity); }
     double boilerCapacity2() const override { return Has("boilerCapacity2", boilerCapacity); }
     double coolingTowerHours2() const override { return Has("coolingTowerHours2", towerHours); }
-    QString projectName() const override { return Has("projectName", QStringLiteral("Library")); }
-    QString designerName() const override { return QStringLiteral("A. Designer"); }
-    QString clientName() const override { return QStringLiteral("Town of Elm"); }
-    QString addressLine1() const override { return QStringLiteral("1 Main Street"); }
-    QString addressLine2() const override { return QString(); }
-    QString city() const override { return QStringLiteral("Elm"); }
-    QString state() const override { return QStringLiteral("OH"); }
-    QString zip() const override { return QStringLiteral("43001"); }
-    QString country() const override { return QStringLiteral("USA"); }
-    QString phone() const override { return QStringLiteral("555-0100"); }
-    QString fax() const override { return QString(); }
-    QString email() const override { return QStringLiteral("design@elm.example"); }
-    QDate currentDate() const override { return QDate(2024, 3, 15); }
-    QDate projectStartDate() const override { return QDate(2024, 6, 1); }
+    const ProjectInformation& projectInformation() const override {
+        return Has<const ProjectInformation&>("projectInformation", information);
+    }
 
 private:
+    static runtime::Date Day(int year, unsigned month, unsigned day) {
+        return runtime::Date{std::chrono::year{year}, std::chrono::month{month},
+                             std::chrono::day{day}};
+    }
     template <typename T>
     T Has(const char* member, T value) const {
         if (missing.count(member) != 0) runtime::Raise(runtime::kMemberNotFound);

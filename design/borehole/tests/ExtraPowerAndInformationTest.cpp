@@ -83,7 +83,6 @@ TEST_F(BoreholeWindowTest, TheInformationPageStoresEveryEditAtOnce) {
     EXPECT_EQ(info.zip, "74000");
     EXPECT_EQ(info.projectStartDate, std::chrono::year{2027} / 4 / 1);
     EXPECT_EQ(info.comments, "first\r\nsecond");
-    EXPECT_EQ(w.projectName(), "Library");
     EXPECT_FALSE(w.ResultsMarkedStale());
     type(w, "INProjectNameText", "");
     EXPECT_EQ(w.projectInformation().projectName, "");

@@ -1,4 +1,6 @@
-#include "design/DesignAntifreeze.h"
+#include "design/DesignPresets.h"
+
+#include "runtime/RunTimeError.h"
 
 namespace design_antifreeze {
 namespace {
@@ -23,8 +25,8 @@ constexpr std::array<FluidRows, 6> kSolutions{{
     {{Solution{20, 64.577, 0.9197}, Solution{14.6, 63.958, 0.95}, Solution{8.8, 63.509, 0.98},
       Solution{2.5, 62.612, 1.001}}},
     // Propylene glycol
-    {{Solution{23.5, 63.958, 0.9608}, Solution{18.3, 63.509, 0.9716},
-      Solution{12.9, 63.21, 0.9816}, Solution{5.9, 62.761, 0.9916}}},
+    {{Solution{23.5, 63.958, 0.9608}, Solution{18.3, 63.509, 0.9716}, Solution{12.9, 63.21, 0.9816},
+      Solution{5.9, 62.761, 0.9916}}},
     // Sodium chloride
     {{Solution{13.3, 68.895, 0.8669}, Solution{10.1, 67.25, 0.8815}, Solution{6.4, 65.454, 0.9195},
       Solution{2, 63.0, 0.96}}},
@@ -51,3 +53,16 @@ std::optional<AntifreezeRow> AntifreezeTableRow(int16_t fluidType, double freeze
 }
 
 }  // namespace design_antifreeze
+
+namespace design_soil {
+
+SoilPreset SoilPresetOf(int row) {
+    static constexpr SoilPreset presets[kSoilPresets] = {
+        {0.2, 0.26}, {0.5, 0.48}, {0.5, 0.48}, {0.75, 0.6}, {1.4, 0.84},
+        {0.75, 0.6}, {1, 0.79},   {1.4, 0.96}, {2.0, 1.2},
+    };
+    if (row < 0 || row >= kSoilPresets) runtime::Raise(runtime::kSubscriptOutOfRange);
+    return presets[row];
+}
+
+}  // namespace design_soil
