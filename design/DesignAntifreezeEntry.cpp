@@ -94,25 +94,33 @@ void EnablePercentEntry(QWidget& form, bool enabled) {
 
 }  // namespace
 
-void DesignWindow::ShowFluidPageCaptions(int firstTitle) {
-    const char* titles = pageTitles().label;
-    const QString strip = QStringLiteral("  ");
-    SetCaption("FLFrame", 0, Text(2201));
-    SetCaption("FLFrame", 1, Text(2202));
-    SetCaption(titles, firstTitle, strip + Text(2202));
-    SetCaption("FLInletTempLabel", 0, Text(2203));
-    SetCaption("FLInletTempLabel", 1, Text(2204));
-    SetCaption("FLFrame", 2, Text(2207));
-    SetCaption(titles, firstTitle + 1, strip + Text(2207));
-    SetCaption(QStringLiteral("FLFlowRateLabel"), Text(3213));
-    SetCaption("FLFrame", 3, Text(2211));
-    SetCaption(titles, firstTitle + 2, strip + Text(2211));
+void DesignWindow::ShowFluidPageCaptions(int firstTitle, int32_t solutionText,
+                                         const char* laterTitleBlanks) {
+    SetCaptions({{"FLFrame", 0, 2201},
+                 {"FLFrame", 1, 2202},
+                 {"FLFrame", 2, 2207},
+                 {"FLFlowRateLabel", -1, 3213},
+                 {"FLFrame", 3, solutionText}});
+    SetModeCaptions("FLInletTempLabel");
+    SetPageTitles({{firstTitle, 2202}});
+    SetPageTitles({{firstTitle + 1, 2207}, {firstTitle + 2, solutionText}}, laterTitleBlanks);
     ShowAntifreezeCaptions();
+}
+
+void DesignWindow::ShowFluidUnitCaptions(bool metric) {
+    for (int box = 0; box <= 3; ++box) SetUnitCaptions(metric, {{"FLdegCLabel", box, 2205, 2206}});
+    SetUnitCaptions(metric, {{"FLFlowRateUnitsLabel", -1, 2209, 2210},
+                             {"FLSpecificHeatUnitsLabel", -1, 2217, 2218},
+                             {"FLDensityUnitsLabel", -1, 2220, 2221}});
 }
 
 void DesignWindow::ShowAntifreezeCaptions() {
     design_fluid::LoopFluid& solution = loopFluid();
-    SetCaption(QStringLiteral("FLFluidTypeLabel"), Text(2223));
+    SetCaptions({{"FLFluidTypeLabel", -1, 2223},
+                 {"FLSpecificHeatLabel", -1, 2216},
+                 {"FLDensityLabel", -1, 2219},
+                 {"FLTablesButton", -1, 2222},
+                 {"FLAutoEntryCheck", -1, 9062}});
     WritePercent(PlainNumber(solution.percentAntifreeze));
     EnablePercentEntry(*this, solution.fluidType != antifreeze::kWater);
     QComboBox& fluids = Combo("FLFluidTypeCombo");
@@ -124,10 +132,6 @@ void DesignWindow::ShowAntifreezeCaptions() {
         }
     }
     ShowFluidTypeName();
-    SetCaption(QStringLiteral("FLSpecificHeatLabel"), Text(2216));
-    SetCaption(QStringLiteral("FLDensityLabel"), Text(2219));
-    SetCaption(QStringLiteral("FLTablesButton"), Text(2222));
-    SetCaption(QStringLiteral("FLAutoEntryCheck"), Text(9062));
     Label("FLFreezingPointLabel", 2).setText(Shown(solution.percentAntifreeze, "###0.0") + '%');
 }
 

@@ -1,6 +1,6 @@
 // The design windows' extra power page (circulation pumps, additional power, cooling tower pump
 // and fan with their motor efficiencies and required input powers) and project information
-// page.
+// page, and the caption tables every page writes its captions from.
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
@@ -131,41 +131,72 @@ void DesignWindow::connectExtraPowerPage() {
                              [this] { korvane().mnupumpPowerCalc_Click(); });
 }
 
+void DesignWindow::SetCaptions(std::initializer_list<PageCaption> captions) {
+    for (const PageCaption& caption : captions) {
+        SetCaption(caption.index < 0 ? QString::fromUtf8(caption.name)
+                                     : Indexed(caption.name, caption.index),
+                   modResource::ResourceQText(caption.textId) + QString::fromUtf8(caption.after));
+    }
+}
+
+void DesignWindow::SetModeCaptions(const char* name, int count, int32_t cooling, int32_t heating) {
+    for (int index = 0; index < count; ++index) {
+        SetCaptions({{name, index, index % 2 == 0 ? cooling : heating}});
+    }
+}
+
+void DesignWindow::SetUnitCaptions(bool metric, std::initializer_list<UnitCaption> captions) {
+    for (const UnitCaption& caption : captions) {
+        SetCaptions({{caption.name, caption.index, metric ? caption.metricId : caption.englishId}});
+    }
+}
+
+void DesignWindow::SetPageTitles(std::initializer_list<PageTitle> titles, const char* blanks) {
+    const char* label = pageTitles().label;
+    for (const PageTitle& title : titles) {
+        SetCaption(label, title.index,
+                   QString::fromUtf8(blanks) + modResource::ResourceQText(title.textId));
+    }
+}
+
+bool DesignWindow::ApplyFreezingRule(QLineEdit& box, double& fahrenheit) {
+    if (fahrenheit != 0 && fahrenheit != 32) return false;
+    if (design_boxes::Lenient(box.text()) == 0) fahrenheit = 32;
+    return true;
+}
+
 void DesignWindow::SetExtraPowerCaptions() {
     const ExtraPowerValues values = extraPowerValues();
     const bool towers = extraPowerShape().towerRows;
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString strip = QStringLiteral("  ");
     const PageTitles titles = pageTitles();
-    SetCaption(titles.label, titles.circulation, strip + text(2602));
-    if (towers) SetCaption(titles.label, titles.tower, strip + text(2140));
-    SetCaption(titles.label, titles.additional, strip + text(2601));
-    SetCaption("EKWFrame", 0, text(2601));
-    SetCaption("EKWFrame", 1, text(2602));
-    SetCaption("EKWFrame", 2, text(2601));
-    SetCaption("EKWPumpPowerLabel", 0, text(2607));
-    SetCaption("EKWPumpPowerLabel", 1, text(2608));
-    SetCaption("EKWPumpPowerLabel", 2, text(2604));
-    SetCaption("EKWPumpEfficiencyLabel", 0, text(2609));
-    for (const int k : {0, 2}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+    SetPageTitles({{titles.circulation, 2602}, {titles.additional, 2601}});
+    SetCaptions({{"EKWFrame", 0, 2601},
+                 {"EKWFrame", 1, 2602},
+                 {"EKWFrame", 2, 2601},
+                 {"EKWPumpPowerLabel", 0, 2607},
+                 {"EKWPumpPowerLabel", 1, 2608},
+                 {"EKWPumpPowerLabel", 2, 2604},
+                 {"EKWPumpEfficiencyLabel", 0, 2609},
+                 {"EKWPumpPowerUnitsLabel", 0, 2605},
+                 {"EKWPumpPowerUnitsLabel", 2, 2605},
+                 {"EKWPumpPowerCommand", -1, 5155}});
     if (towers) {
-        SetCaption("EKWFrame", 3, text(2140));
-        SetCaption("EKWPumpPowerLabel", 3, text(4236) + ":");
-        SetCaption("EKWPumpPowerLabel", 4, text(2607));
-        SetCaption("EKWPumpEfficiencyLabel", 3, text(2621) + ":");
-        for (const int k : {3, 5}) SetCaption("EKWPumpPowerUnitsLabel", k, text(2605));
+        SetPageTitles({{titles.tower, 2140}});
+        SetCaptions({{"EKWFrame", 3, 2140},
+                     {"EKWPumpPowerLabel", 3, 4236, ":"},
+                     {"EKWPumpPowerLabel", 4, 2607},
+                     {"EKWPumpEfficiencyLabel", 3, 2621, ":"},
+                     {"EKWPumpPowerUnitsLabel", 3, 2605},
+                     {"EKWPumpPowerUnitsLabel", 5, 2605},
+                     {"EKWCoolingTowerLabel", 0, 4246},
+                     {"EKWCoolingTowerLabel", 1, 2620}});
     }
     Write(Box("EKWPumpPowerText", 0), Shown(values.extraKW[0], "###0.0"));
+    Write(Box("EKWPumpPowerText", 2), Shown(values.extraKW[2], "###0.0"));
     Write(EfficiencyBox(0), Shown(values.pumpMotorEfficiency, "#0"));
     if (towers) {
         Write(EfficiencyBox(1), Shown(values.towerMotorEfficiency[0], "#0"));
         Write(EfficiencyBox(2), Shown(values.towerMotorEfficiency[1], "#0"));
-    }
-    Write(Box("EKWPumpPowerText", 2), Shown(values.extraKW[2], "###0.0"));
-    SetCaption(QStringLiteral("EKWPumpPowerCommand"), text(5155));
-    if (towers) {
-        SetCaption("EKWCoolingTowerLabel", 0, text(4246));
-        SetCaption("EKWCoolingTowerLabel", 1, text(2620));
     }
 }
 
@@ -277,20 +308,20 @@ void DesignWindow::connectInformationPage() {
     for (const char* name : kInformationOrder) {
         QWidget& control = Control<QWidget>(QString::fromUtf8(name));
         if (auto* text = qobject_cast<QLineEdit*>(&control)) {
-            platform::ConnectTrapped(text, &QLineEdit::textChanged, this,
-                                     [this, text](const QString& value) {
-                ProjectInformation info = projectInformation();
-                *TextMember(info, text->objectName()) = value.toStdString();
-                setProjectInformation(info);
-            });
+            platform::ConnectTrapped(
+                text, &QLineEdit::textChanged, this, [this, text](const QString& value) {
+                    ProjectInformation info = projectInformation();
+                    *TextMember(info, text->objectName()) = value.toStdString();
+                    setProjectInformation(info);
+                });
         } else if (auto* picker = qobject_cast<QDateEdit*>(&control)) {
             const bool start = picker->objectName() == QLatin1String("INStartDateDTPicker");
-            platform::ConnectTrapped(picker, &QDateEdit::dateChanged, this,
-                                     [this, start](const QDate& date) {
-                ProjectInformation info = projectInformation();
-                (start ? info.projectStartDate : info.currentDate) = DateOf(date);
-                setProjectInformation(info);
-            });
+            platform::ConnectTrapped(
+                picker, &QDateEdit::dateChanged, this, [this, start](const QDate& date) {
+                    ProjectInformation info = projectInformation();
+                    (start ? info.projectStartDate : info.currentDate) = DateOf(date);
+                    setProjectInformation(info);
+                });
         } else if (auto* comments = qobject_cast<QTextEdit*>(&control)) {
             platform::ConnectTrapped(comments, &QTextEdit::textChanged, this, [this, comments] {
                 ProjectInformation info = projectInformation();
@@ -307,10 +338,8 @@ void DesignWindow::connectInformationPage() {
 }
 
 void DesignWindow::SetInformationCaptions() {
-    const PageTitles titles = pageTitles();
-    SetCaption(QStringLiteral("INTitleFrame"), modResource::ResourceQText(2901));
-    SetCaption(titles.label, titles.information,
-               QStringLiteral("  ") + modResource::ResourceQText(2901));
+    SetCaptions({{"INTitleFrame", -1, 2901}});
+    SetPageTitles({{pageTitles().information, 2901}});
     const char* labels[] = {"INProjectNameLabel",  "INDesignerNameLabel",
                             "INDateLabel",         "INProjectStartDateLabel",
                             "INClientNameLabel",   "INAddressLine1Label",

@@ -1,6 +1,6 @@
 // The soil list the borehole and horizontal windows show in the residential view: a soil
 // chosen there brings its conductivity and diffusivity; a name of the user's own gets the heavy
-// damp soil's values under that name.
+// damp soil's values under that name. And the air temperature swing captions of the soil pages.
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -12,7 +12,9 @@
 
 namespace {
 
-QString SoilText(int row) { return modResource::ResourceQText(design_soil::kFirstSoilTextId + row); }
+QString SoilText(int row) {
+    return modResource::ResourceQText(design_soil::kFirstSoilTextId + row);
+}
 
 }  // namespace
 
@@ -63,4 +65,17 @@ void DesignWindow::SOSoilTypeCombo_Click() {
     choice.diffusivity = preset.diffusivity;
     SetSoilUnits();
     MarkResultsStale();
+}
+
+void DesignWindow::ShowAirSwingCaptions() {
+    SetCaptions({{"SOTempCorrectionsFrame", -1, 3304},
+                 {"SOAirTempSwingLabel", -1, 3312},
+                 {"SOSeasonLabel", 1, 3313},
+                 {"SOSeasonLabel", 0, 3314},
+                 {"SOExtremeDayLabel", -1, 3315}});
+}
+
+void DesignWindow::ShowSoilUnitCaptions(bool metric, std::initializer_list<UnitCaption> own) {
+    SetUnitCaptions(metric, {{"SOGroundTempUnitsLabel", -1, 2205, 2206}});
+    SetUnitCaptions(metric, own);
 }

@@ -269,9 +269,44 @@ protected:
     // The fluid page's captions, and its values in the window's units.
     virtual void SetFluidCaptions() {}
     virtual void SetFluidUnits() {}
-    // The fluid page captions of the borehole and horizontal windows, its frames' titles at
-    // `firstTitle` on of the window's title labels.
-    void ShowFluidPageCaptions(int firstTitle);
+    // The fluid page's shared captions: its frames, their three titles at `firstTitle` on of the
+    // window's title labels (the second and third after `laterTitleBlanks`), the solution
+    // frame's text, and the antifreeze entry's captions.
+    void ShowFluidPageCaptions(int firstTitle, int32_t solutionText = 2211,
+                               const char* laterTitleBlanks = "  ");
+    // The fluid page's unit labels every window has: temperatures, flow rate, specific heat and
+    // density.
+    void ShowFluidUnitCaptions(bool metric);
+    // A caption from the resource texts: the control `name`, or `name(index)` for an index of
+    // 0 or more, shows text `textId` followed by `after`.
+    struct PageCaption {
+        const char* name;
+        int index;
+        int32_t textId;
+        const char* after = "";
+    };
+    void SetCaptions(std::initializer_list<PageCaption> captions);
+    // The captions of a row of both modes: `name(i)` below `count` shows `cooling` for an even
+    // i and `heating` for an odd one (by default "Cooling:" and "Heating:").
+    void SetModeCaptions(const char* name, int count = 2, int32_t cooling = 2203,
+                         int32_t heating = 2204);
+    // A unit caption: the metric or the English text by the units shown.
+    struct UnitCaption {
+        const char* name;
+        int index;
+        int32_t metricId;
+        int32_t englishId;
+    };
+    void SetUnitCaptions(bool metric, std::initializer_list<UnitCaption> captions);
+    // Title strips: the window's title label `index` shows `blanks` and text `textId`.
+    struct PageTitle {
+        int index;
+        int32_t textId;
+    };
+    void SetPageTitles(std::initializer_list<PageTitle> titles, const char* blanks = "  ");
+    // A temperature of 0 or 32 deg F is freezing, 32, when its box reads as nothing; true for
+    // those two values, which the caller shows again.
+    bool ApplyFreezingRule(QLineEdit& box, double& fahrenheit);
     // The cooling tower of the results panel, and what its water and load are.
     struct TowerState {
         design_tower::Tower tower;
@@ -289,6 +324,12 @@ protected:
     // The soil page's captions, and its values in the window's units.
     virtual void SetSoilCaptions() {}
     virtual void SetSoilUnits() {}
+    // The soil page's unit captions: the ground temperature's, which every window has, and the
+    // window's `own`.
+    void ShowSoilUnitCaptions(bool metric, std::initializer_list<UnitCaption> own);
+    // The soil page's captions of the air temperature swing and the extreme days, which the
+    // horizontal and surface-water windows share.
+    void ShowAirSwingCaptions();
     // The design's flow rate and inlet temperatures, which the link exchanges.
     struct DesignConditions {
         double& flowRate;

@@ -109,13 +109,8 @@ void frmBHDesign::SetFluidCaptions() {
 
 void frmBHDesign::SetFluidUnits() {
     const bool metric = isMetric();
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString degrees = text(metric ? 2205 : 2206);
-    for (int box = 0; box <= 3; ++box) Label("FLdegCLabel", box).setText(degrees);
-    Label("FLFreezingPointLabel", 1).setText(degrees);
-    SetCaption(QStringLiteral("FLFlowRateUnitsLabel"), text(metric ? 2209 : 2210));
-    SetCaption(QStringLiteral("FLSpecificHeatUnitsLabel"), text(metric ? 2217 : 2218));
-    SetCaption(QStringLiteral("FLDensityUnitsLabel"), text(metric ? 2220 : 2221));
+    ShowFluidUnitCaptions(metric);
+    SetUnitCaptions(metric, {{"FLFreezingPointLabel", 1, 2205, 2206}});
 
     for (int box = 0; box <= 3; ++box) {
         const double inlet = design_.inletTemp[ModeOf(box)];
@@ -163,8 +158,7 @@ void frmBHDesign::FLInletTempText_Change(int index) {
 void frmBHDesign::ApplyZeroEntryRule(int index) {
     const int mode = ModeOf(index);
     double& inlet = design_.inletTemp[mode];
-    if (inlet != 32 && inlet != 0) return;
-    if (Lenient(Box("FLInletTempText", index).text()) == 0) inlet = 32;
+    if (!ApplyFreezingRule(Box("FLInletTempText", index), inlet)) return;
     const QString shown = Shown(isMetric() ? units::Celsius(inlet) : inlet, "###0.0");
     Write(Box("FLInletTempText", index), shown);
     Write(Box("FLInletTempText", TwinOf(index)), shown);

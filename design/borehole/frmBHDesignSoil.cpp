@@ -72,11 +72,9 @@ void frmBHDesign::SetFrameCaptions(const char* frame,
 void frmBHDesign::SetSoilUnits() {
     // The soil page follows the main window's Metric item, which activation keeps in step.
     const bool metric = menuMetric();
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    SetCaption(QStringLiteral("SOGroundTempUnitsLabel"), text(metric ? 2205 : 2206));
-    SetCaption(QStringLiteral("SOThermalConductivityUnitsLabel"), text(metric ? 2306 : 2428));
-    SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), text(metric ? 2309 : 2310));
-    SetCaption("SOTimeUnitsLabel", 1, text(metric ? 3306 : 3307));
+    ShowSoilUnitCaptions(metric, {{"SOThermalConductivityUnitsLabel", -1, 2306, 2428},
+                                  {"SOThermalDiffusivityUnitsLabel", -1, 2309, 2310},
+                                  {"SOTimeUnitsLabel", 1, 3306, 3307}});
     const double ground = design_.groundTemp;
     Write(Box("SOGroundTempText"), Shown(metric ? units::Celsius(ground) : ground, "###0.0"));
     ShowSoilProperty(true);
@@ -116,8 +114,7 @@ void frmBHDesign::SOGroundTempText_Change() {
 
 void frmBHDesign::SOGroundTempText_LostFocus() {
     double& ground = design_.groundTemp;
-    if (ground != 0 && ground != 32) return;
-    if (Lenient(Box("SOGroundTempText").text()) == 0) ground = 32;
+    if (!ApplyFreezingRule(Box("SOGroundTempText"), ground)) return;
     Write(Box("SOGroundTempText"), Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
 }
 

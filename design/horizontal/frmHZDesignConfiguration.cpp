@@ -61,17 +61,15 @@ void frmHZDesign::connectConfigurationPage() {
 }
 
 void frmHZDesign::SetConfigurationCaptions() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    const QString colon = QStringLiteral(":");
-    SetCaption("PAFrame", 0, text(2501));
-    SetCaption("HZTitleLabel", 13, QStringLiteral("  ") + text(5011));
-    SetCaption("PASeparationLabel", 0, text(5013) + colon);
-    SetCaption("PASeparationLabel", 1, text(5014) + colon);
-    SetCaption("PASeparationLabel", 2, text(5015) + colon);
-    SetCaption("PASeparationLabel", 3, text(5005) + colon);
-    SetCaption("PATimeLabel", 0, text(2510));
-    SetCaption("PATimeUnitsLabel", 0, text(2511));
-    SetCaption(QStringLiteral("PAOffsetCheck"), text(5035));
+    SetCaptions({{"PAFrame", 0, 2501},
+                 {"PASeparationLabel", 0, 5013, ":"},
+                 {"PASeparationLabel", 1, 5014, ":"},
+                 {"PASeparationLabel", 2, 5015, ":"},
+                 {"PASeparationLabel", 3, 5005, ":"},
+                 {"PATimeLabel", 0, 2510},
+                 {"PATimeUnitsLabel", 0, 2511},
+                 {"PAOffsetCheck", -1, 5035}});
+    SetPageTitles({{13, 5011}});
     Button("PAConfigurationOption", design_.configurationOption).setChecked(true);
     {
         const QSignalBlocker hold(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")));
@@ -87,20 +85,18 @@ void frmHZDesign::SetConfigurationCaptions() {
 }
 
 void frmHZDesign::ShowConfigurationUnits() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const bool metric = isMetric();
-    const QString longUnit = text(metric ? 3306 : 3307);
-    const QString shortUnit = text(metric ? 5022 : 2417);
     const auto feet = [&](double value) {
         return Shown(metric ? value * design_units::kMetresPerFoot : value, "###0.0");
     };
     const auto inches = [&](double value) {
         return metric ? Shown(value * kCentimetresPerInch, "###0") : Shown(value, "###0.0");
     };
-    for (int index : {0, 1}) SetCaption("PASeparationUnitsLabel", index, longUnit);
-    SetCaption("PASeparationUnitsLabel", 2, shortUnit);
+    SetUnitCaptions(metric, {{"PASeparationUnitsLabel", 0, 3306, 3307},
+                             {"PASeparationUnitsLabel", 1, 3306, 3307},
+                             {"PASeparationUnitsLabel", 2, 5022, 2417}});
     for (int index = 0; index <= 2; ++index) {
-        SetCaption("PAInTrenchConfigurationUnitsLabel", index, shortUnit);
+        SetUnitCaptions(metric, {{"PAInTrenchConfigurationUnitsLabel", index, 5022, 2417}});
     }
     for (int index : {0, 3}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[0]));
     for (int index : {1, 4}) Write(Box("PASeparationText", index), feet(design_.trenchLayout[1]));
@@ -118,7 +114,6 @@ void frmHZDesign::ShowConfigurationUnits() {
 // The page laid out for the configuration: captions of the in-trench boxes, which boxes and
 // diagrams show, and the pipe count.
 void frmHZDesign::ShowConfigurationState() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const bool slinky = IsSlinky(design_.configurationOption);
     const int16_t columns = ColumnsOf(design_.configurationOption);
     const bool oneLayer = design_.pipesPerTrench <= columns;
@@ -134,12 +129,12 @@ void frmHZDesign::ShowConfigurationState() {
         }
     };
     if (slinky) {
-        SetCaption("PAInTrenchConfigurationLabel", 0, text(5017) + QStringLiteral(" [P]:"));
-        SetCaption("PAInTrenchConfigurationLabel", 1, text(5018) + QStringLiteral(" [D]:"));
+        SetCaptions({{"PAInTrenchConfigurationLabel", 0, 5017, " [P]:"},
+                     {"PAInTrenchConfigurationLabel", 1, 5018, " [D]:"}});
     } else {
-        SetCaption("PAInTrenchConfigurationLabel", 0, text(5020) + QStringLiteral(":"));
-        SetCaption("PAInTrenchConfigurationLabel", 1, text(5016) + QStringLiteral(" [Y]:"));
-        SetCaption("PAInTrenchConfigurationLabel", 2, text(5034) + QStringLiteral(" [X]:"));
+        SetCaptions({{"PAInTrenchConfigurationLabel", 0, 5020, ":"},
+                     {"PAInTrenchConfigurationLabel", 1, 5016, " [Y]:"},
+                     {"PAInTrenchConfigurationLabel", 2, 5034, " [X]:"}});
     }
     show(QStringLiteral("PAInTrenchConfigurationText(0)"), slinky);
     show(QStringLiteral("PAInTrenchConfigurationUnitsLabel(0)"), slinky);

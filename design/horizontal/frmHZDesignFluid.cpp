@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "app/LoadsWindow.h"
-#include "app/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
@@ -15,7 +14,6 @@
 #include "loads/LoadsPanel.h"
 #include "platform/TrappedConnection.h"
 
-using design_boxes::Lenient;
 using design_boxes::Shown;
 
 namespace {
@@ -50,14 +48,8 @@ void frmHZDesign::connectFluidPage() {
 void frmHZDesign::SetFluidCaptions() { ShowFluidPageCaptions(6); }
 
 void frmHZDesign::SetFluidUnits() {
-    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const bool metric = isMetric();
-    for (int index = 0; index <= 3; ++index) {
-        SetCaption("FLdegCLabel", index, text(metric ? 2205 : 2206));
-    }
-    SetCaption(QStringLiteral("FLFlowRateUnitsLabel"), text(metric ? 2209 : 2210));
-    SetCaption(QStringLiteral("FLSpecificHeatUnitsLabel"), text(metric ? 2217 : 2218));
-    SetCaption(QStringLiteral("FLDensityUnitsLabel"), text(metric ? 2220 : 2221));
+    ShowFluidUnitCaptions(metric);
     ShowPageBoxes("FL", metric);
     ShowInletCopies();
     ShowFreezePoint(metric);
@@ -72,8 +64,7 @@ void frmHZDesign::ShowInletCopies() {
 void frmHZDesign::ApplyInletZeroRule(int index) {
     const int mode = ModeOf(index);
     double& inlet = design_.inletTemp[mode];
-    if (inlet != 32 && inlet != 0) return;
-    if (Lenient(Box("FLInletTempText", index).text()) == 0) inlet = 32;
+    if (!ApplyFreezingRule(Box("FLInletTempText", index), inlet)) return;
     Write(Box("FLInletTempText", mode),
           Shown(isMetric() ? design_units::Celsius(inlet) : inlet, "###0.0"));
     ShowInletCopies();

@@ -5,18 +5,11 @@
 #include <QAbstractButton>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/TrappedConnection.h"
 
 using design_boxes::Shown;
-
-namespace {
-
-QString Text(int32_t id) { return modResource::ResourceQText(id); }
-
-}  // namespace
 
 void frmHZDesign::connectSoilPage() {
     connectSoilList();
@@ -28,25 +21,18 @@ void frmHZDesign::connectSoilPage() {
 }
 
 void frmHZDesign::SetSoilCaptions() {
-    const QString strip = QStringLiteral("  ");
-    SetCaption("SOFrame", 0, Text(2301));
-    SetCaption("SOFrame", 1, Text(2302));
-    SetCaption("HZTitleLabel", 9, strip + Text(2302));
-    SetCaption(QStringLiteral("SOTempCorrectionsFrame"), Text(3304));
-    SetCaption("HZTitleLabel", 11, strip + Text(3304));
-    SetCaption("SOFrame", 2, Text(2304));
-    SetCaption("HZTitleLabel", 10, strip + Text(2304));
-    SetCaption(QStringLiteral("SOGroundTempLabel"), Text(2303));
-    SetCaption(QStringLiteral("SOThermalConductivityLabel"), Text(2445) + ':');
-    SetCaption(QStringLiteral("SOThermalDiffusivityLabel"), Text(5139) + ':');
-    SetCaption(QStringLiteral("SOSoilTypeLabel"), Text(3308) + ':');
-    SetCaption("SOSoilCommand", 0, Text(2311));
-    SetCaption("SOSoilCommand", 1, Text(1037));
-    SetCaption("SOSoilCommand", 2, Text(5042));
-    SetCaption(QStringLiteral("SOAirTempSwingLabel"), Text(3312));
-    SetCaption("SOSeasonLabel", 1, Text(3313));
-    SetCaption("SOSeasonLabel", 0, Text(3314));
-    SetCaption(QStringLiteral("SOExtremeDayLabel"), Text(3315));
+    SetCaptions({{"SOFrame", 0, 2301},
+                 {"SOFrame", 1, 2302},
+                 {"SOFrame", 2, 2304},
+                 {"SOGroundTempLabel", -1, 2303},
+                 {"SOThermalConductivityLabel", -1, 2445, ":"},
+                 {"SOThermalDiffusivityLabel", -1, 5139, ":"},
+                 {"SOSoilTypeLabel", -1, 3308, ":"},
+                 {"SOSoilCommand", 0, 2311},
+                 {"SOSoilCommand", 1, 1037},
+                 {"SOSoilCommand", 2, 5042}});
+    ShowAirSwingCaptions();
+    SetPageTitles({{9, 2302}, {11, 3304}, {10, 2304}});
     FillSoilList();
     for (int index = 0; index <= 1; ++index) {
         Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
@@ -56,9 +42,8 @@ void frmHZDesign::SetSoilCaptions() {
 void frmHZDesign::SetSoilUnits() {
     // The page follows the main window's Metric item, which activation keeps in step.
     const bool metric = menuMetric();
-    SetCaption(QStringLiteral("SOGroundTempUnitsLabel"), Text(metric ? 2205 : 2206));
-    SetCaption(QStringLiteral("SOSwingdegCLabel"), Text(metric ? 2205 : 2206));
-    SetCaption(QStringLiteral("SOThermalConductivityUnitsLabel"), Text(metric ? 2306 : 2428));
-    SetCaption(QStringLiteral("SOThermalDiffusivityUnitsLabel"), Text(metric ? 2309 : 2310));
+    ShowSoilUnitCaptions(metric, {{"SOSwingdegCLabel", -1, 2205, 2206},
+                                  {"SOThermalConductivityUnitsLabel", -1, 2306, 2428},
+                                  {"SOThermalDiffusivityUnitsLabel", -1, 2309, 2310}});
     ShowPageBoxes("SO", metric);
 }

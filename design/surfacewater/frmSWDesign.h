@@ -134,6 +134,8 @@ private:
     void WAReferenceText_LostFocus(bool area);
     void WASurfaceWaterTypeCombo_Click();
     void ShowWaterValue(const char* name, int index);
+    // A typed water temperature stored in deg F; out of range it takes `reset` and shows it.
+    void TakeWaterTemp(const char* name, int index, double typed, double& stored, double reset);
 
     bool calculating_ = false;
 };

@@ -65,32 +65,18 @@ void frmSWDesign::connectFluidPage() {
 }
 
 void frmSWDesign::SetFluidCaptions() {
-    SetText(QStringLiteral("FLFrame(0)"), Text(2201));
-    SetText(QStringLiteral("FLFrame(1)"), Text(2202));
-    SetText("SWTitleLabel", 6, QStringLiteral("  ") + Text(2202));
-    SetText("FLInletTempLabel", 0, Text(2203));
-    SetText("FLInletTempLabel", 1, Text(2204));
-    SetText(QStringLiteral("FLFrame(2)"), Text(2207));
-    SetText("SWTitleLabel", 7, Text(2207));
-    SetText(QStringLiteral("FLFrame(3)"), Text(3211));
-    SetText("SWTitleLabel", 8, Text(3211));
-    ShowAntifreezeCaptions();
-    SetText(QStringLiteral("FLFrame(4)"), Text(3212));
-    SetText("FLMinFlowLabel", 0, Text(2203));
-    SetText("FLMinFlowLabel", 1, Text(2204));
-    SetText(QStringLiteral("FLFlowRateLabel"), Text(3213));
+    // Here the solution frame has its own text, and only the first title strip starts blank.
+    ShowFluidPageCaptions(6, 3211, "");
+    SetCaptions({{"FLFrame", 4, 3212}});
+    SetModeCaptions("FLMinFlowLabel");
 }
 
 void frmSWDesign::SetFluidUnits() {
     const bool metric = isMetric();
-    for (int index = 0; index <= 3; ++index)
-        SetText("FLdegCLabel", index, Text(metric ? 2205 : 2206));
-    SetText(QStringLiteral("FLFlowRateUnitsLabel"), Text(metric ? 2209 : 2210));
+    ShowFluidUnitCaptions(metric);
     for (int index = 0; index <= 1; ++index) {
-        SetText("FLMinFlowUnitsLabel", index, Text(metric ? 3214 : 3215));
+        SetUnitCaptions(metric, {{"FLMinFlowUnitsLabel", index, 3214, 3215}});
     }
-    SetText(QStringLiteral("FLSpecificHeatUnitsLabel"), Text(metric ? 2217 : 2218));
-    SetText(QStringLiteral("FLDensityUnitsLabel"), Text(metric ? 2220 : 2221));
     for (int index = 0; index <= 3; ++index) {
         const double t = design_.inletTemp[ModeOfInletBox(index)];
         Write(Box("FLInletTempText", index), Shown(metric ? Celsius(t) : t, "###0.0"));
@@ -126,8 +112,7 @@ void frmSWDesign::FLInletTempText_LostFocus(int index) {
     if (settingUnits()) return;
     const int mode = ModeOfInletBox(index);
     double& t = design_.inletTemp[mode];
-    if (t == 32 || t == 0) {
-        if (Lenient(Box("FLInletTempText", index).text()) == 0) t = 32;
+    if (ApplyFreezingRule(Box("FLInletTempText", index), t)) {
         const QString shown = Shown(isMetric() ? Celsius(t) : t, "###0.0");
         Write(Box("FLInletTempText", mode), shown);
         Write(Box("FLInletTempText", mode + 2), shown);
@@ -172,59 +157,51 @@ void frmSWDesign::FLFlowRateText_LostFocus() {
 namespace {
 
 // The strictly read solution and circuit-flow boxes: the value each stores, its range, its
-// reset, its metric entry factor and rewrite formats.
+// reset, its metric factor and rewrite formats.
 struct StrictBox {
     double* value;
     double maximum;
     double reset;
-    double metricEntry;
-    double metricShown;
+    double metricFactor;
     const char* englishFormat;
     const char* metricFormat;
 };
+
+StrictBox StrictBoxOf(surfacewater::SurfaceWaterDesign& design, const char* name, int index) {
+    const QString box = QString::fromUtf8(name);
+    if (box == QLatin1String("FLMinFlowText")) {
+        return {&design.minflowRate[index], 212, 3, runtime::kLitresPerGallon, "###0.0", "###0.0"};
+    }
+    if (box == QLatin1String("FLSpecificHeatText")) {
+        return {&design.specificHeat, 10000, 1, kSpecificHeatEntered, "###0.00", "###0.000"};
+    }
+    return {&design.fluidDensity, 10000, 62.4, kDensityFactor, "###0.0", "###0.0"};
+}
+
+// The box's reset value as the window's units show it.
+QString ResetText(const StrictBox& rule, bool metric) {
+    return Shown(rule.reset * (metric ? rule.metricFactor : 1),
+                 metric ? rule.metricFormat : rule.englishFormat);
+}
 
 }  // namespace
 
 void frmSWDesign::FLStrictText_Change(const char* name, int index) {
     if (settingUnits()) return;
-    const QString box = QString::fromUtf8(name);
     QLineEdit& edit = index < 0 ? Box(name) : Box(name, index);
     const bool metric = isMetric();
-    StrictBox rule{};
-    if (box == QLatin1String("FLMinFlowText")) {
-        rule = {&design_.minflowRate[index], 212,      3,       runtime::kLitresPerGallon,
-                runtime::kLitresPerGallon,   "###0.0", "###0.0"};
-    } else if (box == QLatin1String("FLSpecificHeatText")) {
-        rule = {&design_.specificHeat, 10000,     1,         kSpecificHeatEntered,
-                kSpecificHeatEntered,  "###0.00", "###0.000"};
-    } else {
-        rule = {&design_.fluidDensity, 10000,    62.4,    kDensityFactor,
-                kDensityFactor,        "###0.0", "###0.0"};
-    }
-    *rule.value = Strict(edit.text()) / (metric ? rule.metricEntry : 1);
+    const StrictBox rule = StrictBoxOf(design_, name, index);
+    *rule.value = Strict(edit.text()) / (metric ? rule.metricFactor : 1);
     if (*rule.value < 0 || *rule.value > rule.maximum) {
         *rule.value = rule.reset;
-        Write(edit, Shown(rule.reset * (metric ? rule.metricShown : 1),
-                          metric ? rule.metricFormat : rule.englishFormat));
+        Write(edit, ResetText(rule, metric));
     }
     MarkResultsStale();
 }
 
 void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
-    const QString box = QString::fromUtf8(name);
-    const bool metric = isMetric();
-    QLineEdit& edit = index < 0 ? Box(name) : Box(name, index);
-    if (box == QLatin1String("FLMinFlowText")) {
-        if (design_.minflowRate[index] != 0) return;
-        design_.minflowRate[index] = 3;
-        Write(edit, Shown(3 * (metric ? runtime::kLitresPerGallon : 1), "###0.0"));
-    } else if (box == QLatin1String("FLSpecificHeatText")) {
-        if (design_.specificHeat != 0) return;
-        design_.specificHeat = 1;
-        Write(edit, metric ? Shown(kSpecificHeatEntered, "###0.000") : Shown(1, "###0.00"));
-    } else {
-        if (design_.fluidDensity != 0) return;
-        design_.fluidDensity = 62.4;
-        Write(edit, Shown(62.4 * (metric ? kDensityFactor : 1), "###0.0"));
-    }
+    const StrictBox rule = StrictBoxOf(design_, name, index);
+    if (*rule.value != 0) return;
+    *rule.value = rule.reset;
+    Write(index < 0 ? Box(name) : Box(name, index), ResetText(rule, isMetric()));
 }

@@ -95,37 +95,28 @@ void frmSWDesign::SetPipeCaptions() {
     inner.setTabText(1, Text(9120));
     const QString blanks = QStringLiteral("  ");
     SetText(QStringLiteral("PILoopParametersFrame"), blanks + Text(3402));
-    SetText("SWTitleLabel", 11, Text(3402));
-    SetText(QStringLiteral("PILoopPipeSizeLabel"), Text(3403));
-    SetText(QStringLiteral("PINumberOfParallelLoopsFrame"), Text(3404));
-    SetText("SWTitleLabel", 12, blanks + Text(3404));
     SetText("PILoopParametersLabel", 0, blanks + Text(3404));
-    SetText("PIParallelLoopsLabel", 0, Text(2203));
-    SetText("PIParallelLoopsLabel", 1, Text(2204));
-    SetText(QStringLiteral("PILoopStyleFrame"), Text(3405));
-    SetText("SWTitleLabel", 13, blanks + Text(3405));
     SetText("PILoopParametersLabel", 1, blanks + Text(3405));
+    SetCaptions({{"SWTitleLabel", 11, 3402},
+                 {"PILoopPipeSizeLabel", -1, 3403},
+                 {"PINumberOfParallelLoopsFrame", -1, 3404},
+                 {"PILoopStyleFrame", -1, 3405},
+                 {"PIExtraEqvLengthLabel", -1, 3412},
+                 {"PIHeaderParametersFrame", -1, 3413},
+                 {"PIHeaderFrame", 0, 3424},
+                 {"PIHeaderFrame", 1, 3425}});
+    SetPageTitles({{12, 3404}, {13, 3405}, {15, 3424}, {16, 3425}});
     for (int index = 0; index <= 1; ++index) {
-        SetText("PICoilOption", index, Text(3406));
-        SetText("PISlinkyOption", index, Text(3407));
+        SetCaptions({{"PICoilOption", index, 3406},
+                     {"PISlinkyOption", index, 3407},
+                     {"PIHeaderPipeLabel", index, 2438},
+                     {"PINumberOfHeadersLabel", index, 3414},
+                     {"PIHeaderLengthFrame", index, index == 0 ? 3419 : 3426}});
     }
-    SetText("PILoopHeadLossLabel", 0, Text(2203));
-    SetText("PILoopHeadLossLabel", 1, Text(2204));
-    SetText(QStringLiteral("PIExtraEqvLengthLabel"), Text(3412));
-    SetText(QStringLiteral("PIHeaderParametersFrame"), Text(3413));
-    SetText(QStringLiteral("PIHeaderFrame(0)"), Text(3424));
-    SetText("SWTitleLabel", 15, blanks + Text(3424));
-    SetText(QStringLiteral("PIHeaderFrame(1)"), Text(3425));
-    SetText("SWTitleLabel", 16, blanks + Text(3425));
-    for (int index = 0; index <= 1; ++index) {
-        SetText("PIHeaderPipeLabel", index, Text(2438));
-        SetText("PINumberOfHeadersLabel", index, Text(3414));
-        SetText("PIHeaderLengthFrame", index, Text(index == 0 ? 3419 : 3426));
-    }
-    for (int index = 0; index <= 3; ++index) {
-        SetText("PIHeaderLengthLabel", index, Text(index % 2 == 0 ? 3420 : 3421));
-        SetText("PIHeaderHeadLossLabel", index, Text(index % 2 == 0 ? 2203 : 2204));
-    }
+    SetModeCaptions("PIParallelLoopsLabel");
+    SetModeCaptions("PILoopHeadLossLabel");
+    SetModeCaptions("PIHeaderHeadLossLabel", 4);
+    SetModeCaptions("PIHeaderLengthLabel", 4, 3420, 3421);
     {
         QComboBox& circuit = Combo("PILoopPipeSizeCombo");
         const QSignalBlocker hold(circuit);
@@ -184,16 +175,16 @@ void frmSWDesign::ShowLoopStyle() {
 
 void frmSWDesign::SetPipeUnits() {
     const bool metric = isMetric();
-    SetText(QStringLiteral("PIHeadLossFrame"), Text(metric ? 3408 : 3409));
-    SetText("SWTitleLabel", 14, QStringLiteral("  ") + Text(metric ? 3408 : 3409));
-    for (int index = 0; index <= 1; ++index) {
-        SetText("PILoopHeadLossUnitsLabel", index, Text(metric ? 3410 : 3411));
-        SetText("PIHeaderHeadLossFrame", index, Text(metric ? 3422 : 3423));
-    }
-    SetText(QStringLiteral("PIExtraEqvLengthUnitsLabel"), Text(metric ? 3306 : 3307));
+    SetUnitCaptions(metric, {{"PIHeadLossFrame", -1, 3408, 3409},
+                             {"PIExtraEqvLengthUnitsLabel", -1, 3306, 3307}});
+    SetPageTitles({{14, metric ? 3408 : 3409}});
     for (int index = 0; index <= 3; ++index) {
-        SetText("PIHeaderHeadLossUnitsLabel", index, Text(metric ? 3410 : 3411));
-        SetText("PIHeaderLengthUnitsLabel", index, Text(metric ? 3306 : 3307));
+        if (index <= 1) {
+            SetUnitCaptions(metric, {{"PILoopHeadLossUnitsLabel", index, 3410, 3411},
+                                     {"PIHeaderHeadLossFrame", index, 3422, 3423}});
+        }
+        SetUnitCaptions(metric, {{"PIHeaderHeadLossUnitsLabel", index, 3410, 3411},
+                                 {"PIHeaderLengthUnitsLabel", index, 3306, 3307}});
     }
     const double factor = metric ? runtime::kMetresPerFoot : 1;
     const auto show = [&](const char* name, int index) {

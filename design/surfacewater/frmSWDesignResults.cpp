@@ -37,20 +37,17 @@ constexpr double kCircuitFeetToMetres = 0.304799;  // the circuit length's own f
 }  // namespace
 
 void frmSWDesign::SetResultsCaptions() {
-    const int32_t titles[] = {9026, 9027, 9028, 9029, 5038, 9031};
-    for (int index = 0; index <= 5; ++index) {
-        SetText("SWTitleLabel", index, QStringLiteral("  ") + Text(titles[index]));
-    }
-    SetText(QStringLiteral("PALengthModeOption(0)"), Text(9032));
-    SetText(QStringLiteral("CATitleFrame"), Text(3101));
-    SetText("CATopLabel", 0, Text(2102));
-    SetText("CATopLabel", 1, Text(2103));
-    SetText("CALoopNumberLabel", 2, Text(3104));
-    SetText("CAMaxParallelLoopNumberLabel", 2, Text(3105));
-    SetText("CAPeakDemandLabel", 2, Text(2115));
-    SetText("CASystemCOPLabel", 2, Text(2118));
-    SetText("CACalculateCommand", 0, Text(2002));
-    SetText("CACalculateCommand", 1, Text(2002));
+    SetPageTitles({{0, 9026}, {1, 9027}, {2, 9028}, {3, 9029}, {4, 5038}, {5, 9031}});
+    SetCaptions({{"PALengthModeOption", 0, 9032},
+                 {"CATitleFrame", -1, 3101},
+                 {"CATopLabel", 0, 2102},
+                 {"CATopLabel", 1, 2103},
+                 {"CALoopNumberLabel", 2, 3104},
+                 {"CAMaxParallelLoopNumberLabel", 2, 3105},
+                 {"CAPeakDemandLabel", 2, 2115},
+                 {"CASystemCOPLabel", 2, 2118},
+                 {"CACalculateCommand", 0, 2002},
+                 {"CACalculateCommand", 1, 2002}});
     const SizingResults& r = design_.results;
     for (int mode = 0; mode <= 1; ++mode) {
         // No cooling tower here.
@@ -66,37 +63,27 @@ void frmSWDesign::SetResultsCaptions() {
 
 void frmSWDesign::ShowResults() {
     const bool metric = isMetric();
-    struct Caption {
-        const char* label;
-        int32_t metricId, englishId;
-        bool summary;  // the summary frame repeats the caption at index 3 (or 5)
-    };
-    const Caption captions[] = {
-        {"CATotalLengthLabel", 2104, 2105, true},
-        {"CALoopLengthLabel", 3102, 3103, true},
-        {"CAApproachTempLabel", 3106, 3107, false},
-        {"CAUnitInletLabel", 2109, 2110, true},
-        {"CAUnitOutletLabel", 2111, 2112, true},
-        {"CATotalCapacityLabel", 2122, 2123, false},
-        {"CAPeakLoadLabel", 2113, 2114, false},
-        {"CAPumpCOPLabel", 2116, 9102, false},
-        {"CASystemCOPLabel", 2118, 9103, false},
-        {"CAFlowRateLabel", 2120, 2121, false},
-        {"CAPrimaryHeaderFlowRateLabel", 3114, 3115, false},
-        {"CABranchHeaderFlowRateLabel", 3116, 3117, false},
-        {"CACircuitFlowRateLabel", 3118, 3119, false},
-        {"CALoopLossLabel", 3108, 3109, false},
-        {"CAHeaderLossLabel", 3110, 3111, false},
-        {"CATotalLossLabel", 3112, 3113, false},
-    };
-    for (const Caption& c : captions) {
-        const QString text = Text(metric ? c.metricId : c.englishId);
-        SetText(c.label, 2, text);
-        if (c.summary) {
-            const bool temperature = QLatin1String(c.label).startsWith(QLatin1String("CAUnit"));
-            SetText(c.label, temperature ? 5 : 3, text);
-        }
-    }
+    // The summary frame repeats the length captions at index 3, the temperatures' at 5.
+    SetUnitCaptions(metric, {{"CATotalLengthLabel", 2, 2104, 2105},
+                             {"CATotalLengthLabel", 3, 2104, 2105},
+                             {"CALoopLengthLabel", 2, 3102, 3103},
+                             {"CALoopLengthLabel", 3, 3102, 3103},
+                             {"CAApproachTempLabel", 2, 3106, 3107},
+                             {"CAUnitInletLabel", 2, 2109, 2110},
+                             {"CAUnitInletLabel", 5, 2109, 2110},
+                             {"CAUnitOutletLabel", 2, 2111, 2112},
+                             {"CAUnitOutletLabel", 5, 2111, 2112},
+                             {"CATotalCapacityLabel", 2, 2122, 2123},
+                             {"CAPeakLoadLabel", 2, 2113, 2114},
+                             {"CAPumpCOPLabel", 2, 2116, 9102},
+                             {"CASystemCOPLabel", 2, 2118, 9103},
+                             {"CAFlowRateLabel", 2, 2120, 2121},
+                             {"CAPrimaryHeaderFlowRateLabel", 2, 3114, 3115},
+                             {"CABranchHeaderFlowRateLabel", 2, 3116, 3117},
+                             {"CACircuitFlowRateLabel", 2, 3118, 3119},
+                             {"CALoopLossLabel", 2, 3108, 3109},
+                             {"CAHeaderLossLabel", 2, 3110, 3111},
+                             {"CATotalLossLabel", 2, 3112, 3113}});
 
     const SizingResults& r = design_.results;
     const auto value = [this](const char* label, int index, double shown) {
@@ -147,8 +134,8 @@ void frmSWDesign::HighlightGoverningMode(int16_t mode) {
     ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     // A pink approach (five passes without settling) stays pink while its mode governs.
     Colour(Indexed("CAApproachTempLabel", mode), kGrey);
-    if (platform::VbColorValue(Label("CAApproachTempLabel", g).palette().color(
-            QPalette::WindowText)) != kPink) {
+    if (platform::VbColorValue(
+            Label("CAApproachTempLabel", g).palette().color(QPalette::WindowText)) != kPink) {
         Colour(Indexed("CAApproachTempLabel", g), kBlack);
     }
     for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
@@ -176,8 +163,8 @@ void frmSWDesign::CalculateUnitPower() {
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;
     SizingResults& r = design_.results;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
-                                      r.totalCapacity, peakBlock);
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
+                                      peakBlock);
 }
 
 void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
@@ -224,8 +211,8 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
 
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad,
-                                      r.totalCapacity, peakBlock);
+    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
+                                      peakBlock);
     modCalculations::PerMode installed{};
     modCalculations::ComputeCOP(*this, installed, r.pumpCOP, r.peakLoad, r.unitPower,
                                 design_.extraKW, r.systemCOP, false, {}, {});

@@ -39,14 +39,15 @@ void frmSWDesign::connectSoilPage() {
 }
 
 void frmSWDesign::SetSoilCaptions() {
-    SetText(QStringLiteral("SOTitleFrame"), Text(2301));
-    SetText(QStringLiteral("SOGroundTempFrame"), Text(2302));
-    SetText("SWTitleLabel", 9, QStringLiteral("  ") + Text(2302));
-    SetText(QStringLiteral("SOGroundTempLabel"), Text(2303));
-    SetText(QStringLiteral("SOTempCorrectionsFrame"), Text(3304));
-    SetText("SWTitleLabel", 10, Text(3304));
-    SetText(QStringLiteral("SOHeaderDepthLabel"), Text(3305));
-    SetText(QStringLiteral("SOSoilTypeLabel"), Text(3308) + ':');
+    SetCaptions({{"SOTitleFrame", -1, 2301},
+                 {"SOGroundTempFrame", -1, 2302},
+                 {"SOGroundTempLabel", -1, 2303},
+                 {"SWTitleLabel", 10, 3304},
+                 {"SOHeaderDepthLabel", -1, 3305},
+                 {"SOSoilTypeLabel", -1, 3308, ":"},
+                 {"SOSoilCommand", 0, 2311}});
+    ShowAirSwingCaptions();
+    SetPageTitles({{9, 2302}});
     QComboBox& soil = Combo("SOSoilTypeCombo");
     {
         const QSignalBlocker hold(soil);
@@ -54,11 +55,6 @@ void frmSWDesign::SetSoilCaptions() {
         for (const auto& kind : surfacewater::kSoilKinds) soil.addItem(Text(kind.textId));
         if (design_.soilType >= 0 && design_.soilType <= 2) soil.setCurrentIndex(design_.soilType);
     }
-    SetText(QStringLiteral("SOAirTempSwingLabel"), Text(3312));
-    SetText("SOSeasonLabel", 1, Text(3313));
-    SetText("SOSeasonLabel", 0, Text(3314));
-    SetText(QStringLiteral("SOExtremeDayLabel"), Text(3315));
-    SetText(QStringLiteral("SOSoilCommand(0)"), Text(2311));
     for (int index : {1, 0}) {
         Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
     }
@@ -81,10 +77,9 @@ void frmSWDesign::ShowSoilValue(const char* name) {
 
 void frmSWDesign::SetSoilUnits() {
     const bool metric = isMetric();
-    SetText(QStringLiteral("SOGroundTempUnitsLabel"), Text(metric ? 2205 : 2206));
-    SetText(QStringLiteral("SOHeaderDepthUnitsLabel"), Text(metric ? 3306 : 3307));
-    SetText(QStringLiteral("SOSwingdegCLabel"), Text(metric ? 2205 : 2206));
-    SetText(QStringLiteral("SOCorrectedTempLabel"), Text(metric ? 3316 : 3317));
+    ShowSoilUnitCaptions(metric, {{"SOHeaderDepthUnitsLabel", -1, 3306, 3307},
+                                  {"SOSwingdegCLabel", -1, 2205, 2206},
+                                  {"SOCorrectedTempLabel", -1, 3316, 3317}});
     for (const char* name : {"SOGroundTempText", "SOHeaderDepthText", "SOAirTempSwingText"}) {
         ShowSoilValue(name);
     }
@@ -117,8 +112,7 @@ void frmSWDesign::SOGroundTempText_Change() {
 }
 
 void frmSWDesign::SOGroundTempText_LostFocus() {
-    if (design_.groundTemp != 0 && design_.groundTemp != 32) return;
-    if (runtime::Val(Box("SOGroundTempText").text().toStdString()) == 0) design_.groundTemp = 32;
+    if (!ApplyFreezingRule(Box("SOGroundTempText"), design_.groundTemp)) return;
     ShowSoilValue("SOGroundTempText");
     GroundTempAtHeaderDepth();
 }

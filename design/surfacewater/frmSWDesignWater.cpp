@@ -40,23 +40,18 @@ void frmSWDesign::connectWaterPage() {
 }
 
 void frmSWDesign::SetWaterCaptions() {
-    SetText(QStringLiteral("WATitleFrame"), Text(3501));
-    SetText(QStringLiteral("WALoopTempFrame"), Text(3502));
-    SetText("SWTitleLabel", 17, QStringLiteral("  ") + Text(3502));
-    SetText("WALoopTempLabel", 0, Text(3503));
-    SetText("WALoopTempLabel", 1, Text(3504));
-    SetText(QStringLiteral("WAHeaderTempFrame"), Text(3505));
-    SetText("SWTitleLabel", 18, QStringLiteral("  ") + Text(3505));
-    SetText(QStringLiteral("WAHeaderFrame(0)"), Text(3424));
-    SetText(QStringLiteral("WAHeaderFrame(1)"), Text(3425));
-    for (int index = 0; index <= 3; ++index) {
-        SetText("WAHeaderTempLabel", index, Text(index % 2 == 0 ? 3503 : 3504));
-    }
-    SetText(QStringLiteral("WADetailsFrame"), Text(3506));
-    SetText("SWTitleLabel", 19, QStringLiteral("  ") + Text(3506));
-    SetText(QStringLiteral("WASurfaceWaterTypeLabel"), Text(3507));
-    SetText(QStringLiteral("WASurfaceAreaLabel"), Text(3513));
-    SetText(QStringLiteral("WALoopPipeDepthLabel"), Text(3516));
+    SetCaptions({{"WATitleFrame", -1, 3501},
+                 {"WALoopTempFrame", -1, 3502},
+                 {"WAHeaderTempFrame", -1, 3505},
+                 {"WAHeaderFrame", 0, 3424},
+                 {"WAHeaderFrame", 1, 3425},
+                 {"WADetailsFrame", -1, 3506},
+                 {"WASurfaceWaterTypeLabel", -1, 3507},
+                 {"WASurfaceAreaLabel", -1, 3513},
+                 {"WALoopPipeDepthLabel", -1, 3516}});
+    SetModeCaptions("WALoopTempLabel", 2, 3503, 3504);
+    SetModeCaptions("WAHeaderTempLabel", 4, 3503, 3504);
+    SetPageTitles({{17, 3502}, {18, 3505}, {19, 3506}});
     QComboBox& type = Combo("WASurfaceWaterTypeCombo");
     const QSignalBlocker hold(type);
     type.clear();
@@ -88,26 +83,29 @@ void frmSWDesign::ShowWaterValue(const char* name, int index) {
 
 void frmSWDesign::SetWaterUnits() {
     const bool metric = isMetric();
-    for (int index : {1, 0}) SetText("WALoopTempUnitsLabel", index, Text(metric ? 2205 : 2206));
     for (int index = 0; index <= 3; ++index) {
-        SetText("WAHeaderTempUnitsLabel", index, Text(metric ? 2205 : 2206));
+        if (index <= 1) SetUnitCaptions(metric, {{"WALoopTempUnitsLabel", index, 2205, 2206}});
+        SetUnitCaptions(metric, {{"WAHeaderTempUnitsLabel", index, 2205, 2206}});
     }
-    SetText(QStringLiteral("WASurfaceAreaUnitsLabel"), Text(metric ? 3514 : 3515));
-    SetText(QStringLiteral("WALoopPipeDepthUnitsLabel"), Text(metric ? 3306 : 3307));
+    SetUnitCaptions(metric, {{"WASurfaceAreaUnitsLabel", -1, 3514, 3515},
+                             {"WALoopPipeDepthUnitsLabel", -1, 3306, 3307}});
     for (int index = 0; index <= 1; ++index) ShowWaterValue("WALoopTempText", index);
     for (int index = 0; index <= 3; ++index) ShowWaterValue("WAHeaderTempText", index);
     ShowWaterValue("WASurfaceAreaText", -1);
     ShowWaterValue("WALoopPipeDepthText", -1);
 }
 
+void frmSWDesign::TakeWaterTemp(const char* name, int index, double typed, double& stored,
+                                double reset) {
+    stored = isMetric() ? Fahrenheit(typed) : typed;
+    if (ResetOutOfRange(stored, 0, 212, reset)) ShowWaterValue(name, index);
+    MarkResultsStale();
+}
+
 void frmSWDesign::WALoopTempText_Change(int index) {
     if (settingUnits()) return;
-    const double typed = Lenient(Box("WALoopTempText", index).text());
-    design_.waterLoopTemp[index] = isMetric() ? typed * 9 / 5 + 32 : typed;
-    if (ResetOutOfRange(design_.waterLoopTemp[index], 0, 212, kLoopTempResets[index])) {
-        ShowWaterValue("WALoopTempText", index);
-    }
-    MarkResultsStale();
+    TakeWaterTemp("WALoopTempText", index, Lenient(Box("WALoopTempText", index).text()),
+                  design_.waterLoopTemp[index], kLoopTempResets[index]);
 }
 
 void frmSWDesign::WALoopTempText_LostFocus(int index) {
@@ -122,27 +120,20 @@ void frmSWDesign::WALoopTempText_LostFocus(int index) {
         platform::MsgBox(Text(1211), platform::Buttons::OK, platform::Icon::Warning);
         water = inlet + kCheckMargin;
     }
-    if ((water == 0 || water == 32) && Lenient(Box("WALoopTempText", index).text()) == 0) {
-        water = 32;
-    }
+    ApplyFreezingRule(Box("WALoopTempText", index), water);
     ShowWaterValue("WALoopTempText", index);
 }
 
 void frmSWDesign::WAHeaderTempText_Change(int index) {
     if (settingUnits()) return;
-    const double typed = Strict(Box("WAHeaderTempText", index).text());
-    design_.waterHeaderTemp[index] = isMetric() ? typed * 9 / 5 + 32 : typed;
-    if (ResetOutOfRange(design_.waterHeaderTemp[index], 0, 212, kHeaderTempResets[index])) {
-        ShowWaterValue("WAHeaderTempText", index);
-    }
-    MarkResultsStale();
+    TakeWaterTemp("WAHeaderTempText", index, Strict(Box("WAHeaderTempText", index).text()),
+                  design_.waterHeaderTemp[index], kHeaderTempResets[index]);
 }
 
 void frmSWDesign::WAHeaderTempText_LostFocus(int index) {
-    double& t = design_.waterHeaderTemp[index];
-    if (t != 0 && t != 32) return;
-    if (Lenient(Box("WAHeaderTempText", index).text()) == 0) t = 32;
-    ShowWaterValue("WAHeaderTempText", index);
+    if (ApplyFreezingRule(Box("WAHeaderTempText", index), design_.waterHeaderTemp[index])) {
+        ShowWaterValue("WAHeaderTempText", index);
+    }
 }
 
 void frmSWDesign::WAReferenceText_Change(bool area) {

@@ -1,0 +1,45 @@
+// The horizontal window's input page captions as a user reads them: title strips, captions with
+// a colon or a letter of the diagram, and the unit captions in English and metric units.
+#include <QAction>
+
+#include "design/horizontal/tests/HorizontalWindowFixture.h"
+#include "design/tests/PageCaptionChecks.h"
+
+namespace horizontal_tests {
+namespace {
+
+using design_tests::ResourceText;
+
+TEST_F(HorizontalWindowTest, TheInputPagesShowTheirCaptions) {
+    frmHZDesign& w = newWindow();
+    const QString blanks = QStringLiteral("  ");
+    design_tests::ExpectCaptions(
+        w, {
+               {"HZTitleLabel(6)", blanks + ResourceText(2202)},
+               {"HZTitleLabel(8)", blanks + ResourceText(2211)},
+               {"FLInletTempLabel(1)", ResourceText(2204)},
+               {"FLTablesButton", ResourceText(2222)},
+               {"HZTitleLabel(11)", blanks + ResourceText(3304)},
+               {"SOThermalDiffusivityLabel", ResourceText(5139) + ':'},
+               {"SOSoilCommand(2)", ResourceText(5042)},
+               {"SOExtremeDayLabel", ResourceText(3315)},
+               {"HZTitleLabel(13)", blanks + ResourceText(5011)},
+               {"PASeparationLabel(3)", ResourceText(5005) + ':'},
+               {"PAInTrenchConfigurationLabel(2)", ResourceText(5034) + QStringLiteral(" [X]:")},
+           });
+}
+
+TEST_F(HorizontalWindowTest, TheFluidAndSoilUnitCaptionsFollowTheUnits) {
+    frmHZDesign& w = newWindow();
+    for (const bool metric : {false, true}) {
+        if (metric) main().Metric()->trigger();
+        design_tests::ExpectUnitCaptions(
+            w, metric,
+            {{{"FLdegCLabel(2)", "SOGroundTempUnitsLabel", "SOSwingdegCLabel"}, 2206, 2205},
+             {{"FLSpecificHeatUnitsLabel"}, 2218, 2217},
+             {{"SOThermalConductivityUnitsLabel"}, 2428, 2306}});
+    }
+}
+
+}  // namespace
+}  // namespace horizontal_tests
