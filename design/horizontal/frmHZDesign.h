@@ -84,9 +84,7 @@ private:
     void connectConfigurationPage();
     void connectResults();
 
-    // Input pages: a typed value, in display units, stored in English units.
-    void StoreTyped(QLineEdit& box, double& value, double (*toEnglish)(double), double low,
-                    double high, double reset, const char* pattern, double (*toShown)(double));
+    // Input pages: a value in English units shown in display units.
     void ShowValue(const char* name, double value, double (*toShown)(double), const char* pattern);
     void ShowValue(const char* name, int index, double value, double (*toShown)(double),
                    const char* pattern);
