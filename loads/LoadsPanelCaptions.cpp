@@ -42,7 +42,7 @@ constexpr CaptionRow kCaptions[] = {
     {"LODaysperWeekLabel", 0, 9066, ""},
     {"LOEqvHoursCommand", 0, 5127, ""},
     {"LOEqvHoursCommand", 1, 1515, ""},
-    {"LOPumpRatingsFrame", -1, 2831, ""},
+    {"LOSpecificationsFrame", -1, 2831, ""},
     {"LODetailsFrame", -1, 2831, ""},
     {"LOSelectFrame", -1, 2831, ""},
     {"LODetailsCommand", -1, 2832, ""},

@@ -45,7 +45,7 @@ const Controls kCommon[] = {
     {"LOCustomPumpCheck", 0},
     {"LOSelectFrame", 0},
     {"LODetailsFrame", 0},
-    {"LOPumpRatingsFrame", 0},
+    {"LOSpecificationsFrame", 0},
     {"LOInletAirFrame", 0},
     {"LOInletWaterFrame", 0},
     {"LODetailsLabel", 12},

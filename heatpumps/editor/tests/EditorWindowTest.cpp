@@ -52,7 +52,7 @@ TEST_F(HPEditorTest, CaptionsToolTipsAndTabsComeFromTheTextLibrary) {
     EXPECT_EQ(tabCaptions, (QStringList{"General", "Cooling", "Heating", "Load Temperatures",
                                         "Load Flows", "Test"}));
     EXPECT_EQ(find<QGroupBox>("PumpTabsFrame(1)").title(),
-              "Heat Pump Ratings for Cooling - SOURCE");
+              "Heat Pump Specifications for Cooling - SOURCE");
     EXPECT_EQ(find<QGroupBox>("CorrectionsFrame(1)").title(), "Flow Corrections - LOAD");
     EXPECT_EQ(caption("NominalFlowRateLabel(0)"), "Nominal Flow Rate:");
     EXPECT_EQ(caption("FlowRateLabel(3)"), "FLOW RATE 2");
