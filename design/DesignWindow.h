@@ -580,6 +580,9 @@ private:
     QLineEdit& EfficiencyBox(int i) const;
     void EKWPumpPowerText_Change(int index);
     void EKWPumpPowerText_LostFocus(int index);
+    // Stores a derived input power and shows it in box `box`; a power that changed makes the
+    // results stale, whether or not the one-decimal text shows the change.
+    void TakeInputPower(double& stored, double derived, int box);
     void EKWPumpEfficiencyText_Change(int index);
     void EKWPumpEfficiencyText_LostFocus(int index);
     QColor StaleColour() const;

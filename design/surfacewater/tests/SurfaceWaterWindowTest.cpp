@@ -143,6 +143,20 @@ TEST_F(SurfaceWaterWindowTest, ExtraPowerFollowsTheWindowsOwnUnitsAndDerivesTheI
     EXPECT_TRUE(w.ResultsMarkedStale());
 }
 
+TEST_F(SurfaceWaterWindowTest, TheInputPowerMarksTheResultsStaleWhenItChanges) {
+    frmSWDesign& w = newSurfaceWater();
+    enter(w, "EKWPumpPowerText(1)", "10");  // hp: 9.321375 kW at 80 %
+    w.ClearResultsStale();
+    leave(w, "EKWPumpEfficiencyText");
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    // A design file that kept the shown value: the text stays, the power changes.
+    w.design().extraKW[0] = 9.3;
+    leave(w, "EKWPumpEfficiencyText");
+    EXPECT_EQ(text(w, "EKWPumpPowerText(0)"), "9.3");
+    EXPECT_NEAR(w.design().extraKW[0], 9.321375, 1e-9);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
 TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
     frmSWDesign& w = newSurfaceWater();
     // The compact panel's copy of the heating circuits: 0 is one circuit, in both boxes.
