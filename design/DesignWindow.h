@@ -519,6 +519,9 @@ protected:
     void FillSoilList();
     void ShowSoilTypeName();
     void SOSoilTypeCombo_Click();
+    // Conductivity and diffusivity of the stored soil type's preset: a new design in the
+    // residential view starts from the soil list.
+    void TakeSoilTypePreset();
     // The cooling tower's capacity, range and flow up-downs: each takes the value it shows,
     // the tower's other figures follow, and the labels and up-downs show them all.
     void connectTowerUpDowns();
