@@ -23,13 +23,13 @@ void DesignWindow::Form_Unload(bool& cancel) {
         if (loadsOpen && linked && !registry.saveCancelled() && LoadsHome() != nullptr) {
             platform::RunTrapped([&] { ReleaseLoadsWindow(answer); }, {}, this);
         }
+        // Only a window that closes lets go of its loads window: one that stays open keeps
+        // the loads window's caption, lights and project information as they are.
+        if (!linkType().isEmpty() && LoadsHome() != nullptr) {
+            platform::RunTrapped([&] { korvane().cleanupLinks(*LoadsHome()); }, {}, this);
+        }
     } else {
         cancel = true;
-    }
-    // The link is undone even when the window stays; its next activation claims the loads
-    // window again.
-    if (!linkType().isEmpty() && LoadsHome() != nullptr) {
-        platform::RunTrapped([&] { korvane().cleanupLinks(*LoadsHome()); }, {}, this);
     }
     DisableSavingWhenLastWindow();
 }

@@ -287,21 +287,26 @@ void DesignWindow::EKWPumpEfficiencyText_LostFocus(int i) {
     }
 }
 
+void DesignWindow::TakeInputPower(double& stored, double derived, int box) {
+    const bool changed = stored != derived;
+    stored = derived;
+    Write(Box("EKWPumpPowerText", box), Shown(derived, "###0.0"));
+    if (changed) MarkResultsStale();
+}
+
 void DesignWindow::CalculatePumpInputPower() {
     const ExtraPowerValues values = extraPowerValues();
     const double efficiency = values.pumpMotorEfficiency;
-    values.extraKW[0] = efficiency != 0 ? values.extraKW[1] / (efficiency / 100) : 0;
-    Write(Box("EKWPumpPowerText", 0), Shown(values.extraKW[0], "###0.0"));
-    MarkResultsStale();
+    TakeInputPower(values.extraKW[0], efficiency != 0 ? values.extraKW[1] / (efficiency / 100) : 0,
+                   0);
 }
 
 void DesignWindow::CalculateTowerInputPower(int row) {
     const ExtraPowerValues values = extraPowerValues();
     const double efficiency = values.towerMotorEfficiency[row];
-    double& input = values.extraKW[2 * row + 3];
-    input = efficiency != 0 ? values.extraKW[2 * row + 4] / (efficiency / 100) : 0;
-    Write(Box("EKWPumpPowerText", 2 * row + 3), Shown(input, "###0.0"));
-    MarkResultsStale();
+    const int box = 2 * row + 3;
+    TakeInputPower(values.extraKW[box],
+                   efficiency != 0 ? values.extraKW[box + 1] / (efficiency / 100) : 0, box);
 }
 
 void DesignWindow::connectInformationPage() {

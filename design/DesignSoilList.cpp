@@ -60,11 +60,18 @@ void DesignWindow::SOSoilTypeCombo_Click() {
         row = design_soil::kOtherSoilRow;
     }
     choice.soilType = static_cast<int16_t>(row);
-    const design_soil::SoilPreset preset = design_soil::SoilPresetOf(row);
-    choice.conductivity = preset.conductivity;
-    choice.diffusivity = preset.diffusivity;
+    TakeSoilTypePreset();
     SetSoilUnits();
     MarkResultsStale();
+}
+
+void DesignWindow::TakeSoilTypePreset() {
+    const SoilChoice choice = soilChoice();
+    const bool listed = choice.soilType >= 0 && choice.soilType < design_soil::kSoilPresets;
+    const design_soil::SoilPreset preset =
+        design_soil::SoilPresetOf(listed ? choice.soilType : design_soil::kOtherSoilRow);
+    choice.conductivity = preset.conductivity;
+    choice.diffusivity = preset.diffusivity;
 }
 
 void DesignWindow::ShowAirSwingCaptions() {

@@ -519,6 +519,9 @@ protected:
     void FillSoilList();
     void ShowSoilTypeName();
     void SOSoilTypeCombo_Click();
+    // Conductivity and diffusivity of the stored soil type's preset: a new design in the
+    // residential view starts from the soil list.
+    void TakeSoilTypePreset();
     // The cooling tower's capacity, range and flow up-downs: each takes the value it shows,
     // the tower's other figures follow, and the labels and up-downs show them all.
     void connectTowerUpDowns();
@@ -580,6 +583,9 @@ private:
     QLineEdit& EfficiencyBox(int i) const;
     void EKWPumpPowerText_Change(int index);
     void EKWPumpPowerText_LostFocus(int index);
+    // Stores a derived input power and shows it in box `box`; a power that changed makes the
+    // results stale, whether or not the one-decimal text shows the change.
+    void TakeInputPower(double& stored, double derived, int box);
     void EKWPumpEfficiencyText_Change(int index);
     void EKWPumpEfficiencyText_LostFocus(int index);
     QColor StaleColour() const;

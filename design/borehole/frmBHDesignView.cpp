@@ -27,6 +27,7 @@ void frmBHDesign::InitializeDefaultDesign() {
         ReadDefaultsFile();
         design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
     }
+    if (ResidentialView()) TakeSoilTypePreset();
 }
 
 void frmBHDesign::MetricCheck_Click() {
@@ -149,10 +150,8 @@ void frmBHDesign::LayOutForView(bool residential) {
     }
     show("SOModelingTimeButton", residential);
 
-    if (residential) {
-        // The soil type decides conductivity and diffusivity in the residential view.
-        ShowSoilTypeName();
-        SOSoilTypeCombo_Click();
-    }
+    // The residential view shows the soil type; only a soil the user picks there brings its
+    // conductivity and diffusivity, so typed values survive a switch of views.
+    if (residential) ShowSoilTypeName();
     SetArrangementCaptions();
 }

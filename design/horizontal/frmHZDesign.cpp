@@ -56,6 +56,7 @@ void frmHZDesign::InitializeDefaultDesign() {
         ReadDefaultsFile();
         design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];
     }
+    if (ResidentialView()) TakeSoilTypePreset();
 }
 
 void frmHZDesign::FinishOpening() {
@@ -121,14 +122,12 @@ void frmHZDesign::LayOutForView(bool residential) {
     Control<QWidget>(QStringLiteral("EKWPumpPowerCommand"))
         .move(Control<QWidget>(QStringLiteral("EKWPumpPowerCommand")).x(),
               platform::TwipsPoint(0, residential ? 2000 : 5160).y());
-    // A residential design always takes its solution from the antifreeze table and its soil
-    // from the soil list; a change of the check runs its layout step.
+    // A residential design always takes its solution from the antifreeze table; a change of the
+    // check runs its layout step. Its soil list shows the soil type; only a soil the user picks
+    // there brings its conductivity and diffusivity, so typed values survive a switch of views.
     Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).setChecked(residential);
     Control<QWidget>(QStringLiteral("SOSoilComboPanel")).setVisible(residential);
-    if (residential) {
-        ShowSoilTypeName();
-        SOSoilTypeCombo_Click();
-    }
+    if (residential) ShowSoilTypeName();
 }
 
 void frmHZDesign::ToggleSummaryPanel() { SwitchSummaryPanels(kPlainForm, kSummaryForm); }

@@ -1,6 +1,8 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
 #include "design/DesignFileLines.h"
+#include "design/surfacewater/SurfaceWaterTables.h"
+#include "runtime/RunTimeError.h"
 
 namespace surfacewater {
 namespace {
@@ -82,6 +84,31 @@ void DefaultsItems(Io& io, Defaults& defaults) {
     io.text(defaults.activeSeries);
 }
 
+// A file may hold what the fluid page would have refused; such a value takes the page's reset.
+// A zero stays, as it does in the page's box until the user leaves it.
+void HoldFluidWithinLimits(SurfaceWaterDesign& d) {
+    const auto hold = [](double& value, FluidLimit limit) {
+        if (!limit.holds(value)) value = limit.reset;
+    };
+    hold(d.flowRate, kFlowRateLimit);
+    for (double& flow : d.minflowRate) hold(flow, kMinFlowLimit);
+    hold(d.specificHeat, kSpecificHeatLimit);
+    hold(d.fluidDensity, kFluidDensityLimit);
+}
+
+// Runs `read` and holds what it read within the fluid page's limits, also when the file ends
+// early and the caller keeps what was read before its end.
+template <typename Read>
+void ReadWithinLimits(SurfaceWaterDesign& d, const Read& read) {
+    try {
+        read();
+    } catch (const runtime::RunTimeError&) {
+        HoldFluidWithinLimits(d);
+        throw;
+    }
+    HoldFluidWithinLimits(d);
+}
+
 }  // namespace
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
@@ -98,19 +125,21 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
-    ReadDesignFileItems(path, file.version, file.information, [&](auto& in) {
-        BlockC(in, d);
-        BlockDE(in, d);
-        BlockF(in, file);
-        BlockG(in, d);
-        d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-        d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-        if (file.version >= 2) in.text(file.link.linkType);
-        if (file.version >= 5.1) {
-            in.number(d.freezePoint);
-        } else {
-            d.freezePoint = 32;
-        }
+    ReadWithinLimits(d, [&] {
+        ReadDesignFileItems(path, file.version, file.information, [&](auto& in) {
+            BlockC(in, d);
+            BlockDE(in, d);
+            BlockF(in, file);
+            BlockG(in, d);
+            d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+            d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+            if (file.version >= 2) in.text(file.link.linkType);
+            if (file.version >= 5.1) {
+                in.number(d.freezePoint);
+            } else {
+                d.freezePoint = 32;
+            }
+        });
     });
 }
 
@@ -122,7 +151,9 @@ void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
 
 void ReadSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                   SurfaceWaterDefaults& defaults) {
-    ReadDefaultsFileItems(path, [&](auto& in, double) { DefaultsItems(in, defaults); });
+    ReadWithinLimits(defaults.design, [&] {
+        ReadDefaultsFileItems(path, [&](auto& in, double) { DefaultsItems(in, defaults); });
+    });
 }
 
 }  // namespace surfacewater

@@ -6,7 +6,8 @@
 // The readers fill the object they are given item by item and raise the run-time error of the
 // first item they cannot take (53 no file, 62 the file ends early, 6 a count beyond 16 bits,
 // 13 a date they cannot read): what was read before it stays in the object, so a caller that
-// must not keep half a file hands in a copy. The writers go through a temporary file and leave
+// must not keep half a file hands in a copy. A flow or fluid property outside the fluid page's
+// limits takes the page's reset value, as a typed one would. The writers go through a temporary file and leave
 // the old one in place when they fail.
 #pragma once
 

@@ -142,22 +142,27 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
     LoopLengthResult result;
     const SizingResults& r = design.results;
     try {
-        // Leaving temperature at the reference flow, by the same heat balance as the design's.
+        // Leaving temperature at the reference flow, by the same heat balance as the design's;
+        // at a reference flow the balance divides by the fluid's density and specific heat.
+        const bool carriesHeat = design.fluidDensity * design.specificHeat != 0;
+        if (!carriesHeat && (r.peakLoad[0] != 0 || r.peakLoad[1] != 0)) {
+            runtime::Raise(runtime::kDivisionByZero);
+        }
         PerMode referenceFlow{};
         PerMode referenceOutlet{};
-        modCalculations::ComputeFluidTemperatures(referenceFlow, r.peakLoad, kReferenceFlowPerTon,
-                                                  false, {}, design.inletTemp, referenceOutlet,
-                                                  r.unitPower, design.fluidDensity,
-                                                  design.specificHeat);
+        modCalculations::ComputeFluidTemperatures(
+            referenceFlow, r.peakLoad, kReferenceFlowPerTon, false, {}, design.inletTemp,
+            referenceOutlet, r.unitPower, design.fluidDensity, design.specificHeat);
         for (int mode = 0; mode < 2; ++mode) {
             const double A = r.approachTemp[mode];
-            double perTon =
-                LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A);
-            const double meanAtReference = A + 0.5 * (referenceOutlet[mode] - design.inletTemp[mode]);
+            double perTon = LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A);
+            const double meanAtReference =
+                A + 0.5 * (referenceOutlet[mode] - design.inletTemp[mode]);
             const double meanAtDesign = A + 0.5 * (r.unitOutletTemp[mode] - design.inletTemp[mode]);
             perTon = runtime::CheckFinite(perTon * runtime::Divide(meanAtReference, meanAtDesign));
             perTon = std::max(perTon, 0.0);
-            result.totalLength[mode] = runtime::CheckFinite(perTon * r.peakLoad[mode] / kKBtuPerTon);
+            result.totalLength[mode] =
+                runtime::CheckFinite(perTon * r.peakLoad[mode] / kKBtuPerTon);
         }
     } catch (const runtime::RunTimeError& error) {
         result.totalLength = {1, 1};
@@ -225,12 +230,10 @@ void CalculateHeadLoss(SurfaceWaterDesign& design) {
             r.totalLength[mode] / CircuitCount(design.parallelLoops[mode]) + design.extraEqvLength;
         r.loopHeadLoss[mode] = design.loopHeadLossPer100[mode] * circuitLength / 100;
         // Supply and return: twice each run; water and soil runs share the loss per 100 ft.
-        const double primary = design.headerLines[0] >= 1
-                                   ? 2 * perHundred[mode] * (L[0] + L[1]) / 100
-                                   : 0;
-        const double branch = design.headerLines[1] >= 1
-                                  ? 2 * perHundred[mode + 2] * (L[2] + L[3]) / 100
-                                  : 0;
+        const double primary =
+            design.headerLines[0] >= 1 ? 2 * perHundred[mode] * (L[0] + L[1]) / 100 : 0;
+        const double branch =
+            design.headerLines[1] >= 1 ? 2 * perHundred[mode + 2] * (L[2] + L[3]) / 100 : 0;
         r.headerHeadLoss[mode] = primary + branch;
     }
 }

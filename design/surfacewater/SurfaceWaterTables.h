@@ -12,8 +12,8 @@ struct CircuitPipe {
     int32_t textId;
     double diameter;
 };
-inline constexpr std::array<CircuitPipe, 4> kCircuitPipes{{
-    {2418, 1.05}, {2419, 1.315}, {2420, 1.66}, {2421, 1.9}}};
+inline constexpr std::array<CircuitPipe, 4> kCircuitPipes{
+    {{2418, 1.05}, {2419, 1.315}, {2420, 1.66}, {2421, 1.9}}};
 
 // Header pipe sizes 3/4 to 6 in.: list text id and the heat-exchange coefficients per foot of
 // run in water and in soil.
@@ -39,6 +39,19 @@ struct SoilKind {
     double diffusivity;
 };
 inline constexpr std::array<SoilKind, 3> kSoilKinds{{{3309, 0.26}, {3310, 0.6}, {3311, 0.96}}};
+
+// The fluid page's limits, English units: a value outside 0..maximum takes the reset value
+// (and a 0 does once the user leaves its box). Values read from files meet the same limits.
+struct FluidLimit {
+    double maximum;
+    double reset;
+
+    constexpr bool holds(double value) const { return value >= 0 && value <= maximum; }
+};
+inline constexpr FluidLimit kFlowRateLimit{212, 3};           // gpm per ton
+inline constexpr FluidLimit kMinFlowLimit{212, 3};            // gpm, one circuit
+inline constexpr FluidLimit kSpecificHeatLimit{10000, 1};     // Btu/(lb F)
+inline constexpr FluidLimit kFluidDensityLimit{10000, 62.4};  // lb/ft3
 
 // Water body types lake, pond, ocean, reservoir, river (reference only).
 inline constexpr std::array<int32_t, 5> kWaterBodyTextIds{3508, 3509, 3510, 3511, 3512};

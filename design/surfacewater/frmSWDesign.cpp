@@ -56,6 +56,7 @@ frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, kSurfaceWaterWind
 }
 
 void frmSWDesign::FinishOpening() {
+    DeriveSoilValues();
     if (!OpenedWithZoneFile()) return;
     TransferLoadsVariablesIn();
     CalculateUnitPower();
@@ -116,6 +117,7 @@ void frmSWDesign::MetricCheck_Click() {
             MetricCheck()->setChecked(loads->MetricCheck()->isChecked());
         }
     }
+    DeriveSoilValues();
     RedrawPageUnits();
     if (!wasSettingUnits) setSettingUnits(false);
 }
@@ -125,6 +127,7 @@ void frmSWDesign::InitializeDefaultDesign() {
     ForgetFileAndLink();
     setDirectoryName({});
     if (DefaultsFileExists()) ReadDefaultsFile();
+    DeriveSoilValues();
 }
 
 void frmSWDesign::ToggleCompactLayout() {

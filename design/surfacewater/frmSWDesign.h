@@ -63,7 +63,8 @@ public:
 protected:
     // The window's own parts of the shared steps.
     void InitializeDefaultDesign() override;
-    // An opened design linked to a zone file takes its loads and rates their units.
+    // An opened design derives its soil values; linked to a zone file, it takes its loads and
+    // rates their units.
     void FinishOpening() override;
     // A new window opens in the normal layout.
     void PlaceAtLoad() override;
@@ -108,6 +109,9 @@ private:
     void SODayText_LostFocus(int index);
     void SOSoilTypeCombo_Click();
     void ShowSoilValue(const char* name);
+    // The soil type's diffusivity and the ground temperatures at header depth follow from the
+    // stored soil inputs; built-in defaults and files may hold others.
+    void DeriveSoilValues();
 
     // Piping page.
     void PIParallelLoopsText_Change(int index);

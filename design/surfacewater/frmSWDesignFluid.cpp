@@ -15,6 +15,7 @@
 #include "app/frmBrowser.h"
 #include "app/modResource.h"
 #include "design/DesignPresets.h"
+#include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "loads/LoadsPanel.h"
@@ -134,9 +135,10 @@ void frmSWDesign::FLFlowRateText_Change() {
     if (settingUnits()) return;
     QLineEdit& box = Box("FLFlowRateText");
     design_.flowRate = Strict(box.text()) / (isMetric() ? runtime::kLitresPerGallon : 1);
-    if (design_.flowRate < 0 || design_.flowRate > 212) {
-        design_.flowRate = 3;
-        Write(box, Shown(3 * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
+    if (!surfacewater::kFlowRateLimit.holds(design_.flowRate)) {
+        design_.flowRate = surfacewater::kFlowRateLimit.reset;
+        Write(box,
+              Shown(design_.flowRate * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
     QPalette palette = box.palette();
     palette.setColor(QPalette::Text, design_.flowRate < kFlowWarning ? Qt::red : Qt::black);
@@ -147,9 +149,9 @@ void frmSWDesign::FLFlowRateText_Change() {
 void frmSWDesign::FLFlowRateText_LostFocus() {
     if (settingUnits()) return;
     if (design_.flowRate == 0) {
-        design_.flowRate = 3;
+        design_.flowRate = surfacewater::kFlowRateLimit.reset;
         Write(Box("FLFlowRateText"),
-              Shown(3 * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
+              Shown(design_.flowRate * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
     if (isLinked()) PushInletConditions(-1);
 }
@@ -160,8 +162,7 @@ namespace {
 // reset, its metric factor and rewrite formats.
 struct StrictBox {
     double* value;
-    double maximum;
-    double reset;
+    surfacewater::FluidLimit limit;
     double metricFactor;
     const char* englishFormat;
     const char* metricFormat;
@@ -170,17 +171,20 @@ struct StrictBox {
 StrictBox StrictBoxOf(surfacewater::SurfaceWaterDesign& design, const char* name, int index) {
     const QString box = QString::fromUtf8(name);
     if (box == QLatin1String("FLMinFlowText")) {
-        return {&design.minflowRate[index], 212, 3, runtime::kLitresPerGallon, "###0.0", "###0.0"};
+        return {&design.minflowRate[index], surfacewater::kMinFlowLimit, runtime::kLitresPerGallon,
+                "###0.0", "###0.0"};
     }
     if (box == QLatin1String("FLSpecificHeatText")) {
-        return {&design.specificHeat, 10000, 1, kSpecificHeatEntered, "###0.00", "###0.000"};
+        return {&design.specificHeat, surfacewater::kSpecificHeatLimit, kSpecificHeatEntered,
+                "###0.00", "###0.000"};
     }
-    return {&design.fluidDensity, 10000, 62.4, kDensityFactor, "###0.0", "###0.0"};
+    return {&design.fluidDensity, surfacewater::kFluidDensityLimit, kDensityFactor, "###0.0",
+            "###0.0"};
 }
 
 // The box's reset value as the window's units show it.
 QString ResetText(const StrictBox& rule, bool metric) {
-    return Shown(rule.reset * (metric ? rule.metricFactor : 1),
+    return Shown(rule.limit.reset * (metric ? rule.metricFactor : 1),
                  metric ? rule.metricFormat : rule.englishFormat);
 }
 
@@ -192,8 +196,8 @@ void frmSWDesign::FLStrictText_Change(const char* name, int index) {
     const bool metric = isMetric();
     const StrictBox rule = StrictBoxOf(design_, name, index);
     *rule.value = Strict(edit.text()) / (metric ? rule.metricFactor : 1);
-    if (*rule.value < 0 || *rule.value > rule.maximum) {
-        *rule.value = rule.reset;
+    if (!rule.limit.holds(*rule.value)) {
+        *rule.value = rule.limit.reset;
         Write(edit, ResetText(rule, metric));
     }
     MarkResultsStale();
@@ -202,6 +206,6 @@ void frmSWDesign::FLStrictText_Change(const char* name, int index) {
 void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
     const StrictBox rule = StrictBoxOf(design_, name, index);
     if (*rule.value != 0) return;
-    *rule.value = rule.reset;
+    *rule.value = rule.limit.reset;
     Write(index < 0 ? Box(name) : Box(name, index), ResetText(rule, isMetric()));
 }

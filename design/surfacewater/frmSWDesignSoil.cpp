@@ -89,6 +89,13 @@ void frmSWDesign::SetSoilUnits() {
     }
 }
 
+void frmSWDesign::DeriveSoilValues() {
+    const int16_t soil = design_.soilType;
+    if (soil >= 0 && soil <= 2)
+        design_.soilDiffusivity = surfacewater::kSoilKinds[soil].diffusivity;
+    design_.correctedGroundTemp = surfacewater::GroundTempAtHeaderDepth(design_);
+}
+
 void frmSWDesign::GroundTempAtHeaderDepth() {
     design_.correctedGroundTemp = surfacewater::GroundTempAtHeaderDepth(design_);
     const bool metric = isMetric();

@@ -243,14 +243,24 @@ TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking)
     EXPECT_EQ(loads.resets, 1);
 }
 
-TEST_F(LoadsLinkTest, ACancelledCloseLeavesTheWindowOpenAndTheLoadsWindowUnlinked) {
-    frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLinkedLoads(w, "frmZoneManage");
-    loads.setWindowTitle("Zone Manager - Borehole Design Project #1");
-    EXPECT_FALSE(closeAnswering(w, {Answer::Cancel}));
-    EXPECT_EQ(loads.windowTitle(), "Zone Manager");
-    EXPECT_EQ(w.linkType(), "frmZoneManage");
-    EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
+TEST_F(LoadsLinkTest, AWindowThatStaysOpenKeepsItsLoadsWindowLinked) {
+    // Cancel, and Yes whose Save dialog is cancelled (a design never saved asks for a name).
+    for (const Answer answer : {Answer::Cancel, Answer::Yes}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        frmBHDesign& w = newWindow();
+        FakeLoadsWindow& loads = openLinkedLoads(w, "frmZoneManage");
+        const QString title = QStringLiteral("Zone Manager - ") + w.windowTitle();
+        loads.setWindowTitle(title);
+        loads.information.projectName = QStringLiteral("Library");
+        const std::vector<int> lights = litLights(loads);
+        EXPECT_FALSE(closeAnswering(w, {answer}));
+        EXPECT_EQ(loads.windowTitle(), title);
+        EXPECT_EQ(loads.information.projectName, "Library");
+        EXPECT_EQ(litLights(loads), lights);
+        EXPECT_EQ(w.linkType(), "frmZoneManage");
+        EXPECT_EQ(w.LoadsHome(), &loads);
+        EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
+    }
 }
 
 TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {

@@ -42,6 +42,24 @@ TEST_F(BoreholeWindowTest, TheSoilListAppliesItsPresets) {
     EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.6);
 }
 
+TEST_F(BoreholeWindowTest, SwitchingViewsKeepsTypedSoilValuesAndTheSizing) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    ASSERT_NE(main().NewFrmAvgBlock(), nullptr);
+    type(w, "SOThermalConductivityText", "1.30");
+    type(w, "SOThermalDiffusivityText", "0.75");
+    clickOn(w, "CACalculateCommand(0)");
+    const borehole::BoreholeDesign before = w.design();
+
+    click("mnuResidential");
+    EXPECT_EQ(text(w, "SOSoilTypeCombo"), "Heavy Soil, Damp");
+    click("mnuCommercial");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.75);
+    EXPECT_EQ(text(w, "SOThermalConductivityText"), "1.30");
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_EQ(w.design().results.requiredLength, before.results.requiredLength);
+}
+
 TEST_F(BoreholeWindowTest, ThePredictionTimeBoxesMirrorEachOther) {
     frmBHDesign& w = newWindow();
     type(w, "SOTimeText(0)", "25");

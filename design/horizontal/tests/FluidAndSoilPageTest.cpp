@@ -74,6 +74,17 @@ TEST_F(HorizontalWindowTest, TheConcentrationBoxHoldsItsRangeExceptForWater) {
     EXPECT_EQ(w.design().otherFluidName, "");
 }
 
+TEST_F(HorizontalWindowTest, SwitchingViewsKeepsTypedSoilValues) {
+    frmHZDesign& w = newWindow();
+    type(w, "SOThermalConductivityText", "1.30");
+    type(w, "SOThermalDiffusivityText", "0.75");
+    click("mnuResidential");
+    click("mnuCommercial");
+    EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.75);
+    EXPECT_EQ(text(w, "SOThermalConductivityText"), "1.30");
+}
+
 TEST_F(HorizontalWindowTest, AResidentialDesignTakesItsSolutionAndSoilFromTheLists) {
     click("mnuResidential");
     frmHZDesign& w = newWindow();
@@ -83,6 +94,7 @@ TEST_F(HorizontalWindowTest, AResidentialDesignTakesItsSolutionAndSoilFromTheLis
     EXPECT_TRUE(shown(w, "SOSoilComboPanel"));
     EXPECT_FALSE(shown(w, "SOSoilCommand(0)"));
     EXPECT_EQ(text(w, "SOSoilTypeCombo"), "Heavy Soil, Damp");
+    EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.6);  // the list's soil, not the built-in
 
     pick(w, "SOSoilTypeCombo", "Dense Rock");
     EXPECT_EQ(w.design().soilType, 8);

@@ -186,6 +186,31 @@ TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
               runtime::kFileNotFound);
 }
 
+TEST(SurfaceWaterDesignFileTest, FlowsAndFluidPropertiesMeetTheFluidPagesLimits) {
+    SurfaceWaterDesignFile written = DistinctFile();
+    SurfaceWaterDesign& d = written.design;
+    d.flowRate = 500;
+    d.minflowRate = {0, -3};
+    d.specificHeat = 20000;
+    d.fluidDensity = -1;
+    const auto design = FilePath("limits.zav");
+    WriteSurfaceWaterDesignFile(design, written);
+    const auto defaults = FilePath("vtysw.ini");
+    WriteSurfaceWaterDefaultsFile(defaults, {d, ""});
+
+    SurfaceWaterDesignFile fromDesign;
+    ReadSurfaceWaterDesignFile(design, fromDesign);
+    SurfaceWaterDefaults fromDefaults;
+    ReadSurfaceWaterDefaultsFile(defaults, fromDefaults);
+    for (const SurfaceWaterDesign& read : {fromDesign.design, fromDefaults.design}) {
+        EXPECT_EQ(read.flowRate, 3);
+        // A zero stays, as it does in the box until the user leaves it.
+        EXPECT_EQ(read.minflowRate, (std::array<double, 2>{0, 3}));
+        EXPECT_EQ(read.specificHeat, 1);
+        EXPECT_EQ(read.fluidDensity, 62.4);
+    }
+}
+
 TEST(SurfaceWaterDefaultsFileTest, KeepsTheInputsButNotHeadersLinkOrResults) {
     SurfaceWaterDesignFile saved = DistinctFile();
     const auto path = FilePath("vtysw.ini");

@@ -159,6 +159,11 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
          runtime::kDivisionByZero},
         {"length not finite", [](SurfaceWaterDesign& d) { d.results.approachTemp[0] = -1e120; },
          runtime::kOverflow},
+        // The leaving temperature at the reference flow divides by both fluid properties.
+        {"no fluid density", [](SurfaceWaterDesign& d) { d.fluidDensity = 0; },
+         runtime::kDivisionByZero},
+        {"no specific heat", [](SurfaceWaterDesign& d) { d.specificHeat = 0; },
+         runtime::kDivisionByZero},
     };
     for (const auto& c : cases) {
         SurfaceWaterDesign d = CoolingCoilAtTenDegrees(2.5);

@@ -143,6 +143,20 @@ TEST_F(SurfaceWaterWindowTest, ExtraPowerFollowsTheWindowsOwnUnitsAndDerivesTheI
     EXPECT_TRUE(w.ResultsMarkedStale());
 }
 
+TEST_F(SurfaceWaterWindowTest, TheInputPowerMarksTheResultsStaleWhenItChanges) {
+    frmSWDesign& w = newSurfaceWater();
+    enter(w, "EKWPumpPowerText(1)", "10");  // hp: 9.321375 kW at 80 %
+    w.ClearResultsStale();
+    leave(w, "EKWPumpEfficiencyText");
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    // A design file that kept the shown value: the text stays, the power changes.
+    w.design().extraKW[0] = 9.3;
+    leave(w, "EKWPumpEfficiencyText");
+    EXPECT_EQ(text(w, "EKWPumpPowerText(0)"), "9.3");
+    EXPECT_NEAR(w.design().extraKW[0], 9.321375, 1e-9);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
 TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
     frmSWDesign& w = newSurfaceWater();
     // The compact panel's copy of the heating circuits: 0 is one circuit, in both boxes.
@@ -193,11 +207,46 @@ TEST_F(SurfaceWaterWindowTest, WaterAtCircuitDepthIsCheckedAgainstTheInletTemper
     EXPECT_EQ(w.design().waterHeaderTemp[3], 35);
 }
 
+TEST_F(SurfaceWaterWindowTest, ANewDesignsGroundTemperaturesFollowItsSoilInputs) {
+    // 62 deg F, Average soil, 4 ft, 22 deg F swing, days 225 and 34.
+    const struct {
+        const char* units;
+        QString summer, winter;
+    } cases[] = {{"English", "74.9", "49.9"}, {"Metric", "23.8", "9.9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        click(c.units);
+        frmSWDesign& w = newSurfaceWater();
+        EXPECT_EQ(w.design().soilDiffusivity, 0.6);
+        EXPECT_NEAR(w.design().correctedGroundTemp[0], 74.878, 1e-3);
+        EXPECT_NEAR(w.design().correctedGroundTemp[1], 49.908, 1e-3);
+        EXPECT_EQ(text(w, "SOCorrectedTempText(0)"), c.summer);
+        EXPECT_EQ(text(w, "SOCorrectedTempText(1)"), c.winter);
+
+        // Calculate sizes with them: picking the soil the window shows changes nothing.
+        giveZone(w, 36, 30);
+        clickOn(w, "CACalculateCommand(0)");
+        const std::array<double, 2> lengths = w.design().results.totalLength;
+        pick(w, "SOSoilTypeCombo", modResource::ResourceQText(3310));
+        clickOn(w, "CACalculateCommand(0)");
+        EXPECT_EQ(w.design().results.totalLength, lengths);
+        // ... and the defaults file keeps them.
+        w.saveINIFile();
+        EXPECT_EQ(newSurfaceWater().design().correctedGroundTemp, w.design().correctedGroundTemp);
+    }
+}
+
+TEST_F(SurfaceWaterWindowTest, TheUnitSwitchDerivesTheGroundTemperaturesAgain) {
+    frmSWDesign& w = newSurfaceWater();
+    const std::array<double, 2> derived = w.design().correctedGroundTemp;
+    w.design().correctedGroundTemp = {77, 45};  // as a design file of an older version held
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(w.design().correctedGroundTemp, derived);
+    EXPECT_EQ(text(w, "SOCorrectedTempText(0)"), "23.8");
+}
+
 TEST_F(SurfaceWaterWindowTest, SoilEntriesMoveTheGroundTemperatureAtHeaderDepth) {
     frmSWDesign& w = newSurfaceWater();
-    pick(w, "SOSoilTypeCombo", modResource::ResourceQText(3310));
-    EXPECT_EQ(text(w, "SOCorrectedTempText(0)"), "74.9");
-    EXPECT_EQ(text(w, "SOCorrectedTempText(1)"), "49.9");
     type(w, "SOHeaderDepthText", "0");
     EXPECT_EQ(text(w, "SOCorrectedTempText(1)"), "40.0");
     type(w, "SODayText(0)", "400");
@@ -248,6 +297,29 @@ TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumbe
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_NE(w.design().flowRate, 2.5);
     expectAnUnwritableSaveWarns(w);
+}
+
+TEST_F(SurfaceWaterWindowTest, AFluidWithoutDensityOrSpecificHeatFromAFileWarnsOnCalculate) {
+    const struct {
+        const char* file;
+        double SurfaceWaterDesign::*property;
+    } cases[] = {{"NoDensity.zav", &SurfaceWaterDesign::fluidDensity},
+                 {"NoSpecificHeat.zav", &SurfaceWaterDesign::specificHeat}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SurfaceWaterDesignFile file;
+        file.design.*c.property = 0;
+        const auto path = here(c.file);
+        WriteSurfaceWaterDesignFile(path, file);
+        frmSWDesign& w = openSurfaceWater(path);
+        giveZone(w, 36, 30);
+        dialogs.messages.clear();
+        clickOn(w, "CACalculateCommand(0)");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 11")));
+        EXPECT_EQ(w.design().results.totalLength, (std::array<double, 2>{1, 1}));
+        EXPECT_EQ(colour(w, "CATotalLengthLabel(0)"), 0xFFC0FFu);
+    }
 }
 
 TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
