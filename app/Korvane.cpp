@@ -7,11 +7,11 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
-#include "app/BrowserHelpViewer.h"
-#include "app/BuiltInLogo.h"
-#include "app/ChildWindow.h"
+#include "shell/BrowserHelpViewer.h"
+#include "shell/BuiltInLogo.h"
+#include "shell/ChildWindow.h"
 #include "app/frmSplash.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "calc/frmDiffusivityCalc.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "calc/frmPumpPowerCalc.h"

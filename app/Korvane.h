@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/DesignKind.h"
-#include "app/WindowRegistry.h"
+#include "shell/DesignKind.h"
+#include "shell/WindowRegistry.h"
 
 class BrowserHelpViewer;
 class ChildWindow;

@@ -3,10 +3,10 @@
 // write, Print runs the project report options dialog and hands the choice to the window.
 #include <QMdiArea>
 
-#include "app/DocumentWindow.h"
+#include "shell/DocumentWindow.h"
 #include "app/Korvane.h"
 #include "app/frmPROptions.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/frmAvgBlock.h"

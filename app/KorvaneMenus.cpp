@@ -9,8 +9,8 @@
 #include <QToolBar>
 
 #include "app/Korvane.h"
-#include "app/ToolbarImages.h"
-#include "app/modResource.h"
+#include "shell/ToolbarImages.h"
+#include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 
 namespace {

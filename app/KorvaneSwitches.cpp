@@ -7,7 +7,7 @@
 
 #include "app/Korvane.h"
 #include "app/frmAbout.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"

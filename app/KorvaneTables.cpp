@@ -1,9 +1,9 @@
 // The main window's Tables menu, Web Resources and Help: pages shown in browser windows, and
 // the part-load factor the equivalent hours calculator leaves for the loads windows.
-#include "app/HTMLHelp.h"
+#include "shell/HTMLHelp.h"
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"

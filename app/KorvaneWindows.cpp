@@ -5,7 +5,7 @@
 #include <QMdiArea>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "calc/frmDiffusivityCalc.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "calc/frmPumpPowerCalc.h"

@@ -7,11 +7,11 @@
 #include <array>
 #include <filesystem>
 
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 #include "app/BuiltInPictures.h"
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "runtime/ProgramVersion.h"
 #include "platform/Dialogs.h"
 #include "platform/Process.h"

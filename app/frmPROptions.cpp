@@ -5,11 +5,11 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/DocumentWindow.h"
-#include "app/FormLayout.h"
+#include "shell/DocumentWindow.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "platform/Twips.h"
 
 namespace {

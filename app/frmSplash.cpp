@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 #include <array>
 
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 #include "app/BuiltInPictures.h"
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
 

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QSizeF>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 
 class frmSplash : public ChildWindow {
     Q_OBJECT

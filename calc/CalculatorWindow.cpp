@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 
 CalculatorWindow::CalculatorWindow(Korvane& main, const Frame& frame)
     : ChildWindow(main, QString::fromUtf8(frame.formName)), frame_(frame) {

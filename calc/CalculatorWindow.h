@@ -6,8 +6,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/ChildWindow.h"
-#include "app/WindowRegistry.h"
+#include "shell/ChildWindow.h"
+#include "shell/WindowRegistry.h"
 #include "platform/FormBuilder.h"
 
 class QLineEdit;

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "calc/CalculatorFormulas.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "calc/CalculatorFormulas.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"

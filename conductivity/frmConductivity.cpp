@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"

@@ -17,7 +17,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "conductivity/ConductivityProject.h"
 #include "conductivity/LineSourceAnalysis.h"
 #include "conductivity/TCChartData.h"

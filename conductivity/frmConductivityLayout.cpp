@@ -15,8 +15,8 @@
 #include <QTextEdit>
 
 #include "app/Korvane.h"
-#include "app/ToolbarImages.h"
-#include "app/modResource.h"
+#include "shell/ToolbarImages.h"
+#include "shell/modResource.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/ErrorTrap.h"

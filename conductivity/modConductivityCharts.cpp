@@ -6,7 +6,7 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/VbColor.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignPresets.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/modLoads.h"

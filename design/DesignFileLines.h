@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DesignKind.h"
+#include "shell/DesignKind.h"
 #include "design/ProjectInformation.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"

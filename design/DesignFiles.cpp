@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignFileSteps.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"

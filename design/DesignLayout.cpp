@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "platform/Twips.h"
 
 namespace design_layout {

@@ -1,6 +1,6 @@
 #include "design/DesignLinkFields.h"
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "platform/ProgramFolder.h"
 

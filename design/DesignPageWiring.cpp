@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignPresets.h"
 #include "design/DesignWindow.h"

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "design/DesignFileLines.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"

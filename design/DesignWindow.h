@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ChildWindow.h"
-#include "app/DesignKind.h"
-#include "app/DocumentWindow.h"
+#include "shell/ChildWindow.h"
+#include "shell/DesignKind.h"
+#include "shell/DocumentWindow.h"
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
 #include "design/LoopFluid.h"

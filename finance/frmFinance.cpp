@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "finance/AlternateEnergy.h"
 #include "finance/FinanceSetup.h"
 #include "finance/GeothermalEnergy.h"

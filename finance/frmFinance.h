@@ -20,7 +20,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "design/ProjectInformation.h"
 #include "finance/FinanceModel.h"
 #include "finance/FinanceProjectFile.h"

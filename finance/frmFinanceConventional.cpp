@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "finance/FinanceDisplay.h"
 #include "finance/FuelChoices.h"
 #include "finance/frmFinance.h"

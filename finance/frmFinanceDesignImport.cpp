@@ -9,9 +9,9 @@
 #include <optional>
 #include <tuple>
 
-#include "app/DocumentWindow.h"
+#include "shell/DocumentWindow.h"
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceImport.h"
 #include "loads/Zone.h"

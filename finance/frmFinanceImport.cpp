@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"

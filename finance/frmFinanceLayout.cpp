@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include "app/ToolbarImages.h"
-#include "app/modResource.h"
+#include "shell/ToolbarImages.h"
+#include "shell/modResource.h"
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceRows.h"
 #include "platform/Twips.h"

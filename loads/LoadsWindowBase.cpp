@@ -12,8 +12,8 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "loads/MonthlyTransfers.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
-#include "app/ChildWindow.h"
-#include "app/LoadsWindow.h"
+#include "shell/ChildWindow.h"
+#include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/Zone.h"
 

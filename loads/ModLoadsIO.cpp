@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "loads/LoadProgramImport.h"
 #include "loads/LoadsFileMessage.h"
 #include "loads/LoadsPanel.h"

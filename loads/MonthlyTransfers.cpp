@@ -3,7 +3,7 @@
 #include <QListWidget>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "calc/EquivalentHoursTransfer.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "loads/LoadsPanel.h"

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "runtime/RunTimeError.h"
 

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
 #include "reports/modLoadsReports.h"

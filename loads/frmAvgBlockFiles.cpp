@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/ModLoadsIO.h"
 #include "loads/PanelControls.h"
 #include "loads/ZoneFile.h"

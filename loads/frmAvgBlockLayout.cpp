@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
-#include "app/ToolbarImages.h"
+#include "shell/FormLayout.h"
+#include "shell/ToolbarImages.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Twips.h"

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
 #include "loads/LoadsSeriesChoice.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
-#include "app/ToolbarImages.h"
+#include "shell/FormLayout.h"
+#include "shell/ToolbarImages.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Twips.h"

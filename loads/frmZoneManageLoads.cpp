@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"

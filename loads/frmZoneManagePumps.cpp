@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/RaisedFlag.h"

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <string_view>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"

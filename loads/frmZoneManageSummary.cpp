@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/PanelControls.h"
 #include "loads/ZoneSummary.h"
 #include "loads/frmZoneManage.h"

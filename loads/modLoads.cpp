@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/LoadsPanelCaptions.h"
 #include "loads/ModLoadsIO.h"

@@ -3,7 +3,7 @@
 // monthly inlet temperatures, the hybrid rows and the captions of the time-step table.
 #include <QCheckBox>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "reports/FillProjectReport.h"

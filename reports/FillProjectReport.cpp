@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/frmAvgBlock.h"

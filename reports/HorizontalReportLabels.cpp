@@ -4,7 +4,7 @@
 // the soil temperatures and the pipe layout are worked out here.
 #include <QCheckBox>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "reports/FillProjectReport.h"
 #include "reports/ReportWindowText.h"

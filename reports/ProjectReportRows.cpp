@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportWindowText.h"
 #include "runtime/Format.h"

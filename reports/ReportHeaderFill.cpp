@@ -7,7 +7,7 @@
 #include <new>
 #include <string_view>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "reports/ModDEGlobal.h"

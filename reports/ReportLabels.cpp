@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 
 namespace reports {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 
 namespace platform {
 class Report;

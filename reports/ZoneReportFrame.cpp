@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Report.h"
 #include "reports/ReportHeaderFill.h"
 

@@ -4,7 +4,7 @@
 #include <QSqlError>
 #include <exception>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/DataAccessErrors.h"
 #include "platform/Recordset.h"
 #include "reports/ModDEGlobal.h"

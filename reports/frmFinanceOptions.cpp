@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Twips.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "reports/modLoadsReports.h"

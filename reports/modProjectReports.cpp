@@ -8,7 +8,7 @@
 #include <map>
 #include <new>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "platform/DataAccessErrors.h"
 #include "platform/Dialogs.h"

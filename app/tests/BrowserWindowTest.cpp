@@ -5,7 +5,7 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 #include "app/tests/MainWindowFixture.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/ProgramFolder.h"

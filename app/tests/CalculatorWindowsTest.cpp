@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 #include "app/tests/MainWindowFixture.h"
 #include "calc/frmDiffusivityCalc.h"
 #include "calc/frmEqvHoursCalc.h"

@@ -1,7 +1,7 @@
 // New Borehole, New Horizontal and New Surface Water, and the design-module lookups.
 #include <QCheckBox>
 
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 #include "app/tests/MainWindowFixture.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"

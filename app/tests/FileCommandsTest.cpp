@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "app/tests/MainWindowFixture.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/LoadsWindowBase.h"

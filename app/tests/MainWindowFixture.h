@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/ProjectInformation.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/horizontal/HorizontalFiles.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "app/tests/MainWindowFixture.h"
 #include "design/DesignWindow.h"
 #include "design/borehole/frmBHDesign.h"

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "platform/ComLoader.h"
 #include "platform/GuiFont.h"
 #include "platform/Locale.h"

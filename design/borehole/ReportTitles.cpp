@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 
 namespace borehole {
 namespace {

@@ -16,8 +16,8 @@
 #include <QTabWidget>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "design/borehole/frmBHDesignLayout.h"
 #include "platform/ErrorTrap.h"

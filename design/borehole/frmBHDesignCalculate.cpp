@@ -9,8 +9,8 @@
 #include <QSlider>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/LoadsPanel.h"

@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"

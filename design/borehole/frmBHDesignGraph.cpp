@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QValueAxis>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmGraph.h"
 #include "platform/Dialogs.h"

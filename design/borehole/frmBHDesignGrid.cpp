@@ -8,7 +8,7 @@
 #include <QListWidget>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "calc/GridFile.h"
 #include "design/borehole/BoreholeGridFile.h"
 #include "design/borehole/BoreholeUnits.h"

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Dialogs.h"

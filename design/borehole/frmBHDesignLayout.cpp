@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "design/borehole/frmBHDesignLayoutRows.h"
 #include "platform/Twips.h"
 #include "platform/UpDownArrows.h"

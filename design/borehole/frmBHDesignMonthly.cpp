@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"

@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "calc/GroundLoopPrimitives.h"
 #include "design/DesignPageWiring.h"
 #include "design/borehole/BoreholeResistance.h"

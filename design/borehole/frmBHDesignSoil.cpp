@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"

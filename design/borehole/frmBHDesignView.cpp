@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"

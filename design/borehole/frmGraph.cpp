@@ -12,8 +12,8 @@
 #include <QValueAxis>
 #include <filesystem>
 
-#include "app/FormLayout.h"
-#include "app/modResource.h"
+#include "shell/FormLayout.h"
+#include "shell/modResource.h"
 #include "conductivity/modConductivityCharts.h"
 #include "design/borehole/modScreenCapture.h"
 #include "platform/Dialogs.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "design/borehole/modGraph.h"
 
 class QCheckBox;

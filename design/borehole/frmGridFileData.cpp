@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/FormLayout.h"
-#include "app/modResource.h"
+#include "shell/FormLayout.h"
+#include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 

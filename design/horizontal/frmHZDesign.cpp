@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "design/horizontal/frmHZDesignLayout.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"

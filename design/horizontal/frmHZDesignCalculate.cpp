@@ -10,7 +10,7 @@
 #include <QSpinBox>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 #include "design/PeakDemand.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 #include "design/horizontal/TrenchResistance.h"

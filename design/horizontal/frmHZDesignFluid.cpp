@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"

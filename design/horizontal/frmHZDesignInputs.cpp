@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"

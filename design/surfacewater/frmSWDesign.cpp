@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "design/surfacewater/frmSWDesignLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 

@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/frmBrowser.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/frmBrowser.h"
+#include "shell/modResource.h"
 #include "design/DesignPresets.h"
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/surfacewater/frmSWDesign.h"

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "platform/Twips.h"
 #include "platform/UpDownArrows.h"
 

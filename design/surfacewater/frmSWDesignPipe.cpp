@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"

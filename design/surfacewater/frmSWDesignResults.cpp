@@ -6,8 +6,8 @@
 #include <QScopedValueRollback>
 
 #include "app/Korvane.h"
-#include "app/LoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "calc/LoadSteps.h"
 #include "design/PeakDemand.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"

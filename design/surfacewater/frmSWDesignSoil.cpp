@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/surfacewater/frmSWDesign.h"

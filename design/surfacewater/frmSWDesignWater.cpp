@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"

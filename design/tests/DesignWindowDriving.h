@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 
 namespace design_tests {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/tests/DesignWindowDriving.h"
 
 namespace design_tests {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DocumentWindow.h"
-#include "app/LoadsWindow.h"
+#include "shell/DocumentWindow.h"
+#include "shell/LoadsWindow.h"
 #include "loads/Zone.h"
 #include "runtime/RunTimeError.h"
 

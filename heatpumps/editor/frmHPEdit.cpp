@@ -12,8 +12,8 @@
 #include <QTabWidget>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "heatpumps/CatalogueMessage.h"
 #include "heatpumps/HPEditorCatalogue.h"
 #include "heatpumps/HPEditorState.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "heatpumps/IndexedMember.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpSeriesFile.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "heatpumps/editor/frmHPEdit.h"
 #include "platform/Twips.h"
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "heatpumps/CoefficientDisplay.h"
 #include "heatpumps/CoefficientFitting.h"
 #include "heatpumps/EditorPumpView.h"

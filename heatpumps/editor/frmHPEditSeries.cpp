@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "heatpumps/editor/CatalogueIndexEdits.h"
 #include "heatpumps/editor/frmHPEdit.h"
 #include "platform/Dialogs.h"

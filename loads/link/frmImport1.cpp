@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"

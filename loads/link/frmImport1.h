@@ -10,7 +10,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 #include "loads/link/MonthlyImportTable.h"
 
 class QLabel;

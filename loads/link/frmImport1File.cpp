@@ -1,7 +1,7 @@
 // The importer's reading of an outside load program's monthly export.
 #include <filesystem>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/LoadProgramImport.h"
 #include "loads/link/frmImport1.h"
 #include "platform/Dialogs.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 #include "loads/link/frmImport1.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 
 namespace modFun {
 

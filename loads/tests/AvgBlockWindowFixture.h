@@ -27,7 +27,7 @@
 
 #include "LoadsTestSupport.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Locale.h"

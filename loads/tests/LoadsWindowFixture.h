@@ -8,7 +8,7 @@
 
 #include "LoadsTestSupport.h"
 #include "TestLoadsWindow.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "platform/Locale.h"
 #include "platform/testing/ScriptedDialogs.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LoadsWindow.h"
+#include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 
 class QAbstractButton;

@@ -20,7 +20,7 @@
 
 #include "LoadsTestSupport.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Locale.h"
 #include "platform/Process.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Twips.h"
 #include "platform/testing/PdfText.h"
 #include "reports/ConductivityReport.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "finance/FinanceSetup.h"
 #include "reports/FinanceAltSystemLabels.h"
 #include "reports/FinanceAltSystemsTable.h"

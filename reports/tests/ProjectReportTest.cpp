@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "loads/frmAvgBlock.h"
 #include "reports/modProjectReports.h"
 #include "reports/tests/DesignReportFixture.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Locale.h"
 #include "platform/Report.h"
 #include "platform/testing/PdfText.h"

@@ -1,6 +1,6 @@
 // The zone and pump rows of a zone report: one of each per zone, in the window's units, in
 // place of whatever rows an earlier report or anything else left, or none of it at all.
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/Locale.h"
 #include "reports/tests/ReportDatabaseFixture.h"
 #include "reports/tests/ZoneReportSamples.h"

@@ -5,7 +5,7 @@
 #include <QSlider>
 #include <fstream>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "loads/frmAvgBlock.h"

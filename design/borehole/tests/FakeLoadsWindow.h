@@ -8,7 +8,7 @@
 
 #include "TestLoadsWindow.h"
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "loads/MiniPump.h"
 

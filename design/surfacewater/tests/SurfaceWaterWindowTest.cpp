@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/tests/DesignFileFixtures.h"

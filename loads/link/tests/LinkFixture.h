@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 #include "app/Korvane.h"
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/HTMLHelp.h"
-#include "app/HTMLHelpShared.h"
+#include "shell/HTMLHelp.h"
+#include "shell/HTMLHelpShared.h"
 #include "platform/FileVersionInfo.h"
 #include "platform/Registry.h"
 #include "platform/RegistryKeys.h"

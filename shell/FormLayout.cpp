@@ -1,7 +1,7 @@
-#include "app/FormLayout.h"
+#include "shell/FormLayout.h"
 
-#include "app/WindowFont.h"
-#include "app/modResource.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 
 void LayOutForm(QWidget& form, std::span<const platform::ControlSpec> controls) {
     platform::BuildForm(form, controls,

@@ -1,8 +1,8 @@
-#include "app/modResource.h"
+#include "shell/modResource.h"
 
 #include <memory>
 
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 #include "platform/ComLoader.h"
 #include "platform/Locale.h"
 #include "resources/clsResources.h"

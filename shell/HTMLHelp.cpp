@@ -1,4 +1,4 @@
-#include "app/HTMLHelp.h"
+#include "shell/HTMLHelp.h"
 
 #include <QCursor>
 #include <QWhatsThis>
@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/HTMLHelpShared.h"
-#include "app/modResource.h"
+#include "shell/HTMLHelpShared.h"
+#include "shell/modResource.h"
 #include "platform/ProgramFolder.h"
 
 using platform::HelpCommand;

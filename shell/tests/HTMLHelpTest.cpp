@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/HTMLHelp.h"
+#include "shell/HTMLHelp.h"
 #include "platform/FileVersionInfo.h"
 #include "platform/HelpViewer.h"
 #include "platform/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "app/WindowFont.h"
+#include "shell/WindowFont.h"
 
 #include <QWidget>
 
-#include "app/modResource.h"
+#include "shell/modResource.h"
 #include "platform/GuiFont.h"
 #include "platform/Locale.h"
 

@@ -1,4 +1,4 @@
-#include "app/ToolbarImages.h"
+#include "shell/ToolbarImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/BrowserHelpViewer.h"
+#include "shell/BrowserHelpViewer.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "app/Korvane.h"
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 #include "platform/ProgramFolder.h"
 
 platform::HelpWindowHandle BrowserHelpViewer::HtmlHelp(const platform::HelpRequest& request) {

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/DesignKind.h"
+#include "shell/DesignKind.h"
 
 class WindowRegistry {
 public:

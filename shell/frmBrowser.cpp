@@ -1,4 +1,4 @@
-#include "app/frmBrowser.h"
+#include "shell/frmBrowser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "app/Korvane.h"
-#include "app/WindowFont.h"
+#include "shell/WindowFont.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"

@@ -1,4 +1,4 @@
-#include "app/WindowRegistry.h"
+#include "shell/WindowRegistry.h"
 
 #include "runtime/RunTimeError.h"
 

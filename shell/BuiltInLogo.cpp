@@ -1,4 +1,4 @@
-#include "app/BuiltInLogo.h"
+#include "shell/BuiltInLogo.h"
 
 #include <QPainter>
 

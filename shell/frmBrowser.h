@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "app/ChildWindow.h"
+#include "shell/ChildWindow.h"
 
 class QAction;
 class QComboBox;
