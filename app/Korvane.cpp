@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,6 +66,8 @@ void Korvane::Form_Load() {
     modResource::CreateResourceLibrary();
     HelpFile_ = platform::ProgramPath("\\OnlineHelp\\zav.chm");
     setWindowTitle(modResource::ResourceQText(1001));
+    // One name to the user: a message box without a title of its own shows the program's name.
+    QCoreApplication::setApplicationName(windowTitle());
     setMenuCaptions();
     setToolTips();
     setUnitChecks(modResource::ResourceText(1101) != ".");

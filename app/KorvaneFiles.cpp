@@ -169,8 +169,9 @@ void Korvane::mnuFileSaveAs_Click() {
         registry_.setSaveCancelled(true);
         return;
     }
-    bindToFile(*window, path);
+    // Bound only once its design is written: a failed save keeps the window's old file.
     window->saveZAVFile(path);
+    if (!registry_.saveCancelled()) bindToFile(*window, path);
     window->saveINIFile();
 }
 

@@ -36,7 +36,6 @@ void closeOnTerminationSignal(Korvane& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("KorvaneNetwork"));
     Korvane window;
     closeOnTerminationSignal(window);
     window.showMaximized();

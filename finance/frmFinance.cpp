@@ -178,7 +178,12 @@ void frmFinance::BindBox(const char* name, int index, BoxHandler change, BoxHand
 // --- commands -----------------------------------------------------------------------------------
 
 void frmFinance::CACalculateCommand_Click() {
-    platform::RunTrapped([this] { CalculateAll(); }, {}, this);
+    platform::RunTrapped(
+        [this] {
+            CalculateAll();
+            ShowZeroEfficiencies();
+        },
+        {}, this);
 }
 
 void frmFinance::CalculateAll() {
@@ -193,6 +198,7 @@ void frmFinance::FIPrintCommand_Click() {
     platform::RunTrapped(
         [this] {
             CalculateAll();
+            ShowZeroEfficiencies();
             ShowFinanceReport();
         },
         {}, this);

@@ -130,6 +130,8 @@ private:
     void ShowGeoAmounts();
     void ShowResultsView();
     void CalculateAll();
+    // After a user's calculation: names the units whose efficiency of 0 counted no energy.
+    void ShowZeroEfficiencies();
 
     // Window steps (frmFinance.cpp).
     void sstFinance1_Click(int previousTab);

@@ -1,10 +1,14 @@
 // The finance window's Results tab: its captions, the life-cycle heading with the analysis
-// period, and the two selectors of the alternate system shown.
+// period, the two selectors of the alternate system shown, and the units a calculation counted
+// no energy for.
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 
+#include "finance/ZeroEfficiencies.h"
 #include "finance/frmFinance.h"
+#include "platform/Dialogs.h"
 #include "runtime/Format.h"
 
 void frmFinance::SetResultsCaptions() {
@@ -48,4 +52,22 @@ void frmFinance::updCurrentSystem_Change(int index) {
     ShowResultsValues();
     // The Results tab's own selector shows the chosen system's costs at once.
     if (index == 1) RecalculateAlternate();
+}
+
+void frmFinance::ShowZeroEfficiencies() {
+    const std::vector<finance::ZeroEfficiency> found = finance::ZeroEfficiencies(model_);
+    if (found.empty()) return;
+    QStringList units;
+    for (const finance::ZeroEfficiency& unit : found) {
+        // Alternates are numbered from 1, as their selector shows them.
+        QString name = QString::fromStdString(unit.system->name);
+        if (unit.alternate >= 0) name += QStringLiteral(" %1").arg(unit.alternate + 1);
+        units << QStringLiteral("%1, %2: %3")
+                     .arg(name, Text(unit.mode == 0 ? 2839 : 2840),
+                          QString::fromStdString(unit.system->equipmentName[unit.mode]));
+    }
+    platform::MsgBox(QStringLiteral("An efficiency of 0 counts no energy. Enter the efficiency "
+                                    "of:\n") +
+                         units.join(QLatin1Char('\n')),
+                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }

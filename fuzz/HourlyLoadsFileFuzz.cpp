@@ -7,7 +7,8 @@
 KORVANE_FUZZ_TARGET(HourlyLoadsFile) {
     const auto path = fuzz::ScratchFile("hourly.csv", input);
     auto table = std::make_unique<borehole::HourlyLoadTable>();
-    borehole::ReadHourlyLoadsFile(path, *table);
+    int rows = 0;
+    borehole::ReadHourlyLoadsFile(path, *table, rows);
 }
 
 KORVANE_FUZZ_TARGET(DateAndTime) { borehole::IsDateAndTime(input); }

@@ -188,6 +188,31 @@ TEST_F(MainWindowTest, SaveAsBindsTheWindowToTheChosenFile) {
     EXPECT_FALSE(registry().saveCancelled());
 }
 
+TEST_F(MainWindowTest, AFailedSaveAsKeepsTheWindowsOldFile) {
+    // A folder under a regular file cannot be made or written, even by root.
+    const std::filesystem::path blocker = PathOf(folder.filePath(QStringLiteral("blocker")));
+    runtime::TextFileWriter(blocker).Commit();
+    const QString unwritable = QString::fromStdString((blocker / "New.zav").string());
+    const char* kinds[] = {"Borehole Design", "Surface Water Design", "Horizontal Design"};
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kinds[kind]);
+        const QString path = designFile(QStringLiteral("Old%1.zav").arg(kind), kinds[kind]);
+        openFile(path);
+        DocumentWindow* window = main().ActiveDocument();
+        ASSERT_NE(window, nullptr);
+        const QString caption = window->Caption();
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(unwritable);
+        click("mnuFileSaveAs");
+        ASSERT_EQ(dialogs.messages.size(), 1u);  // why it was not saved
+        EXPECT_TRUE(registry().saveCancelled());
+        EXPECT_EQ(window->Caption(), caption);
+        EXPECT_EQ(window->FileName(), QStringLiteral("Old%1.zav").arg(kind));
+        EXPECT_EQ(window->directoryName(), PathOf(folder.path()));
+        EXPECT_EQ(registry().openWindowFiles(kind, window->counter()), PathOf(path));
+    }
+}
+
 TEST_F(MainWindowTest, SaveAsOntoAFileShownElsewhereIsRefused) {
     const QString shown = designFile(QStringLiteral("Shown.zav"), "Surface Water Design");
     openFile(shown);

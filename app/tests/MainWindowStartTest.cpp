@@ -1,4 +1,5 @@
 // Start-up and shut-down of the main window, its splash and its registry's start values.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,8 @@ using platform::Answer;
 
 TEST_F(MainWindowTest, StartsWithTheLibraryTextsInEnglishAndCommercial) {
     EXPECT_EQ(main().windowTitle(), "Vantry");
+    // Message boxes without a title of their own carry the same name.
+    EXPECT_EQ(QCoreApplication::applicationName(), "Vantry");
     const std::pair<const char*, const char*> captions[] = {
         {"File", "File"},
         {"NewBorehole", "New Borehole"},

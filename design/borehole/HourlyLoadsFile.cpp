@@ -117,19 +117,19 @@ bool IsDateAndTime(std::string_view text) {
 }
 
 
-void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table) {
+void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table, int& rows) {
     for (auto& row : table) row = {0, 0};
+    rows = 0;
     runtime::TextFileReader reader(path);
     for (int line = 0; line < kHeaderLines && !reader.AtEnd(); ++line) reader.LineInput();
-    int row = 0;
     while (!reader.AtEnd()) {
         const std::vector<std::string> fields = SplitFields(reader.LineInput());
         if (fields.size() < 2 || !IsDateAndTime(fields[1])) runtime::Raise(runtime::kTypeMismatch);
-        if (row >= kHourlyRows) runtime::Raise(runtime::kSubscriptOutOfRange);
+        if (rows >= kHourlyRows) runtime::Raise(runtime::kSubscriptOutOfRange);
         // A line without loads leaves its hour at 0.
-        table[row][0] = fields.size() > 3 ? runtime::Val(fields[3]) : 0.0;
-        table[row][1] = fields.size() > 2 ? runtime::Val(fields[2]) : 0.0;
-        ++row;
+        table[rows][0] = fields.size() > 3 ? runtime::Val(fields[3]) : 0.0;
+        table[rows][1] = fields.size() > 2 ? runtime::Val(fields[2]) : 0.0;
+        ++rows;
     }
 }
 

@@ -16,9 +16,10 @@ constexpr int kHourlyRows = 8761;  // hours 0 to 8760
 // Row = hour, column = mode (0 cooling, 1 heating), kBtu/h.
 using HourlyLoadTable = std::array<std::array<double, 2>, kHourlyRows>;
 
-// Zeroes the table, then fills it from the file at `path`. Raises 53 for a file that cannot
-// be opened, 13 for a date that does not parse, 9 for a tenth field or an 8762nd data row.
-void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table);
+// Zeroes the table, then fills it from the file at `path`; `rows` counts the data rows read,
+// those before a failure too. Raises 53 for a file that cannot be opened, 13 for a date that
+// does not parse, 9 for a tenth field or an 8762nd data row.
+void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table, int& rows);
 
 // True when `text` is a calendar date with a time of day: m/d/yy, m/d/yyyy or yyyy-mm-dd,
 // then after a blank h:mm or h:mm:ss (0 to 23 h), or 1 to 12 h followed by AM or PM.

@@ -14,9 +14,15 @@ constexpr double kMaxRatingTemp = 120;  // deg F
 
 int32_t HourCount(double years) { return runtime::CLng(years * kHoursPerYear); }
 
+void CheckHourlyRun(const FieldInputs& in, int hours) {
+    CheckSized(in);
+    if (hours < 1) throw RunRefused(RunRefusal::kNoTimeSteps);
+}
+
 HourlyResult SimulateHours(const FieldInputs& in, const HourlyLoadTable& loads, int hours,
                            const PumpPower& pumpPower, Superposition method) {
-    if (hours < 1 || hours > kHoursPerYear) runtime::Raise(runtime::kSubscriptOutOfRange);
+    CheckHourlyRun(in, hours);
+    if (hours > kHoursPerYear) runtime::Raise(runtime::kSubscriptOutOfRange);
     const FieldConstants field = DeriveFieldConstants(in);
     const double T0 = in.groundTemp;
     const double L = in.totalLength;
@@ -33,8 +39,7 @@ HourlyResult SimulateHours(const FieldInputs& in, const HourlyLoadTable& loads, 
     for (int h = 1; h <= hours; ++h) {
         std::array<double, 2> q{};
         for (int mode = 0; mode < 2; ++mode) {
-            const double share = 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
-            q[mode] = loads[h][mode] * 1000 * share / L;
+            q[mode] = loads[h][mode] * 1000 * GroundEnergyShare(in, mode) / L;
         }
         if (rating > kMaxRatingTemp) rating = kMaxRatingTemp;
         const auto W = RatedPower(pumpPower, rating, q[0], q[1]);
@@ -58,13 +63,11 @@ HourlyResult SimulateHours(const FieldInputs& in, const HourlyLoadTable& loads, 
 
     // The loads and energy of the hours simulated, each averaged over those hours.
     for (int mode = 0; mode < 2; ++mode) {
-        double annual = 0;
+        double carried = 0;
         for (int h = 1; h <= hours; ++h) {
-            annual += loads[h][mode] * 1000 * (1 - in.hybridPercent[mode] / 100);
+            carried += loads[h][mode] * 1000 * GroundEnergyShare(in, mode);
         }
-        const double meanHourly = energy[mode] / hours;
-        result.seasonalCOP[mode] =
-            meanHourly != 0 ? annual / hours / meanHourly / 1000 / 3.412 : 0;
+        result.seasonalCOP[mode] = SeasonalCOP(carried / hours, energy[mode] / hours);
     }
     return result;
 }

@@ -3,7 +3,7 @@
 // the monthly run does, without peak steps (the peak temperatures are the hour's own).
 // English units; the caller converts for display.
 //
-// Engine code. An unsized field or no hours raise the run-time error before anything is
+// Engine code. An unsized field or no hours are refused (RunRefused) before anything is
 // computed.
 #pragma once
 
@@ -31,8 +31,12 @@ struct HourlyResult : TimeStepExtremes {
     std::vector<HourRow> rows;  // rows[0] is hour 1
 };
 
+// Refuses a run that cannot start: unsized, or no hours. The run checks it first; a window may
+// ask before it prepares.
+void CheckHourlyRun(const FieldInputs& in, int hours);
+
 // Simulates `hours` hours (1 to 8760) with hour h reading row h of `loads` (kBtu/h). Raises 9
-// for a count outside that range.
+// for more hours than the table holds.
 HourlyResult SimulateHours(const FieldInputs& in, const HourlyLoadTable& loads, int hours,
                            const PumpPower& pumpPower,
                            Superposition method = Superposition::kLagTable);

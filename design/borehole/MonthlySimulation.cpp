@@ -15,22 +15,26 @@ constexpr double kMonthHours = 744;
 constexpr double kMaxRatingTemp = 120;  // deg F, average steps only
 constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Each month's peak step lasts both modes' hours at peak: a step of no length, or a peak
-// that fills the month, has no logarithm.
-void CheckHoursAtPeak(const std::array<double, 2>& hours) {
-    if (!(hours[0] > 0) || !(hours[1] > 0) || !(hours[0] + hours[1] < kMonthHours)) {
-        runtime::Raise(runtime::kInvalidProcedureCall);
-    }
-}
+int MonthCount(double years) { return runtime::CInt(years * 12); }
 
 }  // namespace
 
+void CheckMonthlyRun(const MonthlyInputs& in) {
+    CheckSized(in);
+    if (MonthCount(in.years) <= 0) throw RunRefused(RunRefusal::kNoTimeSteps);
+    // Each month's peak step lasts both modes' hours at peak: a step of no length, or a peak
+    // that fills the month, has no logarithm.
+    const auto& hours = in.hoursAtPeak;
+    if (!(hours[0] > 0) || !(hours[1] > 0) || !(hours[0] + hours[1] < kMonthHours)) {
+        throw RunRefused(RunRefusal::kPeakHours);
+    }
+}
+
 MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower,
                              const std::function<void()>& everyFiveYears, Superposition method) {
-    const int n = runtime::CInt(in.years * 12);
-    if (n <= 0) runtime::Raise(runtime::kDivisionByZero);
+    CheckMonthlyRun(in);
+    const int n = MonthCount(in.years);
     const FieldConstants field = DeriveFieldConstants(in);
-    CheckHoursAtPeak(in.hoursAtPeak);
     const int steps = 2 * n;
     const double T0 = in.groundTemp;
     const double L = in.totalLength;
@@ -66,8 +70,8 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
         double dq = 0;
         if (average) {
             for (int mode = 0; mode < 2; ++mode) {
-                const double share = 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
-                qa[mode] = in.totalLoads[mi][mode] * 1000 * share / (L * 24 * kDays[mi]);
+                qa[mode] = in.totalLoads[mi][mode] * 1000 * GroundEnergyShare(in, mode) /
+                           (L * 24 * kDays[mi]);
             }
             if (rating > kMaxRatingTemp) rating = kMaxRatingTemp;
             const auto W = RatedPower(pumpPower, rating, qa[0], qa[1]);
@@ -115,16 +119,13 @@ MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower
                      m + 1);
     }
 
+    // The mean month of the loads against the mean month of the run's pump energy.
     for (int mode = 0; mode < 2; ++mode) {
-        // The ground loop's share of the year, as the average steps took it: with "Peak" on
-        // the hybrid unit takes peaks only, not energy.
-        const double share = 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
         double annual = 0;
         for (int month = 0; month < 12; ++month) {
-            annual += in.totalLoads[month][mode] * 1000 * share;
+            annual += in.totalLoads[month][mode] * 1000 * GroundEnergyShare(in, mode);
         }
-        const double meanMonthly = energy[mode] / n;
-        result.seasonalCOP[mode] = meanMonthly != 0 ? annual / 12 / meanMonthly / 1000 / 3.412 : 0;
+        result.seasonalCOP[mode] = SeasonalCOP(annual / 12, energy[mode] / n);
     }
     result.rows.resize(n);
     for (int m = 1; m <= n; ++m) {

@@ -4,7 +4,7 @@
 // (deg F, ft, Btu/h, kBtu, kW); the caller converts for display.
 //
 // Engine code. An unsized field, zero months, or hours at peak that are not positive or
-// together fill the month (744 h) raise the run-time error before anything is computed.
+// together fill the month (744 h) are refused (RunRefused) before anything is computed.
 #pragma once
 
 #include <array>
@@ -32,6 +32,10 @@ struct MonthRow {
 struct MonthlyResult : TimeStepExtremes {
     std::vector<MonthRow> rows;  // rows[0] is month 1
 };
+
+// Refuses a run that cannot start: unsized, no months, or hours at peak that are not above 0
+// or together fill the month. The run checks it first; a window may ask before it prepares.
+void CheckMonthlyRun(const MonthlyInputs& in);
 
 // Months = years x 12 rounded half to even. `everyFiveYears` runs after each 60th month.
 MonthlyResult SimulateMonths(const MonthlyInputs& in, const PumpPower& pumpPower,

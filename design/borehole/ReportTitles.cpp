@@ -19,12 +19,8 @@ std::string ReportTitlesLine(int32_t firstTitle, bool splitPower) {
     std::string line;
     for (const auto& [id, gap] : titles) {
         line.append(Text(id));
-        // No blank between the cooling power title and the next title.
-        if (id == 9075 && splitPower) {
-            line.append("  Power - Heating    Power - Cooling");
-        } else {
-            line.append(static_cast<std::size_t>(gap), ' ');
-        }
+        if (id == 9075 && splitPower) line.append("  Power - Heating    Power - Cooling");
+        line.append(static_cast<std::size_t>(gap), ' ');
     }
     return line;
 }

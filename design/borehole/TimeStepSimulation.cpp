@@ -30,6 +30,25 @@ void KeepExtreme(std::array<std::array<double, 2>, 2>& keptInlet,
 
 }  // namespace
 
+RunRefused::RunRefused(RunRefusal reason)
+    : runtime::RunTimeError(reason == RunRefusal::kPeakHours ? runtime::kInvalidProcedureCall
+                                                             : runtime::kDivisionByZero),
+      reason_(reason) {}
+
+void CheckSized(const FieldInputs& in) {
+    for (double needed : {in.totalLength, in.boreDepth, in.flow}) {
+        if (!IsPositive(needed)) throw RunRefused(RunRefusal::kNotSized);
+    }
+}
+
+double GroundEnergyShare(const FieldInputs& in, int mode) {
+    return 1 - in.hybridPercent[mode] * (1 - in.peakOnly[mode]) / 100;
+}
+
+double SeasonalCOP(double load, double energy) {
+    return energy != 0 ? load / energy / 1000 / 3.412 : 0;
+}
+
 std::array<double, 2> RatedPower(const PumpPower& pump, double rating, double qc, double qh) {
     return pump ? pump(rating, qc, qh) : std::array<double, 2>{0, 0};
 }
@@ -61,11 +80,12 @@ double InterpolateG(const modGFunction::GFunctionTable& table, double x) {
 
 FieldConstants DeriveFieldConstants(const FieldInputs& in) {
     FieldConstants field;
+    CheckSized(in);
     field.mc = in.flow * in.specificHeat * 0.1337 * in.fluidDensity * 60;
     field.twoPiK = 2 * kPi * in.conductivity;
-    // An unsized design or a missing property would divide by zero somewhere in the run; say
-    // so before anything is computed.
-    for (double needed : {in.totalLength, in.boreDepth, field.mc, field.twoPiK, in.diffusivity}) {
+    // A missing property would divide by zero somewhere in the run; say so before anything is
+    // computed.
+    for (double needed : {field.mc, field.twoPiK, in.diffusivity}) {
         if (!IsPositive(needed)) runtime::Raise(runtime::kDivisionByZero);
     }
     field.alpha = in.diffusivity / kDiffusivityPerSI;

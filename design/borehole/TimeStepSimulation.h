@@ -2,8 +2,8 @@
 // the heat pump's power, the extremes and seasonal COPs they keep, and the superposition of
 // load steps through the field's g-function table. English units (deg F, ft, Btu/h, kW).
 //
-// Engine code. A field that cannot be simulated (no length, no bores, no flow, a conductivity
-// or diffusivity of 0) raises the run-time error before anything is computed.
+// Engine code. A run that cannot start (an unsized field, no time steps) is refused before
+// anything is computed; a property of 0 (conductivity, diffusivity) raises division by zero.
 #pragma once
 
 #include <array>
@@ -11,8 +11,27 @@
 #include <vector>
 
 #include "calc/GFunctionTable.h"
+#include "runtime/RunTimeError.h"
 
 namespace borehole {
+
+// Why a run cannot start.
+enum class RunRefusal {
+    kNotSized,     // no length, no bores or no flow: Calculate has not sized the field
+    kNoTimeSteps,  // the prediction time rounds to no step
+    kPeakHours,    // hours at peak not above 0, or together filling the month
+};
+
+// Carries the run-time error the arithmetic would have met (11, or 5 for the hours at peak),
+// so that a caller without a text of its own still reports it; a window names the reason.
+class RunRefused : public runtime::RunTimeError {
+public:
+    explicit RunRefused(RunRefusal reason);
+    RunRefusal reason() const { return reason_; }
+
+private:
+    RunRefusal reason_;
+};
 
 struct FieldInputs {
     double groundTemp = 0;      // T0, deg F
@@ -30,6 +49,17 @@ struct FieldInputs {
     std::array<double, 2> peakOnly{};
     modGFunction::GFunctionTable gFunction{};
 };
+
+// Refuses a field without length, depth or flow (kNotSized).
+void CheckSized(const FieldInputs& in);
+
+// The share of a mode's load energy that the ground loop carries: the hybrid unit takes its
+// percent of it, unless "Peak" limits the unit to the peaks. The steps' loads and the seasonal
+// COP both take this share, so that the COP compares the energy the pump actually met.
+double GroundEnergyShare(const FieldInputs& in, int mode);
+
+// Load carried (Btu) per kWh of pump energy, as a COP over the same period; 0 without energy.
+double SeasonalCOP(double load, double energy);
 
 // Compressor power per foot (W/ft) per mode at a rating temperature and the step's loads per
 // foot; an empty function runs without heat-pump power.
@@ -64,9 +94,9 @@ void KeepExtremes(TimeStepExtremes& kept, const StepTemperatures& step, double r
 // g at x = ln(t/ts): row 0 below the table, the last row above 8, else linear between rows.
 double InterpolateG(const modGFunction::GFunctionTable& table, double x);
 
-// The field's quantities both simulations derive from the inputs. Raises 11 (division by
-// zero) for a total length, depth, flow capacity rate, conductivity or diffusivity that is
-// not above 0: the design has not been sized, or a property is missing.
+// The field's quantities both simulations derive from the inputs. Refuses an unsized field
+// (CheckSized); raises 11 (division by zero) for a flow capacity rate, conductivity or
+// diffusivity that is not above 0: a property is missing.
 struct FieldConstants {
     double alpha = 0;   // m2/s
     double ts = 0;      // s

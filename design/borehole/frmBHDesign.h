@@ -263,10 +263,13 @@ private:
     // What both runs share: the linked average block window with monthly loads (nullptr after
     // saying why not), the field and pump, the results kept, the report file.
     frmAvgBlock* AverageBlockLoads();
-    // Runs a simulation; an unsized design, a missing property or a report that cannot be
-    // written says why and stops.
+    // Runs a simulation; a run that cannot start, a missing property or a report that cannot
+    // be written says why and stops.
     static void RunSimulation(const std::function<void()>& run);
+    // The sized field without its g-function, which is built once the run's checks have
+    // passed (a field without a size has none).
     borehole::FieldInputs SimulationField() const;
+    void BuildSimulationGFunction(borehole::FieldInputs& in);
     borehole::PumpPower SimulationPump(frmAvgBlock& loads);
     void KeepExtremes(const borehole::TimeStepExtremes& result);
     static std::filesystem::path NewReportPath(const char* folderName, const char* prefix,
@@ -295,9 +298,11 @@ private:
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
     int16_t timeStepMetric_ = 0;  // 1: the time-step arrays hold metric values
-    // The hourly loads of the last file read, kBtu/h; all 0 before the first.
+    // The hourly loads of the last file read, kBtu/h; all 0 before the first. The rows the
+    // file filled: the later hours are 0.
     std::unique_ptr<borehole::HourlyLoadTable> hourlyLoads_ =
         std::make_unique<borehole::HourlyLoadTable>();
+    int hourlyLoadRows_ = 0;
     int16_t LOPrintOption_ = 0;
     TimeSteps timeSteps_;
     std::array<std::array<double, 2>, 2> inletAvgMaxMin_{};

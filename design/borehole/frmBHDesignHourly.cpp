@@ -3,6 +3,8 @@
 // time-step arrays and write the Hourly Data report. The results panel is not refreshed.
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QStringList>
+#include <algorithm>
 
 #include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
@@ -15,13 +17,28 @@
 
 namespace {
 
-// What the loads file holds and how its dates must read.
-const char* const kOneYearOnly =
-    "The hourly loads cover one year: only its first 8760 hours are simulated.";
 const char* const kDateForms =
     "Dates must read m/d/yyyy h:mm or yyyy-mm-dd h:mm (seconds and AM/PM may follow).";
 // The common dialog's error for Cancel.
 constexpr int32_t kCancelSelected = 32755;
+
+// What the run does with hours it has no loads for: none beyond one year, zero load beyond the
+// loads file. Empty when the file covers the run.
+QString UncoveredHoursText(int32_t askedHours, int runHours, int fileHours) {
+    QStringList notes;
+    if (askedHours > runHours) {
+        notes << QStringLiteral("An hourly run covers one year at most: %1 hours are simulated.")
+                     .arg(runHours);
+    }
+    if (fileHours < runHours) {
+        notes << QStringLiteral(
+                     "The hourly loads hold %1 hours: the other %2 hours of the run are taken as "
+                     "zero load.")
+                     .arg(fileHours)
+                     .arg(runHours - fileHours);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -41,16 +58,17 @@ void frmBHDesign::RunHourlySimulation() {
     ReadHourlyLoadsFile();
     frmAvgBlock* loads = AverageBlockLoads();
     if (loads == nullptr) return;
-    int32_t hours = borehole::HourCount(design_.numberOfYears);
-    if (hours <= 0) runtime::Raise(runtime::kDivisionByZero);
-    if (hours > borehole::kHoursPerYear) {
-        // The loads file holds one year.
-        platform::MsgBox(QString::fromLatin1(kOneYearOnly), platform::Buttons::OK,
-                         platform::Icon::Information);
-        hours = borehole::kHoursPerYear;
+    const int32_t askedHours = borehole::HourCount(design_.numberOfYears);
+    borehole::FieldInputs field = SimulationField();
+    // Before the pump is asked for: a run that cannot start says why and nothing else.
+    borehole::CheckHourlyRun(field, askedHours);
+    // The loads table holds one year.
+    const int hours = std::min(askedHours, borehole::kHoursPerYear);
+    const QString uncovered = UncoveredHoursText(askedHours, hours, hourlyLoadRows_);
+    if (!uncovered.isEmpty()) {
+        platform::MsgBox(uncovered, platform::Buttons::OK, platform::Icon::Information);
     }
-    Sizing().BuildGFunctionTable();
-    const borehole::FieldInputs field = SimulationField();
+    BuildSimulationGFunction(field);
     const borehole::PumpPower power = SimulationPump(*loads);
     const borehole::HourlyResult result =
         borehole::SimulateHours(field, *hourlyLoads_, hours, power);
@@ -68,7 +86,7 @@ void frmBHDesign::ReadHourlyLoadsFile() {
     try {
         const platform::FileDialogResult chosen = platform::GetOpenFileName(request, this);
         if (!chosen) throw runtime::RunTimeError(kCancelSelected, "Cancel was selected.");
-        borehole::ReadHourlyLoadsFile(chosen->toStdString(), *hourlyLoads_);
+        borehole::ReadHourlyLoadsFile(chosen->toStdString(), *hourlyLoads_, hourlyLoadRows_);
     } catch (const runtime::RunTimeError& error) {
         QString text = QString::fromStdString(error.description());
         // A date the reader does not know: say which forms it reads.

@@ -1,6 +1,6 @@
 // The Monthly Data command of the borehole window: simulate the sized field month by month on
 // the linked average block loads, keep the extremes and seasonal COPs, fill the time-step
-// arrays and write the Monthly Data report. A failing run (no size, no folder) ends quietly.
+// arrays and write the Monthly Data report. A run that cannot start or write says why.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -35,8 +35,6 @@ void frmBHDesign::CATimeDataCommand_Click() {
 void frmBHDesign::RunMonthlySimulation() {
     frmAvgBlock* loads = AverageBlockLoads();
     if (loads == nullptr) return;
-    // After the checks, so that an unsized design still hears why the run cannot start.
-    Sizing().BuildGFunctionTable();
 
     borehole::MonthlyInputs in;
     static_cast<borehole::FieldInputs&>(in) = SimulationField();
@@ -49,6 +47,9 @@ void frmBHDesign::RunMonthlySimulation() {
             in.peakLoads[month][m] = linked.peakLoads(month, m);
         }
     }
+    // Before the pump is asked for: a run that cannot start says why and nothing else.
+    borehole::CheckMonthlyRun(in);
+    BuildSimulationGFunction(in);
     const borehole::PumpPower power = SimulationPump(*loads);
     // Every five simulated years the lights show that the run goes on.
     const borehole::MonthlyResult result = borehole::SimulateMonths(in, power, [this] {

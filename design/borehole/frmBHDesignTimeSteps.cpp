@@ -23,6 +23,21 @@ constexpr int kNeedsMonthlyLoadsText = 9047;
 constexpr int kNoPumpText = 9021;
 constexpr int kPrintZone = 14;
 
+// What a run that cannot start lacks.
+QString RefusalText(borehole::RunRefusal reason) {
+    switch (reason) {
+        case borehole::RunRefusal::kNotSized:
+            return QStringLiteral("The design has not been sized: press Calculate first.");
+        case borehole::RunRefusal::kNoTimeSteps:
+            return QStringLiteral(
+                "The prediction time gives no time steps: enter a longer prediction time.");
+        case borehole::RunRefusal::kPeakHours:
+            return QStringLiteral(
+                "The hours at peak must be above 0 in both modes and together below 744.");
+    }
+    return {};
+}
+
 std::string Text(int32_t id) { return modResource::ResourceQText(id).toStdString(); }
 
 // Values start at the next multiple of 14 columns, as the print statement's zones put them.
@@ -36,6 +51,8 @@ void AppendZoned(std::string& line, const std::string& value) {
 void frmBHDesign::RunSimulation(const std::function<void()>& run) {
     try {
         run();
+    } catch (const borehole::RunRefused& refused) {
+        platform::MsgBox(RefusalText(refused.reason()));
     } catch (const runtime::RunTimeError& error) {
         platform::MsgBox(QString::fromStdString(error.warningText()));
     }
@@ -80,8 +97,12 @@ borehole::FieldInputs frmBHDesign::SimulationField() const {
     in.years = design_.numberOfYears;
     in.hybridPercent = r.hybridPercent;
     in.peakOnly = r.peakOnly;
-    in.gFunction = sizing_.gFunctionTable;
     return in;
+}
+
+void frmBHDesign::BuildSimulationGFunction(borehole::FieldInputs& in) {
+    Sizing().BuildGFunctionTable();
+    in.gFunction = sizing_.gFunctionTable;
 }
 
 borehole::PumpPower frmBHDesign::SimulationPump(frmAvgBlock& loads) {

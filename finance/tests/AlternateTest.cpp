@@ -6,6 +6,7 @@
 #include "finance/AlternateEnergy.h"
 #include "finance/AlternateLifecycle.h"
 #include "finance/FinanceDisplay.h"
+#include "finance/ZeroEfficiencies.h"
 #include "finance/tests/BuiltInModel.h"
 
 namespace finance {
@@ -17,6 +18,45 @@ protected:
     ConventionalAmountsView amounts;
     ResultsView results;
 };
+
+TEST_F(AlternateTest, AZeroEfficiencyIsNamedWhereItCountsNoEnergy) {
+    struct Case {
+        const char* what;
+        const char* fuel;
+        int16_t hours;
+        double capacity, efficiency;
+        bool named;
+    };
+    const Case cases[] = {
+        {"electric", "Electricity", 1000, 60, 0, true},
+        {"fuel-fired", "Natural Gas", 1000, 60, 0, true},
+        {"rated", "Electricity", 1000, 60, 3, false},
+        {"no hours", "Electricity", 0, 60, 0, false},
+        {"no capacity", "Fuel Oil", 1000, 0, 0, false},
+        {"no energy source", "Water", 1000, 60, 0, false},
+    };
+    for (const Case& c : cases) {
+        SystemDetails& heater = model.alternateSystem[2];
+        heater.fuelType[1] = c.fuel;
+        heater.eqvFullLoadHours[1] = c.hours;
+        heater.installedCapacity[1] = c.capacity;
+        heater.unitEfficiency[1] = c.efficiency;
+        const std::vector<ZeroEfficiency> found = ZeroEfficiencies(model);
+        ASSERT_EQ(found.size(), c.named ? 1u : 0u) << c.what;
+        if (!c.named) continue;
+        EXPECT_EQ(found[0].system, &heater) << c.what;
+        EXPECT_EQ(found[0].alternate, 2) << c.what;
+        EXPECT_EQ(found[0].mode, 1) << c.what;
+    }
+    // The geothermal heat pump too.
+    model.alternateSystem[2].unitEfficiency[1] = 3;
+    model.geoSystem.eqvFullLoadHours[0] = 1000;
+    model.geoSystem.installedCapacity[0] = 60;
+    const std::vector<ZeroEfficiency> found = ZeroEfficiencies(model);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].system, &model.geoSystem);
+    EXPECT_EQ(found[0].alternate, -1);
+}
 
 TEST_F(AlternateTest, ElectricEnergyWithAndWithoutEfficiency) {
     alt.eqvFullLoadHours[0] = 1000;

@@ -202,6 +202,27 @@ TEST_F(ConventionalTabTest, AnUnknownEquipmentTextTakesNoEfficiency) {
     EXPECT_EQ(shownSystem().unitEfficiency[0], 2.0);
 }
 
+TEST_F(ConventionalTabTest, CalculateNamesAnEfficiencyOfZeroThatCountsNoEnergy) {
+    showTab(1);
+    enter("txtGeoEqvFullLoadHours(0)", "1000");
+    enter("txtGeoInstalledCapacity(0)", "60");
+    enter("txtGeoSeasonalEfficiency(0)", "4");
+    showTab(2);  // the alternate shown takes the hours and capacity, not an efficiency
+    dialogs.messages.clear();
+    calculate();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString named = dialogs.messages[0].text;
+    EXPECT_TRUE(named.contains("Alternate 1, Cooling: Air-cooled Chiller")) << named.toStdString();
+    EXPECT_FALSE(named.contains("Geothermal")) << named.toStdString();
+
+    enter("txtAltUnitEfficiency(0)", "10");
+    dialogs.messages.clear();
+    calculate();
+    for (const auto& message : dialogs.messages) {
+        EXPECT_FALSE(message.text.contains("Alternate 1,")) << message.text.toStdString();
+    }
+}
+
 TEST_F(ConventionalTabTest, LeavingABoxRecalculatesExceptTheArea) {
     type("txtAltAdditionalPower(0)", "abc");
     EXPECT_EQ(shownSystem().annualAdditionalPower[0], 0);

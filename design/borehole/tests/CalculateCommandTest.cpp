@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 #include <fstream>
 
 #include "shell/modResource.h"
@@ -124,12 +125,28 @@ TEST_F(CalculateCommandTest, MonthlyDataNeedsTheAverageBlockLoads) {
     EXPECT_EQ(w.numberOfTimeSteps(), 0);
 }
 
-TEST_F(CalculateCommandTest, AnUnsizedDesignSaysWhyTheMonthlyRunStops) {
+TEST_F(CalculateCommandTest, ARunThatCannotStartSaysWhatIsMissing) {
     frmBHDesign& w = openWindow(linkedDesign());
-    clickOn(w, "CATimeDataCommand(0)");  // no Calculate yet: no length to simulate
-    ASSERT_EQ(messageTexts().size(), 1u);
-    EXPECT_NE(messageTexts()[0], modResource::ResourceQText(9048));
-    EXPECT_EQ(w.numberOfTimeSteps(), 0);
+    const auto said = [this](int32_t id) {
+        return std::ranges::count(messageTexts(), modResource::ResourceQText(id)) > 0;
+    };
+    const auto expectRefused = [&](const QString& missing) {
+        for (const char* run : {"CATimeDataCommand(0)", "CATimeDataHourlyCommand"}) {
+            dialogs.messages.clear();
+            clickOn(w, run);  // the hourly run's file dialog is cancelled
+            if (said(9047)) GTEST_SKIP() << "the example zone has no monthly loads";
+            ASSERT_FALSE(messageTexts().empty()) << run;
+            // The reason, and nothing about a pump the run never asked for.
+            EXPECT_TRUE(messageTexts().back().contains(missing))
+                << run << ": " << messageTexts().back().toStdString();
+            EXPECT_FALSE(said(9021)) << run;
+            EXPECT_EQ(w.numberOfTimeSteps(), 0) << run;
+        }
+    };
+    expectRefused(QStringLiteral("Calculate first"));
+    clickOn(w, "CACalculateCommand(0)");
+    w.design().numberOfYears = 1e-5;  // not an hour
+    expectRefused(QStringLiteral("no time steps"));
 }
 
 TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport) {
@@ -212,9 +229,11 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     EXPECT_FALSE(dialogs.fileDialogs.back().save);
     EXPECT_EQ(dialogs.fileDialogs.back().filterIndex, 3);
     EXPECT_TRUE(dialogs.fileDialogs.back().initialDirectory.endsWith("Hourly Data Files"));
+    // The run holds one year, and the file two days of it: the user hears both.
     ASSERT_FALSE(messageTexts().empty());
-    EXPECT_EQ(messageTexts()[0],
-              "The hourly loads cover one year: only its first 8760 hours are simulated.");
+    EXPECT_TRUE(messageTexts()[0].contains("8760 hours")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("48 hours")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("8712")) << messageTexts()[0].toStdString();
     EXPECT_EQ(w.numberOfTimeSteps(), 8760);
     const frmBHDesign::TimeSteps& steps = w.timeSteps();
     ASSERT_EQ(steps.EWTIn.size(), 8761u);
@@ -227,7 +246,7 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     ASSERT_EQ(reports.size(), 1u);
     const std::vector<std::string>& lines = reports[0];
     ASSERT_EQ(lines.size(), 10u + 8760u);
-    EXPECT_EQ(lines[7].rfind("Hours            Q           Power  Power - Heating    Power - CoolingT Borewall", 0), 0u);
+    EXPECT_EQ(lines[7].rfind("Hours            Q           Power  Power - Heating    Power - Cooling     T Borewall", 0), 0u);
     EXPECT_EQ(lines[10].rfind(" 1 ", 0), 0u);
     EXPECT_EQ(lines.back().rfind(" 8760 ", 0), 0u);
     // The graph draws monthly results only.

@@ -21,13 +21,19 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& text
 
 const std::string kHeader = "title\r\nunits\r\nLabel,Date,Heating,Cooling\r\n";
 
-int ErrorOf(const std::filesystem::path& path, HourlyLoadTable& table) {
+// The error reading `path` raised (0 for none); `rows` counts the data rows read.
+int ErrorOf(const std::filesystem::path& path, HourlyLoadTable& table, int& rows) {
     try {
-        ReadHourlyLoadsFile(path, table);
+        ReadHourlyLoadsFile(path, table, rows);
     } catch (const runtime::RunTimeError& error) {
         return error.number();
     }
     return 0;
+}
+
+int ErrorOf(const std::filesystem::path& path, HourlyLoadTable& table) {
+    int rows = 0;
+    return ErrorOf(path, table, rows);
 }
 
 TEST(HourlyLoadsFile, ReadsHeatingAndCoolingAfterThreeHeaderLines) {
@@ -56,8 +62,10 @@ TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
         auto table = std::make_unique<HourlyLoadTable>();
         const auto path =
             WriteFile("bad.csv", kHeader + "h,1/1/2005 1:00,1,2\r\n" + c.badLine + "\r\n");
-        EXPECT_EQ(ErrorOf(path, *table), c.error) << c.badLine;
+        int rows = -1;
+        EXPECT_EQ(ErrorOf(path, *table, rows), c.error) << c.badLine;
         EXPECT_EQ((*table)[0], (std::array<double, 2>{2, 1}));
+        EXPECT_EQ(rows, 1) << c.badLine;
     }
     auto table = std::make_unique<HourlyLoadTable>();
     EXPECT_EQ(ErrorOf(platform::ProgramFolder() / "none.csv", *table), runtime::kFileNotFound);
@@ -111,7 +119,9 @@ TEST(HourlyLoadsFile, TheShippedExampleReadsAWeek) {
     auto table = std::make_unique<HourlyLoadTable>();
     const auto path = std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "Hourly Data" /
                       "Hourly Data Files" / "Example Office Week.csv";
-    ASSERT_EQ(ErrorOf(path, *table), 0);
+    int rows = 0;
+    ASSERT_EQ(ErrorOf(path, *table, rows), 0);
+    EXPECT_EQ(rows, 7 * 24);
     EXPECT_GT((*table)[10][0], 0);   // a weekday morning cools
     EXPECT_EQ((*table)[167][0], 0);  // the last hour of the week
     EXPECT_EQ((*table)[168][1], 0);  // beyond the file

@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "design/borehole/HourlySimulation.h"
+#include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/tests/SimulatedField.h"
 #include "platform/ProgramFolder.h"
-#include "runtime/RunTimeError.h"
+#include "runtime/testing/RaisedError.h"
 
 namespace borehole {
 namespace {
@@ -61,21 +62,46 @@ TEST(HourlySimulation, SeasonalCopAveragesTheHoursSimulated) {
     EXPECT_EQ(result.rows[0].power, result.rows[0].heating + result.rows[0].cooling);
 }
 
+TEST(HourlySimulation, TheHourlyAndMonthlyRunsAgreeOnTheSeasonalCop) {
+    // A pump of COP 4 in cooling and 3.5 in heating: whatever share of the loads the ground
+    // loop carries, both runs must give back those COPs.
+    const PumpPower pump = [](double, double qc, double qh) {
+        return std::array<double, 2>{qc / 4 / 3.412, qh / 3.5 / 3.412};
+    };
+    struct Case {
+        double hybridPercent, peakOnly;
+    };
+    for (const Case c : {Case{0, 0}, Case{30, 0}, Case{30, 1}}) {
+        MonthlyInputs monthly;
+        static_cast<FieldInputs&>(monthly) = SmallField();
+        monthly.hybridPercent = {c.hybridPercent, c.hybridPercent};
+        monthly.peakOnly = {c.peakOnly, c.peakOnly};
+        monthly.hoursAtPeak = {2, 2};
+        for (auto& month : monthly.totalLoads) month = {3000, 5000};
+        for (auto& month : monthly.peakLoads) month = {20000, 30000};
+        auto loads = std::make_unique<HourlyLoadTable>();
+        for (auto& hour : *loads) hour = {4, 7};
+        const auto fromMonths = SimulateMonths(monthly, pump).seasonalCOP;
+        const auto fromHours = SimulateHours(monthly, *loads, 48, pump).seasonalCOP;
+        for (int mode = 0; mode < 2; ++mode) {
+            const double cop = mode == 0 ? 4 : 3.5;
+            EXPECT_NEAR(fromMonths[mode], cop, 1e-9) << c.hybridPercent << " " << c.peakOnly;
+            EXPECT_NEAR(fromHours[mode], cop, 1e-9) << c.hybridPercent << " " << c.peakOnly;
+        }
+    }
+}
+
 TEST(HourlySimulation, RefusesNoHoursMoreThanAYearAndAnUnsizedField) {
     auto loads = std::make_unique<HourlyLoadTable>();
-    const auto errorOf = [&loads](const FieldInputs& in, int hours) {
-        try {
-            SimulateHours(in, *loads, hours, {});
-        } catch (const runtime::RunTimeError& error) {
-            return error.number();
-        }
-        return 0;
+    const auto run = [&loads](const FieldInputs& in, int hours) {
+        return [&loads, in, hours] { SimulateHours(in, *loads, hours, {}); };
     };
-    EXPECT_EQ(errorOf(SmallField(), 0), runtime::kSubscriptOutOfRange);
-    EXPECT_EQ(errorOf(SmallField(), kHoursPerYear + 1), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(RefusalOf(run(SmallField(), 0)), RunRefusal::kNoTimeSteps);
     FieldInputs unsized = SmallField();
-    unsized.totalLength = 0;
-    EXPECT_EQ(errorOf(unsized, 24), runtime::kDivisionByZero);
+    unsized.flow = 0;
+    EXPECT_EQ(RefusalOf(run(unsized, 24)), RunRefusal::kNotSized);
+    EXPECT_EQ(runtime::tests::RaisedNumber(run(SmallField(), kHoursPerYear + 1)),
+              runtime::kSubscriptOutOfRange);
 }
 
 // A year of loads written as a user's spreadsheet would: a daytime cooling load in summer and
@@ -97,7 +123,9 @@ std::filesystem::path WriteYearOfLoads() {
 
 TEST(HourlySimulation, AYearFromALoadsFile) {
     auto loads = std::make_unique<HourlyLoadTable>();
-    ReadHourlyLoadsFile(WriteYearOfLoads(), *loads);
+    int rows = 0;
+    ReadHourlyLoadsFile(WriteYearOfLoads(), *loads, rows);
+    EXPECT_EQ(rows, kHoursPerYear);
     FieldInputs in = SmallField();
     in.totalLength = 4000;
     in.boreDepth = 400;

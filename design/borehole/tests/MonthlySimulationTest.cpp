@@ -119,31 +119,31 @@ TEST(MonthlySimulation, TheLagTableGivesTheNumbersOfTheLoopAsWritten) {
 }
 
 TEST(MonthlySimulation, AFieldThatCannotBeSimulatedIsRefusedBeforeTheRun) {
-    const design_test::SpoiltInput<MonthlyInputs> cases[] = {
-        {"no length", [](MonthlyInputs& in) { in.totalLength = 0; }, runtime::kDivisionByZero},
-        {"no bores", [](MonthlyInputs& in) { in.boreDepth = 0; }, runtime::kDivisionByZero},
-        {"no flow", [](MonthlyInputs& in) { in.flow = 0; }, runtime::kDivisionByZero},
+    // What the window names to the user: the reason, before the run computes anything.
+    const RefusedInput<MonthlyInputs> refused[] = {
+        {"no length", [](MonthlyInputs& in) { in.totalLength = 0; }, RunRefusal::kNotSized},
+        {"no bores", [](MonthlyInputs& in) { in.boreDepth = 0; }, RunRefusal::kNotSized},
+        {"no flow", [](MonthlyInputs& in) { in.flow = 0; }, RunRefusal::kNotSized},
+        {"no months", [](MonthlyInputs& in) { in.years = 0.04; }, RunRefusal::kNoTimeSteps},
+        {"no cooling peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {0, 2}; },
+         RunRefusal::kPeakHours},
+        {"negative heating peak hours", [](MonthlyInputs& in) { in.hoursAtPeak = {2, -1}; },
+         RunRefusal::kPeakHours},
+        {"peaks fill the month", [](MonthlyInputs& in) { in.hoursAtPeak = {400, 344}; },
+         RunRefusal::kPeakHours},
+    };
+    for (const auto& c : refused) {
+        MonthlyInputs in = OneMonthField();
+        c.spoil(in);
+        EXPECT_EQ(RefusalOf([&] { SimulateMonths(in, {}); }), c.reason) << c.what;
+    }
+    // A property of 0 that the window's entry rules keep out is still no silent result.
+    const design_test::SpoiltInput<MonthlyInputs> spoilt[] = {
         {"no conductivity", [](MonthlyInputs& in) { in.conductivity = 0; },
          runtime::kDivisionByZero},
         {"no diffusivity", [](MonthlyInputs& in) { in.diffusivity = 0; }, runtime::kDivisionByZero},
-        {"no months", [](MonthlyInputs& in) { in.years = 0.04; }, runtime::kDivisionByZero},
-        {"no cooling peak hours",
-         [](MonthlyInputs& in) {
-             in.hoursAtPeak = {0, 2};
-         },
-         runtime::kInvalidProcedureCall},
-        {"negative heating peak hours",
-         [](MonthlyInputs& in) {
-             in.hoursAtPeak = {2, -1};
-         },
-         runtime::kInvalidProcedureCall},
-        {"peaks fill the month",
-         [](MonthlyInputs& in) {
-             in.hoursAtPeak = {400, 344};
-         },
-         runtime::kInvalidProcedureCall},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : spoilt) {
         MonthlyInputs in = OneMonthField();
         c.spoil(in);
         EXPECT_EQ(runtime::tests::RaisedNumber([&] { SimulateMonths(in, {}); }), c.error) << c.what;

@@ -3,9 +3,31 @@
 // over one year, with the g-function `g(x)` at every row x of the table.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "design/borehole/TimeStepSimulation.h"
 
 namespace borehole {
+
+// A row of a table of the runs that cannot start: what is wrong, how a good input is spoilt,
+// and the reason the run gives.
+template <typename Input>
+struct RefusedInput {
+    const char* what;
+    void (*spoil)(Input&);
+    RunRefusal reason;
+};
+
+// The reason `run` was refused for, or none when it ran.
+inline std::optional<RunRefusal> RefusalOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const RunRefused& refused) {
+        return refused.reason();
+    }
+    return std::nullopt;
+}
 
 template <typename G>
 FieldInputs SmallField(G g) {
