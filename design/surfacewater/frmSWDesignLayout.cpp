@@ -372,7 +372,7 @@ void BuildInformationPage(QWidget& page) {
     QWidget& frame = Named(page, "INTitleFrame");
     Place<QDateEdit>(frame, "INDateDTPicker", 1900, 1290, 1250, 315);
     Place<QDateEdit>(frame, "INStartDateDTPicker", 4700, 1290, 1400, 315);
-    auto* comments = Place<QTextEdit>(frame, "INCommentsRichTextBox", 120, 4500, 5980, 1300);
+    auto* comments = Place<QTextEdit>(frame, "INCommentsRichTextBox", 120, 4500, 5980, 1150);
     comments->setAcceptRichText(false);
 }
 
