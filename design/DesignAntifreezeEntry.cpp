@@ -21,6 +21,7 @@
 #include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
@@ -332,5 +333,16 @@ void DesignWindow::ShowReferencePage(const QString& page, bool metricSuffix) {
     korvane().HideSplash();
     auto* browser = new frmBrowser(korvane());
     browser->setStartingAddress(Korvane::ReferencePageAddress(page, metricSuffix));
+    browser->Show();
+}
+
+void DesignWindow::ShowInformationPage(const char* page, double widthTwips) {
+    korvane().HideSplash();
+    const std::string path = modResource::ResourceText(1100) + modResource::ResourceText(1102) +
+                             page + ".htm";
+    auto* browser = new frmBrowser(korvane());
+    browser->setStartingAddress(
+        QString::fromStdString(platform::PathText(platform::ProgramPath(path))));
+    browser->setWidth(widthTwips);
     browser->Show();
 }

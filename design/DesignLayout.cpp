@@ -14,16 +14,14 @@ namespace design_layout {
 void Build(QWidget& where, std::span<const ControlSpec> rows) {
     LayOutForm(where, rows);
     // A frame under a title strip keeps its caption for those who read it, but the strip is
-    // what shows it.
+    // what shows it; the frame names its strip in its "titleStrip" property.
     for (size_t row = 0; row + 1 < rows.size(); ++row) {
         const QString name = QString::fromUtf8(rows[row].name);
         if (!name.contains(QLatin1String("TitleLabel(")) || rows[row + 1].kind != kFrame) {
             continue;
         }
-        auto& frame = platform::Control<QGroupBox>(where, QString::fromUtf8(rows[row + 1].name));
-        frame.setStyleSheet(
-            QStringLiteral("QGroupBox[objectName=\"%1\"]::title { color: transparent; }")
-                .arg(frame.objectName()));
+        LeaveTitleToStrip(platform::Control<QGroupBox>(where, QString::fromUtf8(rows[row + 1].name)),
+                          name);
         auto& strip = platform::Control<QLabel>(where, name);
         strip.setAutoFillBackground(true);
         QPalette palette = strip.palette();
@@ -31,6 +29,26 @@ void Build(QWidget& where, std::span<const ControlSpec> rows) {
         palette.setColor(QPalette::WindowText, Qt::white);
         strip.setPalette(palette);
         strip.raise();
+    }
+}
+
+void LeaveTitleToStrip(QGroupBox& frame, const QString& strip) {
+    frame.setProperty("titleStrip", strip);
+    frame.setStyleSheet(
+        QStringLiteral("QGroupBox[objectName=\"%1\"]::title { color: transparent; }")
+            .arg(frame.objectName()));
+}
+
+void LeaveRepeatedTitlesToStrips(QWidget& form) {
+    for (QGroupBox* frame : form.findChildren<QGroupBox*>()) {
+        if (frame->title().isEmpty() || frame->property("titleStrip").isValid()) continue;
+        for (const QLabel* strip : frame->findChildren<QLabel*>()) {
+            if (strip->objectName().contains(QLatin1String("TitleLabel(")) &&
+                strip->text().trimmed() == frame->title().trimmed()) {
+                LeaveTitleToStrip(*frame, strip->objectName());
+                break;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "design/DesignWindow.h"
 
+#include "design/DesignLayout.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -138,6 +140,7 @@ void DesignWindow::Form_Load() {
     SetExtraPowerCaptions();
     SetExtraPowerUnits();
     SetInformationCaptions();
+    design_layout::LeaveRepeatedTitlesToStrips(*this);
     ShowResultsStale(*this, !opening);
 }
 

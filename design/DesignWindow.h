@@ -558,6 +558,9 @@ protected:
     void WritePercent(const QString& text);
     // A reference page of the help folder in a new browser window.
     void ShowReferencePage(const QString& page, bool metricSuffix);
+    // An information page ("<page>.htm") of the help folder in a browser window of the given
+    // width in twips.
+    void ShowInformationPage(const char* page, double widthTwips);
     void connectExtraPowerPage();
     void connectInformationPage();
 

@@ -71,7 +71,6 @@ const ControlSpec kResultsRows[] = {
     C("CASoilTempChangeLabel(0)", kLabel, 120, 2400, 2600, 255, "CAFrame(0)"),
     C("CASoilTempChangeLabel(1)", kLabel, 2760, 2400, 1500, 255, "CAFrame(0)"),
     C("CASoilTempChangeLabel(2)", kLabel, 4300, 2400, 1500, 255, "CAFrame(0)"),
-    C("CABoreholeNumberLabel(6)", kLabel, 120, 4560, 3000, 255, "CAFrame(0)"),
     C("CAGFunctionCheck", kCheck, 120, 4860, 3000, 315, "CAFrame(0)", 0, "Use G Function"),
     C("CACalculateCommand(0)", kCommand, 120, 5220, 1800, 420, "CAFrame(0)"),
     C("CATimeDataCommand(0)", kCommand, 2040, 5220, 1600, 420, "CAFrame(0)", platform::kHidden),

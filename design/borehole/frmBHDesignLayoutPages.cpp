@@ -151,6 +151,8 @@ const ControlSpec kPatternRows[] = {
     C("PASeparationLabel(0)", kLabel, 240, 750, 2000, 255, "PAFrame(1)"),
     C("PASeparationText(0)", kText, 2300, 720, 900, 315, "PAFrame(1)"),
     C("PASeparationUnitsLabel(0)", kLabel, 3260, 750, 500, 255, "PAFrame(1)"),
+    C("CABoreholeNumberLabel(5)", kLabel, 3800, 750, 1600, 255, "PAFrame(1)"),
+    C("CABoreholeNumberLabel(6)", kLabel, 5400, 750, 500, 255, "PAFrame(1)"),
     C("PAUseExternalFileCheck(1)", kCheck, 240, 1200, 2600, 315, "PAFrame(1)"),
     C("PARowsLabel(4)", kLabel, 240, 1650, 1000, 255, "PAFrame(1)", kDisabled),
     C("PAFileNameText(0)", kText, 1300, 1620, 4400, 315, "PAFrame(1)", kDisabled),

@@ -8,13 +8,11 @@
 #include <QSignalBlocker>
 
 #include "app/Korvane.h"
-#include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "platform/ErrorTrap.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
 
 using borehole_boxes::Lenient;
@@ -161,13 +159,4 @@ void frmBHDesign::SOTimeText_LostFocus(int index) {
     Write(Box("SOTimeText", 2), Shown(design_.numberOfYears, "###0.0"));
 }
 
-void frmBHDesign::SOModelingTimeButton_Click() {
-    korvane().HideSplash();
-    const std::string page =
-        modResource::ResourceText(1100) + modResource::ResourceText(1102) + "ModelingTimeinfo.htm";
-    auto* browser = new frmBrowser(korvane());
-    browser->setStartingAddress(
-        QString::fromStdString(platform::PathText(platform::ProgramPath(page))));
-    browser->setWidth(11000);
-    browser->Show();
-}
+void frmBHDesign::SOModelingTimeButton_Click() { ShowInformationPage("ModelingTimeinfo", 11000); }

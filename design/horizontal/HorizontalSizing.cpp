@@ -36,6 +36,7 @@ bool IsSlinky(int16_t configuration) {
 int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration) {
     const int16_t columns = ColumnsOf(configuration);
     if (pipesPerTrench < columns) return columns;
+    if (pipesPerTrench >= kMaxPipesPerTrench) return kMaxPipesPerTrench;
     const int16_t partial = static_cast<int16_t>(pipesPerTrench % columns);
     return partial == 0 ? pipesPerTrench : static_cast<int16_t>(pipesPerTrench + columns - partial);
 }

@@ -70,7 +70,11 @@ private:
     void CalcTotalPipeLength();
 };
 
-// The pipes per trench a configuration can hold: at least one a column, and whole columns.
+// The most pipes one trench holds.
+inline constexpr int16_t kMaxPipesPerTrench = 24;
+
+// The pipes per trench a configuration can hold: at least one a column, whole columns, and
+// no more than kMaxPipesPerTrench (a whole number of columns in every configuration).
 int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration);
 
 // The soil conductivity the sizing divides by: a value of 0 or less takes the soil page's 0.75.

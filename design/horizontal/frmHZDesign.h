@@ -116,7 +116,7 @@ private:
     void ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5);
     void RaiseWidth(double required);
     void ShowConfigurationState();
-    void DrawDiagram();
+    void ShowCrossSections();
 
     // Calculate.
     void RunCalculate();

@@ -4,20 +4,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <array>
-#include <cmath>
 
 #include "app/Korvane.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
-#include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
@@ -57,19 +53,29 @@ void frmHZDesign::connectConfigurationPage() {
     }
     OnClick(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")), [this] { PAOffsetCheck_Click(); });
     OnClick(Control<QPushButton>(QStringLiteral("CODetailsButton")),
-            [this] { ShowReferencePage(QStringLiteral("Trenchinfo"), false); });
+            [this] { ShowInformationPage("Trenchinfo", 13000); });
 }
 
 void frmHZDesign::SetConfigurationCaptions() {
     SetCaptions({{"PAFrame", 0, 2501},
-                 {"PASeparationLabel", 0, 5013, ":"},
-                 {"PASeparationLabel", 1, 5014, ":"},
-                 {"PASeparationLabel", 2, 5015, ":"},
-                 {"PASeparationLabel", 3, 5005, ":"},
-                 {"PATimeLabel", 0, 2510},
-                 {"PATimeUnitsLabel", 0, 2511},
+                 {"PAFrame", 1, 5011},
+                 {"PAFrame", 3, 5012},
+                 {"PAFrame", 4, 2509},
+                 {"PALengthModeOption", 0, 9032},
                  {"PAOffsetCheck", -1, 5035}});
-    SetPageTitles({{13, 5011}});
+    SetCaptions({{"PASeparationLabel", 0, 5013, ":"},
+                 {"PASeparationLabel", 5, 5013, ":"},
+                 {"PASeparationLabel", 1, 5014, ":"},
+                 {"PASeparationLabel", 9, 5014, ":"},
+                 {"PASeparationLabel", 2, 5015, ":"},
+                 {"PASeparationLabel", 8, 5015, ":"},
+                 {"PASeparationLabel", 3, 5019, ":"},
+                 {"PASeparationLabel", 7, 5005, ":"},
+                 {"PATimeLabel", 0, 2510},
+                 {"PATimeLabel", 1, 2510},
+                 {"PATimeUnitsLabel", 0, 2511},
+                 {"PATimeUnitsLabel", 1, 2511}});
+    SetPageTitles({{13, 5011}, {14, 5012}, {15, 2509}});
     Button("PAConfigurationOption", design_.configurationOption).setChecked(true);
     {
         const QSignalBlocker hold(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")));
@@ -92,9 +98,13 @@ void frmHZDesign::ShowConfigurationUnits() {
     const auto inches = [&](double value) {
         return metric ? Shown(value * kCentimetresPerInch, "###0") : Shown(value, "###0.0");
     };
+    // Separation, depth and width on the page; separation, width and depth on the panel.
     SetUnitCaptions(metric, {{"PASeparationUnitsLabel", 0, 3306, 3307},
                              {"PASeparationUnitsLabel", 1, 3306, 3307},
-                             {"PASeparationUnitsLabel", 2, 5022, 2417}});
+                             {"PASeparationUnitsLabel", 2, 5022, 2417},
+                             {"PASeparationUnitsLabel", 3, 3306, 3307},
+                             {"PASeparationUnitsLabel", 4, 5022, 2417},
+                             {"PASeparationUnitsLabel", 5, 3306, 3307}});
     for (int index = 0; index <= 2; ++index) {
         SetUnitCaptions(metric, {{"PAInTrenchConfigurationUnitsLabel", index, 5022, 2417}});
     }
@@ -108,11 +118,10 @@ void frmHZDesign::ShowConfigurationUnits() {
         Write(Box("PAInTrenchConfigurationText", 1), inches(design_.pipeSeparation[0]));
         Write(Box("PAInTrenchConfigurationText", 2), inches(design_.pipeSeparation[1]));
     }
-    DrawDiagram();
 }
 
-// The page laid out for the configuration: captions of the in-trench boxes, which boxes and
-// diagrams show, and the pipe count.
+// The page laid out for the configuration: captions of the in-trench boxes, which boxes,
+// cross-sections and diagrams show, and the pipe count.
 void frmHZDesign::ShowConfigurationState() {
     const bool slinky = IsSlinky(design_.configurationOption);
     const int16_t columns = ColumnsOf(design_.configurationOption);
@@ -146,7 +155,10 @@ void frmHZDesign::ShowConfigurationState() {
     show(QStringLiteral("PAOffsetCheck"), !slinky && !oneLayer);
     show(QStringLiteral("PADiagramPicture(0)"), slinky);
     show(QStringLiteral("PADiagramPicture(1)"), !slinky);
-    show(QStringLiteral("PADiagramPicture(2)"), false);
+    // Grey while neither spacing applies: a single column of one layer.
+    show(QStringLiteral("PADiagramPicture(2)"),
+         design_.configurationOption == kOneColumn && oneLayer);
+    ShowCrossSections();
     if (slinky) {
         enable(0, true);
         enable(1, false);
@@ -161,7 +173,7 @@ void frmHZDesign::ShowConfigurationState() {
     const QSignalBlocker hold(upDown);
     upDown.setSingleStep(columns);
     upDown.setMinimum(columns);
-    upDown.setMaximum(8 * columns);
+    upDown.setMaximum(kMaxPipesPerTrench);
     upDown.setValue(design_.pipesPerTrench);
     for (int index : {0, 2}) {
         auto& trenches = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
@@ -329,7 +341,6 @@ void frmHZDesign::PAConfigurationUpDown_Change(int index) {
     }
     ShowConfigurationState();
     if (!IsSlinky(design_.configurationOption)) ApplyDepthRule();
-    DrawDiagram();
     MarkResultsStale();
 }
 
@@ -342,7 +353,6 @@ void frmHZDesign::PAOffsetCheck_Click() {
         ApplyWidthRules(false, k == kOneColumn && design_.pipesPerTrench != 1, false,
                         k == kTwoColumns, k == kThreeColumns);
     }
-    DrawDiagram();
     MarkResultsStale();
 }
 
@@ -379,69 +389,15 @@ void frmHZDesign::RaiseWidth(double required) {
     ShowConfigurationUnits();
 }
 
-namespace {
-
-// The cross-section of a trench with its pipes: the ground surface on top, the trench walls,
-// and a dot for every pipe where the sizing places it.
-QPixmap TrenchDiagram(const HorizontalDesign& design, QSize size) {
-    QPixmap picture(size);
-    picture.fill(QColor(222, 205, 170));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const TrenchGeometry trench = TrenchGeometry::Of(design);
-    const std::vector<PipePosition> positions = PipePositions(trench);
-    double widest = 0;
-    double highest = 0;
-    for (size_t i = 0; i < positions.size(); i += 2) {
-        widest = std::max(widest, positions[i].x);
-        highest = std::max(highest, positions[i].z);
-    }
-    const double depth = std::max(ReferenceDepth(trench), highest + 0.5);
-    const double span = std::max({widest + 1.0, design.trenchLayout[2] / 12, depth});
-    const double scale = (size.height() - 20) / span;
-    const double left = size.width() / 2.0 - widest * scale / 2;
-    const double surface = 10;
-    const double bottom = surface + ReferenceDepth(trench) * scale;
-    const double halfWidth = std::max(design.trenchLayout[2] / 24 * scale, 4.0);
-    painter.fillRect(QRectF(0, 0, size.width(), surface), QColor(150, 200, 240));
-    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    painter.drawRect(
-        QRectF(size.width() / 2.0 - halfWidth, surface, 2 * halfWidth, bottom - surface + 6));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(30, 60, 150));
-    for (size_t i = 0; i < positions.size(); i += 2) {
-        painter.drawEllipse(QPointF(left + positions[i].x * scale, bottom - positions[i].z * scale),
-                            4, 4);
-    }
-    return picture;
-}
-
-// A slinky coil seen from above: overlapping loops of the loop diameter, a pitch apart.
-QPixmap CoilDiagram(const HorizontalDesign& design, QSize size) {
-    QPixmap picture(size);
-    picture.fill(QColor(222, 205, 170));
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double diameter = std::max(design.slinkyLoop[1], 1.0);
-    const double scale = (size.height() - 20) / diameter;
-    const double pitch = std::max(design.slinkyLoop[0] * scale, 2.0);
-    painter.setPen(QPen(QColor(30, 60, 150), 1.5));
-    const double radius = diameter * scale / 2;
-    for (double x = 10 + radius; x < size.width() - radius; x += pitch) {
-        painter.drawEllipse(QPointF(x, size.height() / 2.0), radius, radius);
-    }
-    return picture;
-}
-
-}  // namespace
-
-void frmHZDesign::DrawDiagram() {
-    auto& trench = Control<QLabel>(QStringLiteral("PADiagramPicture(1)"));
-    auto& coil = Control<QLabel>(QStringLiteral("PADiagramPicture(0)"));
-    const QSize size = trench.size().isEmpty() ? QSize(160, 150) : trench.size();
-    if (IsSlinky(design_.configurationOption)) {
-        coil.setPixmap(CoilDiagram(design_, size));
-    } else {
-        trench.setPixmap(TrenchDiagram(design_, size));
+// The chosen configuration's cross-section in black, or with Offset its offset one in place
+// of its grey one; the others in grey.
+void frmHZDesign::ShowCrossSections() {
+    const int16_t chosen = design_.configurationOption;
+    const bool offset = design_.pipeOffset == 1 && !IsSlinky(chosen);
+    for (int16_t k = 0; k <= 4; ++k) {
+        const bool shifted = offset && k == chosen;
+        Control<QWidget>(Indexed("imgConfiguration", k)).setVisible(k == chosen);
+        Control<QWidget>(Indexed("imgConfiguration", k + 5)).setVisible(!shifted);
+        if (k <= 2) Control<QWidget>(Indexed("imgConfiguration", k + 10)).setVisible(shifted);
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -12,6 +14,8 @@
 #include <tuple>
 
 #include "design/DesignLayout.h"
+#include "design/horizontal/HorizontalSizing.h"
+#include "design/horizontal/TrenchPictures.h"
 #include "platform/UpDownArrows.h"
 
 namespace horizontal_layout {
@@ -22,12 +26,17 @@ using namespace design_layout;
 constexpr unsigned kHidden = platform::kHidden;
 constexpr unsigned kDisabled = platform::kDisabled;
 
+// A title strip of the panel left of the tab strip.
+constexpr ControlSpec PanelTitle(const char* name, double top) {
+    return C(name, kLabel, 60, top, 2280, 255, "CATopFrame(1)", 0, nullptr, kBold);
+}
+
 // The summary panels: lengths and temperatures above the tab strip, the configuration, inlet
 // temperatures and load balance left of it.
 const ControlSpec kFormRows[] = {
     C("HZPicture", kPicture, 0, 0, 6600, 7170),
     C("CATopFrame(0)", kFrame, 0, 0, 8880, 1200, nullptr, kHidden),
-    Title("HZTitleLabel(0)", 60, "CATopFrame(0)"),
+    C("HZTitleLabel(1)", kLabel, 60, 60, 2500, 255, "CATopFrame(0)", 0, nullptr, kBold),
     C("CATopLabel(2)", kLabel, 2600, 360, 1200, 255, "CATopFrame(0)"),
     C("CATopLabel(3)", kLabel, 3900, 360, 1200, 255, "CATopFrame(0)"),
     C("CATotalLengthLabel(3)", kLabel, 60, 620, 2500, 255, "CATopFrame(0)"),
@@ -36,9 +45,9 @@ const ControlSpec kFormRows[] = {
     C("CATrenchLengthLabel(3)", kLabel, 60, 880, 2500, 255, "CATopFrame(0)"),
     C("CATrenchLengthLabel(4)", kLabel, 2600, 880, 1200, 255, "CATopFrame(0)"),
     C("CATrenchLengthLabel(5)", kLabel, 3900, 880, 1200, 255, "CATopFrame(0)"),
-    Title("HZTitleLabel(1)", 60, "CATopFrame(0)"),
-    C("CATopLabel(4)", kLabel, 5200, 360, 1000, 255, "CATopFrame(0)"),
-    C("CATopLabel(5)", kLabel, 6300, 360, 1000, 255, "CATopFrame(0)"),
+    C("HZTitleLabel(0)", kLabel, 5200, 60, 3000, 255, "CATopFrame(0)", 0, nullptr, kBold),
+    C("CATopLabel(4)", kLabel, 6300, 360, 1000, 255, "CATopFrame(0)"),
+    C("CATopLabel(5)", kLabel, 7400, 360, 1000, 255, "CATopFrame(0)"),
     C("CAUnitInletLabel(5)", kLabel, 5200, 620, 1000, 255, "CATopFrame(0)"),
     C("CAUnitInletLabel(6)", kLabel, 6300, 620, 1000, 255, "CATopFrame(0)"),
     C("CAUnitInletLabel(7)", kLabel, 7400, 620, 1000, 255, "CATopFrame(0)"),
@@ -46,92 +55,102 @@ const ControlSpec kFormRows[] = {
     C("CAUnitOutletLabel(6)", kLabel, 6300, 880, 1000, 255, "CATopFrame(0)"),
     C("CAUnitOutletLabel(7)", kLabel, 7400, 880, 1000, 255, "CATopFrame(0)"),
     C("CATopFrame(1)", kFrame, 0, 1200, 2400, 6600, nullptr, kHidden),
-    Title("HZTitleLabel(2)", 60, "CATopFrame(1)"),
+    PanelTitle("HZTitleLabel(2)", 60),
     C("CACalculateCommand(1)", kCommand, 60, 360, 2250, 420, "CATopFrame(1)", kHidden),
-    Title("HZTitleLabel(3)", 900, "CATopFrame(1)"),
-    C("FLInletTempText(2)", kText, 60, 1200, 750, 315, "CATopFrame(1)"),
-    C("FLdegCLabel(2)", kLabel, 840, 1230, 350, 255, "CATopFrame(1)"),
-    C("FLInletTempText(3)", kText, 1230, 1200, 750, 315, "CATopFrame(1)"),
-    C("FLdegCLabel(3)", kLabel, 2010, 1230, 350, 255, "CATopFrame(1)"),
-    Title("HZTitleLabel(4)", 1620, "CATopFrame(1)"),
-    C("PASeparationText(3)", kText, 60, 1920, 700, 315, "CATopFrame(1)"),
-    C("PASeparationText(4)", kText, 820, 1920, 700, 315, "CATopFrame(1)"),
-    C("PASeparationText(5)", kText, 1580, 1920, 700, 315, "CATopFrame(1)"),
-    C("PASeparationText(7)", kText, 60, 2320, 700, 315, "CATopFrame(1)"),
-    C("PATimeText(1)", kText, 60, 2720, 700, 315, "CATopFrame(1)"),
-    Title("HZTitleLabel(5)", 3120, "CATopFrame(1)"),
-    C("CAPercentHybridLabel(5)", kLabel, 60, 3420, 2250, 255, "CATopFrame(1)"),
-    C("CAPercentHybridLabel(4)", kLabel, 1560, 3720, 750, 255, "CATopFrame(1)"),
-    C("CAPercentHybridLabel(6)", kLabel, 1560, 4320, 750, 255, "CATopFrame(1)"),
+    PanelTitle("HZTitleLabel(3)", 900),
+    C("PALengthModeOption(0)", kOption, 60, 1200, 2250, 255, "CATopFrame(1)"),
+    C("FLInletTempText(2)", kText, 60, 1560, 750, 315, "CATopFrame(1)"),
+    C("FLdegCLabel(2)", kLabel, 840, 1590, 350, 255, "CATopFrame(1)"),
+    C("FLInletTempText(3)", kText, 1230, 1560, 750, 315, "CATopFrame(1)"),
+    C("FLdegCLabel(3)", kLabel, 2010, 1590, 350, 255, "CATopFrame(1)"),
+    PanelTitle("HZTitleLabel(4)", 1980),
+    C("PASeparationLabel(5)", kLabel, 60, 2310, 1300, 255, "CATopFrame(1)"),
+    C("PASeparationText(3)", kText, 1380, 2280, 600, 315, "CATopFrame(1)"),
+    C("PASeparationUnitsLabel(3)", kLabel, 2010, 2310, 350, 255, "CATopFrame(1)"),
+    C("PASeparationLabel(9)", kLabel, 60, 2670, 1300, 255, "CATopFrame(1)"),
+    C("PASeparationText(4)", kText, 1380, 2640, 600, 315, "CATopFrame(1)"),
+    C("PASeparationUnitsLabel(5)", kLabel, 2010, 2670, 350, 255, "CATopFrame(1)"),
+    C("PASeparationLabel(8)", kLabel, 60, 3030, 1300, 255, "CATopFrame(1)"),
+    C("PASeparationText(5)", kText, 1380, 3000, 600, 315, "CATopFrame(1)"),
+    C("PASeparationUnitsLabel(4)", kLabel, 2010, 3030, 350, 255, "CATopFrame(1)"),
+    C("PASeparationLabel(7)", kLabel, 60, 3390, 1300, 255, "CATopFrame(1)"),
+    C("PASeparationText(7)", kText, 1380, 3360, 600, 315, "CATopFrame(1)"),
+    C("PATimeLabel(1)", kLabel, 60, 3750, 2250, 255, "CATopFrame(1)"),
+    C("PATimeText(1)", kText, 60, 4020, 750, 315, "CATopFrame(1)"),
+    C("PATimeUnitsLabel(1)", kLabel, 860, 4050, 700, 255, "CATopFrame(1)"),
+    PanelTitle("HZTitleLabel(5)", 4500),
+    C("CAPercentHybridLabel(5)", kLabel, 60, 4800, 2250, 255, "CATopFrame(1)"),
+    C("CAPercentHybridLabel(4)", kLabel, 1560, 5100, 750, 255, "CATopFrame(1)"),
+    C("CAPercentHybridLabel(6)", kLabel, 1560, 5700, 750, 255, "CATopFrame(1)"),
     C("picStatus", kFrame, 20, 6320, 6440, 300),
 };
 
 // The results: both modes' rows, the cooling tower and boiler, the Calculate button.
 const ControlSpec kResultsRows[] = {
     C("CATitleFrame", kFrame, 60, 60, 6240, 5760),
-    C("CATopLabel(0)", kLabel, 3300, 300, 1300, 255, "CATitleFrame", 0, nullptr, kBold),
-    C("CATopLabel(1)", kLabel, 4700, 300, 1300, 255, "CATitleFrame", 0, nullptr, kBold),
-    C("CATotalLengthLabel(2)", kLabel, 120, 600, 3100, 255, "CATitleFrame"),
-    C("CATotalLengthLabel(0)", kLabel, 3300, 600, 1300, 255, "CATitleFrame"),
-    C("CATotalLengthLabel(1)", kLabel, 4700, 600, 1300, 255, "CATitleFrame"),
-    C("CATrenchLengthLabel(2)", kLabel, 120, 840, 3100, 255, "CATitleFrame"),
-    C("CATrenchLengthLabel(0)", kLabel, 3300, 840, 1300, 255, "CATitleFrame"),
-    C("CATrenchLengthLabel(1)", kLabel, 4700, 840, 1300, 255, "CATitleFrame"),
-    C("CATotalPipeLengthLabel(2)", kLabel, 120, 1080, 3100, 255, "CATitleFrame"),
-    C("CATotalPipeLengthLabel(0)", kLabel, 3300, 1080, 1300, 255, "CATitleFrame"),
-    C("CATotalPipeLengthLabel(1)", kLabel, 4700, 1080, 1300, 255, "CATitleFrame"),
-    C("CAPipeLengthPerTrenchLabel(2)", kLabel, 120, 1320, 3100, 255, "CATitleFrame"),
-    C("CAPipeLengthPerTrenchLabel(0)", kLabel, 3300, 1320, 1300, 255, "CATitleFrame"),
-    C("CAPipeLengthPerTrenchLabel(1)", kLabel, 4700, 1320, 1300, 255, "CATitleFrame"),
-    C("CATrenchNumberLabel(2)", kLabel, 120, 1560, 3100, 255, "CATitleFrame"),
-    C("CATrenchNumberLabel(0)", kLabel, 3300, 1560, 1300, 255, "CATitleFrame"),
-    C("CATrenchNumberLabel(1)", kLabel, 4700, 1560, 1300, 255, "CATitleFrame"),
-    C("CAUnitInletLabel(2)", kLabel, 120, 1800, 3100, 255, "CATitleFrame"),
-    C("CAUnitInletLabel(0)", kLabel, 3300, 1800, 1300, 255, "CATitleFrame"),
-    C("CAUnitInletLabel(1)", kLabel, 4700, 1800, 1300, 255, "CATitleFrame"),
-    C("CAUnitOutletLabel(2)", kLabel, 120, 2040, 3100, 255, "CATitleFrame"),
-    C("CAUnitOutletLabel(0)", kLabel, 3300, 2040, 1300, 255, "CATitleFrame"),
-    C("CAUnitOutletLabel(1)", kLabel, 4700, 2040, 1300, 255, "CATitleFrame"),
-    C("CATotalCapacityLabel(2)", kLabel, 120, 2280, 3100, 255, "CATitleFrame"),
-    C("CATotalCapacityLabel(0)", kLabel, 3300, 2280, 1300, 255, "CATitleFrame"),
-    C("CATotalCapacityLabel(1)", kLabel, 4700, 2280, 1300, 255, "CATitleFrame"),
-    C("CAPeakLoadLabel(2)", kLabel, 120, 2520, 3100, 255, "CATitleFrame"),
-    C("CAPeakLoadLabel(0)", kLabel, 3300, 2520, 1300, 255, "CATitleFrame"),
-    C("CAPeakLoadLabel(1)", kLabel, 4700, 2520, 1300, 255, "CATitleFrame"),
-    C("CAPeakDemandLabel(2)", kLabel, 120, 2760, 3100, 255, "CATitleFrame"),
-    C("CAPeakDemandLabel(0)", kLabel, 3300, 2760, 1300, 255, "CATitleFrame"),
-    C("CAPeakDemandLabel(1)", kLabel, 4700, 2760, 1300, 255, "CATitleFrame"),
-    C("CAPumpCOPLabel(2)", kLabel, 120, 3000, 3100, 255, "CATitleFrame"),
-    C("CAPumpCOPLabel(0)", kLabel, 3300, 3000, 1300, 255, "CATitleFrame"),
-    C("CAPumpCOPLabel(1)", kLabel, 4700, 3000, 1300, 255, "CATitleFrame"),
-    C("CASystemCOPLabel(2)", kLabel, 120, 3240, 3100, 255, "CATitleFrame"),
-    C("CASystemCOPLabel(0)", kLabel, 3300, 3240, 1300, 255, "CATitleFrame"),
-    C("CASystemCOPLabel(1)", kLabel, 4700, 3240, 1300, 255, "CATitleFrame"),
-    C("CAFlowRateLabel(2)", kLabel, 120, 3480, 3100, 255, "CATitleFrame"),
-    C("CAFlowRateLabel(0)", kLabel, 3300, 3480, 1300, 255, "CATitleFrame"),
-    C("CAFlowRateLabel(1)", kLabel, 4700, 3480, 1300, 255, "CATitleFrame"),
-    C("CASoilTempChangeLabel(2)", kLabel, 120, 3720, 3100, 255, "CATitleFrame"),
-    C("CASoilTempChangeLabel(0)", kLabel, 3300, 3720, 1300, 255, "CATitleFrame"),
-    C("CASoilTempChangeLabel(1)", kLabel, 4700, 3720, 1300, 255, "CATitleFrame"),
-    C("CAHybridFrame", kFrame, 120, 4020, 6000, 1200, "CATitleFrame"),
-    C("CAPercentHybridLabel(2)", kLabel, 120, 240, 1200, 255, "CAHybridFrame"),
-    C("CAPercentHybridLabel(0)", kLabel, 1320, 240, 600, 255, "CAHybridFrame"),
-    C("CAPercentHybridLabel(1)", kLabel, 4320, 240, 600, 255, "CAHybridFrame"),
+    C("CATopLabel(0)", kLabel, 3300, 270, 1300, 255, "CATitleFrame", 0, nullptr, kBold),
+    C("CATopLabel(1)", kLabel, 4700, 270, 1300, 255, "CATitleFrame", 0, nullptr, kBold),
+    C("CATotalLengthLabel(2)", kLabel, 120, 540, 3100, 255, "CATitleFrame"),
+    C("CATotalLengthLabel(0)", kLabel, 3300, 540, 1300, 255, "CATitleFrame"),
+    C("CATotalLengthLabel(1)", kLabel, 4700, 540, 1300, 255, "CATitleFrame"),
+    C("CATrenchLengthLabel(2)", kLabel, 120, 780, 3100, 255, "CATitleFrame"),
+    C("CATrenchLengthLabel(0)", kLabel, 3300, 780, 1300, 255, "CATitleFrame"),
+    C("CATrenchLengthLabel(1)", kLabel, 4700, 780, 1300, 255, "CATitleFrame"),
+    C("CATotalPipeLengthLabel(2)", kLabel, 120, 1020, 3100, 255, "CATitleFrame"),
+    C("CATotalPipeLengthLabel(0)", kLabel, 3300, 1020, 1300, 255, "CATitleFrame"),
+    C("CATotalPipeLengthLabel(1)", kLabel, 4700, 1020, 1300, 255, "CATitleFrame"),
+    C("CAPipeLengthPerTrenchLabel(2)", kLabel, 120, 1260, 3100, 255, "CATitleFrame"),
+    C("CAPipeLengthPerTrenchLabel(0)", kLabel, 3300, 1260, 1300, 255, "CATitleFrame"),
+    C("CAPipeLengthPerTrenchLabel(1)", kLabel, 4700, 1260, 1300, 255, "CATitleFrame"),
+    C("CATrenchNumberLabel(2)", kLabel, 120, 1500, 3100, 255, "CATitleFrame"),
+    C("CATrenchNumberLabel(0)", kLabel, 3300, 1500, 1300, 255, "CATitleFrame"),
+    C("CATrenchNumberLabel(1)", kLabel, 4700, 1500, 1300, 255, "CATitleFrame"),
+    C("CAUnitInletLabel(2)", kLabel, 120, 1740, 3100, 255, "CATitleFrame"),
+    C("CAUnitInletLabel(0)", kLabel, 3300, 1740, 1300, 255, "CATitleFrame"),
+    C("CAUnitInletLabel(1)", kLabel, 4700, 1740, 1300, 255, "CATitleFrame"),
+    C("CAUnitOutletLabel(2)", kLabel, 120, 1980, 3100, 255, "CATitleFrame"),
+    C("CAUnitOutletLabel(0)", kLabel, 3300, 1980, 1300, 255, "CATitleFrame"),
+    C("CAUnitOutletLabel(1)", kLabel, 4700, 1980, 1300, 255, "CATitleFrame"),
+    C("CATotalCapacityLabel(2)", kLabel, 120, 2220, 3100, 255, "CATitleFrame"),
+    C("CATotalCapacityLabel(0)", kLabel, 3300, 2220, 1300, 255, "CATitleFrame"),
+    C("CATotalCapacityLabel(1)", kLabel, 4700, 2220, 1300, 255, "CATitleFrame"),
+    C("CAPeakLoadLabel(2)", kLabel, 120, 2460, 3100, 255, "CATitleFrame"),
+    C("CAPeakLoadLabel(0)", kLabel, 3300, 2460, 1300, 255, "CATitleFrame"),
+    C("CAPeakLoadLabel(1)", kLabel, 4700, 2460, 1300, 255, "CATitleFrame"),
+    C("CAPeakDemandLabel(2)", kLabel, 120, 2700, 3100, 255, "CATitleFrame"),
+    C("CAPeakDemandLabel(0)", kLabel, 3300, 2700, 1300, 255, "CATitleFrame"),
+    C("CAPeakDemandLabel(1)", kLabel, 4700, 2700, 1300, 255, "CATitleFrame"),
+    C("CAPumpCOPLabel(2)", kLabel, 120, 2940, 3100, 255, "CATitleFrame"),
+    C("CAPumpCOPLabel(0)", kLabel, 3300, 2940, 1300, 255, "CATitleFrame"),
+    C("CAPumpCOPLabel(1)", kLabel, 4700, 2940, 1300, 255, "CATitleFrame"),
+    C("CASystemCOPLabel(2)", kLabel, 120, 3180, 3100, 255, "CATitleFrame"),
+    C("CASystemCOPLabel(0)", kLabel, 3300, 3180, 1300, 255, "CATitleFrame"),
+    C("CASystemCOPLabel(1)", kLabel, 4700, 3180, 1300, 255, "CATitleFrame"),
+    C("CAFlowRateLabel(2)", kLabel, 120, 3420, 3100, 255, "CATitleFrame"),
+    C("CAFlowRateLabel(0)", kLabel, 3300, 3420, 1300, 255, "CATitleFrame"),
+    C("CAFlowRateLabel(1)", kLabel, 4700, 3420, 1300, 255, "CATitleFrame"),
+    C("CASoilTempChangeLabel(2)", kLabel, 120, 3660, 3100, 255, "CATitleFrame"),
+    C("CASoilTempChangeLabel(0)", kLabel, 3300, 3660, 1300, 255, "CATitleFrame"),
+    C("CASoilTempChangeLabel(1)", kLabel, 4700, 3660, 1300, 255, "CATitleFrame"),
+    C("CAHybridFrame", kFrame, 120, 3960, 6000, 1140, "CATitleFrame"),
+    C("CACondenserCapacityLabel(4)", kLabel, 120, 270, 1200, 255, "CAHybridFrame", 0, "Cooling Tower"),
+    C("CAPercentHybridLabel(2)", kLabel, 1320, 270, 1100, 255, "CAHybridFrame"),
+    C("CAPercentHybridLabel(0)", kLabel, 2420, 270, 600, 255, "CAHybridFrame"),
+    C("CACondenserCapacityLabel(5)", kLabel, 3120, 270, 1200, 255, "CAHybridFrame", 0, "Boiler"),
+    C("CAPercentHybridLabel(1)", kLabel, 4320, 270, 600, 255, "CAHybridFrame"),
     C("CAPeakOnlyCheck(0)", kCheck, 2000, 560, 900, 255, "CAHybridFrame", 0, "Peak"),
     C("CAPeakOnlyCheck(1)", kCheck, 5000, 560, 900, 255, "CAHybridFrame", 0, "Peak"),
-    C("CACondenserCapacityLabel(4)", kLabel, 120, 0, 1200, 255, "CAHybridFrame", 0, "Cooling Tower"),
-    C("CACondenserCapacityLabel(5)", kLabel, 3120, 0, 1200, 255, "CAHybridFrame", 0, "Boiler"),
-    C("CACondenserCapacityLabel(2)", kLabel, 120, 860, 2000, 255, "CAHybridFrame"),
-    C("CACondenserCapacityLabel(0)", kLabel, 2140, 860, 700, 255, "CAHybridFrame"),
-    C("CACondenserCapacityLabel(1)", kLabel, 3120, 860, 1900, 255, "CAHybridFrame"),
-    C("CACondenserCapacityLabel(3)", kLabel, 5040, 860, 700, 255, "CAHybridFrame"),
-    C("CACoolingTowerFlowRateLabel(2)", kLabel, 120, 5250, 2400, 255, "CATitleFrame"),
-    C("CACoolingTowerFlowRateLabel(0)", kLabel, 2520, 5250, 500, 255, "CATitleFrame"),
-    C("CACoolingTowerRangeLabel(2)", kLabel, 3300, 5250, 1800, 255, "CATitleFrame"),
-    C("CACoolingTowerRangeLabel(0)", kLabel, 5100, 5250, 500, 255, "CATitleFrame"),
-    C("CACoolingTowerHoursLabel(2)", kLabel, 120, 5500, 2400, 255, "CATitleFrame"),
-    C("CACoolingTowerHoursLabel(0)", kLabel, 2520, 5500, 700, 255, "CATitleFrame"),
-    C("CACalculateCommand(0)", kCommand, 4200, 5380, 1800, 360, "CATitleFrame"),
+    C("CACondenserCapacityLabel(2)", kLabel, 120, 840, 2000, 255, "CAHybridFrame"),
+    C("CACondenserCapacityLabel(0)", kLabel, 2140, 840, 700, 255, "CAHybridFrame"),
+    C("CACondenserCapacityLabel(1)", kLabel, 3120, 840, 1900, 255, "CAHybridFrame"),
+    C("CACondenserCapacityLabel(3)", kLabel, 5040, 840, 700, 255, "CAHybridFrame"),
+    C("CACoolingTowerFlowRateLabel(2)", kLabel, 120, 5140, 2400, 255, "CATitleFrame"),
+    C("CACoolingTowerFlowRateLabel(0)", kLabel, 2520, 5140, 500, 255, "CATitleFrame"),
+    C("CACoolingTowerRangeLabel(2)", kLabel, 3300, 5140, 1800, 255, "CATitleFrame"),
+    C("CACoolingTowerRangeLabel(0)", kLabel, 5100, 5140, 500, 255, "CATitleFrame"),
+    C("CACoolingTowerHoursLabel(2)", kLabel, 120, 5400, 2400, 255, "CATitleFrame"),
+    C("CACoolingTowerHoursLabel(0)", kLabel, 2520, 5400, 700, 255, "CATitleFrame"),
+    C("CACalculateCommand(0)", kCommand, 4200, 5280, 1800, 375, "CATitleFrame"),
 };
 
 // Inlet temperatures, flow rate and the fluid.
@@ -230,45 +249,51 @@ const ControlSpec kPipeRows[] = {
     C("PIPipeTablesCommand", kCommand, 180, 2760, 1800, 375, "PIFrame(2)"),
 };
 
-// The trench configuration: the five layouts, the trench boxes, the pipes in the trench and
-// the diagram of the chosen layout.
+// The trench configuration: the trench layout, the five pipe configurations with their
+// cross-sections, the pipes in the trench with the diagram of their spacings, and the
+// prediction time.
 const ControlSpec kConfigurationRows[] = {
     C("PAFrame(0)", kFrame, 60, 60, 6240, 5760),
     Title("HZTitleLabel(13)", 240, "PAFrame(0)"),
-    C("PAConfigurationOption(0)", kOption, 180, 540, 1150, 255, "PAFrame(0)", 0, "1 Column"),
-    C("PAConfigurationOption(1)", kOption, 1380, 540, 1150, 255, "PAFrame(0)", 0, "2 Columns"),
-    C("PAConfigurationOption(2)", kOption, 2580, 540, 1150, 255, "PAFrame(0)", 0, "3 Columns"),
-    C("PAConfigurationOption(3)", kOption, 3780, 540, 1150, 255, "PAFrame(0)", 0, "Vertical"),
-    C("PAConfigurationOption(4)", kOption, 4980, 540, 1150, 255, "PAFrame(0)", 0, "Horizontal"),
-    C("PASeparationLabel(0)", kLabel, 180, 930, 2000, 255, "PAFrame(0)"),
-    C("PASeparationText(0)", kText, 2200, 900, 800, 315, "PAFrame(0)"),
-    C("PASeparationUnitsLabel(0)", kLabel, 3050, 930, 400, 255, "PAFrame(0)"),
-    C("PASeparationLabel(1)", kLabel, 180, 1290, 2000, 255, "PAFrame(0)"),
-    C("PASeparationText(1)", kText, 2200, 1260, 800, 315, "PAFrame(0)"),
-    C("PASeparationUnitsLabel(1)", kLabel, 3050, 1290, 400, 255, "PAFrame(0)"),
-    C("PASeparationLabel(2)", kLabel, 180, 1650, 2000, 255, "PAFrame(0)"),
-    C("PASeparationText(2)", kText, 2200, 1620, 800, 315, "PAFrame(0)"),
-    C("PASeparationUnitsLabel(2)", kLabel, 3050, 1650, 400, 255, "PAFrame(0)"),
-    C("PASeparationLabel(3)", kLabel, 180, 2010, 2000, 255, "PAFrame(0)"),
-    C("PASeparationText(6)", kText, 2200, 1980, 800, 315, "PAFrame(0)"),
-    C("PAInTrenchConfigurationLabel(0)", kLabel, 180, 2490, 2000, 255, "PAFrame(0)"),
-    C("PAInTrenchConfigurationText(0)", kText, 2200, 2460, 800, 315, "PAFrame(0)", kHidden),
-    C("PAInTrenchConfigurationLabel(3)", kLabel, 2200, 2490, 500, 255, "PAFrame(0)"),
-    C("PAInTrenchConfigurationUnitsLabel(0)", kLabel, 3050, 2490, 400, 255, "PAFrame(0)", kHidden),
-    C("PAInTrenchConfigurationLabel(1)", kLabel, 180, 2850, 2000, 255, "PAFrame(0)"),
-    C("PAInTrenchConfigurationText(1)", kText, 2200, 2820, 800, 315, "PAFrame(0)", kDisabled),
-    C("PAInTrenchConfigurationUnitsLabel(1)", kLabel, 3050, 2850, 400, 255, "PAFrame(0)"),
-    C("PAInTrenchConfigurationLabel(2)", kLabel, 180, 3210, 2000, 255, "PAFrame(0)"),
-    C("PAInTrenchConfigurationText(2)", kText, 2200, 3180, 800, 315, "PAFrame(0)", kDisabled),
-    C("PAInTrenchConfigurationUnitsLabel(2)", kLabel, 3050, 3210, 400, 255, "PAFrame(0)"),
-    C("PAOffsetCheck", kCheck, 180, 3570, 2000, 255, "PAFrame(0)", kHidden),
-    C("PATimeLabel(0)", kLabel, 180, 3930, 2000, 255, "PAFrame(0)"),
-    C("PATimeText(0)", kText, 2200, 3900, 800, 315, "PAFrame(0)"),
-    C("PATimeUnitsLabel(0)", kLabel, 3050, 3930, 600, 255, "PAFrame(0)"),
-    C("CODetailsButton", kCommand, 5700, 900, 375, 375, "PAFrame(0)", 0, "?"),
-    C("PADiagramPicture(0)", kPicture, 3600, 1400, 2500, 2300, "PAFrame(0)", kHidden),
-    C("PADiagramPicture(1)", kPicture, 3600, 1400, 2500, 2300, "PAFrame(0)"),
-    C("PADiagramPicture(2)", kPicture, 3600, 1400, 2500, 2300, "PAFrame(0)", kHidden),
+    C("PAFrame(1)", kFrame, 120, 480, 6000, 1020, "PAFrame(0)"),
+    C("PASeparationLabel(0)", kLabel, 120, 270, 1500, 255, "PAFrame(1)"),
+    C("PASeparationText(0)", kText, 1650, 240, 800, 315, "PAFrame(1)"),
+    C("PASeparationUnitsLabel(0)", kLabel, 2500, 270, 400, 255, "PAFrame(1)"),
+    C("PASeparationLabel(1)", kLabel, 120, 630, 1500, 255, "PAFrame(1)"),
+    C("PASeparationText(1)", kText, 1650, 600, 800, 315, "PAFrame(1)"),
+    C("PASeparationUnitsLabel(1)", kLabel, 2500, 630, 400, 255, "PAFrame(1)"),
+    C("PASeparationLabel(3)", kLabel, 3120, 270, 1300, 255, "PAFrame(1)"),
+    C("PASeparationText(6)", kText, 4450, 240, 800, 315, "PAFrame(1)"),
+    C("PASeparationLabel(2)", kLabel, 3120, 630, 1300, 255, "PAFrame(1)"),
+    C("PASeparationText(2)", kText, 4450, 600, 800, 315, "PAFrame(1)"),
+    C("PASeparationUnitsLabel(2)", kLabel, 5300, 630, 400, 255, "PAFrame(1)"),
+    Title("HZTitleLabel(14)", 1560, "PAFrame(0)"),
+    C("PAFrame(3)", kFrame, 120, 1800, 6000, 2940, "PAFrame(0)"),
+    C("PAConfigurationOption(0)", kOption, 120, 900, 1150, 255, "PAFrame(3)", 0, "1 Column"),
+    C("PAConfigurationOption(1)", kOption, 1290, 900, 1150, 255, "PAFrame(3)", 0, "2 Columns"),
+    C("PAConfigurationOption(2)", kOption, 2460, 900, 1150, 255, "PAFrame(3)", 0, "3 Columns"),
+    C("PAConfigurationOption(3)", kOption, 3630, 900, 1150, 255, "PAFrame(3)", 0, "Vertical"),
+    C("PAConfigurationOption(4)", kOption, 4800, 900, 1150, 255, "PAFrame(3)", 0, "Horizontal"),
+    C("PAInTrenchConfigurationLabel(0)", kLabel, 120, 1350, 2200, 255, "PAFrame(3)"),
+    C("PAInTrenchConfigurationText(0)", kText, 2350, 1320, 700, 315, "PAFrame(3)", kHidden),
+    C("PAInTrenchConfigurationLabel(3)", kLabel, 2350, 1350, 400, 255, "PAFrame(3)"),
+    C("PAInTrenchConfigurationUnitsLabel(0)", kLabel, 3100, 1350, 400, 255, "PAFrame(3)", kHidden),
+    C("PAInTrenchConfigurationLabel(1)", kLabel, 120, 1710, 2200, 255, "PAFrame(3)"),
+    C("PAInTrenchConfigurationText(1)", kText, 2350, 1680, 700, 315, "PAFrame(3)", kDisabled),
+    C("PAInTrenchConfigurationUnitsLabel(1)", kLabel, 3100, 1710, 400, 255, "PAFrame(3)"),
+    C("PAInTrenchConfigurationLabel(2)", kLabel, 120, 2070, 2200, 255, "PAFrame(3)"),
+    C("PAInTrenchConfigurationText(2)", kText, 2350, 2040, 700, 315, "PAFrame(3)", kDisabled),
+    C("PAInTrenchConfigurationUnitsLabel(2)", kLabel, 3100, 2070, 400, 255, "PAFrame(3)"),
+    C("PAOffsetCheck", kCheck, 120, 2430, 2000, 255, "PAFrame(3)", kHidden),
+    C("CODetailsButton", kCommand, 3100, 2400, 375, 375, "PAFrame(3)", 0, "?"),
+    C("PADiagramPicture(0)", kPicture, 3660, 1260, 2220, 1560, "PAFrame(3)", kHidden),
+    C("PADiagramPicture(1)", kPicture, 3660, 1260, 2220, 1560, "PAFrame(3)"),
+    C("PADiagramPicture(2)", kPicture, 3660, 1260, 2220, 1560, "PAFrame(3)", kHidden),
+    Title("HZTitleLabel(15)", 4820, "PAFrame(0)"),
+    C("PAFrame(4)", kFrame, 120, 5060, 6000, 640, "PAFrame(0)"),
+    C("PATimeLabel(0)", kLabel, 120, 270, 1500, 255, "PAFrame(4)"),
+    C("PATimeText(0)", kText, 1650, 240, 800, 315, "PAFrame(4)"),
+    C("PATimeUnitsLabel(0)", kLabel, 2500, 270, 600, 255, "PAFrame(4)"),
 };
 
 // Circulation pumps, additional power and the optional cooling tower.
@@ -348,22 +373,22 @@ void AddResultsControls(QWidget& form) {
     QWidget& panel = Frame(form, "CATopFrame(1)");
     const std::tuple<QWidget*, const char*, double, double> sliders[] = {
         {&hybrid, "CAHybridSlider(0)", 120, 540}, {&hybrid, "CAHybridSlider(1)", 3120, 540},
-        {&panel, "CAHybridSlider(2)", 60, 3980}, {&panel, "CAHybridSlider(3)", 60, 4580}};
+        {&panel, "CAHybridSlider(2)", 60, 5360}, {&panel, "CAHybridSlider(3)", 60, 5960}};
     for (const auto& [parent, name, left, top] : sliders) {
         auto* slider = Place<QSlider>(*parent, name, left, top, parent == &hybrid ? 1800 : 1450, 300);
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, 100);
         slider->setEnabled(false);
     }
-    auto* capacity = Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 2140, 860, 900, 300);
+    auto* capacity = Place<QDoubleSpinBox>(hybrid, "CACondenserCapacityUpDown", 2840, 810, 255, 315);
     capacity->setRange(0, 1e6);
     capacity->setDecimals(1);
     platform::ShowOnlyArrows(*capacity);
     QWidget& results = Frame(form, "CATitleFrame");
     platform::ShowOnlyArrows(
-        *Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5250, 500, 255));
+        *Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5110, 255, 315));
     platform::ShowOnlyArrows(
-        *Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5250, 260, 255));
+        *Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5110, 255, 315));
 }
 
 void AddFluidControls(QWidget& page) {
@@ -375,18 +400,39 @@ void AddFluidControls(QWidget& page) {
     Frame(page, "SOSoilComboPanel").setAutoFillBackground(true);
 }
 
-void AddConfigurationControls(QWidget& page) {
-    QWidget& frame = Frame(page, "PAFrame(0)");
-    for (const auto& [name, top] : {std::pair{"PAConfigurationUpDown(0)", 1980.0},
-                                    std::pair{"PAConfigurationUpDown(1)", 2460.0}}) {
-        auto* spinner = Place<QSpinBox>(frame, name, 3050, top, 500, 315);
-        spinner->setRange(1, 1000);
+// Up-downs that show only their arrows beside the number they step.
+QSpinBox* AddUpDown(QWidget& frame, const char* name, double left, double top, int high) {
+    auto* upDown = Place<QSpinBox>(frame, name, left, top, 300, 315);
+    upDown->setRange(1, high);
+    platform::ShowOnlyArrows(*upDown);
+    return upDown;
+}
+
+void AddConfigurationControls(QWidget& form) {
+    AddUpDown(Frame(form, "PAFrame(1)"), "PAConfigurationUpDown(0)", 5250, 240, 1000);
+    QWidget& pipes = Frame(form, "PAFrame(3)");
+    AddUpDown(pipes, "PAConfigurationUpDown(1)", 2750, 1320,
+              horizontal::kMaxPipesPerTrench);
+    AddUpDown(Frame(form, "CATopFrame(1)"), "PAConfigurationUpDown(2)", 1980, 3360, 1000);
+    // The grey cross-sections lie under the black ones, the offset ones over both.
+    constexpr int kStacking[] = {5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10, 11, 12};
+    for (int index : kStacking) {
+        const int configuration = index >= 10 ? index - 10 : index % 5;
+        const QByteArray name = QStringLiteral("imgConfiguration(%1)").arg(index).toUtf8();
+        auto* picture =
+            Place<QLabel>(pipes, name.constData(), 120 + 1170 * configuration, 240, 1050, 600);
+        picture->setPixmap(trench_pictures::ConfigurationPicture(index, picture->size()));
+        picture->setAutoFillBackground(true);
+        picture->setVisible(index >= 5 && index <= 9);
     }
-    auto* twin = Place<QSpinBox>(Frame(page, "CATopFrame(1)"), "PAConfigurationUpDown(2)", 820,
-                                 2320, 500, 315);
-    twin->setRange(1, 1000);
-    static_cast<QSpinBox*>(frame.findChild<QWidget*>(QStringLiteral("PAConfigurationUpDown(1)")))
-        ->setRange(1, 24);
+    for (int index = 0; index <= 2; ++index) {
+        auto& diagram =
+            platform::Control<QLabel>(pipes, QStringLiteral("PADiagramPicture(%1)").arg(index));
+        diagram.setPixmap(trench_pictures::DiagramPicture(index, diagram.size()));
+    }
+    platform::Control<QLabel>(pipes, QStringLiteral("PADiagramPicture(2)")).raise();
+    // The window's one design method.
+    platform::Control<QRadioButton>(form, u"PALengthModeOption(0)").setChecked(true);
 }
 
 void AddInformationControls(QWidget& page) {

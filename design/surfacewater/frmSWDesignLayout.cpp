@@ -2,14 +2,11 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "shell/FormLayout.h"
-#include "platform/Twips.h"
+#include "design/DesignLayout.h"
 #include "platform/UpDownArrows.h"
 
 namespace {
@@ -17,31 +14,8 @@ namespace {
 // The frame that fills a page leaves room for the tab strip above the page.
 constexpr double kPageFrameHeight = 5760;
 
-using platform::ControlKind;
-using platform::ControlSpec;
-
-constexpr auto kLabel = ControlKind::Label;
-constexpr auto kText = ControlKind::Text;
-constexpr auto kCommand = ControlKind::Command;
-constexpr auto kCombo = ControlKind::Combo;
-constexpr auto kCheck = ControlKind::Check;
-constexpr auto kOption = ControlKind::Option;
-constexpr auto kFrame = ControlKind::Frame;
-constexpr auto kPicture = ControlKind::Picture;
+using namespace design_layout;
 constexpr unsigned kHidden = platform::kHidden;
-constexpr platform::ControlFont kBold{nullptr, 0, true};
-
-constexpr ControlSpec C(const char* name, ControlKind kind, double left, double top, double width,
-                        double height, const char* container = nullptr, unsigned flags = 0,
-                        const char* designCaption = nullptr, platform::ControlFont font = {}) {
-    return platform::ControlRow(name, kind, left, top, width, height, container, flags,
-                                designCaption, font);
-}
-
-// A title strip over a frame of a page.
-constexpr ControlSpec Title(const char* name, double top, const char* container) {
-    return C(name, kLabel, 120, top, 6000, 255, container, 0, nullptr, kBold);
-}
 
 // Results summary and compact panel above the tabs, and the status picture.
 const ControlSpec kFormRows[] = {
@@ -351,12 +325,6 @@ const ControlSpec kInformationRows[] = {
     C("INCommentsLabel", kLabel, 120, 4200, 1700, 255, "INTitleFrame"),
 };
 
-void PlaceWidget(QWidget& widget, const QString& name, double left, double top, double width,
-                 double height) {
-    widget.setObjectName(name);
-    widget.setGeometry(platform::TwipsRect(left, top, width, height));
-}
-
 QWidget& Named(const QWidget& form, const char* name) {
     return platform::Control<QWidget>(form, QString::fromUtf8(name));
 }
@@ -372,56 +340,27 @@ void AddResultRows(QWidget& page) {
         const double lefts[] = {3300, 4700, 120};
         const double widths[] = {1200, 1200, 3100};
         for (int index = 0; index <= 2; ++index) {
-            auto* label = new QLabel(&frame);
-            PlaceWidget(*label, QStringLiteral("%1(%2)").arg(name).arg(index), lefts[index], rowTop,
-                        widths[index], 240);
+            const QByteArray labelName = QStringLiteral("%1(%2)").arg(name).arg(index).toUtf8();
+            Place<QLabel>(frame, labelName.constData(), lefts[index], rowTop, widths[index], 240);
         }
         top += 240;
     }
 }
 
-QPixmap Light(const QColor& colour) {
-    QPixmap light(12, 12);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(Qt::darkGray);
-    painter.drawEllipse(1, 1, 10, 10);
-    return light;
-}
-
-// The link lights: 0 zone manager and 8 average block loads linked, 2 taking and 4 pushing
-// loads, 6 unlinked.
-void AddLinkLights(QWidget& status) {
-    for (int index = 0; index <= 8; ++index) {
-        auto* light = new QLabel(&status);
-        PlaceWidget(*light, QStringLiteral("imgLinkLight(%1)").arg(index), 120 + 300 * index, 60,
-                    180, 180);
-        QColor colour = Qt::lightGray;
-        if (index == 0 || index == 8) colour = QColor(0, 170, 0);
-        if (index == 2 || index == 4) colour = QColor(230, 190, 0);
-        if (index == 6) colour = QColor(200, 0, 0);
-        light->setPixmap(Light(colour));
-        light->setVisible(index == 6);
-    }
-}
-
 void BuildPipePage(QWidget& page) {
-    auto* inner = new QTabWidget(&page);
-    PlaceWidget(*inner, QStringLiteral("PIPipeParametersSSTab"), 60, 60, 6240, kPageFrameHeight);
+    auto* inner = Place<QTabWidget>(page, "PIPipeParametersSSTab", 60, 60, 6240, kPageFrameHeight);
     auto* circuit = new QWidget;
-    LayOutForm(*circuit, kCircuitRows);
+    Build(*circuit, kCircuitRows);
     auto* header = new QWidget;
-    LayOutForm(*header, kHeaderRows);
+    Build(*header, kHeaderRows);
     inner->addTab(circuit, QString());
     inner->addTab(header, QString());
 }
 
 void BuildFluidPage(QWidget& page) {
-    LayOutForm(page, kFluidRows);
-    auto* spinner = new QSpinBox(&Named(page, "FLFrame(3)"));
-    PlaceWidget(*spinner, QStringLiteral("FLPercentAntifreezeUpDown"), 3360, 720, 300, 315);
+    Build(page, kFluidRows);
+    auto* spinner =
+        Place<QSpinBox>(Named(page, "FLFrame(3)"), "FLPercentAntifreezeUpDown", 3360, 720, 300, 315);
     spinner->setRange(0, 100);
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     platform::ShowOnlyArrows(*spinner);
@@ -429,37 +368,33 @@ void BuildFluidPage(QWidget& page) {
 }
 
 void BuildInformationPage(QWidget& page) {
-    LayOutForm(page, kInformationRows);
+    Build(page, kInformationRows);
     QWidget& frame = Named(page, "INTitleFrame");
-    auto* date = new QDateEdit(&frame);
-    PlaceWidget(*date, QStringLiteral("INDateDTPicker"), 1900, 1290, 1250, 315);
-    auto* start = new QDateEdit(&frame);
-    PlaceWidget(*start, QStringLiteral("INStartDateDTPicker"), 4700, 1290, 1400, 315);
-    auto* comments = new QTextEdit(&frame);
-    PlaceWidget(*comments, QStringLiteral("INCommentsRichTextBox"), 120, 4500, 5980, 1300);
+    Place<QDateEdit>(frame, "INDateDTPicker", 1900, 1290, 1250, 315);
+    Place<QDateEdit>(frame, "INStartDateDTPicker", 4700, 1290, 1400, 315);
+    auto* comments = Place<QTextEdit>(frame, "INCommentsRichTextBox", 120, 4500, 5980, 1150);
     comments->setAcceptRichText(false);
 }
 
 }  // namespace
 
 QTabWidget* LayOutSurfaceWaterWindow(QWidget& form) {
-    LayOutForm(form, kFormRows);
+    Build(form, kFormRows);
     AddLinkLights(Named(form, "picStatus"));
 
-    auto* tabs = new QTabWidget(&form);
-    PlaceWidget(*tabs, QStringLiteral("SWTabs"), kNormalLayout.tabsLeft, kNormalLayout.tabsTop,
-                6480, kNormalLayout.statusTop - kNormalLayout.tabsTop);
+    auto* tabs = Place<QTabWidget>(form, "SWTabs", kNormalLayout.tabsLeft, kNormalLayout.tabsTop,
+                                   6480, kNormalLayout.statusTop - kNormalLayout.tabsTop);
     using Builder = void (*)(QWidget&);
     const Builder pages[] = {
         [](QWidget& page) {
-            LayOutForm(page, kResultsRows);
+            Build(page, kResultsRows);
             AddResultRows(page);
         },
         BuildFluidPage,
-        [](QWidget& page) { LayOutForm(page, kSoilRows); },
+        [](QWidget& page) { Build(page, kSoilRows); },
         BuildPipePage,
-        [](QWidget& page) { LayOutForm(page, kWaterRows); },
-        [](QWidget& page) { LayOutForm(page, kExtraPowerRows); },
+        [](QWidget& page) { Build(page, kWaterRows); },
+        [](QWidget& page) { Build(page, kExtraPowerRows); },
         BuildInformationPage,
     };
     for (Builder build : pages) {

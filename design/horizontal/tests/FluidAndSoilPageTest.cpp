@@ -12,6 +12,7 @@ namespace horizontal_tests {
 namespace {
 
 using testing::HasSubstr;
+using testing::EndsWith;
 
 TEST_F(HorizontalWindowTest, AutomaticEntryTakesTheSolutionOfTheChosenFreezingPoint) {
     frmHZDesign& w = newWindow();
@@ -126,6 +127,14 @@ TEST_F(HorizontalWindowTest, TheTableButtonsOpenTheTablesAndTheCalculator) {
     }
     clickOn(w, "SOSoilCommand(1)");
     EXPECT_EQ(activeName(), "frmDiffusivityCalc");
+}
+
+TEST_F(HorizontalWindowTest, TheTrenchInformationButtonOpensAShippedPage) {
+    frmHZDesign& w = newWindow();
+    const std::string page = pageOpenedBy(main(), w, "CODetailsButton");
+    EXPECT_THAT(page, EndsWith("HelpFiles/Trenchinfo.htm"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" /
+                                        "HelpFiles" / "Trenchinfo.htm"));
 }
 
 }  // namespace

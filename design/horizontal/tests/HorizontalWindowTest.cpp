@@ -2,6 +2,7 @@
 // page's rules and messages, Calculate and its results panel, and the design and defaults files
 // written from the window and opened again.
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -77,6 +78,58 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
     enter(w, "PASeparationText(0)", "2000");
     EXPECT_EQ(w.design().trenchLayout[0], 15);
     EXPECT_EQ(text(w, "PASeparationText(3)"), "15.0");  // the summary panel's twin
+}
+
+// Which cross-sections show: the chosen one in black, the others in grey, and with Offset the
+// offset one in place of the chosen one's grey one.
+std::vector<int> ShownCrossSections(const frmHZDesign& w) {
+    std::vector<int> shownPictures;
+    for (int index = 0; index <= 12; ++index) {
+        if (!w.findChild<QWidget*>(QStringLiteral("imgConfiguration(%1)").arg(index))->isHidden()) {
+            shownPictures.push_back(index);
+        }
+    }
+    return shownPictures;
+}
+
+TEST_F(HorizontalWindowTest, EachConfigurationShowsItsCrossSectionAndDiagram) {
+    frmHZDesign& w = newWindow();
+    EXPECT_EQ(ShownCrossSections(w), (std::vector<int>{0, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(shown(w, "PADiagramPicture(2)"));  // one pipe: neither spacing applies
+    for (int k = 0; k <= 4; ++k) {
+        clickOn(w, QStringLiteral("PAConfigurationOption(%1)").arg(k));
+        std::vector<int> expected{k, 5, 6, 7, 8, 9};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(ShownCrossSections(w), expected) << k;
+        EXPECT_EQ(shown(w, "PADiagramPicture(0)"), k >= 3) << k;
+        EXPECT_EQ(shown(w, "PADiagramPicture(1)"), k < 3) << k;
+        EXPECT_EQ(shown(w, "PADiagramPicture(2)"), k == 0) << k;  // one pipe in one column
+        const auto* picture = w.findChild<QLabel*>(QStringLiteral("imgConfiguration(%1)").arg(k));
+        EXPECT_FALSE(picture->pixmap().isNull()) << k;
+    }
+    clickOn(w, "PAConfigurationOption(1)");
+    control<QSpinBox>(w, "PAConfigurationUpDown(1)").setValue(4);
+    clickOn(w, "PAOffsetCheck");
+    EXPECT_EQ(ShownCrossSections(w), (std::vector<int>{1, 5, 7, 8, 9, 11}));
+    clickOn(w, "PAOffsetCheck");
+    EXPECT_EQ(ShownCrossSections(w), (std::vector<int>{1, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(HorizontalWindowTest, PipeCountStepsByColumnsUpTo24AndDeepensTheTrench) {
+    frmHZDesign& w = newWindow();
+    for (int k = 0; k <= 2; ++k) {
+        clickOn(w, QStringLiteral("PAConfigurationOption(%1)").arg(k));
+        auto& pipes = control<QSpinBox>(w, "PAConfigurationUpDown(1)");
+        dialogs.messages.clear();
+        for (int step = 0; step < 30; ++step) pipes.stepUp();
+        EXPECT_EQ(w.design().pipesPerTrench, 24) << k;
+        EXPECT_EQ(text(w, "PAInTrenchConfigurationLabel(3)"), "24") << k;
+        // (24 / columns - 1) layers of 12 in above the trench floor.
+        EXPECT_DOUBLE_EQ(w.design().trenchLayout[1], 24.0 / (k + 1) - 1) << k;
+        EXPECT_FALSE(messageTexts().empty()) << k;
+        EXPECT_EQ(messageTexts().back(), modResource::ResourceQText(5036)) << k;
+        w.design().trenchLayout[1] = 6;
+    }
 }
 
 TEST_F(HorizontalWindowTest, SlinkyPitchIsHeldToItsTableAndForcesTheSmallPipe) {

@@ -24,7 +24,13 @@ TEST_F(HorizontalWindowTest, TheInputPagesShowTheirCaptions) {
                {"SOSoilCommand(2)", ResourceText(5042)},
                {"SOExtremeDayLabel", ResourceText(3315)},
                {"HZTitleLabel(13)", blanks + ResourceText(5011)},
-               {"PASeparationLabel(3)", ResourceText(5005) + ':'},
+               {"HZTitleLabel(14)", blanks + ResourceText(5012)},
+               {"HZTitleLabel(15)", blanks + ResourceText(2509)},
+               {"PASeparationLabel(3)", ResourceText(5019) + ':'},
+               {"PASeparationLabel(7)", ResourceText(5005) + ':'},
+               {"PASeparationLabel(9)", ResourceText(5014) + ':'},
+               {"PATimeUnitsLabel(1)", ResourceText(2511)},
+               {"PALengthModeOption(0)", ResourceText(9032)},
                {"PAInTrenchConfigurationLabel(2)", ResourceText(5034) + QStringLiteral(" [X]:")},
            });
 }
