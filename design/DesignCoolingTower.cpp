@@ -18,14 +18,15 @@ double RateFactor(const TowerDuty& duty) {
 
 void TakeCapacity(const Tower& tower, const TowerDuty& duty, double capacity) {
     tower.capacity = capacity;
-    const double rate = tower.range * RateFactor(duty);
-    if (capacity != 0 && rate != 0) {
-        tower.hours = OperatingHours(duty, capacity);
-        tower.flowRate = capacity / rate;
-    } else {
+    if (capacity == 0 || RateFactor(duty) == 0) {
         tower.hours = 0;
         tower.flowRate = 0;
+        return;
     }
+    tower.hours = OperatingHours(duty, capacity);
+    // Over no range no flow carries the capacity; the hours do not depend on it.
+    const double rate = tower.range * RateFactor(duty);
+    tower.flowRate = rate != 0 ? capacity / rate : 0;
 }
 
 void TakeRange(const Tower& tower, const TowerDuty& duty, double range) {

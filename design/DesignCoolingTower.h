@@ -26,8 +26,8 @@ struct TowerDuty {
 // Heat carried per deg F of range and gpm of flow, kBtu/h.
 double RateFactor(const TowerDuty& duty);
 
-// A capacity chosen by the user: the flow and hours follow; no capacity, or a range or fluid
-// that carries no heat, gives no flow and no hours.
+// A capacity chosen by the user: the flow and hours follow; no capacity, or a fluid that
+// carries no heat, gives no flow and no hours; a range of 0 gives no flow.
 void TakeCapacity(const Tower& tower, const TowerDuty& duty, double capacity);
 // A range chosen by the user: the capacity follows the flow, but never falls below the
 // minimum, where the flow rises to carry it instead.

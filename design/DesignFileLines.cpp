@@ -64,6 +64,12 @@ std::string DesignFileReader::Comments() {
 
 double DesignFileReader::Item() { return file_.InputDouble(); }
 
+std::optional<double> DesignFileReader::ItemIfSet() {
+    const std::string text = file_.InputString();
+    if (text.empty()) return std::nullopt;
+    return runtime::Val(text);
+}
+
 int16_t DesignFileReader::IntegerItem() { return file_.InputInt16(); }
 
 namespace {

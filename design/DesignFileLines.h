@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     std::string Comments();
     // The next item of a comma list, which may stand with others on its line.
     double Item();
+    // The same, none for an empty item (a value never set).
+    std::optional<double> ItemIfSet();
     int16_t IntegerItem();  // rounded half to even, 6 outside the 16-bit range
 
 private:

@@ -136,12 +136,10 @@ void DesignWindow::ReattachLoadsWindow() {
         return;
     }
     const QString expected = modFun::LoadsCaption(linkType(), Caption());
-    if (LoadsWindow* home = LoadsHome()) {
-        if (dynamic_cast<QWidget*>(home)->windowTitle() == expected) {
-            // The loads window shows this design: take what was changed there.
-            TransferLoadsVariablesIn();
-            return;
-        }
+    if (LoadsWindow* home = LoadsHome(); home != nullptr && ShowsThisDesign(*home, expected)) {
+        // The loads window shows this design: take what was changed there.
+        TransferLoadsVariablesIn();
+        return;
     }
     // The loads window shows another design: claim it and hand it this design's zones.
     if (loads == nullptr) return;
@@ -151,6 +149,16 @@ void DesignWindow::ReattachLoadsWindow() {
     modFun::SetLinkLight(loadsForm, 0, true);
     if (PushesOnReclaim(averageBlock) && holdsZones()) TransferLoadsVariablesOut();
     loadsForm.setWindowTitle(expected);
+}
+
+bool DesignWindow::ShowsThisDesign(LoadsWindow& loads, const QString& title) const {
+    // A design closing or unlinking takes the loads window's title back.
+    if (dynamic_cast<QWidget*>(&loads)->windowTitle() != title) return false;
+    if (loads.designLinkID() == myID()) return true;
+    // A design saved under the same file name in another folder bears the same title: while
+    // the loads window holds its zones, they are not this design's.
+    const DesignWindow* holder = OfLinkId(korvane(), loads.designLinkID());
+    return holder == nullptr || holder->Caption() != Caption();
 }
 
 bool DesignWindow::PushesOnReclaim(bool) const { return zoneNumber() != 0; }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPointer>
 #include <algorithm>
 #include <memory>
 
@@ -129,6 +130,14 @@ void DesignWindow::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, boo
     modFun::SetLinkLight(FormOf(loads), theirs, on);
 }
 
+void DesignWindow::AnimateCalculateLights() {
+    // The animation lets events through, among them one that closes the loads window.
+    const QPointer<QWidget> loads = dynamic_cast<QWidget*>(LoadsHome());
+    modFun::AnimateLinkLights(*this, 0);
+    if (loads) modFun::AnimateLinkLights(*loads, 0);
+    modFun::AnimateLinkLights(*this, 1);
+}
+
 void DesignWindow::ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible) {
     for (const char* name : {"LOHoursText(0)", "LOHoursText(1)", "LODaysperWeekText",
                              "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
@@ -139,8 +148,9 @@ void DesignWindow::ShowLoadsHoursAndDays(QWidget& loadsForm, bool visible) {
 }
 
 void DesignWindow::UpdateLoadsHoursAndDays(QWidget& loadsForm) {
-    // A commercial design uses the loads window's hours and days.
-    if (!korvane().ResidentialView()) ShowLoadsHoursAndDays(loadsForm, true);
+    if (constants_.usesLoadsHoursInBothViews || !korvane().ResidentialView()) {
+        ShowLoadsHoursAndDays(loadsForm, true);
+    }
 }
 
 void DesignWindow::WriteProjectInformationToLoads(LoadsWindow& loads) {

@@ -87,6 +87,9 @@ public:
         // True when the push names the design's file in the loads window (Untitled.zon without
         // one), and shows Untitled.zon for a design without a working zone file.
         bool namesLoadsFiles = false;
+        // True when a transfer shows the loads window's hours and days in the residential view
+        // too; otherwise only a commercial design uses them.
+        bool usesLoadsHoursInBothViews = false;
     };
 
     DesignWindow(Korvane& main, const KindConstants& constants);
@@ -364,6 +367,8 @@ protected:
     // Activation: a loads window that shows this design gives its changes back to it; one that
     // shows another design is claimed, lit, given this design's zones and retitled.
     void ReattachLoadsWindow();
+    // The loads window bears `title`, this design's, and does not hold another design's zones.
+    bool ShowsThisDesign(LoadsWindow& loads, const QString& title) const;
     // Whether the re-claim pushes the design's zones into the average block loads window
     // (`averageBlock`) or the zone manager: only when the design has zones.
     virtual bool PushesOnReclaim(bool averageBlock) const;
@@ -512,6 +517,8 @@ protected:
     bool ResidentialView() const;
     // Linked to a loads window that is open.
     bool isLinked() const;
+    // While a linked design calculates, its lights and the loads window's run once.
+    void AnimateCalculateLights();
 
     // The soil list of the residential view: its texts, the soil's name, and a choice that
     // brings the preset's conductivity and diffusivity.

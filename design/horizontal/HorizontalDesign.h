@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/CalculationTypes.h"
@@ -41,7 +42,8 @@ struct HorizontalResults {
     PerMode totalPipeLength{};  // ft of pipe laid
     PerMode seasonalCOP{};
     PerMode groundTempAtDepth{};
-    modCalculations::PulseArray pulseResistance{};  // annual, monthly, daily pulse
+    // Annual, monthly, daily pulse; none before the first Calculate.
+    std::optional<modCalculations::PulseArray> pulseResistance;
     double annualGroundLoad = 0;
     // Hybrid share: load balance in percent, the Peak boxes, tower and boiler.
     PerMode hybridPercent{};

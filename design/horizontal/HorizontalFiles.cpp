@@ -2,6 +2,7 @@
 
 #include "design/DesignFileLines.h"
 #include "design/horizontal/HorizontalSizing.h"
+#include "design/horizontal/SlinkyCorrection.h"
 #include "runtime/Rounding.h"
 
 namespace horizontal {
@@ -22,6 +23,14 @@ struct Out : DesignItemsOut {
     void integers(const auto&... values) {
         file.List({runtime::ListItem(static_cast<int64_t>(values))...});
     }
+    // Values never set are written as nothing between their commas.
+    void unsetOr(const std::optional<modCalculations::PulseArray>& values) {
+        if (values) {
+            items((*values)[0], (*values)[1], (*values)[2]);
+        } else {
+            file.List({runtime::ListItem{}, runtime::ListItem{}, runtime::ListItem{}});
+        }
+    }
 };
 
 // A comma list item is read the same wherever its line ends.
@@ -30,6 +39,17 @@ struct In : DesignItemsIn {
     void items(auto&... values) { (read(values), ...); }
     void itemLines(auto&... values) { (read(values), ...); }
     void integers(auto&... values) { ((values = file.IntegerItem()), ...); }
+    // Three empty items are values never set; a single empty one reads as 0.
+    void unsetOr(std::optional<modCalculations::PulseArray>& values) {
+        std::array<std::optional<double>, 3> read{};
+        for (auto& item : read) item = file.ItemIfSet();
+        values.reset();
+        if (!read[0] && !read[1] && !read[2]) return;
+        values.emplace();
+        for (size_t pulse = 0; pulse < read.size(); ++pulse) {
+            (*values)[pulse] = read[pulse].value_or(0);
+        }
+    }
 
 private:
     void read(double& value) { value = file.Item(); }
@@ -89,7 +109,7 @@ void Results(Io& io, File& f) {
     auto& d = f.design;
     auto& r = d.results;
     io.items(r.annualGroundLoad);
-    io.items(r.pulseResistance[0], r.pulseResistance[1], r.pulseResistance[2]);
+    io.unsetOr(r.pulseResistance);
     for (auto* pair : {&r.peakLoad, &r.peakDemand, &r.heatPumpCOP, &r.systemCOP, &r.systemFlowRate,
                        &r.temperaturePenalty, &r.requiredLength, &r.totalPipeLength}) {
         io.items((*pair)[0], (*pair)[1]);
@@ -117,6 +137,13 @@ void DefaultsInputs(Io& io, Defaults& defaults) {
     FluidSoilAndPipe(io, d);
     TrenchAndTime(io, d);
     io.text(defaults.activeSeries);
+}
+
+// A file can hold what no box would take: the pipes per trench come in whole columns and the
+// pitch meets its box's rule.
+void HoldToBoxRules(HorizontalDesign& d) {
+    d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
+    d.slinkyLoop[0] = UsableSlinkyPitch(d.slinkyLoop[0]);
 }
 
 }  // namespace
@@ -147,7 +174,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     });
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
-    d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
+    HoldToBoxRules(d);
     return file;
 }
 
@@ -170,7 +197,7 @@ HorizontalDefaults ReadHorizontalDefaultsFile(const std::filesystem::path& path,
             d.soilType = 3;
         }
     });
-    d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
+    HoldToBoxRules(d);
     return start;
 }
 

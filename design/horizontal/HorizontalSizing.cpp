@@ -113,7 +113,7 @@ void HorizontalSizing::CalcRequiredLengths() {
     HorizontalResults& r = design_.results;
     design_sizing::LengthsOrOneFoot(r.requiredLength, [&] {
         ComputeRequiredLength(state_.sizingPipeResistance, 1.0, r.peakLoad, r.requiredLength,
-                              r.annualGroundLoad, r.pulseResistance, r.peakDemand,
+                              r.annualGroundLoad, *r.pulseResistance, r.peakDemand,
                               state_.partLoadFactor, r.groundTempAtDepth, design_.inletTemp,
                               design_.unitOutletTemp, r.temperaturePenalty);
     });

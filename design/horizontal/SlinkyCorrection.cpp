@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calc/GroundLoopPrimitives.h"
+#include "runtime/CheckedMath.h"
 
 namespace horizontal {
 
@@ -55,9 +56,15 @@ double SlinkyCorrectionFactor(double pitch, double partLoadPercent) {
     return (alongPitch + alongPercent) / 2;
 }
 
+double UsableSlinkyPitch(double pitch) {
+    if (pitch < 0 || pitch > 100) pitch = 18;
+    if (pitch == 0) pitch = 20;
+    return std::clamp(pitch, 10.0, 56.0);
+}
+
 double CoilPipeLength(double length, double pitch, double diameter) {
     if (length <= 0) return 0;
-    const double loops = std::max(0.0, (length - diameter / 12) / (pitch / 12));
+    const double loops = std::max(0.0, runtime::Divide(length - diameter / 12, pitch / 12));
     return loops * kPi * diameter / 12 + 2 * loops * pitch / 12 + kPi * diameter / 24 +
            diameter / 12;
 }

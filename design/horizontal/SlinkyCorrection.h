@@ -19,9 +19,14 @@ double SlinkyCoefficientAt(int direction, double x, int row);
 // interpolations averaged. The corrected length is factor x length / 250.
 double SlinkyCorrectionFactor(double pitch, double partLoadPercent);
 
+// What the pitch box makes of a pitch (in): outside 0-100 it is 18, none is 20, and then it is
+// held to the table's 10-56.
+double UsableSlinkyPitch(double pitch);
+
 // The pipe laid in a coil covering `length` ft of trench: one circumference and two pitches a
 // loop, and half a circumference and one diameter for the ends. A length of 0 or less lays no
-// pipe; a trench shorter than one loop diameter holds no whole loop, only the ends.
+// pipe; a trench shorter than one loop diameter holds no whole loop, only the ends. A pitch of
+// 0 raises division by zero (11).
 double CoilPipeLength(double length, double pitch, double diameter);
 
 }  // namespace horizontal

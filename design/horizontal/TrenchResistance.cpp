@@ -1,11 +1,35 @@
 #include "design/horizontal/TrenchResistance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/GroundLoopPrimitives.h"
 #include "design/horizontal/HorizontalDesign.h"
 
 namespace horizontal {
+
+namespace {
+
+// A pipe at the ground surface sits on its own image, but the two positions come from
+// different sums of feet converted from inches and land a rounding error apart. A distance
+// within this share of the trench's size is that one spot: a distance of 0, whatever the pitch.
+constexpr double kSameSpotShare = 1e-13;
+
+// The largest coordinate of the positions, ft.
+double Extent(const std::vector<PipePosition>& positions) {
+    double extent = 0;
+    for (const PipePosition& position : positions) {
+        extent = std::max({extent, std::abs(position.x), std::abs(position.z)});
+    }
+    return extent;
+}
+
+double Distance(const PipePosition& a, const PipePosition& b, double sameSpot) {
+    const double distance = std::hypot(a.z - b.z, a.x - b.x);
+    return distance <= sameSpot ? 0 : distance;
+}
+
+}  // namespace
 
 TrenchGeometry TrenchGeometry::Of(const HorizontalDesign& design) {
     TrenchGeometry trench;
@@ -60,13 +84,13 @@ modCalculations::PulseArray TrenchGroundResistances(const TrenchGeometry& trench
     const std::vector<PipePosition> positions = PipePositions(trench);
     const double radius = 0.5 * trench.outerDiameter / 12;
     const size_t count = positions.size();
+    const double sameSpot = kSameSpotShare * Extent(positions);
     modCalculations::PulseArray sums{};
     // Only the real pipes' sums enter the mean; each takes every pipe and image.
     for (size_t i = 0; i < count; i += 2) {
         for (size_t j = 0; j < count; ++j) {
-            const double distance = i == j ? radius
-                                           : std::hypot(positions[i].z - positions[j].z,
-                                                        positions[i].x - positions[j].x);
+            const double distance =
+                i == j ? radius : Distance(positions[i], positions[j], sameSpot);
             std::array<double, 3> g{};
             for (int p = 0; p <= 2; ++p) {
                 g[p] = modCalculations::ComputeGFactor(modCalculations::ComputeFourierNumber(

@@ -30,7 +30,8 @@ constexpr DesignWindow::KindConstants kHorizontalWindow{
     .tabTexts = kTabTexts,
     .staleColour = 0xA9BFF9,  // RGB 249, 191, 169
     .pageTitles = {"HZTitleLabel", 16, 17, 18, 19},
-    .loadPlace = &kPlainForm};
+    .loadPlace = &kPlainForm,
+    .usesLoadsHoursInBothViews = true};
 
 }  // namespace
 
@@ -116,7 +117,13 @@ void frmHZDesign::LayOutForView(bool residential) {
                              "PATimeUnitsLabel(0)",
                              "PIPipeResistanceLabel(0)",
                              "PIPipeResistanceText",
-                             "PIPipeResistanceUnitsLabel"}) {
+                             "PIPipeResistanceUnitsLabel",
+                             "PIPipeDiameterLabel(0)",
+                             "PIPipeDiameterLabel(1)",
+                             "PIPipeDiameterText(0)",
+                             "PIPipeDiameterText(1)",
+                             "PIPipeDiameterUnitsLabel(0)",
+                             "PIPipeDiameterUnitsLabel(1)"}) {
         Control<QWidget>(QString::fromUtf8(name)).setVisible(!residential);
     }
     Control<QWidget>(QStringLiteral("EKWPumpPowerCommand"))
@@ -135,12 +142,4 @@ void frmHZDesign::ToggleSummaryPanel() { SwitchSummaryPanels(kPlainForm, kSummar
 void frmHZDesign::resizeEvent(QResizeEvent* event) {
     DesignWindow::resizeEvent(event);
     Control<QWidget>(QStringLiteral("HZPicture")).setGeometry(rect());
-}
-
-void frmHZDesign::TransferLoadsVariablesOut() {
-    DesignWindow::TransferLoadsVariablesOut();
-    // The loads window shows this design's zones now: they count as this design's, and a zone
-    // the user adds there takes the next number.
-    if (LoadsHome() == nullptr) return;
-    LoadsHome()->setDesignLinkID(myID());
 }

@@ -34,9 +34,6 @@ public:
 
     void OpenDesignFile(const std::filesystem::path& path) override;
 
-    // The push also makes the loads window count the zones it now shows as this design's.
-    void TransferLoadsVariablesOut() override;
-
     // Printing and the values the project reports read. Print_Click hands the window to the
     // report File Print chose, through ReportPrinter, which the report builders set.
     enum class Report { Residential, Concise, Detailed };
@@ -99,8 +96,20 @@ private:
     void FLInletTempText_LostFocus(int index);
     void FLInletTempText_Enter(int index);
     void FLFlowRateText_Enter();
+    // Soil page: an empty or zero ground temperature is taken as freezing.
+    void SOGroundTempText_LostFocus();
+
+    // Pipe page: typed diameters and resistance; the pipe table's diameters of the chosen type
+    // and size replace a diameter that is no pipe.
+    void connectPipePage();
     void ShowPipeDiameters();
+    void ShowPipeResistance();
+    std::array<double, 2> TableDiameters() const;
     void TakeTableDiameters();
+    void PIPipeDiameterText_Change(int side);
+    void PIPipeDiameterText_LostFocus(int side);
+    void PIPipeResistanceText_Change();
+    void PIPipeResistanceText_LostFocus();
 
     // Configuration page.
     void PAConfigurationOption_Click(int index);

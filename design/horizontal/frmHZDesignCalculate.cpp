@@ -63,7 +63,13 @@ void frmHZDesign::CACalculateCommand_Click() {
     // A second click while the link lights wait would size on half-taken loads.
     if (calculating_) return;
     const QScopedValueRollback<bool> calculating(calculating_, true);
-    RunCalculate();
+    try {
+        RunCalculate();
+    } catch (const runtime::RunTimeError& error) {
+        // A design the sizing cannot take (no trenches, no prediction time) says why.
+        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
+                         platform::Icon::Warning, {}, this);
+    }
 }
 
 void frmHZDesign::RunCalculate() {
@@ -90,6 +96,7 @@ void frmHZDesign::RunCalculate() {
     if (sizing_.applyHybrid) {
         sizing.ApplyHybridShare();
     } else {
+        if (isLinked()) AnimateCalculateLights();
         ResetHybridShare(true);
     }
     const IterationOutcome outcome = sizing.SizeTrenches();

@@ -14,6 +14,8 @@
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
+#include "design/horizontal/SlinkyCorrection.h"
+#include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
@@ -281,9 +283,7 @@ void frmHZDesign::PAInTrenchConfigurationText_Change(int index) {
 void frmHZDesign::PAInTrenchConfigurationText_LostFocus(int index) {
     if (IsSlinky(design_.configurationOption)) {
         if (index != 0) return;
-        double& pitch = design_.slinkyLoop[0];
-        if (pitch == 0) pitch = 20;
-        pitch = std::clamp(pitch, 10.0, 56.0);
+        design_.slinkyLoop[0] = UsableSlinkyPitch(design_.slinkyLoop[0]);
         ShowConfigurationUnits();
         return;
     }

@@ -100,12 +100,6 @@ const ValueBox kValueBoxes[] = {
      365, 225, "###0", "###0", 225, false, false},
     {"SODayText(1)", [](HorizontalDesign& d) -> double& { return d.extremeDay[1]; }, kNone, 0,
      365, 34, "###0", "###0", 34, false, false},
-    {"PIPipeDiameterText(0)", [](HorizontalDesign& d) -> double& { return d.pipeDiameter[0]; },
-     {Millimetres, Inches}, 0, 100, 1.32, "###0.00", "###0.0", 1.32},
-    {"PIPipeDiameterText(1)", [](HorizontalDesign& d) -> double& { return d.pipeDiameter[1]; },
-     {Millimetres, Inches}, 0, 100, 1.08, "###0.00", "###0.0", 1.08},
-    {"PIPipeResistanceText", [](HorizontalDesign& d) -> double& { return d.pipeResistance; },
-     {MetreKelvinPerWatt, HourFootFPerBtu}, 0, 100, 0.153, "###0.000", "###0.000", 0.153},
 };
 
 // The pipe, flow and size lists: first text id and entries.
@@ -137,9 +131,7 @@ void frmHZDesign::connectInputPages() {
             const QString name = box.objectName();
             // The summary panel shows the page's inlet temperatures as typed.
             if (name.startsWith(QLatin1String("FLInletTempText"))) ShowInletCopies();
-            if (!read) return;
-            MarkResultsStale();
-            if (name.startsWith(QLatin1String("PIPipeDiameterText"))) UpdatePipeResistance();
+            if (read) MarkResultsStale();
         });
         OnLeave(box, [this, &spec, &box] {
             double& value = spec.value(design_);
@@ -152,6 +144,15 @@ void frmHZDesign::connectInputPages() {
     }
     connectFluidPage();
     connectSoilPage();
+    connectPipePage();
+}
+
+void frmHZDesign::connectPipePage() {
+    ConnectBoxes("PIPipeDiameterText", 2, &frmHZDesign::PIPipeDiameterText_Change,
+                 &frmHZDesign::PIPipeDiameterText_LostFocus);
+    ConnectBox(
+        Box("PIPipeResistanceText"), [this] { PIPipeResistanceText_Change(); },
+        [this] { PIPipeResistanceText_LostFocus(); });
     platform::ConnectTrapped(&Combo("PIPipeDiameterCombo"), &QComboBox::activated, this,
                              [this] { PIPipeDiameterCombo_Click(); });
     for (int index = 0; index <= 1; ++index) {
@@ -228,22 +229,71 @@ void frmHZDesign::ShowPipeUnits() {
     SetCaption(QStringLiteral("PIPipeResistanceUnitsLabel"), text(metric ? 2404 : 2405));
     SetCaption("PIPipeDiameterUnitsLabel", 0, text(metric ? 2416 : 2417));
     SetCaption("PIPipeDiameterUnitsLabel", 1, text(metric ? 2416 : 2417));
-    ShowPageBoxes("PI", metric);
+    ShowPipeDiameters();
+    ShowPipeResistance();
 }
 
-void frmHZDesign::ShowPipeDiameters() { ShowPipeUnits(); }
+void frmHZDesign::ShowPipeDiameters() {
+    for (int side = 0; side <= 1; ++side) {
+        Write(Box("PIPipeDiameterText", side),
+              Shown(isMetric() ? Millimetres(design_.pipeDiameter[side]) : design_.pipeDiameter[side],
+                    isMetric() ? "###0.0" : "###0.00"));
+    }
+}
+
+std::array<double, 2> frmHZDesign::TableDiameters() const {
+    return borehole::PipeDimensions()[design_.pipeTypeIndex][design_.pipeSizeIndex];
+}
 
 void frmHZDesign::TakeTableDiameters() {
-    const auto& table = borehole::PipeDimensions();
-    design_.pipeDiameter = table[design_.pipeTypeIndex][design_.pipeSizeIndex];
+    design_.pipeDiameter = TableDiameters();
     ShowPipeDiameters();
+}
+
+void frmHZDesign::PIPipeDiameterText_Change(int side) {
+    double& diameter = design_.pipeDiameter[side];
+    TakeNumber(Box("PIPipeDiameterText", side), diameter, Inches, [&] {
+        if (diameter > 1000 || diameter < 0) {
+            diameter = TableDiameters()[side];
+            ShowPipeDiameters();
+        }
+        // An inner diameter not below the outer one is no pipe: it keeps the last resistance.
+        const auto& d = design_.pipeDiameter;
+        if (diameter != 0 && d[1] < d[0]) UpdatePipeResistance();
+        MarkResultsStale();
+    });
+}
+
+void frmHZDesign::PIPipeDiameterText_LostFocus(int side) {
+    const auto& d = design_.pipeDiameter;
+    if (d[side] != 0 && d[1] <= d[0]) return;
+    // Only the diameter of the box being left goes back to the table.
+    design_.pipeDiameter[side] = TableDiameters()[side];
+    ShowPipeDiameters();
+    UpdatePipeResistance();
+}
+
+void frmHZDesign::PIPipeResistanceText_Change() {
+    TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, HourFootFPerBtu, [this] {
+        // A typed value from 0 to 1000 replaces the computed one.
+        if (design_.pipeResistance > 1000 || design_.pipeResistance < 0) UpdatePipeResistance();
+        MarkResultsStale();
+    });
+}
+
+void frmHZDesign::PIPipeResistanceText_LostFocus() {
+    if (design_.pipeResistance == 0) ShowPipeResistance();
+}
+
+void frmHZDesign::ShowPipeResistance() {
+    ShowValue("PIPipeResistanceText", design_.pipeResistance, MetreKelvinPerWatt, "###0.000");
 }
 
 void frmHZDesign::UpdatePipeResistance() {
     // A diameter of 0 (being typed) has no resistance yet.
     if (design_.pipeDiameter[0] <= 0 || design_.pipeDiameter[1] <= 0) return;
     design_.pipeResistance = horizontal::OnePipeResistance(design_);
-    ShowValue("PIPipeResistanceText", design_.pipeResistance, MetreKelvinPerWatt, "###0.000");
+    ShowPipeResistance();
 }
 
 void frmHZDesign::PIPipeDiameterCombo_Click() {

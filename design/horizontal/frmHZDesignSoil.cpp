@@ -3,9 +3,11 @@
 // temperature swing and the design days, and the buttons to the soil tables and the
 // diffusivity calculator. The page follows the main window's Units menu.
 #include <QAbstractButton>
+#include <QLineEdit>
 
 #include "app/Korvane.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignUnits.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/TrappedConnection.h"
 
@@ -13,6 +15,7 @@ using design_boxes::Shown;
 
 void frmHZDesign::connectSoilPage() {
     connectSoilList();
+    OnLeave(Box("SOGroundTempText"), [this] { SOGroundTempText_LostFocus(); });
     // The swing table is one of the soil tables.
     for (int index : {0, 2}) {
         OnClick(Button("SOSoilCommand", index), [this] { korvane().SoilProperties_Click(); });
@@ -46,4 +49,10 @@ void frmHZDesign::SetSoilUnits() {
                                   {"SOThermalConductivityUnitsLabel", -1, 2306, 2428},
                                   {"SOThermalDiffusivityUnitsLabel", -1, 2309, 2310}});
     ShowPageBoxes("SO", metric);
+}
+
+void frmHZDesign::SOGroundTempText_LostFocus() {
+    double& ground = design_.groundTemp;
+    if (!ApplyFreezingRule(Box("SOGroundTempText"), ground)) return;
+    ShowValue("SOGroundTempText", ground, design_units::Celsius, "###0.0");
 }

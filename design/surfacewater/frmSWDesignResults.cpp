@@ -2,7 +2,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScopedValueRollback>
 
 #include "app/Korvane.h"
@@ -13,7 +12,6 @@
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
-#include "loads/link/modFun.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
@@ -202,12 +200,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         ShowNoLoads();
         return;
     }
-    if (linked) {
-        QPointer<QWidget> loads = dynamic_cast<QWidget*>(LoadsHome());
-        modFun::AnimateLinkLights(*this, 0);
-        if (loads) modFun::AnimateLinkLights(*loads, 0);
-        modFun::AnimateLinkLights(*this, 1);
-    }
+    if (linked) AnimateCalculateLights();
 
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;

@@ -46,13 +46,15 @@ TEST_F(TowerFixture, WithNoTowerRangesAndFlowsLeaveNothing) {
     EXPECT_EQ(capacity, 0);
 }
 
-TEST_F(TowerFixture, ACapacityTakesItsFlowAndHoursAndARangeOfZeroCarriesNone) {
+TEST_F(TowerFixture, ACapacityTakesItsFlowAndHoursAndARangeOfZeroOnlyStopsTheFlow) {
     TakeCapacity(tower, water, 600);
     EXPECT_NEAR(flow, 600 / (10 * RateFactor(water)), 1e-9);
     EXPECT_DOUBLE_EQ(hours, 6);
     range = 0;
-    TakeCapacity(tower, water, 600);
+    TakeCapacity(tower, water, 500);
     EXPECT_EQ(flow, 0);
+    EXPECT_DOUBLE_EQ(hours, 7.2);
+    TakeCapacity(tower, TowerDuty{0, 1.0, 1000, 30}, 500);
     EXPECT_EQ(hours, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/horizontal/HorizontalFiles.h"
@@ -64,6 +65,12 @@ TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     written.design.results.seasonalCOP = written.design.results.heatPumpCOP;
     EXPECT_EQ(read.design, written.design);
 
+    // A design never calculated has no pulse resistances: nothing between the commas.
+    written.design.results.pulseResistance.reset();
+    WriteHorizontalDesignFile(path, written);
+    EXPECT_EQ(Lines(path)[20 + 48], ",,");
+    EXPECT_FALSE(ReadHorizontalDesignFile(path).design.results.pulseResistance.has_value());
+
     // Empty comments are one empty line.
     written.information.comments.clear();
     WriteHorizontalDesignFile(path, written);
@@ -109,12 +116,24 @@ TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
     EXPECT_THROW(ReadHorizontalDesignFile(FilePath("missing.zav")), runtime::RunTimeError);
 }
 
-TEST(HorizontalFiles, PipesPerTrenchComeInWholeColumns) {
-    const auto path = FilePath("columns.zav");
+TEST(HorizontalFiles, ValuesNoBoxWouldTakeMeetTheBoxRules) {
+    const auto design = FilePath("rules.zav");
+    const auto defaults = FilePath("rules.ini");
     HorizontalDesignFile file = Sample();
     file.design.pipesPerTrench = 4;  // three columns
-    WriteHorizontalDesignFile(path, file);
-    EXPECT_EQ(ReadHorizontalDesignFile(path).design.pipesPerTrench, 6);
+    WriteHorizontalDesignFile(design, file);
+    EXPECT_EQ(ReadHorizontalDesignFile(design).design.pipesPerTrench, 6);
+
+    // The loop pitch as its box takes it: none 20 in, out of 0-100 in 18, then 10 to 56.
+    for (const auto& [stored, pitch] : {std::pair{0.0, 20.0}, std::pair{150.0, 18.0},
+                                        std::pair{-2.0, 18.0}, std::pair{5.0, 10.0},
+                                        std::pair{80.0, 56.0}, std::pair{24.5, 24.5}}) {
+        file.design.slinkyLoop[0] = stored;
+        WriteHorizontalDesignFile(design, file);
+        EXPECT_EQ(ReadHorizontalDesignFile(design).design.slinkyLoop[0], pitch) << stored;
+        WriteHorizontalDefaultsFile(defaults, {file.design, ""});
+        EXPECT_EQ(ReadHorizontalDefaultsFile(defaults, {}).design.slinkyLoop[0], pitch) << stored;
+    }
 }
 
 TEST(HorizontalFiles, DefaultsFileKeepsTheInputsButNotTheTrenchCountOrResults) {

@@ -32,9 +32,9 @@ TEST(HorizontalSizing, OneTrenchFollowsTheHandCalculation) {
     const HorizontalResults& r = run.design.results;
 
     // The night peak makes the pulses 395.5, 30.5 and 0.5 days; one pipe at 6 ft and its image.
-    EXPECT_NEAR(r.pulseResistance[0], 0.055351, 1e-5);
-    EXPECT_NEAR(r.pulseResistance[1], 0.420977, 1e-5);
-    EXPECT_NEAR(r.pulseResistance[2], 0.585411, 1e-5);
+    EXPECT_NEAR((*r.pulseResistance)[0], 0.055351, 1e-5);
+    EXPECT_NEAR((*r.pulseResistance)[1], 0.420977, 1e-5);
+    EXPECT_NEAR((*r.pulseResistance)[2], 0.585411, 1e-5);
     // 62 F less the 23 F swing damped and delayed at 6 ft, on days 225 and 34.
     EXPECT_NEAR(r.groundTempAtDepth[0], 71.6062, 1e-4);
     EXPECT_NEAR(r.groundTempAtDepth[1], 53.3758, 1e-4);

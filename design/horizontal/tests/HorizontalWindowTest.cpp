@@ -5,8 +5,12 @@
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "design/DesignBoxes.h"
+#include "runtime/RunTimeError.h"
 
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
 #include "design/tests/DesignFileFixtures.h"
@@ -205,6 +209,73 @@ TEST_F(HorizontalWindowTest, ALoadBalanceSizesATowerWhoseFlowTradesAgainstItsCap
     EXPECT_DOUBLE_EQ(r.coolingTowerFlowRate, kept);
     EXPECT_DOUBLE_EQ(r.condenserCapacity, minimum);
     EXPECT_EQ(text(w, "CACondenserCapacityLabel(0)"), Shown(minimum, "###0.0"));
+}
+
+TEST_F(HorizontalWindowTest, SoilAndPipeBoxesRepairWhatIsNoValue) {
+    // A new design: SDR11 at 1 in., whose table diameters are 1.315 and 1.08 in.
+    const auto resistanceOf = [](double outer, double inner) {
+        HorizontalDesign pipe;
+        pipe.pipeDiameter = {outer, inner};
+        return horizontal::OnePipeResistance(pipe);
+    };
+    using Stored = double (*)(const HorizontalDesign&);
+    const Stored ground = [](const HorizontalDesign& d) { return d.groundTemp; };
+    const Stored outer = [](const HorizontalDesign& d) { return d.pipeDiameter[0]; };
+    const Stored inner = [](const HorizontalDesign& d) { return d.pipeDiameter[1]; };
+    const Stored resistance = [](const HorizontalDesign& d) { return d.pipeResistance; };
+    struct Case {
+        const char* box;
+        const char* typed;
+        bool leave;
+        Stored stored;
+        double value;
+        const char* shown;  // nullptr: not checked
+        double resistance;
+    };
+    const Case cases[] = {
+        {"SOGroundTempText", "", true, ground, 32, "32.0", 0.153},
+        {"SOGroundTempText", "0", true, ground, 32, "32.0", 0.153},
+        {"SOGroundTempText", "250", false, ground, 62, "62.0", 0.153},
+        {"SOGroundTempText", "45", true, ground, 45, "45", 0.153},
+        {"PIPipeDiameterText(0)", "150", true, outer, 150, "150", resistanceOf(150, 1.08)},
+        {"PIPipeDiameterText(0)", "2000", false, outer, 1.315, nullptr, resistanceOf(1.315, 1.08)},
+        {"PIPipeDiameterText(1)", "-1", false, inner, 1.08, "1.08", resistanceOf(1.32, 1.08)},
+        // An inner diameter above the outer one is kept while typed but gives no resistance.
+        {"PIPipeDiameterText(1)", "1.5", false, inner, 1.5, "1.5", 0.153},
+        {"PIPipeDiameterText(1)", "1.5", true, inner, 1.08, "1.08", resistanceOf(1.32, 1.08)},
+        {"PIPipeDiameterText(0)", "0", true, outer, 1.315, nullptr, resistanceOf(1.315, 1.08)},
+        {"PIPipeResistanceText", "2000", false, resistance, resistanceOf(1.32, 1.08), nullptr,
+         resistanceOf(1.32, 1.08)},
+        {"PIPipeResistanceText", "", true, resistance, 0, "0.000", 0},
+        {"PIPipeResistanceText", "0.2", true, resistance, 0.2, "0.2", 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.typed + "'");
+        frmHZDesign& w = newWindow();
+        type(w, c.box, c.typed);
+        if (c.leave) leave(w, c.box);
+        EXPECT_DOUBLE_EQ(c.stored(w.design()), c.value);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(text(w, c.box), c.shown);
+        }
+        EXPECT_DOUBLE_EQ(w.design().pipeResistance, c.resistance);
+    }
+}
+
+TEST_F(HorizontalWindowTest, ACalculateTheSizingCannotFinishSaysWhy) {
+    for (const auto& unusable : std::vector<std::function<void(HorizontalDesign&)>>{
+             [](HorizontalDesign& d) { d.trenchCount = 0; },
+             [](HorizontalDesign& d) { d.numberOfYears = 0; }}) {
+        frmHZDesign& w = newWindow();
+        giveZone(w);
+        unusable(w.design());
+        dialogs.messages.clear();
+        clickOn(w, "CACalculateCommand(0)");
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        EXPECT_EQ(messageTexts()[0],
+                  QString::fromStdString(runtime::RunTimeError(runtime::kDivisionByZero).warningText()));
+    }
 }
 
 TEST_F(HorizontalWindowTest, SpecificHeatReadsBackWithTheFactorItIsShownWith) {

@@ -96,5 +96,27 @@ TEST_F(LoadsLinkTest, ADesignThatBecomesActiveGivesTheLoadsWindowItsZones) {
     EXPECT_TRUE(lit(first, 8));
 }
 
+TEST_F(LoadsLinkTest, TwoDesignsOfOneFileNameKeepTheirOwnZones) {
+    // Meadow.zav in two folders: the loads window bears the same title for either design.
+    const fs::path path = linkedDesign("frmAvgBlock");
+    fs::create_directory(here("copy"));
+    fs::copy_file(path, here("copy") / "Meadow.zav");
+    frmHZDesign& first = openWindow(path);
+    frmHZDesign& second = openWindow(here("copy") / "Meadow.zav");
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    ASSERT_EQ(first.Caption(), second.Caption());
+    const double firstGain = first.ZoneList(0).gains(1, 0);
+    giveZone(second);
+    second.TransferLoadsVariablesOut();
+    ASSERT_NE(loads->ZoneList(0).gains(1, 0), firstGain);
+
+    // The loads window shows the other design: the one activated hands over its own zones.
+    activate(first);
+    EXPECT_EQ(loads->designLinkID(), first.myID());
+    EXPECT_EQ(first.ZoneList(0).gains(1, 0), firstGain);
+    EXPECT_EQ(loads->ZoneList(0).gains(1, 0), firstGain);
+}
+
 }  // namespace
 }  // namespace horizontal_tests

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "design/horizontal/SlinkyCorrection.h"
+#include "runtime/RunTimeError.h"
 
 namespace horizontal {
 namespace {
@@ -37,6 +38,13 @@ TEST(SlinkyCorrection, CoilLengthCountsLoopsAndTheEnds) {
     EXPECT_EQ(CoilPipeLength(-5, 10, 36), 0.0);
     // A trench shorter than the coil's diameter holds no loop: the ends only, never less.
     EXPECT_NEAR(CoilPipeLength(2, 10, 36), 4.71239 + 3, 1e-5);
+    // A coil without pitch has no loop count.
+    try {
+        CoilPipeLength(100, 0, 36);
+        FAIL() << "a coil of pitch 0 has a length";
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.number(), runtime::kDivisionByZero);
+    }
 }
 
 }  // namespace

@@ -85,6 +85,25 @@ TEST(TrenchResistance, MeanDepthAndSurfaceByConfiguration) {
     }
 }
 
+TEST(TrenchResistance, ATopPipeAtTheSurfaceSitsOnItsImageWhateverThePitch) {
+    // Six pipes in one column at the least depth the trench inputs allow: the top pipe has no
+    // cover. The depth as the inputs compute it and as the pipe stack adds up differ by a
+    // rounding error for some pitches; both are the same trench.
+    for (const double pitch : {1.0, 4.0, 6.0, 6.5, 12.0, 14.0}) {
+        SCOPED_TRACE(pitch);
+        TrenchGeometry trench;
+        trench.pipesPerTrench = 6;
+        trench.verticalSeparation = pitch;
+        trench.depth = (6.0 - 1) * pitch / 12;
+        const auto asEntered = TrenchGroundResistances(trench, FourHourPulses(), 0.62, 0.75);
+        trench.depth = 5 * (pitch / 12);
+        const auto stacked = TrenchGroundResistances(trench, FourHourPulses(), 0.62, 0.75);
+        for (int pulse = 0; pulse < 3; ++pulse) {
+            EXPECT_NEAR(asEntered[pulse], stacked[pulse], 1e-9) << pulse;
+        }
+    }
+}
+
 TEST(TrenchResistance, APeakInTheNightBlockLengthensEveryPulseByEightHours) {
     modCalculations::PulseArray day{}, night{};
     modCalculations::ComputePulseTimes({1, 1}, day, 1.0);
