@@ -185,6 +185,8 @@ TEST_F(ReportPreviewTest, PrintAsksForThePrinterAndPrintsTheChosenPages) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("second.pdf")));
+    printer.setFullPage(true);
+    printer.setPageSize(report->PaperSize());
     printer.setFromTo(2, 2);
     preview.print(printer);
     const auto second = testing::PdfPages(folder.filePath(QStringLiteral("second.pdf")).toStdString());
