@@ -210,6 +210,6 @@ void Korvane::mnuFilePrint_Click() {
 }
 
 void Korvane::mnuFilePrintSetup_Click() {
-    // The item is never shown; the printer set-up it would keep has no reader.
+    // The printer chosen here is the one every later print starts from.
     platform::ShowPrintSetup(this);
 }

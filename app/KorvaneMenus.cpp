@@ -48,7 +48,7 @@ constexpr MenuRow kMenus[] = {
     {"SaveProject", "File", 1009, nullptr, nullptr, kHidden | kDisabled},
     {nullptr, "File", 0, nullptr, nullptr, kSeparator},
     {"mnuFilePrint", "File", 1010, nullptr, "Ctrl+P", kDisabled},
-    {"mnuFilePrintSetup", "File", 0, "Print Setup", nullptr, kHidden | kDisabled},
+    {"mnuFilePrintSetup", "File", 0, "Print Setup", nullptr, kDisabled},
     {"mnuFileExit", "File", 1011, nullptr, "Ctrl+Q", 0},
     {"mnuView", "", 1040, nullptr, nullptr, 0},
     {"mnuShowToolbar", "mnuView", 1039, nullptr, nullptr, kCheckable},

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -100,11 +102,34 @@ public:
     }
 
     bool ShowPrintSetup(QWidget* parent) override {
-        static QPrinter printer;
-        QPageSetupDialog dialog(&printer, parent);
+        // Only the printer and its settings are chosen here; pages are chosen when printing.
+        QPrintDialog dialog(&ProgramPrinter(), parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool ShowPrintDialog(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         return dialog.exec() == QDialog::Accepted;
     }
 };
+
+// The first extension of a pipe filter's patterns ("*.zav;*.txt" -> "zav"); empty for "*.*",
+// "*" or a pattern with wildcards in its extension.
+QString PatternExtension(const QString& patterns) {
+    const QString first = patterns.split(QLatin1Char(';')).constFirst().trimmed();
+    const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return {};
+    const QString extension = first.mid(dot + 1);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) ||
+        extension.contains(QLatin1Char('?'))) {
+        return {};
+    }
+    return extension;
+}
 
 DialogHandler*& installedHandler() {
     static DialogHandler* handler = nullptr;
@@ -137,7 +162,10 @@ FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* pare
 
 FileDialogResult GetSaveFileName(FileDialogRequest request, QWidget* parent) {
     request.save = true;
-    return CurrentDialogHandler().ShowFileDialog(request, parent);
+    const FileDialogResult chosen = CurrentDialogHandler().ShowFileDialog(request, parent);
+    if (!chosen.has_value()) return chosen;
+    // A name typed without an extension would be hidden by the Open dialog's own filter.
+    return WithFilterExtension(*chosen, request.filter, request.filterIndex);
 }
 
 std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) {
@@ -145,6 +173,24 @@ std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) {
 }
 
 bool ShowPrintSetup(QWidget* parent) { return CurrentDialogHandler().ShowPrintSetup(parent); }
+
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+    return CurrentDialogHandler().ShowPrintDialog(printer, parent);
+}
+
+QPrinter& ProgramPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+QString WithFilterExtension(const QString& name, const QString& pipeFilter, int filterIndex) {
+    if (name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.'))) return name;
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    const qsizetype patterns = 2 * static_cast<qsizetype>(std::max(filterIndex, 1)) - 1;
+    if (patterns >= parts.size()) return name;
+    const QString extension = PatternExtension(parts.at(patterns));
+    return extension.isEmpty() ? name : name + QLatin1Char('.') + extension;
+}
 
 QStringList QtFilters(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

@@ -1,4 +1,4 @@
-// Message boxes and the common file, colour and print-setup dialogs.
+// Message boxes and the common file, colour, print and print-setup dialogs.
 //
 // No window shows these directly: every call goes through the current DialogHandler. The
 // program's handler shows real Qt dialogs; a test installs one that records each request and
@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -55,8 +56,11 @@ public:
     virtual Answer ShowMessage(const MessageRequest& request, QWidget* parent) = 0;
     virtual FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) = 0;
     virtual std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) = 0;
-    // The print-setup dialog; false when cancelled.
+    // The print-setup dialog on ProgramPrinter(); false when cancelled.
     virtual bool ShowPrintSetup(QWidget* parent) = 0;
+    // The print dialog (printer, copies, pages, print to file) on `printer`; false when
+    // cancelled.
+    virtual bool ShowPrintDialog(QPrinter& printer, QWidget* parent) = 0;
 };
 
 // Installs `handler` (not owned; nullptr restores the real dialogs) and returns the previous.
@@ -66,9 +70,17 @@ DialogHandler& CurrentDialogHandler();
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const QString& title = {}, QWidget* parent = nullptr);
 FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);
+// The chosen name gets the extension of the request's chosen filter when none was typed.
 FileDialogResult GetSaveFileName(FileDialogRequest request, QWidget* parent = nullptr);
 std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent = nullptr);
 bool ShowPrintSetup(QWidget* parent = nullptr);
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
+// The printer that Print Setup chooses and every later print starts from.
+QPrinter& ProgramPrinter();
+
+// `name` with the first extension of filter number `filterIndex` (1-based) of `pipeFilter`
+// added when its file name has none; a filter of every file ("*.*") adds nothing.
+QString WithFilterExtension(const QString& name, const QString& pipeFilter, int filterIndex);
 
 // "Korvane Files (*.zav)|*.zav|All Files (*.*)|*.*" -> "Korvane Files (*.zav);;All Files (*)".
 QStringList QtFilters(const QString& pipeFilter);

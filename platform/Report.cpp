@@ -81,7 +81,9 @@ ReportControl::ReportControl(const ReportControlSpec& spec)
       shape_(spec.shape),
       border_((spec.flags & kReportNoBorder) == 0),
       slantUp_((spec.flags & kReportSlantUp) != 0),
-      lineWidth_(static_cast<float>(spec.lineWidth)) {}
+      lineWidth_(static_cast<float>(spec.lineWidth)),
+      keepWithNext_((spec.flags & kReportKeepWithNext) != 0),
+      repeatOnNewPage_((spec.flags & kReportRepeatOnNewPage) != 0) {}
 
 void ReportControl::Require(bool supported) const {
     if (!supported) runtime::Raise(runtime::kMemberNotFound);

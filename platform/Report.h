@@ -81,6 +81,9 @@ public:
     bool HasBorder() const { return border_; }
     bool SlantsUp() const { return slantUp_; }
     float LineWidth() const { return lineWidth_; }
+    // Pagination: a heading that never ends a page, column headings that repeat.
+    bool KeepsWithNext() const { return keepWithNext_; }
+    bool RepeatsOnNewPage() const { return repeatOnNewPage_; }
 
 private:
     void Require(bool supported) const;  // 438 when the kind lacks the member
@@ -104,6 +107,8 @@ private:
     bool border_;
     bool slantUp_;
     float lineWidth_;
+    bool keepWithNext_;
+    bool repeatOnNewPage_;
 };
 
 // Items numbered from 1, also found by name; a number or name outside raises 9.

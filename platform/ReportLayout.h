@@ -7,7 +7,7 @@
 // left out except that headers and footers come in pairs. A section holds controls placed in
 // twips from the section's top left corner: labels with a design caption, text boxes bound to
 // one field of one level (the data member's own name or a chapter name), images, lines and
-// shapes. Colours are 0x00BBGGRR numbers.
+// shapes. Colours are 0x00BBGGRR numbers. A group header keeps with the first band after it.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,11 @@ enum ReportControlFlag : unsigned {
     kReportCanGrow = 1u << 1,   // labels and text boxes grow in height to show their whole text
     kReportNoBorder = 1u << 2,  // shapes without an outline
     kReportSlantUp = 1u << 3,   // a line from the bottom left to the top right corner
+    // A heading: a page never ends on its row while more of the report follows.
+    kReportKeepWithNext = 1u << 4,
+    // Column headings of a group header: printed again at the top of every page that the
+    // group's rows go on to.
+    kReportRepeatOnNewPage = 1u << 5,
 };
 
 struct ReportControlSpec {

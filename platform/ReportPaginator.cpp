@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/ReportPainter.h"
 #include "platform/VbColor.h"
@@ -19,11 +20,38 @@ struct Placed {
     double top;
     double bottom;
     bool splittable;  // boxes and lines may be cut at a page end
+    bool keepWithNext = false;
+    bool repeats = false;
 };
 
 struct Measured {
     double height = 0;
     std::vector<Placed> items;
+};
+
+// Appends `more` below `into`.
+void Join(Measured& into, Measured more) {
+    for (Placed& placed : more.items) {
+        placed.top += into.height;
+        placed.bottom += into.height;
+        placed.item.rect.translate(0, into.height);
+        placed.item.line.translate(0, into.height);
+        into.items.push_back(std::move(placed));
+    }
+    into.height += more.height;
+}
+
+// Bands that must go on the same page as what follows them wait here until it comes.
+struct Pending {
+    Measured measured;
+    bool breakAfter = false;
+    bool keepTogether = false;  // one of its bands starts a new page rather than split
+};
+
+// The repeating column headings of an open group.
+struct ColumnHeads {
+    Measured measured;
+    bool printed = false;  // its group header is on a page already
 };
 
 struct Binding {
@@ -59,6 +87,7 @@ public:
         if (pages_.size() == 1) PlacePageHeader();
         if (!rows_.levels.empty()) PlaceLevel(rows_.rows, 0);
         Place(reportFooter_);
+        FlushPending();
         FinishPages();
         return std::move(pages_);
     }
@@ -123,7 +152,9 @@ private:
             std::fill(current_.begin() + static_cast<long>(level) + 1, current_.end(), nullptr);
             if (level < groupHeaders_.size()) {
                 Place(groupHeaders_[level]);
+                columnHeads_.push_back(ColumnHeadsOf(groupHeaders_[level]));
                 PlaceLevel(row.children, level + 1);
+                columnHeads_.pop_back();
                 Place(groupFooters_[level]);
             } else {
                 Place(detail_);
@@ -219,31 +250,99 @@ private:
             item.line.translate(0, shift);
             const bool splittable =
                 item.kind == ReportPageItem::Kind::Line || item.kind == ReportPageItem::Kind::Shape;
-            measured.items.push_back({std::move(item), newTop, newBottom, splittable});
+            measured.items.push_back({std::move(item), newTop, newBottom, splittable,
+                                      control->KeepsWithNext(), control->RepeatsOnNewPage()});
         }
         measured.height = section.Height() + std::max(0.0, newExtent - originalExtent);
         return measured;
     }
 
+    // A group header keeps with the band after it: it waits, and goes on with that band.
     void Place(const ReportSection* section) {
         if (!Shows(section)) return;
-        const Measured measured = Measure(*section);
+        Measured measured = Measure(*section);
+        const ReportPageBreak pageBreak = section->ForcePageBreak();
+        const bool before =
+            pageBreak == ReportPageBreak::Before || pageBreak == ReportPageBreak::BeforeAndAfter;
+        const bool after =
+            pageBreak == ReportPageBreak::After || pageBreak == ReportPageBreak::BeforeAndAfter;
+        if (pending_.has_value() && before) FlushPending();
+        if (!pending_.has_value()) {
+            StartBand(before);
+            pending_.emplace();
+        }
+        const bool keep = section->Kind() == ReportSectionKind::GroupHeader && !after;
+        if (keep) KeepEndWithNext(measured);
+        Join(pending_->measured, std::move(measured));
+        pending_->breakAfter = after;
+        pending_->keepTogether = pending_->keepTogether || section->KeepTogether();
+        if (!keep) FlushPending();
+    }
+
+    // The page breaks a band asks for before it starts.
+    void StartBand(bool breakBefore) {
         if (breakPending_) {
             NewPage();
             breakPending_ = false;
         }
-        const ReportPageBreak pageBreak = section->ForcePageBreak();
-        const bool before =
-            pageBreak == ReportPageBreak::Before || pageBreak == ReportPageBreak::BeforeAndAfter;
-        if (before && pageHasContent_) NewPage();
-        if (section->KeepTogether() && measured.height > bodyBottom_ - y_ + kEpsilon &&
-            measured.height <= bodyBottom_ - bodyTop_ && pageHasContent_) {
+        if (breakBefore && pageHasContent_) NewPage();
+    }
+
+    void FlushPending() {
+        if (!pending_.has_value()) return;
+        const double height = pending_->measured.height;
+        if (pending_->keepTogether && height > bodyBottom_ - y_ + kEpsilon &&
+            height <= bodyBottom_ - bodyTop_ && pageHasContent_) {
             NewPage();
         }
-        PlaceAcrossPages(measured);
+        PlaceAcrossPages(pending_->measured);
         pageHasContent_ = true;
-        breakPending_ =
-            pageBreak == ReportPageBreak::After || pageBreak == ReportPageBreak::BeforeAndAfter;
+        breakPending_ = pending_->breakAfter;
+        pending_.reset();
+        for (ColumnHeads& heads : columnHeads_) heads.printed = true;
+    }
+
+    // A band that fits a page keeps whole with what follows; a longer one its last row, with
+    // the shapes behind that row.
+    void KeepEndWithNext(Measured& measured) const {
+        if (measured.height <= bodyBottom_ - pageTop_) {
+            for (Placed& placed : measured.items) placed.keepWithNext = true;
+            return;
+        }
+        double lastTop = -1;
+        for (const Placed& placed : measured.items) {
+            if (!placed.splittable) lastTop = std::max(lastTop, placed.top);
+        }
+        for (Placed& placed : measured.items) {
+            if (placed.top >= lastTop - kEpsilon ||
+                (placed.splittable && placed.bottom > lastTop + kEpsilon)) {
+                placed.keepWithNext = true;
+            }
+        }
+    }
+
+    // The column headings of `header` that repeat, from the top of the first of them.
+    ColumnHeads ColumnHeadsOf(const ReportSection* header) const {
+        ColumnHeads heads;
+        if (!Shows(header)) return heads;
+        Measured measured = Measure(*header);
+        double top = measured.height;
+        double bottom = 0;
+        for (Placed& placed : measured.items) {
+            if (!placed.repeats) continue;
+            top = std::min(top, placed.top);
+            bottom = std::max(bottom, placed.bottom);
+            heads.measured.items.push_back(std::move(placed));
+        }
+        if (heads.measured.items.empty()) return heads;
+        for (Placed& placed : heads.measured.items) {
+            placed.top -= top;
+            placed.bottom -= top;
+            placed.item.rect.translate(0, -top);
+            placed.item.line.translate(0, -top);
+        }
+        heads.measured.height = bottom - top;
+        return heads;
     }
 
     void PlaceAcrossPages(const Measured& measured) {
@@ -256,13 +355,15 @@ private:
                 y_ += measured.height - from;
                 return;
             }
-            double cut = CutBefore(measured, from, from + room);
+            double cut = CutBefore(measured, from, from + room, true);
             if (cut <= from + kEpsilon) {
                 if (pageHasContent_ || y_ > bodyTop_ + kEpsilon) {
                     NewPage();
                     continue;
                 }
-                cut = from + room;  // a text taller than a page prints cut off
+                // A fresh page too short for the headings and what follows them ends on them.
+                cut = CutBefore(measured, from, from + room, false);
+                if (cut <= from + kEpsilon) cut = from + room;  // a text taller than a page
             }
             Emit(pages_.back(), measured, from, cut, y_ - from);
             from = cut;
@@ -270,8 +371,48 @@ private:
         }
     }
 
+    // The highest cut at or above `limit` that splits no text or picture and, where
+    // `keepHeadings`, leaves no heading at the foot of the page.
+    static double CutBefore(const Measured& measured, double from, double limit,
+                            bool keepHeadings) {
+        double cut = limit;
+        while (true) {
+            cut = CutBetweenTexts(measured, from, cut);
+            if (cut <= from + kEpsilon || !keepHeadings) return cut;
+            const double heading = HeadingRowTop(measured, from, cut);
+            if (heading >= cut - kEpsilon) return cut;
+            cut = heading;
+        }
+    }
+
+    // The top of the last row above `cut`, with the shapes behind it, when that row holds a
+    // heading and text follows below the cut; `cut` otherwise.
+    static double HeadingRowTop(const Measured& measured, double from, double cut) {
+        double lastTop = -1;
+        bool textBelow = false;
+        for (const Placed& placed : measured.items) {
+            if (placed.splittable || placed.top < from - kEpsilon) continue;
+            if (placed.top < cut - kEpsilon) {
+                lastTop = std::max(lastTop, placed.top);
+            } else {
+                textBelow = true;
+            }
+        }
+        if (!textBelow || lastTop < 0) return cut;
+        bool heading = false;
+        double rowTop = lastTop;
+        for (const Placed& placed : measured.items) {
+            const bool inRow = placed.top >= from - kEpsilon && placed.top <= lastTop + kEpsilon &&
+                               placed.bottom > lastTop + kEpsilon;
+            if (!inRow || !placed.keepWithNext) continue;
+            heading = heading || !placed.splittable;
+            rowTop = std::min(rowTop, placed.top);
+        }
+        return heading ? rowTop : cut;
+    }
+
     // The highest cut at or above `limit` that splits no text or picture.
-    static double CutBefore(const Measured& measured, double from, double limit) {
+    static double CutBetweenTexts(const Measured& measured, double from, double limit) {
         double cut = limit;
         bool moved = true;
         while (moved) {
@@ -318,11 +459,17 @@ private:
         PlacePageHeader();
     }
 
+    // The page header, then the column headings of the groups going on from the page before.
     void PlacePageHeader() {
         if (Shows(pageHeader_)) {
             const Measured header = Measure(*pageHeader_);
             Emit(pages_.back(), header, 0, header.height, y_);
             y_ += header.height;
+        }
+        for (const ColumnHeads& heads : columnHeads_) {
+            if (!heads.printed || heads.measured.items.empty()) continue;
+            Emit(pages_.back(), heads.measured, 0, heads.measured.height, y_);
+            y_ += heads.measured.height;
         }
         bodyTop_ = y_;
     }
@@ -352,6 +499,8 @@ private:
     const ReportSection* reportFooter_ = nullptr;
     std::map<const ReportControl*, Binding> bindings_;
     std::vector<const ReportRow*> current_;  // the row printed at each level
+    std::optional<Pending> pending_;
+    std::vector<ColumnHeads> columnHeads_;  // of the open groups, top level first
     Measured footer_;
     std::vector<ReportPage> pages_;
     double pageTop_ = 0;

@@ -5,8 +5,11 @@
 // first, where it follows the report header; the page footer stands at the bottom of every
 // page. A section that does not fit the rest of a page goes on across the page end between its
 // texts and pictures; boxes and lines are cut there. Labels and text boxes that can grow push
-// the controls below them down. A text box whose level or field the rows lack, or a layout
-// with more group levels than its rows, raises a run-time error.
+// the controls below them down. A page never ends on a heading while more follows: a group
+// header keeps with the first band after it, and a heading control with the row below it.
+// Column headings of a group header repeat at the top of each page its rows go on to. A text
+// box whose level or field the rows lack, or a layout with more group levels than its rows,
+// raises a run-time error.
 #pragma once
 
 #include <QColor>

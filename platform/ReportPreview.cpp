@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/Dialogs.h"
@@ -52,7 +54,7 @@ ReportPreview::ReportPreview(std::shared_ptr<Report> report, ReportRows rows)
 
     toolbar->addAction(
         addTool("actPrint", "document-print", QStyle::SP_DialogApplyButton, tr("Print")));
-    connect(toolbar->actions().back(), &QAction::triggered, view_, [this] { view_->print(); });
+    connect(toolbar->actions().back(), &QAction::triggered, this, &ReportPreview::printChosen);
     toolbar->addAction(
         addTool("actExport", "document-save-as", QStyle::SP_DialogSaveButton, tr("Export to PDF")));
     connect(toolbar->actions().back(), &QAction::triggered, this, &ReportPreview::exportChosenFile);
@@ -91,7 +93,9 @@ ReportPreview::ReportPreview(std::shared_ptr<Report> report, ReportRows rows)
     connect(toolbar->actions().back(), &QAction::triggered, this, &QWidget::close);
 
     if (report_->Width() > 0 && report_->Height() > 0) {
-        resize(TwipsSize(report_->Width(), report_->Height()));
+        // A preview taller or wider than the screen would hide its own edges.
+        const QSize available = screen()->availableGeometry().size();
+        resize(TwipsSize(report_->Width(), report_->Height()).boundedTo(available));
     }
 }
 
@@ -117,6 +121,43 @@ void ReportPreview::paintPages(QPrinter* printer) {
         PaintReportPages(*printer, PaginateReport(*report_, rows_, paper));
     } catch (const runtime::RunTimeError&) {
         // Show has laid these pages out once already; a printer that refuses prints nothing.
+    }
+}
+
+void ReportPreview::print(QPrinter& printer) const {
+    const QSizeF paper = printer.pageLayout().fullRectPoints().size() * 20.0;
+    std::vector<ReportPage> pages = PaginateReport(*report_, rows_, paper);
+    const int count = static_cast<int>(pages.size());
+    const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
+    pages = std::vector<ReportPage>(pages.begin() + (first - 1), pages.begin() + last);
+    try {
+        PaintReportPages(printer, pages);
+    } catch (const runtime::RunTimeError&) {
+        runtime::Raise(runtime::kDeviceIoError);
+    }
+}
+
+void ReportPreview::printChosen() {
+    // Each print starts from the printer that Print Setup chose.
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinter& chosen = ProgramPrinter();
+    if (!chosen.printerName().isEmpty()) printer.setPrinterName(chosen.printerName());
+    printer.setCopyCount(chosen.copyCount());
+    printer.setDuplex(chosen.duplex());
+    printer.setColorMode(chosen.colorMode());
+    printer.setFullPage(true);
+    printer.setPageSize(report_->PaperSize());
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QString::fromStdString(report_->DocumentTitle()));
+    printer.setFromTo(1, view_->pageCount());
+    printer.setPrintRange(QPrinter::AllPages);
+    if (!ShowPrintDialog(printer, this)) return;
+    if (printer.printRange() == QPrinter::AllPages) printer.setFromTo(0, 0);
+    try {
+        print(printer);
+    } catch (const runtime::RunTimeError& error) {
+        MsgBox(QString::fromStdString(error.warningText()), Buttons::OK, Icon::Warning, {}, this);
     }
 }
 

@@ -30,7 +30,7 @@ void Heading(Draft& layout, const std::string& name, double top,
              ReportAlignment alignment = ReportAlignment::Left) {
     const bool centred = alignment == ReportAlignment::Center;
     layout.Label(name, centred ? 0 : 120, top, centred ? kWidth : 4000, kCellHeight, "*", alignment,
-                 0, true);
+                 platform::kReportKeepWithNext, true);
 }
 
 // Cooling, heating and total headings over the three value columns.
@@ -38,7 +38,7 @@ void ColumnHeadings(Draft& layout, int block, double top, const double* columns,
     const char* names[] = {"lblCooling", "lblHeating", "lblTotal"};
     for (int column = 0; column < count; ++column) {
         layout.Label(names[column] + std::to_string(block), columns[column], top, kCell,
-                     kCellHeight, "*", ReportAlignment::Center, 0, true);
+                     kCellHeight, "*", ReportAlignment::Center, platform::kReportKeepWithNext, true);
     }
 }
 
@@ -57,8 +57,7 @@ void Header(Draft& layout, double height, bool resultsLogo) {
 
 void DisclaimerFooters(Draft& layout, double footerHeight) {
     layout.Section("AltProjectID_Footer", Kind::GroupFooter, 0);
-    layout.Section("PageFooter", Kind::PageFooter, 765);
-    layout.Image("imgLogo2", 300, 0, 2250, 765);
+    layout.AddSection("PageFooter", Kind::PageFooter, PageFooterLines(true));
     layout.Section("ReportFooter", Kind::ReportFooter, footerHeight);
     layout.Line("Line11", 0, 120, kWidth);
     layout.Label("lblDisclaimer", 0, 240, kWidth, 480, "*", ReportAlignment::Center);
@@ -472,7 +471,7 @@ std::unique_ptr<Draft> MakeInputs(bool shortForm) {
     GeothermalInputs(*layout, shortForm ? 8394 : 9135);
     if (!shortForm) AlternateInputs(*layout);
     layout->Section("AltProjectID_Footer", Kind::GroupFooter, 0);
-    layout->Section("PageFooter", Kind::PageFooter, 0);
+    layout->AddSection("PageFooter", Kind::PageFooter, PageFooterLines(false));
     CostInputs(*layout, shortForm ? 12264 : 12300);
     return layout;
 }

@@ -62,7 +62,7 @@ std::unique_ptr<ReportLayoutDraft> HZDetailed() {
     body.push_back(LoadsFileRow());
     Append(body, Comments());
     return ProjectForm("rptHZ", "Horizontal Design Project Report", 9015, ProjectHeader(), body,
-                       {"Shape2", "Shape3", "Shape4"}, PageFooter(true));
+                       {"Shape2", "Shape3", "Shape4"}, PageFooterLines(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> HZConcise() {
@@ -74,7 +74,7 @@ std::unique_ptr<ReportLayoutDraft> HZConcise() {
     Append(body, Hybrid("CoolingTowerHoursLabel"));
     Append(body, HeatPumps("HeatPumpLabel"));
     return ProjectForm("rptHZShort", "Horizontal Design Project Report", 8955, header, body,
-                       {"Shape1", "Shape2"}, {{Gap(6900), Image("imgLogo2", 2000)}});
+                       {"Shape1", "Shape2"}, PageFooterLines(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> HZResidential() {
@@ -90,7 +90,8 @@ std::unique_ptr<ReportLayoutDraft> HZResidential() {
     body.push_back(LoadsFileRow());
     Append(body, Comments());
     return ProjectForm("rptHZResidential", "Horizontal Residential Design Report", 8955,
-                       ReportHeaderWithLogo(ProjectHeader()), body, {"Shape2", "Shape3"}, {});
+                       ReportHeaderWithLogo(ProjectHeader()), body, {"Shape2", "Shape3"},
+                       PageFooterLines(false));
 }
 
 }  // namespace reports

@@ -191,12 +191,6 @@ ReportLines Comments() {
     return {{Subheading("CommentsLabel", kFull)}, {Value("CommentsTextLabel", kFull)}};
 }
 
-ReportLines PageFooter(bool logo) {
-    ReportLine line{Caption("PageNumberLabel", 6900, "%p / %P")};
-    if (logo) line.push_back(Image("imgLogo2", 2000));
-    return {line};
-}
-
 ReportLines ReportHeaderWithLogo(const ReportLines& header) {
     ReportLines lines = header;
     lines.push_back({Gap(6900), Image("imgLogo2", 2000)});

@@ -48,7 +48,6 @@ ReportLines ExtraPower(bool additionalPower);
 ReportLines Hybrid(const char* hoursCaption);
 ReportLines HeatPumps(const char* heading, const char* headingCaption = "");
 ReportLines Comments();
-ReportLines PageFooter(bool logo);
 // `header` with the edition logo under it, on the right.
 ReportLines ReportHeaderWithLogo(const ReportLines& header);
 

@@ -170,8 +170,8 @@ ReportLines TimeStepHeadings() {
     ReportLine units;
     for (const TimeStepColumn& column : kTimeStepColumns) {
         const bool power = std::string(column.units) == "PowerUnitsLabel";
-        names.push_back(Subheading(column.heading, kTimeStepWidth));
-        units.push_back(Caption(column.units, kTimeStepWidth, power ? "(kW-hr)" : ""));
+        names.push_back(ColumnHeading(column.heading, kTimeStepWidth));
+        units.push_back(ColumnUnits(column.units, kTimeStepWidth, power ? "(kW-hr)" : ""));
     }
     return {names, units};
 }
@@ -221,7 +221,7 @@ ReportLines DetailedBody(const char* hoursCaption, bool comments) {
 std::unique_ptr<ReportLayoutDraft> BHDetailed() {
     return ProjectForm("rptBH", "Borehole Design Project Report", 8970, ProjectHeader(),
                        DetailedBody("Label5", true), {"Shape2", "Shape3", "Shape4"},
-                       PageFooter(true));
+                       PageFooterLines(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> BHConcise() {
@@ -233,7 +233,7 @@ std::unique_ptr<ReportLayoutDraft> BHConcise() {
     Append(body, Hybrid("CoolingTowerHoursLabel"));
     Append(body, HeatPumps("HeatPumpLabel"));
     return ProjectForm("rptBHShort", "Borehole Design Project Report", 8955, header, body,
-                       {"Shape2", "Shape3"}, PageFooter(true));
+                       {"Shape2", "Shape3"}, PageFooterLines(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> BHResidential() {
@@ -253,7 +253,7 @@ std::unique_ptr<ReportLayoutDraft> BHResidential() {
     draft->AddSection("Section6", Kind::GroupHeader, body, {"Shape2", "Shape3"});
     draft->AddEmptySection("Section1", Kind::Detail);
     draft->AddEmptySection("Section7", Kind::GroupFooter);
-    draft->AddEmptySection("Section3", Kind::PageFooter);
+    draft->AddSection("Section3", Kind::PageFooter, PageFooterLines(false));
     draft->AddEmptySection("Section5", Kind::ReportFooter);
     return draft;
 }
@@ -279,7 +279,7 @@ void FinishProjIDForm(ReportLayoutDraft& draft, bool timeSteps, const ReportLine
     } else {
         draft.AddSection("ProjID_Footer", Kind::GroupFooter, footer);
     }
-    draft.AddSection("PageFooter", Kind::PageFooter, PageFooter(true));
+    draft.AddSection("PageFooter", Kind::PageFooter, PageFooterLines(true));
     draft.AddEmptySection("ReportFooter", Kind::ReportFooter);
 }
 

@@ -13,14 +13,18 @@ using platform::ReportControlSpec;
 constexpr double kLineHeight = 255;     // twips, one line of 8-point text
 constexpr double kHeadingHeight = 330;  // a 10-point heading on its band
 constexpr double kBlankLine = 120;      // an empty line between groups
+constexpr double kLogoHeight = 690;     // a line with a picture
 constexpr uint32_t kBandColour = 0x00E8E0D8;  // light grey-blue, 0x00BBGGRR
+
+bool Holds(const ReportLine& line, CellRole role) {
+    return std::any_of(line.begin(), line.end(),
+                       [role](const ReportCell& cell) { return cell.role == role; });
+}
 
 double LineHeight(const ReportLine& line) {
     if (line.empty()) return kBlankLine;
-    const bool heading = std::any_of(line.begin(), line.end(), [](const ReportCell& cell) {
-        return cell.role == CellRole::Heading;
-    });
-    return heading ? kHeadingHeight : kLineHeight;
+    if (Holds(line, CellRole::Image)) return kLogoHeight;
+    return Holds(line, CellRole::Heading) ? kHeadingHeight : kLineHeight;
 }
 
 ReportControlSpec Control(const ReportCell& cell, double left, double top, double height,
@@ -39,9 +43,17 @@ ReportControlSpec Control(const ReportCell& cell, double left, double top, doubl
         case CellRole::Heading:
             control.font = {.size = 10, .bold = true};
             control.top = top + 30;
+            control.flags = platform::kReportKeepWithNext;
             break;
         case CellRole::Subheading:
             control.font = {.bold = true};
+            control.flags = platform::kReportKeepWithNext;
+            break;
+        case CellRole::ColumnHeading:
+        case CellRole::ColumnUnits:
+            control.font = {.bold = cell.role == CellRole::ColumnHeading};
+            control.alignment = platform::ReportAlignment::Right;
+            control.flags = platform::kReportKeepWithNext | platform::kReportRepeatOnNewPage;
             break;
         case CellRole::Field:
             control.kind = ReportControlKind::TextBox;
@@ -66,6 +78,12 @@ ReportControlSpec Control(const ReportCell& cell, double left, double top, doubl
 
 void Append(ReportLines& lines, const ReportLines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
+}
+
+ReportLines PageFooterLines(bool logo) {
+    ReportLine line{Caption("PageNumberLabel", 6900, "%p / %P")};
+    if (logo) line.push_back(Image("imgLogo2", 2000));
+    return {line};
 }
 
 ReportLayoutDraft::ReportLayoutDraft(const char* name, const char* caption,

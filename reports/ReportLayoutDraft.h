@@ -27,7 +27,11 @@ enum class CellRole {
     Heading,     // a section heading on a shaded band
     Subheading,  // a bold group caption
     Field,       // a right-aligned text box bound to a field of the detail rows
-    Image,
+    Image,       // a picture on a line of its own height, in its proportions
+    // Right-aligned over the fields of a column, repeated on every page the rows go on to: a
+    // bold name and its units.
+    ColumnHeading,
+    ColumnUnits,
 };
 
 struct ReportCell {
@@ -58,9 +62,19 @@ inline ReportCell Field(const char* name, double width, const char* field) {
     return {CellRole::Field, name, width, field};
 }
 inline ReportCell Image(const char* name, double width) { return {CellRole::Image, name, width}; }
+inline ReportCell ColumnHeading(const char* name, double width) {
+    return {CellRole::ColumnHeading, name, width, ""};
+}
+inline ReportCell ColumnUnits(const char* name, double width, const char* caption = "") {
+    return {CellRole::ColumnUnits, name, width, caption};
+}
 
 // Appends the lines of `more` to `lines`.
 void Append(ReportLines& lines, const ReportLines& more);
+
+// The page footer of every report that can run over several pages: the page number and count,
+// with the logo place `imgLogo2` where the layout has none elsewhere.
+ReportLines PageFooterLines(bool logo);
 
 class ReportLayoutDraft {
 public:

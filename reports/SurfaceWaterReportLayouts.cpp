@@ -145,7 +145,7 @@ std::unique_ptr<ReportLayoutDraft> SWDetailed() {
     body.push_back(LoadsFileRow());
     Append(body, Comments());
     return ProjectForm("rptSW", "Surface Water Design Report", 8955, ProjectHeader(), body,
-                       {"Shape2", "Shape3", "Shape4"}, PageFooter(true));
+                       {"Shape2", "Shape3", "Shape4"}, PageFooterLines(true));
 }
 
 std::unique_ptr<ReportLayoutDraft> SWConcise() {
@@ -153,7 +153,7 @@ std::unique_ptr<ReportLayoutDraft> SWConcise() {
     ReportLines body = FullBody(true);
     body.push_back(LoadsFileRow());
     return ProjectForm("rptSWShort", "Surface Water Design Project Report", 8970, header, body,
-                       {"Shape2", "Shape3"}, {});
+                       {"Shape2", "Shape3"}, PageFooterLines(false));
 }
 
 std::unique_ptr<ReportLayoutDraft> SWResidential() {
@@ -171,7 +171,7 @@ std::unique_ptr<ReportLayoutDraft> SWResidential() {
     Append(body, Comments());
     return ProjectForm("rptSWResidential", "Surface Water Residential Design Report", 8985,
                        ReportHeaderWithLogo(ProjectHeader()), body, {"Shape2", "Shape3", "Shape4"},
-                       {{Caption("PageNumberLabel", kFull, "%p / %P")}});
+                       PageFooterLines(false));
 }
 
 }  // namespace reports

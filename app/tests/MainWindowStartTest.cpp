@@ -49,9 +49,10 @@ TEST_F(MainWindowTest, StartsWithTheLibraryTextsInEnglishAndCommercial) {
     for (const char* name : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"}) {
         EXPECT_FALSE(item(name).isEnabled()) << name;
     }
-    for (const char* name : {"OpenProject", "SaveProject", "mnuFilePrintSetup"}) {
+    for (const char* name : {"OpenProject", "SaveProject"}) {
         EXPECT_FALSE(item(name).isVisible()) << name;
     }
+    EXPECT_TRUE(item("mnuFilePrintSetup").isVisible());
     EXPECT_EQ(item("mnuFileOpen").shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(item("mnuZoneManage").shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
 }

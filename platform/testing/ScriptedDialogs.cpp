@@ -1,5 +1,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QPrinter>
+
 namespace platform::testing {
 namespace {
 
@@ -45,6 +47,15 @@ std::optional<QColor> ScriptedDialogs::ShowColorDialog(const QColor&, QWidget*) 
 bool ScriptedDialogs::ShowPrintSetup(QWidget*) {
     ++printSetups;
     return printSetupAnswer;
+}
+
+bool ScriptedDialogs::ShowPrintDialog(QPrinter& printer, QWidget*) {
+    ++printDialogs;
+    if (printDialogAnswer && !printToFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToFile);
+    }
+    return printDialogAnswer;
 }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs() : previous_(SetDialogHandler(this)) {}

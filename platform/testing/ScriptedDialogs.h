@@ -20,11 +20,17 @@ public:
     std::deque<std::optional<QColor>> colorAnswers;
     int printSetups = 0;
     bool printSetupAnswer = true;
+    int printDialogs = 0;
+    bool printDialogAnswer = true;
+    // Where an accepted print dialog prints to, as "Print to File" (PDF); empty: the printer
+    // as it came.
+    QString printToFile;
 
     Answer ShowMessage(const MessageRequest& request, QWidget* parent) override;
     FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) override;
     std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) override;
     bool ShowPrintSetup(QWidget* parent) override;
+    bool ShowPrintDialog(QPrinter& printer, QWidget* parent) override;
 };
 
 // Installs a ScriptedDialogs for the lifetime of the object.

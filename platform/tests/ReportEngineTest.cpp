@@ -82,14 +82,15 @@ TEST_F(ReportEngine, ATextBoxWithAFormatPrintsItsNumbersInThatPattern) {
 }
 
 TEST_F(ReportEngine, PagesRepeatTheirHeaderAndFooterAndCountThemselves) {
-    // Tall lamp bands that are kept together push the third lamp to a second page.
+    // Tall lamp bands that are kept together push the third lamp to a second page, and its
+    // room's band goes with it.
     report->Sections().Item("Lamps_Detail").SetHeight(4000);
     const auto pages = PrintedPages(*report);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0],
               (Page{"Room list", "Lamp Watts", "Project: Alpha", "Hall", "Ceiling 60 20.5",
-                    "Desk 40 20.5", "room done", "Kitchen", "Page 1 of 2"}));
-    EXPECT_EQ(pages[1], (Page{"Lamp Watts", "Strip 25 12", "room done", "project done",
+                    "Desk 40 20.5", "room done", "Page 1 of 2"}));
+    EXPECT_EQ(pages[1], (Page{"Lamp Watts", "Kitchen", "Strip 25 12", "room done", "project done",
                               "Project: Beta", "Study", "Reading 15 9", "room done", "project done",
                               "end of list", "Page 2 of 2"}));
 }

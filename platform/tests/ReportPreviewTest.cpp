@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "platform/ReportPreview.h"
@@ -65,7 +67,9 @@ TEST_F(ReportPreviewTest, ShowOpensAModelessPreviewOfTheReportsSizeAndReturns) {
     ReportPreview& preview = *previews[0];
     EXPECT_FALSE(preview.isModal());
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Rooms and Lamps"));
-    EXPECT_EQ(preview.size(), TwipsSize(13500, 7400));  // the report's size, at the windows' scale
+    // The report's size, at the windows' scale, within the screen.
+    EXPECT_EQ(preview.size(),
+              TwipsSize(13500, 7400).boundedTo(preview.screen()->availableGeometry().size()));
     EXPECT_EQ(preview.pageCount(), 1);
     // The preview alone keeps the report alive, until it is closed.
     ASSERT_FALSE(held.expired());
@@ -142,6 +146,63 @@ TEST_F(ReportPreviewTest, AnExportThatCannotBeWrittenIsReported) {
     // A cancelled dialog writes nothing and says nothing.
     preview.findChild<QAction*>(QStringLiteral("actExport"))->trigger();
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(ReportPreviewTest, APreviewTallerThanTheScreenFitsIt) {
+    auto report = BuildReport(testing::kRoomReport, source);
+    report->SetWidth(100000);
+    report->SetHeight(100000);
+    report->Show();
+    const ReportPreview& preview = *OpenPreviews().at(0);
+    const QSize available = preview.screen()->availableGeometry().size();
+    EXPECT_LE(preview.height(), available.height());
+    EXPECT_LE(preview.width(), available.width());
+}
+
+TEST_F(ReportPreviewTest, PrintAsksForThePrinterAndPrintsTheChosenPages) {
+    auto report = BuildReport(testing::kRoomReport, source);
+    report->Sections().Item("Lamps_Detail").SetHeight(4000);
+    report->Show();
+    ReportPreview& preview = *OpenPreviews().at(0);
+    QAction& print = *preview.findChild<QAction*>(QStringLiteral("actPrint"));
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    dialogs.printToFile = file;
+
+    // Cancelled: nothing printed, nothing said.
+    dialogs.printDialogAnswer = false;
+    print.trigger();
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    dialogs.printDialogAnswer = true;
+    print.trigger();
+    const auto all = testing::PdfPages(file.toStdString());
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Pages chosen in the dialog: only the second.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("second.pdf")));
+    printer.setFullPage(true);
+    printer.setPageSize(report->PaperSize());
+    printer.setFromTo(2, 2);
+    preview.print(printer);
+    const auto second = testing::PdfPages(folder.filePath(QStringLiteral("second.pdf")).toStdString());
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(second[0], all[1]);
+}
+
+TEST_F(ReportPreviewTest, APrinterThatCannotStartIsReported) {
+    BuildReport(testing::kRoomReport, source)->Show();
+    ReportPreview& preview = *OpenPreviews().at(0);
+    dialogs.printToFile = QStringLiteral("/nonexistent-folder/printed.pdf");
+    preview.findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 57")));
 }
 
 }  // namespace
