@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "reports/ReportLayoutDraft.h"
 #include "reports/deZAV.h"
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -176,9 +177,6 @@ std::string WideWithUnit(int32_t id, const std::string& unit) {
     return Text(id) + "  (" + unit + ")" + " :";
 }
 
-// The shortest general form of a number: 28, 27.5.
-std::string GeneralNumber(double value) { return QString::number(value, 'g', 15).toStdString(); }
-
 double IntervalBound(const ReportSourceWindow& window, int index) {
     const std::optional<double> bound =
         runtime::ParseNumber(window.Text("txtCalculationInterval", index));
@@ -222,7 +220,7 @@ std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w) 
         {"AverageFlowRateTextLabel", caption("lblResultValues", 2)},
         {"TestDurationLabel", [] { return WithUnit(11525, Text(5111)); }},
         {"TestDurationTextLabel",
-         [&w] { return GeneralNumber(IntervalBound(w, 1) - IntervalBound(w, 0)); }},
+         [&w] { return runtime::GeneralNumber(IntervalBound(w, 1) - IntervalBound(w, 0)); }},
         {"InitialPeriodAnalyzedLabel", [] { return Item(11514); }},
         {"InitialPeriodAnalyzedTextLabel", interval},
         {"InputParametersLabel", [] { return Text(11555); }},
