@@ -58,6 +58,8 @@ public:
     void TCSaveCommand_Click();
     void TCPrintCommand_Click();
     void cmdCalculate_Click();
+    // The analysis behind Calculate; false when it could not be made and has said why.
+    bool Calculate();
     void cmdCalculateCoefficients_Click();
     // True when the closing is cancelled.
     bool PromptSaveTCProject();
@@ -178,6 +180,9 @@ private:
     bool projectFileKnown_ = false;
     std::filesystem::path projectPath_;  // the project file last opened or saved
     bool settingUnits = false;
+    // The quality flags are verdicts of a calculation, made here or read with the project; a
+    // new project's flags are not, and no tick shows for them.
+    bool qualityTested_ = false;
     bool restoringPipeSize_ = false;
     int16_t TCPrintOption_ = 0;
     TCChart* tcChart_ = nullptr;

@@ -136,7 +136,8 @@ std::array<QPixmap, 4> frmConductivity::CaptureChartViews() {
 void frmConductivity::TCPrintCommand_Click() {
     platform::RunTrapped(
         [this] {
-            cmdCalculate_Click();
+            // A failed analysis has said why; a report of old or no results would mislead.
+            if (!Calculate()) return;
             CaptureChartViews();
             QApplication::processEvents();
             TCPrintOption_ = 1;

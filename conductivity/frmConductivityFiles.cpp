@@ -143,12 +143,14 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
     const bool chartShown = tcChart_->view().isVisible();
     const QString previousName = workingFileName_;
     const QString previousFolder = workingDirectory_;
+    const bool previousQualityTested = qualityTested_;
 
     bool opened = false;
     try {
         NewTCProject();
         const bool listed = conductivity::ReadProjectFile(path, project_);
         opened = true;
+        qualityTested_ = true;
         if (!listed) platform::MsgBox(Text(11557));
         RememberProjectFile(path, QString::fromStdString(platform::PathText(path.filename())));
         if (!project_.importFileName.empty()) ImportTestData(true);
@@ -160,6 +162,7 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
             chart_ = previousChart;
             workingFileName_ = previousName;
             workingDirectory_ = previousFolder;
+            qualityTested_ = previousQualityTested;
             tcChart_->view().setVisible(chartShown);
         }
     }

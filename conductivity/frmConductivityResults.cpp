@@ -63,7 +63,9 @@ constexpr QualityPictures kQualityPictures[] = {
 
 }  // namespace
 
-void frmConductivity::cmdCalculate_Click() {
+void frmConductivity::cmdCalculate_Click() { Calculate(); }
+
+bool frmConductivity::Calculate() {
     const conductivity::TCInputs& inputs = project_.inputs;
     conductivity::LineSourceResult result;
     try {
@@ -76,7 +78,7 @@ void frmConductivity::cmdCalculate_Click() {
         // Nothing to evaluate on this interval: the last results stay.
         platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                          platform::Icon::Warning);
-        return;
+        return false;
     }
     intervalIndex_ = result.interval;
     project_.results = {result.conductivity, result.slope,        result.slopeCelsius,
@@ -86,6 +88,7 @@ void frmConductivity::cmdCalculate_Click() {
     ShowDiffusivityValues();
     conductivity::CalculateDataQuality(log_, result, inputs.qualityThresholds,
                                        project_.qualityFlags);
+    qualityTested_ = true;
     SetResultsCaptions();
     ShowResultValues();
 
@@ -95,6 +98,7 @@ void frmConductivity::cmdCalculate_Click() {
     tcChart_->SetTCChartData(chart_, conductivity::TemperatureScaleMaximum(chart_), true);
     ShowTimeView();
     MarkResultsCurrent();
+    return true;
 }
 
 void frmConductivity::SetResultsCaptions() {
@@ -138,8 +142,8 @@ void frmConductivity::SetResultsCaptions() {
 void frmConductivity::ShowQualityPictures() {
     for (const QualityPictures& row : kQualityPictures) {
         const bool pass = project_.qualityFlags[row.flag];
-        control<QLabel>(row.pass).setVisible(pass);
-        control<QLabel>(row.fail).setVisible(!pass);
+        control<QLabel>(row.pass).setVisible(qualityTested_ && pass);
+        control<QLabel>(row.fail).setVisible(qualityTested_ && !pass);
     }
 }
 

@@ -86,22 +86,25 @@ void TCChart::PutOnSecondaryAxis(int number, bool secondary) {
     line.detachAxis(secondary ? axisY_ : axisY2_);
     line.attachAxis(secondary ? axisY2_ : axisY_);
     secondary_[number - 1] = secondary;
-    if (secondary) {
-        // The secondary scale is automatic: it follows the series put on it.
-        double low = 0;
-        double high = 1;
-        bool any = false;
-        for (int other = 1; other <= 6; ++other) {
-            if (!secondary_[other - 1]) continue;
-            for (const QPointF& point : series(other).points()) {
-                low = any ? std::min(low, point.y()) : std::min(0.0, point.y());
-                high = any ? std::max(high, point.y()) : point.y();
-                any = true;
-            }
+    FitSecondaryAxis();
+}
+
+void TCChart::FitSecondaryAxis() {
+    // The secondary scale is automatic: it follows the series on it, also when one leaves.
+    double low = 0;
+    double high = 1;
+    bool any = false;
+    for (int number = 1; number <= 6; ++number) {
+        if (!secondary_[number - 1]) continue;
+        for (const QPointF& point : series(number).points()) {
+            low = any ? std::min(low, point.y()) : std::min(0.0, point.y());
+            high = any ? std::max(high, point.y()) : point.y();
+            any = true;
         }
-        axisY2_->setRange(low, high > low ? high : low + 1);
-        axisY2_->applyNiceNumbers();
     }
+    if (!any) return;
+    axisY2_->setRange(low, high > low ? high : low + 1);
+    axisY2_->applyNiceNumbers();
 }
 
 bool TCChart::OnSecondaryAxis(int number) const { return secondary_[number - 1]; }

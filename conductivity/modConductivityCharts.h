@@ -43,6 +43,8 @@ public:
     static void ShowAxis(QValueAxis& axis, bool shown, Grid grid);
 
 private:
+    void FitSecondaryAxis();
+
     QChartView* view_;
     QChart* chart_;
     std::array<QLineSeries*, 6> series_{};

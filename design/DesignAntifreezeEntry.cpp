@@ -25,6 +25,7 @@
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
+#include "runtime/Format.h"
 
 using design_boxes::Shown;
 using design_boxes::Strict;
@@ -32,7 +33,9 @@ namespace antifreeze = design_antifreeze;
 
 namespace {
 
-QString PlainNumber(double value) { return QString::number(value, 'g', 15); }
+QString PlainNumber(double value) {
+    return QString::fromStdString(runtime::GeneralNumber(value));
+}
 
 QString Text(int32_t id) { return modResource::ResourceQText(id); }
 

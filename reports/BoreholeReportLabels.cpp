@@ -21,6 +21,7 @@ using Text = std::optional<std::string>;
 constexpr int kBoreholeSections = 3;
 constexpr int32_t kNoGridFile = 9037;
 constexpr int32_t kNeedsAverageBlock = 9048;
+constexpr int32_t kHoursText = 9207;
 
 const frmBHDesign& Borehole(const ReportFill& fill) {
     const auto* window = dynamic_cast<const frmBHDesign*>(&fill.window);
@@ -86,6 +87,21 @@ LabelRow InletExtreme(bool peak, int i, bool time) {
         const double value =
             peak ? window.inletPkMaxMin(i, time ? 1 : 0) : window.inletAvgMaxMin(i, time ? 1 : 0);
         return time ? runtime::Format(value, "##0") : Temperature(fill, value);
+    };
+}
+
+// A caption of the time-step table, in the units the last run was shown in.
+LabelRow ByRunUnits(int32_t english, int32_t metric) {
+    return [english, metric](const ReportFill& fill) -> Text {
+        return ResourceText(Borehole(fill).timeSteps().timeStepMetric == 1 ? metric : english);
+    };
+}
+
+// The step of the last run: months after the monthly run, hours after the hourly one.
+LabelRow ByRunStep(const char* beforeHours, int32_t months, const char* afterHours) {
+    return [=](const ReportFill& fill) -> Text {
+        if (!Borehole(fill).timeSteps().hourly) return ResourceText(months);
+        return beforeHours + ResourceText(kHoursText) + afterHours;
     };
 }
 
@@ -157,7 +173,6 @@ void AddCaptionRows(LabelRows& rows) {
         {"TotalBoreholeNumberLabel", 2106, ""},
         {"TowerLabel", 9002, ""},
         {"BoilerLabel", 9003, ""},
-        {"MonthTextLabel", 9011, ""},
         {"AverageTempLabel", 9005, ""},
         {"MaxATLabel", 9006, ""},
         {"MinATLabel", 9007, ""},
@@ -169,7 +184,6 @@ void AddCaptionRows(LabelRows& rows) {
         {"KeyQLabel", 9089, ""},
         {"KeyPowerLabel", 9090, ""},
         {"TimeLabelUnitsLabel", 9094, ""},
-        {"TimeUnitsLabel", 9091, ""},
         {"QLabelUnitsLabel", 9095, ""},
         {"PowerLabelUnitsLabel", 9096, ""},
         {"TBoreholeLabelUnitsLabel", 9097, ""},
@@ -181,10 +195,13 @@ void AddCaptionRows(LabelRows& rows) {
     });
     rows.emplace("TitleLabel", TitleRow(2001));
     rows.emplace("TempTextLabel", ByUnits(9013, 9012));
-    rows.emplace("QUnitsLabel", ByUnits(9092, 9093));
+    // The time-step table and the times of its extremes print the run as it was made.
+    rows.emplace("MonthTextLabel", ByRunStep("", 9011, ""));
+    rows.emplace("TimeUnitsLabel", ByRunStep("(", 9091, ")"));
+    rows.emplace("QUnitsLabel", ByRunUnits(9092, 9093));
     for (const char* units : {"TBoreholeUnitsLabel", "TfUnitsLabel", "ExWTUnitsLabel",
                               "EWTUnitsLabel", "MinEWTUnitsLabel", "MaxEWTUnitsLabel"}) {
-        rows.emplace(units, ByUnits(4232, 4231));
+        rows.emplace(units, ByRunUnits(4232, 4231));
     }
 }
 

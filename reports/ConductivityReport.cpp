@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "reports/ReportLayoutDraft.h"
 #include "reports/deZAV.h"
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -36,7 +37,9 @@ constexpr ReportAlignment kRight = ReportAlignment::Right;
 constexpr ReportAlignment kCentre = ReportAlignment::Center;
 constexpr double kHeading = -1;  // a block heading across the section
 
-// In the order the body stores them, which is the order they are filled in.
+// In the order the body stores them, which is the order they are filled in. Each chart's title
+// reaches a little into its picture, so that no page ends between them; the keys and captions
+// of a chart stand below its picture, which is drawn as tall as the window's chart.
 const BodyControl kBody[] = {
     {"Shape9", Cell::kBox, 0, 6210, 8940, 405},
     {"Shape3", Cell::kBox, 0, 315, 8940, 855},
@@ -64,14 +67,14 @@ const BodyControl kBody[] = {
     {"GroundTemperatureTextLabel", Cell::kLabel, 5595, 2475, 1125, 225},
     {"DepthLabel", Cell::kLabel, 2025, 2730, 3510, 225},
     {"DepthTextLabel", Cell::kLabel, 5595, 2730, 1125, 225},
-    {"TemperaturevsTimeGraphLabel", Cell::kLabel, kHeading, 12300, 8910, 240},
+    {"TemperaturevsTimeGraphLabel", Cell::kLabel, kHeading, 12300, 8910, 510},
     {"TandPowerGraphImage", Cell::kImage, 1500, 12795, 5925, 4860},
-    {"PowervsTimeGraphImage", Cell::kImage, 1500, 18420, 5925, 4860},
-    {"TemperaturevsLnTimeGraphImage", Cell::kImage, 1470, 30015, 5940, 4860},
-    {"PeriodAnalyzedLabel", Cell::kLabel, 2325, 35340, 2985, 225},
-    {"PeriodAnalyzedTextLabel", Cell::kLabel, 5205, 35340, 1665, 225},
-    {"SlopeLabel", Cell::kLabel, 2325, 35115, 3120, 225},
-    {"SlopeTextLabel", Cell::kLabel, 5205, 35115, 1650, 225},
+    {"PowervsTimeGraphImage", Cell::kImage, 1500, 19005, 5925, 4860},
+    {"TemperaturevsLnTimeGraphImage", Cell::kImage, 1470, 30600, 5940, 4860},
+    {"PeriodAnalyzedLabel", Cell::kLabel, 2325, 36825, 2985, 225},
+    {"PeriodAnalyzedTextLabel", Cell::kLabel, 5205, 36825, 1665, 225},
+    {"SlopeLabel", Cell::kLabel, 2325, 36600, 3120, 225},
+    {"SlopeTextLabel", Cell::kLabel, 5205, 36600, 1650, 225},
     {"DataQualityLabel", Cell::kLabel, kHeading, 6750, 8910, 240},
     {"Shape6", Cell::kBox, 0, 7050, 8940, 1305},
     {"TemperatureLabel", Cell::kLabel, 225, 7935, 2145, 225},
@@ -81,8 +84,8 @@ const BodyControl kBody[] = {
     {"FlowRateTextLabel", Cell::kLabel, 6390, 7440, 855, 225},
     {"PowerDeviationLabel", Cell::kLabel, 225, 7425, 2145, 225},
     {"PowerDeviationTextLabel", Cell::kLabel, 2415, 7425, 735, 225},
-    {"PowerGraphLabel", Cell::kLabel, kHeading, 17850, 8910, 240},
-    {"TemperatureVsLnTimeGraphLabel", Cell::kLabel, kHeading, 29715, 8910, 240},
+    {"PowerGraphLabel", Cell::kLabel, kHeading, 18435, 8910, 585},
+    {"TemperatureVsLnTimeGraphLabel", Cell::kLabel, kHeading, 30300, 8910, 315},
     {"ThermalDiffusivityLabel", Cell::kLabel, 2025, 675, 3510, 225},
     {"ThermalDiffusivityTextLabel", Cell::kLabel, 5610, 675, 1125, 225},
     {"DiffusivityInputParametersLabel", Cell::kLabel, kHeading, 4440, 8910, 240},
@@ -104,15 +107,15 @@ const BodyControl kBody[] = {
     {"SlopeGroundWaterThresholdTextLabel", Cell::kLabel, 7335, 7965, 720, 225, kRight},
     {"InitialPeriodAnalyzedLabel", Cell::kLabel, 2025, 1725, 3510, 225},
     {"InitialPeriodAnalyzedTextLabel", Cell::kLabel, 5610, 1725, 2340, 225},
-    {"AveragePowerLabel", Cell::kLabel, 2220, 23415, 2445, 225, kRight},
-    {"AveragePowerTextLabel", Cell::kLabel, 4800, 23415, 1650, 225},
-    {"LnTimeLabel", Cell::kLabel, 2670, 34635, 3705, 240, kCentre},
-    {"Key1Label", Cell::kLabel, 1560, 17115, 810, 255, kRight},
-    {"BlueLine1Label", Cell::kLabel, 2400, 17130, 2010, 255},
-    {"RedLine1Label", Cell::kLabel, 2385, 17385, 2025, 255},
-    {"Key2Label", Cell::kLabel, 4320, 33840, 690, 255, kRight},
-    {"GreenLine1Label", Cell::kLabel, 5085, 33840, 2250, 270},
-    {"RedLine2Label", Cell::kLabel, 5085, 34140, 2280, 270},
+    {"AveragePowerLabel", Cell::kLabel, 2220, 24000, 2445, 225, kRight},
+    {"AveragePowerTextLabel", Cell::kLabel, 4800, 24000, 1650, 225},
+    {"LnTimeLabel", Cell::kLabel, 2670, 35505, 3705, 240, kCentre},
+    {"Key1Label", Cell::kLabel, 1560, 17700, 810, 255, kRight},
+    {"BlueLine1Label", Cell::kLabel, 2400, 17715, 2010, 255},
+    {"RedLine1Label", Cell::kLabel, 2385, 17970, 2025, 255},
+    {"Key2Label", Cell::kLabel, 4320, 35790, 690, 255, kRight},
+    {"GreenLine1Label", Cell::kLabel, 5085, 35790, 2250, 270},
+    {"RedLine2Label", Cell::kLabel, 5085, 36090, 2280, 270},
     {"AverageFlowRateLabel", Cell::kLabel, 2025, 1200, 3510, 225},
     {"AverageFlowRateTextLabel", Cell::kLabel, 5610, 1200, 1125, 225},
     {"FlowRateInputParametersLabel", Cell::kLabel, kHeading, 5910, 8910, 240},
@@ -121,10 +124,10 @@ const BodyControl kBody[] = {
     {"PowerVariationLabel", Cell::kLabel, 240, 7680, 2130, 225},
     {"PowerVariationTextLabel", Cell::kLabel, 2415, 7680, 735, 225},
     {"PowerVariationThresholdTextLabel", Cell::kLabel, 3210, 7680, 735, 225, kRight},
-    {"FlowRatevsTimeGraphImage", Cell::kImage, 1485, 24360, 5940, 4860},
-    {"lblAverageFlowRate", Cell::kLabel, 1800, 29430, 2835, 225, kRight},
-    {"lblAverageFlowRateText", Cell::kLabel, 4710, 29445, 1650, 225},
-    {"lblFlowRatevsTime", Cell::kLabel, kHeading, 24045, 8880, 285},
+    {"FlowRatevsTimeGraphImage", Cell::kImage, 1485, 24945, 5940, 4860},
+    {"lblAverageFlowRate", Cell::kLabel, 1800, 30015, 2835, 225, kRight},
+    {"lblAverageFlowRateText", Cell::kLabel, 4710, 30030, 1650, 225},
+    {"lblFlowRatevsTime", Cell::kLabel, kHeading, 24630, 8880, 330},
     {"ThresholdLabel2", Cell::kLabel, 2910, 7200, 1455, 225, kCentre},
 };
 
@@ -135,7 +138,7 @@ std::unique_ptr<ReportLayoutDraft> MakeLayout() {
     AddProjectHeader(*layout, 0);
     layout->Image("imgLogo", 6645, 0, 2250, 765);
     layout->Section("PageHeader", Kind::PageHeader, 0);
-    layout->Section("AltProjectID_Header", Kind::GroupHeader, 35565);
+    layout->Section("AltProjectID_Header", Kind::GroupHeader, 37050);
     for (const BodyControl& control : kBody) {
         switch (control.kind) {
             case Cell::kBox:
@@ -175,9 +178,6 @@ std::string WithUnit(int32_t id, const std::string& unit) {
 std::string WideWithUnit(int32_t id, const std::string& unit) {
     return Text(id) + "  (" + unit + ")" + " :";
 }
-
-// The shortest general form of a number: 28, 27.5.
-std::string GeneralNumber(double value) { return QString::number(value, 'g', 15).toStdString(); }
 
 double IntervalBound(const ReportSourceWindow& window, int index) {
     const std::optional<double> bound =
@@ -222,7 +222,7 @@ std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w) 
         {"AverageFlowRateTextLabel", caption("lblResultValues", 2)},
         {"TestDurationLabel", [] { return WithUnit(11525, Text(5111)); }},
         {"TestDurationTextLabel",
-         [&w] { return GeneralNumber(IntervalBound(w, 1) - IntervalBound(w, 0)); }},
+         [&w] { return runtime::GeneralNumber(IntervalBound(w, 1) - IntervalBound(w, 0)); }},
         {"InitialPeriodAnalyzedLabel", [] { return Item(11514); }},
         {"InitialPeriodAnalyzedTextLabel", interval},
         {"InputParametersLabel", [] { return Text(11555); }},

@@ -56,7 +56,7 @@ LabelRow LoadTemperature(int index, bool water, int mode) {
         const double fahrenheit =
             water ? conditions.inletLoadWaterTemp[mode] : conditions.inletLoadAirTemp[mode];
         const std::string value = fill.metric ? runtime::Format((fahrenheit - 32) * 5 / 9, "##0.0")
-                                              : GeneralNumber(fahrenheit);
+                                              : runtime::GeneralNumber(fahrenheit);
         return value + " " + ControlText(loads, "LOInletLoadsUnitsLabel", index);
     };
 }

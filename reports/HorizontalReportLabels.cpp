@@ -8,6 +8,7 @@
 #include "design/horizontal/frmHZDesign.h"
 #include "reports/FillProjectReport.h"
 #include "reports/ReportWindowText.h"
+#include "runtime/Format.h"
 #include "runtime/Val.h"
 
 namespace modProjectReports {
@@ -66,7 +67,8 @@ Text StraightLayout(const ReportFill& fill) {
     } else {
         for (const int columns : {2, 3}) {
             if (!Option(fill, columns - 1)) continue;
-            layout = std::to_string(columns) + " x " + GeneralNumber(runtime::Val(pipes) / columns);
+            layout = std::to_string(columns) + " x " +
+                     runtime::GeneralNumber(runtime::Val(pipes) / columns);
             break;
         }
     }

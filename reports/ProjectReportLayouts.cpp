@@ -60,17 +60,19 @@ ReportLines Pattern(bool concise, bool boresPerCircuit, bool gridFile) {
     return lines;
 }
 
-// The zone loads block: design-day loads, hours, days and the monthly loads table.
-ReportLines ZoneLoads(ReportLayoutDraft& draft) {
+// The zone loads block: design-day loads, hours, days and the monthly loads table, under its
+// own heading where the form has no other.
+ReportLines ZoneLoads(ReportLayoutDraft& draft, bool heading) {
     constexpr double kTime = 2400;
     constexpr double kLoad = 1600;
-    ReportLines lines{
-        {Heading("LoadsDataLabel", kFull)},
+    ReportLines lines;
+    if (heading) lines.push_back({Heading("LoadsDataLabel", kFull)});
+    Append(lines, {
         {Subheading("DesignDayLoadsLabel", kFull)},
         {Caption("TimeOfDayLabel", kTime, "Time of Day"), Subheading("HeatGainsLabel", kLoad),
          Subheading("HeatLossesLabel", kLoad)},
         {Gap(kTime), Caption("HeatGainsUnitsLabel", kLoad), Caption("HeatLossesUnitsLabel", kLoad)},
-    };
+    });
     const struct {
         const char* caption;
         const char* period;
@@ -258,11 +260,12 @@ std::unique_ptr<ReportLayoutDraft> BHResidential() {
     return draft;
 }
 
-// The borehole forms with loads: the detailed body followed by the zone loads.
-ReportLines BoreholeLoadsBody(ReportLayoutDraft& draft, bool comments) {
-    ReportLines body = DetailedBody("CoolingTowerHoursLabel", comments);
+// The borehole forms with loads: the detailed body followed by the zone loads. The form with
+// temperatures heads its loads in the key instead, and prints the comments after the steps.
+ReportLines BoreholeLoadsBody(ReportLayoutDraft& draft, bool withTemperatures) {
+    ReportLines body = DetailedBody("CoolingTowerHoursLabel", !withTemperatures);
     body.push_back(kBlank);
-    Append(body, ZoneLoads(draft));
+    Append(body, ZoneLoads(draft, !withTemperatures));
     body.push_back(kBlank);
     return body;
 }
@@ -288,7 +291,7 @@ std::unique_ptr<ReportLayoutDraft> BHLoads() {
         "rptBHLoads", "Detailed Borehole Report with Loads", "ProjID", 9000);
     draft->AddSection("ReportHeader", Kind::ReportHeader, ProjectHeader());
     draft->AddEmptySection("PageHeader", Kind::PageHeader);
-    draft->AddSection("ProjID_Header", Kind::GroupHeader, BoreholeLoadsBody(*draft, true),
+    draft->AddSection("ProjID_Header", Kind::GroupHeader, BoreholeLoadsBody(*draft, false),
                       {"Shape2", "Shape3", "Shape4", "Shape5"});
     FinishProjIDForm(*draft, false, {});
     return draft;
@@ -297,7 +300,7 @@ std::unique_ptr<ReportLayoutDraft> BHLoads() {
 std::unique_ptr<ReportLayoutDraft> BHLoadsTemps() {
     auto draft = std::make_unique<ReportLayoutDraft>(
         "rptBHLoadsTemps", "Loads And Temperatures Report", "ProjID", 9000);
-    ReportLines body = BoreholeLoadsBody(*draft, false);
+    ReportLines body = BoreholeLoadsBody(*draft, true);
     Append(body, InletTemperatures());
     Append(body, TemperatureKey());
     body.push_back(kBlank);

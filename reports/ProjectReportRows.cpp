@@ -79,7 +79,7 @@ LabelRow WithUnit(const char* value, const char* unit) {
 
 std::string LongTermSoilTemperatureText(const ReportFill& fill, double ground, double penalty) {
     const double x = fill.metric ? (ground - 32) * 5 / 9 - penalty * 5 / 9 : ground - penalty;
-    return GeneralNumber(runtime::Val(runtime::Format(x, "###0.0"))) + " " +
+    return runtime::GeneralNumber(runtime::Val(runtime::Format(x, "###0.0"))) + " " +
            ControlText(fill.form, "SOGroundTempUnitsLabel");
 }
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTextEdit>
-#include <cstdio>
 
 #include "runtime/RunTimeError.h"
 
@@ -55,12 +54,6 @@ bool IsEnabled(const QWidget& window, const QString& name) {
     auto* control = window.findChild<QWidget*>(name);
     if (control == nullptr) runtime::Raise(runtime::kMemberNotFound);
     return !control->testAttribute(Qt::WA_ForceDisabled);
-}
-
-std::string GeneralNumber(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
 }
 
 }  // namespace modProjectReports

@@ -21,7 +21,5 @@ std::string ControlText(const QWidget& window, const char* name);
 bool IsTicked(const QWidget& window, const QString& name);
 // A control has not been disabled itself (whatever its frame or page).
 bool IsEnabled(const QWidget& window, const QString& name);
-// The text of a number in general form: up to 15 significant digits, no trailing zeros.
-std::string GeneralNumber(double value);
 
 }  // namespace modProjectReports

@@ -81,7 +81,10 @@ std::shared_ptr<platform::Recordset> deZAV::CommandRecordset(std::string_view da
         }
         return command.recordset;
     }
-    platform::RaiseDataAccessError(platform::kItemNotFound, "'" + std::string(dataMember) + "'");
+    // Appended piece by piece: "literal" + temporary makes g++ 12 warn falsely (-Wrestrict).
+    std::string quoted(1, '\'');
+    quoted.append(dataMember).append(1, '\'');
+    platform::RaiseDataAccessError(platform::kItemNotFound, quoted);
 }
 
 deZAV& DataEnvironment() { return *SharedDataEnvironment(); }

@@ -98,4 +98,13 @@ std::string Format(double value, std::string_view patternText) {
     return text;
 }
 
+std::string GeneralNumber(double value) {
+    if (value == 0) return "0";  // no "-0"
+    // to_chars never looks at the locale, unlike printf's "%.15g".
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}
+
 }  // namespace runtime

@@ -18,4 +18,8 @@ namespace runtime {
 
 std::string Format(double value, std::string_view pattern);
 
+// A number in its general form: up to 15 significant digits, no trailing zeros, "." as the
+// decimal separator whatever the C locale says ("28", "27.5", "0.3" for 0.1 + 0.2, "1e+20").
+std::string GeneralNumber(double value);
+
 }  // namespace runtime

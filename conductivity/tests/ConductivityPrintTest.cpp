@@ -57,6 +57,18 @@ TEST_F(ConductivityPrintTest, PrintPreviewsTheReportWithItsFourCharts) {
     expectWindowAsTheUserLeftIt();
 }
 
+TEST_F(ConductivityPrintTest, APrintWhoseCalculationFailsShowsNoReport) {
+    // A start after the end cannot be evaluated.
+    type(QStringLiteral("txtCalculationInterval(0)"), QStringLiteral("30"));
+    type(QStringLiteral("txtCalculationInterval(1)"), QStringLiteral("20"));
+    dialogs.messages.clear();
+    clickControl(QStringLiteral("TCPrintCommand"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);  // the calculation's own warning
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(OpenPreviews().empty());
+    expectWindowAsTheUserLeftIt();
+}
+
 TEST_F(ConductivityPrintTest, APrintThatFailsHalfWayLeavesTheWindowAsItWas) {
     delete window().findChild<QLabel*>(QStringLiteral("picHold(2)"));
     clickControl(QStringLiteral("TCPrintCommand"));

@@ -15,6 +15,20 @@ namespace {
 
 const QColor kStale = platform::VbColor(0x8888FF);
 
+// How many data-quality pass or fail marks the results page shows.
+int qualityMarksShown(const frmConductivity& window) {
+    int shown = 0;
+    for (const char* group : {"picPowerQuality", "picTemperatureQuality", "picFlowRateQuality",
+                              "picSlopeQuality"}) {
+        for (int index = 0; index < 4; ++index) {
+            const auto* mark =
+                window.findChild<QLabel*>(QStringLiteral("%1(%2)").arg(group).arg(index));
+            if (mark != nullptr && mark->isVisibleTo(&window)) ++shown;
+        }
+    }
+    return shown;
+}
+
 TEST_F(ConductivityWindowTest, OpensWithTheNewProjectValuesAndTheFirstModel) {
     frmConductivity& tc = open();
     EXPECT_EQ(tc.Caption(), "Thermal Conductivity Calculation Project");
@@ -41,8 +55,8 @@ TEST_F(ConductivityWindowTest, OpensWithTheNewProjectValuesAndTheFirstModel) {
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("cmdCalculate")).isEnabled());
     EXPECT_FALSE(control<QChartView>(QStringLiteral("MSChartTemperatures")).isVisible());
     EXPECT_EQ(text("lblNoImportedFile"), "No Imported File");
-    EXPECT_FALSE(control<QLabel>(QStringLiteral("picSlopeQuality(2)")).isVisibleTo(&tc));
-    EXPECT_TRUE(control<QLabel>(QStringLiteral("picSlopeQuality(3)")).isVisibleTo(&tc));
+    // No test has been made: neither a pass nor a fail mark shows.
+    EXPECT_EQ(qualityMarksShown(tc), 0);
     EXPECT_EQ(tc.project().information.currentDate, conductivity::Today());
     EXPECT_TRUE(dialogs.messages.empty());
 
@@ -82,6 +96,7 @@ TEST_F(ConductivityWindowTest, ImportAndCalculateGiveTheConductivityOfTheLog) {
     EXPECT_EQ(shown("txtDiffCalc(1)"), "1.20");
     EXPECT_NE(buttonColour(QStringLiteral("cmdCalculate")), kStale);
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(qualityMarksShown(tc), 6);  // a pass or a fail mark for each test
 
     TCChart& chart = tc.chart();
     EXPECT_FALSE(chart.view().isHidden());
@@ -109,6 +124,12 @@ TEST_F(ConductivityWindowTest, ViewBoxesChooseSeriesAndAxes) {
     EXPECT_EQ(chart.axisY2().titleText(), "Power (Watts)");
     check(3).setChecked(true);
     EXPECT_EQ(chart.axisY2().titleText(), "Power (Watts) & Flow Rate (gpm)");
+    EXPECT_GT(chart.axisY2().max(), 6000);
+    // Without the power the scale fits the flow of about 7 gpm.
+    check(2).setChecked(false);
+    EXPECT_EQ(chart.axisY2().titleText(), "Flow Rate (gpm)");
+    EXPECT_LE(chart.axisY2().max(), 10);
+    check(3).setChecked(false);
     // The ln-time view stands alone and hides the time axis.
     check(1).setChecked(true);
     EXPECT_FALSE(check(0).isChecked() || check(2).isChecked() || check(3).isChecked());

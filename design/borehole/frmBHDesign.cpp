@@ -97,17 +97,6 @@ void frmBHDesign::ApplyInletTempRules() {
     FLInletTempText_LostFocus(1);
 }
 
-void frmBHDesign::ResetTimeSteps() {
-    // A unit switch discards the last simulation: one step of zeros.
-    timeSteps_.numberOfTimeSteps = 1;
-    timeSteps_.timeCountIn = {0, 1};
-    for (auto* values :
-         {&timeSteps_.QIn, &timeSteps_.powerIn, &timeSteps_.TBoreIn, &timeSteps_.TfIn,
-          &timeSteps_.ExWTIn, &timeSteps_.EWTIn, &timeSteps_.minEWTIn, &timeSteps_.maxEWTIn}) {
-        values->assign(2, 0.0);
-    }
-}
-
 double frmBHDesign::inletAvgMaxMin(int i, int j) const {
     return Entry(Entry(inletAvgMaxMin_, i), j);
 }

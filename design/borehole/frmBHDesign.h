@@ -73,9 +73,12 @@ public:
 
     void setExtraKW(int k, double value) { Entry(design_.extraKW, k) = value; }
 
-    // Time-step results of the last monthly or hourly simulation, elements 0 to N.
+    // Time-step results of the last monthly or hourly simulation, elements 0 to N, in the
+    // units shown when it ran. A unit switch keeps them: they carry their own units and step.
     struct TimeSteps {
         int16_t numberOfTimeSteps = 0;
+        int16_t timeStepMetric = 0;  // 1: the arrays hold metric values
+        bool hourly = false;         // the steps are hours, not months
         std::vector<int16_t> timeCountIn;
         std::vector<double> QIn, powerIn, TBoreIn, TfIn, ExWTIn, EWTIn, minEWTIn, maxEWTIn;
     };
@@ -153,9 +156,6 @@ private:
         int title = -1;
     };
     void SetFrameCaptions(const char* frame, std::initializer_list<FrameCaption> captions);
-
-    // A unit switch discards the last simulation.
-    void ResetTimeSteps();
 
     // Fluid page handlers.
     void FLInletTempText_Change(int index);
@@ -250,13 +250,14 @@ private:
     void connectMonthlyData();
     void CATimeDataCommand_Click();
     void RunMonthlySimulation();
-    void WriteMonthlyReport(const borehole::MonthlyResult& result);
+    // Writes the report and keeps the rows; the report's path.
+    std::filesystem::path WriteMonthlyReport(const borehole::MonthlyResult& result);
     // Hourly run ("H"), its loads file and its report.
     void connectHourlyData();
     void CATimeDataHourlyCommand_Click();
     void RunHourlySimulation();
     void ReadHourlyLoadsFile();
-    void WriteHourlyReport(const borehole::HourlyResult& result);
+    std::filesystem::path WriteHourlyReport(const borehole::HourlyResult& result);
     // The graph of the last monthly run.
     void connectGraph();
     void CATimeGraphCommand_Click();
@@ -274,6 +275,8 @@ private:
     void KeepExtremes(const borehole::TimeStepExtremes& result);
     static std::filesystem::path NewReportPath(const char* folderName, const char* prefix,
                                                const QDateTime& now);
+    // Tells the user where the report of a finished run is.
+    void SayReportWritten(const std::filesystem::path& report);
     // The report's header, its column titles (the first headed by text `firstTitle`; the hourly
     // report's `splitPower` adds the heating and cooling power columns), their units and a
     // blank line.
@@ -281,7 +284,7 @@ private:
                             int32_t firstTitle, bool splitPower) const;
     std::string ReportUnitsLine(bool splitPower) const;
     static std::string ReportRow(int number, std::span<const double> values);
-    void ResizeTimeSteps(int count);
+    void ResizeTimeSteps(int count, bool hourly);
     void StoreTimeStep(int step, const std::array<double, 8>& values);
     double ShownTemperature(double fahrenheit) const;
     double ShownHeatRate(double perFoot) const;
@@ -297,7 +300,6 @@ private:
     bool useGFunction_ = false;
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
-    int16_t timeStepMetric_ = 0;  // 1: the time-step arrays hold metric values
     // The hourly loads of the last file read, kBtu/h; all 0 before the first. The rows the
     // file filled: the later hours are 0.
     std::unique_ptr<borehole::HourlyLoadTable> hourlyLoads_ =

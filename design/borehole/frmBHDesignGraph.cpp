@@ -61,8 +61,8 @@ void frmBHDesign::CATimeGraphCommand_Click() {
     }
     const bool metric = isMetric();
     Conversion conversion = Conversion::None;
-    if (metric && timeStepMetric_ == 0) conversion = Conversion::ToMetric;
-    if (!metric && timeStepMetric_ == 1) conversion = Conversion::ToEnglish;
+    if (metric && steps.timeStepMetric == 0) conversion = Conversion::ToMetric;
+    if (!metric && steps.timeStepMetric == 1) conversion = Conversion::ToEnglish;
 
     // Rows 2 to N of the results; element 1 is not drawn.
     modGraph::ChartTable table;

@@ -73,7 +73,7 @@ void frmBHDesign::RunHourlySimulation() {
     const borehole::HourlyResult result =
         borehole::SimulateHours(field, *hourlyLoads_, hours, power);
     KeepExtremes(result);
-    WriteHourlyReport(result);
+    SayReportWritten(WriteHourlyReport(result));
 }
 
 void frmBHDesign::ReadHourlyLoadsFile() {
@@ -97,9 +97,10 @@ void frmBHDesign::ReadHourlyLoadsFile() {
     }
 }
 
-void frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
+std::filesystem::path frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
-    runtime::TextFileWriter report(NewReportPath("Hourly Data", "HourlyData_", now));
+    const std::filesystem::path path = NewReportPath("Hourly Data", "HourlyData_", now);
+    runtime::TextFileWriter report(path);
     WriteReportOpening(report, now, 9207, true);
 
     const int hours = static_cast<int>(result.rows.size());
@@ -115,11 +116,12 @@ void frmBHDesign::WriteHourlyReport(const borehole::HourlyResult& result) {
     }
     // The window keeps the rows only once the report is whole.
     report.Commit();
-    ResizeTimeSteps(hours);
+    ResizeTimeSteps(hours, true);
     for (int h = 1; h <= hours; ++h) {
         const borehole::HourRow& row = result.rows[h - 1];
         const double EWT = ShownTemperature(row.EWT);
         StoreTimeStep(h, {ShownHeatRate(row.Q), row.power, ShownTemperature(row.TBore),
                           ShownTemperature(row.Tf), ShownTemperature(row.ExWT), EWT, EWT, EWT});
     }
+    return path;
 }

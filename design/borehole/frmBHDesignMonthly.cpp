@@ -59,7 +59,7 @@ void frmBHDesign::RunMonthlySimulation() {
     });
 
     KeepExtremes(result);
-    WriteMonthlyReport(result);
+    const std::filesystem::path report = WriteMonthlyReport(result);
 
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
         for (int index : {3, 4, 8, 9}) Label(row, index).setVisible(true);
@@ -67,11 +67,13 @@ void frmBHDesign::RunMonthlySimulation() {
     const bool compact = Control<QWidget>(QStringLiteral("CATopFrame(0)")).isVisible();
     Button("CATimeGraphCommand", compact ? 1 : 0).setVisible(true);
     ShowResults();
+    SayReportWritten(report);
 }
 
-void frmBHDesign::WriteMonthlyReport(const borehole::MonthlyResult& result) {
+std::filesystem::path frmBHDesign::WriteMonthlyReport(const borehole::MonthlyResult& result) {
     const QDateTime now = QDateTime::currentDateTime();
-    runtime::TextFileWriter report(NewReportPath("Monthly Data", "MonthlyData_", now));
+    const std::filesystem::path path = NewReportPath("Monthly Data", "MonthlyData_", now);
+    runtime::TextFileWriter report(path);
     WriteReportOpening(report, now, 9011, false);
 
     const int n = static_cast<int>(result.rows.size());
@@ -86,6 +88,7 @@ void frmBHDesign::WriteMonthlyReport(const borehole::MonthlyResult& result) {
     }
     // The window keeps the rows only once the report is whole.
     report.Commit();
-    ResizeTimeSteps(n);
+    ResizeTimeSteps(n, false);
     for (int m = 1; m <= n; ++m) StoreTimeStep(m, shown[m - 1]);
+    return path;
 }

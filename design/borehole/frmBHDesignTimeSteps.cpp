@@ -148,6 +148,12 @@ std::filesystem::path frmBHDesign::NewReportPath(const char* folderName, const c
                      ".txt");
 }
 
+void frmBHDesign::SayReportWritten(const std::filesystem::path& report) {
+    // No text of the program says "written to": the file's own path says where it is.
+    platform::MsgBox(QString::fromStdString(report.string()), platform::Buttons::OK,
+                     platform::Icon::Information, {}, this);
+}
+
 void frmBHDesign::WriteReportOpening(runtime::TextFileWriter& report, const QDateTime& now,
                                      int32_t firstTitle, bool splitPower) const {
     const std::string zoneFile =
@@ -174,14 +180,15 @@ std::string frmBHDesign::ReportRow(int number, std::span<const double> values) {
     return line;
 }
 
-void frmBHDesign::ResizeTimeSteps(int count) {
+void frmBHDesign::ResizeTimeSteps(int count, bool hourly) {
     TimeSteps& steps = timeSteps_;
     steps.timeCountIn.assign(count + 1, 0);
     for (auto* values : {&steps.QIn, &steps.powerIn, &steps.TBoreIn, &steps.TfIn, &steps.ExWTIn,
                          &steps.EWTIn, &steps.minEWTIn, &steps.maxEWTIn}) {
         values->assign(count + 1, 0.0);
     }
-    timeStepMetric_ = isMetric() ? 1 : 0;
+    steps.timeStepMetric = isMetric() ? 1 : 0;
+    steps.hourly = hourly;
     steps.numberOfTimeSteps = static_cast<int16_t>(count);
 }
 

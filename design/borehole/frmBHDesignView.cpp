@@ -48,7 +48,6 @@ void frmBHDesign::MetricCheck_Click() {
     }
     RedrawPageUnits();
     setSettingUnits(false);
-    if (!activating()) ResetTimeSteps();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/testing/PdfText.h"
 #include "reports/ConductivityReport.h"
+#include "reports/ReportHeaderFill.h"
 #include "reports/tests/FakeSourceWindow.h"
 #include "reports/tests/ReportDatabaseFixture.h"
 
@@ -138,6 +139,62 @@ TEST_F(ConductivityReportTest, TheBodyPrintsOnceAcrossPagesWithItsChartsWhole) {
                columns[4] == QLatin1String("300");
     });
     EXPECT_EQ(charts, 4);
+}
+
+TEST_F(ConductivityReportTest, EachChartKeepsItsTitleAndNoCaptionStandsOnIt) {
+    // Charts at the size the conductivity window draws them.
+    const int width = platform::TwipsToPixels(6015);
+    const int height = platform::TwipsToPixels(4680);
+    for (int view = 0; view < 4; ++view) {
+        QImage chart(width, height, QImage::Format_RGB32);
+        chart.fill(Qt::darkCyan);
+        window.pictures[testing::FakeSourceWindow::Key("picHold", view)] = chart;
+    }
+    const auto report = Make();
+    std::vector<const platform::ReportControl*> charts;
+    std::vector<const platform::ReportControl*> labels;
+    ForEachReportControl(*report, [&](platform::ReportControl& control) {
+        if (control.Name().ends_with("GraphImage")) {
+            charts.push_back(&control);
+        } else if (control.Kind() == platform::ReportControlKind::Label) {
+            labels.push_back(&control);
+        }
+    });
+    ASSERT_EQ(charts.size(), 4u);
+    for (const auto* chart : charts) {
+        for (const auto* label : labels) {
+            const bool within = label->Top() >= chart->Top() &&
+                                label->Top() < chart->Top() + chart->Height();
+            EXPECT_FALSE(within) << label->Name() << " stands on " << chart->Name();
+        }
+    }
+
+    // Page by page, as many chart titles as charts: no title waits at a page's foot.
+    ModDEGlobal::OpenReportDatabases();
+    QTemporaryDir folder;
+    const auto file = std::filesystem::path(folder.path().toStdString()) / "tc.pdf";
+    report->ExportPdf(file);
+    const std::vector<std::string> pages = platform::testing::PdfPages(file);
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"),
+                 {QStringLiteral("-list"), QString::fromStdString(file.string())});
+    ASSERT_TRUE(images.waitForFinished());
+    std::vector<int> chartsOnPage(pages.size() + 1, 0);
+    for (const QString& line : QString::fromUtf8(images.readAllStandardOutput()).split('\n')) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() > 4 && columns[3] == QString::number(width) &&
+            columns[4] == QString::number(height)) {
+            ++chartsOnPage.at(columns[0].toInt() - 1);
+        }
+    }
+    for (size_t page = 0; page < pages.size(); ++page) {
+        int titles = 0;
+        for (const char* title : {"Temperature vs Time", "Power vs Time", "Flow Rate vs Time",
+                                  "Temperature vs ln(Time)"}) {
+            if (pages[page].find(title) != std::string::npos) ++titles;
+        }
+        EXPECT_EQ(titles, chartsOnPage[page]) << "page " << page + 1;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "shell/modResource.h"
 #include "loads/frmAvgBlock.h"
 #include "reports/modProjectReports.h"
+#include "reports/ProjectReportLayouts.h"
 #include "reports/tests/DesignReportFixture.h"
+#include "runtime/testing/CommaDecimalLocale.h"
 
 namespace reports {
 namespace {
@@ -91,6 +93,71 @@ TEST_F(ProjectReportTest, EachReportShowsItsLabelsAndTheWindowsValues) {
         }
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ProjectReportTest, NumbersKeepTheirPointUnderACommaDecimalLocale) {
+    frmBHDesign& w = sizedDesign();
+    w.LoadsHome()->loadsPanel().conditions.inletLoadAirTemp[0] = 60.9;
+    runtime::tests::CommaDecimalLocale comma;
+    ASSERT_TRUE(comma.active());
+    for (const int option : {1, 3}) {
+        const auto text = print(w, option);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find("60.9 "), std::string::npos) << option;
+        EXPECT_EQ(text->find("60,9"), std::string::npos) << option;
+        EXPECT_NE(text->find("62.0"), std::string::npos) << option;
+        EXPECT_EQ(text->find("62,0"), std::string::npos) << option;
+    }
+}
+
+TEST_F(ProjectReportTest, OnlyTheLoadsFormHeadsItsLoadsWithALoadsDataHeading) {
+    const auto carries = [](const char* layout, std::string_view name) {
+        for (const auto& section : ProjectReportLayout(layout).sections) {
+            for (const auto& control : section.controls) {
+                if (control.name == name) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(carries("rptBHLoads", "LoadsDataLabel"));
+    EXPECT_FALSE(carries("rptBHLoadsTemps", "LoadsDataLabel"));
+    EXPECT_TRUE(carries("rptBHLoadsTemps", "LoadsCategoryLabel"));
+}
+
+TEST_F(ProjectReportTest, TheTemperatureReportsPrintTheLastRunInItsOwnUnitsAndStep) {
+    frmBHDesign& w = sizedDesign();
+    clickOn(w, "CATimeDataCommand(0)");
+    if (!messageTexts().empty() && messageTexts()[0] == modResource::ResourceQText(9047)) {
+        GTEST_SKIP() << "the example zone has no monthly loads";
+    }
+    const int months = w.numberOfTimeSteps();
+    ASSERT_GT(months, 1);
+    // The run was made in English units; the window then shows metric.
+    click("Metric");
+    for (const int option : {4, 5}) {
+        const auto text = print(w, option);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(fieldTempRows(), months);
+        EXPECT_NE(text->find("(Months)"), std::string::npos) << option;
+        EXPECT_NE(text->find("( °F )"), std::string::npos) << option;
+        EXPECT_EQ(text->find("( °C )"), std::string::npos) << option;
+        // Month 1 is the undisturbed ground, as the run printed it.
+        EXPECT_NE(text->find("62.00 62.00 62.00 62.00"), std::string::npos) << option;
+    }
+
+    // A day of hours, the loads file cancelled: the run goes on with the table it holds.
+    w.design().numberOfYears = 1.0 / 365;
+    dialogs.fileAnswers.push_back(std::nullopt);
+    clickOn(w, "CATimeDataHourlyCommand");
+    ASSERT_EQ(w.numberOfTimeSteps(), 24);
+    for (const int option : {4, 5}) {
+        const auto text = print(w, option);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(fieldTempRows(), 24);
+        EXPECT_NE(text->find("(Hours)"), std::string::npos) << option;
+        EXPECT_EQ(text->find("(Months)"), std::string::npos) << option;
+        EXPECT_NE(text->find("( °C )"), std::string::npos) << option;
+    }
 }
 
 TEST_F(ProjectReportTest, MetricDisplayPrintsTheMetricCaptionsAndValues) {

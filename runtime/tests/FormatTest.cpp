@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+
+#include "runtime/testing/CommaDecimalLocale.h"
 
 namespace runtime {
 namespace {
@@ -99,6 +102,23 @@ TEST(FormatTest, FormatsByPattern) {
 TEST(FormatTest, HugeValuesShowAllTheirDigits) {
     EXPECT_EQ(Format(1e300, "###0.0"), "1" + std::string(300, '0') + ".0");
     EXPECT_EQ(Format(-1.7976931348623157e308, "0"), "-17976931348623157" + std::string(292, '0'));
+}
+
+TEST(FormatTest, GeneralNumbersAndPatternsKeepThePointUnderACommaLocale) {
+    const struct {
+        double value;
+        std::string expected;
+    } cases[] = {
+        {28, "28"},          {27.5, "27.5"},   {0.1 + 0.2, "0.3"},     {-3.25, "-3.25"},
+        {-0.0, "0"},         {1e20, "1e+20"},  {123456.789012345678, "123456.789012346"},
+        {1.0 / 3, "0.333333333333333"},
+    };
+    for (const bool comma : {false, true}) {
+        std::optional<tests::CommaDecimalLocale> locale;
+        if (comma) locale.emplace();
+        for (const auto& c : cases) EXPECT_EQ(GeneralNumber(c.value), c.expected) << c.value;
+        EXPECT_EQ(Format(1234.5, "#,##0.00"), "1,234.50");
+    }
 }
 
 }  // namespace

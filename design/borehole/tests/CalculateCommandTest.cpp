@@ -169,6 +169,9 @@ TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++reports;
         EXPECT_EQ(entry.path().filename().string().rfind("MonthlyData_", 0), 0u);
+        // The user is told where the report went.
+        EXPECT_EQ(messageTexts(),
+                  std::vector<QString>{QString::fromStdString(entry.path().string())});
         std::ifstream file(entry.path());
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) lines.push_back(line);
@@ -244,6 +247,7 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     // The reports folder was made; one report of the year's hours under its titles.
     const auto reports = ReportsIn(program / "Hourly Data", "HourlyData_");
     ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(messageTexts().back().contains(QLatin1String("/Hourly Data/HourlyData_")));
     const std::vector<std::string>& lines = reports[0];
     ASSERT_EQ(lines.size(), 10u + 8760u);
     EXPECT_EQ(lines[7].rfind("Hours            Q           Power  Power - Heating    Power - Cooling     T Borewall", 0), 0u);

@@ -51,21 +51,17 @@ TEST_F(BoreholeWindowTest, TheSwitchNeitherLeavesNorClearsTheStaleMark) {
     EXPECT_FALSE(marksStale(w, [this] { click("English"); }));
 }
 
-TEST_F(BoreholeWindowTest, TheUnitsMenuDiscardsTheLastSimulationButActivationKeepsIt) {
+TEST_F(BoreholeWindowTest, TheLastSimulationOutlivesActivationAndTheUnitsMenuWithItsUnits) {
     frmBHDesign& w = newWindow();
     auto& steps = w.timeSteps();
     steps.numberOfTimeSteps = 3;
     steps.timeCountIn = {0, 1, 2, 3};
     steps.EWTIn = {0, 55, 56, 57};
     click("mnuResidential");  // runs the activation step again
-    EXPECT_EQ(w.numberOfTimeSteps(), 3);
-    EXPECT_EQ(w.timeSteps().EWTIn.size(), 4u);
-
     click("Metric");
-    EXPECT_EQ(w.numberOfTimeSteps(), 1);
-    EXPECT_EQ(w.timeSteps().timeCountIn, (std::vector<int16_t>{0, 1}));
-    EXPECT_EQ(w.timeSteps().EWTIn, (std::vector<double>{0, 0}));
-    EXPECT_EQ(w.timeSteps().maxEWTIn, (std::vector<double>{0, 0}));
+    EXPECT_EQ(w.numberOfTimeSteps(), 3);
+    EXPECT_EQ(w.timeSteps().EWTIn, (std::vector<double>{0, 55, 56, 57}));
+    EXPECT_EQ(w.timeSteps().timeStepMetric, 0);  // the run's own units
 }
 
 TEST_F(BoreholeWindowTest, MetricEntriesAreStoredInEnglishUnits) {
