@@ -89,7 +89,7 @@ public:
         bool namesLoadsFiles = false;
     };
 
-    DesignWindow(Korvane& main, const KindConstants& constants);
+    DesignWindow(MainWindow& main, const KindConstants& constants);
 
     DesignKind designKind() const { return constants_.kind; }
 
@@ -177,7 +177,7 @@ public:
     void SetInformationCaptions();
     // The open design window of a link id (registry index, + 50 surface water, + 100
     // horizontal); nullptr when none is open under it.
-    static DesignWindow* OfLinkId(const Korvane& main, int16_t linkId);
+    static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
     int16_t checkZoneFile() override;
     void saveZAVFile(const std::filesystem::path& path) override;

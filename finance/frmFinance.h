@@ -39,7 +39,7 @@ class frmFinance : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmFinance(Korvane& main);
+    explicit frmFinance(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -13,7 +13,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"

@@ -4,7 +4,7 @@
 // diffusivity calculator. The page follows the main window's Units menu.
 #include <QAbstractButton>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignBoxes.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/TrappedConnection.h"

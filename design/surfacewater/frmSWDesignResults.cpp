@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "calc/LoadSteps.h"
