@@ -26,7 +26,7 @@
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
 #include "design/LoopFluid.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "loads/Zone.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"

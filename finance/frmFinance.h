@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "shell/ChildWindow.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "finance/FinanceModel.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/FinanceViews.h"
