@@ -29,7 +29,7 @@
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
-Korvane::Korvane(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
+Korvane::Korvane(QWidget* parent) : MainWindow(parent), mdiArea_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("Korvane"));
     // Every window of the program, children and dialogs too, shows the program's icon.
     QGuiApplication::setWindowIcon(ProgramIcon());

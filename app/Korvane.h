@@ -8,7 +8,6 @@
 // stops at the first one that cancels.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QSizeF>
 #include <array>
@@ -18,7 +17,15 @@
 #include <memory>
 #include <vector>
 
+#include "calc/frmEqvHoursCalc.h"
+#include "design/borehole/frmBHDesign.h"
+#include "design/horizontal/frmHZDesign.h"
+#include "design/surfacewater/frmSWDesign.h"
+#include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
+#include "loads/link/frmImport1.h"
 #include "shell/DesignKind.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowRegistry.h"
 
 class BrowserHelpViewer;
@@ -31,21 +38,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
-class frmAvgBlock;
-class frmBHDesign;
 class frmConductivity;
 class frmDiffusivityCalc;
-class frmEqvHoursCalc;
 class frmFinance;
 class frmHPEdit;
-class frmHZDesign;
-class frmImport1;
 class frmPumpPowerCalc;
-class frmSWDesign;
 class frmSplash;
-class frmZoneManage;
 
-class Korvane : public QMainWindow {
+class Korvane : public MainWindow {
     Q_OBJECT
 
 public:
@@ -54,20 +54,16 @@ public:
     explicit Korvane(QWidget* parent = nullptr);
     ~Korvane() override;
 
-    QMdiArea* mdiArea() const { return mdiArea_; }
-    WindowRegistry& registry() { return registry_; }
-    const WindowRegistry& registry() const { return registry_; }
+    QMdiArea* mdiArea() const override { return mdiArea_; }
+    WindowRegistry& registry() override { return registry_; }
+    const WindowRegistry& registry() const override { return registry_; }
 
-    // The file commands' dialog; a design window created by File Open reads the chosen path.
-    struct CommonDialog {
-        std::filesystem::path FileName;
-    };
-    const CommonDialog& MainCommonDialog() const { return MainCommonDialog_; }
+    const CommonDialog& MainCommonDialog() const override { return MainCommonDialog_; }
     // The compiled help file the Help command opens.
     const std::filesystem::path& HelpFile() const { return HelpFile_; }
 
     // The active child window (the current one while a dialog has the focus); nullptr for none.
-    QWidget* ActiveForm() const;
+    QWidget* ActiveForm() const override;
     // The active child when it is a design window.
     DocumentWindow* ActiveDocument() const;
     // Runs the active child's activation step again, as when it becomes active after a dialog.
@@ -75,74 +71,74 @@ public:
 
     // Menu items by their menu names; the windows tick, enable and read them.
     QAction* menuItem(const QString& name) const;
-    QAction* Metric() const { return Metric_; }
-    QAction* English() const { return English_; }
+    QAction* Metric() const override { return Metric_; }
+    QAction* English() const override { return English_; }
     QAction* mnuCommercial() const { return mnuCommercial_; }
-    QAction* mnuResidential() const { return mnuResidential_; }
+    QAction* mnuResidential() const override { return mnuResidential_; }
     QAction* mnuShowToolbar() const { return mnuShowToolbar_; }
-    QAction* mnuFileSave() const { return mnuFileSave_; }
-    QAction* mnuFileSaveAs() const { return mnuFileSaveAs_; }
-    QAction* mnuFilePrint() const { return mnuFilePrint_; }
-    QAction* mnuFilePrintSetup() const { return mnuFilePrintSetup_; }
+    QAction* mnuFileSave() const override { return mnuFileSave_; }
+    QAction* mnuFileSaveAs() const override { return mnuFileSaveAs_; }
+    QAction* mnuFilePrint() const override { return mnuFilePrint_; }
+    QAction* mnuFilePrintSetup() const override { return mnuFilePrintSetup_; }
     QToolBar* tbrMain() const { return tbrMain_; }
     // The toolbar entry at a position 1-22 (separators and the placeholder included).
-    QAction* tbrMainButton(int position) const;
+    QAction* tbrMainButton(int position) const override;
 
-    bool MetricTicked() const;
-    bool ResidentialView() const;
+    bool MetricTicked() const override;
+    bool ResidentialView() const override;
     // Ticks Metric or English after a window's unit box.
-    void setUnitChecks(bool metric);
+    void setUnitChecks(bool metric) override;
     // Toolbar buttons 3 and 4 and the File items Save, Save As, Print and Print Setup follow
     // the active window: enabled for a design window, disabled for any other.
-    void setDocumentCommandsEnabled(bool enabled);
+    void setDocumentCommandsEnabled(bool enabled) override;
     // The inner size of the client area in twips (ScaleWidth, ScaleHeight).
-    QSizeF ScaleSize() const;
+    QSizeF ScaleSize() const override;
 
     void MDIForm_Resize();
     void mnuFileExit_Click();
-    void HideSplash();
+    void HideSplash() override;
     frmSplash* splash() const;
 
     // Single-instance windows: focus the open one, or create, register and show it.
-    void mnuZoneManage_Click();
-    void mnuAvgBlock_Click();
-    void mnuDiffCalc_Click();
-    void mnuEqvHours_Click();
-    void mnupumpPowerCalc_Click();
-    void Import1_Click(const QString& importFileName, int16_t fileType);
+    void mnuZoneManage_Click() override;
+    void mnuAvgBlock_Click() override;
+    void mnuDiffCalc_Click() override;
+    void mnuEqvHours_Click() override;
+    void mnupumpPowerCalc_Click() override;
+    void Import1_Click(const QString& importFileName, int16_t fileType) override;
 
-    frmZoneManage* NewFrmZoneManage() const;
-    frmAvgBlock* NewFrmAvgBlock() const;
+    frmZoneManage* NewFrmZoneManage() const override;
+    frmAvgBlock* NewFrmAvgBlock() const override;
     frmConductivity* NewFrmThermalConductivity() const;
     frmHPEdit* NewFrmHPEdit() const;
     frmFinance* NewFrmFinance() const;
     frmDiffusivityCalc* NewFrmDiffusivityCalc() const;
-    frmEqvHoursCalc* NewFrmEqvHoursCalc() const;
+    frmEqvHoursCalc* NewFrmEqvHoursCalc() const override;
     frmPumpPowerCalc* NewFrmPumpPowerCalc() const;
-    frmImport1* NewFrmImport1() const;
+    frmImport1* NewFrmImport1() const override;
 
     // Design windows by registry index; nullptr for a slot without an open window.
-    frmBHDesign* NewFrmBHDesign(int index) const;
-    frmHZDesign* NewFrmHZDesign(int index) const;
-    frmSWDesign* NewFrmSWDesign(int index) const;
+    frmBHDesign* NewFrmBHDesign(int index) const override;
+    frmHZDesign* NewFrmHZDesign(int index) const override;
+    frmSWDesign* NewFrmSWDesign(int index) const override;
 
     // File Save and Save As of the active design window; saveCancelled tells whether it
     // happened.
-    void mnuFileSave_Click();
+    void mnuFileSave_Click() override;
     void mnuFileSaveAs_Click();
 
     void Metric_Click();
     void English_Click();
 
     // The link machinery's Unlink command, which the loads windows' close steps run.
-    void mnuUnlink_Click();
+    void mnuUnlink_Click() override;
     // The link options dialog's last choice: 0 average block loads window, 1 zone manager, 100
     // cancelled. 0 at start; kept until the program ends.
-    int16_t LinkOption() const { return LinkOption_; }
-    void setLinkOption(int16_t value) { LinkOption_ = value; }
+    int16_t LinkOption() const override { return LinkOption_; }
+    void setLinkOption(int16_t value) override { LinkOption_ = value; }
     // Makes the design window with link id `incomingID` take the zones of its loads window;
     // an id that names no open design window does nothing.
-    void TransferCall(int16_t incomingID);
+    void TransferCall(int16_t incomingID) override;
     // Ends the link of one design window at a registry index (1-50); an index without an open
     // window of that kind does nothing.
     void BHUnlink(int16_t index);
@@ -150,43 +146,40 @@ public:
     void HZUnlink(int16_t index);
     // After a design window left `loads`: plain caption, lights after the remaining links,
     // cleared project information. Its zones stay. Does nothing while no loads window is open.
-    void cleanupLinks(LoadsWindow& loads);
+    void cleanupLinks(LoadsWindow& loads) override;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
     // index (1-50): that window takes the loads window's units when the loads caption names it.
-    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads);
-    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads);
+    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
+    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
 
     // Tables > Soil Properties: the soil reference page in a new browser window. The
     // diffusivity calculator's, the design windows' and the conductivity window's soil buttons
     // run it too.
-    void SoilProperties_Click();
-    // A reference page of the program folder's tables folder: text 1100, text 1102, the page
-    // name, "Metric" when asked, ".html".
-    static QString ReferencePageAddress(const QString& pageName, bool metricSuffix);
+    void SoilProperties_Click() override;
 
     // The equivalent hours calculator leaves the part-load factor of its peak month at index 0
     // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
-    double transferPLFm(int16_t index) const;
-    void setTransferPLFm(int16_t index, double value);
+    double transferPLFm(int16_t index) const override;
+    void setTransferPLFm(int16_t index, double value) override;
     // The last choice of the transfer options dialog: the index of its checked option, or 100
     // after Cancel; closing the dialog otherwise keeps the value.
-    int16_t TransferOption() const { return TransferOption_; }
-    void setTransferOption(int16_t value) { TransferOption_ = value; }
+    int16_t TransferOption() const override { return TransferOption_; }
+    void setTransferOption(int16_t value) override { TransferOption_ = value; }
     // The monthly loads importer leaves the load factor of each mode's peak month here (0
     // cooling, 1 heating) for the loads windows' transfer; it is current after every redraw.
-    double import1TransferPLFm(int mode) const { return import1TransferPLFm_.at(mode); }
-    void setImport1TransferPLFm(int mode, double value) { import1TransferPLFm_.at(mode) = value; }
+    double import1TransferPLFm(int mode) const override { return import1TransferPLFm_.at(mode); }
+    void setImport1TransferPLFm(int mode, double value) override { import1TransferPLFm_.at(mode) = value; }
     // Fills the open importer from the loads engine's monthly buffers and shows its cooling
     // table; the loads window is not used. Without an open importer nothing happens.
-    void TransferValuesToImport1(LoadsWindow& loads);
+    void TransferValuesToImport1(LoadsWindow& loads) override;
     // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
     // calculator and runs its Calculate; without both windows nothing happens.
-    void TransferValuesFromImport1ToCalc(int16_t mode);
+    void TransferValuesFromImport1ToCalc(int16_t mode) override;
 
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
-    QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const;
-    DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const;
+    QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const override;
+    DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

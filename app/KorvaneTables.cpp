@@ -8,12 +8,6 @@
 #include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
 
-QString Korvane::ReferencePageAddress(const QString& pageName, bool metricSuffix) {
-    const std::string page = modResource::ResourceText(1100) + modResource::ResourceText(1102) +
-                             pageName.toStdString() + (metricSuffix ? "Metric" : "") + ".html";
-    return QString::fromStdString(platform::PathText(platform::ProgramPath(page)));
-}
-
 void Korvane::openBrowser(const QString& address) {
     HideSplash();
     platform::RunReportingOutOfMemory(

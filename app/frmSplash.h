@@ -11,6 +11,8 @@
 
 #include "shell/ChildWindow.h"
 
+class Korvane;
+
 class frmSplash : public ChildWindow {
     Q_OBJECT
 

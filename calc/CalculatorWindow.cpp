@@ -4,11 +4,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 
-CalculatorWindow::CalculatorWindow(Korvane& main, const Frame& frame)
+CalculatorWindow::CalculatorWindow(MainWindow& main, const Frame& frame)
     : ChildWindow(main, QString::fromUtf8(frame.formName)), frame_(frame) {
     createMetricCheck();
 }

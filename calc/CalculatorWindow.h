@@ -37,7 +37,7 @@ public:
         void (WindowRegistry::*setOpen)(bool);
     };
 
-    CalculatorWindow(Korvane& main, const Frame& frame);
+    CalculatorWindow(MainWindow& main, const Frame& frame);
 
     void Form_Load() override;
     void Form_Activate() override;

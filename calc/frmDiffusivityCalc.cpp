@@ -8,7 +8,7 @@
 #include <array>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "calc/CalculatorFormulas.h"
 #include "platform/TrappedConnection.h"
@@ -62,7 +62,7 @@ constexpr std::array<std::pair<int32_t, int32_t>, 4> kUnits{
 
 }  // namespace
 
-frmDiffusivityCalc::frmDiffusivityCalc(Korvane& main)
+frmDiffusivityCalc::frmDiffusivityCalc(MainWindow& main)
     : CalculatorWindow(main, kFrame), boxes_([this] { return MetricCheck()->isChecked(); }) {
     LayOutForm(*this, kControls);
     ShowAsResult(Control<QLineEdit>("txtDiffCalc(0)"));

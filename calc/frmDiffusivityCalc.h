@@ -14,7 +14,7 @@ class frmDiffusivityCalc : public CalculatorWindow {
     Q_OBJECT
 
 public:
-    explicit frmDiffusivityCalc(Korvane& main);
+    explicit frmDiffusivityCalc(MainWindow& main);
 
     void Form_Load() override;
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "calc/CalculatorFormulas.h"
 #include "platform/TrappedConnection.h"
@@ -75,7 +75,7 @@ std::vector<platform::ControlSpec> Controls() {
 
 }  // namespace
 
-frmEqvHoursCalc::frmEqvHoursCalc(Korvane& main)
+frmEqvHoursCalc::frmEqvHoursCalc(MainWindow& main)
     : CalculatorWindow(main, kFrame), boxes_([this] { return MetricCheck()->isChecked(); }) {
     const auto controls = Controls();
     LayOutForm(*this, controls);

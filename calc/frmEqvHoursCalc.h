@@ -19,7 +19,7 @@ class frmEqvHoursCalc : public CalculatorWindow {
     Q_OBJECT
 
 public:
-    explicit frmEqvHoursCalc(Korvane& main);
+    explicit frmEqvHoursCalc(MainWindow& main);
 
     void Form_Load() override;
 

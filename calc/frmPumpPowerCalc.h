@@ -13,7 +13,7 @@ class frmPumpPowerCalc : public CalculatorWindow {
     Q_OBJECT
 
 public:
-    explicit frmPumpPowerCalc(Korvane& main);
+    explicit frmPumpPowerCalc(MainWindow& main);
 
     void Form_Load() override;
 

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <fstream>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "conductivity/modConductivityCharts.h"
@@ -17,7 +17,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/ProgramFolder.h"
 
-frmConductivity::frmConductivity(Korvane& main)
+frmConductivity::frmConductivity(MainWindow& main)
     : ChildWindow(main, QStringLiteral("frmConductivity")) {
     createMetricCheck();
     LayOut();

@@ -36,7 +36,7 @@ class frmConductivity : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmConductivity(Korvane& main);
+    explicit frmConductivity(MainWindow& main);
     ~frmConductivity() override;
 
     void Form_Load() override;

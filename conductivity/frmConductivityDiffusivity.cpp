@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "calc/CalculatorFormulas.h"
 #include "conductivity/frmConductivity.h"
 #include "runtime/Format.h"

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/ToolbarImages.h"
 #include "shell/modResource.h"
 #include "conductivity/frmConductivity.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "conductivity/DataQuality.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
@@ -335,7 +335,7 @@ void DesignWindow::FLAutoEntryCheck_Click() {
 void DesignWindow::ShowReferencePage(const QString& page, bool metricSuffix) {
     korvane().HideSplash();
     auto* browser = new frmBrowser(korvane());
-    browser->setStartingAddress(Korvane::ReferencePageAddress(page, metricSuffix));
+    browser->setStartingAddress(MainWindow::ReferencePageAddress(page, metricSuffix));
     browser->Show();
 }
 

@@ -2,7 +2,7 @@
 // window, which is emptied (asking about its own unsaved zones after No) and unlinked.
 #include <QAction>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"

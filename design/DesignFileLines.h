@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "shell/DesignKind.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
 

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <fstream>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignFileSteps.h"

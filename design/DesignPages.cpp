@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "shell/ChildWindow.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
@@ -62,7 +62,7 @@ void ShowResultsStale(DesignWindow& window, bool stale) {
 
 }  // namespace
 
-DesignWindow::DesignWindow(Korvane& main, const KindConstants& constants)
+DesignWindow::DesignWindow(MainWindow& main, const KindConstants& constants)
     : ChildWindow(main,
                   QString::fromUtf8(Info(constants.kind).formName.data(),
                                     static_cast<qsizetype>(Info(constants.kind).formName.size()))),
@@ -111,11 +111,12 @@ void DesignWindow::setCACondenserCapacityUpDownMin(double minimum) {
     spinner->setMinimum(minimum);
 }
 
-DesignWindow* DesignWindow::OfLinkId(const Korvane& main, int16_t linkId) {
-    if (linkId >= 1 && linkId <= 50) return main.NewFrmBHDesign(linkId);
-    if (linkId >= 51 && linkId <= 100) return main.NewFrmSWDesign(linkId - 50);
-    if (linkId >= 101 && linkId <= 150) return main.NewFrmHZDesign(linkId - 100);
-    return nullptr;
+DesignWindow* DesignWindow::OfLinkId(const MainWindow& main, int16_t linkId) {
+    DocumentWindow* window = nullptr;
+    if (linkId >= 1 && linkId <= 50) window = main.NewFrmBHDesign(linkId);
+    if (linkId >= 51 && linkId <= 100) window = main.NewFrmSWDesign(linkId - 50);
+    if (linkId >= 101 && linkId <= 150) window = main.NewFrmHZDesign(linkId - 100);
+    return dynamic_cast<DesignWindow*>(window);
 }
 
 void DesignWindow::Form_Load() {

@@ -26,7 +26,7 @@
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
 #include "design/LoopFluid.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "loads/Zone.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
@@ -92,7 +92,7 @@ public:
         bool usesLoadsHoursInBothViews = false;
     };
 
-    DesignWindow(Korvane& main, const KindConstants& constants);
+    DesignWindow(MainWindow& main, const KindConstants& constants);
 
     DesignKind designKind() const { return constants_.kind; }
 
@@ -180,7 +180,7 @@ public:
     void SetInformationCaptions();
     // The open design window of a link id (registry index, + 50 surface water, + 100
     // horizontal); nullptr when none is open under it.
-    static DesignWindow* OfLinkId(const Korvane& main, int16_t linkId);
+    static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
     int16_t checkZoneFile() override;
     void saveZAVFile(const std::filesystem::path& path) override;

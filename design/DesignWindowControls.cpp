@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "finance/FinanceFileBlocks.h"
 #include "finance/FinanceModel.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
@@ -82,6 +83,9 @@ public:
 
     std::string Text() { return file_.LineInput(); }
     double Number() { return runtime::Val(file_.LineInput()); }
+    // The shared blocks read through these.
+    void Text(std::string& value) { value = Text(); }
+    void Number(double& value) { value = Number(); }
     int16_t Whole() { return runtime::CInt(Number()); }
 
     // A whole number in 0..last; anything else refuses the file.
@@ -102,15 +106,7 @@ private:
 
 void ReadUtilities(DefaultsReader& file, DefaultsValues& values) {
     values.numberOfUtilities = file.Bounded("numberOfUtilities", kMaxUtilities);
-    for (int u = 0; u < values.numberOfUtilities; ++u) {
-        UtilityCostInfo& source = values.utility[u];
-        source.name = file.Text();
-        source.inflationRate = file.Number();
-        source.cost[0] = file.Number();
-        source.nightCost[0] = file.Number();
-        source.cost[1] = file.Number();
-        source.nightCost[1] = file.Number();
-    }
+    for (int u = 0; u < values.numberOfUtilities; ++u) UtilityBlock(file, values.utility[u]);
 }
 
 void ReadCatalogue(DefaultsReader& file, DefaultsValues& values) {
@@ -119,14 +115,7 @@ void ReadCatalogue(DefaultsReader& file, DefaultsValues& values) {
     values.currentCostSystem = file.Bounded("currentCostSystem", kMaxCostSystems - 1);
     values.currentCostFuel = file.Bounded("currentCostFuel", kMaxFuelTypes - 1);
     for (int k = 0; k < values.numberOfCostSystems; ++k) {
-        SystemCosts& entry = values.systemTypeCosts[k];
-        entry.name = file.Text();
-        for (int f = 0; f < values.numberOfFuelTypes; ++f) {
-            entry.fuelType[f] = file.Text();
-            entry.installationCost[f] = file.Number();
-            entry.maintenanceCost[f] = file.Number();
-            entry.salvageValue[f] = file.Number();
-        }
+        CatalogueBlock(file, values.systemTypeCosts[k], values.numberOfFuelTypes);
     }
 }
 
@@ -208,28 +197,14 @@ void WriteFinanceDefaults(const FinanceModel& model, const std::filesystem::path
     number(model.currentAlternateSystem);
     number(model.currentUtility);
     number(model.numberOfUtilities);
-    for (int u = 0; u < model.numberOfUtilities; ++u) {
-        const UtilityCostInfo& source = model.utility[u];
-        file.WriteLine(source.name);
-        number(source.inflationRate);
-        number(source.cost[0]);
-        number(source.nightCost[0]);
-        number(source.cost[1]);
-        number(source.nightCost[1]);
-    }
+    LineWriter blocks(file);
+    for (int u = 0; u < model.numberOfUtilities; ++u) UtilityBlock(blocks, model.utility[u]);
     number(model.numberOfCostSystems);
     number(model.numberOfFuelTypes);
     number(model.currentCostSystem);
     number(model.currentCostFuel);
     for (int k = 0; k < model.numberOfCostSystems; ++k) {
-        const SystemCosts& entry = model.systemTypeCosts[k];
-        file.WriteLine(entry.name);
-        for (int f = 0; f < model.numberOfFuelTypes; ++f) {
-            file.WriteLine(entry.fuelType[f]);
-            number(entry.installationCost[f]);
-            number(entry.maintenanceCost[f]);
-            number(entry.salvageValue[f]);
-        }
+        CatalogueBlock(blocks, model.systemTypeCosts[k], model.numberOfFuelTypes);
     }
     number(model.emissionsData.cost);
     number(model.emissionsData.delay);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "finance/FinanceFileBlocks.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
@@ -98,24 +99,6 @@ void Apply(const ProjectValues& values, FinanceModel& model) {
     }
 }
 
-// One line a value (the plain line keeps the file's line structure: a line break in a text
-// becomes a blank).
-class LineWriter {
-public:
-    explicit LineWriter(runtime::TextFileWriter& file) : file_(file) {}
-
-    void Text(const std::string& value) { file_.WriteLine(value); }
-    void Number(double value) { file_.WriteLine(runtime::ListItemText(value)); }
-    void Integer(int16_t value) { file_.WriteLine(std::to_string(value)); }
-    void Flag(bool value) { file_.WriteLine(value ? "True" : "False"); }
-    // A count or index written as a number; `last` matters to the reader only.
-    void Count(int16_t value, int) { Integer(value); }
-    void Index(int16_t value, int) { Integer(value); }
-
-private:
-    runtime::TextFileWriter& file_;
-};
-
 class LineReader {
 public:
     explicit LineReader(runtime::TextFileReader& file) : file_(file) {}
@@ -207,27 +190,6 @@ void LifecycleBlock(File& file, Costs& costs) {
     file.Number(costs.Salvage);
     file.Number(costs.Total);
     file.Number(costs.Water);
-}
-
-template <typename File, typename Source>
-void UtilityBlock(File& file, Source& source) {
-    file.Text(source.name);
-    file.Number(source.inflationRate);
-    file.Number(source.cost[0]);
-    file.Number(source.nightCost[0]);
-    file.Number(source.cost[1]);
-    file.Number(source.nightCost[1]);
-}
-
-template <typename File, typename Entry>
-void CatalogueBlock(File& file, Entry& entry, int fuelTypes) {
-    file.Text(entry.name);
-    for (int f = 0; f < fuelTypes; ++f) {
-        file.Text(entry.fuelType[f]);
-        file.Number(entry.installationCost[f]);
-        file.Number(entry.maintenanceCost[f]);
-        file.Number(entry.salvageValue[f]);
-    }
 }
 
 // The file after its header line, in order. Each count bounds the loop after it with the

@@ -15,7 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "finance/AlternateEnergy.h"
@@ -47,7 +47,7 @@ QString ControlName(const char* name, int index) {
 
 }  // namespace
 
-frmFinance::frmFinance(Korvane& main)
+frmFinance::frmFinance(MainWindow& main)
     : ChildWindow(main, QStringLiteral("frmFinance")),
       model_([](int32_t id) { return modResource::ResourceText(id); }) {
     createMetricCheck();

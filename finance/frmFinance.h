@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "shell/ChildWindow.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "finance/FinanceModel.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/FinanceViews.h"
@@ -39,7 +39,7 @@ class frmFinance : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmFinance(Korvane& main);
+    explicit frmFinance(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "shell/DocumentWindow.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceImport.h"

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "finance/FinanceDefaultsFile.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/frmFinance.h"

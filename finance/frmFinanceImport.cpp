@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
@@ -55,7 +55,7 @@ constexpr int kModuleKinds = 3;  // 0 borehole, 1 horizontal, 2 surface water
 
 }  // namespace
 
-frmFinanceImport::frmFinanceImport(Korvane& main) : QDialog(&main), main_(main) {
+frmFinanceImport::frmFinanceImport(MainWindow& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("frmFinanceImport"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

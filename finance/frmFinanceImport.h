@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-class Korvane;
+class MainWindow;
 class QListWidget;
 
 class frmFinanceImport : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmFinanceImport(Korvane& main);
+    explicit frmFinanceImport(MainWindow& main);
 
     // Lays the dialog out and lists the design windows; false, after a message, when none is
     // open.
@@ -29,7 +29,7 @@ private:
     void cmdCancel_Click();
     QListWidget& lstFinanceDesignModule() const;
 
-    Korvane& main_;
+    MainWindow& main_;
     // Kind and registry index of each list entry, in list order.
     std::vector<std::pair<int16_t, int16_t>> designChoiceTable_;
 };

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
@@ -36,7 +36,7 @@ constexpr int16_t kFromImporter = 1;
 
 }  // namespace
 
-LoadsWindowBase::LoadsWindowBase(Korvane& main, const QString& formName)
+LoadsWindowBase::LoadsWindowBase(MainWindow& main, const QString& formName)
     : ChildWindow(main, formName), saveCommand_(new QPushButton(this)) {
     createMetricCheck();
     // Enabled while the zones have unsaved changes; the zone pages show it.

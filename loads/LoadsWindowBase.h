@@ -24,7 +24,7 @@ class LoadsWindowBase : public ChildWindow, public LoadsWindow {
     Q_OBJECT
 
 public:
-    LoadsWindowBase(Korvane& main, const QString& formName);
+    LoadsWindowBase(MainWindow& main, const QString& formName);
 
     QString Name() const override { return ChildWindow::Name(); }
     QCheckBox* MetricCheck() const override { return ChildWindow::MetricCheck(); }

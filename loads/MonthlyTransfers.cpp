@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "calc/EquivalentHoursTransfer.h"
 #include "calc/frmEqvHoursCalc.h"
@@ -13,8 +13,8 @@
 
 namespace LoadsTransfers {
 
-bool TransferEqvHourCalcValues(Korvane& main, LoadsWindow& window) {
-    const frmEqvHoursCalc* calculator = main.NewFrmEqvHoursCalc();
+bool TransferEqvHourCalcValues(MainWindow& main, LoadsWindow& window) {
+    const auto* calculator = dynamic_cast<const frmEqvHoursCalc*>(main.NewFrmEqvHoursCalc());
     const int16_t mode = main.TransferOption();
     if (calculator == nullptr || !main.registry().frmEqvHoursCalcExists() ||
         (mode != 0 && mode != 1)) {
@@ -37,8 +37,8 @@ bool TransferEqvHourCalcValues(Korvane& main, LoadsWindow& window) {
     return written;
 }
 
-bool TransferValuesFromImport1ToLoadsModule(Korvane& main, LoadsWindow& window) {
-    const frmImport1* importer = main.NewFrmImport1();
+bool TransferValuesFromImport1ToLoadsModule(MainWindow& main, LoadsWindow& window) {
+    const auto* importer = dynamic_cast<const frmImport1*>(main.NewFrmImport1());
     if (importer == nullptr || !main.registry().frmImport1Exists()) return false;
     const import1::MonthlyImportTable& table = importer->table();
     const QListWidget& list = modLoads::ZoneListBox(modLoads::FormOf(window));

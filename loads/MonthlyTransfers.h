@@ -6,7 +6,7 @@
 // overflow (6) from the zone, after its block loads were written.
 #pragma once
 
-class Korvane;
+class MainWindow;
 class LoadsWindow;
 
 namespace LoadsTransfers {
@@ -14,10 +14,10 @@ namespace LoadsTransfers {
 // The calculator's full load (kBtu/h) in the peak period of mode TransferOption, its hours, a
 // seven-day week and the other periods from its part-load factor (transferPLFm(0)). True when
 // a zone was written.
-bool TransferEqvHourCalcValues(Korvane& main, LoadsWindow& window);
+bool TransferEqvHourCalcValues(MainWindow& main, LoadsWindow& window);
 
 // The importer's monthly totals and peaks, largest peak, hours and peak-month factor, both
 // modes; the factor is kept as limited. True when a zone was written.
-bool TransferValuesFromImport1ToLoadsModule(Korvane& main, LoadsWindow& window);
+bool TransferValuesFromImport1ToLoadsModule(MainWindow& main, LoadsWindow& window);
 
 }  // namespace LoadsTransfers

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 
 #include "shell/DocumentWindow.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
@@ -37,7 +37,7 @@ constexpr int kTotalText = 1511;
 
 }  // namespace
 
-frmAvgBlock::frmAvgBlock(Korvane& main) : LoadsWindowBase(main, QStringLiteral("frmAvgBlock")) {
+frmAvgBlock::frmAvgBlock(MainWindow& main) : LoadsWindowBase(main, QStringLiteral("frmAvgBlock")) {
     layOutControls();
     connectHandlers();
 }

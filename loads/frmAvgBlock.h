@@ -26,7 +26,7 @@ class frmAvgBlock : public LoadsWindowBase {
     Q_OBJECT
 
 public:
-    explicit frmAvgBlock(Korvane& main);
+    explicit frmAvgBlock(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "loads/PanelControls.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/modLoads.h"

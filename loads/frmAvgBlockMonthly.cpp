@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/MonthlyLoads.h"
 #include "loads/frmAvgBlock.h"

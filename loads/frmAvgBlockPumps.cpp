@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
@@ -68,7 +68,7 @@ const platform::ControlSpec kControls[] = {
 
 }  // namespace
 
-frmTransferOptions::frmTransferOptions(Korvane& main, QWidget* parent)
+frmTransferOptions::frmTransferOptions(MainWindow& main, QWidget* parent)
     : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmTransferOptions"));
     setModal(true);

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <cstdint>
 
-class Korvane;
+class MainWindow;
 class QRadioButton;
 
 class frmTransferOptions : public QDialog {
@@ -18,7 +18,7 @@ class frmTransferOptions : public QDialog {
 public:
     static constexpr int16_t kCancelled = 100;
 
-    frmTransferOptions(Korvane& main, QWidget* parent);
+    frmTransferOptions(MainWindow& main, QWidget* parent);
 
     // Captions, and the option of the last choice checked.
     void Form_Load();
@@ -32,5 +32,5 @@ private:
     void cmdSelect_Click();
     void cmdCancel_Click();
 
-    Korvane& main_;
+    MainWindow& main_;
 };

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "shell/DocumentWindow.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
@@ -39,7 +39,7 @@ constexpr std::pair<const char*, int> kResidentialCaptions[] = {
 
 }  // namespace
 
-frmZoneManage::frmZoneManage(Korvane& main)
+frmZoneManage::frmZoneManage(MainWindow& main)
     : LoadsWindowBase(main, QStringLiteral("frmZoneManage")) {
     layOutControls();
     connectHandlers();

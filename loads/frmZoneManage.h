@@ -22,7 +22,7 @@ class frmZoneManage : public LoadsWindowBase {
     Q_OBJECT
 
 public:
-    explicit frmZoneManage(Korvane& main);
+    explicit frmZoneManage(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

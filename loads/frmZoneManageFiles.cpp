@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "loads/ModLoadsIO.h"
 #include "loads/PanelControls.h"
 #include "loads/ResidentialPaste.h"

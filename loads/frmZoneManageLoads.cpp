@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/frmBrowser.h"
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
@@ -168,7 +168,7 @@ void frmZoneManage::LODaysperWeekText_Leave() {
 void frmZoneManage::LOHelpRunTimeButton_Click() {
     auto* browser = new frmBrowser(korvane());
     browser->setStartingAddress(
-        Korvane::ReferencePageAddress(QStringLiteral("RunTimeHelp"), korvane().MetricTicked()));
+        MainWindow::ReferencePageAddress(QStringLiteral("RunTimeHelp"), korvane().MetricTicked()));
     browser->setWidth(kHelpWidth);
     browser->Show();
 }

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "platform/Twips.h"
 
@@ -91,7 +91,7 @@ QRadioButton& Option(const QWidget& dialog, int index) {
 
 }  // namespace
 
-frmFinanceOptions::frmFinanceOptions(Korvane& main) : QDialog(&main), main_(main) {
+frmFinanceOptions::frmFinanceOptions(MainWindow& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("frmFinanceOptions"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -8,13 +8,13 @@
 #include <QDialog>
 #include <cstdint>
 
-class Korvane;
+class MainWindow;
 
 class frmFinanceOptions : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmFinanceOptions(Korvane& main);
+    explicit frmFinanceOptions(MainWindow& main);
 
     // Lays the dialog out over the middle of the main window.
     void Form_Load();
@@ -28,6 +28,6 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    Korvane& main_;
+    MainWindow& main_;
     int16_t choice_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
@@ -70,7 +70,7 @@ const std::array<platform::ControlSpec, 8> kControls{{
 
 }  // namespace
 
-frmZNOptions::frmZNOptions(Korvane& main) : QDialog(&main), main_(main) {
+frmZNOptions::frmZNOptions(MainWindow& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("frmZNOptions"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <cstdint>
 
-class Korvane;
+class MainWindow;
 class QRadioButton;
 
 class frmZNOptions : public QDialog {
@@ -18,7 +18,7 @@ class frmZNOptions : public QDialog {
 public:
     static constexpr int kOptions = 5;
 
-    explicit frmZNOptions(Korvane& main);
+    explicit frmZNOptions(MainWindow& main);
 
     void Form_Load();
 
@@ -33,5 +33,5 @@ private:
     void cmdOK_Click();
     QRadioButton& LOPrintOption(int index) const;
 
-    Korvane& main_;
+    MainWindow& main_;
 };

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
@@ -92,7 +92,7 @@ reports::ZoneReportInputs ReadReportInputs(LoadsWindowBase& window) {
     return inputs;
 }
 
-void ShowZoneReport(Korvane& main, LoadsWindowBase& window) {
+void ShowZoneReport(MainWindow& main, LoadsWindowBase& window) {
     {
         frmZNOptions options(main);
         options.Form_Load();

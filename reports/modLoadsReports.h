@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class Korvane;
+class MainWindow;
 class LoadsWindowBase;
 class QWidget;
 
@@ -19,7 +19,7 @@ struct ZoneReportInputs;
 namespace modLoadsReports {
 
 // `window` is the loads window that prints, a child of `main`.
-void ShowZoneReport(Korvane& main, LoadsWindowBase& window);
+void ShowZoneReport(MainWindow& main, LoadsWindowBase& window);
 
 // The zone report choice kept in a loads window (LOPrintOption); 0 for any other window.
 int16_t PrintOption(const QWidget* window);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/frmBrowser.h"
 #include "platform/ProgramFolder.h"
 

@@ -11,12 +11,12 @@
 
 #include "platform/HelpViewer.h"
 
-class Korvane;
+class MainWindow;
 class frmBrowser;
 
 class BrowserHelpViewer : public platform::HelpViewer {
 public:
-    explicit BrowserHelpViewer(Korvane& main) : main_(main) {}
+    explicit BrowserHelpViewer(MainWindow& main) : main_(main) {}
 
     platform::HelpWindowHandle HtmlHelp(const platform::HelpRequest& request) override;
 
@@ -29,7 +29,7 @@ private:
     platform::HelpWindowHandle ShowPage(const std::string& helpFile, const QString& page);
     void CloseAll();
 
-    Korvane& main_;
+    MainWindow& main_;
     std::map<std::string, HelpWindow> windows_;  // by help file
     platform::HelpWindowHandle lastHandle_ = 0;
 };

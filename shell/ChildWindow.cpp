@@ -5,12 +5,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Rounding.h"
 
-ChildWindow::ChildWindow(Korvane& main, const QString& formName) : QWidget(&main), main_(main) {
+ChildWindow::ChildWindow(MainWindow& main, const QString& formName) : QWidget(&main), main_(main) {
     setObjectName(formName);
     // Not shown inside the main window before it has a sub-window of its own.
     hide();

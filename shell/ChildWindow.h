@@ -14,14 +14,14 @@
 #include <QWidget>
 #include <optional>
 
-class Korvane;
+class MainWindow;
 class QCheckBox;
 
 class ChildWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChildWindow(Korvane& main, const QString& formName);
+    ChildWindow(MainWindow& main, const QString& formName);
 
     // The form name the main window recognises the window by.
     QString Name() const { return objectName(); }
@@ -47,7 +47,7 @@ public:
     QCheckBox* MetricCheck() const { return metricCheck_; }
 
 protected:
-    Korvane& korvane() const { return main_; }
+    MainWindow& korvane() const { return main_; }
 
     virtual void Form_Unload(bool& cancel) = 0;
     // The unit switch that a change of MetricCheck runs.
@@ -69,7 +69,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Korvane& main_;
+    MainWindow& main_;
     QPointer<QMdiSubWindow> subWindow_;
     QCheckBox* metricCheck_ = nullptr;
     bool unloaded_ = false;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "runtime/RunTimeError.h"
 
 class LoadsWindow;

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/ProgramFolder.h"
@@ -65,7 +65,7 @@ QUrl AddressUrl(const QString& address) {
 
 }  // namespace
 
-frmBrowser::frmBrowser(Korvane& main)
+frmBrowser::frmBrowser(MainWindow& main)
     : ChildWindow(main, QStringLiteral("frmBrowser")),
       tbToolBar_(new QToolBar(this)),
       picAddress_(new QWidget(this)),

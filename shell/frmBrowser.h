@@ -25,7 +25,7 @@ class frmBrowser : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmBrowser(Korvane& main);
+    explicit frmBrowser(MainWindow& main);
 
     // The address the load step opens: a local file path or a web address.
     const QString& StartingAddress() const { return StartingAddress_; }

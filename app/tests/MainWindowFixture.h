@@ -19,7 +19,7 @@
 #include "shell/ChildWindow.h"
 #include "app/Korvane.h"
 #include "shell/modResource.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "platform/Locale.h"

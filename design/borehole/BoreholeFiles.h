@@ -15,7 +15,7 @@
 #include <string>
 
 #include "design/DesignLink.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "design/borehole/BoreholeDesign.h"
 
 namespace borehole {

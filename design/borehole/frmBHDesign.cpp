@@ -15,7 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -40,7 +40,7 @@ constexpr DesignWindow::KindConstants kBoreholeWindow{.kind = DesignKind::Boreho
 
 }  // namespace
 
-frmBHDesign::frmBHDesign(Korvane& main) : DesignWindowOf(main, kBoreholeWindow) {
+frmBHDesign::frmBHDesign(MainWindow& main) : DesignWindowOf(main, kBoreholeWindow) {
     FinishLayout(LayOutBoreholeWindow(*this), [this] { ToggleCompactPanel(); });
     design_ = borehole::NewBoreholeDesign(false);
     connectFluidPage();

@@ -45,7 +45,7 @@ class frmBHDesign
     Q_OBJECT
 
 public:
-    explicit frmBHDesign(Korvane& main);
+    explicit frmBHDesign(MainWindow& main);
 
     void MetricCheck_Click() override;
 

@@ -1,6 +1,6 @@
 // The borehole window's files: opening a design file (and re-opening the loads window and zone
 // file it names), and reading the defaults file every new borehole window starts from.
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignFileSteps.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"

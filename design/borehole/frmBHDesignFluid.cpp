@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"

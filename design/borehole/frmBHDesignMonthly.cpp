@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/borehole/MonthlySimulation.h"
 #include "design/borehole/frmBHDesign.h"

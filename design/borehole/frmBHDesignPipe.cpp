@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "calc/GroundLoopPrimitives.h"
@@ -414,6 +414,6 @@ void frmBHDesign::PIPipeTablesCommand_Click() {
     korvane().HideSplash();
     auto* browser = new frmBrowser(korvane());
     browser->setStartingAddress(
-        Korvane::ReferencePageAddress(QStringLiteral("PipeTables"), menuMetric()));
+        MainWindow::ReferencePageAddress(QStringLiteral("PipeTables"), menuMetric()));
     browser->Show();
 }

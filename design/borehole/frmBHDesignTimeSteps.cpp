@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <filesystem>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/borehole/ReportTitles.h"
 #include "design/borehole/frmBHDesign.h"

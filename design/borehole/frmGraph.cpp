@@ -78,7 +78,7 @@ std::vector<platform::ControlSpec> Controls() {
 
 }  // namespace
 
-frmGraph::frmGraph(Korvane& main) : ChildWindow(main, QStringLiteral("frmGraph")) {
+frmGraph::frmGraph(MainWindow& main) : ChildWindow(main, QStringLiteral("frmGraph")) {
     setCaption(QStringLiteral("Graph of Results"));
     setFormSize(11505, 6690);
     QFont font(QStringLiteral("Arial"));

@@ -17,7 +17,7 @@ class frmGraph : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmGraph(Korvane& main);
+    explicit frmGraph(MainWindow& main);
     ~frmGraph() override;
 
     modGraph::GraphChart& MSChart1() const { return *chart_; }

@@ -15,7 +15,7 @@
 
 #include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "design/horizontal/HorizontalDesign.h"
 
 namespace horizontal {

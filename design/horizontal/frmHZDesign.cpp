@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
@@ -35,7 +35,7 @@ constexpr DesignWindow::KindConstants kHorizontalWindow{
 
 }  // namespace
 
-frmHZDesign::frmHZDesign(Korvane& main) : DesignWindowOf(main, kHorizontalWindow) {
+frmHZDesign::frmHZDesign(MainWindow& main) : DesignWindowOf(main, kHorizontalWindow) {
     FinishLayout(LayOutHorizontalWindow(*this), [this] { ToggleSummaryPanel(); });
     connectInputPages();
     connectConfigurationPage();

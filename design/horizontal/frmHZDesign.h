@@ -26,7 +26,7 @@ class frmHZDesign
     Q_OBJECT
 
 public:
-    explicit frmHZDesign(Korvane& main);
+    explicit frmHZDesign(MainWindow& main);
 
     const horizontal::SizingState& sizingState() const { return sizing_; }
 

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <array>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"

@@ -3,7 +3,7 @@
 // project reports of File Print.
 #include <optional>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignFileSteps.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/frmHZDesign.h"

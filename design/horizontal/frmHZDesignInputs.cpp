@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"

@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 #include "design/horizontal/frmHZDesign.h"

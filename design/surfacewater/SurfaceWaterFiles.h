@@ -16,7 +16,7 @@
 
 #include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 
 namespace surfacewater {

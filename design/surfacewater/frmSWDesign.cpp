@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
@@ -46,7 +46,7 @@ constexpr DesignWindow::KindConstants kSurfaceWaterWindow{
 
 }  // namespace
 
-frmSWDesign::frmSWDesign(Korvane& main) : DesignWindowOf(main, kSurfaceWaterWindow) {
+frmSWDesign::frmSWDesign(MainWindow& main) : DesignWindowOf(main, kSurfaceWaterWindow) {
     FinishLayout(LayOutSurfaceWaterWindow(*this), [this] { ToggleCompactLayout(); });
     connectFluidPage();
     connectSoilPage();

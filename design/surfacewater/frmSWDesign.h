@@ -25,7 +25,7 @@ class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign,
     Q_OBJECT
 
 public:
-    explicit frmSWDesign(Korvane& main);
+    explicit frmSWDesign(MainWindow& main);
 
     void MetricCheck_Click() override;
 

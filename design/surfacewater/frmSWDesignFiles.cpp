@@ -1,6 +1,6 @@
 // The surface-water window's files: opening a design file (and re-opening the loads window and
 // zone file it names), and reading the defaults file every new surface-water window starts from.
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "design/DesignFileSteps.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"

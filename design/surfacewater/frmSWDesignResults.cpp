@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "calc/LoadSteps.h"

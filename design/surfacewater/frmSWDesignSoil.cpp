@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/SurfaceWaterTables.h"

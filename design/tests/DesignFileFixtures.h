@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 #include "platform/ProgramFolder.h"
 
 namespace design_tests {

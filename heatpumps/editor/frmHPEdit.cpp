@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "platform/Dialogs.h"
@@ -157,7 +157,7 @@ constexpr UnitLabel kUnitLabels[] = {
 
 }  // namespace
 
-frmHPEdit::frmHPEdit(Korvane& main) : ChildWindow(main, QStringLiteral("frmHPEdit")) {
+frmHPEdit::frmHPEdit(MainWindow& main) : ChildWindow(main, QStringLiteral("frmHPEdit")) {
     createMetricCheck();
     // The window's design font; the locale rule may change its face when the window loads.
     QFont design = font();

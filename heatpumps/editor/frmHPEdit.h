@@ -30,7 +30,7 @@ class frmHPEdit : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmHPEdit(Korvane& main);
+    explicit frmHPEdit(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "platform/FormBuilder.h"
@@ -68,7 +68,7 @@ std::optional<double> Typed(const QString& text) {
 
 }  // namespace
 
-frmImport1::frmImport1(Korvane& main) : ChildWindow(main, QStringLiteral("frmImport1")) {
+frmImport1::frmImport1(MainWindow& main) : ChildWindow(main, QStringLiteral("frmImport1")) {
     createMetricCheck();
     layOutControls();
     connectHandlers();

@@ -21,7 +21,7 @@ class frmImport1 : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit frmImport1(Korvane& main);
+    explicit frmImport1(MainWindow& main);
 
     void Form_Load() override;
     void Form_Activate() override;

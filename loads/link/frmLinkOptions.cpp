@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "shell/FormLayout.h"
-#include "app/Korvane.h"
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
@@ -70,7 +70,7 @@ const platform::ControlSpec kControls[] = {
 
 }  // namespace
 
-frmLinkOptions::frmLinkOptions(Korvane& main) : QDialog(&main), main_(main) {
+frmLinkOptions::frmLinkOptions(MainWindow& main) : QDialog(&main), main_(main) {
     setObjectName(QStringLiteral("frmLinkOptions"));
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);

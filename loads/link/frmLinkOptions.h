@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <cstdint>
 
-class Korvane;
+class MainWindow;
 class QRadioButton;
 
 class frmLinkOptions : public QDialog {
@@ -17,7 +17,7 @@ class frmLinkOptions : public QDialog {
 public:
     static constexpr int16_t kCancelled = 100;
 
-    explicit frmLinkOptions(Korvane& main);
+    explicit frmLinkOptions(MainWindow& main);
 
     // Captions, the last choice checked and the place over the main window.
     void Form_Load();
@@ -33,5 +33,5 @@ private:
     void cmdSelect_Click();
     void cmdCancel_Click();
 
-    Korvane& main_;
+    MainWindow& main_;
 };

@@ -1,4 +1,4 @@
-#include "design/ProjectInformation.h"
+#include "shell/ProjectInformation.h"
 
 #include <chrono>
 #include <ctime>

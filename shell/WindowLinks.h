@@ -1,0 +1,58 @@
+// What passes between the child windows through the main window: the links between design
+// windows and loads windows, and the values the calculators and the monthly loads importer hand
+// to the loads windows. The main window implements it; the windows ask through it, so that no
+// window folder needs another's window to reach a linked one.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class DocumentWindow;
+class LoadsWindow;
+
+class WindowLinks {
+public:
+    // The link options dialog's last choice: 0 average block loads window, 1 zone manager, 100
+    // cancelled. 0 at start; kept until the program ends.
+    virtual int16_t LinkOption() const = 0;
+    virtual void setLinkOption(int16_t value) = 0;
+    // Makes the design window with link id `incomingID` take the zones of its loads window;
+    // an id that names no open design window does nothing.
+    virtual void TransferCall(int16_t incomingID) = 0;
+    // The link machinery's Unlink command, which the loads windows' close steps run.
+    virtual void mnuUnlink_Click() = 0;
+    // After a design window left `loads`: plain caption, lights after the remaining links,
+    // cleared project information. Its zones stay. Does nothing while no loads window is open.
+    virtual void cleanupLinks(LoadsWindow& loads) = 0;
+    // A loads window's unit switch reaching the borehole or surface-water window at a registry
+    // index (1-50): that window takes the loads window's units when the loads caption names it.
+    virtual void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) = 0;
+    virtual void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) = 0;
+
+    // The equivalent hours calculator leaves the part-load factor of its peak month at index 0
+    // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
+    virtual double transferPLFm(int16_t index) const = 0;
+    virtual void setTransferPLFm(int16_t index, double value) = 0;
+    // The last choice of the transfer options dialog: the index of its checked option, or 100
+    // after Cancel; closing the dialog otherwise keeps the value.
+    virtual int16_t TransferOption() const = 0;
+    virtual void setTransferOption(int16_t value) = 0;
+    // The monthly loads importer leaves the load factor of each mode's peak month here (0
+    // cooling, 1 heating) for the loads windows' transfer; it is current after every redraw.
+    virtual double import1TransferPLFm(int mode) const = 0;
+    virtual void setImport1TransferPLFm(int mode, double value) = 0;
+    // Fills the open importer from the loads engine's monthly buffers and shows its cooling
+    // table; the loads window is not used. Without an open importer nothing happens.
+    virtual void TransferValuesToImport1(LoadsWindow& loads) = 0;
+    // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
+    // calculator and runs its Calculate; without both windows nothing happens.
+    virtual void TransferValuesFromImport1ToCalc(int16_t mode) = 0;
+
+    // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
+    // water. Any other kind, or an index without an open window, gives "" and nullptr.
+    virtual QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const = 0;
+    virtual DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const = 0;
+
+protected:
+    ~WindowLinks() = default;
+};
