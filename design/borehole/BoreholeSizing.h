@@ -94,7 +94,6 @@ public:
         const std::function<void(int mode, double inletTemp)>& pushInletTemp);
     static constexpr int kMaxFixedLengthPasses = 100;
 
-private:
     // Both modes' lengths and penalties for a trial governing total length: the table built
     // for it, and in each mode the length that the penalty of that table makes consistent.
     struct TrialLengths {
@@ -103,11 +102,15 @@ private:
         std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
         double excess = 0;           // the longest kept length less the trial length, ft
     };
+    // The trial at a total length; nothing where no mode is kept or the table cannot be built.
+    // The excess is the residual whose root the self-consistent lengths are.
+    std::optional<TrialLengths> LengthsForTotal(double totalLength);
+    // The lengths that the table built for them gives back, found from the shortest trial up.
+    std::optional<TrialLengths> FindSelfConsistentLengths();
 
+private:
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
     void BuildGFunctionTableAt(double depth);
-    std::optional<TrialLengths> LengthsForTotal(double totalLength);
-    std::optional<TrialLengths> FindSelfConsistentLengths();
     std::optional<TrialLengths> Bisect(double shorter, double longer);
     void SettleSelfConsistently(IterationOutcome& outcome);
 };
