@@ -1,17 +1,15 @@
-// A program folder of the benchmarks' own with grid files of scattered bores: rows 20 ft apart,
-// each bore moved by up to 2 ft so that hardly two distances are equal.
+// A program folder of the benchmarks' own, for grid files of scattered bores.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "calc/tests/GridFiles.h"
 #include "platform/ProgramFolder.h"
 
 namespace bench {
 
-constexpr double kGridSpacing = 20.0;  // ft
+constexpr double kGridSpacing = 20.0;  // ft, as JitteredGridText lays the bores
 
 class GridFolder {
 public:
@@ -25,16 +23,7 @@ public:
     GridFolder& operator=(const GridFolder&) = delete;
 
     void WriteField(const std::string& name, int across, int down) const {
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> jitter(-2.0, 2.0);
-        std::ofstream file(folder_ / "Grid Files" / name);
-        file << "English\n";
-        for (int j = 0; j < down; ++j) {
-            for (int i = 0; i < across; ++i) {
-                file << i * kGridSpacing + jitter(random) << ","
-                     << j * kGridSpacing + jitter(random) << "\n";
-            }
-        }
+        calc_test::WriteGridFile(name, calc_test::JitteredGridText(across, down));
     }
 
 private:
