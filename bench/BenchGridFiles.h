@@ -1,6 +1,7 @@
 // A program folder of the benchmarks' own, for grid files of scattered bores.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -22,8 +23,13 @@ public:
     GridFolder(const GridFolder&) = delete;
     GridFolder& operator=(const GridFolder&) = delete;
 
+    // Dated an hour back: a file changed in the last two seconds would be read again for
+    // every table, and the benchmarks measure the tables.
     void WriteField(const std::string& name, int across, int down) const {
         calc_test::WriteGridFile(name, calc_test::JitteredGridText(across, down));
+        const std::filesystem::path file = folder_ / "Grid Files" / name;
+        std::filesystem::last_write_time(
+            file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
     }
 
 private:

@@ -65,6 +65,15 @@ void NewDepth(benchmark::State& state, Field field) {
     for (auto _ : state) Compute(field, 300.0 + (++run % 50), kDiameter);
 }
 
+// A new depth whose reach spans the whole field, as the deepest trials of the sizing's length
+// search: every pair interacts.
+void DeepNewDepth(benchmark::State& state, Field field) {
+    Folder();
+    Compute(field, 300.0, kDiameter);
+    int run = 0;
+    for (auto _ : state) Compute(field, 10000.0 - (++run % 50), kDiameter);
+}
+
 // The straightforward method: the distance matrix of the field, then g0 - ln(d/rb) for every
 // pair on every row.
 void Straightforward(benchmark::State& state, Field field) {
@@ -132,6 +141,7 @@ BENCHMARK_CAPTURE(Straightforward, Rectangle10x10, kRectangle10x10)->Unit(benchm
 
 BENCHMARK_CAPTURE(FirstBuild, GridField2000, kGridField2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DeepNewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Straightforward, GridField2000, kGridField2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
@@ -144,6 +154,7 @@ BENCHMARK_CAPTURE(FirstBuild, GridField8192, kGridField8192)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(NewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DeepNewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SortedPairTerms, GridField8192, kGridField8192)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -7,7 +7,7 @@
 // pairs within the widest reach asked for so far. A row then takes the bins wholly below its
 // threshold from running totals; only the pairs of the bin its threshold cuts, and pairs too
 // close to bin (nearly coincident bores), need their term. Nothing of size N^2 is held: the bins
-// of 64 octaves of distance take some 200 kB.
+// of 64 octaves of squared distance and their running totals take some 330 kB.
 #pragma once
 
 #include <cstdint>
