@@ -7,17 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
 #include <vector>
 
+#include "bench/BenchGridFiles.h"
 #include "calc/BoreField.h"
 #include "calc/DirectGFunction.h"
 #include "calc/GFunction.h"
 #include "calc/PairTerms.h"
-#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -25,36 +21,13 @@ using namespace modGFunction;
 
 constexpr double kDiffusivity = 0.9;  // ft2/day
 constexpr double kDiameter = 0.5;     // ft
-constexpr double kSpacing = 20.0;     // ft
+constexpr double kSpacing = bench::kGridSpacing;
 
-// A program folder of its own with grid files of scattered bores: rows 20 ft apart, each bore
-// moved by up to 2 ft so that hardly two distances are equal.
-class BenchFolder {
-public:
-    BenchFolder() {
-        folder_ = std::filesystem::temp_directory_path() / "korvane-gfunction-bench";
-        std::filesystem::create_directories(folder_ / "Grid Files");
-        platform::SetProgramFolder(folder_);
+struct BenchFolder : bench::GridFolder {
+    BenchFolder() : GridFolder("korvane-gfunction-bench") {
         WriteField("field2000.txt", 50, 40);
         WriteField("field8192.txt", 128, 64);
     }
-    ~BenchFolder() { std::filesystem::remove_all(folder_); }
-
-private:
-    void WriteField(const std::string& name, int across, int down) {
-        std::mt19937 random(7);
-        std::uniform_real_distribution<double> jitter(-2.0, 2.0);
-        std::ofstream file(folder_ / "Grid Files" / name);
-        file << "English\n";
-        for (int j = 0; j < down; ++j) {
-            for (int i = 0; i < across; ++i) {
-                file << i * kSpacing + jitter(random) << "," << j * kSpacing + jitter(random)
-                     << "\n";
-            }
-        }
-    }
-
-    std::filesystem::path folder_;
 };
 
 const BenchFolder& Folder() {
@@ -90,6 +63,15 @@ void NewDepth(benchmark::State& state, Field field) {
     Compute(field, 300.0, kDiameter);
     int run = 0;
     for (auto _ : state) Compute(field, 300.0 + (++run % 50), kDiameter);
+}
+
+// A new depth whose reach spans the whole field, as the deepest trials of the sizing's length
+// search: every pair interacts.
+void DeepNewDepth(benchmark::State& state, Field field) {
+    Folder();
+    Compute(field, 300.0, kDiameter);
+    int run = 0;
+    for (auto _ : state) Compute(field, 10000.0 - (++run % 50), kDiameter);
 }
 
 // The straightforward method: the distance matrix of the field, then g0 - ln(d/rb) for every
@@ -159,6 +141,7 @@ BENCHMARK_CAPTURE(Straightforward, Rectangle10x10, kRectangle10x10)->Unit(benchm
 
 BENCHMARK_CAPTURE(FirstBuild, GridField2000, kGridField2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DeepNewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Straightforward, GridField2000, kGridField2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
@@ -171,6 +154,7 @@ BENCHMARK_CAPTURE(FirstBuild, GridField8192, kGridField8192)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(NewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DeepNewDepth, GridField8192, kGridField8192)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SortedPairTerms, GridField8192, kGridField8192)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -37,19 +37,21 @@ GridFileStatus ComputeGFunction(GFunctionTable& table, double depth, double diff
                                 double boreDiameter, int16_t across, int16_t down, double spacing,
                                 double /*radiationLimit*/, bool useGridFile,
                                 const std::string& gridFileName, int16_t& boreCount) {
-    const double depthSI = depth * kMetresPerFoot;
-    const double spacingSI = spacing * kMetresPerFoot;
-    const double boreRadiusSI = boreDiameter / 2.0 * kMetresPerFoot;
-    const double diffusivitySI = diffusivity / kDiffusivityPerSI;
-
     BoreField field;
-    const GridFileStatus status =
-        BuildBoreField(field, across, down, spacingSI, useGridFile, gridFileName, boreCount);
+    const GridFileStatus status = BuildBoreField(field, across, down, spacing * kMetresPerFoot,
+                                                 useGridFile, gridFileName, boreCount);
+    ComputeFieldGFunction(table, field, boreCount, depth, diffusivity, boreDiameter);
+    return status;
+}
+
+void ComputeFieldGFunction(GFunctionTable& table, const BoreField& field, int16_t boreCount,
+                           double depth, double diffusivity, double boreDiameter) {
+    const double boreRadiusSI = boreDiameter / 2.0 * kMetresPerFoot;
     const auto pairTerms = PairTermsFor(field, boreRadiusSI);
     GFunctionTable built{};
-    ComputeGValues(built, *pairTerms, boreRadiusSI, depthSI, diffusivitySI, boreCount);
+    ComputeGValues(built, *pairTerms, boreRadiusSI, depth * kMetresPerFoot,
+                   diffusivity / kDiffusivityPerSI, boreCount);
     table = built;
-    return status;
 }
 
 void ComputeGValues(GFunctionTable& table, const PairTerms& pairTerms, double boreRadius,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/BoreField.h"
 #include "calc/GFunctionTable.h"
 #include "calc/GridFile.h"
 #include "calc/PairTerms.h"
@@ -25,6 +26,12 @@ GridFileStatus ComputeGFunction(GFunctionTable& table, double depth, double diff
                                 double boreDiameter, int16_t across, int16_t down, double spacing,
                                 double radiationLimit, bool useGridFile,
                                 const std::string& gridFileName, int16_t& boreCount);
+
+// The table of a field built before (BuildBoreField, in metres) with `boreCount` bores of depth
+// H (ft) and diameter (ft) in ground of the given diffusivity (ft2/day): what ComputeGFunction
+// fills, for a caller that builds many tables of one field and reads its grid file once.
+void ComputeFieldGFunction(GFunctionTable& table, const BoreField& field, int16_t boreCount,
+                           double depth, double diffusivity, double boreDiameter);
 
 // The table rows for bores of radius rb (m) and depth H (m) in ground of diffusivity alpha
 // (m2/s): g = g0 + (sum of the pair interactions) / N, with g0 = ln(H / 2 rb) + x / 2 before

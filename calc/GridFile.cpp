@@ -160,8 +160,8 @@ GridFileStatus ReadGridFile(const std::string& name, std::vector<BorePoint>& coo
     const std::optional<std::filesystem::path> path = GridFilePath(name);
     if (!path) return GridFileStatus::kRefused;
 
-    // The sizing reads the file on every pass of its length iteration: read and check it once
-    // for as long as its name, size and time stay the same.
+    // Every Calculate and every simulation reads the file: read and check it once for as long
+    // as its name, size and time stay the same.
     static std::mutex mutex;
     static ReadGrid last;
     std::lock_guard lock(mutex);

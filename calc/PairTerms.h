@@ -3,19 +3,19 @@
 // depends neither on the depth nor on the row.
 //
 // A rectangle's distances repeat by row offset: its few terms are kept sorted with running
-// totals, and each row's sum is one binary search. A grid-file field keeps only its bores
-// (sorted across the field): each new depth runs one pass over the pairs that lie close enough
-// to interact at that depth, spread over the machine's cores, and adds each pair's term into the
-// band between two of the rows' thresholds. Nothing of size N^2 is held. Building raises 7 (out
-// of memory) for a grid-file field with more bores than a pass is allowed to take, and 5 for a
-// bore radius that is not above 0.
+// totals, and each row's sum is one binary search. A grid-file field keeps its bores and their
+// pairs' terms binned by distance (ScatteredPairTerms). Nothing of size N^2 is held. Building
+// raises 7 (out of memory) for a grid-file field with more bores than a pass is allowed to
+// take, and 5 for a bore radius that is not above 0.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "calc/BoreField.h"
+#include "calc/ScatteredPairTerms.h"
 
 namespace modGFunction {
 
@@ -34,19 +34,17 @@ public:
     std::vector<double> InteractionSums(std::span<const double> thresholds) const;
 
     // The number of sorted terms a rectangle holds, or the bores of a grid-file field.
-    size_t size() const { return terms_.size() + points_.size(); }
+    size_t size() const { return terms_.size() + (scattered_ ? scattered_->size() : 0); }
 
 private:
     double RectangleSum(double g0) const;
-    std::vector<double> ScatteredSums(std::span<const double> thresholds) const;
 
     // Rectangle.
     std::vector<double> terms_;       // ln(d/rb), ascending
     std::vector<double> weightUpTo_;  // ordered pairs up to and including each term
     std::vector<double> sumUpTo_;     // the weighted terms up to and including each one
-    // Grid-file field: the bores ordered by x, and ln rb.
-    std::vector<BorePoint> points_;
-    double logRadius_ = 0.0;
+    // Grid-file field.
+    std::unique_ptr<ScatteredPairTerms> scattered_;
 };
 
 }  // namespace modGFunction

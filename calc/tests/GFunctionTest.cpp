@@ -96,6 +96,8 @@ std::vector<BoreField> CheckFields() {
     }
     for (int i = 0; i < 30; ++i) large.points.push_back({100.0, 6.0 * i});
     fields.push_back(large);
+    // A pair far closer than the field is wide (beyond the distances binned), and a far bore.
+    fields.push_back({0, 0, 0.0, {{0, 0}, {1e-7, 0}, {3, 4}, {5000, 0}, {5000, 2.5}, {40, 3}}});
     return fields;
 }
 
@@ -110,7 +112,8 @@ TEST(GFunctionTest, PairTermsGiveTheStraightforwardSumsToRounding) {
         const int16_t count = CountOf(field);
         const PairTerms terms = PairTerms::ForField(field, boreRadius);
         const std::vector<double> distances = BuildDistanceMatrix(field, count);
-        for (double depth : {20.0, 100.0, 250.0}) {
+        // Deeper, then shallower within what was gathered, then deeper again.
+        for (double depth : {100.0, 250.0, 20.0, 160.0, 12000.0, 250.0}) {
             GFunctionTable fast{}, direct{};
             ComputeGValues(fast, terms, boreRadius, depth, 1e-6, count);
             ComputeGValuesDirect(direct, distances, boreRadius, depth, 1e-6, count);

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,21 @@ inline void WriteGridFile(const std::string& name, std::string_view content) {
     std::filesystem::create_directories(GridFolder());
     std::ofstream file(GridFolder() / name, std::ios::binary | std::ios::trunc);
     file << content;
+}
+
+// A field in feet of rows 20 ft apart, each bore moved by up to 2 ft so that hardly two
+// distances are equal.
+inline std::string JitteredGridText(int across, int down) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> jitter(-2.0, 2.0);
+    std::ostringstream text;
+    text << "English\n";
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) {
+            text << i * 20 + jitter(random) << "," << j * 20 + jitter(random) << "\n";
+        }
+    }
+    return text.str();
 }
 
 }  // namespace calc_test

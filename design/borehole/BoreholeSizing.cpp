@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calc/GFunction.h"
 #include "calc/GroundLoopPrimitives.h"
@@ -33,7 +34,10 @@ int16_t Down(const BoreholeDesign& design) { return runtime::CInt(design.pattern
 constexpr double kShortestTrialBore = 1.0;
 constexpr double kLongestTrialBore = 10000.0;
 constexpr int kTrialSteps = 16;
-constexpr int kBisections = 60;
+// Within a step the lengths are solved by Brent's method to this share of the total length:
+// far below the whole feet shown, so that the result does not depend on the trials taken.
+constexpr double kLengthTolerance = 1e-10;
+constexpr int kMaxSolverTrials = 100;
 // The iteration's 1 % test; a solution found by bisection across a jump of the lengths is none:
 // it must hold within it as well.
 constexpr double kSettledShare = 0.01;
@@ -115,10 +119,19 @@ void BoreholeSizing::BuildGFunctionTable() {
 }
 
 void BoreholeSizing::BuildGFunctionTableAt(double depth) {
-    modGFunction::ComputeGFunction(
-        state_.gFunctionTable, depth, design_.thermalDiffusivity, design_.boreholeDiameter / 12.0,
-        Across(design_), Down(design_), design_.boreSeparation, design_.diffusionLimit,
-        design_.useExternalFile, design_.gridFileName, design_.boreholeNumber);
+    if (!field_) {
+        modGFunction::BoreField field;
+        int16_t bores = design_.boreholeNumber;
+        modGFunction::BuildBoreField(field, Across(design_), Down(design_),
+                                     design_.boreSeparation * modGFunction::kMetresPerFoot,
+                                     design_.useExternalFile, design_.gridFileName, bores);
+        field_ = std::move(field);
+        fieldBores_ = bores;
+    }
+    design_.boreholeNumber = fieldBores_;
+    modGFunction::ComputeFieldGFunction(state_.gFunctionTable, *field_, fieldBores_, depth,
+                                        design_.thermalDiffusivity,
+                                        design_.boreholeDiameter / 12.0);
 }
 
 void BoreholeSizing::CalculateTemperaturePenalty() {
@@ -211,12 +224,14 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
     }
     if (longest == 0) return std::nullopt;
     trial.excess = longest - totalLength;
+    trial.table = state_.gFunctionTable;
     return trial;
 }
 
 std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLengths() {
-    // The lengths a trial gives grow more slowly than the trial itself: the shortest trial
-    // length where they fall below it brackets the solution.
+    // The lengths a trial gives grow more slowly than the trial itself: the shortest step
+    // where they fall below it brackets the solution. The steps below it are shallow trials,
+    // whose tables reach few pairs.
     const double step = std::pow(kLongestTrialBore / kShortestTrialBore, 1.0 / kTrialSteps);
     double shorter = design_.boreholeNumber * kShortestTrialBore;
     std::optional<TrialLengths> atShorter = LengthsForTotal(shorter);
@@ -224,7 +239,10 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLe
         const double longer = shorter * step;
         const std::optional<TrialLengths> atLonger = LengthsForTotal(longer);
         if (atShorter && atLonger && atShorter->excess > 0 && atLonger->excess <= 0) {
-            if (std::optional<TrialLengths> found = Bisect(shorter, longer)) return found;
+            if (std::optional<TrialLengths> found =
+                    SolveBetween(shorter, *atShorter, longer, *atLonger)) {
+                return found;
+            }
         }
         shorter = longer;
         atShorter = atLonger;
@@ -232,17 +250,67 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLe
     return std::nullopt;
 }
 
-std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::Bisect(double shorter, double longer) {
-    for (int k = 0; k < kBisections && longer - shorter > 1e-9 * longer; ++k) {
-        const double middle = (shorter + longer) / 2;
-        const std::optional<TrialLengths> trial = LengthsForTotal(middle);
+// Brent's method (R. P. Brent, Algorithms for Minimization without Derivatives, 1973, ch. 4):
+// inverse quadratic or secant steps on the excess, falling back to bisection whenever they
+// would not shrink the bracket fast enough.
+std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::SolveBetween(
+    double shorter, const TrialLengths& atShorter, double longer, const TrialLengths& atLonger) {
+    // b is the best estimate, c the other end of the bracket, a the estimate before b.
+    double a = shorter, b = longer, c = shorter;
+    TrialLengths atA = atShorter, atB = atLonger, atC = atShorter;
+    double d = b - a;
+    double e = d;
+    for (int trials = 0; trials < kMaxSolverTrials; ++trials) {
+        if (std::abs(atC.excess) < std::abs(atB.excess)) {
+            std::swap(b, c);
+            std::swap(atB, atC);
+            a = c;
+            atA = atC;
+        }
+        const double tolerance = kLengthTolerance * std::abs(b);
+        const double half = 0.5 * (c - b);
+        if (std::abs(half) <= tolerance || atB.excess == 0) break;
+        if (std::abs(e) >= tolerance && std::abs(atA.excess) > std::abs(atB.excess)) {
+            const double s = atB.excess / atA.excess;
+            double p, q;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double qa = atA.excess / atC.excess;
+                const double r = atB.excess / atC.excess;
+                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) {
+                q = -q;
+            } else {
+                p = -p;
+            }
+            if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = half;
+            }
+        } else {
+            d = e = half;
+        }
+        a = b;
+        atA = atB;
+        b += std::abs(d) > tolerance ? d : std::copysign(tolerance, half);
+        const std::optional<TrialLengths> trial = LengthsForTotal(b);
         if (!trial) return std::nullopt;
-        (trial->excess > 0 ? shorter : longer) = middle;
+        atB = *trial;
+        if ((atB.excess > 0) == (atC.excess > 0)) {
+            c = a;
+            atC = atA;
+            d = e = b - a;
+        }
     }
-    // Evaluated last at the solution, so the table is the one its lengths were taken from.
-    const std::optional<TrialLengths> found = LengthsForTotal(longer);
-    if (!found || std::abs(found->excess) > kSettledShare * longer) return std::nullopt;
-    return found;
+    // A bracket closed on a jump of the lengths holds no solution.
+    if (std::abs(atB.excess) > kSettledShare * b) return std::nullopt;
+    return atB;
 }
 
 void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
@@ -265,6 +333,7 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
         design_.boreholeNumber = bores;
         return;
     }
+    state_.gFunctionTable = found->table;
     for (int mode = 0; mode < 2; ++mode) {
         r.requiredLength[mode] =
             found->kept[mode] ? found->length[mode] : design_sizing::kPinnedLength;

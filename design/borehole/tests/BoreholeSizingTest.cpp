@@ -6,7 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/tests/GridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/tests/ScanAndBisect.h"
 #include "design/tests/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
@@ -65,6 +67,30 @@ TEST(BoreholeSizingSteps, AFailingLengthStepGivesOneFootForBothModes) {
     run.design.groundTemp = (run.design.inletTemp[0] + run.design.unitOutletTemp[0]) / 2;
     run.sizing.CalculateBoreLengths();
     EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{1, 1}));
+}
+
+// Every table of one Calculate is of the same field: a grid file that changes meanwhile is read
+// by the next Calculate.
+TEST(BoreholeSizingSteps, TheGridFileIsReadOnceForEachSizing) {
+    calc_test::WriteGridFile("changing.txt", "Metric\n0,0\n6,0\n");
+    Sizing run(OfficeZone());
+    run.design.useExternalFile = true;
+    run.design.gridFileName = "changing.txt";
+    run.design.fixedLengthMode = true;
+    run.design.fixedLength = 300;
+    run.sizing.BuildGFunctionTable();
+    const modGFunction::GFunctionTable first = run.state.gFunctionTable;
+    EXPECT_EQ(run.design.boreholeNumber, 2);
+
+    calc_test::WriteGridFile("changing.txt", "Metric\n0,0\n0,6\n0,12\n");
+    run.sizing.BuildGFunctionTable();
+    EXPECT_EQ(run.design.boreholeNumber, 2);
+    EXPECT_EQ(run.state.gFunctionTable, first);
+
+    BoreholeSizing next(run.design, run.state, run.window);
+    next.BuildGFunctionTable();
+    EXPECT_EQ(run.design.boreholeNumber, 3);
+    EXPECT_NE(run.state.gFunctionTable, first);
 }
 
 TEST(BoreholeSizingIteration, SettledLengthsSatisfyTheLengthEquationWithTheirPenalty) {
@@ -212,6 +238,59 @@ TEST(BoreholeSizingIteration, AnUnbalancedFieldTakesTheSelfConsistentLength) {
     EXPECT_NEAR(r.requiredLength[0] / length, 1.0, 1e-6);
     run.sizing.ClearUnsettledModes(outcome);
     EXPECT_EQ(r.requiredLength[1], 0);
+}
+
+// The sizing's search gives the lengths of the scan and bisection it replaced, on fields whose
+// cooling outweighs their heating as in the test above (the loads grow with the bores).
+TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheLengthsOfScanAndBisection) {
+    calc_test::WriteGridFile("jittered.txt", calc_test::JitteredGridText(50, 40));
+    struct Case {
+        const char* what;
+        int bores;
+        bool gridFile;
+        bool hybrid;
+    };
+    const Case cases[] = {
+        {"5 x 5 at 15 ft", 25, false, false},
+        {"5 x 5 at 15 ft, hybrid", 25, false, true},
+        {"2000-bore grid file", 2000, true, false},
+        {"2000-bore grid file, hybrid", 2000, true, true},
+    };
+    for (const Case& c : cases) {
+        ZoneLoads loads = OfficeZone();
+        const double share = c.bores / 25.0;
+        for (auto& block : loads.gains) block = {300 * share, 10 * share};
+        loads.hours = {3000, 100};
+        loads.capacity = {300 * share, 10 * share};
+        loads.watts = {25 * share, share};
+        Sizing run(loads);
+        run.design.patternRows = {5, 5};
+        run.design.boreSeparation = 15;
+        run.design.useExternalFile = c.gridFile;
+        run.design.gridFileName = "jittered.txt";
+        run.state.useGFunction = true;
+        run.state.hybridRecalculation = c.hybrid;
+        run.design.results.hybridPercent = {c.hybrid ? 20.0 : 0.0, 0.0};
+        run.sizing.CalculateBlockLoads();
+        run.sizing.CalculateUnitPower();
+        if (c.hybrid) run.sizing.ApplyHybridShare();
+        const IterationOutcome outcome = run.sizing.SizeField();
+        ASSERT_TRUE(outcome.selfConsistent) << c.what;
+        EXPECT_EQ(run.design.boreholeNumber, c.bores);
+
+        const SizingResults& r = run.design.results;
+        const auto reference = borehole_reference::ScanAndBisect(run.sizing, c.bores);
+        ASSERT_TRUE(reference) << c.what;
+        for (int mode = 0; mode < 2; ++mode) {
+            EXPECT_EQ(!outcome.dropped[mode], reference->kept[mode]) << c.what;
+            if (!reference->kept[mode]) continue;
+            EXPECT_NEAR(r.requiredLength[mode] / reference->length[mode], 1.0, 1e-9)
+                << c.what << " mode " << mode;
+            EXPECT_NEAR(r.temperaturePenalty[mode], reference->penalty[mode],
+                        1e-9 * std::abs(reference->penalty[mode]))
+                << c.what << " mode " << mode;
+        }
+    }
 }
 
 // The solved temperature puts the fixed length back into the length equation. Each mode is

@@ -1,0 +1,39 @@
+// A program folder of the benchmarks' own, for grid files of scattered bores.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "calc/tests/GridFiles.h"
+#include "platform/ProgramFolder.h"
+
+namespace bench {
+
+constexpr double kGridSpacing = 20.0;  // ft, as JitteredGridText lays the bores
+
+class GridFolder {
+public:
+    explicit GridFolder(const std::string& name) {
+        folder_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::create_directories(folder_ / "Grid Files");
+        platform::SetProgramFolder(folder_);
+    }
+    ~GridFolder() { std::filesystem::remove_all(folder_); }
+    GridFolder(const GridFolder&) = delete;
+    GridFolder& operator=(const GridFolder&) = delete;
+
+    // Dated an hour back: a file changed in the last two seconds would be read again for
+    // every table, and the benchmarks measure the tables.
+    void WriteField(const std::string& name, int across, int down) const {
+        calc_test::WriteGridFile(name, calc_test::JitteredGridText(across, down));
+        const std::filesystem::path file = folder_ / "Grid Files" / name;
+        std::filesystem::last_write_time(
+            file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace bench
