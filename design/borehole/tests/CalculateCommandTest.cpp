@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "shell/modResource.h"
 #include "design/borehole/BoreholeFiles.h"
@@ -116,6 +117,25 @@ TEST_F(CalculateCommandTest, TheTowerNeverFallsBelowTheRequiredCapacity) {
     EXPECT_DOUBLE_EQ(r.condenserCapacity, required);
     EXPECT_NEAR(r.coolingTowerFlowRate, required / ((range - 1) * rate), 1e-9);
     EXPECT_EQ(text(w, "CACoolingTowerRangeLabel(0)"), QString::number(range - 1, 'f', 1));
+}
+
+// Each tower up-down shows only its arrows, on the row of the value it steps and right of it,
+// so no number stands under the results without its caption.
+TEST_F(CalculateCommandTest, TowerUpDownsShowOnlyArrowsBesideTheirValues) {
+    frmBHDesign& w = newWindow();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"CACondenserCapacityUpDown", "CACondenserCapacityLabel(0)"},
+        {"CACoolingTowerFlowRateUpDown", "CACoolingTowerFlowRateLabel(0)"},
+        {"CACoolingRangeUpDown", "CACoolingTowerRangeLabel(0)"}};
+    for (const auto& [upDown, value] : pairs) {
+        const auto& arrows = control<QDoubleSpinBox>(w, upDown);
+        const QWidget& label = control(w, value);
+        EXPECT_EQ(arrows.palette().color(QPalette::Text).alpha(), 0) << upDown;
+        EXPECT_EQ(arrows.parentWidget(), label.parentWidget()) << upDown;
+        EXPECT_EQ(arrows.y(), label.y()) << upDown;
+        const int valueEnd = label.x() + label.fontMetrics().horizontalAdvance(text(w, value));
+        EXPECT_GT(arrows.x(), valueEnd) << upDown;
+    }
 }
 
 TEST_F(CalculateCommandTest, MonthlyDataNeedsTheAverageBlockLoads) {
