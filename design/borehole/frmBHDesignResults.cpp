@@ -51,7 +51,7 @@ void frmBHDesign::AddResultsPanel() {
     auto& hybrid = Control<QGroupBox>(QStringLiteral("CAHybridFrame"));
     // The column heads and rows below the hybrid frame; the ground temperature change row is
     // the layout's own and moves to the bottom.
-    constexpr double kTop = 2330, kStep = 170;
+    constexpr double kTop = 2330, kStep = 180;
     AddLabel(frame, Indexed("CATopLabel", 0), 2760, kTop, 1500);
     AddLabel(frame, Indexed("CATopLabel", 1), 4300, kTop, 1500);
     const int rows = static_cast<int>(std::size(kModeRows));
