@@ -1,10 +1,16 @@
 #include "design/borehole/frmBHDesignLayout.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 
 #include "shell/FormLayout.h"
 #include "design/borehole/frmBHDesignLayoutRows.h"
+#include "platform/Twips.h"
 
 namespace borehole_layout {
 
@@ -104,6 +110,33 @@ const ControlSpec kResultsRows[] = {
     C("CATimeGraphCommand(0)", kCommand, 4200, 5220, 900, 420, "CAFrame(0)", kHidden),
 };
 
+// The face of the graph buttons: the monthly temperatures of a run drawn over two axes.
+QIcon GraphPicture() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(QPointF(4, 3), QPointF(4, 28));
+    painter.drawLine(QPointF(4, 28), QPointF(29, 28));
+    painter.setPen(QPen(QColor(48, 48, 136), 2));
+    QPainterPath temperatures(QPointF(5, 18));
+    for (int month = 1; month <= 4; ++month) {
+        temperatures.quadTo(QPointF(5 + 6 * month - 3, month % 2 == 1 ? 6 : 26),
+                            QPointF(5 + 6 * month, 16 - month));
+    }
+    painter.drawPath(temperatures);
+    return QIcon(picture);
+}
+
+void ShowGraphPicture(QWidget& form) {
+    for (const char* name : {"CATimeGraphCommand(0)", "CATimeGraphCommand(1)"}) {
+        auto& button = platform::Control<QPushButton>(form, QString::fromUtf8(name));
+        button.setIcon(GraphPicture());
+        button.setIconSize(platform::TwipsSize(300, 300));
+    }
+}
+
 void AddSliders(QWidget& form) {
     QWidget& hybrid = Frame(form, "CAHybridFrame");
     for (int mode = 0; mode <= 1; ++mode) {
@@ -148,6 +181,7 @@ QTabWidget* LayOutBoreholeWindow(QWidget& form) {
         tabs->addTab(page, QString());
     }
     AddSliders(form);
+    ShowGraphPicture(form);
     form.findChild<QWidget*>(QStringLiteral("BHPicture"))->lower();
     return tabs;
 }

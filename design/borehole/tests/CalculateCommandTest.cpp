@@ -11,9 +11,12 @@
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "loads/frmAvgBlock.h"
+#include "platform/testing/CaptionLayout.h"
 
 namespace borehole_tests {
 namespace {
+
+using platform::testing::CaptionFindingsOnEveryPage;
 
 class CalculateCommandTest : public BoreholeWindowTest {};
 
@@ -185,6 +188,17 @@ TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport
     EXPECT_EQ(w.timeSteps().EWTIn[1], w.design().groundTemp);  // row 1: undisturbed ground
     EXPECT_TRUE(shown(w, "CAUnitInletLabel(3)"));
     EXPECT_TRUE(shown(w, "CATimeGraphCommand(0)"));
+    // The run's extremes and the graph button read clearly, also on the summary panels.
+    const auto expectReadable = [&w] {
+        for (const QString& finding : CaptionFindingsOnEveryPage(w, {.frames = true})) {
+            ADD_FAILURE() << finding.toStdString();
+        }
+    };
+    expectReadable();
+    w.ToggleCompactPanel();
+    EXPECT_TRUE(shown(w, "CAUnitInletLabel(8)"));
+    expectReadable();
+    w.ToggleCompactPanel();
     int reports = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++reports;
