@@ -69,7 +69,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsBoxAndOverlapsNoNeighbour) {
         toggleSummaryPanels(*opened);
         check(*opened, CaptionChecks{.frames = true});
     }
-    const char* commands[] = {"mnuAvgBlock", "mnuZoneManage", "EditAdd",
+    const char* commands[] = {"mnuAvgBlock", "mnuZoneManage",          "EditAdd",
                               "mnuFinance",  "mnuThermalConductivity", "mnuDiffCalc",
                               "mnuEqvHours", "mnuPumpPowerCalc"};
     for (const char* command : commands) {

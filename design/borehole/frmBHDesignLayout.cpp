@@ -105,8 +105,7 @@ const ControlSpec kResultsRows[] = {
     C("CAGFunctionCheck", kCheck, 120, 4860, 3000, 315, "CAFrame(0)", 0, "Use G Function"),
     C("CACalculateCommand(0)", kCommand, 120, 5220, 1800, 420, "CAFrame(0)"),
     C("CATimeDataCommand(0)", kCommand, 2040, 5220, 1600, 420, "CAFrame(0)", kHidden),
-    C("CATimeDataHourlyCommand", kCommand, 3700, 5220, 420, 420, "CAFrame(0)", kHidden,
-      "H"),
+    C("CATimeDataHourlyCommand", kCommand, 3700, 5220, 420, 420, "CAFrame(0)", kHidden, "H"),
     C("CATimeGraphCommand(0)", kCommand, 4200, 5220, 900, 420, "CAFrame(0)", kHidden),
 };
 

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <tuple>
 #include <utility>
 
 #include "shell/modResource.h"
@@ -62,9 +63,14 @@ void frmBHDesign::AddResultsPanel() {
         AddLabel(frame, Indexed(kModeRows[row], 1), 4300, top, 1500);
     }
     const double soilTop = kTop + kStep * (rows + 1);
-    Label("CASoilTempChangeLabel", 2).setGeometry(platform::TwipsRect(120, soilTop, 2600, 195));
-    Label("CASoilTempChangeLabel", 0).setGeometry(platform::TwipsRect(2760, soilTop, 1500, 195));
-    Label("CASoilTempChangeLabel", 1).setGeometry(platform::TwipsRect(4300, soilTop, 1500, 195));
+    for (const auto& [index, left, width] :
+         {std::tuple{2, 120.0, 2600.0}, std::tuple{0, 2760.0, 1500.0},
+          std::tuple{1, 4300.0, 1500.0}}) {
+        QLabel& soil = Label("CASoilTempChangeLabel", index);
+        soil.setGeometry(platform::TwipsRect(left, soilTop, width, 195));
+        // Centred in its row as the rows above are.
+        soil.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     // Monthly-run extremes beside the unit temperatures, hidden until a monthly run.
     for (int row : {3, 4}) {
         for (int index : {3, 4}) {

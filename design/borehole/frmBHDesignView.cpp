@@ -121,11 +121,10 @@ void frmBHDesign::LayOutForView(bool residential) {
     }
     show("SOSoilComboPanel", residential);
     // The soil list takes the place of the buttons and typed properties in the shorter frame.
-    for (const char* name :
-         {"SOSoilCommand(0)", "SOSoilCommand(1)", "SOThermalConductivityLabel",
-          "SOThermalConductivityText", "SOThermalConductivityUnitsLabel",
-          "SOThermalDiffusivityLabel", "SOThermalDiffusivityText",
-          "SOThermalDiffusivityUnitsLabel"}) {
+    for (const char* name : {"SOSoilCommand(0)", "SOSoilCommand(1)", "SOThermalConductivityLabel",
+                             "SOThermalConductivityText", "SOThermalConductivityUnitsLabel",
+                             "SOThermalDiffusivityLabel", "SOThermalDiffusivityText",
+                             "SOThermalDiffusivityUnitsLabel"}) {
         show(name, commercial);
     }
     height("SOFrame(2)", residential ? 1000 : 1935);
@@ -139,8 +138,9 @@ void frmBHDesign::LayOutForView(bool residential) {
         show(name, commercial);
     }
     Control<QWidget>(QStringLiteral("PIFrame(2)"))
-        .setGeometry(residential ? platform::TwipsRect(725, 500, 4500, kResidentialPipeFrameHeight)
-                                 : platform::TwipsRect(120, 1440, 6015, kCommercialPipeFrameHeight));
+        .setGeometry(residential
+                         ? platform::TwipsRect(725, 500, 4500, kResidentialPipeFrameHeight)
+                         : platform::TwipsRect(120, 1440, 6015, kCommercialPipeFrameHeight));
     for (const ViewPlace& place : kViewPlaces) {
         if (residential) {
             move(place.name, place.residentialLeft, place.residentialTop);
