@@ -60,7 +60,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsBoxAndOverlapsNoNeighbour) {
     if (residential != item("mnuResidential").isChecked()) {
         click(residential ? "mnuResidential" : "mnuCommercial");
     }
-    for (const char* design : {"NewHorizontal", "NewSurfaceWater"}) {
+    for (const char* design : {"NewBorehole", "NewHorizontal", "NewSurfaceWater"}) {
         click(design);
         settle();
         QWidget* opened = main().ActiveForm();
@@ -69,7 +69,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsBoxAndOverlapsNoNeighbour) {
         toggleSummaryPanels(*opened);
         check(*opened, CaptionChecks{.frames = true});
     }
-    const char* commands[] = {"NewBorehole", "mnuAvgBlock", "mnuZoneManage", "EditAdd",
+    const char* commands[] = {"mnuAvgBlock", "mnuZoneManage",          "EditAdd",
                               "mnuFinance",  "mnuThermalConductivity", "mnuDiffCalc",
                               "mnuEqvHours", "mnuPumpPowerCalc"};
     for (const char* command : commands) {

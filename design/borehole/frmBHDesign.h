@@ -245,7 +245,6 @@ private:
     void CAPeakOnlyCheck_Click(int index);
     void RunHybridRecalculation();
     // The cooling tower's flow up-down beside its range, then the three up-downs' handlers.
-    void connectTowerControls();
     // Monthly Data run and its report.
     void connectMonthlyData();
     void CATimeDataCommand_Click();

@@ -3,7 +3,6 @@
 // recalculation lets events run snaps back instead of starting a second one. The tower's own
 // up-downs are the design windows' shared ones.
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -13,7 +12,7 @@
 #include "runtime/Rounding.h"
 
 void frmBHDesign::connectHybridControls() {
-    connectTowerControls();
+    connectTowerUpDowns();
     for (int index = 0; index <= 3; ++index) {
         platform::ConnectTrapped(&Control<QSlider>(Indexed("CAHybridSlider", index)),
                                  &QSlider::valueChanged, this,
@@ -66,12 +65,4 @@ DesignWindow::TowerState frmBHDesign::towerState() {
              r.coolingRange, r.coolingTowerHours},
             {design_.fluidDensity, design_.specificHeat, sizing_.totalTonHours[0],
              r.hybridPercent[0]}};
-}
-
-void frmBHDesign::connectTowerControls() {
-    auto& range = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
-    auto* flow = new QDoubleSpinBox(&Control<QWidget>(QStringLiteral("CAHybridFrame")));
-    flow->setObjectName(QStringLiteral("CACoolingTowerFlowRateUpDown"));
-    flow->setGeometry(range.geometry().translated(0, -range.height()));
-    connectTowerUpDowns();
 }

@@ -15,3 +15,8 @@ QTabWidget* LayOutBoreholeWindow(QWidget& form);
 // the compact panel.
 inline constexpr design_layout::FormPlace kPlainForm{6600, 7170, 0, 120, 20, 6320};
 inline constexpr design_layout::FormPlace kCompactForm{8880, 8250, 2400, 1200, 2450, 7380};
+
+// Heights in twips of the pipe parameters frame PIFrame(2) in the commercial and residential
+// views: each ends above the borehole diameter frame below it.
+inline constexpr double kCommercialPipeFrameHeight = 2340;
+inline constexpr double kResidentialPipeFrameHeight = 1650;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "design/borehole/frmBHDesignLayout.h"
 #include "design/borehole/frmBHDesignLayoutRows.h"
 #include "platform/UpDownArrows.h"
 
@@ -74,8 +75,8 @@ const ControlSpec kSoilRows[] = {
     C("SOThermalDiffusivityLabel", kLabel, 240, 1380, 2200, 255, "SOFrame(2)"),
     C("SOThermalDiffusivityText", kText, 2500, 1350, 900, 315, "SOFrame(2)"),
     C("SOThermalDiffusivityUnitsLabel", kLabel, 3460, 1380, 2000, 255, "SOFrame(2)"),
-    // Laid over the buttons in the residential view, whose shorter frame hides the rest.
-    C("SOSoilComboPanel", kFrame, 30, 180, 5940, 820, "SOFrame(2)", kHidden),
+    // The residential view shows it in place of the buttons and the typed properties.
+    C("SOSoilComboPanel", kFrame, 30, 180, 5940, 760, "SOFrame(2)", kHidden),
     C("SOSoilTypeLabel", kLabel, 120, 300, 1500, 255, "SOSoilComboPanel"),
     C("SOSoilTypeCombo", kCombo, 1680, 270, 3200, 315, "SOSoilComboPanel"),
     Title("BHTitleLabel(16)", 3560, "SOFrame(0)"),
@@ -99,7 +100,7 @@ const ControlSpec kPipeRows[] = {
     C("PIThermalResistanceText", kText, 3300, 270, 900, 315, "PIFrame(1)"),
     C("PIThermalResistanceUnitsLabel", kLabel, 4260, 300, 1700, 255, "PIFrame(1)"),
     Title("BHTitleLabel(13)", 1200, "PIFrame(0)"),
-    C("PIFrame(2)", kFrame, 120, 1440, 6015, 2655, "PIFrame(0)"),
+    C("PIFrame(2)", kFrame, 120, 1440, 6015, kCommercialPipeFrameHeight, "PIFrame(0)"),
     C("PIPipeResistanceLabel(3)", kLabel, 180, 510, 1400, 255, "PIFrame(2)"),
     C("PIPipeDiameterCombo", kCombo, 1650, 450, 2300, 315, "PIFrame(2)"),
     C("PIPipeTablesCommand", kCommand, 4100, 420, 1800, 375, "PIFrame(2)"),
@@ -116,7 +117,7 @@ const ControlSpec kPipeRows[] = {
     C("PIPipeResistanceCombo(0)", kCombo, 1650, 1530, 1500, 315, "PIFrame(2)"),
     C("PIPipeResistanceLabel(2)", kLabel, 180, 1950, 1400, 255, "PIFrame(2)"),
     C("PIPipeResistanceCombo(1)", kCombo, 1650, 1890, 1500, 315, "PIFrame(2)"),
-    C("PIFrame(6)", kFrame, 3400, 1500, 2500, 1000, "PIFrame(2)"),
+    C("PIFrame(6)", kFrame, 3400, 1380, 2500, 900, "PIFrame(2)"),
     C("PIConfigurationOption(0)", kOption, 120, 300, 1100, 255, "PIFrame(6)"),
     C("PIConfigurationOption(1)", kOption, 120, 600, 1100, 255, "PIFrame(6)"),
     C("imgBore(3)", kPicture, 1300, 240, 500, 500, "PIFrame(6)"),

@@ -6,6 +6,8 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <tuple>
+#include <utility>
 
 #include "shell/modResource.h"
 #include "design/PeakDemand.h"
@@ -48,10 +50,9 @@ QLabel* AddLabel(QWidget& parent, const QString& name, double left, double top, 
 void frmBHDesign::AddResultsPanel() {
     auto& frame = Control<QGroupBox>(QStringLiteral("CAFrame(0)"));
     auto& hybrid = Control<QGroupBox>(QStringLiteral("CAHybridFrame"));
-    auto& summary = Control<QGroupBox>(QStringLiteral("CATopFrame(0)"));
     // The column heads and rows below the hybrid frame; the ground temperature change row is
     // the layout's own and moves to the bottom.
-    constexpr double kTop = 2330, kStep = 170;
+    constexpr double kTop = 2330, kStep = 180;
     AddLabel(frame, Indexed("CATopLabel", 0), 2760, kTop, 1500);
     AddLabel(frame, Indexed("CATopLabel", 1), 4300, kTop, 1500);
     const int rows = static_cast<int>(std::size(kModeRows));
@@ -62,9 +63,14 @@ void frmBHDesign::AddResultsPanel() {
         AddLabel(frame, Indexed(kModeRows[row], 1), 4300, top, 1500);
     }
     const double soilTop = kTop + kStep * (rows + 1);
-    Label("CASoilTempChangeLabel", 2).setGeometry(platform::TwipsRect(120, soilTop, 2600, 195));
-    Label("CASoilTempChangeLabel", 0).setGeometry(platform::TwipsRect(2760, soilTop, 1500, 195));
-    Label("CASoilTempChangeLabel", 1).setGeometry(platform::TwipsRect(4300, soilTop, 1500, 195));
+    for (const auto& [index, left, width] :
+         {std::tuple{2, 120.0, 2600.0}, std::tuple{0, 2760.0, 1500.0},
+          std::tuple{1, 4300.0, 1500.0}}) {
+        QLabel& soil = Label("CASoilTempChangeLabel", index);
+        soil.setGeometry(platform::TwipsRect(left, soilTop, width, 195));
+        // Centred in its row as the rows above are.
+        soil.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     // Monthly-run extremes beside the unit temperatures, hidden until a monthly run.
     for (int row : {3, 4}) {
         for (int index : {3, 4}) {
@@ -95,32 +101,17 @@ void frmBHDesign::AddResultsPanel() {
         peak->setGeometry(platform::TwipsRect(2000 + 3000 * mode, 300, 900, 255));
         peak->setText(modResource::ResourceQText(kPeakText));
     }
-    auto* range = new QDoubleSpinBox(&hybrid);
-    range->setObjectName(QStringLiteral("CACoolingRangeUpDown"));
-    range->setGeometry(platform::TwipsRect(5000, 1500, 600, 255));
-    range->setRange(0, 1e6);
-    platform::ShowOnlyArrows(*range);
-    // Summary panel 0: heads, lengths and unit temperatures.
-    AddLabel(summary, Indexed("BHTitleLabel", 0), 60, 180, 1900);
-    AddLabel(summary, Indexed("BHTitleLabel", 1), 2000, 180, 2000);
-    for (int mode = 0; mode <= 1; ++mode) {
-        AddLabel(summary, Indexed("CATopLabel", 2 + mode), 1000 + 500 * mode, 360, 500);
-        AddLabel(summary, Indexed("CATopLabel", 4 + mode), 3000 + 500 * mode, 360, 500);
-        AddLabel(summary, Indexed("CAUnitInletLabel", 6 + mode), 1000 + 500 * mode, 540, 500);
-        AddLabel(summary, Indexed("CAUnitOutletLabel", 6 + mode), 1000 + 500 * mode, 720, 500);
-        AddLabel(summary, Indexed("CAUnitInletLabel", 8 + mode), 1000 + 500 * mode, 900, 500)
-            ->setVisible(false);
-        AddLabel(summary, Indexed("CAUnitOutletLabel", 8 + mode), 1000 + 500 * mode, 1040, 500)
-            ->setVisible(false);
-        AddLabel(summary, Indexed("CATotalLengthLabel", 4 + mode), 3000 + 500 * mode, 540, 500);
-        AddLabel(summary, Indexed("CABoreholeLengthLabel", 4 + mode), 3000 + 500 * mode, 720, 500);
+    // The tower's up-downs show only their arrows, each right of the value it steps.
+    const std::pair<const char*, double> upDowns[] = {{"CACondenserCapacityUpDown", 1000},
+                                                      {"CACoolingTowerFlowRateUpDown", 1340},
+                                                      {"CACoolingRangeUpDown", 1490}};
+    for (const auto& [name, top] : upDowns) {
+        auto* upDown = new QDoubleSpinBox(&hybrid);
+        upDown->setObjectName(QString::fromUtf8(name));
+        upDown->setGeometry(platform::TwipsRect(4600, top, 255, 150));
+        upDown->setRange(0, 1e6);
+        platform::ShowOnlyArrows(*upDown);
     }
-    AddLabel(summary, Indexed("CAUnitInletLabel", 5), 60, 540, 900);
-    AddLabel(summary, Indexed("CAUnitOutletLabel", 5), 60, 720, 900);
-    AddLabel(summary, Indexed("CATotalLengthLabel", 3), 2000, 540, 1000);
-    AddLabel(summary, Indexed("CABoreholeLengthLabel", 3), 2000, 720, 1000);
-    AddLabel(Control<QGroupBox>(QStringLiteral("CATopFrame(1)")),
-             Indexed("CABoreholeNumberLabel", 3), 60, 3300, 2250);
 }
 
 void frmBHDesign::SetResultsCaptions() {

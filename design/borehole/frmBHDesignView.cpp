@@ -9,6 +9,7 @@
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignLayout.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "platform/ErrorTrap.h"
@@ -119,6 +120,13 @@ void frmBHDesign::LayOutForView(bool residential) {
         show(name, commercial);
     }
     show("SOSoilComboPanel", residential);
+    // The soil list takes the place of the buttons and typed properties in the shorter frame.
+    for (const char* name : {"SOSoilCommand(0)", "SOSoilCommand(1)", "SOThermalConductivityLabel",
+                             "SOThermalConductivityText", "SOThermalConductivityUnitsLabel",
+                             "SOThermalDiffusivityLabel", "SOThermalDiffusivityText",
+                             "SOThermalDiffusivityUnitsLabel"}) {
+        show(name, commercial);
+    }
     height("SOFrame(2)", residential ? 1000 : 1935);
     height("FLFrame(3)", 2775);
 
@@ -130,8 +138,9 @@ void frmBHDesign::LayOutForView(bool residential) {
         show(name, commercial);
     }
     Control<QWidget>(QStringLiteral("PIFrame(2)"))
-        .setGeometry(residential ? platform::TwipsRect(725, 500, 4500, 2000)
-                                 : platform::TwipsRect(120, 1440, 6015, 2655));
+        .setGeometry(residential
+                         ? platform::TwipsRect(725, 500, 4500, kResidentialPipeFrameHeight)
+                         : platform::TwipsRect(120, 1440, 6015, kCommercialPipeFrameHeight));
     for (const ViewPlace& place : kViewPlaces) {
         if (residential) {
             move(place.name, place.residentialLeft, place.residentialTop);

@@ -5,14 +5,18 @@
 #include <QSlider>
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 #include "shell/modResource.h"
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "loads/frmAvgBlock.h"
+#include "platform/testing/CaptionLayout.h"
 
 namespace borehole_tests {
 namespace {
+
+using platform::testing::CaptionFindingsOnEveryPage;
 
 class CalculateCommandTest : public BoreholeWindowTest {};
 
@@ -118,6 +122,25 @@ TEST_F(CalculateCommandTest, TheTowerNeverFallsBelowTheRequiredCapacity) {
     EXPECT_EQ(text(w, "CACoolingTowerRangeLabel(0)"), QString::number(range - 1, 'f', 1));
 }
 
+// Each tower up-down shows only its arrows, on the row of the value it steps and right of it,
+// so no number stands under the results without its caption.
+TEST_F(CalculateCommandTest, TowerUpDownsShowOnlyArrowsBesideTheirValues) {
+    frmBHDesign& w = newWindow();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"CACondenserCapacityUpDown", "CACondenserCapacityLabel(0)"},
+        {"CACoolingTowerFlowRateUpDown", "CACoolingTowerFlowRateLabel(0)"},
+        {"CACoolingRangeUpDown", "CACoolingTowerRangeLabel(0)"}};
+    for (const auto& [upDown, value] : pairs) {
+        const auto& arrows = control<QDoubleSpinBox>(w, upDown);
+        const QWidget& label = control(w, value);
+        EXPECT_EQ(arrows.palette().color(QPalette::Text).alpha(), 0) << upDown;
+        EXPECT_EQ(arrows.parentWidget(), label.parentWidget()) << upDown;
+        EXPECT_EQ(arrows.y(), label.y()) << upDown;
+        const int valueEnd = label.x() + label.fontMetrics().horizontalAdvance(text(w, value));
+        EXPECT_GT(arrows.x(), valueEnd) << upDown;
+    }
+}
+
 TEST_F(CalculateCommandTest, MonthlyDataNeedsTheAverageBlockLoads) {
     frmBHDesign& w = newWindow();
     clickOn(w, "CATimeDataCommand(0)");
@@ -165,6 +188,17 @@ TEST_F(CalculateCommandTest, MonthlyDataSimulatesTheSizedFieldAndWritesTheReport
     EXPECT_EQ(w.timeSteps().EWTIn[1], w.design().groundTemp);  // row 1: undisturbed ground
     EXPECT_TRUE(shown(w, "CAUnitInletLabel(3)"));
     EXPECT_TRUE(shown(w, "CATimeGraphCommand(0)"));
+    // The run's extremes and the graph button read clearly, also on the summary panels.
+    const auto expectReadable = [&w] {
+        for (const QString& finding : CaptionFindingsOnEveryPage(w, {.frames = true})) {
+            ADD_FAILURE() << finding.toStdString();
+        }
+    };
+    expectReadable();
+    w.ToggleCompactPanel();
+    EXPECT_TRUE(shown(w, "CAUnitInletLabel(8)"));
+    expectReadable();
+    w.ToggleCompactPanel();
     int reports = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++reports;

@@ -83,10 +83,11 @@ TEST_F(BoreholeWindowTest, TheResidentialViewStartsASmallerFieldAndLaysThePagesO
     EXPECT_TRUE(shown(w, "FLFreezePointCombo"));
     for (const char* name :
          {"CAHybridFrame", "PAUseExternalFileCheck(1)", "PIFrame(1)", "PIPipeDiameterText(0)",
-          "PAFrame(3)", "EKWFrame(3)", "FLSpecificHeatText"}) {
+          "PAFrame(3)", "EKWFrame(3)", "FLSpecificHeatText", "SOThermalConductivityText"}) {
         EXPECT_FALSE(shown(w, name)) << name;
     }
-    EXPECT_EQ(control(w, "PIFrame(2)").geometry(), platform::TwipsRect(725, 500, 4500, 2000));
+    // The pipe frame ends above the borehole diameter frame's title.
+    EXPECT_EQ(control(w, "PIFrame(2)").geometry(), platform::TwipsRect(725, 500, 4500, 1650));
 
     // Commercial shows everything again, with the values the design kept.
     const double pipe = w.design().pipeResistance;
@@ -95,7 +96,8 @@ TEST_F(BoreholeWindowTest, TheResidentialViewStartsASmallerFieldAndLaysThePagesO
     EXPECT_TRUE(shown(w, "FLAutoEntryCheck"));
     EXPECT_FALSE(control<QCheckBox>(w, "FLAutoEntryCheck").isChecked());
     EXPECT_FALSE(shown(w, "SOSoilComboPanel"));
-    EXPECT_EQ(control(w, "PIFrame(2)").geometry(), platform::TwipsRect(120, 1440, 6015, 2655));
+    EXPECT_TRUE(shown(w, "SOThermalConductivityText"));
+    EXPECT_EQ(control(w, "PIFrame(2)").geometry(), platform::TwipsRect(120, 1440, 6015, 2340));
     EXPECT_DOUBLE_EQ(w.design().pipeResistance, pipe);
 }
 
