@@ -286,6 +286,47 @@ TEST(ReportPages, ASectionTallerThanAPageGoesOnAcrossPagesBetweenItsTexts) {
     EXPECT_EQ(pages[0].back(), "Line 21");
 }
 
+// The report header fills page 1 so that the group header would fit on its last lines but
+// its first row would not.
+TEST(ReportPages, AGroupHeaderAtThePageFootGoesOnWithItsFirstRow) {
+    constexpr ReportControlSpec kFiller[] = {
+        {.name = "lblFiller", .kind = Label, .width = 3000, .height = 240, .caption = "Filler"}};
+    constexpr ReportControlSpec kHeading[] = {
+        {.name = "lblHeading", .kind = Label, .width = 3000, .height = 240, .caption = "Heading"}};
+    constexpr ReportControlSpec kRow[] = {
+        {.name = "txtRow", .kind = TextBox, .width = 3000, .height = 240, .dataMember = "Rows",
+         .dataField = "Text"}};
+    const ReportSectionSpec sections[] = {
+        {.name = "ReportHeader",
+         .kind = ReportSectionKind::ReportHeader,
+         .height = 12500,
+         .controls = kFiller},
+        {.name = "Groups_Header",
+         .kind = ReportSectionKind::GroupHeader,
+         .height = 300,
+         .controls = kHeading},
+        {.name = "Rows_Detail", .kind = ReportSectionKind::Detail, .height = 300, .controls = kRow},
+        {.name = "Groups_Footer", .kind = ReportSectionKind::GroupFooter}};
+    auto report = BuildReport({.name = "rptFoot", .dataMember = "Groups", .sections = sections},
+                              nullptr);
+    ReportRows rows;
+    rows.levels = {{"Groups", {}}, {"Rows", {"Text"}}};
+    ReportRow& group = rows.rows.emplace_back();
+    for (const char* text : {"first row", "second row"}) {
+        group.children.emplace_back().values.emplace_back(text);
+    }
+    // Letter paper with inch margins: 12960 twips of body, 460 of them left under the header.
+    const auto pages = PaginateReport(*report, rows, QSizeF(12240, 15840));
+    const auto texts = [&pages](size_t page) {
+        std::vector<std::string> shown;
+        for (const ReportPageItem& item : pages.at(page).items) shown.push_back(item.text);
+        return shown;
+    };
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(texts(0), (std::vector<std::string>{"Filler"}));
+    EXPECT_EQ(texts(1), (std::vector<std::string>{"Heading", "first row", "second row"}));
+}
+
 TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
     QImage red(30, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
