@@ -194,6 +194,8 @@ ReportLines Comments() {
 ReportLines ReportHeaderWithLogo(const ReportLines& header) {
     ReportLines lines = header;
     lines.push_back({Gap(6900), Image("imgLogo2", 2000)});
+    // A blank line keeps the logo off the band that follows.
+    lines.push_back(kBlank);
     return lines;
 }
 

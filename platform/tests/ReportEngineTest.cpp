@@ -369,5 +369,39 @@ TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 60), QColor(Qt::white));
 }
 
+// A logo twice as wide as high in a square box: drawn across the box's width, half its height,
+// centred, never stretched to the box's shape.
+TEST(ReportPages, AZoomedPictureKeepsItsProportionsInABoxOfAnotherShape) {
+    QImage wide(100, 50, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    constexpr ReportControlSpec kControls[] = {{.name = "imgLogo",
+                                                .kind = Image,
+                                                .width = 1440,
+                                                .height = 1440,
+                                                .sizeMode = ReportSizeMode::Zoom}};
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 1440,
+                                           .controls = kControls}};
+    auto report = BuildReport({.name = "rptLogo", .sections = sections}, nullptr);
+    report->FindControl("imgLogo")->SetPicture(wide);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    ASSERT_EQ(pages.size(), 1u);
+    // One pixel per 20 twips: the box is 72 pixels square from (72, 72).
+    QImage paper(612, 792, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(1 / 20.0, 1 / 20.0);
+    PaintReportPage(painter, pages[0]);
+    painter.end();
+    QRect painted;
+    for (int y = 60; y < 160; ++y) {
+        for (int x = 60; x < 160; ++x) {
+            if (paper.pixelColor(x, y) == QColor(Qt::red)) painted |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_EQ(painted, QRect(72, 72 + 18, 72, 36));
+}
+
 }  // namespace
 }  // namespace platform
