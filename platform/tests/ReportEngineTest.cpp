@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <span>
 
 #include "platform/ReportPaginator.h"
 #include "platform/ReportPainter.h"
@@ -327,6 +328,25 @@ TEST(ReportPages, AGroupHeaderAtThePageFootGoesOnWithItsFirstRow) {
     EXPECT_EQ(texts(1), (std::vector<std::string>{"Heading", "first row", "second row"}));
 }
 
+// The first page of a report of one section of `controls`, whose image `imgPicture` shows
+// `picture`, painted on letter paper at one pixel per 20 twips.
+QImage PaintedPage(std::span<const ReportControlSpec> controls, const QImage& picture) {
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 3000,
+                                           .controls = controls}};
+    auto report = BuildReport({.name = "rptPaint", .sections = sections}, nullptr);
+    report->FindControl("imgPicture")->SetPicture(picture);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    QImage paper(612, 792, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(1 / 20.0, 1 / 20.0);
+    PaintReportPage(painter, pages.at(0));
+    painter.end();
+    return paper;
+}
+
 TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
     QImage red(30, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
@@ -348,21 +368,7 @@ TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
                                                 .width = 1440,
                                                 .height = 1440,
                                                 .sizeMode = ReportSizeMode::Stretch}};
-    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
-                                           .kind = ReportSectionKind::ReportHeader,
-                                           .height = 3000,
-                                           .controls = kControls}};
-    auto report = BuildReport({.name = "rptPaint", .sections = sections}, nullptr);
-    report->FindControl("imgPicture")->SetPicture(red);
-    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
-    ASSERT_EQ(pages.size(), 1u);
-    // One pixel per 20 twips.
-    QImage paper(612, 792, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.scale(1 / 20.0, 1 / 20.0);
-    PaintReportPage(painter, pages[0]);
-    painter.end();
+    const QImage paper = PaintedPage(kControls, red);
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 18), QColor(Qt::blue));
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 50), QColor(Qt::green));
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 108), QColor(Qt::red));
@@ -374,26 +380,13 @@ TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
 TEST(ReportPages, AZoomedPictureKeepsItsProportionsInABoxOfAnotherShape) {
     QImage wide(100, 50, QImage::Format_RGB32);
     wide.fill(Qt::red);
-    constexpr ReportControlSpec kControls[] = {{.name = "imgLogo",
+    constexpr ReportControlSpec kControls[] = {{.name = "imgPicture",
                                                 .kind = Image,
                                                 .width = 1440,
                                                 .height = 1440,
                                                 .sizeMode = ReportSizeMode::Zoom}};
-    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
-                                           .kind = ReportSectionKind::ReportHeader,
-                                           .height = 1440,
-                                           .controls = kControls}};
-    auto report = BuildReport({.name = "rptLogo", .sections = sections}, nullptr);
-    report->FindControl("imgLogo")->SetPicture(wide);
-    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
-    ASSERT_EQ(pages.size(), 1u);
-    // One pixel per 20 twips: the box is 72 pixels square from (72, 72).
-    QImage paper(612, 792, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.scale(1 / 20.0, 1 / 20.0);
-    PaintReportPage(painter, pages[0]);
-    painter.end();
+    // The box is 72 pixels square from (72, 72).
+    const QImage paper = PaintedPage(kControls, wide);
     QRect painted;
     for (int y = 60; y < 160; ++y) {
         for (int x = 60; x < 160; ++x) {
