@@ -302,13 +302,9 @@ private:
         for (ColumnHeads& heads : columnHeads_) heads.printed = true;
     }
 
-    // A band that fits a page keeps whole with what follows; a longer one its last row, with
-    // the shapes behind that row.
-    void KeepEndWithNext(Measured& measured) const {
-        if (measured.height <= bodyBottom_ - pageTop_) {
-            for (Placed& placed : measured.items) placed.keepWithNext = true;
-            return;
-        }
+    // The band's last row keeps with what follows, with the shapes behind that row; rows above
+    // it that are headings keep with it in turn. The rest of the band may end a page.
+    static void KeepEndWithNext(Measured& measured) {
         double lastTop = -1;
         for (const Placed& placed : measured.items) {
             if (!placed.splittable) lastTop = std::max(lastTop, placed.top);

@@ -287,25 +287,38 @@ TEST(ReportPages, ASectionTallerThanAPageGoesOnAcrossPagesBetweenItsTexts) {
     EXPECT_EQ(pages[0].back(), "Line 21");
 }
 
-// The report header fills page 1 so that the group header would fit on its last lines but
-// its first row would not.
-TEST(ReportPages, AGroupHeaderAtThePageFootGoesOnWithItsFirstRow) {
+// The texts of each page of a report whose header of `fillerHeight` twips is followed by a
+// group header of `headings` rows of 300 twips and a group of two rows. Letter paper with inch
+// margins: 12960 twips of body.
+std::vector<std::vector<std::string>> GroupPages(double fillerHeight, int headings) {
     constexpr ReportControlSpec kFiller[] = {
         {.name = "lblFiller", .kind = Label, .width = 3000, .height = 240, .caption = "Filler"}};
-    constexpr ReportControlSpec kHeading[] = {
-        {.name = "lblHeading", .kind = Label, .width = 3000, .height = 240, .caption = "Heading"}};
-    constexpr ReportControlSpec kRow[] = {
-        {.name = "txtRow", .kind = TextBox, .width = 3000, .height = 240, .dataMember = "Rows",
-         .dataField = "Text"}};
+    std::vector<std::string> names;
+    for (int row = 1; row <= headings; ++row) names.push_back("Heading " + std::to_string(row));
+    std::vector<ReportControlSpec> heads;
+    for (int row = 0; row < headings; ++row) {
+        heads.push_back({.name = names[row].c_str(),
+                         .kind = Label,
+                         .top = 300.0 * row,
+                         .width = 3000,
+                         .height = 240,
+                         .caption = names[row].c_str()});
+    }
+    constexpr ReportControlSpec kRow[] = {{.name = "txtRow",
+                                           .kind = TextBox,
+                                           .width = 3000,
+                                           .height = 240,
+                                           .dataMember = "Rows",
+                                           .dataField = "Text"}};
     const ReportSectionSpec sections[] = {
         {.name = "ReportHeader",
          .kind = ReportSectionKind::ReportHeader,
-         .height = 12500,
+         .height = fillerHeight,
          .controls = kFiller},
         {.name = "Groups_Header",
          .kind = ReportSectionKind::GroupHeader,
-         .height = 300,
-         .controls = kHeading},
+         .height = 300.0 * headings,
+         .controls = heads},
         {.name = "Rows_Detail", .kind = ReportSectionKind::Detail, .height = 300, .controls = kRow},
         {.name = "Groups_Footer", .kind = ReportSectionKind::GroupFooter}};
     auto report = BuildReport({.name = "rptFoot", .dataMember = "Groups", .sections = sections},
@@ -316,16 +329,27 @@ TEST(ReportPages, AGroupHeaderAtThePageFootGoesOnWithItsFirstRow) {
     for (const char* text : {"first row", "second row"}) {
         group.children.emplace_back().values.emplace_back(text);
     }
-    // Letter paper with inch margins: 12960 twips of body, 460 of them left under the header.
-    const auto pages = PaginateReport(*report, rows, QSizeF(12240, 15840));
-    const auto texts = [&pages](size_t page) {
-        std::vector<std::string> shown;
-        for (const ReportPageItem& item : pages.at(page).items) shown.push_back(item.text);
-        return shown;
-    };
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(texts(0), (std::vector<std::string>{"Filler"}));
-    EXPECT_EQ(texts(1), (std::vector<std::string>{"Heading", "first row", "second row"}));
+    std::vector<std::vector<std::string>> pages;
+    for (const ReportPage& page : PaginateReport(*report, rows, QSizeF(12240, 15840))) {
+        std::vector<std::string>& shown = pages.emplace_back();
+        for (const ReportPageItem& item : page.items) shown.push_back(item.text);
+    }
+    return pages;
+}
+
+// A group header's last row goes on with the group's first row; the rows above it may end a
+// page, so that a long header still starts where the page has room.
+TEST(ReportPages, AGroupHeaderKeepsItsLastRowWithTheGroupsFirstRow) {
+    using Texts = std::vector<std::string>;
+    // 460 twips left under the filler: room for one heading but not for the row after it.
+    EXPECT_EQ(GroupPages(12500, 1),
+              (std::vector<Texts>{{"Filler"}, {"Heading 1", "first row", "second row"}}));
+    // 1960 twips left: six of eight headings fit there; the rest go on with the first row.
+    EXPECT_EQ(GroupPages(11000, 8),
+              (std::vector<Texts>{
+                  {"Filler", "Heading 1", "Heading 2", "Heading 3", "Heading 4", "Heading 5",
+                   "Heading 6"},
+                  {"Heading 7", "Heading 8", "first row", "second row"}}));
 }
 
 // The first page of a report of one section of `controls`, whose image `imgPicture` shows
