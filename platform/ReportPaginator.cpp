@@ -345,10 +345,13 @@ private:
         double from = 0;
         while (true) {
             const double room = bodyBottom_ - y_;
-            if (measured.height - from <= room + kEpsilon || room < 1) {
-                // The rest fits; on a page with no room at all it runs over the end.
+            // The rest fits, or prints nothing below the page's foot; on a fresh page with no
+            // room at all it runs over the end.
+            if (measured.height - from <= room + kEpsilon ||
+                !PrintsBelow(measured, from + room) || (room < 1 && !pageHasContent_)) {
                 Emit(pages_.back(), measured, from, measured.height, y_ - from);
-                y_ += measured.height - from;
+                // Blank space at the band's end stops at the page's foot.
+                y_ = std::min(y_ + measured.height - from, std::max(y_, bodyBottom_));
                 return;
             }
             double cut = CutBefore(measured, from, from + room, true);
@@ -365,6 +368,12 @@ private:
             from = cut;
             NewPage();
         }
+    }
+
+    // Whether anything of the band reaches below `cut`.
+    static bool PrintsBelow(const Measured& measured, double cut) {
+        return std::any_of(measured.items.begin(), measured.items.end(),
+                           [cut](const Placed& placed) { return placed.bottom > cut + kEpsilon; });
     }
 
     // The highest cut at or above `limit` that splits no text or picture and, where

@@ -352,6 +352,26 @@ TEST(ReportPages, AGroupHeaderKeepsItsLastRowWithTheGroupsFirstRow) {
                   {"Heading 7", "Heading 8", "first row", "second row"}}));
 }
 
+// A closing rule with blank space under it, at the foot of a full page: the rule ends the page
+// and no empty page follows.
+TEST(ReportPages, ABandWhoseRestIsBlankStartsNoPage) {
+    constexpr ReportControlSpec kFiller[] = {
+        {.name = "lblFiller", .kind = Label, .width = 3000, .height = 240, .caption = "Filler"}};
+    constexpr ReportControlSpec kRule[] = {{.name = "linEnd", .kind = Line, .width = 3000}};
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 12500,
+                                           .controls = kFiller},
+                                          {.name = "ReportFooter",
+                                           .kind = ReportSectionKind::ReportFooter,
+                                           .height = 600,
+                                           .controls = kRule}};
+    auto report = BuildReport({.name = "rptRule", .sections = sections}, nullptr);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].items.size(), 2u);
+}
+
 // The first page of a report of one section of `controls`, whose image `imgPicture` shows
 // `picture`, painted on letter paper at one pixel per 20 twips.
 QImage PaintedPage(std::span<const ReportControlSpec> controls, const QImage& picture) {
