@@ -179,7 +179,7 @@ ReportLines HeatPumps(const char* heading, const char* headingCaption) {
     return {
         {Subheading(heading, kFull, headingCaption)},
         Pairs("ManufacturerLabel", "ManufacturerTextLabel", "SeriesLabel", "SeriesTextLabel"),
-        {Caption("LoadTempsLabel", kFull)},
+        {LeadCaption("LoadTempsLabel", kFull)},
         {Gap(kResultCaption), Subheading("CoolingLabel2", kResultColumn),
          Subheading("HeatingLabel2", kResultColumn)},
         ResultRow("WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"),
