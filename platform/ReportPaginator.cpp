@@ -302,13 +302,9 @@ private:
         for (ColumnHeads& heads : columnHeads_) heads.printed = true;
     }
 
-    // A band that fits a page keeps whole with what follows; a longer one its last row, with
-    // the shapes behind that row.
-    void KeepEndWithNext(Measured& measured) const {
-        if (measured.height <= bodyBottom_ - pageTop_) {
-            for (Placed& placed : measured.items) placed.keepWithNext = true;
-            return;
-        }
+    // The band's last row keeps with what follows, with the shapes behind that row; rows above
+    // it that are headings keep with it in turn. The rest of the band may end a page.
+    static void KeepEndWithNext(Measured& measured) {
         double lastTop = -1;
         for (const Placed& placed : measured.items) {
             if (!placed.splittable) lastTop = std::max(lastTop, placed.top);
@@ -349,10 +345,13 @@ private:
         double from = 0;
         while (true) {
             const double room = bodyBottom_ - y_;
-            if (measured.height - from <= room + kEpsilon || room < 1) {
-                // The rest fits; on a page with no room at all it runs over the end.
+            // The rest fits, or prints nothing below the page's foot; on a fresh page with no
+            // room at all it runs over the end.
+            if (measured.height - from <= room + kEpsilon ||
+                !PrintsBelow(measured, from + room) || (room < 1 && !pageHasContent_)) {
                 Emit(pages_.back(), measured, from, measured.height, y_ - from);
-                y_ += measured.height - from;
+                // Blank space at the band's end stops at the page's foot.
+                y_ = std::min(y_ + measured.height - from, std::max(y_, bodyBottom_));
                 return;
             }
             double cut = CutBefore(measured, from, from + room, true);
@@ -369,6 +368,12 @@ private:
             from = cut;
             NewPage();
         }
+    }
+
+    // Whether anything of the band reaches below `cut`.
+    static bool PrintsBelow(const Measured& measured, double cut) {
+        return std::any_of(measured.items.begin(), measured.items.end(),
+                           [cut](const Placed& placed) { return placed.bottom > cut + kEpsilon; });
     }
 
     // The highest cut at or above `limit` that splits no text or picture and, where

@@ -179,7 +179,7 @@ ReportLines HeatPumps(const char* heading, const char* headingCaption) {
     return {
         {Subheading(heading, kFull, headingCaption)},
         Pairs("ManufacturerLabel", "ManufacturerTextLabel", "SeriesLabel", "SeriesTextLabel"),
-        {Caption("LoadTempsLabel", kFull)},
+        {LeadCaption("LoadTempsLabel", kFull)},
         {Gap(kResultCaption), Subheading("CoolingLabel2", kResultColumn),
          Subheading("HeatingLabel2", kResultColumn)},
         ResultRow("WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"),
@@ -194,6 +194,8 @@ ReportLines Comments() {
 ReportLines ReportHeaderWithLogo(const ReportLines& header) {
     ReportLines lines = header;
     lines.push_back({Gap(6900), Image("imgLogo2", 2000)});
+    // A blank line keeps the logo off the band that follows.
+    lines.push_back(kBlank);
     return lines;
 }
 

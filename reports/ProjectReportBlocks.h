@@ -48,7 +48,7 @@ ReportLines ExtraPower(bool additionalPower);
 ReportLines Hybrid(const char* hoursCaption);
 ReportLines HeatPumps(const char* heading, const char* headingCaption = "");
 ReportLines Comments();
-// `header` with the edition logo under it, on the right.
+// `header` with the edition logo under it, on the right, and a blank line.
 ReportLines ReportHeaderWithLogo(const ReportLines& header);
 
 // A form bound to "ProjectID" that prints `header` once at its start and `body` in the group

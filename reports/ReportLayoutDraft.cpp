@@ -49,6 +49,9 @@ ReportControlSpec Control(const ReportCell& cell, double left, double top, doubl
             control.font = {.bold = true};
             control.flags = platform::kReportKeepWithNext;
             break;
+        case CellRole::LeadCaption:
+            control.flags = platform::kReportKeepWithNext;
+            break;
         case CellRole::ColumnHeading:
         case CellRole::ColumnUnits:
             control.font = {.bold = cell.role == CellRole::ColumnHeading};

@@ -23,6 +23,7 @@ namespace reports {
 enum class CellRole {
     Gap,         // nothing, only its width
     Caption,     // a caption label
+    LeadCaption, // a caption over the rows it names, kept on their page
     Value,       // a value label, which grows to show its whole text
     Heading,     // a section heading on a shaded band
     Subheading,  // a bold group caption
@@ -48,6 +49,9 @@ using ReportLines = std::vector<ReportLine>;
 inline ReportCell Gap(double width) { return {CellRole::Gap, nullptr, width}; }
 inline ReportCell Caption(const char* name, double width, const char* caption = "") {
     return {CellRole::Caption, name, width, caption};
+}
+inline ReportCell LeadCaption(const char* name, double width) {
+    return {CellRole::LeadCaption, name, width, ""};
 }
 inline ReportCell Value(const char* name, double width, const char* caption = "") {
     return {CellRole::Value, name, width, caption};

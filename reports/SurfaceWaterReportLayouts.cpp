@@ -68,11 +68,11 @@ ReportLines Circuits(bool minimumFlow) {
         Pairs("CircuitPipeSizeLabel", "CircuitPipeSizeTextLabel", "CircuitStyleLabel",
               "CircuitStyleTextLabel"),
         Pairs("EqvLengthLabel", "EqvLengthTextLabel"),
-        {Caption("CircuitHeadLossPerXLabel", kFull)},
+        {LeadCaption("CircuitHeadLossPerXLabel", kFull)},
         Pairs("CoolingLabel4", "CoolingTextLabel4", "HeatingLabel4", "HeatingTextLabel4"),
     };
     if (minimumFlow) {
-        lines.push_back({Caption("MinimumCircuitFlowRateLabel", kFull)});
+        lines.push_back({LeadCaption("MinimumCircuitFlowRateLabel", kFull)});
         lines.push_back(
             Pairs("CoolingLabel1", "CoolingTextLabel1", "HeatingLabel1", "HeatingTextLabel1"));
     }
@@ -90,12 +90,12 @@ ReportLines Headers(bool branches) {
                   "NumberOfBranchHeadersTextLabel", branches),
         HeaderRow(Caption("HeaderPipeSizeLabel", kResultCaption), "HeaderPipeSizeTextLabel",
                   "SubHeaderPipeSizeTextLabel", branches),
-        {Caption("HeaderLengthLabel", kFull)},
+        {LeadCaption("HeaderLengthLabel", kFull)},
         HeaderRow(Caption("InWaterLabel", kResultCaption), "InWaterTextLabel",
                   "InWaterSubHeaderTextLabel", branches),
         HeaderRow(Caption("InSoilLabel", kResultCaption), "InSoilTextLabel",
                   "InSoilSubHeaderTextLabel", branches),
-        {Caption("HeaderHeadLossPerXLabel", kFull)},
+        {LeadCaption("HeaderHeadLossPerXLabel", kFull)},
         HeaderRow(Caption("CoolingLabel5", kResultCaption), "CoolingTextLabel5",
                   "SubHeaderCoolingTextLabel", branches),
         HeaderRow(Caption("HeatingLabel5", kResultCaption), "HeatingTextLabel5",

@@ -100,7 +100,8 @@ const platform::ReportLayoutSpec& rptZone() {
     static const auto sections = ZoneReportSections({
         .reportHeader = {3150, ZoneReportHeaderControls()},
         .projectHeader = {690, kUnitInletBand},
-        .zoneHeader = {2985, kZone},
+        // A zone's name, loads and hours stay whole, on the page of its first pump.
+        .zoneHeader = {2985, kZone, true},
         .pump = {2295, kPump},
         // The monthly block is not split over two pages.
         .projectFooter = {5610, kMonthly, true},

@@ -272,6 +272,8 @@ private:
     void BuildSimulationGFunction(borehole::FieldInputs& in);
     borehole::PumpPower SimulationPump(frmAvgBlock& loads);
     void KeepExtremes(const borehole::TimeStepExtremes& result);
+    // Drops the last time-step run: its table and the extremes it found go together.
+    void DiscardTimeStepRun();
     static std::filesystem::path NewReportPath(const char* folderName, const char* prefix,
                                                const QDateTime& now);
     // Tells the user where the report of a finished run is.

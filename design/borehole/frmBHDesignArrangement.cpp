@@ -275,7 +275,7 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
         const QSignalBlocker hold(option);
         option.setChecked(true);
     }
-    timeSteps_.numberOfTimeSteps = 0;
+    DiscardTimeStepRun();
     for (int index = 2; index <= 3; ++index) {
         for (const char* name :
              {"PASeparationLabel", "PASeparationText", "PASeparationUnitsLabel"}) {

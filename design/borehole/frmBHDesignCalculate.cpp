@@ -62,7 +62,7 @@ void frmBHDesign::HideTimeStepResults() {
         Button("CATimeGraphCommand", index).setVisible(false);
     }
     Control<QWidget>(QStringLiteral("CATimeDataHourlyCommand")).setVisible(false);
-    timeSteps_.numberOfTimeSteps = 0;
+    DiscardTimeStepRun();
 }
 
 void frmBHDesign::ResetHybridShare(bool keepTowerSizes) {
@@ -113,7 +113,7 @@ void frmBHDesign::RunCalculate() {
     if (!(peak[0] > 0 || peak[1] > 0 || cleared)) {
         ShowNoLoads();
         ShowSimulationButtons(false);
-        timeSteps_.numberOfTimeSteps = 0;
+        DiscardTimeStepRun();
         return;
     }
     if (hybridRecalculation_) {
@@ -149,7 +149,7 @@ void frmBHDesign::RunCalculate() {
     SetArrangementUnits();
     ShowBoreholeNumber();
     ShowSimulationButtons(true);
-    timeSteps_.numberOfTimeSteps = 0;
+    DiscardTimeStepRun();
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {

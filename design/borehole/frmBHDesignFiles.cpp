@@ -18,10 +18,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     design_ = file.design;
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (file.version >= 5) {
-        inletAvgMaxMin_ = {};
-        inletPkMaxMin_ = {};
-        outletAvgMaxMin_ = {};
-        outletPkMaxMin_ = {};
+        DiscardTimeStepRun();
     }
     // The zones themselves come with the loads window's zone file; until they are taken the
     // count stays the file's, shown with the stored results, and Calculate finds no zones.

@@ -137,6 +137,14 @@ void frmBHDesign::KeepExtremes(const borehole::TimeStepExtremes& result) {
     design_.results.seasonalCOP[1] = result.seasonalCOP[1];
 }
 
+void frmBHDesign::DiscardTimeStepRun() {
+    timeSteps_.numberOfTimeSteps = 0;
+    inletAvgMaxMin_ = {};
+    inletPkMaxMin_ = {};
+    outletAvgMaxMin_ = {};
+    outletPkMaxMin_ = {};
+}
+
 std::filesystem::path frmBHDesign::NewReportPath(const char* folderName, const char* prefix,
                                                  const QDateTime& now) {
     // The program ships without report folders; the first report makes its own.

@@ -20,10 +20,7 @@ void frmBHDesign::InitializeDefaultDesign() {
     design_ = borehole::NewBoreholeDesign(ResidentialView());
     ForgetFileAndLink();
     setDirectoryName({});
-    inletAvgMaxMin_ = {};
-    inletPkMaxMin_ = {};
-    outletAvgMaxMin_ = {};
-    outletPkMaxMin_ = {};
+    DiscardTimeStepRun();
     if (DefaultsFileExists()) {
         ReadDefaultsFile();
         design_.results.coolingRange = design_.unitOutletTemp[0] - design_.inletTemp[0];

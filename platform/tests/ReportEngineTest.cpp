@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <span>
 
 #include "platform/ReportPaginator.h"
 #include "platform/ReportPainter.h"
@@ -286,6 +287,110 @@ TEST(ReportPages, ASectionTallerThanAPageGoesOnAcrossPagesBetweenItsTexts) {
     EXPECT_EQ(pages[0].back(), "Line 21");
 }
 
+// The texts of each page of a report whose header of `fillerHeight` twips is followed by a
+// group header of `headings` rows of 300 twips and a group of two rows. Letter paper with inch
+// margins: 12960 twips of body.
+std::vector<std::vector<std::string>> GroupPages(double fillerHeight, int headings) {
+    constexpr ReportControlSpec kFiller[] = {
+        {.name = "lblFiller", .kind = Label, .width = 3000, .height = 240, .caption = "Filler"}};
+    std::vector<std::string> names;
+    for (int row = 1; row <= headings; ++row) names.push_back("Heading " + std::to_string(row));
+    std::vector<ReportControlSpec> heads;
+    for (int row = 0; row < headings; ++row) {
+        heads.push_back({.name = names[row].c_str(),
+                         .kind = Label,
+                         .top = 300.0 * row,
+                         .width = 3000,
+                         .height = 240,
+                         .caption = names[row].c_str()});
+    }
+    constexpr ReportControlSpec kRow[] = {{.name = "txtRow",
+                                           .kind = TextBox,
+                                           .width = 3000,
+                                           .height = 240,
+                                           .dataMember = "Rows",
+                                           .dataField = "Text"}};
+    const ReportSectionSpec sections[] = {
+        {.name = "ReportHeader",
+         .kind = ReportSectionKind::ReportHeader,
+         .height = fillerHeight,
+         .controls = kFiller},
+        {.name = "Groups_Header",
+         .kind = ReportSectionKind::GroupHeader,
+         .height = 300.0 * headings,
+         .controls = heads},
+        {.name = "Rows_Detail", .kind = ReportSectionKind::Detail, .height = 300, .controls = kRow},
+        {.name = "Groups_Footer", .kind = ReportSectionKind::GroupFooter}};
+    auto report = BuildReport({.name = "rptFoot", .dataMember = "Groups", .sections = sections},
+                              nullptr);
+    ReportRows rows;
+    rows.levels = {{"Groups", {}}, {"Rows", {"Text"}}};
+    ReportRow& group = rows.rows.emplace_back();
+    for (const char* text : {"first row", "second row"}) {
+        group.children.emplace_back().values.emplace_back(text);
+    }
+    std::vector<std::vector<std::string>> pages;
+    for (const ReportPage& page : PaginateReport(*report, rows, QSizeF(12240, 15840))) {
+        std::vector<std::string>& shown = pages.emplace_back();
+        for (const ReportPageItem& item : page.items) shown.push_back(item.text);
+    }
+    return pages;
+}
+
+// A group header's last row goes on with the group's first row; the rows above it may end a
+// page, so that a long header still starts where the page has room.
+TEST(ReportPages, AGroupHeaderKeepsItsLastRowWithTheGroupsFirstRow) {
+    using Texts = std::vector<std::string>;
+    // 460 twips left under the filler: room for one heading but not for the row after it.
+    EXPECT_EQ(GroupPages(12500, 1),
+              (std::vector<Texts>{{"Filler"}, {"Heading 1", "first row", "second row"}}));
+    // 1960 twips left: six of eight headings fit there; the rest go on with the first row.
+    EXPECT_EQ(GroupPages(11000, 8),
+              (std::vector<Texts>{
+                  {"Filler", "Heading 1", "Heading 2", "Heading 3", "Heading 4", "Heading 5",
+                   "Heading 6"},
+                  {"Heading 7", "Heading 8", "first row", "second row"}}));
+}
+
+// A closing rule with blank space under it, at the foot of a full page: the rule ends the page
+// and no empty page follows.
+TEST(ReportPages, ABandWhoseRestIsBlankStartsNoPage) {
+    constexpr ReportControlSpec kFiller[] = {
+        {.name = "lblFiller", .kind = Label, .width = 3000, .height = 240, .caption = "Filler"}};
+    constexpr ReportControlSpec kRule[] = {{.name = "linEnd", .kind = Line, .width = 3000}};
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 12500,
+                                           .controls = kFiller},
+                                          {.name = "ReportFooter",
+                                           .kind = ReportSectionKind::ReportFooter,
+                                           .height = 600,
+                                           .controls = kRule}};
+    auto report = BuildReport({.name = "rptRule", .sections = sections}, nullptr);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].items.size(), 2u);
+}
+
+// The first page of a report of one section of `controls`, whose image `imgPicture` shows
+// `picture`, painted on letter paper at one pixel per 20 twips.
+QImage PaintedPage(std::span<const ReportControlSpec> controls, const QImage& picture) {
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = 3000,
+                                           .controls = controls}};
+    auto report = BuildReport({.name = "rptPaint", .sections = sections}, nullptr);
+    report->FindControl("imgPicture")->SetPicture(picture);
+    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
+    QImage paper(612, 792, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(1 / 20.0, 1 / 20.0);
+    PaintReportPage(painter, pages.at(0));
+    painter.end();
+    return paper;
+}
+
 TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
     QImage red(30, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
@@ -307,25 +412,32 @@ TEST(ReportPages, ShapesLinesAndPicturesArePaintedWithTheirColours) {
                                                 .width = 1440,
                                                 .height = 1440,
                                                 .sizeMode = ReportSizeMode::Stretch}};
-    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
-                                           .kind = ReportSectionKind::ReportHeader,
-                                           .height = 3000,
-                                           .controls = kControls}};
-    auto report = BuildReport({.name = "rptPaint", .sections = sections}, nullptr);
-    report->FindControl("imgPicture")->SetPicture(red);
-    const auto pages = PaginateReport(*report, {}, QSizeF(12240, 15840));
-    ASSERT_EQ(pages.size(), 1u);
-    // One pixel per 20 twips.
-    QImage paper(612, 792, QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.scale(1 / 20.0, 1 / 20.0);
-    PaintReportPage(painter, pages[0]);
-    painter.end();
+    const QImage paper = PaintedPage(kControls, red);
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 18), QColor(Qt::blue));
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 50), QColor(Qt::green));
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 108), QColor(Qt::red));
     EXPECT_EQ(paper.pixelColor(72 + 36, 72 + 60), QColor(Qt::white));
+}
+
+// A logo twice as wide as high in a square box: drawn across the box's width, half its height,
+// centred, never stretched to the box's shape.
+TEST(ReportPages, AZoomedPictureKeepsItsProportionsInABoxOfAnotherShape) {
+    QImage wide(100, 50, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    constexpr ReportControlSpec kControls[] = {{.name = "imgPicture",
+                                                .kind = Image,
+                                                .width = 1440,
+                                                .height = 1440,
+                                                .sizeMode = ReportSizeMode::Zoom}};
+    // The box is 72 pixels square from (72, 72).
+    const QImage paper = PaintedPage(kControls, wide);
+    QRect painted;
+    for (int y = 60; y < 160; ++y) {
+        for (int x = 60; x < 160; ++x) {
+            if (paper.pixelColor(x, y) == QColor(Qt::red)) painted |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_EQ(painted, QRect(72, 72 + 18, 72, 36));
 }
 
 }  // namespace

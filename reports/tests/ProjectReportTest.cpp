@@ -11,6 +11,7 @@
 #include "reports/modProjectReports.h"
 #include "reports/ProjectReportLayouts.h"
 #include "reports/tests/DesignReportFixture.h"
+#include "runtime/Format.h"
 #include "runtime/testing/CommaDecimalLocale.h"
 
 namespace reports {
@@ -158,6 +159,34 @@ TEST_F(ProjectReportTest, TheTemperatureReportsPrintTheLastRunInItsOwnUnitsAndSt
         EXPECT_EQ(text->find("(Months)"), std::string::npos) << option;
         EXPECT_NE(text->find("( °C )"), std::string::npos) << option;
     }
+}
+
+TEST_F(ProjectReportTest, ACalculateDropsTheLastRunsExtremesWithItsTable) {
+    frmBHDesign& w = sizedDesign();
+    clickOn(w, "CATimeDataCommand(0)");
+    if (!messageTexts().empty() && messageTexts()[0] == modResource::ResourceQText(9047)) {
+        GTEST_SKIP() << "the example zone has no monthly loads";
+    }
+    ASSERT_GT(w.numberOfTimeSteps(), 1);
+    // The highest average inlet temperature and its month, as the run found them.
+    const auto warmest = [&w] {
+        return modResource::ResourceText(9006) + " " +
+               runtime::Format(w.inletAvgMaxMin(0, 0), "##0.0") + " " +
+               runtime::Format(w.inletAvgMaxMin(0, 1), "##0");
+    };
+    const std::string ofTheRun = warmest();
+    auto text = print(w, 4);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find(ofTheRun), std::string::npos) << *text;
+
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(w.numberOfTimeSteps(), 0);
+    text = print(w, 4);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(fieldTempRows(), 0);
+    EXPECT_EQ(text->find(ofTheRun), std::string::npos);
+    EXPECT_NE(text->find(warmest()), std::string::npos);
+    EXPECT_EQ(w.inletPkMaxMin(1, 0), 0);
 }
 
 TEST_F(ProjectReportTest, MetricDisplayPrintsTheMetricCaptionsAndValues) {

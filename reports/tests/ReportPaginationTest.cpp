@@ -137,6 +137,27 @@ TEST(ReportPagination, EveryPageCarriesThePageFooterAndNoneEndsOnAHeading) {
     }
 }
 
+TEST(ReportPagination, ALogoStandsClearOfTheBandsBelowIt) {
+    for (const char* name : {"rptBH", "rptBHResidential", "rptSW", "rptSWShort",
+                             "rptSWResidential", "rptHZResidential", "rptFI", "rptFIShort"}) {
+        const platform::ReportLayoutSpec& layout = Layout(name);
+        const auto report = Captioned(layout);
+        const auto pages = Pages(*report, RowsFor(layout, 3));
+        for (const auto& page : pages) {
+            for (const auto& logo : page.items) {
+                if (logo.kind != platform::ReportPageItem::Kind::Image) continue;
+                for (const auto& band : page.items) {
+                    if (band.kind != platform::ReportPageItem::Kind::Shape ||
+                        !band.backColor.isValid() || band.rect.top() < logo.rect.top()) {
+                        continue;
+                    }
+                    EXPECT_GE(band.rect.top(), logo.rect.bottom() + 60) << name;
+                }
+            }
+        }
+    }
+}
+
 TEST(ReportPagination, TimeStepTablesRepeatTheirHeadingsRightAlignedOverTheirColumns) {
     for (const char* name : {"rptBHLoadsTemps", "rptBHTemp", "rptBHTemp2"}) {
         const platform::ReportLayoutSpec& layout = ProjectReportLayout(name);

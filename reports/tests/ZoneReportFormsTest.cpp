@@ -177,6 +177,36 @@ TEST_F(ZoneReportForms, ASecondSmallerZoneSetLeavesNoRowOfTheFirst) {
     EXPECT_EQ(text.find(" 2 "), std::string::npos) << text;
 }
 
+// Nine zones run over several pages: no page ends on a zone's name or its loads headings.
+TEST_F(ZoneReportForms, EachZoneOfTheDetailedFormStartsOnThePageOfItsLoadsAndFirstPump) {
+    std::vector<Zone> many;
+    for (int zone = 0; zone < 9; ++zone) {
+        many.push_back(zone % 2 == 0 ? testing::FrontOffice() : testing::Shop());
+    }
+    FillZoneReportTables(testing::Entries(many), false);
+    const auto report =
+        MakeZoneReport(ZoneReportForm::Long, testing::SampleInputs("frmAvgBlock", false));
+    const auto file = std::filesystem::path(folder.path().toStdString()) / "zones.pdf";
+    report->ExportPdf(file);
+    const auto pages = platform::testing::PdfPages(file);
+    ASSERT_GE(pages.size(), 3u);
+    const auto count = [](const std::string& page, const std::string& text) {
+        int found = 0;
+        for (size_t at = page.find(text); at != std::string::npos; at = page.find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    int zonesPrinted = 0;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        const int zonesHere = count(pages[page], "Design Day Loads");
+        EXPECT_EQ(count(pages[page], "8 p.m. - 8 a.m."), zonesHere) << "page " << page + 1;
+        EXPECT_GE(count(pages[page], "Pump Name:"), zonesHere) << "page " << page + 1;
+        zonesPrinted += zonesHere;
+    }
+    EXPECT_EQ(zonesPrinted, 9);
+}
+
 TEST_F(ZoneReportForms, HiddenDaysPerWeekHidesTheHoursColumns) {
     FillZoneReportTables(testing::Entries(zones), false);
     auto inputs = testing::SampleInputs("frmZoneManage", false);
