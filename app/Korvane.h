@@ -23,6 +23,7 @@
 #include "design/surfacewater/frmSWDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
+#include "links/WindowHandOver.h"
 #include "loads/link/frmImport1.h"
 #include "shell/DesignKind.h"
 #include "shell/MainWindow.h"
@@ -57,6 +58,7 @@ public:
     QMdiArea* mdiArea() const override { return mdiArea_; }
     WindowRegistry& registry() override { return registry_; }
     const WindowRegistry& registry() const override { return registry_; }
+    WindowLinks& links() override { return links_; }
 
     const CommonDialog& MainCommonDialog() const override { return MainCommonDialog_; }
     // The compiled help file the Help command opens.
@@ -121,6 +123,7 @@ public:
     frmBHDesign* NewFrmBHDesign(int index) const override;
     frmHZDesign* NewFrmHZDesign(int index) const override;
     frmSWDesign* NewFrmSWDesign(int index) const override;
+    DesignWindow* designWindow(DesignKind kind, int index) const override;
 
     // File Save and Save As of the active design window; saveCancelled tells whether it
     // happened.
@@ -130,51 +133,10 @@ public:
     void Metric_Click();
     void English_Click();
 
-    // The link machinery's Unlink command, which the loads windows' close steps run.
-    void mnuUnlink_Click() override;
-    // The link options dialog's last choice: 0 average block loads window, 1 zone manager, 100
-    // cancelled. 0 at start; kept until the program ends.
-    int16_t LinkOption() const override { return LinkOption_; }
-    void setLinkOption(int16_t value) override { LinkOption_ = value; }
-    // Makes the design window with link id `incomingID` take the zones of its loads window;
-    // an id that names no open design window does nothing.
-    void TransferCall(int16_t incomingID) override;
-    // Ends the link of one design window at a registry index (1-50); an index without an open
-    // window of that kind does nothing.
-    void BHUnlink(int16_t index);
-    void SWUnlink(int16_t index);
-    void HZUnlink(int16_t index);
-    // After a design window left `loads`: plain caption, lights after the remaining links,
-    // cleared project information. Its zones stay. Does nothing while no loads window is open.
-    void cleanupLinks(LoadsWindow& loads) override;
-    // A loads window's unit switch reaching the borehole or surface-water window at a registry
-    // index (1-50): that window takes the loads window's units when the loads caption names it.
-    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
-    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
-
     // Tables > Soil Properties: the soil reference page in a new browser window. The
     // diffusivity calculator's, the design windows' and the conductivity window's soil buttons
     // run it too.
     void SoilProperties_Click() override;
-
-    // The equivalent hours calculator leaves the part-load factor of its peak month at index 0
-    // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
-    double transferPLFm(int16_t index) const override;
-    void setTransferPLFm(int16_t index, double value) override;
-    // The last choice of the transfer options dialog: the index of its checked option, or 100
-    // after Cancel; closing the dialog otherwise keeps the value.
-    int16_t TransferOption() const override { return TransferOption_; }
-    void setTransferOption(int16_t value) override { TransferOption_ = value; }
-    // The monthly loads importer leaves the load factor of each mode's peak month here (0
-    // cooling, 1 heating) for the loads windows' transfer; it is current after every redraw.
-    double import1TransferPLFm(int mode) const override { return import1TransferPLFm_.at(mode); }
-    void setImport1TransferPLFm(int mode, double value) override { import1TransferPLFm_.at(mode) = value; }
-    // Fills the open importer from the loads engine's monthly buffers and shows its cooling
-    // table; the loads window is not used. Without an open importer nothing happens.
-    void TransferValuesToImport1(LoadsWindow& loads) override;
-    // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
-    // calculator and runs its Calculate; without both windows nothing happens.
-    void TransferValuesFromImport1ToCalc(int16_t mode) override;
 
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
@@ -206,7 +168,6 @@ private:
     int nextDesignIndex(DesignKind kind);
     DesignWindow* constructDesignWindow(DesignKind kind);
     void openDesignWindow(DesignWindow& window, int n);
-    DesignWindow* designWindow(DesignKind kind, int index) const;
     void releaseClosedDesignWindows(const std::array<int, 3>& highestOpen);
 
     // Single-instance windows.
@@ -236,13 +197,7 @@ private:
     void mnuShowToolbar_Click();
     void setResidentialView(bool residential);
     void mnuLink_Click();
-    // The link command's two cases: a design window links itself, or the one unlinked design
-    // window is linked to the active loads window.
-    void linkDesignWindow(DesignWindow& design);
-    void linkFromLoadsWindow(LoadsWindow& loads);
-    // Ends one design window's link; the kind's unlink operations run it.
-    void unlinkDesign(DesignWindow* design);
-    void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);
+    void mnuUnlink_Click();
 
     // Tables and Help menus.
     void FluidProperties_Click();
@@ -288,10 +243,7 @@ private:
     QPointer<frmEqvHoursCalc> NewFrmEqvHoursCalc_;
     QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
     QPointer<frmImport1> NewFrmImport1_;
-    std::array<double, 2> transferPLFm_{};
-    int16_t TransferOption_ = 0;
-    int16_t LinkOption_ = 0;
-    std::array<double, 2> import1TransferPLFm_{};
+    WindowHandOver links_{*this};
     // Shows the help pages for the help wrapper while the main window lives.
     std::unique_ptr<BrowserHelpViewer> helpViewer_;
 };
