@@ -41,7 +41,9 @@ void WindowHandOver::TransferCall(int16_t incomingID) {
 }
 
 void WindowHandOver::mnuLink_Click() {
-    if (!main_.registry().frmAvgBlockWindowExists() && !main_.registry().frmZoneManageWindowExists()) return;
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
     QWidget* active = main_.ActiveForm();
     if (auto* design = dynamic_cast<DesignWindow*>(active)) {
         if (design->linkType().isEmpty()) linkDesignWindow(*design);
@@ -52,7 +54,8 @@ void WindowHandOver::mnuLink_Click() {
 
 void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     bool toZoneManager = false;
-    if (main_.registry().frmAvgBlockWindowExists() && main_.registry().frmZoneManageWindowExists()) {
+    if (main_.registry().frmAvgBlockWindowExists() &&
+        main_.registry().frmZoneManageWindowExists()) {
         const int16_t kept = LinkOption_;
         frmLinkOptions options(main_);
         options.Form_Load();
@@ -141,14 +144,17 @@ void WindowHandOver::mnuUnlink_Click() {
             DesignWindow* design = designWindow(kind, index);
             if (design == nullptr) continue;
             const bool stale =
-                (design->linkType() == kZoneManage && !main_.registry().frmZoneManageWindowExists()) ||
+                (design->linkType() == kZoneManage &&
+                 !main_.registry().frmZoneManageWindowExists()) ||
                 (design->linkType() == kAvgBlock && !main_.registry().frmAvgBlockWindowExists());
             if (stale) unlinkKind(kind, index);
             if (isActive(design)) unlinkKind(kind, index);
         }
     }
     // Pass 2: the one design window linked to the active loads window.
-    if (!main_.registry().frmAvgBlockWindowExists() && !main_.registry().frmZoneManageWindowExists()) return;
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
     const QString activeName = active != nullptr ? active->objectName() : QString();
     int zoneManagerCount = 0;
     int avgBlockCount = 0;
@@ -211,7 +217,9 @@ void WindowHandOver::unlinkDesign(DesignWindow* design) {
 }
 
 void WindowHandOver::cleanupLinks(LoadsWindow& loads) {
-    if (!main_.registry().frmAvgBlockWindowExists() && !main_.registry().frmZoneManageWindowExists()) return;
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
     bool anyOpen = false;
     bool anyLinked = false;
     const QString formName = loads.Name();
