@@ -17,13 +17,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/WindowKinds.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "links/WindowHandOver.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
-#include "links/WindowHandOver.h"
 #include "loads/link/frmImport1.h"
 #include "shell/DesignKind.h"
 #include "shell/MainWindow.h"
@@ -166,7 +167,6 @@ private:
     DocumentWindow* NewDesignWindow(DesignKind kind);
     DesignWindow* createDesignWindow(DesignKind kind);
     int nextDesignIndex(DesignKind kind);
-    DesignWindow* constructDesignWindow(DesignKind kind);
     void openDesignWindow(DesignWindow& window, int n);
     void releaseClosedDesignWindows(const std::array<int, 3>& highestOpen);
 
@@ -176,10 +176,16 @@ private:
     void mnuFinance_Click();
     void mnuThermalConductivity_Click();
     void mnuMonthlyLoadsImport_Click();
+    // Focuses the open window of a kind, or creates, registers and shows it; `handOver` gives
+    // the window what the command brings, before it is shown or focused.
+    void openSingleInstance(SingleWindow kind,
+                            const std::function<void(ChildWindow&)>& handOver = {});
+    void showSingleInstance(const SingleWindowKind& kind, ChildWindow& window,
+                            const std::function<void(ChildWindow&)>& handOver);
     template <typename Window>
-    void openSingleInstance(QPointer<Window>& reference, bool (WindowRegistry::*isOpen)() const,
-                            const std::function<void(Window&)>& finish,
-                            const std::function<void(Window&)>& whenOpen = {});
+    Window* singleInstance(SingleWindow kind) const {
+        return static_cast<Window*>(singleWindows_[static_cast<size_t>(kind)].data());
+    }
 
     // Files and printing.
     void mnuFileOpen_Click();
@@ -234,15 +240,7 @@ private:
     QPointer<frmSplash> splash_;
     QPointer<QMdiSubWindow> lastActivated_;
     std::array<std::vector<QPointer<DesignWindow>>, 3> designWindows_;
-    QPointer<frmZoneManage> NewFrmZoneManage_;
-    QPointer<frmAvgBlock> NewFrmAvgBlock_;
-    QPointer<frmConductivity> NewFrmThermalConductivity_;
-    QPointer<frmHPEdit> NewFrmHPEdit_;
-    QPointer<frmFinance> NewFrmFinance_;
-    QPointer<frmDiffusivityCalc> NewFrmDiffusivityCalc_;
-    QPointer<frmEqvHoursCalc> NewFrmEqvHoursCalc_;
-    QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
-    QPointer<frmImport1> NewFrmImport1_;
+    std::array<QPointer<ChildWindow>, kSingleWindowCount> singleWindows_;
     WindowHandOver links_{*this};
     // Shows the help pages for the help wrapper while the main window lives.
     std::unique_ptr<BrowserHelpViewer> helpViewer_;
