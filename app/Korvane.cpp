@@ -25,6 +25,7 @@
 #include "loads/link/frmImport1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
+#include "reports/PrintCommands.h"
 #include "reports/deZAV.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
@@ -33,6 +34,8 @@ Korvane::Korvane(QWidget* parent) : MainWindow(parent), mdiArea_(new QMdiArea(th
     setObjectName(QStringLiteral("Korvane"));
     // Every window of the program, children and dialogs too, shows the program's icon.
     QGuiApplication::setWindowIcon(ProgramIcon());
+    // The windows' print commands start their reports through the printers set here.
+    reports::InstallPrintCommands();
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(platform::VbColor(platform::RGB(0, 0, 64)));
     mdiArea_->viewport()->installEventFilter(this);
