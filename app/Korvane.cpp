@@ -25,6 +25,7 @@
 #include "loads/link/frmImport1.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
+#include "reports/PrintCommands.h"
 #include "reports/deZAV.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
@@ -33,6 +34,8 @@ Korvane::Korvane(QWidget* parent) : MainWindow(parent), mdiArea_(new QMdiArea(th
     setObjectName(QStringLiteral("Korvane"));
     // Every window of the program, children and dialogs too, shows the program's icon.
     QGuiApplication::setWindowIcon(ProgramIcon());
+    // The windows' print commands start their reports through the printers set here.
+    reports::InstallPrintCommands();
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(platform::VbColor(platform::RGB(0, 0, 64)));
     mdiArea_->viewport()->installEventFilter(this);
@@ -184,12 +187,28 @@ QAction* Korvane::tbrMainButton(int position) const {
 
 QAction* Korvane::menuItem(const QString& name) const { return findChild<QAction*>(name); }
 
-frmZoneManage* Korvane::NewFrmZoneManage() const { return NewFrmZoneManage_; }
-frmAvgBlock* Korvane::NewFrmAvgBlock() const { return NewFrmAvgBlock_; }
-frmConductivity* Korvane::NewFrmThermalConductivity() const { return NewFrmThermalConductivity_; }
-frmHPEdit* Korvane::NewFrmHPEdit() const { return NewFrmHPEdit_; }
-frmFinance* Korvane::NewFrmFinance() const { return NewFrmFinance_; }
-frmDiffusivityCalc* Korvane::NewFrmDiffusivityCalc() const { return NewFrmDiffusivityCalc_; }
-frmEqvHoursCalc* Korvane::NewFrmEqvHoursCalc() const { return NewFrmEqvHoursCalc_; }
-frmPumpPowerCalc* Korvane::NewFrmPumpPowerCalc() const { return NewFrmPumpPowerCalc_; }
-frmImport1* Korvane::NewFrmImport1() const { return NewFrmImport1_; }
+frmZoneManage* Korvane::NewFrmZoneManage() const {
+    return singleInstance<frmZoneManage>(SingleWindow::ZoneManage);
+}
+frmAvgBlock* Korvane::NewFrmAvgBlock() const {
+    return singleInstance<frmAvgBlock>(SingleWindow::AvgBlock);
+}
+frmConductivity* Korvane::NewFrmThermalConductivity() const {
+    return singleInstance<frmConductivity>(SingleWindow::ThermalConductivity);
+}
+frmHPEdit* Korvane::NewFrmHPEdit() const { return singleInstance<frmHPEdit>(SingleWindow::HPEdit); }
+frmFinance* Korvane::NewFrmFinance() const {
+    return singleInstance<frmFinance>(SingleWindow::Finance);
+}
+frmDiffusivityCalc* Korvane::NewFrmDiffusivityCalc() const {
+    return singleInstance<frmDiffusivityCalc>(SingleWindow::DiffusivityCalc);
+}
+frmEqvHoursCalc* Korvane::NewFrmEqvHoursCalc() const {
+    return singleInstance<frmEqvHoursCalc>(SingleWindow::EqvHoursCalc);
+}
+frmPumpPowerCalc* Korvane::NewFrmPumpPowerCalc() const {
+    return singleInstance<frmPumpPowerCalc>(SingleWindow::PumpPowerCalc);
+}
+frmImport1* Korvane::NewFrmImport1() const {
+    return singleInstance<frmImport1>(SingleWindow::Import1);
+}

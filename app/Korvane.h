@@ -17,10 +17,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/WindowKinds.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "links/WindowHandOver.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "loads/link/frmImport1.h"
@@ -57,6 +59,7 @@ public:
     QMdiArea* mdiArea() const override { return mdiArea_; }
     WindowRegistry& registry() override { return registry_; }
     const WindowRegistry& registry() const override { return registry_; }
+    WindowLinks& links() override { return links_; }
 
     const CommonDialog& MainCommonDialog() const override { return MainCommonDialog_; }
     // The compiled help file the Help command opens.
@@ -121,6 +124,7 @@ public:
     frmBHDesign* NewFrmBHDesign(int index) const override;
     frmHZDesign* NewFrmHZDesign(int index) const override;
     frmSWDesign* NewFrmSWDesign(int index) const override;
+    DesignWindow* designWindow(DesignKind kind, int index) const override;
 
     // File Save and Save As of the active design window; saveCancelled tells whether it
     // happened.
@@ -130,51 +134,10 @@ public:
     void Metric_Click();
     void English_Click();
 
-    // The link machinery's Unlink command, which the loads windows' close steps run.
-    void mnuUnlink_Click() override;
-    // The link options dialog's last choice: 0 average block loads window, 1 zone manager, 100
-    // cancelled. 0 at start; kept until the program ends.
-    int16_t LinkOption() const override { return LinkOption_; }
-    void setLinkOption(int16_t value) override { LinkOption_ = value; }
-    // Makes the design window with link id `incomingID` take the zones of its loads window;
-    // an id that names no open design window does nothing.
-    void TransferCall(int16_t incomingID) override;
-    // Ends the link of one design window at a registry index (1-50); an index without an open
-    // window of that kind does nothing.
-    void BHUnlink(int16_t index);
-    void SWUnlink(int16_t index);
-    void HZUnlink(int16_t index);
-    // After a design window left `loads`: plain caption, lights after the remaining links,
-    // cleared project information. Its zones stay. Does nothing while no loads window is open.
-    void cleanupLinks(LoadsWindow& loads) override;
-    // A loads window's unit switch reaching the borehole or surface-water window at a registry
-    // index (1-50): that window takes the loads window's units when the loads caption names it.
-    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
-    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
-
     // Tables > Soil Properties: the soil reference page in a new browser window. The
     // diffusivity calculator's, the design windows' and the conductivity window's soil buttons
     // run it too.
     void SoilProperties_Click() override;
-
-    // The equivalent hours calculator leaves the part-load factor of its peak month at index 0
-    // for the loads windows' transfer; index 1 is kept as well. Another index raises 9.
-    double transferPLFm(int16_t index) const override;
-    void setTransferPLFm(int16_t index, double value) override;
-    // The last choice of the transfer options dialog: the index of its checked option, or 100
-    // after Cancel; closing the dialog otherwise keeps the value.
-    int16_t TransferOption() const override { return TransferOption_; }
-    void setTransferOption(int16_t value) override { TransferOption_ = value; }
-    // The monthly loads importer leaves the load factor of each mode's peak month here (0
-    // cooling, 1 heating) for the loads windows' transfer; it is current after every redraw.
-    double import1TransferPLFm(int mode) const override { return import1TransferPLFm_.at(mode); }
-    void setImport1TransferPLFm(int mode, double value) override { import1TransferPLFm_.at(mode) = value; }
-    // Fills the open importer from the loads engine's monthly buffers and shows its cooling
-    // table; the loads window is not used. Without an open importer nothing happens.
-    void TransferValuesToImport1(LoadsWindow& loads) override;
-    // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
-    // calculator and runs its Calculate; without both windows nothing happens.
-    void TransferValuesFromImport1ToCalc(int16_t mode) override;
 
     // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
     // water. Any other kind, or an index without an open window, gives "" and nullptr.
@@ -204,9 +167,7 @@ private:
     DocumentWindow* NewDesignWindow(DesignKind kind);
     DesignWindow* createDesignWindow(DesignKind kind);
     int nextDesignIndex(DesignKind kind);
-    DesignWindow* constructDesignWindow(DesignKind kind);
     void openDesignWindow(DesignWindow& window, int n);
-    DesignWindow* designWindow(DesignKind kind, int index) const;
     void releaseClosedDesignWindows(const std::array<int, 3>& highestOpen);
 
     // Single-instance windows.
@@ -215,10 +176,16 @@ private:
     void mnuFinance_Click();
     void mnuThermalConductivity_Click();
     void mnuMonthlyLoadsImport_Click();
+    // Focuses the open window of a kind, or creates, registers and shows it; `handOver` gives
+    // the window what the command brings, before it is shown or focused.
+    void openSingleInstance(SingleWindow kind,
+                            const std::function<void(ChildWindow&)>& handOver = {});
+    void showSingleInstance(const SingleWindowKind& kind, ChildWindow& window,
+                            const std::function<void(ChildWindow&)>& handOver);
     template <typename Window>
-    void openSingleInstance(QPointer<Window>& reference, bool (WindowRegistry::*isOpen)() const,
-                            const std::function<void(Window&)>& finish,
-                            const std::function<void(Window&)>& whenOpen = {});
+    Window* singleInstance(SingleWindow kind) const {
+        return static_cast<Window*>(singleWindows_[static_cast<size_t>(kind)].data());
+    }
 
     // Files and printing.
     void mnuFileOpen_Click();
@@ -236,13 +203,7 @@ private:
     void mnuShowToolbar_Click();
     void setResidentialView(bool residential);
     void mnuLink_Click();
-    // The link command's two cases: a design window links itself, or the one unlinked design
-    // window is linked to the active loads window.
-    void linkDesignWindow(DesignWindow& design);
-    void linkFromLoadsWindow(LoadsWindow& loads);
-    // Ends one design window's link; the kind's unlink operations run it.
-    void unlinkDesign(DesignWindow* design);
-    void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);
+    void mnuUnlink_Click();
 
     // Tables and Help menus.
     void FluidProperties_Click();
@@ -279,19 +240,8 @@ private:
     QPointer<frmSplash> splash_;
     QPointer<QMdiSubWindow> lastActivated_;
     std::array<std::vector<QPointer<DesignWindow>>, 3> designWindows_;
-    QPointer<frmZoneManage> NewFrmZoneManage_;
-    QPointer<frmAvgBlock> NewFrmAvgBlock_;
-    QPointer<frmConductivity> NewFrmThermalConductivity_;
-    QPointer<frmHPEdit> NewFrmHPEdit_;
-    QPointer<frmFinance> NewFrmFinance_;
-    QPointer<frmDiffusivityCalc> NewFrmDiffusivityCalc_;
-    QPointer<frmEqvHoursCalc> NewFrmEqvHoursCalc_;
-    QPointer<frmPumpPowerCalc> NewFrmPumpPowerCalc_;
-    QPointer<frmImport1> NewFrmImport1_;
-    std::array<double, 2> transferPLFm_{};
-    int16_t TransferOption_ = 0;
-    int16_t LinkOption_ = 0;
-    std::array<double, 2> import1TransferPLFm_{};
+    std::array<QPointer<ChildWindow>, kSingleWindowCount> singleWindows_;
+    WindowHandOver links_{*this};
     // Shows the help pages for the help wrapper while the main window lives.
     std::unique_ptr<BrowserHelpViewer> helpViewer_;
 };

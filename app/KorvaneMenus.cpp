@@ -265,6 +265,9 @@ void Korvane::connectCommands() {
     connectSwitch(mnuShowToolbar_, &Korvane::mnuShowToolbar_Click);
 }
 
+void Korvane::mnuLink_Click() { links_.mnuLink_Click(); }
+void Korvane::mnuUnlink_Click() { links_.mnuUnlink_Click(); }
+
 void Korvane::connectSwitch(QAction* item, Handler handler) {
     platform::ConnectTrapped(item, &QAction::triggered, this, [this, item, handler] {
         // The handler decides the check marks itself, from their state before the click.

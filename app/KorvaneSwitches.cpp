@@ -6,34 +6,12 @@
 #include <QToolBar>
 
 #include "app/Korvane.h"
+#include "app/WindowKinds.h"
 #include "app/frmAbout.h"
 #include "shell/modResource.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
-
-namespace {
-
-// The window kinds whose unit box the Units menu sets.
-bool IsUnitsAware(const QString& formName) {
-    static const QStringList kinds = {
-        QStringLiteral("frmHPEdit"),          QStringLiteral("frmBHDesign"),
-        QStringLiteral("frmSWDesign"),        QStringLiteral("frmHZDesign"),
-        QStringLiteral("frmZoneManage"),      QStringLiteral("frmAvgBlock"),
-        QStringLiteral("frmDiffusivityCalc"), QStringLiteral("frmPumpPowerCalc"),
-        QStringLiteral("frmEqvHoursCalc"),    QStringLiteral("frmImport1"),
-        QStringLiteral("frmFinance"),         QStringLiteral("frmConductivity"),
-    };
-    return kinds.contains(formName);
-}
-
-// The windows that lay themselves out again for a new view.
-bool FollowsTheView(const QString& formName) {
-    return formName == QLatin1String("frmZoneManage") || formName == QLatin1String("frmBHDesign") ||
-           formName == QLatin1String("frmHZDesign") || formName == QLatin1String("frmSWDesign");
-}
-
-}  // namespace
 
 void Korvane::Metric_Click() {
     if (Metric_->isChecked()) return;

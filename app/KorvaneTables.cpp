@@ -6,7 +6,6 @@
 #include "shell/modResource.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
-#include "runtime/RunTimeError.h"
 
 void Korvane::openBrowser(const QString& address) {
     HideSplash();
@@ -42,14 +41,4 @@ void Korvane::mnuHelp_Click() {
     HTMLHelp help;
     help.setCHMFile(platform::PathText(HelpFile_));
     help.HHDisplayContents(nullptr);
-}
-
-double Korvane::transferPLFm(int16_t index) const {
-    if (index < 0 || index > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return transferPLFm_[index];
-}
-
-void Korvane::setTransferPLFm(int16_t index, double value) {
-    if (index < 0 || index > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
-    transferPLFm_[index] = value;
 }

@@ -1,22 +1,14 @@
 // The main window's window-opening commands: the numbered design windows and the
-// single-instance windows, and the design-module lookups of the finance import.
+// single-instance windows, each created and shown after its kind in WindowKinds, and the
+// design-module lookups of the finance import.
 #include <QAction>
 #include <QCheckBox>
 #include <QMdiArea>
 
 #include "app/Korvane.h"
+#include "app/WindowKinds.h"
+#include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
-#include "calc/frmDiffusivityCalc.h"
-#include "calc/frmEqvHoursCalc.h"
-#include "calc/frmPumpPowerCalc.h"
-#include "conductivity/frmConductivity.h"
-#include "design/borehole/frmBHDesign.h"
-#include "design/horizontal/frmHZDesign.h"
-#include "design/surfacewater/frmSWDesign.h"
-#include "finance/frmFinance.h"
-#include "heatpumps/editor/frmHPEdit.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
 #include "loads/link/frmImport1.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
@@ -55,7 +47,7 @@ DesignWindow* Korvane::createDesignWindow(DesignKind kind) {
     registry_.setExists(kind, n, true);
     auto& windows = designWindows_[slotOf(kind)];
     windows.resize(n + 1);
-    DesignWindow* window = constructDesignWindow(kind);
+    DesignWindow* window = CreateDesignWindow(kind, *this);
     windows[n] = window;
     try {
         openDesignWindow(*window, n);
@@ -80,18 +72,6 @@ int Korvane::nextDesignIndex(DesignKind kind) {
     releaseClosedDesignWindows(highestOpen);
     // Indexes of closed windows below the highest open one are not reused.
     return highestOpen[slotOf(kind)] + 1;
-}
-
-DesignWindow* Korvane::constructDesignWindow(DesignKind kind) {
-    switch (kind) {
-        case DesignKind::Borehole:
-            return new frmBHDesign(*this);
-        case DesignKind::Horizontal:
-            return new frmHZDesign(*this);
-        case DesignKind::SurfaceWater:
-            return new frmSWDesign(*this);
-    }
-    return nullptr;
 }
 
 void Korvane::openDesignWindow(DesignWindow& window, int n) {
@@ -162,15 +142,14 @@ DocumentWindow* Korvane::Get_Design_Module_Form(int16_t formType, int16_t Index)
 
 bool Korvane::AnyChildWindowOpen() const { return registry_.AnyChildWindowOpen(); }
 
-template <typename Window>
-void Korvane::openSingleInstance(QPointer<Window>& reference,
-                                 bool (WindowRegistry::*isOpen)() const,
-                                 const std::function<void(Window&)>& finish,
-                                 const std::function<void(Window&)>& whenOpen) {
+void Korvane::openSingleInstance(SingleWindow kind,
+                                 const std::function<void(ChildWindow&)>& handOver) {
     HideSplash();
-    if ((registry_.*isOpen)()) {
+    const SingleWindowKind& info = KindOf(kind);
+    QPointer<ChildWindow>& reference = singleWindows_[static_cast<size_t>(kind)];
+    if ((registry_.*info.isOpen)()) {
         if (reference) {
-            if (whenOpen) whenOpen(*reference);
+            if (handOver) handOver(*reference);
             if (reference->subWindow()) mdiArea_->setActiveSubWindow(reference->subWindow());
         }
         return;
@@ -178,127 +157,47 @@ void Korvane::openSingleInstance(QPointer<Window>& reference,
     if (!AnyChildWindowOpen()) registry_.setWindowCounter(0);
     platform::RunReportingOutOfMemory(
         [&] {
-            reference = new Window(*this);
+            reference = info.create(*this);
             Metric_->setEnabled(true);
             English_->setEnabled(true);
             reference->Form_Load();
             reference->MetricCheck()->setChecked(MetricTicked());
-            finish(*reference);
+            showSingleInstance(info, *reference, handOver);
         },
         this);
 }
 
-namespace {
-
-void addOneWindow(WindowRegistry& registry) {
-    registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() + 1));
+void Korvane::showSingleInstance(const SingleWindowKind& info, ChildWindow& window,
+                                 const std::function<void(ChildWindow&)>& handOver) {
+    registry_.setWindowCounter(static_cast<int16_t>(registry_.windowCounter() + 1));
+    if (info.captionTextId != 0) window.setCaption(modResource::ResourceQText(info.captionTextId));
+    if (handOver) handOver(window);
+    if (info.needsCatalogue && dynamic_cast<LoadsWindow&>(window).zavTotalSeriesCount() == 0) {
+        // Without a catalogue the window is closed unseen; its close step uncounts it.
+        window.Unload();
+        return;
+    }
+    window.Show();
+    if (info.setOpen != nullptr) (registry_.*info.setOpen)(true);
 }
 
-}  // namespace
-
-void Korvane::EditAdd_Click() {
-    // The editor's own load step sets its flag.
-    openSingleInstance<frmHPEdit>(NewFrmHPEdit_, &WindowRegistry::HPEditWindowExists,
-                                  [this](frmHPEdit& window) {
-                                      addOneWindow(registry_);
-                                      window.setCaption(modResource::ResourceQText(4001));
-                                      window.Show();
-                                  });
-}
-
-void Korvane::mnuZoneManage_Click() {
-    openSingleInstance<frmZoneManage>(NewFrmZoneManage_, &WindowRegistry::frmZoneManageWindowExists,
-                                      [this](frmZoneManage& window) {
-                                          addOneWindow(registry_);
-                                          window.setCaption(modResource::ResourceQText(1031));
-                                          if (window.zavTotalSeriesCount() != 0) {
-                                              window.Show();
-                                              registry_.setFrmZoneManageWindowExists(true);
-                                          } else {
-                                              // Without a catalogue the window is closed unseen;
-                                              // its close step uncounts it.
-                                              window.Unload();
-                                          }
-                                      });
-}
-
-void Korvane::mnuAvgBlock_Click() {
-    openSingleInstance<frmAvgBlock>(NewFrmAvgBlock_, &WindowRegistry::frmAvgBlockWindowExists,
-                                    [this](frmAvgBlock& window) {
-                                        addOneWindow(registry_);
-                                        window.setCaption(modResource::ResourceQText(1030));
-                                        if (window.zavTotalSeriesCount() != 0) {
-                                            window.Show();
-                                            registry_.setFrmAvgBlockWindowExists(true);
-                                        } else {
-                                            window.Unload();
-                                        }
-                                    });
-}
-
-void Korvane::mnuFinance_Click() {
-    openSingleInstance<frmFinance>(NewFrmFinance_, &WindowRegistry::frmFinanceWindowExists,
-                                   [this](frmFinance& window) {
-                                       addOneWindow(registry_);
-                                       window.setCaption(modResource::ResourceQText(11000));
-                                       window.Show();
-                                       registry_.setFrmFinanceWindowExists(true);
-                                   });
-}
-
+void Korvane::EditAdd_Click() { openSingleInstance(SingleWindow::HPEdit); }
+void Korvane::mnuZoneManage_Click() { openSingleInstance(SingleWindow::ZoneManage); }
+void Korvane::mnuAvgBlock_Click() { openSingleInstance(SingleWindow::AvgBlock); }
+void Korvane::mnuFinance_Click() { openSingleInstance(SingleWindow::Finance); }
 void Korvane::mnuThermalConductivity_Click() {
-    openSingleInstance<frmConductivity>(NewFrmThermalConductivity_,
-                                        &WindowRegistry::frmThermalConductivityWindowExists,
-                                        [this](frmConductivity& window) {
-                                            addOneWindow(registry_);
-                                            window.Show();
-                                            registry_.setFrmThermalConductivityWindowExists(true);
-                                        });
+    openSingleInstance(SingleWindow::ThermalConductivity);
 }
-
-void Korvane::mnuDiffCalc_Click() {
-    openSingleInstance<frmDiffusivityCalc>(NewFrmDiffusivityCalc_,
-                                           &WindowRegistry::frmDiffusivityCalcExists,
-                                           [this](frmDiffusivityCalc& window) {
-                                               window.Show();
-                                               registry_.setFrmDiffusivityCalcExists(true);
-                                               addOneWindow(registry_);
-                                           });
-}
-
-void Korvane::mnuEqvHours_Click() {
-    openSingleInstance<frmEqvHoursCalc>(NewFrmEqvHoursCalc_, &WindowRegistry::frmEqvHoursCalcExists,
-                                        [this](frmEqvHoursCalc& window) {
-                                            window.Show();
-                                            registry_.setFrmEqvHoursCalcExists(true);
-                                            addOneWindow(registry_);
-                                        });
-}
-
-void Korvane::mnupumpPowerCalc_Click() {
-    openSingleInstance<frmPumpPowerCalc>(NewFrmPumpPowerCalc_,
-                                         &WindowRegistry::frmPumpPowerCalcExists,
-                                         [this](frmPumpPowerCalc& window) {
-                                             window.Show();
-                                             registry_.setFrmPumpPowerCalcExists(true);
-                                             addOneWindow(registry_);
-                                         });
-}
+void Korvane::mnuDiffCalc_Click() { openSingleInstance(SingleWindow::DiffusivityCalc); }
+void Korvane::mnuEqvHours_Click() { openSingleInstance(SingleWindow::EqvHoursCalc); }
+void Korvane::mnupumpPowerCalc_Click() { openSingleInstance(SingleWindow::PumpPowerCalc); }
 
 void Korvane::Import1_Click(const QString& importFileName, int16_t fileType) {
-    const auto handOver = [importFileName, fileType](frmImport1& window) {
-        window.setImportFileName(importFileName);
-        window.setFileType(fileType);
-    };
-    openSingleInstance<frmImport1>(
-        NewFrmImport1_, &WindowRegistry::frmImport1Exists,
-        [this, handOver](frmImport1& window) {
-            handOver(window);
-            window.Show();
-            registry_.setFrmImport1Exists(true);
-            addOneWindow(registry_);
-        },
-        handOver);
+    openSingleInstance(SingleWindow::Import1, [importFileName, fileType](ChildWindow& window) {
+        auto& importer = static_cast<frmImport1&>(window);
+        importer.setImportFileName(importFileName);
+        importer.setFileType(fileType);
+    });
 }
 
 void Korvane::mnuMonthlyLoadsImport_Click() { Import1_Click(QString(), 0); }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 class CalculationWindow {
 public:

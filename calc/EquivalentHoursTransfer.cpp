@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace calculators {
 

@@ -178,7 +178,7 @@ void frmEqvHoursCalc::CalculateHours() {
     // The hours are the whole number shown.
     boxes_.StoreShown(kHoursBox);
     // Index 0 whether the loads are cooling or heating loads.
-    korvane().setTransferPLFm(0, result.partLoadFactor);
+    korvane().links().setTransferPLFm(0, result.partLoadFactor);
 }
 
 bool frmEqvHoursCalc::PasteMonthlyValues() {

@@ -2,7 +2,7 @@
 // the peak hourly load and the twelve monthly total loads of one mode and, on Calculate, gives
 // the full-load hours and the part-load factor of the peak month.
 //
-// The part-load factor goes to the main window's transferPLFm(0), where the loads windows'
+// The part-load factor goes to the window links' transferPLFm(0), where the loads windows'
 // transfer command finds it with the calculator's peak load and hours. A column of up to twelve
 // values pasted into a month box fills the months from there on. A peak load of 0 or less
 // calculates nothing. The peak and the hours hold what their boxes show once the window has

@@ -41,7 +41,7 @@ endfunction()
 
 # korvane_window_sources(<files...>)
 # Window code of every folder goes into the one library korvane_windows (app/CMakeLists.txt),
-# because the windows call each other in both directions; each folder names its own files.
+# which builds it with one precompiled header; each folder names its own files.
 function(korvane_window_sources)
     foreach(file IN LISTS ARGN)
         set_property(GLOBAL APPEND PROPERTY KORVANE_WINDOW_SOURCES

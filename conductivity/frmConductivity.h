@@ -57,6 +57,9 @@ public:
     void TCOpenCommand_Click();
     void TCSaveCommand_Click();
     void TCPrintCommand_Click();
+    // The print command's report, after the analysis and the chart pictures: the reports set it
+    // (reports::InstallPrintCommands); empty, the command prints nothing.
+    static std::function<void(const frmConductivity&)> ReportPrinter;
     void cmdCalculate_Click();
     // The analysis behind Calculate; false when it could not be made and has said why.
     bool Calculate();

@@ -12,8 +12,6 @@
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/ErrorTrap.h"
-#include "reports/ConductivityReport.h"
-#include "reports/WidgetSourceWindow.h"
 
 namespace {
 
@@ -133,6 +131,8 @@ std::array<QPixmap, 4> frmConductivity::CaptureChartViews() {
     return pictures;
 }
 
+std::function<void(const frmConductivity&)> frmConductivity::ReportPrinter;
+
 void frmConductivity::TCPrintCommand_Click() {
     platform::RunTrapped(
         [this] {
@@ -141,8 +141,7 @@ void frmConductivity::TCPrintCommand_Click() {
             CaptureChartViews();
             QApplication::processEvents();
             TCPrintOption_ = 1;
-            reports::ShowTCReport(reports::WidgetSourceWindow(*this),
-                                  reports::ProjectHeaderOf(project_.information));
+            if (ReportPrinter) ReportPrinter(*this);
         },
         {}, this);
 }

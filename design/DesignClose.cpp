@@ -26,7 +26,7 @@ void DesignWindow::Form_Unload(bool& cancel) {
         // Only a window that closes lets go of its loads window: one that stays open keeps
         // the loads window's caption, lights and project information as they are.
         if (!linkType().isEmpty() && LoadsHome() != nullptr) {
-            platform::RunTrapped([&] { korvane().cleanupLinks(*LoadsHome()); }, {}, this);
+            platform::RunTrapped([&] { korvane().links().cleanupLinks(*LoadsHome()); }, {}, this);
         }
     } else {
         cancel = true;

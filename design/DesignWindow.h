@@ -27,7 +27,7 @@
 #include "design/DesignCoolingTower.h"
 #include "design/LoopFluid.h"
 #include "shell/ProjectInformation.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
 #include "runtime/RunTimeError.h"

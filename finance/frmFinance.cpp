@@ -27,9 +27,6 @@
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
-#include "reports/WidgetSourceWindow.h"
-#include "reports/frmFinanceOptions.h"
-#include "reports/modFinanceReports.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -194,26 +191,16 @@ void frmFinance::CalculateAll() {
     MarkChanged();
 }
 
+std::function<void(MainWindow&, frmFinance&)> frmFinance::ReportPrinter;
+
 void frmFinance::FIPrintCommand_Click() {
     platform::RunTrapped(
         [this] {
             CalculateAll();
             ShowZeroEfficiencies();
-            ShowFinanceReport();
+            if (ReportPrinter) ReportPrinter(korvane(), *this);
         },
         {}, this);
-}
-
-void frmFinance::ShowFinanceReport() {
-    {
-        frmFinanceOptions options(korvane());
-        options.Form_Load();
-        options.exec();
-        // The choice comes back to this window, whichever child is active meanwhile.
-        setFIPrintOption(options.choice());
-    }
-    const reports::WidgetSourceWindow window(*this);
-    reports::ShowFinanceReport(FIPrintOption(), {model_, metric(), window});
 }
 
 // --- engine steps and their display -----------------------------------------------------------

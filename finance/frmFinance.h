@@ -49,6 +49,11 @@ public:
     const finance::FinanceModel& model() const { return model_; }
     int16_t FIPrintOption() const { return model_.FIPrintOption; }
     void setFIPrintOption(int16_t value) { model_.FIPrintOption = value; }
+    bool metric() const;
+
+    // The print command's report, after it calculated: the reports set it
+    // (reports::InstallPrintCommands); empty, the command prints nothing.
+    static std::function<void(MainWindow&, frmFinance&)> ReportPrinter;
 
     // The commands of the button bar and the Results tab.
     void FISaveCommand_Click();
@@ -103,7 +108,6 @@ private:
     static void FillCombo(QComboBox& combo, const QStringList& items, const QString& text);
     static QString Text(int32_t id);
     static std::string Std(int32_t id);
-    bool metric() const;
     using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
     void MarkChanged();  // the unsaved-changes flag: FISaveCommand enabled
 
@@ -136,7 +140,6 @@ private:
     // Window steps (frmFinance.cpp).
     void sstFinance1_Click(int previousTab);
     void ShowAllPages();
-    void ShowFinanceReport();
 
     // Results tab (frmFinanceResults.cpp).
     void SetResultsCaptions();

@@ -14,7 +14,7 @@
 #include "shell/LoadsWindow.h"
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceImport.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"

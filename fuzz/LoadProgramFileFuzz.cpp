@@ -4,7 +4,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "loads/LoadProgramImport.h"
 #include "loads/MonthlyLoadBuffers.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace {
 

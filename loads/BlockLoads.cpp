@@ -1,6 +1,6 @@
 #include "loads/BlockLoads.h"
 
-#include "loads/RecordIndex.h"
+#include "zones/RecordIndex.h"
 
 namespace modLoads {
 

@@ -13,7 +13,7 @@
 
 #include "heatpumps/CatalogueMessage.h"
 #include "loads/MonthlyLoadBuffers.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace ModLoadsIO {
 

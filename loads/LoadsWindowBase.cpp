@@ -16,7 +16,6 @@
 #include "shell/modResource.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/ModPumpsIO.h"
-#include "loads/MonthlyTransfers.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmTransferOptions.h"
@@ -68,7 +67,7 @@ bool LoadsWindowBase::ResidentialView() const { return korvane().ResidentialView
 
 void LoadsWindowBase::Import1_Click(const QString& importFileName, int16_t fileType) {
     korvane().Import1_Click(importFileName, fileType);
-    korvane().TransferValuesToImport1(*this);
+    korvane().links().TransferValuesToImport1(*this);
 }
 
 QAbstractButton* LoadsWindowBase::LOSaveCommand() const { return saveCommand_; }
@@ -119,7 +118,7 @@ void LoadsWindowBase::Form_Activate() {
 void LoadsWindowBase::unregister() {
     WindowRegistry& registry = korvane().registry();
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));
-    korvane().mnuUnlink_Click();
+    korvane().links().mnuUnlink_Click();
 }
 
 void LoadsWindowBase::handle(const std::function<void()>& body) {
@@ -234,17 +233,17 @@ void LoadsWindowBase::transferMonthlyResults() {
     if (calculatorOpen && importerOpen) {
         const int16_t source = askTransferSource();
         if (source == kFromImporter) {
-            transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
+            transferred = korvane().links().TransferValuesFromImport1ToLoadsModule(*this);
         } else if (source == kFromCalculator &&
                    askTransferMode() != frmTransferOptions::kCancelled) {
-            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
+            transferred = korvane().links().TransferEqvHourCalcValues(*this);
         }
     } else if (calculatorOpen) {
         if (askTransferMode() != frmTransferOptions::kCancelled) {
-            transferred = LoadsTransfers::TransferEqvHourCalcValues(korvane(), *this);
+            transferred = korvane().links().TransferEqvHourCalcValues(*this);
         }
     } else if (importerOpen) {
-        transferred = LoadsTransfers::TransferValuesFromImport1ToLoadsModule(korvane(), *this);
+        transferred = korvane().links().TransferValuesFromImport1ToLoadsModule(*this);
     }
     // The zone's block loads, hours and days changed: they are the zone file's to keep.
     if (transferred) setUnsaved();
@@ -268,7 +267,7 @@ int16_t LoadsWindowBase::askTransferSource() {
         option.setText(modResource::ResourceQText(captions[index]));
     }
     dialog.exec();
-    return korvane().TransferOption();
+    return korvane().links().TransferOption();
 }
 
 int16_t LoadsWindowBase::askTransferMode() {
@@ -280,5 +279,5 @@ int16_t LoadsWindowBase::askTransferMode() {
         option.resize(platform::TwipsToPixels(1500), option.height());
     }
     dialog.exec();
-    return korvane().TransferOption();
+    return korvane().links().TransferOption();
 }

@@ -14,7 +14,7 @@
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 class QComboBox;
 class QLineEdit;

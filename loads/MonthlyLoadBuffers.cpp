@@ -1,6 +1,6 @@
 #include "loads/MonthlyLoadBuffers.h"
 
-#include "loads/RecordIndex.h"
+#include "zones/RecordIndex.h"
 
 namespace ModLoadsIO {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace modLoads {
 

@@ -10,7 +10,7 @@
 
 #include "heatpumps/CatalogueMessage.h"
 #include "loads/PanelTexts.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "loads/ZonePanel.h"
 
 namespace modLoads {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "heatpumps/LoadsPumpCatalogue.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace ModLoadsIO {
 

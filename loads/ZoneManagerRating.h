@@ -14,7 +14,7 @@
 
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/PumpRecords.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace modLoads {
 

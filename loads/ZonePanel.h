@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "loads/WorkingZoneFile.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace modLoads {
 

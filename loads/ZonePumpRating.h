@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "heatpumps/PumpRecords.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "runtime/UnitFactors.h"
 
 namespace modLoads {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace modLoads {
 

@@ -106,8 +106,8 @@ void frmAvgBlock::MetricCheck_Click() {
         const FillingControls filling(*this);
         // Linked surface-water and borehole windows that this window shows follow its units.
         for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            korvane().LinkedSWSetMetric(index, *this);
-            korvane().LinkedBHSetMetric(index, *this);
+            korvane().links().LinkedSWSetMetric(index, *this);
+            korvane().links().LinkedBHSetMetric(index, *this);
         }
         box("txtImport1").hide();
         SetFluidsTabbedPaneSwitchVariables();
@@ -121,7 +121,7 @@ void frmAvgBlock::TransferCall(int16_t id) {
     if (designLinkID() == id) return;
     // The design that last took this window's zones takes them again, so that changes made
     // here reach it before design `id` pushes its own copy in.
-    korvane().TransferCall(designLinkID());
+    korvane().links().TransferCall(designLinkID());
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {

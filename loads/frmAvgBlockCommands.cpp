@@ -9,7 +9,7 @@
 #include "shell/modResource.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
-#include "reports/modLoadsReports.h"
+#include "loads/ZoneReportPrinter.h"
 
 namespace {
 
@@ -69,5 +69,5 @@ void frmAvgBlock::LOCustomPumpCheck_Click() {
 
 void frmAvgBlock::LOPrintCommand_Click() {
     calculateTotalsAndPeakMax();
-    modLoadsReports::ShowZoneReport(korvane(), *this);
+    modLoads::PrintZoneReport(korvane(), *this);
 }

@@ -97,13 +97,13 @@ void frmTransferOptions::Form_Load() {
         palette.setColor(QPalette::ButtonText, platform::VbColor(colours[index]));
         option.setPalette(palette);
     }
-    const int16_t last = main_.TransferOption();
+    const int16_t last = main_.links().TransferOption();
     if (last == 0 || last == 1) optMode(last).setChecked(true);
 }
 
 void frmTransferOptions::cmdSelect_Click() {
     for (int index = 0; index <= 1; ++index) {
-        if (optMode(index).isChecked()) main_.setTransferOption(static_cast<int16_t>(index));
+        if (optMode(index).isChecked()) main_.links().setTransferOption(static_cast<int16_t>(index));
     }
     accept();
 }
@@ -111,6 +111,6 @@ void frmTransferOptions::cmdSelect_Click() {
 void frmTransferOptions::cmdCancel_Click() { reject(); }
 
 void frmTransferOptions::reject() {
-    main_.setTransferOption(kCancelled);
+    main_.links().setTransferOption(kCancelled);
     QDialog::reject();
 }

@@ -1,4 +1,4 @@
-// The transfer options dialog: a modal choice between two options, left in the main window's
+// The transfer options dialog: a modal choice between two options, left in the window links'
 // TransferOption as the index of the checked option (Select) or 100 (Cancel). The close box and
 // Esc are Cancel: a dismissed choice must never act on the previous one.
 //

@@ -188,8 +188,8 @@ void frmZoneManage::MetricCheck_Click() {
         const FillingControls filling(*this);
         // Linked surface-water and borehole windows that this window shows follow its units.
         for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            korvane().LinkedSWSetMetric(index, *this);
-            korvane().LinkedBHSetMetric(index, *this);
+            korvane().links().LinkedSWSetMetric(index, *this);
+            korvane().links().LinkedBHSetMetric(index, *this);
         }
         SetFluidsTabbedPaneSwitchVariables();
         SetHeatPumpTabbedPaneSwitchVariables();
@@ -207,7 +207,7 @@ void frmZoneManage::TransferCall(int16_t id) {
     if (designLinkID() == id) return;
     // The design that last took this window's zones takes them again, so that changes made
     // here reach it before design `id` pushes its own copy in.
-    korvane().TransferCall(designLinkID());
+    korvane().links().TransferCall(designLinkID());
 }
 
 void frmZoneManage::SetFluidsTabbedPaneVariables() {

@@ -15,7 +15,7 @@
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
-#include "reports/modLoadsReports.h"
+#include "loads/ZoneReportPrinter.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
@@ -178,4 +178,4 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     if (index == 1) transferMonthlyResults();
 }
 
-void frmZoneManage::LOPrintCommand_Click() { modLoadsReports::ShowZoneReport(korvane(), *this); }
+void frmZoneManage::LOPrintCommand_Click() { modLoads::PrintZoneReport(korvane(), *this); }

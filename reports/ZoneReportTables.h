@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
 namespace reports {
 

@@ -1,7 +1,7 @@
 // The main window as its child windows see it: the MDI area, the window registry, the active
 // window, the menu items and units they read and tick, the commands that open the other
-// windows, and the links and hand-overs between windows. The main window of app/ implements it,
-// so that a window never needs to know the main window or another folder's window.
+// windows, and the links and hand-overs between windows (links()). The main window of app/
+// implements it, so that a window never needs to know the main window or another folder's window.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +9,7 @@
 #include <QString>
 #include <filesystem>
 
+#include "shell/DesignKind.h"
 #include "shell/WindowLinks.h"
 #include "shell/WindowRegistry.h"
 
@@ -18,13 +19,15 @@ class LoadsWindow;
 class QAction;
 class QMdiArea;
 
-class MainWindow : public QMainWindow, public WindowLinks {
+class MainWindow : public QMainWindow {
 public:
     using QMainWindow::QMainWindow;
 
     virtual QMdiArea* mdiArea() const = 0;
     virtual WindowRegistry& registry() = 0;
     virtual const WindowRegistry& registry() const = 0;
+    // The links between design and loads windows and the monthly hand-over between windows.
+    virtual WindowLinks& links() = 0;
 
     // The file commands' dialog; a design window created by File Open reads the chosen path.
     struct CommonDialog {
@@ -77,6 +80,11 @@ public:
     virtual DocumentWindow* NewFrmBHDesign(int index) const = 0;
     virtual DocumentWindow* NewFrmHZDesign(int index) const = 0;
     virtual DocumentWindow* NewFrmSWDesign(int index) const = 0;
+    virtual DocumentWindow* designWindow(DesignKind kind, int index) const = 0;
+    // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
+    // water. Any other kind, or an index without an open window, gives "" and nullptr.
+    virtual QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const = 0;
+    virtual DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const = 0;
 
     // A reference page of the program folder's tables folder: text 1100, text 1102, the page
     // name, "Metric" when asked, ".html".

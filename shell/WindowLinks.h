@@ -1,13 +1,11 @@
-// What passes between the child windows through the main window: the links between design
-// windows and loads windows, and the values the calculators and the monthly loads importer hand
-// to the loads windows. The main window implements it; the windows ask through it, so that no
-// window folder needs another's window to reach a linked one.
+// What passes between the child windows: the links between design windows and loads windows, and
+// the values the calculators and the monthly loads importer hand to the loads windows. The main
+// window owns its one implementation and hands it to the windows through links(), so
+// that no window folder needs another's window to reach a linked one.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
-class DocumentWindow;
 class LoadsWindow;
 
 class WindowLinks {
@@ -47,11 +45,13 @@ public:
     // Hands one mode (0 cooling, 1 heating) of the open importer to the open equivalent hours
     // calculator and runs its Calculate; without both windows nothing happens.
     virtual void TransferValuesFromImport1ToCalc(int16_t mode) = 0;
-
-    // The design windows the finance import lists: kind 0 borehole, 1 horizontal, 2 surface
-    // water. Any other kind, or an index without an open window, gives "" and nullptr.
-    virtual QString Get_Design_Module_Caption(int16_t formType, int16_t Index) const = 0;
-    virtual DocumentWindow* Get_Design_Module_Form(int16_t formType, int16_t Index) const = 0;
+    // Into the selected zones of a loads window, each shown again; true when a zone was written.
+    // From the calculator: its full load (kBtu/h) in the peak period of mode TransferOption, its
+    // hours, a seven-day week and the other periods from its part-load factor (transferPLFm(0)).
+    virtual bool TransferEqvHourCalcValues(LoadsWindow& window) = 0;
+    // From the importer: its monthly totals and peaks, largest peak, hours and peak-month factor,
+    // both modes; the factor is kept as limited.
+    virtual bool TransferValuesFromImport1ToLoadsModule(LoadsWindow& window) = 0;
 
 protected:
     ~WindowLinks() = default;

@@ -259,7 +259,7 @@ TEST_F(EqvHoursTest, EqualMonthsGiveHoursAndTheJanuaryPartLoadFactor) {
     press(0);
     EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), "876");
     EXPECT_EQ(text(calculator(), "txtEqvHours(1)"), "7300.0");
-    EXPECT_NEAR(main().transferPLFm(0), 7300.0 / (31 * 100 * 24), 1e-9);
+    EXPECT_NEAR(main().links().transferPLFm(0), 7300.0 / (31 * 100 * 24), 1e-9);
 }
 
 TEST_F(EqvHoursTest, FebruaryPeakUsesTwentyEightDays) {
@@ -271,25 +271,25 @@ TEST_F(EqvHoursTest, FebruaryPeakUsesTwentyEightDays) {
     window->cmdEqvHours_Click(0);
     EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), "670");
     EXPECT_EQ(text(calculator(), "txtEqvHours(2)"), "12000.0");
-    EXPECT_NEAR(main().transferPLFm(0), 12000.0 / (28 * 100 * 24), 1e-9);
+    EXPECT_NEAR(main().links().transferPLFm(0), 12000.0 / (28 * 100 * 24), 1e-9);
     EXPECT_EQ(runtime::tests::RaisedNumber([&] { window->setMonthlyLoads(13, 1); }), 9);
-    EXPECT_EQ(runtime::tests::RaisedNumber([&] { main().transferPLFm(2); }), 9);
+    EXPECT_EQ(runtime::tests::RaisedNumber([&] { main().links().transferPLFm(2); }), 9);
 }
 
 TEST_F(EqvHoursTest, NoPeakLoadShowsZeroHoursAndKeepsThePartLoadFactor) {
     open("mnuEqvHours");
-    main().setTransferPLFm(0, 0.25);
+    main().links().setTransferPLFm(0, 0.25);
     for (int index = 1; index <= 12; ++index) typeAndLeave(month(index), "100");
     press(0);
     EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), "0.0");
-    EXPECT_EQ(main().transferPLFm(0), 0.25);
+    EXPECT_EQ(main().links().transferPLFm(0), 0.25);
     // A negative peak shows 0.0 at once; Clear empties everything but the part-load factor.
     type(month(0), "-3");
     EXPECT_EQ(text(calculator(), "txtEqvHours(0)"), "0.0");
     press(2);
     EXPECT_EQ(text(calculator(), "txtEqvHours(5)"), "0.0");
     EXPECT_EQ(main().NewFrmEqvHoursCalc()->monthlyLoads(5), 0);
-    EXPECT_EQ(main().transferPLFm(0), 0.25);
+    EXPECT_EQ(main().links().transferPLFm(0), 0.25);
 }
 
 TEST_F(EqvHoursTest, MetricEntriesAreKilowattsAndSwitchesKeepTheValues) {

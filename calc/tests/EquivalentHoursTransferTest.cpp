@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/EquivalentHoursTransfer.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace {

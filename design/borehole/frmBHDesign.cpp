@@ -22,7 +22,6 @@
 #include "design/borehole/frmBHDesignLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
-#include "reports/modProjectReports.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -117,8 +116,7 @@ void frmBHDesign::CAGFunctionCheck_Click() {
     useGFunction_ = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();
 }
 
-std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::ReportPrinter =
-    modProjectReports::PrintBoreholeReport;
+std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::ReportPrinter;
 
 void frmBHDesign::Print_Click() {
     const std::optional<Report> report = ChosenReport(

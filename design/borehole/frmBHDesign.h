@@ -52,8 +52,9 @@ public:
     void OpenDesignFile(const std::filesystem::path& path) override;
 
     // Printing and the values the project reports read. Print_Click hands the window to the
-    // project report File Print chose, through ReportPrinter, which the report builders set;
-    // the reports with field temperatures are asked to fill them first.
+    // project report File Print chose, through ReportPrinter, which the reports set
+    // (reports::InstallPrintCommands); the reports with field temperatures are asked to fill
+    // them first.
     enum class Report {
         Residential,
         Concise,

@@ -35,7 +35,8 @@ public:
     void OpenDesignFile(const std::filesystem::path& path) override;
 
     // Printing and the values the project reports read. Print_Click hands the window to the
-    // report File Print chose, through ReportPrinter, which the report builders set.
+    // report File Print chose, through ReportPrinter, which the reports set
+    // (reports::InstallPrintCommands).
     enum class Report { Residential, Concise, Detailed };
     static std::function<void(frmHZDesign&, Report)> ReportPrinter;
     void Print_Click() override;

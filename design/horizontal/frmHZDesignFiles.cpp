@@ -8,11 +8,9 @@
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
-#include "reports/modProjectReports.h"
 #include "runtime/RunTimeError.h"
 
-std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter =
-    modProjectReports::PrintHorizontalReport;
+std::function<void(frmHZDesign&, frmHZDesign::Report)> frmHZDesign::ReportPrinter;
 
 void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     horizontal::HorizontalDesignFile file;

@@ -32,8 +32,8 @@ public:
     void OpenDesignFile(const std::filesystem::path& path) override;
 
     // Printing: Print_Click hands the window to the project report File Print chose, through
-    // ReportPrinter, which the report builders set; options other than the concise (0) and
-    // detailed (1) forms print nothing.
+    // ReportPrinter, which the reports set (reports::InstallPrintCommands); options other than
+    // the concise (0) and detailed (1) forms print nothing.
     enum class Report { Residential, Short, Detailed };
     static std::function<void(frmSWDesign&, Report)> ReportPrinter;
     void Print_Click() override;

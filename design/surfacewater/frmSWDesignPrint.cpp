@@ -1,9 +1,7 @@
 // The surface-water window's printing.
 #include "design/surfacewater/frmSWDesign.h"
-#include "reports/modProjectReports.h"
 
-std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter =
-    modProjectReports::PrintSurfaceWaterReport;
+std::function<void(frmSWDesign&, frmSWDesign::Report)> frmSWDesign::ReportPrinter;
 
 void frmSWDesign::Print_Click() {
     const std::optional<Report> report =

@@ -10,7 +10,7 @@
 
 #include "shell/DocumentWindow.h"
 #include "shell/LoadsWindow.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "runtime/RunTimeError.h"
 
 class FakeLoadsWindow : public LoadsWindow {

@@ -207,7 +207,7 @@ void frmImport1::ShowImportTable() {
                            : Shown(import1::MonthlyLoadFactor(table_, month, mode), "###0.00"));
     }
     for (int each = 0; each <= 1; ++each) {
-        korvane().setImport1TransferPLFm(each, import1::PeakMonthLoadFactor(table_, each));
+        korvane().links().setImport1TransferPLFm(each, import1::PeakMonthLoadFactor(table_, each));
     }
 }
 
@@ -281,7 +281,7 @@ void frmImport1::cmdImport_Click(int index) {
         case 4: {
             const int mode = shownMode();
             korvane().mnuEqvHours_Click();
-            korvane().TransferValuesFromImport1ToCalc(static_cast<int16_t>(mode));
+            korvane().links().TransferValuesFromImport1ToCalc(static_cast<int16_t>(mode));
             break;
         }
         default:

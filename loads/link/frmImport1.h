@@ -33,7 +33,7 @@ public:
     int16_t fileType() const { return fileType_; }
     void setFileType(int16_t value) { fileType_ = value; }
 
-    // The year of loads; the main window's transfers read and fill it.
+    // The year of loads; the window links' transfers read and fill it.
     import1::MonthlyImportTable& table() { return table_; }
     const import1::MonthlyImportTable& table() const { return table_; }
 

@@ -87,7 +87,7 @@ QRadioButton& frmLinkOptions::optLink(int index) const {
 
 void frmLinkOptions::Form_Load() {
     setWindowTitle(modResource::ResourceQText(5145));
-    const int16_t last = main_.LinkOption();
+    const int16_t last = main_.links().LinkOption();
     if (last == 0 || last == 1) optLink(last).setChecked(true);
     setFixedSize(platform::TwipsSize(kWidth, kHeight));
     // Centred on the main window's client area, raised by a tenth of its height.
@@ -122,12 +122,12 @@ void frmLinkOptions::done(int result) {
 
 void frmLinkOptions::cmdSelect_Click() {
     for (int index = 0; index <= 1; ++index) {
-        if (optLink(index).isChecked()) main_.setLinkOption(static_cast<int16_t>(index));
+        if (optLink(index).isChecked()) main_.links().setLinkOption(static_cast<int16_t>(index));
     }
     accept();
 }
 
 void frmLinkOptions::cmdCancel_Click() {
-    main_.setLinkOption(kCancelled);
+    main_.links().setLinkOption(kCancelled);
     reject();
 }

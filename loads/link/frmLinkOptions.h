@@ -1,5 +1,5 @@
 // The link options dialog: asks which loads window a design window is linked to when both are
-// open, and leaves the answer in the main window's LinkOption: the index of the checked option
+// open, and leaves the answer in the window links' LinkOption: the index of the checked option
 // (Select, 0 average block loads, 1 zone manager) or 100 (Cancel).
 //
 // Closing it any other way leaves LinkOption as it was. Each showing needs a new dialog.

@@ -22,7 +22,7 @@ protected:
         frmEqvHoursCalc* calculator = main().NewFrmEqvHoursCalc();
         calculator->setFullLoad(100);
         calculator->setEqvHours(876);
-        main().setTransferPLFm(0, 0.5);
+        main().links().setTransferPLFm(0, 0.5);
     }
     void openImporter() { main().Import1_Click(QStringLiteral("office.gt1"), 2); }
     void transfer() { click("LOEqvHoursCommand(1)"); }
@@ -72,7 +72,7 @@ TEST_F(TransferTest, WithTheCalculatorAloneTheModeDialogChoosesWhereTheLoadsGo) 
         Press(dialog, "cmdSelect");
     });
     transfer();
-    EXPECT_EQ(main().TransferOption(), 1);
+    EXPECT_EQ(main().links().TransferOption(), 1);
     // Heating peaks from 8 a.m. to noon; the rest of the day at a factor of 0.5.
     EXPECT_EQ(zone().gains(0, 1), 100);
     for (int period : {1, 2, 3}) EXPECT_EQ(zone().gains(period, 1), (100 * 24 * 0.5 - 400) / 20);
@@ -95,7 +95,7 @@ TEST_F(TransferTest, WithBothSourcesTheSourceDialogComesFirstAndCancelStopsIt) {
         Press(dialog, "cmdCancel");
     });
     transfer();
-    EXPECT_EQ(main().TransferOption(), 100);
+    EXPECT_EQ(main().links().TransferOption(), 100);
     EXPECT_TRUE(heatingUntouched());
     EXPECT_EQ(zone().gains(1, 0), 0);
 
@@ -131,24 +131,24 @@ TEST_F(TransferTest, DismissingEitherDialogTransfersNothing) {
         SCOPED_TRACE(dismissal.first);
         const std::function<void(QDialog&)> dismiss = dismissal.second;
         // Last time: the calculator, into cooling. The source dialog dismissed.
-        main().setTransferOption(0);
+        main().links().setTransferOption(0);
         whenDialogShows([dismiss](QDialog& dialog) {
             EXPECT_TRUE(Option(dialog, 0).isChecked());
             dismiss(dialog);
         });
         transfer();
-        EXPECT_EQ(main().TransferOption(), 100);
+        EXPECT_EQ(main().links().TransferOption(), 100);
         EXPECT_EQ(zone().gains(1, 0), 0);
         EXPECT_EQ(zone().hours(0), 0);
 
         // The calculator chosen, then the mode dialog dismissed.
-        main().setTransferOption(0);
+        main().links().setTransferOption(0);
         whenDialogShows([dismiss](QDialog& dialog) {
             whenDialogShows([dismiss](QDialog& mode) { dismiss(mode); });
             Press(dialog, "cmdSelect");
         });
         transfer();
-        EXPECT_EQ(main().TransferOption(), 100);
+        EXPECT_EQ(main().links().TransferOption(), 100);
         EXPECT_EQ(zone().gains(1, 0), 0);
         EXPECT_EQ(zone().hours(0), 0);
         EXPECT_TRUE(heatingUntouched());

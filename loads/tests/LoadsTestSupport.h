@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "loads/PanelTexts.h"
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "loads/MiniPump.h"
-#include "loads/Zone.h"
+#include "zones/MiniPump.h"
+#include "zones/Zone.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 #include "reports/ZoneReportForms.h"
 #include "reports/ZoneReportTables.h"
 

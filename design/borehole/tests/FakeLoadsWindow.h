@@ -10,7 +10,7 @@
 #include "app/Korvane.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
-#include "loads/MiniPump.h"
+#include "zones/MiniPump.h"
 
 namespace borehole_tests {
 

@@ -32,7 +32,7 @@ TEST_F(ImportTransferTest, TheSelectedZoneTakesDesignDayBlocksHoursAndMonths) {
     }
     QApplication::clipboard()->setText(text);
     importer.findChild<QPushButton*>("cmdImport(3)")->click();
-    ASSERT_DOUBLE_EQ(main().import1TransferPLFm(0), 0.5);
+    ASSERT_DOUBLE_EQ(main().links().import1TransferPLFm(0), 0.5);
 
     activate(loads);
     loads.findChild<QPushButton*>("LOEqvHoursCommand(1)")->click();
@@ -48,7 +48,7 @@ TEST_F(ImportTransferTest, TheSelectedZoneTakesDesignDayBlocksHoursAndMonths) {
     // Heating: only the peak block, and the raised factor is kept.
     EXPECT_DOUBLE_EQ(zone.gains(0, 1), 10);
     for (int period : {1, 2, 3}) EXPECT_EQ(zone.gains(period, 1), 0) << period;
-    EXPECT_DOUBLE_EQ(main().import1TransferPLFm(1), 4 * 7 / 168.0);
+    EXPECT_DOUBLE_EQ(main().links().import1TransferPLFm(1), 4 * 7 / 168.0);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ TEST_F(ImportTransferTest, TheLoadsEngineBuffersFillTheImporterAndShowCooling) {
     buffers.setMonthlyYearTotal(0, 500);
     buffers.setMonthlyPeakMax(0, 25000);
     buffers.setMonthlyEqvHours(0, 20);
-    main().TransferValuesToImport1(loads);
+    main().links().TransferValuesToImport1(loads);
     buffers = kept;
 
     EXPECT_EQ(importer.shownMode(), 0);

@@ -50,8 +50,8 @@ TEST_F(ImporterWindowTest, AClearTableShowsZerosAndDecemberAsPeakMonth) {
     EXPECT_FALSE(bold(w, "lblPLF(10)"));
     EXPECT_EQ(shown(w, "lblHours"), "0");
     EXPECT_EQ(shown(w, "lblEqvHours(1)"), "January");
-    EXPECT_EQ(main().import1TransferPLFm(0), 0);
-    EXPECT_EQ(main().import1TransferPLFm(1), 0);
+    EXPECT_EQ(main().links().import1TransferPLFm(0), 0);
+    EXPECT_EQ(main().links().import1TransferPLFm(1), 0);
     EXPECT_EQ(w.shownMode(), 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(ImporterWindowTest, TypedValuesAreStoredInEnglishUnitsAndZeroForBadText) 
     EXPECT_EQ(shown(w, "lblHours"), "120");
     // 1200 / (10 x 31 x 24)
     EXPECT_EQ(shown(w, "lblPLF(0)"), "0.16");
-    EXPECT_DOUBLE_EQ(main().import1TransferPLFm(0), 1200 / 7440.0);
+    EXPECT_DOUBLE_EQ(main().links().import1TransferPLFm(0), 1200 / 7440.0);
 
     type(w, "lblTotal(1)", "-5");
     EXPECT_EQ(w.table().totalLoads[1][0], 0);

@@ -72,7 +72,7 @@ TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     });
     click("mnuLink");
     EXPECT_EQ(first.linkType(), "frmZoneManage");
-    EXPECT_EQ(main().LinkOption(), 1);
+    EXPECT_EQ(main().links().LinkOption(), 1);
     EXPECT_EQ(zones.windowTitle(), "Zone Manager - Borehole Design Project #1");
 
     // Cancel keeps the earlier choice and links nothing.
@@ -84,7 +84,7 @@ TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     });
     click("mnuLink");
     EXPECT_EQ(second.linkType(), "");
-    EXPECT_EQ(main().LinkOption(), 1);
+    EXPECT_EQ(main().links().LinkOption(), 1);
 
     // Closing by the close box links to the kind chosen last.
     whenDialogShows([](QDialog& dialog) { dialog.close(); });
@@ -137,9 +137,9 @@ TEST_F(LinkCommandTest, ALinkIdOfNoOpenDesignRoutesNowhere) {
     frmBHDesign& design = newBorehole();
     click("mnuLink");
     design.setZoneCount(99);
-    for (int16_t id : {0, 2, 50, 51, 100, 101, 150, 151}) main().TransferCall(id);
+    for (int16_t id : {0, 2, 50, 51, 100, 101, 150, 151}) main().links().TransferCall(id);
     EXPECT_EQ(design.zoneCount(), 99);
-    main().TransferCall(design.myID());
+    main().links().TransferCall(design.myID());
     EXPECT_EQ(design.zoneCount(), loads.zoneNumber());
 }
 

@@ -18,7 +18,7 @@ TEST_F(LinkOptionsTest, ShowsItsTextsAndPreselectsTheLastChoice) {
         bool first, second;
     };
     for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{100, false, false}}) {
-        main().setLinkOption(c.last);
+        main().links().setLinkOption(c.last);
         frmLinkOptions dialog(main());
         dialog.Form_Load();
         EXPECT_EQ(dialog.windowTitle(), "Type Of Link");
@@ -37,7 +37,7 @@ TEST_F(LinkOptionsTest, SelectCancelAndCloseBoxSetTheChoice) {
         int16_t expected;
     };
     for (const Case& c : {Case{"cmdSelect", 1}, Case{"cmdCancel", 100}, Case{nullptr, 0}}) {
-        main().setLinkOption(0);
+        main().links().setLinkOption(0);
         frmLinkOptions dialog(main());
         dialog.Form_Load();
         dialog.optLink(1).setChecked(true);
@@ -51,7 +51,7 @@ TEST_F(LinkOptionsTest, SelectCancelAndCloseBoxSetTheChoice) {
         } else {
             dialog.close();
         }
-        EXPECT_EQ(main().LinkOption(), c.expected) << (c.action ? c.action : "close box");
+        EXPECT_EQ(main().links().LinkOption(), c.expected) << (c.action ? c.action : "close box");
         EXPECT_TRUE(main().mnuFileSave()->isEnabled());
         EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
         EXPECT_FALSE(main().mnuFilePrint()->isEnabled());

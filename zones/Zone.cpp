@@ -1,6 +1,6 @@
-#include "loads/Zone.h"
+#include "zones/Zone.h"
 
-#include "loads/RecordIndex.h"
+#include "zones/RecordIndex.h"
 #include "runtime/Rounding.h"
 
 using loads_records::CheckedIndex;

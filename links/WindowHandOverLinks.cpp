@@ -1,18 +1,15 @@
-// The main window's side of the design-loads link: the Link and Unlink commands, the routing of
-// a link id to its design window, and the clean-up of a loads window a design has left.
-//
-// None of these shows a message: nothing to link or unlink simply does nothing.
+// The design-loads link: the Link and Unlink commands, the routing of a link id to its design
+// window, and the clean-up of a loads window a design has left.
 #include <QCheckBox>
 #include <QDate>
 #include <QWidget>
 #include <array>
 
-#include "app/Korvane.h"
+#include "links/WindowHandOver.h"
 #include "shell/LoadsWindow.h"
+#include "shell/MainWindow.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
 
@@ -36,16 +33,18 @@ QWidget& Form(LoadsWindow& loads) { return *dynamic_cast<QWidget*>(&loads); }
 
 }  // namespace
 
-void Korvane::TransferCall(int16_t incomingID) {
+void WindowHandOver::TransferCall(int16_t incomingID) {
     // A loads window may still name a design that has since closed: nobody takes its changes.
-    if (DesignWindow* design = DesignWindow::OfLinkId(*this, incomingID)) {
+    if (DesignWindow* design = DesignWindow::OfLinkId(main_, incomingID)) {
         design->TransferLoadsVariablesIn();
     }
 }
 
-void Korvane::mnuLink_Click() {
-    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
-    QWidget* active = ActiveForm();
+void WindowHandOver::mnuLink_Click() {
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
+    QWidget* active = main_.ActiveForm();
     if (auto* design = dynamic_cast<DesignWindow*>(active)) {
         if (design->linkType().isEmpty()) linkDesignWindow(*design);
     } else if (auto* loads = dynamic_cast<LoadsWindow*>(active)) {
@@ -53,11 +52,12 @@ void Korvane::mnuLink_Click() {
     }
 }
 
-void Korvane::linkDesignWindow(DesignWindow& design) {
+void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     bool toZoneManager = false;
-    if (registry_.frmAvgBlockWindowExists() && registry_.frmZoneManageWindowExists()) {
+    if (main_.registry().frmAvgBlockWindowExists() &&
+        main_.registry().frmZoneManageWindowExists()) {
         const int16_t kept = LinkOption_;
-        frmLinkOptions options(*this);
+        frmLinkOptions options(main_);
         options.Form_Load();
         options.exec();
         if (LinkOption_ == frmLinkOptions::kCancelled) {
@@ -66,10 +66,9 @@ void Korvane::linkDesignWindow(DesignWindow& design) {
         }
         toZoneManager = LinkOption_ == 1;
     } else {
-        toZoneManager = registry_.frmZoneManageWindowExists();
+        toZoneManager = main_.registry().frmZoneManageWindowExists();
     }
-    LoadsWindow* loads = toZoneManager ? static_cast<LoadsWindow*>(NewFrmZoneManage_.data())
-                                       : static_cast<LoadsWindow*>(NewFrmAvgBlock_.data());
+    LoadsWindow* loads = loadsWindow(toZoneManager);
     if (loads == nullptr) return;
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
     design.setLinkType(linkType);
@@ -85,7 +84,7 @@ void Korvane::linkDesignWindow(DesignWindow& design) {
     loads->InitializeHeatPumpLists();
 }
 
-void Korvane::linkFromLoadsWindow(LoadsWindow& loads) {
+void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
     int found = 0;
     std::array<int, 3> lastIndex{};  // per kind, 0 for none
     constexpr std::array<DesignKind, 3> kScanOrder{DesignKind::Borehole, DesignKind::SurfaceWater,
@@ -105,8 +104,7 @@ void Korvane::linkFromLoadsWindow(LoadsWindow& loads) {
         if (lastIndex[k] != 0) design = designWindow(kScanOrder[k], lastIndex[k]);
     }
     const bool toZoneManager = loads.Name() == kZoneManage;
-    LoadsWindow* home = toZoneManager ? static_cast<LoadsWindow*>(NewFrmZoneManage_.data())
-                                      : static_cast<LoadsWindow*>(NewFrmAvgBlock_.data());
+    LoadsWindow* home = loadsWindow(toZoneManager);
     if (design == nullptr || home == nullptr) return;
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
     design->setLinkType(linkType);
@@ -129,14 +127,14 @@ bool IsLoadsForm(const QWidget* window) {
 
 }  // namespace
 
-void Korvane::mnuUnlink_Click() {
+void WindowHandOver::mnuUnlink_Click() {
     constexpr std::array<DesignKind, 3> kScanOrder{DesignKind::Borehole, DesignKind::SurfaceWater,
                                                    DesignKind::Horizontal};
     const auto unlinkKind = [this](DesignKind kind, int index) {
         unlinkDesign(designWindow(kind, index));
     };
     // Pass 1: the active design window and every link to a loads window that has closed.
-    const QWidget* active = ActiveForm();
+    const QWidget* active = main_.ActiveForm();
     // The active window itself: two designs may carry the same caption.
     const auto isActive = [active](const DesignWindow* design) {
         return active != nullptr && dynamic_cast<const QWidget*>(design) == active;
@@ -146,14 +144,17 @@ void Korvane::mnuUnlink_Click() {
             DesignWindow* design = designWindow(kind, index);
             if (design == nullptr) continue;
             const bool stale =
-                (design->linkType() == kZoneManage && !registry_.frmZoneManageWindowExists()) ||
-                (design->linkType() == kAvgBlock && !registry_.frmAvgBlockWindowExists());
+                (design->linkType() == kZoneManage &&
+                 !main_.registry().frmZoneManageWindowExists()) ||
+                (design->linkType() == kAvgBlock && !main_.registry().frmAvgBlockWindowExists());
             if (stale) unlinkKind(kind, index);
             if (isActive(design)) unlinkKind(kind, index);
         }
     }
     // Pass 2: the one design window linked to the active loads window.
-    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
     const QString activeName = active != nullptr ? active->objectName() : QString();
     int zoneManagerCount = 0;
     int avgBlockCount = 0;
@@ -190,13 +191,7 @@ void Korvane::mnuUnlink_Click() {
     }
 }
 
-void Korvane::BHUnlink(int16_t index) { unlinkDesign(designWindow(DesignKind::Borehole, index)); }
-void Korvane::SWUnlink(int16_t index) {
-    unlinkDesign(designWindow(DesignKind::SurfaceWater, index));
-}
-void Korvane::HZUnlink(int16_t index) { unlinkDesign(designWindow(DesignKind::Horizontal, index)); }
-
-void Korvane::unlinkDesign(DesignWindow* design) {
+void WindowHandOver::unlinkDesign(DesignWindow* design) {
     if (design == nullptr) return;
     modFun::SetLinkLight(*design, kZoneManagerLight, false);
     modFun::SetLinkLight(*design, kAvgBlockLight, false);
@@ -211,9 +206,7 @@ void Korvane::unlinkDesign(DesignWindow* design) {
     const QString linkType = design->linkType();
     if (linkType == kAvgBlock || linkType == kZoneManage) {
         design->setLinkType({});
-        LoadsWindow* loads = linkType == kAvgBlock
-                                 ? static_cast<LoadsWindow*>(NewFrmAvgBlock_.data())
-                                 : static_cast<LoadsWindow*>(NewFrmZoneManage_.data());
+        LoadsWindow* loads = loadsWindow(linkType == kZoneManage);
         if (loads != nullptr) cleanupLinks(*loads);
     }
     modFun::SetLinkLight(*design, kNotLinkedLight,
@@ -223,8 +216,10 @@ void Korvane::unlinkDesign(DesignWindow* design) {
     design->setZoneNumber(0);
 }
 
-void Korvane::cleanupLinks(LoadsWindow& loads) {
-    if (!registry_.frmAvgBlockWindowExists() && !registry_.frmZoneManageWindowExists()) return;
+void WindowHandOver::cleanupLinks(LoadsWindow& loads) {
+    if (!main_.registry().frmAvgBlockWindowExists() &&
+        !main_.registry().frmZoneManageWindowExists())
+        return;
     bool anyOpen = false;
     bool anyLinked = false;
     const QString formName = loads.Name();
@@ -251,15 +246,15 @@ void Korvane::cleanupLinks(LoadsWindow& loads) {
     information.projectStartDate = QDate::currentDate();
 }
 
-void Korvane::LinkedBHSetMetric(int16_t index, LoadsWindow& loads) {
+void WindowHandOver::LinkedBHSetMetric(int16_t index, LoadsWindow& loads) {
     linkedSetMetric(designWindow(DesignKind::Borehole, index), loads);
 }
 
-void Korvane::LinkedSWSetMetric(int16_t index, LoadsWindow& loads) {
+void WindowHandOver::LinkedSWSetMetric(int16_t index, LoadsWindow& loads) {
     linkedSetMetric(designWindow(DesignKind::SurfaceWater, index), loads);
 }
 
-void Korvane::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
+void WindowHandOver::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     if (design == nullptr || design->MetricCheck() == nullptr || loads.MetricCheck() == nullptr) {
         return;
     }

@@ -1,6 +1,6 @@
-#include "loads/MiniPump.h"
+#include "zones/MiniPump.h"
 
-#include "loads/RecordIndex.h"
+#include "zones/RecordIndex.h"
 #include "runtime/Rounding.h"
 
 using loads_records::CheckedIndex;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "loads/MiniPump.h"
+#include "zones/MiniPump.h"
 
 class Zone {
 public:

@@ -1,0 +1,63 @@
+// The links between design windows and loads windows, and the monthly hand-over between the loads
+// windows, the monthly loads importer and the equivalent full-load hours calculator. The main
+// window owns the one instance and hands it to its windows as their WindowLinks.
+//
+// None of the link commands shows a message: nothing to link or unlink simply does nothing. A
+// source window that is not open transfers nothing. Hours beyond the whole-hour field raise
+// overflow (6) from the zone, after its block loads were written. All values in English units.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "shell/DesignKind.h"
+#include "shell/WindowLinks.h"
+
+class DesignWindow;
+class MainWindow;
+
+class WindowHandOver final : public WindowLinks {
+public:
+    explicit WindowHandOver(MainWindow& main);
+
+    int16_t LinkOption() const override { return LinkOption_; }
+    void setLinkOption(int16_t value) override { LinkOption_ = value; }
+    void TransferCall(int16_t incomingID) override;
+    // The main window's Link command: links the active design window, or the one unlinked
+    // design window to the active loads window.
+    void mnuLink_Click();
+    void mnuUnlink_Click() override;
+    void cleanupLinks(LoadsWindow& loads) override;
+    void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
+    void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
+
+    double transferPLFm(int16_t index) const override;
+    void setTransferPLFm(int16_t index, double value) override;
+    int16_t TransferOption() const override { return TransferOption_; }
+    void setTransferOption(int16_t value) override { TransferOption_ = value; }
+    double import1TransferPLFm(int mode) const override { return import1TransferPLFm_.at(mode); }
+    void setImport1TransferPLFm(int mode, double value) override {
+        import1TransferPLFm_.at(mode) = value;
+    }
+    void TransferValuesToImport1(LoadsWindow& loads) override;
+    void TransferValuesFromImport1ToCalc(int16_t mode) override;
+    bool TransferEqvHourCalcValues(LoadsWindow& window) override;
+    bool TransferValuesFromImport1ToLoadsModule(LoadsWindow& window) override;
+
+private:
+    DesignWindow* designWindow(DesignKind kind, int index) const;
+    LoadsWindow* loadsWindow(bool zoneManager) const;
+    // The link command's two cases: a design window links itself, or the one unlinked design
+    // window is linked to the active loads window.
+    void linkDesignWindow(DesignWindow& design);
+    void linkFromLoadsWindow(LoadsWindow& loads);
+    // Ends one design window's link; the kind's unlink operations run it.
+    void unlinkDesign(DesignWindow* design);
+    void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);
+
+    MainWindow& main_;
+    std::array<double, 2> transferPLFm_{};
+    int16_t TransferOption_ = 0;
+    int16_t LinkOption_ = 0;
+    std::array<double, 2> import1TransferPLFm_{};
+};
