@@ -8,9 +8,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
+#include <string>
 
+#include "heatpumps/PumpRecords.h"
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
@@ -28,6 +31,22 @@ public:
 
     QString Name() const override { return ChildWindow::Name(); }
     QCheckBox* MetricCheck() const override { return ChildWindow::MetricCheck(); }
+
+    QString FileName() const override { return FileName_; }
+    void setFileName(const QString& value) override { FileName_ = value; }
+    void TransferCall(int16_t id) override;
+    void SetFluidsTabbedPaneSwitchVariables() override;
+    void SetLoadsTabbedPaneSwitchVariables() override;
+    int16_t checkZoneFile() override;
+    void LOCancelCommand_Click() override;
+    void LOSelectCommand_Click() override;
+
+    // Loads series file `fileName` (no folder, no extension) into row `slot` of PumpList.
+    void readPumps(const std::string& fileName, int16_t slot);
+
+    // The zone report chosen in the report options dialog; 0 when cancelled.
+    int16_t LOPrintOption() const { return LOPrintOption_; }
+    void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
 
     int16_t zoneNumber() const override;
     const Zone& ZoneList(int zone) const override;
@@ -61,6 +80,10 @@ public:
     LoadsProjectInformation& projectInformation() override { return projectInformation_; }
 
 protected:
+    void Form_Unload(bool& cancel) override;
+    // The main window's flag of this kind of loads window, cleared when it closes.
+    virtual void clearWindowExists() = 0;
+
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
     class FillingControls {
@@ -117,6 +140,71 @@ protected:
     // choice; marks the zones unsaved when something was transferred.
     void transferMonthlyResults();
 
+    // Zone files (LoadsWindowBaseFiles.cpp). Both windows' Open, Save, Import and Print
+    // buttons and the working file box; a window connects its own commands beside them.
+    void connectFileCommands();
+    virtual void LOOpenCommand_Click();
+    virtual void LOImportCommand_Click() = 0;
+    virtual void LOPrintCommand_Click() = 0;
+    // -1 when the user cancelled the save prompt, else 0.
+    int16_t CheckForSave();
+
+    // Design loop conditions (LoadsWindowBaseConditions.cpp): box 0 and 1 the entering water
+    // temperatures, box 2 the loop flow. `leave` runs when a box loses the focus, `enter` on
+    // Enter in a box (true swallows the key).
+    void connectDesignConditions(std::function<void(int box)> leave,
+                                 std::function<bool(int box)> enter);
+    void LOInletTempText_Change(int index);
+    void FLFlowRateText_Change();
+    // A temperature or flow left empty or at 0 takes its fallback; marks the zones unsaved.
+    void keepDesignTemperature(int index);
+    void keepDesignFlow();
+    bool isDesignBox(const QWidget* widget) const;
+    QString temperatureText(double fahrenheit) const;
+    QString flowText(double gpmPerTon) const;
+
+    // The zone's loads boxes (LoadsWindowBaseInputs.cpp): the zone list, reference and pump
+    // name, design-day loads, hours and days.
+    void connectZoneInputs();
+    virtual void ShowSelectedZone(int16_t index);
+    void LOZoneList_Click();
+    void LOGainsText_Change(int index);
+    void LOGainsText_Leave(int index);
+    virtual void LOHoursText_Change(int mode) = 0;
+    void LOHoursText_Leave(int mode);
+    void LODaysperWeekText_Change();
+    void LODaysperWeekText_Leave();
+
+    // Catalogue pump selection (LoadsWindowBasePumps.cpp): the select, details and clear
+    // commands and the manufacturer and series lists of the selection frame.
+    void connectPumpSelection();
+    void SetUpLoadsSeriesList(const QString& manufacturer);
+    void showLoadsPumps(int16_t zoneIndex);
+    void readPumpsWithKey(const std::string& key, int16_t slot);
+    void LOMfgCombo_Click();
+    virtual void LOSeriesCombo_Click() = 0;
+    virtual void LOSelectPumpCommand_Click() = 0;
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    virtual void LOClearPumpsCommand_Click() = 0;
+    // The load-side boxes of the details frame, disabled for a pump without its series.
+    virtual void enableLoadSideBoxes(bool enabled) = 0;
+    // Empties the ratings of `pump` and their boxes.
+    void clearPumpRatings(MiniPump& pump);
+    virtual void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) = 0;
+    // The design conditions and the pump steps' state back to a new window's.
+    void resetDesignConditions();
+
+    // The pump steps' state: the load-side values a rating in transit uses, and which step
+    // rates.
+    bool beenHere_ = false;
+    bool selectingPump_ = false;
+    bool updating_ = false;
+    bool samePumpUpdated_ = false;
+    bool returningFromDetails_ = false;
+    std::array<double, 2> temporaryInletTemp_{67, 70};
+    std::array<double, 2> temporaryInletFlow_{};
+
 private:
     void readCatalogueIndex();
     int16_t askTransferSource();
@@ -130,5 +218,7 @@ private:
     bool settingUnits_ = false;
     int16_t designLinkID_ = 0;
     LoadsProjectInformation projectInformation_;
-    mutable QString workingZoneFileText_;  // the working file's name as the interface hands it
+    mutable QString workingZoneFileText_;
+    QString FileName_;
+    int16_t LOPrintOption_ = 0;  // the working file's name as the interface hands it
 };

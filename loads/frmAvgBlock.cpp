@@ -69,9 +69,7 @@ void frmAvgBlock::Form_Activate() {
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* focused = focusWidget();
-    const bool designBox = focused == &box("LOInletTempText", 0) ||
-                           focused == &box("LOInletTempText", 1) ||
-                           focused == &box("FLFlowRateText");
+    const bool designBox = isDesignBox(focused);
     QWidget& print = control(QStringLiteral("LOPrintCommand"));
     // The boxes' leave steps find settingUnits set and store nothing.
     if ((designBox || focused == nullptr) && print.isEnabled() && print.isVisibleTo(this)) {
@@ -87,17 +85,11 @@ void frmAvgBlock::InitializeVariables() {
         panel.catalogue, modResource::ResourceText(kEditionAddressText), modLoads::EditionTable());
     if (series) conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
 
-    FileName_.clear();
-    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = false;
-    conditions.inletTemp = {85, 50};
-    conditions.flowRate = 3.0;
-    conditions.inletLoadAirTemp = {67, 70};
-    conditions.inletLoadWaterTemp = {55, 100};
-    temporaryInletTemp_ = {67, 70};
+    setFileName({});
+    resetDesignConditions();
     panel.zones.zoneCount = 0;
     panel.zones.workingFile.workingZoneFile.clear();
     panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    beenHere_ = false;
     resetProjectInformation();
 }
 
@@ -117,13 +109,6 @@ void frmAvgBlock::MetricCheck_Click() {
     });
 }
 
-void frmAvgBlock::TransferCall(int16_t id) {
-    if (designLinkID() == id) return;
-    // The design that last took this window's zones takes them again, so that changes made
-    // here reach it before design `id` pushes its own copy in.
-    korvane().TransferCall(designLinkID());
-}
-
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {
     for (const auto& [name, id] : kCaptions) {
         modLoads::SetControlText(control(QString::fromLatin1(name)),
@@ -137,27 +122,6 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
         .setText(modResource::ResourceQText(kTotalText) + QStringLiteral(":"));
 }
 
-void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
-    const bool inMetric = metric();
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
-    static_cast<QLabel&>(control("LOSpecLabel", 5))
-        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
-    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
-        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
-    // Shown only: the stored values keep every digit.
-    for (int mode = 0; mode <= 1; ++mode) {
-        writeBox(box("LOInletTempText", mode),
-                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
-    }
-    const double flow =
-        inMetric ? conditions.flowRate * runtime::kLitresPerGallon : conditions.flowRate;
-    writeBox(box("FLFlowRateText"), QString::fromStdString(runtime::Format(flow, "###0.0")));
-}
-
-void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
-    modLoads::SetLoadsPanelUnitCaptions(*this);
-}
-
 double frmAvgBlock::yearTotal(int mode) const {
     if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
     return panel().yearTotal[static_cast<std::size_t>(mode)];
@@ -165,9 +129,16 @@ double frmAvgBlock::yearTotal(int mode) const {
 
 void frmAvgBlock::connectHandlers() {
     connectFileCommands();
-    connectDesignConditions();
+    connectWindowCommands();
+    connectDesignConditions([this](int box) { designBoxLeft(box); },
+                            [this](int box) {
+                                if (!settingUnits()) designBoxLeft(box);
+                                moveFocusToPumpName();
+                                return false;
+                            });
+    connectZoneInputs();
     connectPanelInputs();
     connectMonthlyGrid();
     connectLoadingCommands();
-    connectPumpPanel();
+    connectPumpSelection();
 }

@@ -21,8 +21,6 @@ namespace {
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
 constexpr double kHighestTemperature = 212;
-constexpr double kFullWeek = 7;
-constexpr double kNoDaysMarker = -1;  // a days text that is not a number, until left
 
 // The pump value boxes that make the zone's pump a custom one.
 struct PumpValueBox {
@@ -60,27 +58,7 @@ void frmAvgBlock::connectPanelInputs() {
         platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
                                  [this, handler = std::move(handler)] { handle(handler); });
     };
-    platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
-                             this, [this] { LOZoneList_Click(); });
-    onChange(box("LOZoneReferenceText"), [this] {
-        Zone* zone = selectedZone();
-        if (settingUnits() || zone == nullptr) return;
-        zone->setTitle(box("LOZoneReferenceText").text().toStdString());
-        setUnsaved();
-    });
-    onChange(box("LOPumpNameText"), [this] {
-        Zone* zone = selectedZone();
-        if (settingUnits() || zone == nullptr) return;
-        zone->pump()->setName(box("LOPumpNameText").text().toStdString());
-        setUnsaved();
-    });
-    for (int index = 0; index < 8; ++index) {
-        onChange(box("LOGainsText", index), [this, index] { LOGainsText_Change(index); });
-        onLeave(box("LOGainsText", index), [this, index] { LOGainsText_Leave(index); });
-    }
     for (int mode = 0; mode <= 1; ++mode) {
-        onChange(box("LOHoursText", mode), [this, mode] { LOHoursText_Change(mode); });
-        onLeave(box("LOHoursText", mode), [this, mode] { LOHoursText_Leave(mode); });
         for (const PumpValueBox& row : kPumpValueBoxes) {
             const char* name = row.name;
             onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
@@ -94,8 +72,6 @@ void frmAvgBlock::connectPanelInputs() {
             return false;
         });
     }
-    onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
-    onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
     for (int index = 0; index < 4; ++index) {
         onChange(box("LOInletLoadsTempText", index),
                  [this, index] { LOInletLoadsTempText_Change(index); });
@@ -112,44 +88,12 @@ void frmAvgBlock::LONewCommand_Click() {
 void frmAvgBlock::LOClearCommand_Click() { modLoads::ClearZonesAfterPrompt(*this); }
 
 void frmAvgBlock::ShowSelectedZone(int16_t index) {
-    modLoads::ShowZone(index, *this);
+    LoadsWindowBase::ShowSelectedZone(index);
     // The hidden unit counts, from which Select Pump and Return take the number of units.
     const FillingControls filling(*this);
     const QString units = QString::number(zoneAt(index).pump()->number());
     writeBox(box("LONumberOfUnitsText", 0), units);
     writeBox(box("LONumberOfUnitsText", 1), units);
-}
-
-void frmAvgBlock::LOZoneList_Click() {
-    const int index = selectedZoneIndex();
-    if (index >= 0 && index < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(index));
-}
-
-void frmAvgBlock::LOGainsText_Change(int index) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const int mode = index / 4;
-    const int period = index % 4;
-    QLineEdit& edit = box("LOGainsText", index);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        zone->setGains(period, mode, 0);
-        return;
-    }
-    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
-    if (zone->gains(period, mode) < 0) {
-        zone->setGains(period, mode, 0);
-        writeBox(edit, Shown(0, "###0.0"));
-    }
-    setUnsaved();
-}
-
-void frmAvgBlock::LOGainsText_Leave(int index) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    if (zone->gains(index % 4, index / 4) == 0)
-        writeBox(box("LOGainsText", index), QStringLiteral("0.0"));
-    setUnsaved();
 }
 
 void frmAvgBlock::LOHoursText_Change(int mode) {
@@ -170,36 +114,6 @@ void frmAvgBlock::LOHoursText_Change(int mode) {
         writeBox(edit, Shown(0, "###0"));
     }
     setUnsaved();
-}
-
-void frmAvgBlock::LOHoursText_Leave(int mode) {
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->hours(mode) != 0) return;
-    writeBox(box("LOHoursText", mode), Shown(0, "###0"));
-}
-
-void frmAvgBlock::LODaysperWeekText_Change() {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    QLineEdit& edit = box("LODaysperWeekText");
-    const auto typed = Typed(edit);
-    if (!typed) {
-        zone->setDays(kNoDaysMarker);
-        return;
-    }
-    zone->setDays(*typed);
-    if (*typed < 0 || *typed > kFullWeek) {
-        zone->setDays(kFullWeek);
-        writeBox(edit, Shown(kFullWeek, "###0.0"));
-    }
-    setUnsaved();
-}
-
-void frmAvgBlock::LODaysperWeekText_Leave() {
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->days() != kNoDaysMarker) return;
-    zone->setDays(kFullWeek);
-    writeBox(box("LODaysperWeekText"), Shown(kFullWeek, "###0.0"));
 }
 
 void frmAvgBlock::LOInletLoadsTempText_Change(int index) {

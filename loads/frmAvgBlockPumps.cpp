@@ -17,6 +17,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
+#include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/RaisedFlag.h"
@@ -31,48 +32,11 @@ namespace {
 constexpr int kEditionAddressText = 108;
 constexpr int kZoneText = 2815;          // "Zone"
 constexpr int kPumpNotFoundText = 2875;  // "pump not found in pump list.  No changes made."
-constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 
-// List entries are the catalogue names led by one blank.
-QString Entry(const std::string& name) {
-    return QStringLiteral(" ") + QString::fromStdString(name);
-}
-
-// Shows `text` in a list's box, selecting the entry of that text when there is one, without
-// running the list's Click step.
-void SetComboText(QComboBox& list, const QString& text) {
-    const QSignalBlocker blocker(list);
-    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list.setEditText(text);
-}
-
-QString FirstItemText(const QComboBox& list) {
-    return list.count() > 0 ? list.itemText(0) : QString();
-}
+using modLoads::Entry;
+using modLoads::SetComboText;
 
 }  // namespace
-
-void frmAvgBlock::connectPumpPanel() {
-    const std::pair<const char*, void (frmAvgBlock::*)()> commands[] = {
-        {"LOSelectCommand", &frmAvgBlock::LOSelectCommand_Click},
-        {"LOSelectPumpCommand", &frmAvgBlock::LOSelectPumpCommand_Click},
-        {"LOCancelCommand", &frmAvgBlock::LOCancelCommand_Click},
-        {"LODetailsCommand", &frmAvgBlock::LODetailsCommand_Click},
-        {"LOReturnCommand", &frmAvgBlock::LOReturnCommand_Click},
-        {"LOClearPumpsCommand", &frmAvgBlock::LOClearPumpsCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        platform::ConnectTrapped(
-            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
-            &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-    }
-    // A user's choice in a list; lists filled by code run nothing.
-    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
-                             [this] { LOMfgCombo_Click(); });
-    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
-                             [this] { LOSeriesCombo_Click(); });
-}
 
 void frmAvgBlock::InitializeHeatPumpLists() {
     modLoads::LoadsPanel& state = loadsPanel();
@@ -101,7 +65,7 @@ void frmAvgBlock::InitializeHeatPumpLists() {
                                          modLoads::EditionTable());
         if (active) activeSeries = modLoads::SeriesKey(catalogue, *active);
     }
-    if (active) readSeries(modLoads::SeriesAt(catalogue, *active).FileName, 0);
+    if (active) readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 0);
 
     QComboBox& manufacturers = combo("LOMfgCombo");
     {
@@ -124,58 +88,6 @@ void frmAvgBlock::InitializeHeatPumpLists() {
                  QString::fromStdString(modLoads::SeriesAt(catalogue, shown).seriesName));
 }
 
-void frmAvgBlock::SetUpLoadsSeriesList(const QString& manufacturer) {
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    QComboBox& series = combo("LOSeriesCombo");
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
-        const QSignalBlocker blocker(series);
-        series.clear();
-        for (int s = 0; s < entry.seriesCount; ++s) {
-            series.addItem(Entry(entry.seriesInfo(s).seriesName));
-        }
-        break;
-    }
-    SetComboText(series, FirstItemText(series));
-}
-
-void frmAvgBlock::showLoadsPumps(int16_t zoneIndex) {
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    const std::string& current = zoneAt(zoneIndex).pump()->name();
-    QComboBox& pumps = combo("LOPumpNameCombo");
-    const QSignalBlocker blocker(pumps);
-    pumps.clear();
-    int shown = 0;
-    for (int k = 0; k < rows.Size(1); ++k) {
-        pumps.addItem(QString::fromStdString(rows.PumpList(1, k).name));
-        if (rows.PumpList(1, k).name == current) shown = k;
-    }
-    if (pumps.count() > 0) {
-        pumps.setCurrentIndex(shown);
-    } else {
-        pumps.setEditText(QString());
-    }
-}
-
-void frmAvgBlock::readSeries(const std::string& fileName, int slot) {
-    if (const auto message =
-            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
-        modLoads::ShowMessage(*message, this);
-    }
-}
-
-void frmAvgBlock::readSeriesWithKey(const std::string& key, int slot) {
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (modLoads::SeriesKey(catalogue, {m, s}) == key) {
-                readSeries(modLoads::SeriesAt(catalogue, {m, s}).FileName, slot);
-            }
-        }
-    }
-}
-
 void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
     // Loaded when slot 0 holds the same maker's series of that name; an empty slot holds none.
@@ -189,7 +101,7 @@ void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
         if (entry.mfgInfo.mfgName != pump.mfgName()) continue;
         for (int s = 0; s < entry.seriesCount; ++s) {
             if (entry.seriesInfo(s).seriesName == pump.seriesName()) {
-                readSeries(entry.seriesInfo(s).FileName, 0);
+                readPumps(entry.seriesInfo(s).FileName, 0);
                 return;
             }
         }
@@ -205,72 +117,6 @@ int frmAvgBlock::findPump(int slot, const std::string& name) const {
     return -1;
 }
 
-void frmAvgBlock::LOSelectCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).show();
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    QComboBox& manufacturers = combo("LOMfgCombo");
-    QComboBox& series = combo("LOSeriesCombo");
-    // The manufacturer of the series loaded for the lists, as its pumps name it.
-    const auto listedManufacturer = [&](int m) {
-        return rows.Size(1) > 0
-                   ? Entry(rows.PumpList(1, 0).mfgInfo.mfgName)
-                   : Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName);
-    };
-    if (beenHere_) {
-        // Back on the manufacturer and series shown last.
-        const QString shownManufacturer = manufacturers.currentText();
-        const QString shownSeries = series.currentText();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-            if (Entry(entry.mfgInfo.mfgName) != shownManufacturer) continue;
-            for (int s = 0; s < entry.seriesCount; ++s) {
-                if (Entry(entry.seriesInfo(s).seriesName) != shownSeries) continue;
-                readSeries(entry.seriesInfo(s).FileName, 1);
-                SetUpLoadsSeriesList(listedManufacturer(m));
-                SetComboText(series, series.itemText(s));
-                showLoadsPumps(static_cast<int16_t>(zone));
-            }
-        }
-        return;
-    }
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(
-                Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
-        }
-    }
-    modLoads::SeriesPosition shown;
-    if (const auto active =
-            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
-        readSeries(modLoads::SeriesAt(catalogue, *active).FileName, 1);
-        SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
-        shown = *active;
-    }
-    SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
-    SetComboText(series, series.itemText(shown.series));
-    showLoadsPumps(static_cast<int16_t>(zone));
-}
-
-void frmAvgBlock::LOMfgCombo_Click() {
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const QString manufacturer = combo("LOMfgCombo").currentText();
-    SetUpLoadsSeriesList(manufacturer);
-    // Its first series is listed; the active series stays.
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (Entry(entry.mfgInfo.mfgName) != manufacturer || entry.seriesCount <= 0) continue;
-        readSeries(entry.seriesInfo(0).FileName, 1);
-        showLoadsPumps(static_cast<int16_t>(zone));
-    }
-}
-
 void frmAvgBlock::LOSeriesCombo_Click() {
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
@@ -283,7 +129,7 @@ void frmAvgBlock::LOSeriesCombo_Click() {
         if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
         for (int s = 0; s < entry.seriesCount; ++s) {
             if (Entry(entry.seriesInfo(s).seriesName) != chosen) continue;
-            readSeries(entry.seriesInfo(s).FileName, 1);
+            readPumps(entry.seriesInfo(s).FileName, 1);
             showLoadsPumps(static_cast<int16_t>(zone));
             loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, s});
             return;
@@ -326,11 +172,6 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
     }
 }
 
-void frmAvgBlock::LOCancelCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).hide();
-    readSeriesWithKey(panel().conditions.activeSeries, 1);
-}
-
 void frmAvgBlock::LOUpdatePumpsCommand_Click() {
     QListWidget& list = modLoads::ZoneListBox(*this);
     int remembered = -1;
@@ -369,47 +210,6 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
     if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
 }
 
-void frmAvgBlock::LODetailsCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).show();
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->pump()->customPump() == 1) return;
-    const MiniPump& pump = *zone->pump();
-    if (pump.seriesName().empty() || pump.mfgName().empty()) {
-        for (int index = 0; index < 4; ++index)
-            box("LOInletLoadsTempText", index).setEnabled(false);
-        return;
-    }
-    readSeriesWithKey(pump.mfgName() + pump.seriesName(), 1);
-}
-
-void frmAvgBlock::LOReturnCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).hide();
-    for (int index = 0; index < 4; ++index) box("LOInletLoadsTempText", index).setEnabled(true);
-    if (!settingUnits()) {
-        const QListWidget& list = modLoads::ZoneListBox(*this);
-        for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-            MiniPump& pump = *zoneAt(z).pump();
-            if (!list.item(z)->isSelected() || pump.customPump() == 1) continue;
-            const int found = findPump(1, pump.name());
-            if (found >= 0) {
-                // Rated again with the load-side temperatures just edited.
-                const RaisedFlag returning(returningFromDetails_);
-                const RaisedFlag samePump(samePumpUpdated_);
-                for (int m = 0; m <= 1; ++m) {
-                    temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
-                    temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
-                }
-                const int16_t units =
-                    runtime::CInt(runtime::Val(box("LONumberOfUnitsText", 0).text().toStdString()));
-                SetPumpValues(panel().PumpList.PumpList(1, found), units, static_cast<int16_t>(z));
-                setUnsaved();
-            }
-            break;
-        }
-    }
-    readSeriesWithKey(panel().conditions.activeSeries, 1);
-}
-
 void frmAvgBlock::LOClearPumpsCommand_Click() {
     if (Zone* zone = selectedZone()) {
         MiniPump& pump = *zone->pump();
@@ -422,21 +222,12 @@ void frmAvgBlock::LOClearPumpsCommand_Click() {
         pump.setCustomPump(1);
         // A change of the box runs its Click step.
         static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(false);
-        for (int m = 0; m <= 1; ++m) {
-            pump.setCapacity(m, 0);
-            writeBox(box("LOCapacityText", m), QStringLiteral("0.0"));
-            pump.setWatts(m, 0);
-            writeBox(box("LOPowerText", m), QStringLiteral("0.00"));
-            pump.setEfficiency(m, 0);
-            writeBox(box("LOCOPText", m), QStringLiteral("0.0"));
-            pump.setFlowRate(m, 0);
-            writeBox(box("LOFlowRateText", m), QStringLiteral("0.0"));
-            pump.setPlf(m, 0);
-            writeBox(box("LOPLFText", m), QStringLiteral("0.00"));
-            pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
-            pump.setElf(m, 0);
-        }
+        clearPumpRatings(pump);
         setUnsaved();
     }
     calculateTotalsAndPeakMax();
+}
+
+void frmAvgBlock::enableLoadSideBoxes(bool enabled) {
+    for (int index = 0; index < 4; ++index) box("LOInletLoadsTempText", index).setEnabled(enabled);
 }

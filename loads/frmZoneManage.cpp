@@ -23,12 +23,6 @@ namespace {
 constexpr int kHeatPumpsTabText = 2008;
 constexpr int kLoadsTabText = 2009;
 constexpr int kFlowRateText = 3213;
-constexpr int kSaveZonesFirstText = 1206;  // "Would you like to save the modified zone file first?"
-constexpr int kNotSavedText = 1207;        // "Project file not saved."
-constexpr int16_t kCancelled = -1;
-constexpr int16_t kCancel = 2;
-constexpr int16_t kYes = 6;
-constexpr int16_t kNo = 7;
 constexpr double kHoursPerPercent = 87.6;
 
 // Residential view: the loads panel's captions for one maximum load and running time per mode.
@@ -48,10 +42,12 @@ frmZoneManage::frmZoneManage(MainWindow& main)
 void frmZoneManage::connectHandlers() {
     connectButtons();
     connectFileCommands();
-    connectDesignConditions();
+    connectDesignBoxes();
+    connectZoneInputs();
     connectLoadsPanel();
     connectHeatPumpPage();
     connectPumpSelection();
+    connectAutomaticSelection();
     connectPumpDetails();
 }
 
@@ -69,6 +65,8 @@ void frmZoneManage::connectButtons() {
             &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
             &QPushButton::clicked, this, [this, command] { command(*this); });
     }
+    platform::ConnectTrapped(&static_cast<QPushButton&>(control("cmdImport", 0)),
+                             &QPushButton::clicked, this, [this] { PasteResidentialLoads(); });
     platform::ConnectTrapped(
         &static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
         &QPushButton::clicked, this, [this] { LOSummaryCommand_Click(); });
@@ -108,13 +106,8 @@ void frmZoneManage::InitializeVariables() {
     if (const auto first = modLoads::FirstSeries(panel.catalogue)) {
         conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *first);
     }
-    FileName_.clear();
-    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
-    conditions.inletTemp = {85, 50};
-    conditions.flowRate = 3.0;
-    conditions.inletLoadAirTemp = {67, 70};
-    conditions.inletLoadWaterTemp = {55, 100};
-    temporaryInletTemp_ = {67, 70};
+    setFileName({});
+    resetDesignConditions();
     panel.zones.zoneCount = 0;
     panel.zones.workingFile.workingZoneFile.clear();
     panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
@@ -131,9 +124,7 @@ void frmZoneManage::Form_Activate() {
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* focused = focusWidget();
-    const bool designBox = focused == &box("LOInletTempText", 0) ||
-                           focused == &box("LOInletTempText", 1) ||
-                           focused == &box("FLFlowRateText");
+    const bool designBox = isDesignBox(focused);
     // The boxes' leave steps find settingUnits set and re-rate nothing.
     if (designBox || focused == nullptr) moveFocusOffDesignBoxes();
 }
@@ -203,72 +194,9 @@ void frmZoneManage::MetricCheck_Click() {
     });
 }
 
-void frmZoneManage::TransferCall(int16_t id) {
-    if (designLinkID() == id) return;
-    // The design that last took this window's zones takes them again, so that changes made
-    // here reach it before design `id` pushes its own copy in.
-    korvane().TransferCall(designLinkID());
-}
-
 void frmZoneManage::SetFluidsTabbedPaneVariables() {
     static_cast<QLabel&>(control(QStringLiteral("LOFlowRateLabel")))
         .setText(modResource::ResourceQText(kFlowRateText));
-}
-
-void frmZoneManage::SetFluidsTabbedPaneSwitchVariables() {
-    const bool inMetric = metric();
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
-    static_cast<QLabel&>(control("LOSpecLabel", 5))
-        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
-    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
-        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
-    // Shown only: the stored values keep every digit.
-    for (int mode = 0; mode <= 1; ++mode) {
-        writeBox(box("LOInletTempText", mode),
-                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
-    }
-    writeBox(box("FLFlowRateText"), flowText(conditions.flowRate));
-}
-
-void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
-    modLoads::SetLoadsPanelUnitCaptions(*this);
-}
-
-int16_t frmZoneManage::checkZoneFile() {
-    if (!LOSaveCommand()->isEnabled()) return kNo;
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(kSaveZonesFirstText),
-                         platform::Buttons::YesNoCancel, platform::Icon::None, {}, this);
-    const auto notSaved = [this] {
-        platform::MsgBox(modResource::ResourceQText(kNotSavedText), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
-        korvane().registry().setSaveCancelled(true);
-    };
-    if (answer == platform::Answer::Cancel) {
-        notSaved();
-        return kCancel;
-    }
-    if (answer != platform::Answer::Yes) return kNo;
-    LOSaveCommand_Click();
-    if (LOSaveCommand()->isEnabled()) notSaved();
-    return kYes;
-}
-
-int16_t frmZoneManage::CheckForSave() {
-    // Yes followed by a save that did not happen counts as Cancel: nothing is lost.
-    return modLoads::PromptSaveZoneFile(*this) ? kCancelled : 0;
-}
-
-void frmZoneManage::Form_Unload(bool& cancel) {
-    bool cancelled = false;
-    handle([&] { cancelled = CheckForSave() == kCancelled; });
-    if (cancelled) {
-        cancel = true;
-        return;
-    }
-    korvane().registry().setFrmZoneManageWindowExists(false);
-    // Unlink breaks every link to this window, whose flag is now clear.
-    unregister();
 }
 
 const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
@@ -277,4 +205,8 @@ const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
 
 const std::array<double, 2>& frmZoneManage::inletLoadWaterTemp() const {
     return panel().conditions.inletLoadWaterTemp;
+}
+
+void frmZoneManage::clearWindowExists() {
+    korvane().registry().setFrmZoneManageWindowExists(false);
 }

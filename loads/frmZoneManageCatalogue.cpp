@@ -16,6 +16,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
+#include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
@@ -37,17 +38,8 @@ constexpr std::pair<const char*, int> kPageCaptions[] = {
     {"HPLoadInletLabel(3)", 2204},
 };
 
-// List entries are the catalogue names led by one blank.
-QString Entry(const std::string& name) {
-    return QStringLiteral(" ") + QString::fromStdString(name);
-}
-
-// Shows `text` in a list's box, selecting the entry of that text, without a Click.
-void SetComboText(QComboBox& list, const QString& text) {
-    const QSignalBlocker blocker(list);
-    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list.setEditText(text);
-}
+using modLoads::Entry;
+using modLoads::SetComboText;
 
 }  // namespace
 
@@ -235,9 +227,3 @@ void frmZoneManage::HPLoadInletText_Leave(int index) {
     setUnsavedWhenZones();
 }
 
-void frmZoneManage::readPumps(const std::string& fileName, int16_t slot) {
-    if (const auto message =
-            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
-        modLoads::ShowMessage(*message, this);
-    }
-}
