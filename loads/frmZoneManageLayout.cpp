@@ -8,17 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <deque>
 #include <string>
-#include <vector>
 
 #include "shell/FormLayout.h"
-#include "shell/ToolbarImages.h"
+#include "loads/LoadsLayout.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Twips.h"
@@ -26,37 +23,12 @@
 
 namespace {
 
+using loads_layout::kLinkLights;
+using loads_layout::LayoutTable;
 using platform::ControlKind;
 
 constexpr uint32_t kCoolingColour = 0x00FFE0E0;  // RGB(224, 224, 255)
 constexpr uint32_t kHeatingColour = 0x00D0D0FF;  // RGB(255, 208, 208)
-constexpr int kLinkLights = 8;
-
-// Rows of the form table; the names live as long as the table.
-class LayoutTable {
-public:
-    void add(std::string name, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0,
-             const char* designCaption = nullptr) {
-        names_.push_back(std::move(name));
-        platform::ControlSpec row{names_.back().c_str(), kind, left, top, width, height};
-        row.container = container;
-        row.flags = flags;
-        row.designCaption = designCaption;
-        rows_.push_back(row);
-    }
-    void add(const char* name, int index, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0,
-             const char* designCaption = nullptr) {
-        add(modLoads::Element(name, index), kind, left, top, width, height, container, flags,
-            designCaption);
-    }
-    std::span<const platform::ControlSpec> rows() const { return rows_; }
-
-private:
-    std::deque<std::string> names_;
-    std::vector<platform::ControlSpec> rows_;
-};
 
 constexpr auto kLabel = ControlKind::Label;
 constexpr auto kText = ControlKind::Text;
@@ -258,7 +230,7 @@ void AddSummaryPage(LayoutTable& t) {
                                ? 180
                                : 420;
         t.add("LOSummaryLabel", heading.label, kLabel, heading.left, top, heading.width, 225,
-              kSummary, 0, heading.caption);
+              kSummary, 0, 0, heading.caption);
     }
     t.add("LOZoneSummaryList", 0, ControlKind::List, 60, 660, 6540, 1500, kSummary);
     t.add("LOZoneSummaryList", 1, ControlKind::List, 60, 2220, 6540, 1500, kSummary);
@@ -273,31 +245,6 @@ void AddSummaryPage(LayoutTable& t) {
         t.add(rows[row], 1, kLabel, 4440, top, 1320, 225, kSummary, kCentred);
     }
     t.add("LOReturnFromSummaryCommand", kCommand, 5820, 4740, 780, 360, kSummary);
-}
-
-void AddDesignConditions(LayoutTable& t) {
-    t.add("LOSpecLabel", 5, kLabel, 60, 5850, 1380, 255, kLoadsPage);
-    t.add("LOInletTempText", 0, kText, 1440, 5820, 720, 285, kLoadsPage);
-    t.add("LOInletTempText", 1, kText, 2220, 5820, 720, 285, kLoadsPage);
-    t.add("LOFlowRateLabel", kLabel, 3060, 5850, 900, 255, kLoadsPage);
-    t.add("FLFlowRateText", kText, 3960, 5820, 720, 285, kLoadsPage);
-    t.add("LOFlowRateUnitsLabel", kLabel, 4740, 5850, 1500, 255, kLoadsPage);
-}
-
-QPixmap LinkLight(int element) {
-    // Dark places, then lit: linked green, loads moving amber, not linked red.
-    const QColor colour = element % 2 == 1 ? QColor(90, 90, 90)
-                          : element == 0   ? QColor(40, 190, 60)
-                          : element == 6   ? QColor(210, 40, 40)
-                                           : QColor(240, 180, 30);
-    QPixmap light(9, 9);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 30, 30), 1));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0.5, 0.5, 8, 8));
-    return light;
 }
 
 void Colour(QWidget& control, uint32_t colour) {
@@ -321,7 +268,7 @@ void frmZoneManage::layOutControls() {
     AddSelection(table);
     AddDetails(table);
     AddSummaryPage(table);
-    AddDesignConditions(table);
+    loads_layout::AddDesignConditions(table, 5820, kLoadsPage, 1500);
     LayOutForm(*this, table.rows());
     placeTabPages();
     decorateControls();
@@ -346,39 +293,23 @@ void frmZoneManage::placeTabPages() {
 
 void frmZoneManage::decorateControls() {
     QStyle* style = QApplication::style();
-    const std::pair<const char*, QIcon> pictures[] = {
-        {"LONewCommand", style->standardIcon(QStyle::SP_FileIcon)},
-        {"LOOpenCommand", imlMainToolbar(4)},
-        {"LOSaveCommand", imlMainToolbar(5)},
-        {"LOPrintCommand", imlMainToolbar(6)},
-        {"LOClearCommand", style->standardIcon(QStyle::SP_DialogResetButton)},
-        {"LOImportCommand", style->standardIcon(QStyle::SP_ArrowDown)},
-        {"LOCopyCommand", style->standardIcon(QStyle::SP_FileDialogNewFolder)},
-        {"LORemoveCommand", style->standardIcon(QStyle::SP_TrashIcon)},
-        {"LORenumberCommand", style->standardIcon(QStyle::SP_BrowserReload)},
-        {"LOSummaryCommand", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
-        {"LOAutoSelectAllCommand", style->standardIcon(QStyle::SP_DialogApplyButton)},
-        {"LOUpdatePumpsCommand", style->standardIcon(QStyle::SP_ArrowUp)},
-        {"cmdImport(0)", style->standardIcon(QStyle::SP_FileDialogContentsView)},
-    };
+    loads_layout::SetCommandPictures(
+        *this, {
+                   {"LOCopyCommand", style->standardIcon(QStyle::SP_FileDialogNewFolder)},
+                   {"LORemoveCommand", style->standardIcon(QStyle::SP_TrashIcon)},
+                   {"LORenumberCommand", style->standardIcon(QStyle::SP_BrowserReload)},
+                   {"LOSummaryCommand", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+                   {"LOAutoSelectAllCommand", style->standardIcon(QStyle::SP_DialogApplyButton)},
+                   {"LOUpdatePumpsCommand", style->standardIcon(QStyle::SP_ArrowUp)},
+                   {"cmdImport(0)", style->standardIcon(QStyle::SP_FileDialogContentsView)},
+               });
     // The unsaved-changes button was made with the window; it joins the top row.
     LOSaveCommand()->setParent(&control(QString::fromLatin1(kLoadsPage)));
     LOSaveCommand()->setGeometry(platform::TwipsRect(60 + 390 * 2, 60, 375, 375));
     LOSaveCommand()->setVisible(true);
-    for (const auto& [name, icon] : pictures) {
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(name)));
-        button.setIcon(icon);
-        button.setIconSize(button.size() - QSize(8, 8));
-    }
-    for (int element = 0; element < kLinkLights; ++element) {
-        static_cast<QLabel&>(control("imgLinkLight", element)).setPixmap(LinkLight(element));
-    }
-    for (const char* name : {"HPManufacturerCombo", "HPSeriesCombo", "LOMfgCombo", "LOSeriesCombo",
-                             "LOPumpNameCombo"}) {
-        QComboBox& list = combo(name);
-        list.setEditable(true);
-        list.setInsertPolicy(QComboBox::NoInsert);
-    }
+    loads_layout::ShowLinkLights(*this, 9);
+    loads_layout::MakeListsEditable(*this, {"HPManufacturerCombo", "HPSeriesCombo", "LOMfgCombo",
+                                            "LOSeriesCombo", "LOPumpNameCombo"});
     combo("HPManufacturerCombo").setEditText(QStringLiteral(" Manufacturer"));
     combo("HPSeriesCombo").setEditText(QStringLiteral(" Series"));
     static_cast<QListWidget&>(control(QStringLiteral("HPPumpList")))
@@ -398,9 +329,5 @@ void frmZoneManage::decorateControls() {
     }
     // Frames that share a place cover what lies under them: the zone panel the "no loads"
     // notice, the selection and details frames the pump details, the summary all of it.
-    for (const char* frame : {kZone, kSelect, kDetails, kSummary}) {
-        QWidget& cover = control(QString::fromLatin1(frame));
-        cover.setAutoFillBackground(true);
-        cover.raise();
-    }
+    loads_layout::CoverSharedPlaces(*this, {kZone, kSelect, kDetails, kSummary});
 }
