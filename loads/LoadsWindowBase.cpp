@@ -17,12 +17,14 @@
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "loads/MonthlyTransfers.h"
+#include "loads/modLoads.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
 
@@ -114,6 +116,28 @@ void LoadsWindowBase::readCatalogueIndex() {
 void LoadsWindowBase::Form_Activate() {
     korvane().setDocumentCommandsEnabled(false);
     korvane().setUnitChecks(MetricCheck()->isChecked());
+    korvane().Metric()->setEnabled(true);
+    korvane().English()->setEnabled(true);
+}
+
+void LoadsWindowBase::startLoading(double widthTwips, double heightTwips, double leftTwips) {
+    {
+        const FillingControls filling(*this);
+        InitializeHeatPumpLists();
+        InitializeVariables();
+    }
+    // The report databases open with the zone reports, which the reports library provides.
+    placeLoadsWindow(widthTwips, heightTwips, leftTwips);
+    MetricCheck()->setChecked(korvane().MetricTicked());
+}
+
+void LoadsWindowBase::finishLoading() {
+    modLoads::SetLoadsPanelCaptions(*this);
+    SetLoadsTabbedPaneSwitchVariables();
+    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
+        control(QString::fromLatin1(name)).setEnabled(false);
+    }
+    LOSaveCommand()->setEnabled(false);
 }
 
 void LoadsWindowBase::unregister() {
@@ -192,6 +216,14 @@ QComboBox& LoadsWindowBase::combo(const char* name) const {
     auto* list = qobject_cast<QComboBox*>(&control(QString::fromLatin1(name)));
     if (list == nullptr) runtime::Raise(runtime::kMemberNotFound);
     return *list;
+}
+
+void LoadsWindowBase::connectCommands(
+    std::initializer_list<std::pair<const char*, std::function<void()>>> commands) {
+    for (const auto& [name, command] : commands) {
+        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(name)));
+        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this, command);
+    }
 }
 
 void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {

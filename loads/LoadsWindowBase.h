@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -125,6 +126,9 @@ protected:
     QWidget& control(const char* name, int index) const;
     QLineEdit& box(const char* name, int index = -1) const;
     QComboBox& combo(const char* name) const;
+    // Connects each named button's click to its step, under the error trap.
+    void connectCommands(
+        std::initializer_list<std::pair<const char*, std::function<void()>>> commands);
     // Shows `text` in a box without running its Change handler.
     void writeBox(QLineEdit& box, const QString& text);
     bool metric() const;
@@ -167,6 +171,8 @@ protected:
     // name, design-day loads, hours and days.
     void connectZoneInputs();
     virtual void ShowSelectedZone(int16_t index);
+    // Calculate Hours (0) and Transfer (1).
+    virtual void LOEqvHoursCommand_Click(int index);
     void LOZoneList_Click();
     void LOGainsText_Change(int index);
     void LOGainsText_Leave(int index);
@@ -189,11 +195,29 @@ protected:
     virtual void LOClearPumpsCommand_Click() = 0;
     // The load-side boxes of the details frame, disabled for a pump without its series.
     virtual void enableLoadSideBoxes(bool enabled) = 0;
+    // The zone's pump becomes a custom one, and the box stays checked.
+    void LOCustomPumpCheck_Click();
+    // Selects each zone in turn for `step`, then the zone that was selected last.
+    void forEachZoneShown(const std::function<void(int zone)>& step);
+    // The catalogue's manufacturers into `list`, without running its Click step.
+    void fillManufacturers(QComboBox& list) const;
+    // Reads the catalogue index again; false, with the message shown, when it is missing.
+    bool rereadCatalogueIndex();
     // Empties the ratings of `pump` and their boxes.
     void clearPumpRatings(MiniPump& pump);
     virtual void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) = 0;
-    // The design conditions and the pump steps' state back to a new window's.
-    void resetDesignConditions();
+    // The design conditions, the zone count, the file names and the pump steps' state back
+    // to a new window's.
+    void resetWindowVariables();
+    // Stores a typed temperature (deg F) into `stored`: 0 for a text that is not a number
+    // (false), `reset` for one outside 0 to 212.
+    bool storeTypedTemperature(QLineEdit& edit, double& stored, double reset);
+
+    // The load step's first part: the catalogue lists and variables, the window's place and
+    // its unit box; and its last: the loads panel's captions, Print and Import off until zones
+    // exist, nothing unsaved.
+    void startLoading(double widthTwips, double heightTwips, double leftTwips);
+    void finishLoading();
 
     // The pump steps' state: the load-side values a rating in transit uses, and which step
     // rates.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsWindowBase.h"
 #include "platform/TrappedConnection.h"
@@ -61,17 +62,22 @@ void LoadsWindowBase::LOInletTempText_Change(int index) {
     if (settingUnits()) return;
     QLineEdit& edit = box("LOInletTempText", index);
     double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
+    storeTypedTemperature(edit, stored, kTemperatureReset[static_cast<std::size_t>(index)]);
+}
+
+bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored, double reset) {
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
     if (!typed) {
         stored = 0;
-        return;
+        return false;
     }
     stored = metric() ? *typed * 9 / 5 + 32 : *typed;
     if (stored > kHighest || stored < 0) {
         // The default is kept exactly; the box shows it rounded.
-        stored = kTemperatureReset[static_cast<std::size_t>(index)];
+        stored = reset;
         writeBox(edit, temperatureText(stored));
     }
+    return true;
 }
 
 void LoadsWindowBase::keepDesignTemperature(int index) {
@@ -125,12 +131,18 @@ void LoadsWindowBase::SetFluidsTabbedPaneSwitchVariables() {
     writeBox(box("FLFlowRateText"), flowText(conditions.flowRate));
 }
 
-void LoadsWindowBase::resetDesignConditions() {
-    ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
+void LoadsWindowBase::resetWindowVariables() {
+    setFileName({});
+    modLoads::LoadsPanel& panel = loadsPanel();
+    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
     updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
     conditions.inletTemp = {85, 50};
     conditions.flowRate = 3.0;
     conditions.inletLoadAirTemp = {67, 70};
     conditions.inletLoadWaterTemp = {55, 100};
     temporaryInletTemp_ = {67, 70};
+    panel.zones.zoneCount = 0;
+    panel.zones.workingFile.workingZoneFile.clear();
+    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
+    resetProjectInformation();
 }

@@ -1,6 +1,5 @@
 // The zone file commands both loads windows share: their buttons, Open, the save prompts, the
 // hand-over to the linked design and the close step.
-#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "shell/MainWindow.h"
@@ -23,16 +22,12 @@ constexpr int kNotSavedText = 1207;        // "Project file not saved."
 }  // namespace
 
 void LoadsWindowBase::connectFileCommands() {
-    const std::pair<const char*, std::function<void()>> commands[] = {
+    connectCommands({
         {"LOOpenCommand", [this] { LOOpenCommand_Click(); }},
         {"LOSaveCommand", [this] { LOSaveCommand_Click(); }},
         {"LOImportCommand", [this] { LOImportCommand_Click(); }},
         {"LOPrintCommand", [this] { LOPrintCommand_Click(); }},
-    };
-    for (const auto& [name, command] : commands) {
-        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(name)));
-        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this, command);
-    }
+    });
     // The box only shows the working file: typing into it puts the name back at once.
     QLineEdit& working = box("LOWorkingZoneText");
     platform::ConnectTrapped(&working, &QLineEdit::textEdited, this, [this, &working] {

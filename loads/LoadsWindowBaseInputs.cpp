@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/PanelControls.h"
 #include "loads/modLoads.h"
@@ -52,6 +53,15 @@ void LoadsWindowBase::connectZoneInputs() {
     }
     onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
     onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
+    connectCommands({
+        {"LOEqvHoursCommand(0)", [this] { LOEqvHoursCommand_Click(0); }},
+        {"LOEqvHoursCommand(1)", [this] { LOEqvHoursCommand_Click(1); }},
+    });
+}
+
+void LoadsWindowBase::LOEqvHoursCommand_Click(int index) {
+    if (index == 0) korvane().mnuEqvHours_Click();
+    if (index == 1) transferMonthlyResults();
 }
 
 void LoadsWindowBase::SetLoadsTabbedPaneSwitchVariables() {

@@ -4,12 +4,16 @@
 //
 // Row 0 of PumpList holds the active series, row 1 the series the selection lists show. A
 // series file that cannot be read is reported by its reader and leaves the row as it was.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
+#include "heatpumps/PumpIndexFile.h"
 #include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/LoadsWindowBase.h"
@@ -25,6 +29,7 @@ using modLoads::Entry;
 using modLoads::SetComboText;
 
 constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
+constexpr int kCustomPumpText = 2864;  // "Custom Pump"
 
 int16_t UnitsIn(const QLineEdit& box) {
     return runtime::CInt(runtime::Val(box.text().toStdString()));
@@ -33,18 +38,17 @@ int16_t UnitsIn(const QLineEdit& box) {
 }  // namespace
 
 void LoadsWindowBase::connectPumpSelection() {
-    const std::pair<const char*, std::function<void()>> commands[] = {
+    connectCommands({
         {"LOSelectCommand", [this] { LOSelectCommand_Click(); }},
         {"LOSelectPumpCommand", [this] { LOSelectPumpCommand_Click(); }},
         {"LOCancelCommand", [this] { LOCancelCommand_Click(); }},
         {"LODetailsCommand", [this] { LODetailsCommand_Click(); }},
         {"LOReturnCommand", [this] { LOReturnCommand_Click(); }},
         {"LOClearPumpsCommand", [this] { LOClearPumpsCommand_Click(); }},
-    };
-    for (const auto& [name, command] : commands) {
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(name)));
-        platform::ConnectTrapped(&button, &QPushButton::clicked, this, command);
-    }
+    });
+    // Code that changes the box's value runs its Click step too, as a click does.
+    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
+                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
     // A user's choice in a list; lists filled by code run nothing.
     platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
                              [this] { LOMfgCombo_Click(); });
@@ -136,13 +140,7 @@ void LoadsWindowBase::LOSelectCommand_Click() {
         }
         return;
     }
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(manufacturerEntry(m));
-        }
-    }
+    fillManufacturers(manufacturers);
     modLoads::SeriesPosition shown;
     if (const auto active =
             modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
@@ -231,4 +229,69 @@ void LoadsWindowBase::clearPumpRatings(MiniPump& pump) {
         pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
         pump.setElf(m, 0);
     }
+}
+
+void LoadsWindowBase::LOCustomPumpCheck_Click() {
+    if (settingUnits()) return;
+    Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    auto& check = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
+    {
+        // Whatever the click or the code gave it, the box of a zone's pump ends checked.
+        const QSignalBlocker blocker(check);
+        check.setChecked(true);
+    }
+    MiniPump& pump = *zone->pump();
+    pump.setCustomPump(1);
+    pump.setMfgName({});
+    pump.setSeriesName({});
+    static_cast<QLabel&>(control("LODetailsLabel", 1))
+        .setText(modResource::ResourceQText(kCustomPumpText));
+    // The series, the model and, where the window shows it, the nominal flow.
+    for (int label : {3, 5, 7}) {
+        if (auto* shown = findChild<QLabel*>(QString::fromStdString(
+                modLoads::Element("LODetailsLabel", label)))) {
+            shown->clear();
+        }
+    }
+    control(QStringLiteral("LOInletAirFrame")).hide();
+    control(QStringLiteral("LOInletWaterFrame")).hide();
+    setUnsaved();
+}
+
+void LoadsWindowBase::forEachZoneShown(const std::function<void(int)>& step) {
+    QListWidget& list = modLoads::ZoneListBox(*this);
+    int remembered = -1;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected()) remembered = row;
+    }
+    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+        // Selecting the zone shows it.
+        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+        step(z);
+    }
+    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+}
+
+void LoadsWindowBase::fillManufacturers(QComboBox& list) const {
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    const QSignalBlocker blocker(list);
+    list.clear();
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        list.addItem(Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
+    }
+}
+
+bool LoadsWindowBase::rereadCatalogueIndex() {
+    heatpumps::LoadsPumpIndex& catalogue = loadsPanel().catalogue;
+    catalogue.zavTotalSeriesCount = 0;
+    const std::filesystem::path index = heatpumps::PumpListPath();
+    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
+        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
+        return false;
+    }
+    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
+        modLoads::ShowMessage(*message, this);
+    }
+    return true;
 }

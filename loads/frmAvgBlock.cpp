@@ -43,28 +43,14 @@ frmAvgBlock::frmAvgBlock(MainWindow& main) : LoadsWindowBase(main, QStringLitera
 }
 
 void frmAvgBlock::Form_Load() {
-    {
-        const FillingControls filling(*this);
-        InitializeHeatPumpLists();
-        InitializeVariables();
-    }
-    // The report databases open with the zone reports, which the reports library provides.
-    placeLoadsWindow(5970, 7170, 3000);
-    MetricCheck()->setChecked(korvane().MetricTicked());
+    startLoading(5970, 7170, 3000);
     SetFluidsTabbedPaneVariables();
     SetFluidsTabbedPaneSwitchVariables();
-    modLoads::SetLoadsPanelCaptions(*this);
-    SetLoadsTabbedPaneSwitchVariables();
-    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
-        control(QString::fromLatin1(name)).setEnabled(false);
-    }
-    LOSaveCommand()->setEnabled(false);
+    finishLoading();
 }
 
 void frmAvgBlock::Form_Activate() {
     LoadsWindowBase::Form_Activate();
-    korvane().Metric()->setEnabled(true);
-    korvane().English()->setEnabled(true);
     const FillingControls filling(*this);
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
@@ -85,12 +71,7 @@ void frmAvgBlock::InitializeVariables() {
         panel.catalogue, modResource::ResourceText(kEditionAddressText), modLoads::EditionTable());
     if (series) conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
 
-    setFileName({});
-    resetDesignConditions();
-    panel.zones.zoneCount = 0;
-    panel.zones.workingFile.workingZoneFile.clear();
-    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    resetProjectInformation();
+    resetWindowVariables();
 }
 
 void frmAvgBlock::MetricCheck_Click() {

@@ -116,8 +116,7 @@ private:
     QWidget& cellLabel(const GridCell& cell) const;
 
     // Equivalent hours, transfer, custom pump and print (frmAvgBlockCommands.cpp).
-    void LOEqvHoursCommand_Click(int index);
-    void LOCustomPumpCheck_Click();
+    void LOEqvHoursCommand_Click(int index) override;
     void LOPrintCommand_Click() override;
 
     // Heat-pump catalogue and selection panel (frmAvgBlockPumps.cpp).

@@ -35,16 +35,10 @@ std::size_t ZonesInFile(const std::filesystem::path& path) {
 }  // namespace
 
 void frmAvgBlock::connectWindowCommands() {
-    const std::pair<const char*, void (frmAvgBlock::*)()> commands[] = {
-        {"LONewCommand", &frmAvgBlock::LONewCommand_Click},
-        {"LOClearCommand", &frmAvgBlock::LOClearCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(entry.first)));
-        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this,
-                                 [this, command] { (this->*command)(); });
-    }
+    connectCommands({
+        {"LONewCommand", [this] { LONewCommand_Click(); }},
+        {"LOClearCommand", [this] { LOClearCommand_Click(); }},
+    });
 }
 
 void frmAvgBlock::LOOpenCommand_Click() {

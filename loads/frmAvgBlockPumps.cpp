@@ -39,17 +39,9 @@ using modLoads::SetComboText;
 }  // namespace
 
 void frmAvgBlock::InitializeHeatPumpLists() {
+    if (!rereadCatalogueIndex()) return;
     modLoads::LoadsPanel& state = loadsPanel();
-    heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
-    catalogue.zavTotalSeriesCount = 0;
-    const std::filesystem::path index = heatpumps::PumpListPath();
-    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
-        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
-        return;
-    }
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
-        modLoads::ShowMessage(*message, this);
-    }
+    const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
 
     std::string& activeSeries = state.conditions.activeSeries;
     // While File Open reopens a design, the series comes with its zone file.
@@ -68,14 +60,7 @@ void frmAvgBlock::InitializeHeatPumpLists() {
     if (active) readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 0);
 
     QComboBox& manufacturers = combo("LOMfgCombo");
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(
-                Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
-        }
-    }
+    fillManufacturers(manufacturers);
     if (modLoads::ManufacturerCount(catalogue) == 0) return;
     const modLoads::SeriesPosition shown =
         modLoads::LastSeriesWithKey(catalogue, activeSeries).value_or(modLoads::SeriesPosition{});
@@ -173,16 +158,9 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
 }
 
 void frmAvgBlock::LOUpdatePumpsCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        // Selecting the zone shows it.
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this](int z) {
         MiniPump& pump = *zoneAt(z).pump();
-        if (pump.customPump() == 1) continue;
+        if (pump.customPump() == 1) return;
         loadZonePumpSeries(pump);
         const int found = findPump(0, pump.name());
         if (found >= 0) {
@@ -206,8 +184,7 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
                 platform::Buttons::OK, platform::Icon::None, {}, this);
         }
         setUnsaved();
-    }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void frmAvgBlock::LOClearPumpsCommand_Click() {

@@ -44,7 +44,6 @@ void frmZoneManage::connectHandlers() {
     connectFileCommands();
     connectDesignBoxes();
     connectZoneInputs();
-    connectLoadsPanel();
     connectHeatPumpPage();
     connectPumpSelection();
     connectAutomaticSelection();
@@ -52,38 +51,21 @@ void frmZoneManage::connectHandlers() {
 }
 
 void frmZoneManage::connectButtons() {
-    const std::pair<const char*, void (*)(LoadsWindow&)> listCommands[] = {
-        {"LONewCommand", &modLoads::AddZone},
-        {"LOCopyCommand", &modLoads::CopyZone},
-        {"LORemoveCommand", &modLoads::RemoveZone},
-        {"LORenumberCommand", &modLoads::RenumberZones},
-        {"LOClearCommand", &modLoads::ClearZonesAfterPrompt},
-    };
-    for (const auto& entry : listCommands) {
-        const auto command = entry.second;
-        platform::ConnectTrapped(
-            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
-            &QPushButton::clicked, this, [this, command] { command(*this); });
-    }
-    platform::ConnectTrapped(&static_cast<QPushButton&>(control("cmdImport", 0)),
-                             &QPushButton::clicked, this, [this] { PasteResidentialLoads(); });
-    platform::ConnectTrapped(
-        &static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
-        &QPushButton::clicked, this, [this] { LOSummaryCommand_Click(); });
-    platform::ConnectTrapped(
-        &static_cast<QPushButton&>(control(QStringLiteral("LOReturnFromSummaryCommand"))),
-        &QPushButton::clicked, this, [this] { LOReturnFromSummaryCommand_Click(); });
+    connectCommands({
+        {"LONewCommand", [this] { modLoads::AddZone(*this); }},
+        {"LOCopyCommand", [this] { modLoads::CopyZone(*this); }},
+        {"LORemoveCommand", [this] { modLoads::RemoveZone(*this); }},
+        {"LORenumberCommand", [this] { modLoads::RenumberZones(*this); }},
+        {"LOClearCommand", [this] { modLoads::ClearZonesAfterPrompt(*this); }},
+        {"cmdImport(0)", [this] { PasteResidentialLoads(); }},
+        {"LOSummaryCommand", [this] { LOSummaryCommand_Click(); }},
+        {"LOReturnFromSummaryCommand", [this] { LOReturnFromSummaryCommand_Click(); }},
+        {"LOHelpRunTimeButton", [this] { LOHelpRunTimeButton_Click(); }},
+    });
 }
 
 void frmZoneManage::Form_Load() {
-    {
-        const FillingControls filling(*this);
-        InitializeHeatPumpLists();
-        InitializeVariables();
-    }
-    // The report databases open with the zone reports, which the reports library provides.
-    placeLoadsWindow(7080, 7170, 1900);
-    MetricCheck()->setChecked(korvane().MetricTicked());
+    startLoading(7080, 7170, 1900);
     auto& tabs = static_cast<QTabWidget&>(control(QStringLiteral("tabLoads")));
     tabs.setTabText(0, modResource::ResourceQText(kHeatPumpsTabText));
     tabs.setTabText(1, modResource::ResourceQText(kLoadsTabText));
@@ -91,12 +73,7 @@ void frmZoneManage::Form_Load() {
     SetFluidsTabbedPaneSwitchVariables();
     SetHeatPumpTabbedPaneVariables();
     SetHeatPumpTabbedPaneSwitchVariables();
-    modLoads::SetLoadsPanelCaptions(*this);
-    SetLoadsTabbedPaneSwitchVariables();
-    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
-        control(QString::fromLatin1(name)).setEnabled(false);
-    }
-    LOSaveCommand()->setEnabled(false);
+    finishLoading();
 }
 
 void frmZoneManage::InitializeVariables() {
@@ -106,18 +83,11 @@ void frmZoneManage::InitializeVariables() {
     if (const auto first = modLoads::FirstSeries(panel.catalogue)) {
         conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *first);
     }
-    setFileName({});
-    resetDesignConditions();
-    panel.zones.zoneCount = 0;
-    panel.zones.workingFile.workingZoneFile.clear();
-    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    resetProjectInformation();
+    resetWindowVariables();
 }
 
 void frmZoneManage::Form_Activate() {
     LoadsWindowBase::Form_Activate();
-    korvane().Metric()->setEnabled(true);
-    korvane().English()->setEnabled(true);
     layOutForView(korvane().ResidentialView());
     const FillingControls filling(*this);
     showSelectedZoneHours();

@@ -74,10 +74,8 @@ private:
     bool focusLeavingDesignBoxes_ = false;
 
     // Zone list and loads entry (frmZoneManageLoads.cpp).
-    void connectLoadsPanel();
     void LOHoursText_Change(int mode) override;
     void LOHelpRunTimeButton_Click();
-    void LOEqvHoursCommand_Click(int index);
     void LOPrintCommand_Click() override;
 
     // Heat-pump page (frmZoneManageCatalogue.cpp).
@@ -112,7 +110,6 @@ private:
     void LOInletLoadsFlowText_Change(int index);
     void LOInletLoadsFlowText_Leave(int index);
     void LONumberOfUnitsText_Change(int index);
-    void LOCustomPumpCheck_Click();
     void markCustomPump(MiniPump& pump);
 
     // Zone files and the residential paste (frmZoneManageFiles.cpp).

@@ -86,17 +86,9 @@ QString frmZoneManage::manufacturerEntry(int manufacturer) const {
 }
 
 void frmZoneManage::InitializeHeatPumpLists() {
+    if (!rereadCatalogueIndex()) return;
     modLoads::LoadsPanel& state = loadsPanel();
-    heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
-    catalogue.zavTotalSeriesCount = 0;
-    const std::filesystem::path index = heatpumps::PumpListPath();
-    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
-        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
-        return;
-    }
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
-        modLoads::ShowMessage(*message, this);
-    }
+    const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
     if (catalogue.zavTotalSeriesCount == 0) return;
 
     std::string& activeSeries = state.conditions.activeSeries;
@@ -109,13 +101,7 @@ void frmZoneManage::InitializeHeatPumpLists() {
     if (active) readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 0);
 
     QComboBox& manufacturers = combo("HPManufacturerCombo");
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(manufacturerEntry(m));
-        }
-    }
+    fillManufacturers(manufacturers);
     const modLoads::SeriesPosition shown =
         modLoads::LastSeriesWithKey(catalogue, activeSeries).value_or(modLoads::SeriesPosition{});
     SetComboText(manufacturers, manufacturerEntry(shown.manufacturer));
@@ -202,17 +188,9 @@ void frmZoneManage::setUnsavedWhenZones() {
 
 void frmZoneManage::HPLoadInletText_Change(int index) {
     if (settingUnits()) return;
-    QLineEdit& edit = box("HPLoadInletText", index);
-    double& stored = loadInletTemperature(index);
-    const auto typed = runtime::ParseNumber(edit.text().toStdString());
-    if (!typed) {
-        stored = 0;
+    const double reset = kLoadInletDefaults[static_cast<std::size_t>(index)];
+    if (!storeTypedTemperature(box("HPLoadInletText", index), loadInletTemperature(index), reset)) {
         return;
-    }
-    stored = metric() ? *typed * 9 / 5 + 32 : *typed;
-    if (stored > kHighest || stored < 0) {
-        stored = kLoadInletDefaults[static_cast<std::size_t>(index)];
-        writeBox(edit, temperatureText(stored));
     }
     setUnsavedWhenZones();
 }

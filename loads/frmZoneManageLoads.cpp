@@ -41,17 +41,6 @@ std::optional<double> WholeHours(double value) {
 
 }  // namespace
 
-void frmZoneManage::connectLoadsPanel() {
-    for (int index = 0; index <= 1; ++index) {
-        platform::ConnectTrapped(&static_cast<QPushButton&>(control("LOEqvHoursCommand", index)),
-                                 &QPushButton::clicked, this,
-                                 [this, index] { LOEqvHoursCommand_Click(index); });
-    }
-    platform::ConnectTrapped(
-        &static_cast<QPushButton&>(control(QStringLiteral("LOHelpRunTimeButton"))),
-        &QPushButton::clicked, this, [this] { LOHelpRunTimeButton_Click(); });
-}
-
 void frmZoneManage::LOHoursText_Change(int mode) {
     Zone* zone = selectedZone();
     if (settingUnits() || zone == nullptr) return;
@@ -77,11 +66,6 @@ void frmZoneManage::LOHelpRunTimeButton_Click() {
         MainWindow::ReferencePageAddress(QStringLiteral("RunTimeHelp"), korvane().MetricTicked()));
     browser->setWidth(kHelpWidth);
     browser->Show();
-}
-
-void frmZoneManage::LOEqvHoursCommand_Click(int index) {
-    if (index == 0) korvane().mnuEqvHours_Click();
-    if (index == 1) transferMonthlyResults();
 }
 
 void frmZoneManage::LOPrintCommand_Click() { modLoadsReports::ShowZoneReport(korvane(), *this); }

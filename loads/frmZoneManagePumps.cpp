@@ -41,17 +41,11 @@ int16_t UnitsIn(const QLineEdit& box) {
 }  // namespace
 
 void frmZoneManage::connectAutomaticSelection() {
-    const std::pair<const char*, void (frmZoneManage::*)()> commands[] = {
-        {"LOAutoSelectCommand", &frmZoneManage::LOAutoSelectCommand_Click},
-        {"LOAutoSelectAllCommand", &frmZoneManage::LOAutoSelectAllCommand_Click},
-        {"LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(entry.first)));
-        platform::ConnectTrapped(&button, &QPushButton::clicked, this,
-                                 [this, command] { (this->*command)(); });
-    }
+    connectCommands({
+        {"LOAutoSelectCommand", [this] { LOAutoSelectCommand_Click(); }},
+        {"LOAutoSelectAllCommand", [this] { LOAutoSelectAllCommand_Click(); }},
+        {"LOUpdatePumpsCommand", [this] { LOUpdatePumpsCommand_Click(); }},
+    });
 }
 
 void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) {
@@ -221,14 +215,7 @@ void frmZoneManage::LOAutoSelectCommand_Click() {
 }
 
 void frmZoneManage::LOAutoSelectAllCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        // Selecting the zone shows it.
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this](int z) {
         const MiniPump before = *zoneAt(z).pump();
         const int chosen = AutoFindBestPump();
         if (pumpChosen(chosen, z)) {
@@ -238,8 +225,7 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
             *zoneAt(z).pump() = before;
         }
         setUnsaved();
-    }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+    });
     if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
         const FillingControls filling(*this);
         LOSummaryCommand_Click();
@@ -247,16 +233,10 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
 }
 
 void frmZoneManage::LOUpdatePumpsCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this, &catalogue](int z) {
         MiniPump& pump = *zoneAt(z).pump();
-        if (pump.customPump() == 1) continue;
+        if (pump.customPump() == 1) return;
         bool found = false;
         for (int m = 0; m < modLoads::ManufacturerCount(catalogue) && !found; ++m) {
             const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
@@ -296,7 +276,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
                              platform::Buttons::OK, platform::Icon::None, {}, this);
         }
         setUnsaved();
-    }
+    });
     // The active series back into row 0.
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
     for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
@@ -307,7 +287,6 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
             readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 0);
         }
     }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
     if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
         const FillingControls filling(*this);
         LOSummaryCommand_Click();

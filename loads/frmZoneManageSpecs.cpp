@@ -78,9 +78,6 @@ void frmZoneManage::connectPumpDetails() {
         onLeave(box("LOInletLoadsFlowText", index),
                 [this, index] { LOInletLoadsFlowText_Leave(index); });
     }
-    // Code that changes the box's value runs its Click step too, as a click does.
-    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
-                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
 }
 
 void frmZoneManage::pumpDetailChange(const char* name, int mode) {
@@ -212,26 +209,4 @@ void frmZoneManage::LONumberOfUnitsText_Change(int index) {
     }
     setUnsaved();
     if (index == 0) markCustomPump(pump);
-}
-
-void frmZoneManage::LOCustomPumpCheck_Click() {
-    if (settingUnits()) return;
-    Zone* zone = selectedZone();
-    if (zone == nullptr) return;
-    auto& check = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
-    {
-        // Whatever the click or the code gave it, the box of a zone's pump ends checked.
-        const QSignalBlocker blocker(check);
-        check.setChecked(true);
-    }
-    MiniPump& pump = *zone->pump();
-    pump.setCustomPump(1);
-    pump.setMfgName({});
-    pump.setSeriesName({});
-    static_cast<QLabel&>(control("LODetailsLabel", 1))
-        .setText(modResource::ResourceQText(kCustomPumpText));
-    for (int label : {3, 5, 7}) static_cast<QLabel&>(control("LODetailsLabel", label)).clear();
-    control(QStringLiteral("LOInletAirFrame")).hide();
-    control(QStringLiteral("LOInletWaterFrame")).hide();
-    setUnsaved();
 }
