@@ -35,6 +35,12 @@ void LayoutTable::add(const char* name, int index, ControlKind kind, double left
         captionId, designCaption);
 }
 
+void UseDesignFont(QWidget& form) {
+    QFont designFont = form.font();
+    designFont.setPointSizeF(8.25);
+    form.setFont(designFont);
+}
+
 void AddDesignConditions(LayoutTable& t, double top, const char* container, double unitsWidth) {
     constexpr auto kLabel = ControlKind::Label;
     constexpr auto kText = ControlKind::Text;

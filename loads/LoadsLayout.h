@@ -36,6 +36,9 @@ private:
     std::vector<platform::ControlSpec> rows_;
 };
 
+// The window's text at the size its places are measured for.
+void UseDesignFont(QWidget& form);
+
 // The design entering water temperatures and loop flow in one row at `top` of `container`.
 void AddDesignConditions(LayoutTable& table, double top, const char* container,
                          double unitsWidth);

@@ -140,6 +140,13 @@ void LoadsWindowBase::finishLoading() {
     LOSaveCommand()->setEnabled(false);
 }
 
+void LoadsWindowBase::linkedDesignsFollowUnits() {
+    for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+        korvane().LinkedSWSetMetric(index, *this);
+        korvane().LinkedBHSetMetric(index, *this);
+    }
+}
+
 void LoadsWindowBase::unregister() {
     WindowRegistry& registry = korvane().registry();
     registry.setWindowCounter(static_cast<int16_t>(registry.windowCounter() - 1));

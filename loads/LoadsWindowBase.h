@@ -77,13 +77,16 @@ public:
     void Form_Activate() override;
     // The unit switch; the windows that convert their display override it.
     void MetricCheck_Click() override {}
+    // Linked surface-water and borehole windows that this window shows follow its units.
+    void linkedDesignsFollowUnits();
 
     LoadsProjectInformation& projectInformation() override { return projectInformation_; }
 
 protected:
     void Form_Unload(bool& cancel) override;
+    // The steps each loads window has in its own way; a window without the controls has none.
     // The main window's flag of this kind of loads window, cleared when it closes.
-    virtual void clearWindowExists() = 0;
+    virtual void clearWindowExists() {}
 
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
@@ -148,8 +151,8 @@ protected:
     // buttons and the working file box; a window connects its own commands beside them.
     void connectFileCommands();
     virtual void LOOpenCommand_Click();
-    virtual void LOImportCommand_Click() = 0;
-    virtual void LOPrintCommand_Click() = 0;
+    virtual void LOImportCommand_Click() {}
+    virtual void LOPrintCommand_Click() {}
     // -1 when the user cancelled the save prompt, else 0.
     int16_t CheckForSave();
 
@@ -176,7 +179,7 @@ protected:
     void LOZoneList_Click();
     void LOGainsText_Change(int index);
     void LOGainsText_Leave(int index);
-    virtual void LOHoursText_Change(int mode) = 0;
+    virtual void LOHoursText_Change(int /*mode*/) {}
     void LOHoursText_Leave(int mode);
     void LODaysperWeekText_Change();
     void LODaysperWeekText_Leave();
@@ -188,13 +191,13 @@ protected:
     void showLoadsPumps(int16_t zoneIndex);
     void readPumpsWithKey(const std::string& key, int16_t slot);
     void LOMfgCombo_Click();
-    virtual void LOSeriesCombo_Click() = 0;
-    virtual void LOSelectPumpCommand_Click() = 0;
+    virtual void LOSeriesCombo_Click() {}
+    virtual void LOSelectPumpCommand_Click() {}
     void LODetailsCommand_Click();
     void LOReturnCommand_Click();
-    virtual void LOClearPumpsCommand_Click() = 0;
+    virtual void LOClearPumpsCommand_Click() {}
     // The load-side boxes of the details frame, disabled for a pump without its series.
-    virtual void enableLoadSideBoxes(bool enabled) = 0;
+    virtual void enableLoadSideBoxes(bool /*enabled*/) {}
     // The zone's pump becomes a custom one, and the box stays checked.
     void LOCustomPumpCheck_Click();
     // Selects each zone in turn for `step`, then the zone that was selected last.
@@ -203,9 +206,20 @@ protected:
     void fillManufacturers(QComboBox& list) const;
     // Reads the catalogue index again; false, with the message shown, when it is missing.
     bool rereadCatalogueIndex();
+    // The zone's pump is no catalogue model any more: one water-to-air custom unit.
+    void forgetCatalogueModel(MiniPump& pump);
+    // Stores the value typed into rating box `name` of `mode` in English units (the English
+    // cooling efficiency is typed as the EER): 0 for a text that is not a number or a value
+    // below 0, at most 1 for a part-load factor. A typed value makes the pump a custom one.
+    void pumpValueChange(const char* name, int mode);
+    // Checking the box runs its Click step, which makes the zone's pump a custom one.
+    void markCustomPump(MiniPump& pump);
+    // A rating box left at 0 shows 0 in its pattern.
+    void pumpValueLeave(const char* name, int mode);
     // Empties the ratings of `pump` and their boxes.
     void clearPumpRatings(MiniPump& pump);
-    virtual void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) = 0;
+    virtual void SetPumpValues(const heatpumps::pump& /*pump*/, int16_t /*units*/,
+                               int16_t /*zoneIndex*/) {}
     // The design conditions, the zone count, the file names and the pump steps' state back
     // to a new window's.
     void resetWindowVariables();

@@ -18,9 +18,12 @@
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/PanelControls.h"
+#include "loads/PumpValueBoxes.h"
 #include "loads/RaisedFlag.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/Format.h"
 #include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
@@ -212,6 +215,59 @@ void LoadsWindowBase::LOReturnCommand_Click() {
         }
     }
     readPumpsWithKey(panel().conditions.activeSeries, 1);
+}
+
+void LoadsWindowBase::forgetCatalogueModel(MiniPump& pump) {
+    pump.setMfgName({});
+    pump.setSeriesName({});
+    pump.setName({});
+    writeBox(box("LOPumpNameText"), QString());
+    pump.setPumpType(heatpumps::kWaterToAir);
+    pump.setNumber(1);
+    pump.setCustomPump(1);
+}
+
+void LoadsWindowBase::pumpValueChange(const char* name, int mode) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    const modLoads::PumpValueBox& row = modLoads::PumpValueBoxNamed(name);
+    MiniPump& pump = *zone->pump();
+    QLineEdit& edit = box(name, mode);
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        (pump.*row.set)(mode, 0);
+        return;
+    }
+    double value = *typed;
+    const std::string_view kind(name);
+    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
+    // The English cooling box shows the energy efficiency ratio.
+    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
+    if (value < 0) {
+        value = 0;
+        writeBox(edit, QStringLiteral("0.0"));
+    } else if (kind == "LOPLFText" && value > 1) {
+        value = 1;
+        writeBox(edit, QStringLiteral("1.0"));
+    }
+    (pump.*row.set)(mode, value);
+    setUnsaved();
+    markCustomPump(pump);
+}
+
+void LoadsWindowBase::markCustomPump(MiniPump& pump) {
+    static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(true);
+    pump.setCustomPump(1);
+}
+
+void LoadsWindowBase::pumpValueLeave(const char* name, int mode) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    const modLoads::PumpValueBox& row = modLoads::PumpValueBoxNamed(name);
+    if ((zone->pump().get()->*row.get)(mode) == 0) {
+        writeBox(box(name, mode), QString::fromStdString(runtime::Format(0, row.leavePattern)));
+    }
 }
 
 void LoadsWindowBase::clearPumpRatings(MiniPump& pump) {

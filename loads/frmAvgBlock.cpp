@@ -77,11 +77,7 @@ void frmAvgBlock::InitializeVariables() {
 void frmAvgBlock::MetricCheck_Click() {
     handle([this] {
         const FillingControls filling(*this);
-        // Linked surface-water and borehole windows that this window shows follow its units.
-        for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            korvane().LinkedSWSetMetric(index, *this);
-            korvane().LinkedBHSetMetric(index, *this);
-        }
+        linkedDesignsFollowUnits();
         box("txtImport1").hide();
         SetFluidsTabbedPaneSwitchVariables();
         SetLoadsTabbedPaneSwitchVariables();

@@ -90,11 +90,8 @@ private:
     void LOHoursText_Change(int mode) override;
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
-    void pumpValueChange(const char* name, int mode);
-    void pumpValueLeave(const char* name, int mode);
     void LOPLFText_Change(int mode);
     void LOPLFText_Leave(int mode);
-    void markCustomPump();
 
     // Monthly loads grid (frmAvgBlockMonthly.cpp).
     void openMonthlyGrid();

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
+#include <span>
 
 #include "shell/MainWindow.h"
 #include "loads/PanelControls.h"
+#include "loads/PumpValueBoxes.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
@@ -20,28 +22,14 @@ namespace {
 
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
-constexpr double kHighestTemperature = 212;
 
-// The pump value boxes that make the zone's pump a custom one.
-struct PumpValueBox {
-    const char* name;
-    double (MiniPump::*get)(int) const;
-    void (MiniPump::*set)(int, double);
-    const char* leavePattern;
-};
-constexpr PumpValueBox kPumpValueBoxes[] = {
-    {"LOCapacityText", &MiniPump::capacity, &MiniPump::setCapacity, "###0.0"},
-    {"LOPowerText", &MiniPump::watts, &MiniPump::setWatts, "###0.00"},
-    {"LOCOPText", &MiniPump::efficiency, &MiniPump::setEfficiency, "###0.0"},
-    {"LOFlowRateText", &MiniPump::flowRate, &MiniPump::setFlowRate, "###0.0"},
-};
+using modLoads::PumpValueBox;
+using modLoads::PumpValueBoxNamed;
 
-const PumpValueBox& PumpValueBoxNamed(const char* name) {
-    for (const PumpValueBox& row : kPumpValueBoxes) {
-        if (std::string_view(row.name) == name) return row;
-    }
-    runtime::Raise(runtime::kMemberNotFound);
-}
+// The pump value boxes that make the zone's pump a custom one; the part-load factors have
+// their own steps.
+constexpr std::span<const PumpValueBox> kCustomValueBoxes =
+    std::span(modLoads::kPumpValueBoxes).first(4);
 
 QString Shown(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -59,7 +47,7 @@ void frmAvgBlock::connectPanelInputs() {
                                  [this, handler = std::move(handler)] { handle(handler); });
     };
     for (int mode = 0; mode <= 1; ++mode) {
-        for (const PumpValueBox& row : kPumpValueBoxes) {
+        for (const PumpValueBox& row : kCustomValueBoxes) {
             const char* name = row.name;
             onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
             onLeave(box(name, mode), [this, name, mode] { pumpValueLeave(name, mode); });
@@ -122,18 +110,11 @@ void frmAvgBlock::LOInletLoadsTempText_Change(int index) {
     // The water and the air box of a mode share the one stored value.
     const int mode = index < 2 ? index : index - 2;
     MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box("LOInletLoadsTempText", index);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        pump.setElt(mode, 0);
-        return;
-    }
-    pump.setElt(mode, metric() ? *typed * 9 / 5 + 32 : *typed);
-    if (pump.elt(mode) < 0 || pump.elt(mode) > kHighestTemperature) {
-        pump.setElt(mode, kLoadTemperatureReset);
-        writeBox(edit, temperatureText(kLoadTemperatureReset));
-    }
-    setUnsaved();
+    double temperature = 0;
+    const bool typed = storeTypedTemperature(box("LOInletLoadsTempText", index), temperature,
+                                             kLoadTemperatureReset);
+    pump.setElt(mode, temperature);
+    if (typed) setUnsaved();
 }
 
 void frmAvgBlock::LOInletLoadsTempText_Leave(int index) {
@@ -143,47 +124,6 @@ void frmAvgBlock::LOInletLoadsTempText_Leave(int index) {
     const int mode = index < 2 ? index : index - 2;
     writeBox(box("LOInletLoadsTempText", index),
              temperatureText(panel().zones.ZoneList.front().pump()->elt(mode)));
-}
-
-void frmAvgBlock::pumpValueChange(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpValueBox& row = PumpValueBoxNamed(name);
-    MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box(name, mode);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        (pump.*row.set)(mode, 0);
-        return;
-    }
-    double value = *typed;
-    const std::string_view kind(name);
-    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
-    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
-    // The English cooling box shows the energy efficiency ratio.
-    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
-    (pump.*row.set)(mode, value);
-    if (value < 0) {
-        (pump.*row.set)(mode, 0);
-        writeBox(edit, Shown(0, "###0.0"));
-    }
-    setUnsaved();
-    markCustomPump();
-    pump.setCustomPump(1);
-}
-
-void frmAvgBlock::pumpValueLeave(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpValueBox& row = PumpValueBoxNamed(name);
-    if ((zone->pump().get()->*row.get)(mode) == 0) {
-        writeBox(box(name, mode), Shown(0, row.leavePattern));
-    }
-}
-
-void frmAvgBlock::markCustomPump() {
-    // Checking the box runs its Click step, which makes the zone's pump a custom one.
-    static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(true);
 }
 
 void frmAvgBlock::LOPLFText_Change(int mode) {

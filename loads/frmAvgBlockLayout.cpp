@@ -207,10 +207,7 @@ void ColourCell(QLabel& cell, uint32_t colour) {
 }  // namespace
 
 void frmAvgBlock::layOutControls() {
-    // The layout's places are measured for 8-point text.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    loads_layout::UseDesignFont(*this);
     LayoutTable table;
     AddTopRow(table);
     AddZonePanel(table);

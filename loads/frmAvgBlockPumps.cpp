@@ -190,13 +190,7 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
 void frmAvgBlock::LOClearPumpsCommand_Click() {
     if (Zone* zone = selectedZone()) {
         MiniPump& pump = *zone->pump();
-        pump.setMfgName({});
-        pump.setSeriesName({});
-        pump.setName({});
-        writeBox(box("LOPumpNameText"), QString());
-        pump.setPumpType(heatpumps::kWaterToAir);
-        pump.setNumber(1);
-        pump.setCustomPump(1);
+        forgetCatalogueModel(pump);
         // A change of the box runs its Click step.
         static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(false);
         clearPumpRatings(pump);

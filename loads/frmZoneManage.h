@@ -103,14 +103,11 @@ private:
 
     // Pump detail entry (frmZoneManageSpecs.cpp).
     void connectPumpDetails();
-    void pumpDetailChange(const char* name, int mode);
-    void pumpDetailLeave(const char* name, int mode);
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
     void LOInletLoadsFlowText_Change(int index);
     void LOInletLoadsFlowText_Leave(int index);
     void LONumberOfUnitsText_Change(int index);
-    void markCustomPump(MiniPump& pump);
 
     // Zone files and the residential paste (frmZoneManageFiles.cpp).
     void LOImportCommand_Click() override;

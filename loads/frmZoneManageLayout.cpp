@@ -256,10 +256,7 @@ void Colour(QWidget& control, uint32_t colour) {
 }  // namespace
 
 void frmZoneManage::layOutControls() {
-    // The layout's places are measured for 8-point text.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    loads_layout::UseDesignFont(*this);
     LayoutTable table;
     AddHeatPumpPage(table);
     AddLoadsTopRow(table);

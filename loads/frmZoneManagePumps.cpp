@@ -146,13 +146,7 @@ void frmZoneManage::LOClearPumpsCommand_Click() {
     Zone* zone = selectedZone();
     if (zone == nullptr) return;
     MiniPump& pump = *zone->pump();
-    pump.setMfgName({});
-    pump.setSeriesName({});
-    pump.setName({});
-    writeBox(box("LOPumpNameText"), QString());
-    pump.setPumpType(heatpumps::kWaterToAir);
-    pump.setNumber(1);
-    pump.setCustomPump(1);
+    forgetCatalogueModel(pump);
     // Unchecking runs the box's Click step, which leaves it checked and the pump custom; a box
     // that was unchecked already (a catalogue pump) gets the same step.
     auto& custom = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
