@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <memory>
 
 #include "shell/ToolbarImages.h"
 #include "loads/PanelControls.h"
@@ -107,6 +108,64 @@ void CoverSharedPlaces(const QWidget& form, std::initializer_list<const char*> f
         cover.setAutoFillBackground(true);
         cover.raise();
     }
+}
+
+namespace {
+
+class VisibilityWatch : public QObject {
+public:
+    VisibilityWatch(QWidget& widget, std::function<void()> shown, std::function<void()> hidden)
+        : QObject(&widget), shown_(std::move(shown)), hidden_(std::move(hidden)) {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::ShowToParent) shown_();
+        if (event->type() == QEvent::HideToParent) hidden_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+    std::function<void()> hidden_;
+};
+
+}  // namespace
+
+void WatchVisibility(QWidget& widget, std::function<void()> shown, std::function<void()> hidden) {
+    new VisibilityWatch(widget, std::move(shown), std::move(hidden));
+}
+
+void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered) {
+    QWidget* container = cover.parentWidget();
+    std::vector<QWidget*> under;
+    for (const char* name : covered) {
+        under.push_back(container->findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    // Only what was shown when the cover came is shown again when it goes.
+    auto hiddenByCover = std::make_shared<std::vector<QWidget*>>();
+    WatchVisibility(
+        cover,
+        [under, hiddenByCover] {
+            for (QWidget* widget : under) {
+                if (widget == nullptr || widget->isHidden()) continue;
+                hiddenByCover->push_back(widget);
+                widget->hide();
+            }
+        },
+        [hiddenByCover] {
+            for (QWidget* widget : *hiddenByCover) widget->show();
+            hiddenByCover->clear();
+        });
+}
+
+void ShowTitleOnce(QGroupBox& frame, const QLabel& label) {
+    if (label.text().trimmed() == frame.title().trimmed()) {
+        LeaveTitleToStrip(frame, label.objectName());
+        return;
+    }
+    frame.setProperty("titleStrip", QVariant());
+    frame.setStyleSheet(QString());
 }
 
 void LeaveTitleToStrip(QGroupBox& frame, const QString& strip) {

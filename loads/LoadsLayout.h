@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/FormBuilder.h"
 
 class QGroupBox;
+class QLabel;
 class QWidget;
 
 namespace loads_layout {
@@ -54,6 +56,15 @@ void ShowLinkLights(const QWidget& form, int size);
 void MakeListsEditable(const QWidget& form, std::initializer_list<const char*> names);
 // Frames that share a place cover what lies under them.
 void CoverSharedPlaces(const QWidget& form, std::initializer_list<const char*> frames);
+// Calls `shown` when `widget` is shown and `hidden` when it is hidden, by the code that shows
+// or hides it.
+void WatchVisibility(QWidget& widget, std::function<void()> shown, std::function<void()> hidden);
+// While `cover` is shown, the controls it lies over (of `covered`, by name) are hidden, so that
+// only what the user sees counts as shown; they come back when it hides.
+void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered);
+// Where a label repeats `frame`'s title, the frame leaves its title to the label; where their
+// texts differ (the residential captions) the frame shows its own again.
+void ShowTitleOnce(QGroupBox& frame, const QLabel& label);
 // `frame` draws no title of its own: the label named `strip` inside it shows it; the frame
 // keeps its caption for those who read it and names the label in its "titleStrip" property.
 void LeaveTitleToStrip(QGroupBox& frame, const QString& strip);

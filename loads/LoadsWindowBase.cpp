@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/ModPumpsIO.h"
+#include "loads/LoadsLayout.h"
 #include "loads/MonthlyTransfers.h"
 #include "loads/modLoads.h"
 #include "loads/PanelControls.h"
@@ -138,6 +140,13 @@ void LoadsWindowBase::finishLoading() {
         control(QString::fromLatin1(name)).setEnabled(false);
     }
     LOSaveCommand()->setEnabled(false);
+    showDesignLoadsTitleOnce();
+}
+
+void LoadsWindowBase::showDesignLoadsTitleOnce() {
+    loads_layout::ShowTitleOnce(
+        static_cast<QGroupBox&>(control(QStringLiteral("LODesignLoadsFrame"))),
+        static_cast<const QLabel&>(control("LOLoadsLabel", 2)));
 }
 
 void LoadsWindowBase::linkedDesignsFollowUnits() {

@@ -232,6 +232,9 @@ protected:
     // exist, nothing unsaved.
     void startLoading(double widthTwips, double heightTwips, double leftTwips);
     void finishLoading();
+    // The loads heading LOLoadsLabel(2) and the frame of the design-day loads read alike in
+    // the commercial captions: the user reads the heading once, where the label shows it.
+    void showDesignLoadsTitleOnce();
 
     // The pump steps' state: the load-side values a rating in transit uses, and which step
     // rates.

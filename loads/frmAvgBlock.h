@@ -132,4 +132,7 @@ private:
     std::array<double, 2> savedHours_{};
     std::array<double, 2> peakMonthPLF_{};
     std::optional<GridCell> editCell_;
+    // The cell the edit box lies over, hidden under it.
+    QWidget* cellUnderEditBox_ = nullptr;
+    void uncoverCell();
 };

@@ -106,7 +106,7 @@ void AddPumpFrame(LayoutTable& t) {
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText",
                           "LOPLFText"};
     for (int row = 0; row < 5; ++row) {
-        const double top = 850 + 250 * row;
+        const double top = 840 + 245 * row;
         t.add("LOSpecLabel", row, kLabel, 120, top + 15, 1860, 240, kPumpFrame);
         t.add(rows[row], 0, kText, 2040, top, 1020, 240, kPumpFrame);
         t.add(rows[row], 1, kText, 3120, top, 1020, 240, kPumpFrame);
@@ -243,5 +243,11 @@ void frmAvgBlock::decorateControls() {
     // "no loads" notice, the selection and details frames the pump details.
     loads_layout::CoverSharedPlaces(
         *this, {"LOZoneFrame", "LOMonthlyLoadsFrame", "LOSelectFrame", "LODetailsFrame"});
-    box("txtImport1").raise();
+    for (const char* cover : {"LOSelectFrame", "LODetailsFrame"}) {
+        loads_layout::HideWhileShown(control(QString::fromLatin1(cover)),
+                                     {"LOSpecificationsFrame"});
+    }
+    QLineEdit& editBox = box("txtImport1");
+    editBox.raise();
+    loads_layout::WatchVisibility(editBox, [] {}, [this] { uncoverCell(); });
 }

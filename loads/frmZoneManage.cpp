@@ -142,6 +142,7 @@ void frmZoneManage::layOutForView(bool residential) {
     help.setVisible(residential);
     // The unit captions name the maximum loads in the residential view.
     SetLoadsTabbedPaneSwitchVariables();
+    showDesignLoadsTitleOnce();
 }
 
 void frmZoneManage::MetricCheck_Click() {

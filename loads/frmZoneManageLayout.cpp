@@ -59,12 +59,14 @@ void AddHeatPumpPage(LayoutTable& t) {
     t.add("HPFrame", 3, kFrame, 120, 720, 6360, 2520, "HPFrame(1)");
     t.add("HPPumpList", ControlKind::List, 120, 300, 6120, 2100, "HPFrame(3)");
     t.add("HPFrame", 2, kFrame, 60, 3720, 6600, 2400, kPumpsPage);
+    // The air block above the water block, each across the frame: side by side the water
+    // block's title did not fit.
     for (int block = 0; block <= 1; ++block) {
         const std::string frame = modLoads::Element("HPFrame", 4 + block);
-        t.add(frame, kFrame, 120 + 3240 * block, 300, 3120, 1920, "HPFrame(2)");
+        t.add(frame, kFrame, 120, 240 + 1080 * block, 6360, 1020, "HPFrame(2)");
         for (int mode = 0; mode <= 1; ++mode) {
             const int index = 2 * block + mode;
-            const double top = 480 + 480 * mode;
+            const double top = 270 + 360 * mode;
             const char* in = block == 0 ? "HPFrame(4)" : "HPFrame(5)";
             t.add("HPLoadInletLabel", index, kLabel, 120, top + 30, 1440, 255, in);
             t.add("HPLoadInletText", index, kText, 1620, top, 840, 285, in, kCentred);
@@ -105,7 +107,7 @@ void AddZonePanel(LayoutTable& t) {
     t.add("LOZoneReferenceText", kText, 1380, 240, 3840, 285, kZone);
     t.add("LOLoadsLabel", 2, kLabel, 2860, 570, 2400, 255, kZone);
 
-    t.add(kDesignLoads, kFrame, 60, 780, 3540, 1740, kZone);
+    t.add(kDesignLoads, kFrame, 60, 780, 3540, 1790, kZone);
     t.add("LOTimeOfDayLabel", 0, kLabel, 60, 270, 1200, 255, kDesignLoads);
     for (int mode = 0; mode <= 1; ++mode) {
         const double left = 1320 + 1080 * mode;
@@ -164,7 +166,7 @@ void AddSelection(LayoutTable& t) {
     t.add("LOSeriesCombo", kCombo, 1560, 630, 3540, 315, kSelect);
     t.add("LOPumpNameLabel", 1, kLabel, 60, 1020, 1500, 255, kSelect);
     t.add("LOPumpNameCombo", kCombo, 1560, 990, 2040, 315, kSelect);
-    t.add("LONumberOfUnitsLabel", 1, kLabel, 3660, 1020, 900, 255, kSelect);
+    t.add("LONumberOfUnitsLabel", 1, kLabel, 3660, 990, 900, 315, kSelect);
     t.add("LONumberOfUnitsText", 1, kText, 4560, 990, 540, 285, kSelect);
     t.add("LOSelectPumpCommand", kCommand, 1560, 1440, 1500, 360, kSelect);
     t.add("LOCancelCommand", kCommand, 3180, 1440, 1200, 360, kSelect);
@@ -174,8 +176,8 @@ void AddDetails(LayoutTable& t) {
     t.add(kDetails, kFrame, 60, 3300, 5220, 1920, kZone, kHidden);
     for (int row = 0; row < 3; ++row) {
         const double top = 240 + 210 * row;
-        t.add("LODetailsLabel", 2 * row, kLabel, 60, top, 1200, 210, kDetails);
-        t.add("LODetailsLabel", 2 * row + 1, kLabel, 1260, top, 2400, 210, kDetails);
+        t.add("LODetailsLabel", 2 * row, kLabel, 60, top, 1440, 210, kDetails);
+        t.add("LODetailsLabel", 2 * row + 1, kLabel, 1500, top, 2160, 210, kDetails);
     }
     t.add("LODetailsLabel", 6, kLabel, 3720, 240, 1440, 210, kDetails);
     t.add("LONominalFlowText", kText, 3720, 450, 720, 240, kDetails);
@@ -327,4 +329,8 @@ void frmZoneManage::decorateControls() {
     // Frames that share a place cover what lies under them: the zone panel the "no loads"
     // notice, the selection and details frames the pump details, the summary all of it.
     loads_layout::CoverSharedPlaces(*this, {kZone, kSelect, kDetails, kSummary});
+    for (const char* cover : {kSelect, kDetails}) {
+        loads_layout::HideWhileShown(control(QString::fromLatin1(cover)), {kPumpDetailsFrame});
+    }
+    loads_layout::HideWhileShown(control(QString::fromLatin1(kSummary)), {kZone});
 }
