@@ -1,5 +1,6 @@
 // The zone file commands both loads windows share: their buttons, Open, the save prompts, the
 // hand-over to the linked design and the close step.
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "shell/MainWindow.h"

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr std::array<double, 4> kLoadInletDefaults = {67, 70, 55, 100};  // deg F
-constexpr double kHighest = 212;
 constexpr double kFreezing = 32;
 
 // Captions of the page: control, text id.

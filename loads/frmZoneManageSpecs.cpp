@@ -24,7 +24,6 @@ constexpr double kLitresPerSecondPerCfm = 0.4719474;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
 constexpr double kHighestFlow = 1000000;
 constexpr double kNotANumber = -1;  // a load-side text that is not a number, until left
-constexpr int kCustomPumpText = 2864;
 
 using modLoads::kPumpValueBoxes;
 using modLoads::PumpValueBox;
