@@ -137,6 +137,9 @@ void frmZoneManage::layOutForView(bool residential) {
     loadsLabel.move(platform::TwipsToPixels(residential ? 3560 : 2860), loadsLabel.y());
     QWidget& hoursPanel = control(QStringLiteral("LOHoursPanel"));
     hoursPanel.move(hoursPanel.x(), platform::TwipsToPixels(residential ? 2210 : 2580));
+    // The residential view keeps one row of loads: the frame ends above the raised hours.
+    QWidget& designLoads = control(QStringLiteral("LODesignLoadsFrame"));
+    designLoads.resize(designLoads.width(), platform::TwipsToPixels(residential ? 1420 : 1790));
     auto& help = static_cast<QAbstractButton&>(control(QStringLiteral("LOHelpRunTimeButton")));
     help.setText(QStringLiteral("?"));
     help.setVisible(residential);

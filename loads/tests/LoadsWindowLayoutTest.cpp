@@ -43,6 +43,7 @@ protected:
 
     static std::vector<QString> CutTitlesOnEveryPage(QWidget& window) {
         std::vector<QString> cut = CutTitles(window);
+        for (const QString& finding : OverlappingFrames(window)) cut.push_back(finding);
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
             if (!tabs->isVisible()) continue;
             const int shown = tabs->currentIndex();
@@ -50,11 +51,36 @@ protected:
                 tabs->setCurrentIndex(page);
                 settle();
                 for (const QString& finding : CutTitles(window)) cut.push_back(finding);
+                for (const QString& finding : OverlappingFrames(window)) cut.push_back(finding);
             }
             tabs->setCurrentIndex(shown);
             settle();
         }
         return cut;
+    }
+
+    // Frames side by side in one container that run into each other; a frame that shares its
+    // place with another covers it whole.
+    static std::vector<QString> OverlappingFrames(const QWidget& window) {
+        std::vector<QString> overlapping;
+        const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
+        for (const QGroupBox* one : frames) {
+            for (const QGroupBox* other : frames) {
+                if (one->objectName() >= other->objectName() ||
+                    one->parentWidget() != other->parentWidget()) {
+                    continue;
+                }
+                if (!one->isVisible() || !other->isVisible()) continue;
+                const QRect a = one->geometry();
+                const QRect b = other->geometry();
+                if (a.intersects(b) && !a.contains(b) && !b.contains(a)) {
+                    overlapping.push_back(QStringLiteral("%1: %2 runs into %3")
+                                              .arg(window.objectName(), one->objectName(),
+                                                   other->objectName()));
+                }
+            }
+        }
+        return overlapping;
     }
 
     // Frames on the page shown whose title is wider than the frame draws it.
