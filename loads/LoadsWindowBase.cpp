@@ -149,6 +149,23 @@ void LoadsWindowBase::showDesignLoadsTitleOnce() {
         static_cast<const QLabel&>(control("LOLoadsLabel", 2)));
 }
 
+void LoadsWindowBase::InitializeVariables() {
+    modLoads::LoadsPanel& panel = loadsPanel();
+    if (panel.catalogue.zavTotalSeriesCount == 0) return;
+    if (const auto series = startingSeries()) {
+        panel.conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
+    }
+    resetWindowVariables();
+}
+
+void LoadsWindowBase::MetricCheck_Click() {
+    handle([this] {
+        const FillingControls filling(*this);
+        linkedDesignsFollowUnits();
+        showInUnits();
+    });
+}
+
 void LoadsWindowBase::linkedDesignsFollowUnits() {
     for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
         korvane().LinkedSWSetMetric(index, *this);

@@ -12,12 +12,14 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "heatpumps/PumpRecords.h"
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/LoadsSeriesChoice.h"
 #include "loads/Zone.h"
 
 class QComboBox;
@@ -75,10 +77,11 @@ public:
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
 
     void Form_Activate() override;
-    // The unit switch; the windows that convert their display override it.
-    void MetricCheck_Click() override {}
-    // Linked surface-water and borehole windows that this window shows follow its units.
-    void linkedDesignsFollowUnits();
+    // Every design and window variable back to a new window's, with the window's starting
+    // series active; nothing without a catalogue.
+    void InitializeVariables() override;
+    // The unit switch: linked designs follow, then the window shows itself in the new units.
+    void MetricCheck_Click() override;
 
     LoadsProjectInformation& projectInformation() override { return projectInformation_; }
 
@@ -87,6 +90,10 @@ protected:
     // The steps each loads window has in its own way; a window without the controls has none.
     // The main window's flag of this kind of loads window, cleared when it closes.
     virtual void clearWindowExists() {}
+    // The series a new window rates with; none keeps the active series.
+    virtual std::optional<modLoads::SeriesPosition> startingSeries() const { return {}; }
+    // The window's values and unit captions in the units now chosen.
+    virtual void showInUnits() {}
 
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
@@ -248,6 +255,8 @@ protected:
 
 private:
     void readCatalogueIndex();
+    // Linked surface-water and borehole windows that this window shows follow its units.
+    void linkedDesignsFollowUnits();
     int16_t askTransferSource();
     int16_t askTransferMode();
 

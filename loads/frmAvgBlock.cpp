@@ -63,27 +63,18 @@ void frmAvgBlock::Form_Activate() {
     }
 }
 
-void frmAvgBlock::InitializeVariables() {
-    modLoads::LoadsPanel& panel = loadsPanel();
-    if (panel.catalogue.zavTotalSeriesCount == 0) return;
-    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
-    const auto series = modLoads::DefaultSeries(
-        panel.catalogue, modResource::ResourceText(kEditionAddressText), modLoads::EditionTable());
-    if (series) conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
-
-    resetWindowVariables();
+std::optional<modLoads::SeriesPosition> frmAvgBlock::startingSeries() const {
+    return modLoads::DefaultSeries(panel().catalogue,
+                                   modResource::ResourceText(kEditionAddressText),
+                                   modLoads::EditionTable());
 }
 
-void frmAvgBlock::MetricCheck_Click() {
-    handle([this] {
-        const FillingControls filling(*this);
-        linkedDesignsFollowUnits();
-        box("txtImport1").hide();
-        SetFluidsTabbedPaneSwitchVariables();
-        SetLoadsTabbedPaneSwitchVariables();
-        const int zone = selectedZoneIndex();
-        if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
-    });
+void frmAvgBlock::showInUnits() {
+    box("txtImport1").hide();
+    SetFluidsTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    const int zone = selectedZoneIndex();
+    if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {

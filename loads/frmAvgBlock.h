@@ -32,9 +32,7 @@ public:
     void Form_Activate() override;
 
     // The loads-window interface.
-    void InitializeVariables() override;
     void InitializeHeatPumpLists() override;
-    void MetricCheck_Click() override;
     void SetFluidsTabbedPaneVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
@@ -56,6 +54,8 @@ public:
 
 protected:
     void clearWindowExists() override;
+    std::optional<modLoads::SeriesPosition> startingSeries() const override;
+    void showInUnits() override;
 
 private:
     // A cell of the monthly grid: month 0-11 of a mode's totals or peaks.

@@ -76,16 +76,6 @@ void frmZoneManage::Form_Load() {
     finishLoading();
 }
 
-void frmZoneManage::InitializeVariables() {
-    modLoads::LoadsPanel& panel = loadsPanel();
-    if (panel.catalogue.zavTotalSeriesCount == 0) return;
-    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
-    if (const auto first = modLoads::FirstSeries(panel.catalogue)) {
-        conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *first);
-    }
-    resetWindowVariables();
-}
-
 void frmZoneManage::Form_Activate() {
     LoadsWindowBase::Form_Activate();
     layOutForView(korvane().ResidentialView());
@@ -148,20 +138,20 @@ void frmZoneManage::layOutForView(bool residential) {
     showDesignLoadsTitleOnce();
 }
 
-void frmZoneManage::MetricCheck_Click() {
-    handle([this] {
-        const FillingControls filling(*this);
-        linkedDesignsFollowUnits();
-        SetFluidsTabbedPaneSwitchVariables();
-        SetHeatPumpTabbedPaneSwitchVariables();
-        SetLoadsTabbedPaneSwitchVariables();
-        if (zoneNumber() == 0) return;
-        const int zone = selectedZoneIndex();
-        if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
-        if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
-            LOSummaryCommand_Click();
-        }
-    });
+std::optional<modLoads::SeriesPosition> frmZoneManage::startingSeries() const {
+    return modLoads::FirstSeries(panel().catalogue);
+}
+
+void frmZoneManage::showInUnits() {
+    SetFluidsTabbedPaneSwitchVariables();
+    SetHeatPumpTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    if (zoneNumber() == 0) return;
+    const int zone = selectedZoneIndex();
+    if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
+    if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
+        LOSummaryCommand_Click();
+    }
 }
 
 void frmZoneManage::SetFluidsTabbedPaneVariables() {

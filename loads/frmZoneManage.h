@@ -28,9 +28,7 @@ public:
     void Form_Activate() override;
 
     // The loads-window interface.
-    void InitializeVariables() override;
     void InitializeHeatPumpLists() override;
-    void MetricCheck_Click() override;
     void SetFluidsTabbedPaneVariables() override;
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
@@ -54,6 +52,8 @@ public:
 
 protected:
     void clearWindowExists() override;
+    std::optional<modLoads::SeriesPosition> startingSeries() const override;
+    void showInUnits() override;
 
 private:
     // Layout (frmZoneManageLayout.cpp).
