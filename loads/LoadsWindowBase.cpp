@@ -13,10 +13,7 @@
 #include <QSignalBlocker>
 
 #include "shell/MainWindow.h"
-#include "shell/WindowFont.h"
 #include "shell/modResource.h"
-#include "heatpumps/LoadsPumpCatalogue.h"
-#include "heatpumps/ModPumpsIO.h"
 #include "loads/LoadsLayout.h"
 #include "loads/MonthlyTransfers.h"
 #include "loads/modLoads.h"
@@ -81,14 +78,6 @@ void LoadsWindowBase::LOSaveCommand_Click() {
     // Nothing is unsaved until zones can be edited.
 }
 
-void LoadsWindowBase::loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
-    ApplyWindowFont(this);
-    placeLoadsWindow(widthTwips, heightTwips, leftTwips);
-    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
-    panel_.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    readCatalogueIndex();
-}
-
 void LoadsWindowBase::placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
     setFormSize(widthTwips, heightTwips);
     // The count does not include this window yet.
@@ -100,19 +89,6 @@ void LoadsWindowBase::resetProjectInformation() {
     projectInformation_ = {};
     projectInformation_.currentDate = QDate::currentDate();
     projectInformation_.projectStartDate = QDate::currentDate();
-}
-
-void LoadsWindowBase::readCatalogueIndex() {
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(panel_.catalogue)) {
-        const QString text = QString::fromStdString(
-            message->Text([](int id) { return modResource::ResourceText(id); }));
-        const auto icon = message->icon == heatpumps::MessageIcon::Exclamation
-                              ? platform::Icon::Warning
-                              : platform::Icon::None;
-        const QString title =
-            message->titleId != 0 ? modResource::ResourceQText(message->titleId) : QString();
-        platform::MsgBox(text, platform::Buttons::OK, icon, title, this);
-    }
 }
 
 void LoadsWindowBase::Form_Activate() {

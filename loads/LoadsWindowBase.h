@@ -1,7 +1,9 @@
 // What the two loads windows (average block loads and zone manager) share: their zones and
-// zone file, the design they feed with its project information, the heat-pump catalogue count
-// their load step reads, the unit box, the filling flag, and the activation and close steps
-// the main window relies on.
+// zone file, the design they feed with its project information, the heat-pump catalogue, the
+// unit box, the filling flag, the activation and close steps the main window relies on, and
+// the handlers that are the same in both: the zone file commands, the design loop conditions,
+// the zone's loads boxes and the catalogue pump selection (LoadsWindowBase*.cpp). Each window
+// keeps what is its own.
 //
 // A missing or unreadable catalogue index is reported once, by the load step, and leaves
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
@@ -112,10 +114,8 @@ protected:
         bool wasSet_;
     };
 
-    // The load step both windows share: size, cascaded start position (k from
-    // windowCounter + 1, 300 twips a step from `left`, 500), unit box, zone folder, catalogue.
-    void loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
-    // Its size and cascaded start position alone.
+    // The window's size and cascaded start position (k from windowCounter + 1, 300 twips a
+    // step from `left`, 500).
     void placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
     // Empty texts and both dates today.
     void resetProjectInformation();
@@ -254,7 +254,6 @@ protected:
     std::array<double, 2> temporaryInletFlow_{};
 
 private:
-    void readCatalogueIndex();
     // Linked surface-water and borehole windows that this window shows follow its units.
     void linkedDesignsFollowUnits();
     int16_t askTransferSource();
