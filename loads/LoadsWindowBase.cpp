@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,16 +13,16 @@
 #include <QSignalBlocker>
 
 #include "shell/MainWindow.h"
-#include "shell/WindowFont.h"
 #include "shell/modResource.h"
-#include "heatpumps/LoadsPumpCatalogue.h"
-#include "heatpumps/ModPumpsIO.h"
+#include "loads/LoadsLayout.h"
+#include "loads/modLoads.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/RunTimeError.h"
 
@@ -76,14 +77,6 @@ void LoadsWindowBase::LOSaveCommand_Click() {
     // Nothing is unsaved until zones can be edited.
 }
 
-void LoadsWindowBase::loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
-    ApplyWindowFont(this);
-    placeLoadsWindow(widthTwips, heightTwips, leftTwips);
-    if (korvane().MetricTicked()) MetricCheck()->setChecked(true);
-    panel_.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    readCatalogueIndex();
-}
-
 void LoadsWindowBase::placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
     setFormSize(widthTwips, heightTwips);
     // The count does not include this window yet.
@@ -97,22 +90,62 @@ void LoadsWindowBase::resetProjectInformation() {
     projectInformation_.projectStartDate = QDate::currentDate();
 }
 
-void LoadsWindowBase::readCatalogueIndex() {
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(panel_.catalogue)) {
-        const QString text = QString::fromStdString(
-            message->Text([](int id) { return modResource::ResourceText(id); }));
-        const auto icon = message->icon == heatpumps::MessageIcon::Exclamation
-                              ? platform::Icon::Warning
-                              : platform::Icon::None;
-        const QString title =
-            message->titleId != 0 ? modResource::ResourceQText(message->titleId) : QString();
-        platform::MsgBox(text, platform::Buttons::OK, icon, title, this);
-    }
-}
-
 void LoadsWindowBase::Form_Activate() {
     korvane().setDocumentCommandsEnabled(false);
     korvane().setUnitChecks(MetricCheck()->isChecked());
+    korvane().Metric()->setEnabled(true);
+    korvane().English()->setEnabled(true);
+}
+
+void LoadsWindowBase::startLoading(double widthTwips, double heightTwips, double leftTwips) {
+    {
+        const FillingControls filling(*this);
+        InitializeHeatPumpLists();
+        InitializeVariables();
+    }
+    // The report databases open with the zone reports, which the reports library provides.
+    placeLoadsWindow(widthTwips, heightTwips, leftTwips);
+    MetricCheck()->setChecked(korvane().MetricTicked());
+}
+
+void LoadsWindowBase::finishLoading() {
+    modLoads::SetLoadsPanelCaptions(*this);
+    SetLoadsTabbedPaneSwitchVariables();
+    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
+        control(QString::fromLatin1(name)).setEnabled(false);
+    }
+    LOSaveCommand()->setEnabled(false);
+    showDesignLoadsTitleOnce();
+}
+
+void LoadsWindowBase::showDesignLoadsTitleOnce() {
+    loads_layout::ShowTitleOnce(
+        static_cast<QGroupBox&>(control(QStringLiteral("LODesignLoadsFrame"))),
+        static_cast<const QLabel&>(control("LOLoadsLabel", 2)));
+}
+
+void LoadsWindowBase::InitializeVariables() {
+    modLoads::LoadsPanel& panel = loadsPanel();
+    if (panel.catalogue.zavTotalSeriesCount == 0) return;
+    if (const auto series = startingSeries()) {
+        panel.conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
+    }
+    resetWindowVariables();
+}
+
+void LoadsWindowBase::MetricCheck_Click() {
+    handle([this] {
+        const FillingControls filling(*this);
+        linkedDesignsFollowUnits();
+        showInUnits();
+    });
+}
+
+void LoadsWindowBase::linkedDesignsFollowUnits() {
+    for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
+        korvane().links().LinkedSWSetMetric(index, *this);
+        korvane().links().LinkedBHSetMetric(index, *this);
+    }
 }
 
 void LoadsWindowBase::unregister() {
@@ -191,6 +224,14 @@ QComboBox& LoadsWindowBase::combo(const char* name) const {
     auto* list = qobject_cast<QComboBox*>(&control(QString::fromLatin1(name)));
     if (list == nullptr) runtime::Raise(runtime::kMemberNotFound);
     return *list;
+}
+
+void LoadsWindowBase::connectCommands(
+    std::initializer_list<std::pair<const char*, std::function<void()>>> commands) {
+    for (const auto& [name, command] : commands) {
+        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(name)));
+        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this, command);
+    }
 }
 
 void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {

@@ -1,19 +1,27 @@
 // What the two loads windows (average block loads and zone manager) share: their zones and
-// zone file, the design they feed with its project information, the heat-pump catalogue count
-// their load step reads, the unit box, the filling flag, and the activation and close steps
-// the main window relies on.
+// zone file, the design they feed with its project information, the heat-pump catalogue, the
+// unit box, the filling flag, the activation and close steps the main window relies on, and
+// the handlers that are the same in both: the zone file commands, the design loop conditions,
+// the zone's loads boxes and the catalogue pump selection (LoadsWindowBase*.cpp). Each window
+// keeps what is its own.
 //
 // A missing or unreadable catalogue index is reported once, by the load step, and leaves
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
+#include <string>
 
+#include "heatpumps/PumpRecords.h"
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/LoadsSeriesChoice.h"
 #include "zones/Zone.h"
 
 class QComboBox;
@@ -28,6 +36,22 @@ public:
 
     QString Name() const override { return ChildWindow::Name(); }
     QCheckBox* MetricCheck() const override { return ChildWindow::MetricCheck(); }
+
+    QString FileName() const override { return FileName_; }
+    void setFileName(const QString& value) override { FileName_ = value; }
+    void TransferCall(int16_t id) override;
+    void SetFluidsTabbedPaneSwitchVariables() override;
+    void SetLoadsTabbedPaneSwitchVariables() override;
+    int16_t checkZoneFile() override;
+    void LOCancelCommand_Click() override;
+    void LOSelectCommand_Click() override;
+
+    // Loads series file `fileName` (no folder, no extension) into row `slot` of PumpList.
+    void readPumps(const std::string& fileName, int16_t slot);
+
+    // The zone report chosen in the report options dialog; 0 when cancelled.
+    int16_t LOPrintOption() const { return LOPrintOption_; }
+    void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
 
     int16_t zoneNumber() const override;
     const Zone& ZoneList(int zone) const override;
@@ -55,12 +79,24 @@ public:
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
 
     void Form_Activate() override;
-    // The unit switch; the windows that convert their display override it.
-    void MetricCheck_Click() override {}
+    // Every design and window variable back to a new window's, with the window's starting
+    // series active; nothing without a catalogue.
+    void InitializeVariables() override;
+    // The unit switch: linked designs follow, then the window shows itself in the new units.
+    void MetricCheck_Click() override;
 
     LoadsProjectInformation& projectInformation() override { return projectInformation_; }
 
 protected:
+    void Form_Unload(bool& cancel) override;
+    // The steps each loads window has in its own way; a window without the controls has none.
+    // The main window's flag of this kind of loads window, cleared when it closes.
+    virtual void clearWindowExists() {}
+    // The series a new window rates with; none keeps the active series.
+    virtual std::optional<modLoads::SeriesPosition> startingSeries() const { return {}; }
+    // The window's values and unit captions in the units now chosen.
+    virtual void showInUnits() {}
+
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
     class FillingControls {
@@ -78,10 +114,8 @@ protected:
         bool wasSet_;
     };
 
-    // The load step both windows share: size, cascaded start position (k from
-    // windowCounter + 1, 300 twips a step from `left`, 500), unit box, zone folder, catalogue.
-    void loadLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
-    // Its size and cascaded start position alone.
+    // The window's size and cascaded start position (k from windowCounter + 1, 300 twips a
+    // step from `left`, 500).
     void placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips);
     // Empty texts and both dates today.
     void resetProjectInformation();
@@ -102,6 +136,9 @@ protected:
     QWidget& control(const char* name, int index) const;
     QLineEdit& box(const char* name, int index = -1) const;
     QComboBox& combo(const char* name) const;
+    // Connects each named button's click to its step, under the error trap.
+    void connectCommands(
+        std::initializer_list<std::pair<const char*, std::function<void()>>> commands);
     // Shows `text` in a box without running its Change handler.
     void writeBox(QLineEdit& box, const QString& text);
     bool metric() const;
@@ -117,8 +154,108 @@ protected:
     // choice; marks the zones unsaved when something was transferred.
     void transferMonthlyResults();
 
+    // Zone files (LoadsWindowBaseFiles.cpp). Both windows' Open, Save, Import and Print
+    // buttons and the working file box; a window connects its own commands beside them.
+    void connectFileCommands();
+    virtual void LOOpenCommand_Click();
+    virtual void LOImportCommand_Click() {}
+    virtual void LOPrintCommand_Click() {}
+    // -1 when the user cancelled the save prompt, else 0.
+    int16_t CheckForSave();
+
+    // Design loop conditions (LoadsWindowBaseConditions.cpp): box 0 and 1 the entering water
+    // temperatures, box 2 the loop flow. `leave` runs when a box loses the focus, `enter` on
+    // Enter in a box (true swallows the key).
+    void connectDesignConditions(std::function<void(int box)> leave,
+                                 std::function<bool(int box)> enter);
+    void LOInletTempText_Change(int index);
+    void FLFlowRateText_Change();
+    // A temperature or flow left empty or at 0 takes its fallback; marks the zones unsaved.
+    void keepDesignTemperature(int index);
+    void keepDesignFlow();
+    bool isDesignBox(const QWidget* widget) const;
+    QString temperatureText(double fahrenheit) const;
+    QString flowText(double gpmPerTon) const;
+
+    // The zone's loads boxes (LoadsWindowBaseInputs.cpp): the zone list, reference and pump
+    // name, design-day loads, hours and days.
+    void connectZoneInputs();
+    virtual void ShowSelectedZone(int16_t index);
+    // Calculate Hours (0) and Transfer (1).
+    virtual void LOEqvHoursCommand_Click(int index);
+    void LOZoneList_Click();
+    void LOGainsText_Change(int index);
+    void LOGainsText_Leave(int index);
+    virtual void LOHoursText_Change(int /*mode*/) {}
+    void LOHoursText_Leave(int mode);
+    void LODaysperWeekText_Change();
+    void LODaysperWeekText_Leave();
+
+    // Catalogue pump selection (LoadsWindowBasePumps.cpp): the select, details and clear
+    // commands and the manufacturer and series lists of the selection frame.
+    void connectPumpSelection();
+    void SetUpLoadsSeriesList(const QString& manufacturer);
+    void showLoadsPumps(int16_t zoneIndex);
+    void readPumpsWithKey(const std::string& key, int16_t slot);
+    void LOMfgCombo_Click();
+    virtual void LOSeriesCombo_Click() {}
+    virtual void LOSelectPumpCommand_Click() {}
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    virtual void LOClearPumpsCommand_Click() {}
+    // The load-side boxes of the details frame, disabled for a pump without its series.
+    virtual void enableLoadSideBoxes(bool /*enabled*/) {}
+    // The zone's pump becomes a custom one, and the box stays checked.
+    void LOCustomPumpCheck_Click();
+    // Selects each zone in turn for `step`, then the zone that was selected last.
+    void forEachZoneShown(const std::function<void(int zone)>& step);
+    // The catalogue's manufacturers into `list`, without running its Click step.
+    void fillManufacturers(QComboBox& list) const;
+    // Reads the catalogue index again; false, with the message shown, when it is missing.
+    bool rereadCatalogueIndex();
+    // The zone's pump is no catalogue model any more: one water-to-air custom unit.
+    void forgetCatalogueModel(MiniPump& pump);
+    // Stores the value typed into rating box `name` of `mode` in English units (the English
+    // cooling efficiency is typed as the EER): 0 for a text that is not a number or a value
+    // below 0, at most 1 for a part-load factor. A typed value makes the pump a custom one.
+    void pumpValueChange(const char* name, int mode);
+    // Checking the box runs its Click step, which makes the zone's pump a custom one.
+    void markCustomPump(MiniPump& pump);
+    // A rating box left at 0 shows 0 in its pattern.
+    void pumpValueLeave(const char* name, int mode);
+    // Empties the ratings of `pump` and their boxes.
+    void clearPumpRatings(MiniPump& pump);
+    virtual void SetPumpValues(const heatpumps::pump& /*pump*/, int16_t /*units*/,
+                               int16_t /*zoneIndex*/) {}
+    // The design conditions, the zone count, the file names and the pump steps' state back
+    // to a new window's.
+    void resetWindowVariables();
+    // Stores a typed temperature (deg F) into `stored`: 0 for a text that is not a number
+    // (false), `reset` for one outside 0 to 212.
+    bool storeTypedTemperature(QLineEdit& edit, double& stored, double reset);
+
+    // The load step's first part: the catalogue lists and variables, the window's place and
+    // its unit box; and its last: the loads panel's captions, Print and Import off until zones
+    // exist, nothing unsaved.
+    void startLoading(double widthTwips, double heightTwips, double leftTwips);
+    void finishLoading();
+    // The loads heading LOLoadsLabel(2) and the frame of the design-day loads read alike in
+    // the commercial captions: the user reads the heading once, where the label shows it.
+    void showDesignLoadsTitleOnce();
+
+    // The pump steps' state: the load-side values a rating in transit uses, and which step
+    // rates.
+    bool beenHere_ = false;
+    bool selectingPump_ = false;
+    bool updating_ = false;
+    bool samePumpUpdated_ = false;
+    bool returningFromDetails_ = false;
+    std::array<double, 2> temporaryInletTemp_{67, 70};
+    std::array<double, 2> temporaryInletFlow_{};
+
 private:
-    void readCatalogueIndex();
+    // Linked surface-water and borehole windows that this window shows follow its units.
+    void linkedDesignsFollowUnits();
     int16_t askTransferSource();
     int16_t askTransferMode();
 
@@ -130,5 +267,7 @@ private:
     bool settingUnits_ = false;
     int16_t designLinkID_ = 0;
     LoadsProjectInformation projectInformation_;
-    mutable QString workingZoneFileText_;  // the working file's name as the interface hands it
+    mutable QString workingZoneFileText_;
+    QString FileName_;
+    int16_t LOPrintOption_ = 0;  // the working file's name as the interface hands it
 };

@@ -43,35 +43,19 @@ frmAvgBlock::frmAvgBlock(MainWindow& main) : LoadsWindowBase(main, QStringLitera
 }
 
 void frmAvgBlock::Form_Load() {
-    {
-        const FillingControls filling(*this);
-        InitializeHeatPumpLists();
-        InitializeVariables();
-    }
-    // The report databases open with the zone reports, which the reports library provides.
-    placeLoadsWindow(5970, 7170, 3000);
-    MetricCheck()->setChecked(korvane().MetricTicked());
+    startLoading(5970, 7170, 3000);
     SetFluidsTabbedPaneVariables();
     SetFluidsTabbedPaneSwitchVariables();
-    modLoads::SetLoadsPanelCaptions(*this);
-    SetLoadsTabbedPaneSwitchVariables();
-    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
-        control(QString::fromLatin1(name)).setEnabled(false);
-    }
-    LOSaveCommand()->setEnabled(false);
+    finishLoading();
 }
 
 void frmAvgBlock::Form_Activate() {
     LoadsWindowBase::Form_Activate();
-    korvane().Metric()->setEnabled(true);
-    korvane().English()->setEnabled(true);
     const FillingControls filling(*this);
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* focused = focusWidget();
-    const bool designBox = focused == &box("LOInletTempText", 0) ||
-                           focused == &box("LOInletTempText", 1) ||
-                           focused == &box("FLFlowRateText");
+    const bool designBox = isDesignBox(focused);
     QWidget& print = control(QStringLiteral("LOPrintCommand"));
     // The boxes' leave steps find settingUnits set and store nothing.
     if ((designBox || focused == nullptr) && print.isEnabled() && print.isVisibleTo(this)) {
@@ -79,49 +63,18 @@ void frmAvgBlock::Form_Activate() {
     }
 }
 
-void frmAvgBlock::InitializeVariables() {
-    modLoads::LoadsPanel& panel = loadsPanel();
-    if (panel.catalogue.zavTotalSeriesCount == 0) return;
-    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
-    const auto series = modLoads::DefaultSeries(
-        panel.catalogue, modResource::ResourceText(kEditionAddressText), modLoads::EditionTable());
-    if (series) conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
-
-    FileName_.clear();
-    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = false;
-    conditions.inletTemp = {85, 50};
-    conditions.flowRate = 3.0;
-    conditions.inletLoadAirTemp = {67, 70};
-    conditions.inletLoadWaterTemp = {55, 100};
-    temporaryInletTemp_ = {67, 70};
-    panel.zones.zoneCount = 0;
-    panel.zones.workingFile.workingZoneFile.clear();
-    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    beenHere_ = false;
-    resetProjectInformation();
+std::optional<modLoads::SeriesPosition> frmAvgBlock::startingSeries() const {
+    return modLoads::DefaultSeries(panel().catalogue,
+                                   modResource::ResourceText(kEditionAddressText),
+                                   modLoads::EditionTable());
 }
 
-void frmAvgBlock::MetricCheck_Click() {
-    handle([this] {
-        const FillingControls filling(*this);
-        // Linked surface-water and borehole windows that this window shows follow its units.
-        for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            korvane().links().LinkedSWSetMetric(index, *this);
-            korvane().links().LinkedBHSetMetric(index, *this);
-        }
-        box("txtImport1").hide();
-        SetFluidsTabbedPaneSwitchVariables();
-        SetLoadsTabbedPaneSwitchVariables();
-        const int zone = selectedZoneIndex();
-        if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
-    });
-}
-
-void frmAvgBlock::TransferCall(int16_t id) {
-    if (designLinkID() == id) return;
-    // The design that last took this window's zones takes them again, so that changes made
-    // here reach it before design `id` pushes its own copy in.
-    korvane().links().TransferCall(designLinkID());
+void frmAvgBlock::showInUnits() {
+    box("txtImport1").hide();
+    SetFluidsTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    const int zone = selectedZoneIndex();
+    if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {
@@ -137,27 +90,6 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
         .setText(modResource::ResourceQText(kTotalText) + QStringLiteral(":"));
 }
 
-void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
-    const bool inMetric = metric();
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
-    static_cast<QLabel&>(control("LOSpecLabel", 5))
-        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
-    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
-        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
-    // Shown only: the stored values keep every digit.
-    for (int mode = 0; mode <= 1; ++mode) {
-        writeBox(box("LOInletTempText", mode),
-                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
-    }
-    const double flow =
-        inMetric ? conditions.flowRate * runtime::kLitresPerGallon : conditions.flowRate;
-    writeBox(box("FLFlowRateText"), QString::fromStdString(runtime::Format(flow, "###0.0")));
-}
-
-void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
-    modLoads::SetLoadsPanelUnitCaptions(*this);
-}
-
 double frmAvgBlock::yearTotal(int mode) const {
     if (mode < 0 || mode > 1) runtime::Raise(runtime::kSubscriptOutOfRange);
     return panel().yearTotal[static_cast<std::size_t>(mode)];
@@ -165,9 +97,16 @@ double frmAvgBlock::yearTotal(int mode) const {
 
 void frmAvgBlock::connectHandlers() {
     connectFileCommands();
-    connectDesignConditions();
+    connectWindowCommands();
+    connectDesignConditions([this](int box) { designBoxLeft(box); },
+                            [this](int box) {
+                                if (!settingUnits()) designBoxLeft(box);
+                                moveFocusToPumpName();
+                                return false;
+                            });
+    connectZoneInputs();
     connectPanelInputs();
     connectMonthlyGrid();
     connectLoadingCommands();
-    connectPumpPanel();
+    connectPumpSelection();
 }

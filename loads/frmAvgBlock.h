@@ -32,22 +32,12 @@ public:
     void Form_Activate() override;
 
     // The loads-window interface.
-    QString FileName() const override { return FileName_; }
-    void setFileName(const QString& value) override { FileName_ = value; }
-    void InitializeVariables() override;
     void InitializeHeatPumpLists() override;
-    void MetricCheck_Click() override;
-    void TransferCall(int16_t id) override;
     void SetFluidsTabbedPaneVariables() override;
-    void SetFluidsTabbedPaneSwitchVariables() override;
-    void SetLoadsTabbedPaneSwitchVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
     void LOSaveCommand_Click() override;
-    int16_t checkZoneFile() override;
     void LOUpdatePumpsCommand_Click() override;
-    void LOSelectCommand_Click() override;
-    void LOCancelCommand_Click() override;
 
     // Members only this loads window has, for the borehole simulations and the reports.
     // The year totals, largest monthly peaks and equivalent full-load hours of zone 0's
@@ -62,12 +52,10 @@ public:
     void LOGetWatts(heatpumps::pump& activePump, MiniPump& result, int16_t zoneIndex,
                     double enteringWaterTemp, double coolingLoad, double heatingLoad);
 
-    // The zone report chosen in the report options dialog; 0 when cancelled.
-    int16_t LOPrintOption() const { return LOPrintOption_; }
-    void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
-
 protected:
-    void Form_Unload(bool& cancel) override;
+    void clearWindowExists() override;
+    std::optional<modLoads::SeriesPosition> startingSeries() const override;
+    void showInUnits() override;
 
 private:
     // A cell of the monthly grid: month 0-11 of a mode's totals or peaks.
@@ -81,45 +69,29 @@ private:
     void layOutControls();
     void decorateControls();
     void connectHandlers();
-    void connectFileCommands();
-    void connectDesignConditions();
+    void connectWindowCommands();
     void connectPanelInputs();
     void connectMonthlyGrid();
     void connectLoadingCommands();
-    void connectPumpPanel();
 
     // Zone file commands and closing (frmAvgBlockFiles.cpp).
-    void LOOpenCommand_Click();
-    void LOImportCommand_Click();
-    int16_t CheckForSave();
+    void LOOpenCommand_Click() override;
+    void LOImportCommand_Click() override;
     void keepOneZone();
 
     // Design entering water temperature and loop flow (frmAvgBlockConditions.cpp).
-    void LOInletTempText_Change(int index);
-    void LOInletTempText_Leave(int index);
-    void FLFlowRateText_Change();
-    void FLFlowRateText_Leave();
+    void designBoxLeft(int box);
     void moveFocusToPumpName();
-    QString temperatureText(double fahrenheit) const;
 
     // Loads panel inputs (frmAvgBlockInputs.cpp).
     void LONewCommand_Click();
     void LOClearCommand_Click();
-    void ShowSelectedZone(int16_t index);
-    void LOZoneList_Click();
-    void LOGainsText_Change(int index);
-    void LOGainsText_Leave(int index);
-    void LOHoursText_Change(int index);
-    void LOHoursText_Leave(int index);
-    void LODaysperWeekText_Change();
-    void LODaysperWeekText_Leave();
+    void ShowSelectedZone(int16_t index) override;
+    void LOHoursText_Change(int mode) override;
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
-    void pumpValueChange(const char* name, int mode);
-    void pumpValueLeave(const char* name, int mode);
     void LOPLFText_Change(int mode);
     void LOPLFText_Leave(int mode);
-    void markCustomPump();
 
     // Monthly loads grid (frmAvgBlockMonthly.cpp).
     void openMonthlyGrid();
@@ -141,34 +113,17 @@ private:
     QWidget& cellLabel(const GridCell& cell) const;
 
     // Equivalent hours, transfer, custom pump and print (frmAvgBlockCommands.cpp).
-    void LOEqvHoursCommand_Click(int index);
-    void LOCustomPumpCheck_Click();
-    void LOPrintCommand_Click();
+    void LOEqvHoursCommand_Click(int index) override;
+    void LOPrintCommand_Click() override;
 
     // Heat-pump catalogue and selection panel (frmAvgBlockPumps.cpp).
-    void SetUpLoadsSeriesList(const QString& manufacturer);
-    void showLoadsPumps(int16_t zoneIndex);
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void readSeries(const std::string& fileName, int slot);
-    void readSeriesWithKey(const std::string& key, int slot);
+    void LOSeriesCombo_Click() override;
+    void LOSelectPumpCommand_Click() override;
+    void LOClearPumpsCommand_Click() override;
+    void enableLoadSideBoxes(bool enabled) override;
     void loadZonePumpSeries(const MiniPump& pump);
     int findPump(int slot, const std::string& name) const;
-    void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex);
-
-    QString FileName_;
-    bool beenHere_ = false;
-    bool selectingPump_ = false;
-    bool updating_ = false;
-    bool samePumpUpdated_ = false;
-    bool returningFromDetails_ = false;
-    std::array<double, 2> temporaryInletTemp_{67, 70};
-    std::array<double, 2> temporaryInletFlow_{};
-    int16_t LOPrintOption_ = 0;
+    void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) override;
 
     // The monthly grid: the zone's values when it was opened, the part-load factors of the last
     // Update, and the cell the edit box is on.
@@ -177,4 +132,7 @@ private:
     std::array<double, 2> savedHours_{};
     std::array<double, 2> peakMonthPLF_{};
     std::optional<GridCell> editCell_;
+    // The cell the edit box lies over, hidden under it.
+    QWidget* cellUnderEditBox_ = nullptr;
+    void uncoverCell();
 };

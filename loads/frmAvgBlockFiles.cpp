@@ -20,13 +20,6 @@
 
 namespace {
 
-constexpr int16_t kCancelled = -1;
-constexpr int16_t kCancel = 2;
-constexpr int16_t kYes = 6;
-constexpr int16_t kNo = 7;
-constexpr int kSaveZonesFirstText = 1206;  // "Would you like to save the modified zone file first?"
-constexpr int kNotSavedText = 1207;        // "Project file not saved."
-
 // The number of zones a zone file holds; 0 for a file that is absent or cannot be read, which
 // a save may replace as before.
 std::size_t ZonesInFile(const std::filesystem::path& path) {
@@ -41,33 +34,15 @@ std::size_t ZonesInFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void frmAvgBlock::connectFileCommands() {
-    const std::pair<const char*, void (frmAvgBlock::*)()> commands[] = {
-        {"LOOpenCommand", &frmAvgBlock::LOOpenCommand_Click},
-        {"LOSaveCommand", &frmAvgBlock::LOSaveCommand_Click},
-        {"LOImportCommand", &frmAvgBlock::LOImportCommand_Click},
-        {"LONewCommand", &frmAvgBlock::LONewCommand_Click},
-        {"LOClearCommand", &frmAvgBlock::LOClearCommand_Click},
-        {"LOPrintCommand", &frmAvgBlock::LOPrintCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(entry.first)));
-        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this,
-                                 [this, command] { (this->*command)(); });
-    }
-    // The box only shows the working file: typing into it puts the name back at once.
-    QLineEdit& working = box("LOWorkingZoneText");
-    platform::ConnectTrapped(&working, &QLineEdit::textEdited, this, [this, &working] {
-        writeBox(working, QString::fromStdString(panel().zones.workingFile.workingZoneFile));
+void frmAvgBlock::connectWindowCommands() {
+    connectCommands({
+        {"LONewCommand", [this] { LONewCommand_Click(); }},
+        {"LOClearCommand", [this] { LOClearCommand_Click(); }},
     });
 }
 
 void frmAvgBlock::LOOpenCommand_Click() {
-    if (CheckForSave() == kCancelled) return;
-    // The dialog starts in the working folder and proposes the working file.
-    const ModLoadsIO::WorkingZoneFile working = panel().zones.workingFile;
-    LOOpenZoneFile(working.workingFileCheck, working.workingZoneDirectory, working.workingZoneFile);
+    LoadsWindowBase::LOOpenCommand_Click();
     if (modLoads::ZoneListBox(*this).count() > 0) calculateTotalsAndPeakMax();
 }
 
@@ -136,39 +111,4 @@ void frmAvgBlock::LOImportCommand_Click() {
     if (imported) LOClearPumpsCommand_Click();
 }
 
-int16_t frmAvgBlock::CheckForSave() {
-    // Yes followed by a save that did not happen counts as Cancel: nothing is lost.
-    return modLoads::PromptSaveZoneFile(*this) ? kCancelled : 0;
-}
-
-int16_t frmAvgBlock::checkZoneFile() {
-    if (!LOSaveCommand()->isEnabled()) return kNo;
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(kSaveZonesFirstText),
-                         platform::Buttons::YesNoCancel, platform::Icon::None, {}, this);
-    const auto notSaved = [this] {
-        platform::MsgBox(modResource::ResourceQText(kNotSavedText), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
-        korvane().registry().setSaveCancelled(true);
-    };
-    if (answer == platform::Answer::Cancel) {
-        notSaved();
-        return kCancel;
-    }
-    if (answer != platform::Answer::Yes) return kNo;
-    LOSaveCommand_Click();
-    if (LOSaveCommand()->isEnabled()) notSaved();
-    return kYes;
-}
-
-void frmAvgBlock::Form_Unload(bool& cancel) {
-    bool cancelled = false;
-    handle([&] { cancelled = CheckForSave() == kCancelled; });
-    if (cancelled) {
-        cancel = true;
-        return;
-    }
-    korvane().registry().setFrmAvgBlockWindowExists(false);
-    // Unlink breaks every link to this window, whose flag is now clear.
-    unregister();
-}
+void frmAvgBlock::clearWindowExists() { korvane().registry().setFrmAvgBlockWindowExists(false); }

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
+#include <span>
 
 #include "shell/MainWindow.h"
 #include "loads/PanelControls.h"
+#include "loads/PumpValueBoxes.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
@@ -20,30 +22,14 @@ namespace {
 
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
-constexpr double kHighestTemperature = 212;
-constexpr double kFullWeek = 7;
-constexpr double kNoDaysMarker = -1;  // a days text that is not a number, until left
 
-// The pump value boxes that make the zone's pump a custom one.
-struct PumpValueBox {
-    const char* name;
-    double (MiniPump::*get)(int) const;
-    void (MiniPump::*set)(int, double);
-    const char* leavePattern;
-};
-constexpr PumpValueBox kPumpValueBoxes[] = {
-    {"LOCapacityText", &MiniPump::capacity, &MiniPump::setCapacity, "###0.0"},
-    {"LOPowerText", &MiniPump::watts, &MiniPump::setWatts, "###0.00"},
-    {"LOCOPText", &MiniPump::efficiency, &MiniPump::setEfficiency, "###0.0"},
-    {"LOFlowRateText", &MiniPump::flowRate, &MiniPump::setFlowRate, "###0.0"},
-};
+using modLoads::PumpValueBox;
+using modLoads::PumpValueBoxNamed;
 
-const PumpValueBox& PumpValueBoxNamed(const char* name) {
-    for (const PumpValueBox& row : kPumpValueBoxes) {
-        if (std::string_view(row.name) == name) return row;
-    }
-    runtime::Raise(runtime::kMemberNotFound);
-}
+// The pump value boxes that make the zone's pump a custom one; the part-load factors have
+// their own steps.
+constexpr std::span<const PumpValueBox> kCustomValueBoxes =
+    std::span(modLoads::kPumpValueBoxes).first(4);
 
 QString Shown(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -60,28 +46,8 @@ void frmAvgBlock::connectPanelInputs() {
         platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
                                  [this, handler = std::move(handler)] { handle(handler); });
     };
-    platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
-                             this, [this] { LOZoneList_Click(); });
-    onChange(box("LOZoneReferenceText"), [this] {
-        Zone* zone = selectedZone();
-        if (settingUnits() || zone == nullptr) return;
-        zone->setTitle(box("LOZoneReferenceText").text().toStdString());
-        setUnsaved();
-    });
-    onChange(box("LOPumpNameText"), [this] {
-        Zone* zone = selectedZone();
-        if (settingUnits() || zone == nullptr) return;
-        zone->pump()->setName(box("LOPumpNameText").text().toStdString());
-        setUnsaved();
-    });
-    for (int index = 0; index < 8; ++index) {
-        onChange(box("LOGainsText", index), [this, index] { LOGainsText_Change(index); });
-        onLeave(box("LOGainsText", index), [this, index] { LOGainsText_Leave(index); });
-    }
     for (int mode = 0; mode <= 1; ++mode) {
-        onChange(box("LOHoursText", mode), [this, mode] { LOHoursText_Change(mode); });
-        onLeave(box("LOHoursText", mode), [this, mode] { LOHoursText_Leave(mode); });
-        for (const PumpValueBox& row : kPumpValueBoxes) {
+        for (const PumpValueBox& row : kCustomValueBoxes) {
             const char* name = row.name;
             onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
             onLeave(box(name, mode), [this, name, mode] { pumpValueLeave(name, mode); });
@@ -94,8 +60,6 @@ void frmAvgBlock::connectPanelInputs() {
             return false;
         });
     }
-    onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
-    onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
     for (int index = 0; index < 4; ++index) {
         onChange(box("LOInletLoadsTempText", index),
                  [this, index] { LOInletLoadsTempText_Change(index); });
@@ -112,44 +76,12 @@ void frmAvgBlock::LONewCommand_Click() {
 void frmAvgBlock::LOClearCommand_Click() { modLoads::ClearZonesAfterPrompt(*this); }
 
 void frmAvgBlock::ShowSelectedZone(int16_t index) {
-    modLoads::ShowZone(index, *this);
+    LoadsWindowBase::ShowSelectedZone(index);
     // The hidden unit counts, from which Select Pump and Return take the number of units.
     const FillingControls filling(*this);
     const QString units = QString::number(zoneAt(index).pump()->number());
     writeBox(box("LONumberOfUnitsText", 0), units);
     writeBox(box("LONumberOfUnitsText", 1), units);
-}
-
-void frmAvgBlock::LOZoneList_Click() {
-    const int index = selectedZoneIndex();
-    if (index >= 0 && index < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(index));
-}
-
-void frmAvgBlock::LOGainsText_Change(int index) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const int mode = index / 4;
-    const int period = index % 4;
-    QLineEdit& edit = box("LOGainsText", index);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        zone->setGains(period, mode, 0);
-        return;
-    }
-    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
-    if (zone->gains(period, mode) < 0) {
-        zone->setGains(period, mode, 0);
-        writeBox(edit, Shown(0, "###0.0"));
-    }
-    setUnsaved();
-}
-
-void frmAvgBlock::LOGainsText_Leave(int index) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    if (zone->gains(index % 4, index / 4) == 0)
-        writeBox(box("LOGainsText", index), QStringLiteral("0.0"));
-    setUnsaved();
 }
 
 void frmAvgBlock::LOHoursText_Change(int mode) {
@@ -172,54 +104,17 @@ void frmAvgBlock::LOHoursText_Change(int mode) {
     setUnsaved();
 }
 
-void frmAvgBlock::LOHoursText_Leave(int mode) {
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->hours(mode) != 0) return;
-    writeBox(box("LOHoursText", mode), Shown(0, "###0"));
-}
-
-void frmAvgBlock::LODaysperWeekText_Change() {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    QLineEdit& edit = box("LODaysperWeekText");
-    const auto typed = Typed(edit);
-    if (!typed) {
-        zone->setDays(kNoDaysMarker);
-        return;
-    }
-    zone->setDays(*typed);
-    if (*typed < 0 || *typed > kFullWeek) {
-        zone->setDays(kFullWeek);
-        writeBox(edit, Shown(kFullWeek, "###0.0"));
-    }
-    setUnsaved();
-}
-
-void frmAvgBlock::LODaysperWeekText_Leave() {
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->days() != kNoDaysMarker) return;
-    zone->setDays(kFullWeek);
-    writeBox(box("LODaysperWeekText"), Shown(kFullWeek, "###0.0"));
-}
-
 void frmAvgBlock::LOInletLoadsTempText_Change(int index) {
     Zone* zone = selectedZone();
     if (settingUnits() || zone == nullptr) return;
     // The water and the air box of a mode share the one stored value.
     const int mode = index < 2 ? index : index - 2;
     MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box("LOInletLoadsTempText", index);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        pump.setElt(mode, 0);
-        return;
-    }
-    pump.setElt(mode, metric() ? *typed * 9 / 5 + 32 : *typed);
-    if (pump.elt(mode) < 0 || pump.elt(mode) > kHighestTemperature) {
-        pump.setElt(mode, kLoadTemperatureReset);
-        writeBox(edit, temperatureText(kLoadTemperatureReset));
-    }
-    setUnsaved();
+    double temperature = 0;
+    const bool typed = storeTypedTemperature(box("LOInletLoadsTempText", index), temperature,
+                                             kLoadTemperatureReset);
+    pump.setElt(mode, temperature);
+    if (typed) setUnsaved();
 }
 
 void frmAvgBlock::LOInletLoadsTempText_Leave(int index) {
@@ -229,47 +124,6 @@ void frmAvgBlock::LOInletLoadsTempText_Leave(int index) {
     const int mode = index < 2 ? index : index - 2;
     writeBox(box("LOInletLoadsTempText", index),
              temperatureText(panel().zones.ZoneList.front().pump()->elt(mode)));
-}
-
-void frmAvgBlock::pumpValueChange(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpValueBox& row = PumpValueBoxNamed(name);
-    MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box(name, mode);
-    const auto typed = Typed(edit);
-    if (!typed) {
-        (pump.*row.set)(mode, 0);
-        return;
-    }
-    double value = *typed;
-    const std::string_view kind(name);
-    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
-    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
-    // The English cooling box shows the energy efficiency ratio.
-    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
-    (pump.*row.set)(mode, value);
-    if (value < 0) {
-        (pump.*row.set)(mode, 0);
-        writeBox(edit, Shown(0, "###0.0"));
-    }
-    setUnsaved();
-    markCustomPump();
-    pump.setCustomPump(1);
-}
-
-void frmAvgBlock::pumpValueLeave(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpValueBox& row = PumpValueBoxNamed(name);
-    if ((zone->pump().get()->*row.get)(mode) == 0) {
-        writeBox(box(name, mode), Shown(0, row.leavePattern));
-    }
-}
-
-void frmAvgBlock::markCustomPump() {
-    // Checking the box runs its Click step, which makes the zone's pump a custom one.
-    static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(true);
 }
 
 void frmAvgBlock::LOPLFText_Change(int mode) {

@@ -6,53 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <deque>
-#include <string>
-#include <vector>
 
 #include "shell/FormLayout.h"
 #include "shell/ToolbarImages.h"
-#include "loads/PanelTexts.h"
+#include "loads/LoadsLayout.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
 namespace {
 
+using loads_layout::kLinkLights;
+using loads_layout::LayoutTable;
 using platform::ControlKind;
 
 constexpr uint32_t kCoolingCellColour = 0x00FFE0E0;
 constexpr uint32_t kHeatingCellColour = 0x00D0D0FF;
-constexpr int kLinkLights = 8;
-
-// Rows of the form table whose names outlive the table only as long as the builder needs them.
-class LayoutTable {
-public:
-    void add(std::string name, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, int32_t caption = 0,
-             unsigned flags = 0) {
-        names_.push_back(std::move(name));
-        platform::ControlSpec row{names_.back().c_str(), kind, left, top, width, height};
-        row.captionId = caption;
-        row.container = container;
-        row.flags = flags;
-        rows_.push_back(row);
-    }
-    void add(const char* name, int index, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, int32_t caption = 0,
-             unsigned flags = 0) {
-        add(modLoads::Element(name, index), kind, left, top, width, height, container, caption,
-            flags);
-    }
-    std::span<const platform::ControlSpec> rows() const { return rows_; }
-
-private:
-    std::deque<std::string> names_;
-    std::vector<platform::ControlSpec> rows_;
-};
 
 constexpr auto kLabel = ControlKind::Label;
 constexpr auto kText = ControlKind::Text;
@@ -84,25 +55,25 @@ void AddTopRow(LayoutTable& t) {
     for (int place = 0; place < kLinkLights / 2; ++place) {
         const double left = 5040 + 180 * place;
         t.add("imgLinkLight", 2 * place + 1, ControlKind::Picture, left, 195, 150, 150);
-        t.add("imgLinkLight", 2 * place, ControlKind::Picture, left, 195, 150, 150, nullptr, 0,
+        t.add("imgLinkLight", 2 * place, ControlKind::Picture, left, 195, 150, 150, nullptr,
               place == 3 ? 0u : kHidden);
     }
-    t.add("LOZoneList", ControlKind::List, 0, 0, 15, 15, nullptr, 0, kHidden);
-    t.add("LONoLoadsEnteredLabel", kLabel, 360, 2400, 5160, 600, nullptr, 0, kCentred);
+    t.add("LOZoneList", ControlKind::List, 0, 0, 15, 15, nullptr, kHidden);
+    t.add("LONoLoadsEnteredLabel", kLabel, 360, 2400, 5160, 600, nullptr, kCentred);
 }
 
 void AddZonePanel(LayoutTable& t) {
-    t.add(kZone, kFrame, 60, 540, 5730, 5460, nullptr, 0, kHidden);
+    t.add(kZone, kFrame, 60, 540, 5730, 5460, nullptr, kHidden);
     t.add("LOLoadsLabel", 0, kLabel, 120, 300, 1560, 255, kZone);
     t.add("LOZoneReferenceText", kText, 1740, 270, 3840, 285, kZone);
 
     t.add(kDesignLoads, kFrame, 60, 600, 3660, 2040, kZone);
-    t.add("LOLoadsLabel", 2, kLabel, 1440, 240, 2100, 255, kDesignLoads, 0, kCentred);
+    t.add("LOLoadsLabel", 2, kLabel, 1440, 240, 2100, 255, kDesignLoads, kCentred);
     t.add("LOTimeOfDayLabel", 0, kLabel, 120, 480, 1260, 255, kDesignLoads);
     for (int mode = 0; mode <= 1; ++mode) {
         const double left = 1440 + 1080 * mode;
-        t.add("LOGainsLabel", mode, kLabel, left, 480, 1020, 255, kDesignLoads, 0, kCentred);
-        t.add("LOGainsLabel", mode + 2, kLabel, left, 720, 1020, 255, kDesignLoads, 0, kCentred);
+        t.add("LOGainsLabel", mode, kLabel, left, 480, 1020, 255, kDesignLoads, kCentred);
+        t.add("LOGainsLabel", mode + 2, kLabel, left, 720, 1020, 255, kDesignLoads, kCentred);
     }
     for (int period = 0; period < 4; ++period) {
         const double top = 990 + 255 * period;
@@ -128,14 +99,14 @@ void AddPumpFrame(LayoutTable& t) {
     t.add("LOPumpNameLabel", 0, kLabel, 120, 300, 1020, 255, kPumpFrame);
     t.add("LOPumpNameText", kText, 1200, 270, 2400, 285, kPumpFrame);
     t.add("LOCustomPumpCheck", ControlKind::Check, 3720, 270, 1800, 285, kPumpFrame);
-    t.add("LONumberOfUnitsLabel", 0, kLabel, 0, 0, 15, 15, kPumpFrame, 0, kHidden);
-    t.add("LONumberOfUnitsText", 0, kText, 0, 0, 15, 15, kPumpFrame, 0, kHidden);
-    t.add("LOHeatCoolLabel", 0, kLabel, 2040, 600, 1020, 255, kPumpFrame, 0, kCentred);
-    t.add("LOHeatCoolLabel", 1, kLabel, 3120, 600, 1020, 255, kPumpFrame, 0, kCentred);
+    t.add("LONumberOfUnitsLabel", 0, kLabel, 0, 0, 15, 15, kPumpFrame, kHidden);
+    t.add("LONumberOfUnitsText", 0, kText, 0, 0, 15, 15, kPumpFrame, kHidden);
+    t.add("LOHeatCoolLabel", 0, kLabel, 2040, 600, 1020, 255, kPumpFrame, kCentred);
+    t.add("LOHeatCoolLabel", 1, kLabel, 3120, 600, 1020, 255, kPumpFrame, kCentred);
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText",
                           "LOPLFText"};
     for (int row = 0; row < 5; ++row) {
-        const double top = 850 + 250 * row;
+        const double top = 840 + 245 * row;
         t.add("LOSpecLabel", row, kLabel, 120, top + 15, 1860, 240, kPumpFrame);
         t.add(rows[row], 0, kText, 2040, top, 1020, 240, kPumpFrame);
         t.add(rows[row], 1, kText, 3120, top, 1020, 240, kPumpFrame);
@@ -146,21 +117,21 @@ void AddPumpFrame(LayoutTable& t) {
 }
 
 void AddSelection(LayoutTable& t) {
-    t.add(kSelect, kFrame, 60, 3300, 5610, 2100, kZone, 0, kHidden);
-    t.add("lblSelectLabel", 0, kLabel, 120, 330, 1800, 255, kSelect, 2865);
+    t.add(kSelect, kFrame, 60, 3300, 5610, 2100, kZone, kHidden);
+    t.add("lblSelectLabel", 0, kLabel, 120, 330, 1800, 255, kSelect, 0, 2865);
     t.add("LOMfgCombo", ControlKind::Combo, 1980, 300, 3480, 315, kSelect);
-    t.add("lblSelectLabel", 1, kLabel, 120, 750, 1800, 255, kSelect, 2866);
+    t.add("lblSelectLabel", 1, kLabel, 120, 750, 1800, 255, kSelect, 0, 2866);
     t.add("LOSeriesCombo", ControlKind::Combo, 1980, 720, 3480, 315, kSelect);
     t.add("LOPumpNameLabel", 1, kLabel, 120, 1170, 1800, 255, kSelect);
     t.add("LOPumpNameCombo", ControlKind::Combo, 1980, 1140, 3480, 315, kSelect);
-    t.add("LONumberOfUnitsLabel", 1, kLabel, 0, 0, 15, 15, kSelect, 0, kHidden);
-    t.add("LONumberOfUnitsText", 1, kText, 0, 0, 15, 15, kSelect, 0, kHidden);
+    t.add("LONumberOfUnitsLabel", 1, kLabel, 0, 0, 15, 15, kSelect, kHidden);
+    t.add("LONumberOfUnitsText", 1, kText, 0, 0, 15, 15, kSelect, kHidden);
     t.add("LOSelectPumpCommand", kCommand, 1980, 1580, 1500, 380, kSelect);
     t.add("LOCancelCommand", kCommand, 3600, 1580, 1200, 380, kSelect);
 }
 
 void AddDetails(LayoutTable& t) {
-    t.add(kDetails, kFrame, 60, 3300, 5610, 2100, kZone, 0, kHidden);
+    t.add(kDetails, kFrame, 60, 3300, 5610, 2100, kZone, kHidden);
     for (int row = 0; row < 3; ++row) {
         const double top = 300 + 255 * row;
         t.add("LODetailsLabel", 2 * row, kLabel, 120, top, 1800, 255, kDetails);
@@ -174,7 +145,7 @@ void AddDetails(LayoutTable& t) {
         int first;    // LOInletLoadsTempText element of cooling
     } blocks[] = {{kWater, 8, 0}, {kAir, 10, 2}};
     for (const auto& block : blocks) {
-        t.add(block.frame, kFrame, 120, 1060, 3960, 1000, kDetails, 0, kHidden);
+        t.add(block.frame, kFrame, 120, 1060, 3960, 1000, kDetails, kHidden);
         t.add("LODetailsLabel", block.caption, kLabel, 120, 220, 3720, 255, block.frame);
         for (int mode = 0; mode <= 1; ++mode) {
             const double top = 480 + 260 * mode;
@@ -188,19 +159,19 @@ void AddDetails(LayoutTable& t) {
 }
 
 void AddMonthlyGrid(LayoutTable& t) {
-    t.add(kMonthly, kFrame, 60, 540, 5730, 5460, nullptr, 0, kHidden);
+    t.add(kMonthly, kFrame, 60, 540, 5730, 5460, nullptr, kHidden);
     t.add(kGrid, kFrame, 60, 120, 5610, 5300, kMonthly);
     // Columns: cooling totals and peaks, heating totals and peaks.
     const double columns[] = {1260, 2340, 3420, 4500};
     const int titles[] = {4, 6, 0, 2};  // lblTitle of each column head; its unit head is + 1
-    t.add("lblEqvHours", 0, kLabel, 1260, 240, 2100, 255, kGrid, 0, kCentred);
-    t.add("lblEqvHours", 14, kLabel, 3420, 240, 1740, 255, kGrid, 0, kCentred);
+    t.add("lblEqvHours", 0, kLabel, 1260, 240, 2100, 255, kGrid, kCentred);
+    t.add("lblEqvHours", 14, kLabel, 3420, 240, 1740, 255, kGrid, kCentred);
     t.add("cmdImport", 3, kCommand, 5160, 180, 360, 360, kGrid);
     for (int column = 0; column < 4; ++column) {
         const double left = columns[column];
-        t.add("lblTitle", titles[column], kLabel, left, 540, 720, 255, kGrid, 0, kCentred);
+        t.add("lblTitle", titles[column], kLabel, left, 540, 720, 255, kGrid, kCentred);
         t.add("cmdImport", 4 + column, kCommand, left + 720, 525, 300, 270, kGrid);
-        t.add("lblTitle", titles[column] + 1, kLabel, left, 825, 1020, 255, kGrid, 0, kCentred);
+        t.add("lblTitle", titles[column] + 1, kLabel, left, 825, 1020, 255, kGrid, kCentred);
     }
     for (int month = 0; month <= 12; ++month) {
         const double top = month < 12 ? 1110 + 250 * month : 4170;
@@ -209,43 +180,18 @@ void AddMonthlyGrid(LayoutTable& t) {
             const int cell = 13 * mode + month;
             t.add("lblTotal", cell, kLabel, columns[2 * mode], top, 1020, 255, kGrid);
             // The Total row's peak places hold the hours at peak; their labels stay hidden.
-            t.add("lblPeak", cell, kLabel, columns[2 * mode + 1], top, 1020, 255, kGrid, 0,
+            t.add("lblPeak", cell, kLabel, columns[2 * mode + 1], top, 1020, 255, kGrid,
                   month == 12 ? kHidden : 0u);
         }
     }
     for (int mode = 0; mode <= 1; ++mode) {
         const double left = columns[2 * mode + 1];
         t.add("txtHoursAtPeak", mode, kText, left, 4170, 1020, 285, kGrid);
-        t.add("lblTitle", 8 + mode, kLabel, left, 4470, 1020, 420, kGrid, 0, kCentred);
+        t.add("lblTitle", 8 + mode, kLabel, left, 4470, 1020, 420, kGrid, kCentred);
     }
     t.add("cmdImport", 1, kCommand, 1260, 4900, 1200, 360, kGrid);
     t.add("cmdImport", 2, kCommand, 2580, 4900, 1200, 360, kGrid);
-    t.add("txtImport1", kText, 0, 0, 1020, 255, kGrid, 0, kHidden);
-}
-
-void AddDesignConditions(LayoutTable& t) {
-    t.add("LOSpecLabel", 5, kLabel, 60, 6090, 1380, 255);
-    t.add("LOInletTempText", 0, kText, 1440, 6060, 720, 285);
-    t.add("LOInletTempText", 1, kText, 2220, 6060, 720, 285);
-    t.add("LOFlowRateLabel", kLabel, 3060, 6090, 900, 255);
-    t.add("FLFlowRateText", kText, 3960, 6060, 720, 285);
-    t.add("LOFlowRateUnitsLabel", kLabel, 4740, 6090, 1080, 255);
-}
-
-QPixmap LinkLight(int element) {
-    // Dark places, then lit: linked green, loads moving amber, not linked red.
-    const QColor colour = element % 2 == 1 ? QColor(90, 90, 90)
-                          : element == 0   ? QColor(40, 190, 60)
-                          : element == 6   ? QColor(210, 40, 40)
-                                           : QColor(240, 180, 30);
-    QPixmap light(10, 10);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 30, 30), 1));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0.5, 0.5, 9, 9));
-    return light;
+    t.add("txtImport1", kText, 0, 0, 1020, 255, kGrid, kHidden);
 }
 
 void ColourCell(QLabel& cell, uint32_t colour) {
@@ -261,10 +207,7 @@ void ColourCell(QLabel& cell, uint32_t colour) {
 }  // namespace
 
 void frmAvgBlock::layOutControls() {
-    // The layout's places are measured for 8-point text.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    loads_layout::UseDesignFont(*this);
     LayoutTable table;
     AddTopRow(table);
     AddZonePanel(table);
@@ -272,33 +215,19 @@ void frmAvgBlock::layOutControls() {
     AddSelection(table);
     AddDetails(table);
     AddMonthlyGrid(table);
-    AddDesignConditions(table);
+    loads_layout::AddDesignConditions(table, 6060, nullptr, 1080);
     LayOutForm(*this, table.rows());
     decorateControls();
 }
 
 void frmAvgBlock::decorateControls() {
-    QStyle* style = QApplication::style();
-    const std::pair<const char*, QIcon> pictures[] = {
-        {"LONewCommand", style->standardIcon(QStyle::SP_FileIcon)},
-        {"LOOpenCommand", imlMainToolbar(4)},
-        {"LOSaveCommand", imlMainToolbar(5)},
-        {"LOPrintCommand", imlMainToolbar(6)},
-        {"LOClearCommand", style->standardIcon(QStyle::SP_DialogResetButton)},
-        {"LOImportCommand", style->standardIcon(QStyle::SP_ArrowDown)},
-        {"cmdImport(3)", style->standardIcon(QStyle::SP_FileDialogContentsView)},
-    };
+    loads_layout::SetCommandPictures(
+        *this, {{"cmdImport(3)",
+                 QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView)}});
     // The window's unsaved-changes button was made with the window; it joins the top row.
     LOSaveCommand()->setGeometry(platform::TwipsRect(940, 60, 420, 420));
     LOSaveCommand()->setVisible(true);
-    for (const auto& [name, icon] : pictures) {
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(name)));
-        button.setIcon(icon);
-        button.setIconSize(button.size() - QSize(8, 8));
-    }
-    for (int element = 0; element < kLinkLights; ++element) {
-        static_cast<QLabel&>(control("imgLinkLight", element)).setPixmap(LinkLight(element));
-    }
+    loads_layout::ShowLinkLights(*this, 10);
     for (int index = 4; index <= 7; ++index) {
         static_cast<QPushButton&>(control("cmdImport", index)).setText(QStringLiteral("0"));
     }
@@ -307,20 +236,18 @@ void frmAvgBlock::decorateControls() {
         ColourCell(static_cast<QLabel&>(control("lblTotal", cell)), colour);
         ColourCell(static_cast<QLabel&>(control("lblPeak", cell)), colour);
     }
-    for (const char* name : {"LOMfgCombo", "LOSeriesCombo", "LOPumpNameCombo"}) {
-        QComboBox& list = combo(name);
-        list.setEditable(true);
-        list.setInsertPolicy(QComboBox::NoInsert);
-    }
+    loads_layout::MakeListsEditable(*this, {"LOMfgCombo", "LOSeriesCombo", "LOPumpNameCombo"});
     static_cast<QListWidget&>(control(QStringLiteral("LOZoneList")))
         .setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Frames that share a place cover what lies under them: the zone panel and the grid the
     // "no loads" notice, the selection and details frames the pump details.
-    for (const char* frame :
-         {"LOZoneFrame", "LOMonthlyLoadsFrame", "LOSelectFrame", "LODetailsFrame"}) {
-        QWidget& cover = control(QString::fromLatin1(frame));
-        cover.setAutoFillBackground(true);
-        cover.raise();
+    loads_layout::CoverSharedPlaces(
+        *this, {"LOZoneFrame", "LOMonthlyLoadsFrame", "LOSelectFrame", "LODetailsFrame"});
+    for (const char* cover : {"LOSelectFrame", "LODetailsFrame"}) {
+        loads_layout::HideWhileShown(control(QString::fromLatin1(cover)),
+                                     {"LOSpecificationsFrame"});
     }
-    box("txtImport1").raise();
+    QLineEdit& editBox = box("txtImport1");
+    editBox.raise();
+    loads_layout::WatchVisibility(editBox, [] {}, [this] { uncoverCell(); });
 }

@@ -145,6 +145,9 @@ void frmAvgBlock::putEditBoxOn(const GridCell& cell) {
     palette.setColor(QPalette::Base, label.palette().color(QPalette::Window));
     edit.setPalette(palette);
     edit.setGeometry(label.geometry());
+    uncoverCell();
+    label.hide();
+    cellUnderEditBox_ = &label;
     // The cell's value as shown; the zone keeps every digit until the box is typed in.
     writeBox(edit, label.text());
     edit.setFont(label.font());
@@ -153,6 +156,11 @@ void frmAvgBlock::putEditBoxOn(const GridCell& cell) {
     edit.raise();
     edit.setFocus(Qt::OtherFocusReason);
     edit.selectAll();
+}
+
+void frmAvgBlock::uncoverCell() {
+    if (cellUnderEditBox_ != nullptr) cellUnderEditBox_->show();
+    cellUnderEditBox_ = nullptr;
 }
 
 void frmAvgBlock::txtImport1_Change() {

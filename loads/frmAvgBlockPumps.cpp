@@ -17,6 +17,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
+#include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/RaisedFlag.h"
@@ -31,61 +32,16 @@ namespace {
 constexpr int kEditionAddressText = 108;
 constexpr int kZoneText = 2815;          // "Zone"
 constexpr int kPumpNotFoundText = 2875;  // "pump not found in pump list.  No changes made."
-constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 
-// List entries are the catalogue names led by one blank.
-QString Entry(const std::string& name) {
-    return QStringLiteral(" ") + QString::fromStdString(name);
-}
-
-// Shows `text` in a list's box, selecting the entry of that text when there is one, without
-// running the list's Click step.
-void SetComboText(QComboBox& list, const QString& text) {
-    const QSignalBlocker blocker(list);
-    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list.setEditText(text);
-}
-
-QString FirstItemText(const QComboBox& list) {
-    return list.count() > 0 ? list.itemText(0) : QString();
-}
+using modLoads::Entry;
+using modLoads::SetComboText;
 
 }  // namespace
 
-void frmAvgBlock::connectPumpPanel() {
-    const std::pair<const char*, void (frmAvgBlock::*)()> commands[] = {
-        {"LOSelectCommand", &frmAvgBlock::LOSelectCommand_Click},
-        {"LOSelectPumpCommand", &frmAvgBlock::LOSelectPumpCommand_Click},
-        {"LOCancelCommand", &frmAvgBlock::LOCancelCommand_Click},
-        {"LODetailsCommand", &frmAvgBlock::LODetailsCommand_Click},
-        {"LOReturnCommand", &frmAvgBlock::LOReturnCommand_Click},
-        {"LOClearPumpsCommand", &frmAvgBlock::LOClearPumpsCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        platform::ConnectTrapped(
-            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
-            &QPushButton::clicked, this, [this, command] { (this->*command)(); });
-    }
-    // A user's choice in a list; lists filled by code run nothing.
-    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
-                             [this] { LOMfgCombo_Click(); });
-    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
-                             [this] { LOSeriesCombo_Click(); });
-}
-
 void frmAvgBlock::InitializeHeatPumpLists() {
+    if (!rereadCatalogueIndex()) return;
     modLoads::LoadsPanel& state = loadsPanel();
-    heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
-    catalogue.zavTotalSeriesCount = 0;
-    const std::filesystem::path index = heatpumps::PumpListPath();
-    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
-        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
-        return;
-    }
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
-        modLoads::ShowMessage(*message, this);
-    }
+    const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
 
     std::string& activeSeries = state.conditions.activeSeries;
     // While File Open reopens a design, the series comes with its zone file.
@@ -101,17 +57,10 @@ void frmAvgBlock::InitializeHeatPumpLists() {
                                          modLoads::EditionTable());
         if (active) activeSeries = modLoads::SeriesKey(catalogue, *active);
     }
-    if (active) readSeries(modLoads::SeriesAt(catalogue, *active).FileName, 0);
+    if (active) readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 0);
 
     QComboBox& manufacturers = combo("LOMfgCombo");
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(
-                Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
-        }
-    }
+    fillManufacturers(manufacturers);
     if (modLoads::ManufacturerCount(catalogue) == 0) return;
     const modLoads::SeriesPosition shown =
         modLoads::LastSeriesWithKey(catalogue, activeSeries).value_or(modLoads::SeriesPosition{});
@@ -122,58 +71,6 @@ void frmAvgBlock::InitializeHeatPumpLists() {
     // The series' own name, without the blank its list entry has.
     SetComboText(combo("LOSeriesCombo"),
                  QString::fromStdString(modLoads::SeriesAt(catalogue, shown).seriesName));
-}
-
-void frmAvgBlock::SetUpLoadsSeriesList(const QString& manufacturer) {
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    QComboBox& series = combo("LOSeriesCombo");
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
-        const QSignalBlocker blocker(series);
-        series.clear();
-        for (int s = 0; s < entry.seriesCount; ++s) {
-            series.addItem(Entry(entry.seriesInfo(s).seriesName));
-        }
-        break;
-    }
-    SetComboText(series, FirstItemText(series));
-}
-
-void frmAvgBlock::showLoadsPumps(int16_t zoneIndex) {
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    const std::string& current = zoneAt(zoneIndex).pump()->name();
-    QComboBox& pumps = combo("LOPumpNameCombo");
-    const QSignalBlocker blocker(pumps);
-    pumps.clear();
-    int shown = 0;
-    for (int k = 0; k < rows.Size(1); ++k) {
-        pumps.addItem(QString::fromStdString(rows.PumpList(1, k).name));
-        if (rows.PumpList(1, k).name == current) shown = k;
-    }
-    if (pumps.count() > 0) {
-        pumps.setCurrentIndex(shown);
-    } else {
-        pumps.setEditText(QString());
-    }
-}
-
-void frmAvgBlock::readSeries(const std::string& fileName, int slot) {
-    if (const auto message =
-            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
-        modLoads::ShowMessage(*message, this);
-    }
-}
-
-void frmAvgBlock::readSeriesWithKey(const std::string& key, int slot) {
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (modLoads::SeriesKey(catalogue, {m, s}) == key) {
-                readSeries(modLoads::SeriesAt(catalogue, {m, s}).FileName, slot);
-            }
-        }
-    }
 }
 
 void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
@@ -189,7 +86,7 @@ void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
         if (entry.mfgInfo.mfgName != pump.mfgName()) continue;
         for (int s = 0; s < entry.seriesCount; ++s) {
             if (entry.seriesInfo(s).seriesName == pump.seriesName()) {
-                readSeries(entry.seriesInfo(s).FileName, 0);
+                readPumps(entry.seriesInfo(s).FileName, 0);
                 return;
             }
         }
@@ -205,72 +102,6 @@ int frmAvgBlock::findPump(int slot, const std::string& name) const {
     return -1;
 }
 
-void frmAvgBlock::LOSelectCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).show();
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    QComboBox& manufacturers = combo("LOMfgCombo");
-    QComboBox& series = combo("LOSeriesCombo");
-    // The manufacturer of the series loaded for the lists, as its pumps name it.
-    const auto listedManufacturer = [&](int m) {
-        return rows.Size(1) > 0
-                   ? Entry(rows.PumpList(1, 0).mfgInfo.mfgName)
-                   : Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName);
-    };
-    if (beenHere_) {
-        // Back on the manufacturer and series shown last.
-        const QString shownManufacturer = manufacturers.currentText();
-        const QString shownSeries = series.currentText();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-            if (Entry(entry.mfgInfo.mfgName) != shownManufacturer) continue;
-            for (int s = 0; s < entry.seriesCount; ++s) {
-                if (Entry(entry.seriesInfo(s).seriesName) != shownSeries) continue;
-                readSeries(entry.seriesInfo(s).FileName, 1);
-                SetUpLoadsSeriesList(listedManufacturer(m));
-                SetComboText(series, series.itemText(s));
-                showLoadsPumps(static_cast<int16_t>(zone));
-            }
-        }
-        return;
-    }
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(
-                Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
-        }
-    }
-    modLoads::SeriesPosition shown;
-    if (const auto active =
-            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
-        readSeries(modLoads::SeriesAt(catalogue, *active).FileName, 1);
-        SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
-        shown = *active;
-    }
-    SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
-    SetComboText(series, series.itemText(shown.series));
-    showLoadsPumps(static_cast<int16_t>(zone));
-}
-
-void frmAvgBlock::LOMfgCombo_Click() {
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const QString manufacturer = combo("LOMfgCombo").currentText();
-    SetUpLoadsSeriesList(manufacturer);
-    // Its first series is listed; the active series stays.
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (Entry(entry.mfgInfo.mfgName) != manufacturer || entry.seriesCount <= 0) continue;
-        readSeries(entry.seriesInfo(0).FileName, 1);
-        showLoadsPumps(static_cast<int16_t>(zone));
-    }
-}
-
 void frmAvgBlock::LOSeriesCombo_Click() {
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
@@ -283,7 +114,7 @@ void frmAvgBlock::LOSeriesCombo_Click() {
         if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
         for (int s = 0; s < entry.seriesCount; ++s) {
             if (Entry(entry.seriesInfo(s).seriesName) != chosen) continue;
-            readSeries(entry.seriesInfo(s).FileName, 1);
+            readPumps(entry.seriesInfo(s).FileName, 1);
             showLoadsPumps(static_cast<int16_t>(zone));
             loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, s});
             return;
@@ -326,22 +157,10 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
     }
 }
 
-void frmAvgBlock::LOCancelCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).hide();
-    readSeriesWithKey(panel().conditions.activeSeries, 1);
-}
-
 void frmAvgBlock::LOUpdatePumpsCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        // Selecting the zone shows it.
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this](int z) {
         MiniPump& pump = *zoneAt(z).pump();
-        if (pump.customPump() == 1) continue;
+        if (pump.customPump() == 1) return;
         loadZonePumpSeries(pump);
         const int found = findPump(0, pump.name());
         if (found >= 0) {
@@ -365,78 +184,21 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
                 platform::Buttons::OK, platform::Icon::None, {}, this);
         }
         setUnsaved();
-    }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
-}
-
-void frmAvgBlock::LODetailsCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).show();
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->pump()->customPump() == 1) return;
-    const MiniPump& pump = *zone->pump();
-    if (pump.seriesName().empty() || pump.mfgName().empty()) {
-        for (int index = 0; index < 4; ++index)
-            box("LOInletLoadsTempText", index).setEnabled(false);
-        return;
-    }
-    readSeriesWithKey(pump.mfgName() + pump.seriesName(), 1);
-}
-
-void frmAvgBlock::LOReturnCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).hide();
-    for (int index = 0; index < 4; ++index) box("LOInletLoadsTempText", index).setEnabled(true);
-    if (!settingUnits()) {
-        const QListWidget& list = modLoads::ZoneListBox(*this);
-        for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-            MiniPump& pump = *zoneAt(z).pump();
-            if (!list.item(z)->isSelected() || pump.customPump() == 1) continue;
-            const int found = findPump(1, pump.name());
-            if (found >= 0) {
-                // Rated again with the load-side temperatures just edited.
-                const RaisedFlag returning(returningFromDetails_);
-                const RaisedFlag samePump(samePumpUpdated_);
-                for (int m = 0; m <= 1; ++m) {
-                    temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
-                    temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
-                }
-                const int16_t units =
-                    runtime::CInt(runtime::Val(box("LONumberOfUnitsText", 0).text().toStdString()));
-                SetPumpValues(panel().PumpList.PumpList(1, found), units, static_cast<int16_t>(z));
-                setUnsaved();
-            }
-            break;
-        }
-    }
-    readSeriesWithKey(panel().conditions.activeSeries, 1);
+    });
 }
 
 void frmAvgBlock::LOClearPumpsCommand_Click() {
     if (Zone* zone = selectedZone()) {
         MiniPump& pump = *zone->pump();
-        pump.setMfgName({});
-        pump.setSeriesName({});
-        pump.setName({});
-        writeBox(box("LOPumpNameText"), QString());
-        pump.setPumpType(heatpumps::kWaterToAir);
-        pump.setNumber(1);
-        pump.setCustomPump(1);
+        forgetCatalogueModel(pump);
         // A change of the box runs its Click step.
         static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(false);
-        for (int m = 0; m <= 1; ++m) {
-            pump.setCapacity(m, 0);
-            writeBox(box("LOCapacityText", m), QStringLiteral("0.0"));
-            pump.setWatts(m, 0);
-            writeBox(box("LOPowerText", m), QStringLiteral("0.00"));
-            pump.setEfficiency(m, 0);
-            writeBox(box("LOCOPText", m), QStringLiteral("0.0"));
-            pump.setFlowRate(m, 0);
-            writeBox(box("LOFlowRateText", m), QStringLiteral("0.0"));
-            pump.setPlf(m, 0);
-            writeBox(box("LOPLFText", m), QStringLiteral("0.00"));
-            pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
-            pump.setElf(m, 0);
-        }
+        clearPumpRatings(pump);
         setUnsaved();
     }
     calculateTotalsAndPeakMax();
+}
+
+void frmAvgBlock::enableLoadSideBoxes(bool enabled) {
+    for (int index = 0; index < 4; ++index) box("LOInletLoadsTempText", index).setEnabled(enabled);
 }

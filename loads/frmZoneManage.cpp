@@ -23,12 +23,6 @@ namespace {
 constexpr int kHeatPumpsTabText = 2008;
 constexpr int kLoadsTabText = 2009;
 constexpr int kFlowRateText = 3213;
-constexpr int kSaveZonesFirstText = 1206;  // "Would you like to save the modified zone file first?"
-constexpr int kNotSavedText = 1207;        // "Project file not saved."
-constexpr int16_t kCancelled = -1;
-constexpr int16_t kCancel = 2;
-constexpr int16_t kYes = 6;
-constexpr int16_t kNo = 7;
 constexpr double kHoursPerPercent = 87.6;
 
 // Residential view: the loads panel's captions for one maximum load and running time per mode.
@@ -48,44 +42,30 @@ frmZoneManage::frmZoneManage(MainWindow& main)
 void frmZoneManage::connectHandlers() {
     connectButtons();
     connectFileCommands();
-    connectDesignConditions();
-    connectLoadsPanel();
+    connectDesignBoxes();
+    connectZoneInputs();
     connectHeatPumpPage();
     connectPumpSelection();
+    connectAutomaticSelection();
     connectPumpDetails();
 }
 
 void frmZoneManage::connectButtons() {
-    const std::pair<const char*, void (*)(LoadsWindow&)> listCommands[] = {
-        {"LONewCommand", &modLoads::AddZone},
-        {"LOCopyCommand", &modLoads::CopyZone},
-        {"LORemoveCommand", &modLoads::RemoveZone},
-        {"LORenumberCommand", &modLoads::RenumberZones},
-        {"LOClearCommand", &modLoads::ClearZonesAfterPrompt},
-    };
-    for (const auto& entry : listCommands) {
-        const auto command = entry.second;
-        platform::ConnectTrapped(
-            &static_cast<QPushButton&>(control(QString::fromLatin1(entry.first))),
-            &QPushButton::clicked, this, [this, command] { command(*this); });
-    }
-    platform::ConnectTrapped(
-        &static_cast<QPushButton&>(control(QStringLiteral("LOSummaryCommand"))),
-        &QPushButton::clicked, this, [this] { LOSummaryCommand_Click(); });
-    platform::ConnectTrapped(
-        &static_cast<QPushButton&>(control(QStringLiteral("LOReturnFromSummaryCommand"))),
-        &QPushButton::clicked, this, [this] { LOReturnFromSummaryCommand_Click(); });
+    connectCommands({
+        {"LONewCommand", [this] { modLoads::AddZone(*this); }},
+        {"LOCopyCommand", [this] { modLoads::CopyZone(*this); }},
+        {"LORemoveCommand", [this] { modLoads::RemoveZone(*this); }},
+        {"LORenumberCommand", [this] { modLoads::RenumberZones(*this); }},
+        {"LOClearCommand", [this] { modLoads::ClearZonesAfterPrompt(*this); }},
+        {"cmdImport(0)", [this] { PasteResidentialLoads(); }},
+        {"LOSummaryCommand", [this] { LOSummaryCommand_Click(); }},
+        {"LOReturnFromSummaryCommand", [this] { LOReturnFromSummaryCommand_Click(); }},
+        {"LOHelpRunTimeButton", [this] { LOHelpRunTimeButton_Click(); }},
+    });
 }
 
 void frmZoneManage::Form_Load() {
-    {
-        const FillingControls filling(*this);
-        InitializeHeatPumpLists();
-        InitializeVariables();
-    }
-    // The report databases open with the zone reports, which the reports library provides.
-    placeLoadsWindow(7080, 7170, 1900);
-    MetricCheck()->setChecked(korvane().MetricTicked());
+    startLoading(7080, 7170, 1900);
     auto& tabs = static_cast<QTabWidget&>(control(QStringLiteral("tabLoads")));
     tabs.setTabText(0, modResource::ResourceQText(kHeatPumpsTabText));
     tabs.setTabText(1, modResource::ResourceQText(kLoadsTabText));
@@ -93,47 +73,18 @@ void frmZoneManage::Form_Load() {
     SetFluidsTabbedPaneSwitchVariables();
     SetHeatPumpTabbedPaneVariables();
     SetHeatPumpTabbedPaneSwitchVariables();
-    modLoads::SetLoadsPanelCaptions(*this);
-    SetLoadsTabbedPaneSwitchVariables();
-    for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
-        control(QString::fromLatin1(name)).setEnabled(false);
-    }
-    LOSaveCommand()->setEnabled(false);
-}
-
-void frmZoneManage::InitializeVariables() {
-    modLoads::LoadsPanel& panel = loadsPanel();
-    if (panel.catalogue.zavTotalSeriesCount == 0) return;
-    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
-    if (const auto first = modLoads::FirstSeries(panel.catalogue)) {
-        conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *first);
-    }
-    FileName_.clear();
-    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
-    conditions.inletTemp = {85, 50};
-    conditions.flowRate = 3.0;
-    conditions.inletLoadAirTemp = {67, 70};
-    conditions.inletLoadWaterTemp = {55, 100};
-    temporaryInletTemp_ = {67, 70};
-    panel.zones.zoneCount = 0;
-    panel.zones.workingFile.workingZoneFile.clear();
-    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
-    resetProjectInformation();
+    finishLoading();
 }
 
 void frmZoneManage::Form_Activate() {
     LoadsWindowBase::Form_Activate();
-    korvane().Metric()->setEnabled(true);
-    korvane().English()->setEnabled(true);
     layOutForView(korvane().ResidentialView());
     const FillingControls filling(*this);
     showSelectedZoneHours();
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* focused = focusWidget();
-    const bool designBox = focused == &box("LOInletTempText", 0) ||
-                           focused == &box("LOInletTempText", 1) ||
-                           focused == &box("FLFlowRateText");
+    const bool designBox = isDesignBox(focused);
     // The boxes' leave steps find settingUnits set and re-rate nothing.
     if (designBox || focused == nullptr) moveFocusOffDesignBoxes();
 }
@@ -176,99 +127,36 @@ void frmZoneManage::layOutForView(bool residential) {
     loadsLabel.move(platform::TwipsToPixels(residential ? 3560 : 2860), loadsLabel.y());
     QWidget& hoursPanel = control(QStringLiteral("LOHoursPanel"));
     hoursPanel.move(hoursPanel.x(), platform::TwipsToPixels(residential ? 2210 : 2580));
+    // The residential view keeps one row of loads: the frame ends above the raised hours.
+    QWidget& designLoads = control(QStringLiteral("LODesignLoadsFrame"));
+    designLoads.resize(designLoads.width(), platform::TwipsToPixels(residential ? 1420 : 1790));
     auto& help = static_cast<QAbstractButton&>(control(QStringLiteral("LOHelpRunTimeButton")));
     help.setText(QStringLiteral("?"));
     help.setVisible(residential);
     // The unit captions name the maximum loads in the residential view.
     SetLoadsTabbedPaneSwitchVariables();
+    showDesignLoadsTitleOnce();
 }
 
-void frmZoneManage::MetricCheck_Click() {
-    handle([this] {
-        const FillingControls filling(*this);
-        // Linked surface-water and borehole windows that this window shows follow its units.
-        for (int16_t index = 1; index <= WindowRegistry::kMaxDesignWindows; ++index) {
-            korvane().links().LinkedSWSetMetric(index, *this);
-            korvane().links().LinkedBHSetMetric(index, *this);
-        }
-        SetFluidsTabbedPaneSwitchVariables();
-        SetHeatPumpTabbedPaneSwitchVariables();
-        SetLoadsTabbedPaneSwitchVariables();
-        if (zoneNumber() == 0) return;
-        const int zone = selectedZoneIndex();
-        if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
-        if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
-            LOSummaryCommand_Click();
-        }
-    });
+std::optional<modLoads::SeriesPosition> frmZoneManage::startingSeries() const {
+    return modLoads::FirstSeries(panel().catalogue);
 }
 
-void frmZoneManage::TransferCall(int16_t id) {
-    if (designLinkID() == id) return;
-    // The design that last took this window's zones takes them again, so that changes made
-    // here reach it before design `id` pushes its own copy in.
-    korvane().links().TransferCall(designLinkID());
+void frmZoneManage::showInUnits() {
+    SetFluidsTabbedPaneSwitchVariables();
+    SetHeatPumpTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    if (zoneNumber() == 0) return;
+    const int zone = selectedZoneIndex();
+    if (zone >= 0) ShowSelectedZone(static_cast<int16_t>(zone));
+    if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
+        LOSummaryCommand_Click();
+    }
 }
 
 void frmZoneManage::SetFluidsTabbedPaneVariables() {
     static_cast<QLabel&>(control(QStringLiteral("LOFlowRateLabel")))
         .setText(modResource::ResourceQText(kFlowRateText));
-}
-
-void frmZoneManage::SetFluidsTabbedPaneSwitchVariables() {
-    const bool inMetric = metric();
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
-    static_cast<QLabel&>(control("LOSpecLabel", 5))
-        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
-    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
-        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
-    // Shown only: the stored values keep every digit.
-    for (int mode = 0; mode <= 1; ++mode) {
-        writeBox(box("LOInletTempText", mode),
-                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
-    }
-    writeBox(box("FLFlowRateText"), flowText(conditions.flowRate));
-}
-
-void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
-    modLoads::SetLoadsPanelUnitCaptions(*this);
-}
-
-int16_t frmZoneManage::checkZoneFile() {
-    if (!LOSaveCommand()->isEnabled()) return kNo;
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(kSaveZonesFirstText),
-                         platform::Buttons::YesNoCancel, platform::Icon::None, {}, this);
-    const auto notSaved = [this] {
-        platform::MsgBox(modResource::ResourceQText(kNotSavedText), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
-        korvane().registry().setSaveCancelled(true);
-    };
-    if (answer == platform::Answer::Cancel) {
-        notSaved();
-        return kCancel;
-    }
-    if (answer != platform::Answer::Yes) return kNo;
-    LOSaveCommand_Click();
-    if (LOSaveCommand()->isEnabled()) notSaved();
-    return kYes;
-}
-
-int16_t frmZoneManage::CheckForSave() {
-    // Yes followed by a save that did not happen counts as Cancel: nothing is lost.
-    return modLoads::PromptSaveZoneFile(*this) ? kCancelled : 0;
-}
-
-void frmZoneManage::Form_Unload(bool& cancel) {
-    bool cancelled = false;
-    handle([&] { cancelled = CheckForSave() == kCancelled; });
-    if (cancelled) {
-        cancel = true;
-        return;
-    }
-    korvane().registry().setFrmZoneManageWindowExists(false);
-    // Unlink breaks every link to this window, whose flag is now clear.
-    unregister();
 }
 
 const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
@@ -277,4 +165,8 @@ const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
 
 const std::array<double, 2>& frmZoneManage::inletLoadWaterTemp() const {
     return panel().conditions.inletLoadWaterTemp;
+}
+
+void frmZoneManage::clearWindowExists() {
+    korvane().registry().setFrmZoneManageWindowExists(false);
 }

@@ -28,29 +28,17 @@ public:
     void Form_Activate() override;
 
     // The loads-window interface.
-    QString FileName() const override { return FileName_; }
-    void setFileName(const QString& value) override { FileName_ = value; }
-    void InitializeVariables() override;
     void InitializeHeatPumpLists() override;
-    void MetricCheck_Click() override;
-    void TransferCall(int16_t id) override;
     void SetFluidsTabbedPaneVariables() override;
-    void SetFluidsTabbedPaneSwitchVariables() override;
-    void SetLoadsTabbedPaneSwitchVariables() override;
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
     void LOSaveCommand_Click() override;
-    int16_t checkZoneFile() override;
     void LOUpdatePumpsCommand_Click() override;
-    void LOSelectCommand_Click() override;
-    void LOCancelCommand_Click() override;
 
     // Members only the zone manager has; callers test the form name first.
-    // Loads series file `fileName` (no folder, no extension) into row `slot` of PumpList.
-    void readPumps(const std::string& fileName, int16_t slot);
     // Rates catalogue pump `pump` for `number` units into zone `zoneIndex` and shows the zone.
-    void SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex);
+    void SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) override;
     // The model of the active series (row 0) for the first selected zone; writes the units
     // tried into the zone's pump. kNoPumpChosen when none covers the loads, 0 without a zone.
     int16_t AutoFindBestPump();
@@ -58,16 +46,14 @@ public:
     void LOAutoSelectAllCommand_Click();
     void LOSummaryCommand_Click();
 
-    // The zone report chosen in the report options dialog; 0 when cancelled.
-    int16_t LOPrintOption() const { return LOPrintOption_; }
-    void setLOPrintOption(int16_t value) { LOPrintOption_ = value; }
-
     // The design load-side temperatures of the heat-pump page, deg F per mode.
     const std::array<double, 2>& inletLoadAirTemp() const;
     const std::array<double, 2>& inletLoadWaterTemp() const;
 
 protected:
-    void Form_Unload(bool& cancel) override;
+    void clearWindowExists() override;
+    std::optional<modLoads::SeriesPosition> startingSeries() const override;
+    void showInUnits() override;
 
 private:
     // Layout (frmZoneManageLayout.cpp).
@@ -78,34 +64,19 @@ private:
     void connectButtons();
 
     // Lifecycle (frmZoneManage.cpp).
-    int16_t CheckForSave();
     void layOutForView(bool residential);
     void showSelectedZoneHours();
 
     // Design loop conditions (frmZoneManageConditions.cpp).
-    void connectDesignConditions();
-    void LOInletTempText_Change(int index);
-    void LOInletTempText_Leave(int index, bool byEnter);
-    void FLFlowRateText_Change();
-    void FLFlowRateText_Leave(bool byEnter);
+    void connectDesignBoxes();
+    void designBoxLeft(int box, bool byEnter);
     void moveFocusOffDesignBoxes();
-    QString temperatureText(double fahrenheit) const;
-    QString flowText(double gpmPerTon) const;
     bool focusLeavingDesignBoxes_ = false;
 
     // Zone list and loads entry (frmZoneManageLoads.cpp).
-    void connectLoadsPanel();
-    void ShowSelectedZone(int16_t index);
-    void LOZoneList_Click();
-    void LOGainsText_Change(int index);
-    void LOGainsText_Leave(int index);
-    void LOHoursText_Change(int mode);
-    void LOHoursText_Leave(int mode);
-    void LODaysperWeekText_Change();
-    void LODaysperWeekText_Leave();
+    void LOHoursText_Change(int mode) override;
     void LOHelpRunTimeButton_Click();
-    void LOEqvHoursCommand_Click(int index);
-    void LOPrintCommand_Click();
+    void LOPrintCommand_Click() override;
 
     // Heat-pump page (frmZoneManageCatalogue.cpp).
     void connectHeatPumpPage();
@@ -121,37 +92,25 @@ private:
     void setUnsavedWhenZones();
 
     // Manual selection (frmZoneManagePumps.cpp).
-    void connectPumpSelection();
-    void SetUpLoadsSeriesList(const QString& manufacturerText);
-    void showLoadsPumps(int16_t zoneIndex);
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void loadSeriesWithKey(const std::string& key, int16_t slot);
+    void connectAutomaticSelection();
+    void LOSeriesCombo_Click() override;
+    void LOSelectPumpCommand_Click() override;
+    void LOClearPumpsCommand_Click() override;
     void loadActiveSeries(int16_t slot);
-    void enableLoadSideBoxes(bool enabled);
+    void enableLoadSideBoxes(bool enabled) override;
     // Reports a search without result; true when a pump was chosen.
     bool pumpChosen(int chosen, int zone);
 
     // Pump detail entry (frmZoneManageSpecs.cpp).
     void connectPumpDetails();
-    void pumpDetailChange(const char* name, int mode);
-    void pumpDetailLeave(const char* name, int mode);
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
     void LOInletLoadsFlowText_Change(int index);
     void LOInletLoadsFlowText_Leave(int index);
     void LONumberOfUnitsText_Change(int index);
-    void LOCustomPumpCheck_Click();
-    void markCustomPump(MiniPump& pump);
 
     // Zone files and the residential paste (frmZoneManageFiles.cpp).
-    void connectFileCommands();
-    void LOOpenCommand_Click();
-    void LOImportCommand_Click();
+    void LOImportCommand_Click() override;
     void PasteResidentialLoads();
 
     // Summary page (frmZoneManageSummary.cpp).
@@ -159,14 +118,5 @@ private:
     void FillZoneSummaryLists();
     void setListCommandsEnabled(bool enabled);
 
-    QString FileName_;
     bool settingItems_ = false;
-    bool beenHere_ = false;
-    bool selectingPump_ = false;
-    bool updating_ = false;
-    bool samePumpUpdated_ = false;
-    bool returningFromDetails_ = false;
-    std::array<double, 2> temporaryInletTemp_{67, 70};
-    std::array<double, 2> temporaryInletFlow_{};
-    int16_t LOPrintOption_ = 0;
 };

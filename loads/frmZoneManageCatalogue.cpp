@@ -16,6 +16,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
+#include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/frmZoneManage.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr std::array<double, 4> kLoadInletDefaults = {67, 70, 55, 100};  // deg F
-constexpr double kHighest = 212;
 constexpr double kFreezing = 32;
 
 // Captions of the page: control, text id.
@@ -37,17 +37,8 @@ constexpr std::pair<const char*, int> kPageCaptions[] = {
     {"HPLoadInletLabel(3)", 2204},
 };
 
-// List entries are the catalogue names led by one blank.
-QString Entry(const std::string& name) {
-    return QStringLiteral(" ") + QString::fromStdString(name);
-}
-
-// Shows `text` in a list's box, selecting the entry of that text, without a Click.
-void SetComboText(QComboBox& list, const QString& text) {
-    const QSignalBlocker blocker(list);
-    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list.setEditText(text);
-}
+using modLoads::Entry;
+using modLoads::SetComboText;
 
 }  // namespace
 
@@ -94,17 +85,9 @@ QString frmZoneManage::manufacturerEntry(int manufacturer) const {
 }
 
 void frmZoneManage::InitializeHeatPumpLists() {
+    if (!rereadCatalogueIndex()) return;
     modLoads::LoadsPanel& state = loadsPanel();
-    heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
-    catalogue.zavTotalSeriesCount = 0;
-    const std::filesystem::path index = heatpumps::PumpListPath();
-    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
-        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
-        return;
-    }
-    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
-        modLoads::ShowMessage(*message, this);
-    }
+    const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
     if (catalogue.zavTotalSeriesCount == 0) return;
 
     std::string& activeSeries = state.conditions.activeSeries;
@@ -117,13 +100,7 @@ void frmZoneManage::InitializeHeatPumpLists() {
     if (active) readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 0);
 
     QComboBox& manufacturers = combo("HPManufacturerCombo");
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(manufacturerEntry(m));
-        }
-    }
+    fillManufacturers(manufacturers);
     const modLoads::SeriesPosition shown =
         modLoads::LastSeriesWithKey(catalogue, activeSeries).value_or(modLoads::SeriesPosition{});
     SetComboText(manufacturers, manufacturerEntry(shown.manufacturer));
@@ -210,17 +187,9 @@ void frmZoneManage::setUnsavedWhenZones() {
 
 void frmZoneManage::HPLoadInletText_Change(int index) {
     if (settingUnits()) return;
-    QLineEdit& edit = box("HPLoadInletText", index);
-    double& stored = loadInletTemperature(index);
-    const auto typed = runtime::ParseNumber(edit.text().toStdString());
-    if (!typed) {
-        stored = 0;
+    const double reset = kLoadInletDefaults[static_cast<std::size_t>(index)];
+    if (!storeTypedTemperature(box("HPLoadInletText", index), loadInletTemperature(index), reset)) {
         return;
-    }
-    stored = metric() ? *typed * 9 / 5 + 32 : *typed;
-    if (stored > kHighest || stored < 0) {
-        stored = kLoadInletDefaults[static_cast<std::size_t>(index)];
-        writeBox(edit, temperatureText(stored));
     }
     setUnsavedWhenZones();
 }
@@ -235,9 +204,3 @@ void frmZoneManage::HPLoadInletText_Leave(int index) {
     setUnsavedWhenZones();
 }
 
-void frmZoneManage::readPumps(const std::string& fileName, int16_t slot) {
-    if (const auto message =
-            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
-        modLoads::ShowMessage(*message, this);
-    }
-}

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int16_t kCancelled = -1;
 constexpr double kHoursPerPercent = 87.6;
 constexpr double kFullRunningTime = 100;  // percent
 
@@ -29,34 +28,6 @@ double RunningTimeHours(double percent) {
 }
 
 }  // namespace
-
-void frmZoneManage::connectFileCommands() {
-    const std::pair<const char*, void (frmZoneManage::*)()> commands[] = {
-        {"LOOpenCommand", &frmZoneManage::LOOpenCommand_Click},
-        {"LOSaveCommand", &frmZoneManage::LOSaveCommand_Click},
-        {"LOImportCommand", &frmZoneManage::LOImportCommand_Click},
-        {"LOPrintCommand", &frmZoneManage::LOPrintCommand_Click},
-        {"cmdImport(0)", &frmZoneManage::PasteResidentialLoads},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        auto& button = static_cast<QAbstractButton&>(control(QString::fromLatin1(entry.first)));
-        platform::ConnectTrapped(&button, &QAbstractButton::clicked, this,
-                                 [this, command] { (this->*command)(); });
-    }
-    // The box only shows the working file: typing into it puts the name back at once.
-    QLineEdit& working = box("LOWorkingZoneText");
-    platform::ConnectTrapped(&working, &QLineEdit::textEdited, this, [this, &working] {
-        writeBox(working, QString::fromStdString(panel().zones.workingFile.workingZoneFile));
-    });
-}
-
-void frmZoneManage::LOOpenCommand_Click() {
-    if (CheckForSave() == kCancelled) return;
-    // The dialog starts in the working folder and proposes the working file.
-    const ModLoadsIO::WorkingZoneFile working = panel().zones.workingFile;
-    LOOpenZoneFile(working.workingFileCheck, working.workingZoneDirectory, working.workingZoneFile);
-}
 
 void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                                    const std::string& file) {

@@ -8,17 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <deque>
 #include <string>
-#include <vector>
 
 #include "shell/FormLayout.h"
-#include "shell/ToolbarImages.h"
+#include "loads/LoadsLayout.h"
 #include "loads/PanelTexts.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Twips.h"
@@ -26,37 +23,12 @@
 
 namespace {
 
+using loads_layout::kLinkLights;
+using loads_layout::LayoutTable;
 using platform::ControlKind;
 
 constexpr uint32_t kCoolingColour = 0x00FFE0E0;  // RGB(224, 224, 255)
 constexpr uint32_t kHeatingColour = 0x00D0D0FF;  // RGB(255, 208, 208)
-constexpr int kLinkLights = 8;
-
-// Rows of the form table; the names live as long as the table.
-class LayoutTable {
-public:
-    void add(std::string name, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0,
-             const char* designCaption = nullptr) {
-        names_.push_back(std::move(name));
-        platform::ControlSpec row{names_.back().c_str(), kind, left, top, width, height};
-        row.container = container;
-        row.flags = flags;
-        row.designCaption = designCaption;
-        rows_.push_back(row);
-    }
-    void add(const char* name, int index, ControlKind kind, double left, double top, double width,
-             double height, const char* container = nullptr, unsigned flags = 0,
-             const char* designCaption = nullptr) {
-        add(modLoads::Element(name, index), kind, left, top, width, height, container, flags,
-            designCaption);
-    }
-    std::span<const platform::ControlSpec> rows() const { return rows_; }
-
-private:
-    std::deque<std::string> names_;
-    std::vector<platform::ControlSpec> rows_;
-};
 
 constexpr auto kLabel = ControlKind::Label;
 constexpr auto kText = ControlKind::Text;
@@ -87,12 +59,14 @@ void AddHeatPumpPage(LayoutTable& t) {
     t.add("HPFrame", 3, kFrame, 120, 720, 6360, 2520, "HPFrame(1)");
     t.add("HPPumpList", ControlKind::List, 120, 300, 6120, 2100, "HPFrame(3)");
     t.add("HPFrame", 2, kFrame, 60, 3720, 6600, 2400, kPumpsPage);
+    // The air block above the water block, each across the frame: side by side the water
+    // block's title did not fit.
     for (int block = 0; block <= 1; ++block) {
         const std::string frame = modLoads::Element("HPFrame", 4 + block);
-        t.add(frame, kFrame, 120 + 3240 * block, 300, 3120, 1920, "HPFrame(2)");
+        t.add(frame, kFrame, 120, 240 + 1080 * block, 6360, 1020, "HPFrame(2)");
         for (int mode = 0; mode <= 1; ++mode) {
             const int index = 2 * block + mode;
-            const double top = 480 + 480 * mode;
+            const double top = 270 + 360 * mode;
             const char* in = block == 0 ? "HPFrame(4)" : "HPFrame(5)";
             t.add("HPLoadInletLabel", index, kLabel, 120, top + 30, 1440, 255, in);
             t.add("HPLoadInletText", index, kText, 1620, top, 840, 285, in, kCentred);
@@ -133,7 +107,7 @@ void AddZonePanel(LayoutTable& t) {
     t.add("LOZoneReferenceText", kText, 1380, 240, 3840, 285, kZone);
     t.add("LOLoadsLabel", 2, kLabel, 2860, 570, 2400, 255, kZone);
 
-    t.add(kDesignLoads, kFrame, 60, 780, 3540, 1740, kZone);
+    t.add(kDesignLoads, kFrame, 60, 780, 3540, 1790, kZone);
     t.add("LOTimeOfDayLabel", 0, kLabel, 60, 270, 1200, 255, kDesignLoads);
     for (int mode = 0; mode <= 1; ++mode) {
         const double left = 1320 + 1080 * mode;
@@ -192,7 +166,7 @@ void AddSelection(LayoutTable& t) {
     t.add("LOSeriesCombo", kCombo, 1560, 630, 3540, 315, kSelect);
     t.add("LOPumpNameLabel", 1, kLabel, 60, 1020, 1500, 255, kSelect);
     t.add("LOPumpNameCombo", kCombo, 1560, 990, 2040, 315, kSelect);
-    t.add("LONumberOfUnitsLabel", 1, kLabel, 3660, 1020, 900, 255, kSelect);
+    t.add("LONumberOfUnitsLabel", 1, kLabel, 3660, 990, 900, 315, kSelect);
     t.add("LONumberOfUnitsText", 1, kText, 4560, 990, 540, 285, kSelect);
     t.add("LOSelectPumpCommand", kCommand, 1560, 1440, 1500, 360, kSelect);
     t.add("LOCancelCommand", kCommand, 3180, 1440, 1200, 360, kSelect);
@@ -202,8 +176,8 @@ void AddDetails(LayoutTable& t) {
     t.add(kDetails, kFrame, 60, 3300, 5220, 1920, kZone, kHidden);
     for (int row = 0; row < 3; ++row) {
         const double top = 240 + 210 * row;
-        t.add("LODetailsLabel", 2 * row, kLabel, 60, top, 1200, 210, kDetails);
-        t.add("LODetailsLabel", 2 * row + 1, kLabel, 1260, top, 2400, 210, kDetails);
+        t.add("LODetailsLabel", 2 * row, kLabel, 60, top, 1440, 210, kDetails);
+        t.add("LODetailsLabel", 2 * row + 1, kLabel, 1500, top, 2160, 210, kDetails);
     }
     t.add("LODetailsLabel", 6, kLabel, 3720, 240, 1440, 210, kDetails);
     t.add("LONominalFlowText", kText, 3720, 450, 720, 240, kDetails);
@@ -258,7 +232,7 @@ void AddSummaryPage(LayoutTable& t) {
                                ? 180
                                : 420;
         t.add("LOSummaryLabel", heading.label, kLabel, heading.left, top, heading.width, 225,
-              kSummary, 0, heading.caption);
+              kSummary, 0, 0, heading.caption);
     }
     t.add("LOZoneSummaryList", 0, ControlKind::List, 60, 660, 6540, 1500, kSummary);
     t.add("LOZoneSummaryList", 1, ControlKind::List, 60, 2220, 6540, 1500, kSummary);
@@ -275,31 +249,6 @@ void AddSummaryPage(LayoutTable& t) {
     t.add("LOReturnFromSummaryCommand", kCommand, 5820, 4740, 780, 360, kSummary);
 }
 
-void AddDesignConditions(LayoutTable& t) {
-    t.add("LOSpecLabel", 5, kLabel, 60, 5850, 1380, 255, kLoadsPage);
-    t.add("LOInletTempText", 0, kText, 1440, 5820, 720, 285, kLoadsPage);
-    t.add("LOInletTempText", 1, kText, 2220, 5820, 720, 285, kLoadsPage);
-    t.add("LOFlowRateLabel", kLabel, 3060, 5850, 900, 255, kLoadsPage);
-    t.add("FLFlowRateText", kText, 3960, 5820, 720, 285, kLoadsPage);
-    t.add("LOFlowRateUnitsLabel", kLabel, 4740, 5850, 1500, 255, kLoadsPage);
-}
-
-QPixmap LinkLight(int element) {
-    // Dark places, then lit: linked green, loads moving amber, not linked red.
-    const QColor colour = element % 2 == 1 ? QColor(90, 90, 90)
-                          : element == 0   ? QColor(40, 190, 60)
-                          : element == 6   ? QColor(210, 40, 40)
-                                           : QColor(240, 180, 30);
-    QPixmap light(9, 9);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 30, 30), 1));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0.5, 0.5, 8, 8));
-    return light;
-}
-
 void Colour(QWidget& control, uint32_t colour) {
     QPalette palette = control.palette();
     palette.setColor(QPalette::Base, platform::VbColor(colour));
@@ -309,10 +258,7 @@ void Colour(QWidget& control, uint32_t colour) {
 }  // namespace
 
 void frmZoneManage::layOutControls() {
-    // The layout's places are measured for 8-point text.
-    QFont designFont = font();
-    designFont.setPointSizeF(8.25);
-    setFont(designFont);
+    loads_layout::UseDesignFont(*this);
     LayoutTable table;
     AddHeatPumpPage(table);
     AddLoadsTopRow(table);
@@ -321,7 +267,7 @@ void frmZoneManage::layOutControls() {
     AddSelection(table);
     AddDetails(table);
     AddSummaryPage(table);
-    AddDesignConditions(table);
+    loads_layout::AddDesignConditions(table, 5820, kLoadsPage, 1500);
     LayOutForm(*this, table.rows());
     placeTabPages();
     decorateControls();
@@ -346,39 +292,23 @@ void frmZoneManage::placeTabPages() {
 
 void frmZoneManage::decorateControls() {
     QStyle* style = QApplication::style();
-    const std::pair<const char*, QIcon> pictures[] = {
-        {"LONewCommand", style->standardIcon(QStyle::SP_FileIcon)},
-        {"LOOpenCommand", imlMainToolbar(4)},
-        {"LOSaveCommand", imlMainToolbar(5)},
-        {"LOPrintCommand", imlMainToolbar(6)},
-        {"LOClearCommand", style->standardIcon(QStyle::SP_DialogResetButton)},
-        {"LOImportCommand", style->standardIcon(QStyle::SP_ArrowDown)},
-        {"LOCopyCommand", style->standardIcon(QStyle::SP_FileDialogNewFolder)},
-        {"LORemoveCommand", style->standardIcon(QStyle::SP_TrashIcon)},
-        {"LORenumberCommand", style->standardIcon(QStyle::SP_BrowserReload)},
-        {"LOSummaryCommand", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
-        {"LOAutoSelectAllCommand", style->standardIcon(QStyle::SP_DialogApplyButton)},
-        {"LOUpdatePumpsCommand", style->standardIcon(QStyle::SP_ArrowUp)},
-        {"cmdImport(0)", style->standardIcon(QStyle::SP_FileDialogContentsView)},
-    };
+    loads_layout::SetCommandPictures(
+        *this, {
+                   {"LOCopyCommand", style->standardIcon(QStyle::SP_FileDialogNewFolder)},
+                   {"LORemoveCommand", style->standardIcon(QStyle::SP_TrashIcon)},
+                   {"LORenumberCommand", style->standardIcon(QStyle::SP_BrowserReload)},
+                   {"LOSummaryCommand", style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+                   {"LOAutoSelectAllCommand", style->standardIcon(QStyle::SP_DialogApplyButton)},
+                   {"LOUpdatePumpsCommand", style->standardIcon(QStyle::SP_ArrowUp)},
+                   {"cmdImport(0)", style->standardIcon(QStyle::SP_FileDialogContentsView)},
+               });
     // The unsaved-changes button was made with the window; it joins the top row.
     LOSaveCommand()->setParent(&control(QString::fromLatin1(kLoadsPage)));
     LOSaveCommand()->setGeometry(platform::TwipsRect(60 + 390 * 2, 60, 375, 375));
     LOSaveCommand()->setVisible(true);
-    for (const auto& [name, icon] : pictures) {
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(name)));
-        button.setIcon(icon);
-        button.setIconSize(button.size() - QSize(8, 8));
-    }
-    for (int element = 0; element < kLinkLights; ++element) {
-        static_cast<QLabel&>(control("imgLinkLight", element)).setPixmap(LinkLight(element));
-    }
-    for (const char* name : {"HPManufacturerCombo", "HPSeriesCombo", "LOMfgCombo", "LOSeriesCombo",
-                             "LOPumpNameCombo"}) {
-        QComboBox& list = combo(name);
-        list.setEditable(true);
-        list.setInsertPolicy(QComboBox::NoInsert);
-    }
+    loads_layout::ShowLinkLights(*this, 9);
+    loads_layout::MakeListsEditable(*this, {"HPManufacturerCombo", "HPSeriesCombo", "LOMfgCombo",
+                                            "LOSeriesCombo", "LOPumpNameCombo"});
     combo("HPManufacturerCombo").setEditText(QStringLiteral(" Manufacturer"));
     combo("HPSeriesCombo").setEditText(QStringLiteral(" Series"));
     static_cast<QListWidget&>(control(QStringLiteral("HPPumpList")))
@@ -398,9 +328,9 @@ void frmZoneManage::decorateControls() {
     }
     // Frames that share a place cover what lies under them: the zone panel the "no loads"
     // notice, the selection and details frames the pump details, the summary all of it.
-    for (const char* frame : {kZone, kSelect, kDetails, kSummary}) {
-        QWidget& cover = control(QString::fromLatin1(frame));
-        cover.setAutoFillBackground(true);
-        cover.raise();
+    loads_layout::CoverSharedPlaces(*this, {kZone, kSelect, kDetails, kSummary});
+    for (const char* cover : {kSelect, kDetails}) {
+        loads_layout::HideWhileShown(control(QString::fromLatin1(cover)), {kPumpDetailsFrame});
     }
+    loads_layout::HideWhileShown(control(QString::fromLatin1(kSummary)), {kZone});
 }

@@ -16,6 +16,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
+#include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/RaisedFlag.h"
@@ -30,17 +31,8 @@ namespace {
 
 constexpr int kZoneText = 2815;          // "Zone"
 constexpr int kPumpNotFoundText = 2875;  // "pump not found in pump list.  No changes made."
-constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 
-QString Entry(const std::string& name) {
-    return QStringLiteral(" ") + QString::fromStdString(name);
-}
-
-void SetComboText(QComboBox& list, const QString& text) {
-    const QSignalBlocker blocker(list);
-    list.setCurrentIndex(list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    list.setEditText(text);
-}
+using modLoads::Entry;
 
 int16_t UnitsIn(const QLineEdit& box) {
     return runtime::CInt(runtime::Val(box.text().toStdString()));
@@ -48,28 +40,12 @@ int16_t UnitsIn(const QLineEdit& box) {
 
 }  // namespace
 
-void frmZoneManage::connectPumpSelection() {
-    const std::pair<const char*, void (frmZoneManage::*)()> commands[] = {
-        {"LOSelectCommand", &frmZoneManage::LOSelectCommand_Click},
-        {"LOSelectPumpCommand", &frmZoneManage::LOSelectPumpCommand_Click},
-        {"LOCancelCommand", &frmZoneManage::LOCancelCommand_Click},
-        {"LODetailsCommand", &frmZoneManage::LODetailsCommand_Click},
-        {"LOReturnCommand", &frmZoneManage::LOReturnCommand_Click},
-        {"LOClearPumpsCommand", &frmZoneManage::LOClearPumpsCommand_Click},
-        {"LOAutoSelectCommand", &frmZoneManage::LOAutoSelectCommand_Click},
-        {"LOAutoSelectAllCommand", &frmZoneManage::LOAutoSelectAllCommand_Click},
-        {"LOUpdatePumpsCommand", &frmZoneManage::LOUpdatePumpsCommand_Click},
-    };
-    for (const auto& entry : commands) {
-        const auto command = entry.second;
-        auto& button = static_cast<QPushButton&>(control(QString::fromLatin1(entry.first)));
-        platform::ConnectTrapped(&button, &QPushButton::clicked, this,
-                                 [this, command] { (this->*command)(); });
-    }
-    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
-                             [this] { LOMfgCombo_Click(); });
-    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
-                             [this] { LOSeriesCombo_Click(); });
+void frmZoneManage::connectAutomaticSelection() {
+    connectCommands({
+        {"LOAutoSelectCommand", [this] { LOAutoSelectCommand_Click(); }},
+        {"LOAutoSelectAllCommand", [this] { LOAutoSelectAllCommand_Click(); }},
+        {"LOUpdatePumpsCommand", [this] { LOUpdatePumpsCommand_Click(); }},
+    });
 }
 
 void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) {
@@ -96,116 +72,8 @@ void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, i
     setUnsaved();
 }
 
-void frmZoneManage::SetUpLoadsSeriesList(const QString& manufacturerText) {
-    settingItems_ = true;
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    QComboBox& series = combo("LOSeriesCombo");
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        if (manufacturerEntry(m) != manufacturerText) continue;
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        const QSignalBlocker blocker(series);
-        series.clear();
-        for (int s = 0; s < entry.seriesCount; ++s) {
-            series.addItem(Entry(entry.seriesInfo(s).seriesName));
-        }
-        break;
-    }
-    SetComboText(series, series.count() > 0 ? series.itemText(0) : QString());
-    settingItems_ = false;
-}
-
-void frmZoneManage::showLoadsPumps(int16_t zoneIndex) {
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    const std::string& current = zoneAt(zoneIndex).pump()->name();
-    QComboBox& pumps = combo("LOPumpNameCombo");
-    const QSignalBlocker blocker(pumps);
-    pumps.clear();
-    int shown = 0;
-    for (int k = 0; k < rows.Size(1); ++k) {
-        pumps.addItem(QString::fromStdString(rows.PumpList(1, k).name));
-        if (rows.PumpList(1, k).name == current) shown = k;
-    }
-    if (pumps.count() > 0) {
-        pumps.setCurrentIndex(shown);
-    } else {
-        pumps.setEditText(QString());
-    }
-}
-
-void frmZoneManage::loadSeriesWithKey(const std::string& key, int16_t slot) {
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (modLoads::SeriesKey(catalogue, {m, s}) == key) {
-                readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, slot);
-            }
-        }
-    }
-}
-
 void frmZoneManage::loadActiveSeries(int16_t slot) {
-    loadSeriesWithKey(panel().conditions.activeSeries, slot);
-}
-
-void frmZoneManage::LOSelectCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).show();
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-    QComboBox& manufacturers = combo("LOMfgCombo");
-    QComboBox& series = combo("LOSeriesCombo");
-    const auto listedManufacturer = [&](int m) {
-        return rows.Size(1) > 0 ? Entry(rows.PumpList(1, 0).mfgInfo.mfgName) : manufacturerEntry(m);
-    };
-    if (beenHere_) {
-        // Back on the manufacturer and series shown last.
-        const QString shownManufacturer = manufacturers.currentText();
-        const QString shownSeries = series.currentText();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-            if (manufacturerEntry(m) != shownManufacturer) continue;
-            for (int s = 0; s < entry.seriesCount; ++s) {
-                if (Entry(entry.seriesInfo(s).seriesName) != shownSeries) continue;
-                readPumps(entry.seriesInfo(s).FileName, 1);
-                SetUpLoadsSeriesList(listedManufacturer(m));
-                SetComboText(series, Entry(entry.seriesInfo(s).seriesName));
-                showLoadsPumps(static_cast<int16_t>(zone));
-            }
-        }
-        return;
-    }
-    {
-        const QSignalBlocker blocker(manufacturers);
-        manufacturers.clear();
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-            manufacturers.addItem(manufacturerEntry(m));
-        }
-    }
-    modLoads::SeriesPosition shown;
-    if (const auto active =
-            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
-        readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 1);
-        SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
-        shown = *active;
-    }
-    SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
-    SetComboText(series, series.itemText(shown.series));
-    showLoadsPumps(static_cast<int16_t>(zone));
-}
-
-void frmZoneManage::LOMfgCombo_Click() {
-    const int zone = selectedZoneIndex();
-    if (zone < 0 || zone >= zoneNumber()) return;
-    const QString manufacturer = combo("LOMfgCombo").currentText();
-    SetUpLoadsSeriesList(manufacturer);
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (manufacturerEntry(m) != manufacturer || entry.seriesCount <= 0) continue;
-        readPumps(entry.seriesInfo(0).FileName, 1);
-        showLoadsPumps(static_cast<int16_t>(zone));
-    }
+    readPumpsWithKey(panel().conditions.activeSeries, slot);
 }
 
 void frmZoneManage::LOSeriesCombo_Click() {
@@ -267,11 +135,6 @@ void frmZoneManage::LOSelectPumpCommand_Click() {
     loadActiveSeries(1);
 }
 
-void frmZoneManage::LOCancelCommand_Click() {
-    control(QStringLiteral("LOSelectFrame")).hide();
-    loadActiveSeries(1);
-}
-
 void frmZoneManage::enableLoadSideBoxes(bool enabled) {
     for (int index = 0; index < 4; ++index) {
         box("LOInletLoadsTempText", index).setEnabled(enabled);
@@ -279,57 +142,11 @@ void frmZoneManage::enableLoadSideBoxes(bool enabled) {
     }
 }
 
-void frmZoneManage::LODetailsCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).show();
-    Zone* zone = selectedZone();
-    if (zone == nullptr || zone->pump()->customPump() == 1) return;
-    const MiniPump& pump = *zone->pump();
-    if (pump.seriesName().empty() || pump.mfgName().empty()) {
-        enableLoadSideBoxes(false);
-        return;
-    }
-    loadSeriesWithKey(pump.mfgName() + pump.seriesName(), 1);
-}
-
-void frmZoneManage::LOReturnCommand_Click() {
-    control(QStringLiteral("LODetailsFrame")).hide();
-    enableLoadSideBoxes(true);
-    if (!settingUnits()) {
-        const QListWidget& list = modLoads::ZoneListBox(*this);
-        for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-            MiniPump& pump = *zoneAt(z).pump();
-            if (!list.item(z)->isSelected() || pump.customPump() == 1) continue;
-            const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-            for (int k = 0; k < rows.Size(1); ++k) {
-                if (rows.PumpList(1, k).name != pump.name()) continue;
-                // Rated again with the load-side conditions just edited.
-                const RaisedFlag returning(returningFromDetails_);
-                const RaisedFlag samePump(samePumpUpdated_);
-                for (int m = 0; m <= 1; ++m) {
-                    temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
-                    temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
-                }
-                SetPumpValues(rows.PumpList(1, k), UnitsIn(box("LONumberOfUnitsText", 0)),
-                              static_cast<int16_t>(z));
-                break;
-            }
-            break;
-        }
-    }
-    loadActiveSeries(1);
-}
-
 void frmZoneManage::LOClearPumpsCommand_Click() {
     Zone* zone = selectedZone();
     if (zone == nullptr) return;
     MiniPump& pump = *zone->pump();
-    pump.setMfgName({});
-    pump.setSeriesName({});
-    pump.setName({});
-    writeBox(box("LOPumpNameText"), QString());
-    pump.setPumpType(heatpumps::kWaterToAir);
-    pump.setNumber(1);
-    pump.setCustomPump(1);
+    forgetCatalogueModel(pump);
     // Unchecking runs the box's Click step, which leaves it checked and the pump custom; a box
     // that was unchecked already (a catalogue pump) gets the same step.
     auto& custom = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
@@ -337,20 +154,7 @@ void frmZoneManage::LOClearPumpsCommand_Click() {
     if (!custom.isChecked()) LOCustomPumpCheck_Click();
     writeBox(box("LONumberOfUnitsText", 0), QStringLiteral("1"));
     writeBox(box("LONumberOfUnitsText", 1), QStringLiteral("1"));
-    for (int m = 0; m <= 1; ++m) {
-        pump.setCapacity(m, 0);
-        pump.setWatts(m, 0);
-        pump.setEfficiency(m, 0);
-        pump.setFlowRate(m, 0);
-        pump.setPlf(m, 0);
-        writeBox(box("LOCapacityText", m), QStringLiteral("0.0"));
-        writeBox(box("LOCOPText", m), QStringLiteral("0.0"));
-        writeBox(box("LOFlowRateText", m), QStringLiteral("0.0"));
-        writeBox(box("LOPowerText", m), QStringLiteral("0.00"));
-        writeBox(box("LOPLFText", m), QStringLiteral("0.00"));
-        pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
-        pump.setElf(m, 0);
-    }
+    clearPumpRatings(pump);
     setUnsaved();
 }
 
@@ -405,14 +209,7 @@ void frmZoneManage::LOAutoSelectCommand_Click() {
 }
 
 void frmZoneManage::LOAutoSelectAllCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        // Selecting the zone shows it.
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this](int z) {
         const MiniPump before = *zoneAt(z).pump();
         const int chosen = AutoFindBestPump();
         if (pumpChosen(chosen, z)) {
@@ -422,8 +219,7 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
             *zoneAt(z).pump() = before;
         }
         setUnsaved();
-    }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+    });
     if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
         const FillingControls filling(*this);
         LOSummaryCommand_Click();
@@ -431,16 +227,10 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
 }
 
 void frmZoneManage::LOUpdatePumpsCommand_Click() {
-    QListWidget& list = modLoads::ZoneListBox(*this);
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    int remembered = -1;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->isSelected()) remembered = row;
-    }
-    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
-        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+    forEachZoneShown([this, &catalogue](int z) {
         MiniPump& pump = *zoneAt(z).pump();
-        if (pump.customPump() == 1) continue;
+        if (pump.customPump() == 1) return;
         bool found = false;
         for (int m = 0; m < modLoads::ManufacturerCount(catalogue) && !found; ++m) {
             const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
@@ -480,7 +270,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
                              platform::Buttons::OK, platform::Icon::None, {}, this);
         }
         setUnsaved();
-    }
+    });
     // The active series back into row 0.
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
     for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
@@ -491,7 +281,6 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
             readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 0);
         }
     }
-    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
     if (control(QStringLiteral("LOSummaryPicture")).isVisibleTo(this)) {
         const FillingControls filling(*this);
         LOSummaryCommand_Click();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "shell/modResource.h"
+#include "loads/PumpValueBoxes.h"
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -21,31 +22,11 @@ namespace {
 
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
 constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
-constexpr double kHighestTemperature = 212;
 constexpr double kHighestFlow = 1000000;
 constexpr double kNotANumber = -1;  // a load-side text that is not a number, until left
-constexpr int kCustomPumpText = 2864;
 
-struct PumpDetailBox {
-    const char* name;
-    double (MiniPump::*get)(int) const;
-    void (MiniPump::*set)(int, double);
-    const char* leavePattern;
-};
-constexpr PumpDetailBox kPumpDetailBoxes[] = {
-    {"LOCapacityText", &MiniPump::capacity, &MiniPump::setCapacity, "###0.0"},
-    {"LOPowerText", &MiniPump::watts, &MiniPump::setWatts, "###0.00"},
-    {"LOCOPText", &MiniPump::efficiency, &MiniPump::setEfficiency, "###0.0"},
-    {"LOFlowRateText", &MiniPump::flowRate, &MiniPump::setFlowRate, "###0.0"},
-    {"LOPLFText", &MiniPump::plf, &MiniPump::setPlf, "###0.00"},
-};
-
-const PumpDetailBox& PumpDetailBoxNamed(std::string_view name) {
-    for (const PumpDetailBox& row : kPumpDetailBoxes) {
-        if (name == row.name) return row;
-    }
-    runtime::Raise(runtime::kMemberNotFound);
-}
+using modLoads::kPumpValueBoxes;
+using modLoads::PumpValueBox;
 
 QString Shown(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -60,10 +41,10 @@ void frmZoneManage::connectPumpDetails() {
         platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
     };
     for (int mode = 0; mode <= 1; ++mode) {
-        for (const PumpDetailBox& row : kPumpDetailBoxes) {
+        for (const PumpValueBox& row : kPumpValueBoxes) {
             const char* name = row.name;
-            onChange(box(name, mode), [this, name, mode] { pumpDetailChange(name, mode); });
-            onLeave(box(name, mode), [this, name, mode] { pumpDetailLeave(name, mode); });
+            onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
+            onLeave(box(name, mode), [this, name, mode] { pumpValueLeave(name, mode); });
         }
         onChange(box("LONumberOfUnitsText", mode),
                  [this, mode] { LONumberOfUnitsText_Change(mode); });
@@ -78,53 +59,6 @@ void frmZoneManage::connectPumpDetails() {
         onLeave(box("LOInletLoadsFlowText", index),
                 [this, index] { LOInletLoadsFlowText_Leave(index); });
     }
-    // Code that changes the box's value runs its Click step too, as a click does.
-    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
-                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
-}
-
-void frmZoneManage::pumpDetailChange(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpDetailBox& row = PumpDetailBoxNamed(name);
-    MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box(name, mode);
-    const auto typed = runtime::ParseNumber(edit.text().toStdString());
-    if (!typed) {
-        (pump.*row.set)(mode, 0);
-        return;
-    }
-    double value = *typed;
-    const std::string_view kind(name);
-    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
-    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
-    // The English cooling box shows the energy efficiency ratio.
-    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
-    if (value < 0) {
-        value = 0;
-        writeBox(edit, Shown(0, "###0.0"));
-    } else if (kind == "LOPLFText" && value > 1) {
-        value = 1;
-        writeBox(edit, Shown(1, "###0.0"));
-    }
-    (pump.*row.set)(mode, value);
-    setUnsaved();
-    markCustomPump(pump);
-}
-
-void frmZoneManage::pumpDetailLeave(const char* name, int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    const PumpDetailBox& row = PumpDetailBoxNamed(name);
-    if ((zone->pump().get()->*row.get)(mode) == 0) {
-        writeBox(box(name, mode), Shown(0, row.leavePattern));
-    }
-}
-
-void frmZoneManage::markCustomPump(MiniPump& pump) {
-    // Checking the box runs its Click step, which makes the zone's pump a custom one.
-    static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(true);
-    pump.setCustomPump(1);
 }
 
 void frmZoneManage::LOInletLoadsTempText_Change(int index) {
@@ -132,17 +66,13 @@ void frmZoneManage::LOInletLoadsTempText_Change(int index) {
     if (settingUnits() || zone == nullptr) return;
     const int mode = index % 2;
     MiniPump& pump = *zone->pump();
-    QLineEdit& edit = box("LOInletLoadsTempText", index);
-    const auto typed = runtime::ParseNumber(edit.text().toStdString());
-    if (!typed) {
+    double temperature = 0;
+    if (!storeTypedTemperature(box("LOInletLoadsTempText", index), temperature,
+                               kLoadTemperatureReset)) {
         pump.setElt(mode, kNotANumber);
         return;
     }
-    pump.setElt(mode, metric() ? *typed * 9 / 5 + 32 : *typed);
-    if (pump.elt(mode) < 0 || pump.elt(mode) > kHighestTemperature) {
-        pump.setElt(mode, kLoadTemperatureReset);
-        writeBox(edit, temperatureText(kLoadTemperatureReset));
-    }
+    pump.setElt(mode, temperature);
     setUnsaved();
 }
 
@@ -212,26 +142,4 @@ void frmZoneManage::LONumberOfUnitsText_Change(int index) {
     }
     setUnsaved();
     if (index == 0) markCustomPump(pump);
-}
-
-void frmZoneManage::LOCustomPumpCheck_Click() {
-    if (settingUnits()) return;
-    Zone* zone = selectedZone();
-    if (zone == nullptr) return;
-    auto& check = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
-    {
-        // Whatever the click or the code gave it, the box of a zone's pump ends checked.
-        const QSignalBlocker blocker(check);
-        check.setChecked(true);
-    }
-    MiniPump& pump = *zone->pump();
-    pump.setCustomPump(1);
-    pump.setMfgName({});
-    pump.setSeriesName({});
-    static_cast<QLabel&>(control("LODetailsLabel", 1))
-        .setText(modResource::ResourceQText(kCustomPumpText));
-    for (int label : {3, 5, 7}) static_cast<QLabel&>(control("LODetailsLabel", label)).clear();
-    control(QStringLiteral("LOInletAirFrame")).hide();
-    control(QStringLiteral("LOInletWaterFrame")).hide();
-    setUnsaved();
 }

@@ -1,0 +1,148 @@
+// The design loop conditions of both loads windows: the design entering water temperature of
+// each mode and the design loop flow, at which the zones' pumps are rated. Kept in deg F and gpm
+// per ton within 0 to 212 of either; a value outside is reset at once to the box's default, and
+// a box left at 0 takes 32 deg F or 3.0 gpm per ton.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/MainWindow.h"
+#include "shell/modResource.h"
+#include "loads/LoadsWindowBase.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
+#include "runtime/Val.h"
+
+namespace {
+
+constexpr double kHighest = 212;  // deg F, and gpm per ton
+constexpr double kFreezing = 32;
+constexpr std::array<double, 2> kTemperatureReset = {85, 55};
+constexpr double kFlowReset = 3.0;
+constexpr int kFlowBox = 2;
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+void LoadsWindowBase::connectDesignConditions(std::function<void(int)> leave,
+                                              std::function<bool(int)> enter) {
+    for (int index = 0; index <= kFlowBox; ++index) {
+        QLineEdit& edit = index < kFlowBox ? box("LOInletTempText", index) : box("FLFlowRateText");
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, [this, index] {
+            if (index < kFlowBox) {
+                LOInletTempText_Change(index);
+            } else {
+                FLFlowRateText_Change();
+            }
+        });
+        onLeave(edit, [leave, index] { leave(index); });
+        onKeyPress(edit, [enter, index](int key, Qt::KeyboardModifiers) {
+            return IsEnter(key) && enter(index);
+        });
+    }
+}
+
+bool LoadsWindowBase::isDesignBox(const QWidget* widget) const {
+    return widget == &box("LOInletTempText", 0) || widget == &box("LOInletTempText", 1) ||
+           widget == &box("FLFlowRateText");
+}
+
+QString LoadsWindowBase::temperatureText(double fahrenheit) const {
+    const double shown = metric() ? (fahrenheit - 32) * 5 / 9 : fahrenheit;
+    return QString::fromStdString(runtime::Format(shown, "###0.0"));
+}
+
+QString LoadsWindowBase::flowText(double gpmPerTon) const {
+    const double shown = metric() ? gpmPerTon * runtime::kLitresPerGallon : gpmPerTon;
+    return QString::fromStdString(runtime::Format(shown, "###0.0"));
+}
+
+void LoadsWindowBase::LOInletTempText_Change(int index) {
+    if (settingUnits()) return;
+    QLineEdit& edit = box("LOInletTempText", index);
+    double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
+    storeTypedTemperature(edit, stored, kTemperatureReset[static_cast<std::size_t>(index)]);
+}
+
+bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored, double reset) {
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        stored = 0;
+        return false;
+    }
+    stored = metric() ? *typed * 9 / 5 + 32 : *typed;
+    if (stored > kHighest || stored < 0) {
+        // The default is kept exactly; the box shows it rounded.
+        stored = reset;
+        writeBox(edit, temperatureText(stored));
+    }
+    return true;
+}
+
+void LoadsWindowBase::keepDesignTemperature(int index) {
+    QLineEdit& edit = box("LOInletTempText", index);
+    double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
+    // An empty, unreadable or zero entry ends as freezing.
+    if (stored == kFreezing || stored == 0) {
+        if (runtime::Val(edit.text().toStdString()) == 0) stored = kFreezing;
+        writeBox(edit, temperatureText(stored));
+    }
+    setUnsaved();
+}
+
+void LoadsWindowBase::FLFlowRateText_Change() {
+    if (settingUnits()) return;
+    QLineEdit& edit = box("FLFlowRateText");
+    double& stored = loadsPanel().conditions.flowRate;
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        stored = 0;
+        return;
+    }
+    stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
+    if (stored > kHighest || stored < 0) {
+        stored = kFlowReset;
+        writeBox(edit, flowText(stored));
+    }
+}
+
+void LoadsWindowBase::keepDesignFlow() {
+    double& stored = loadsPanel().conditions.flowRate;
+    if (stored == 0) {
+        stored = kFlowReset;
+        writeBox(box("FLFlowRateText"), flowText(stored));
+    }
+    setUnsaved();
+}
+
+void LoadsWindowBase::SetFluidsTabbedPaneSwitchVariables() {
+    const bool inMetric = metric();
+    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
+    static_cast<QLabel&>(control("LOSpecLabel", 5))
+        .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
+    static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
+        .setText(modResource::ResourceQText(inMetric ? 2209 : 2210));
+    // Shown only: the stored values keep every digit.
+    for (int mode = 0; mode <= 1; ++mode) {
+        writeBox(box("LOInletTempText", mode),
+                 temperatureText(conditions.inletTemp[static_cast<std::size_t>(mode)]));
+    }
+    writeBox(box("FLFlowRateText"), flowText(conditions.flowRate));
+}
+
+void LoadsWindowBase::resetWindowVariables() {
+    setFileName({});
+    modLoads::LoadsPanel& panel = loadsPanel();
+    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
+    updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
+    conditions.inletTemp = {85, 50};
+    conditions.flowRate = 3.0;
+    conditions.inletLoadAirTemp = {67, 70};
+    conditions.inletLoadWaterTemp = {55, 100};
+    temporaryInletTemp_ = {67, 70};
+    panel.zones.zoneCount = 0;
+    panel.zones.workingFile.workingZoneFile.clear();
+    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
+    resetProjectInformation();
+}

@@ -1,0 +1,134 @@
+// The zone's loads boxes of both loads windows: the zone list, the reference and pump name,
+// the design-day loads of the four times of day, the hours and the days per week. Each box
+// stores a typed value into the selected zone in English units, replaces a value out of range
+// by its reset value and stores its fallback for a text that is not a number, without a message.
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "shell/MainWindow.h"
+#include "loads/LoadsWindowBase.h"
+#include "loads/PanelControls.h"
+#include "loads/modLoads.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Format.h"
+#include "runtime/UnitFactors.h"
+#include "runtime/Val.h"
+
+namespace {
+
+constexpr double kFullWeek = 7;
+constexpr double kNoDaysMarker = -1;  // a days text that is not a number, until left
+
+QString Shown(double value, const char* pattern) {
+    return QString::fromStdString(runtime::Format(value, pattern));
+}
+
+}  // namespace
+
+void LoadsWindowBase::connectZoneInputs() {
+    const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
+        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
+    };
+    platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
+                             this, [this] { LOZoneList_Click(); });
+    onChange(box("LOZoneReferenceText"), [this] {
+        Zone* zone = selectedZone();
+        if (settingUnits() || zone == nullptr) return;
+        zone->setTitle(box("LOZoneReferenceText").text().toStdString());
+        setUnsaved();
+    });
+    onChange(box("LOPumpNameText"), [this] {
+        Zone* zone = selectedZone();
+        if (settingUnits() || zone == nullptr) return;
+        zone->pump()->setName(box("LOPumpNameText").text().toStdString());
+        setUnsaved();
+    });
+    for (int index = 0; index < 8; ++index) {
+        onChange(box("LOGainsText", index), [this, index] { LOGainsText_Change(index); });
+        onLeave(box("LOGainsText", index), [this, index] { LOGainsText_Leave(index); });
+    }
+    for (int mode = 0; mode <= 1; ++mode) {
+        onChange(box("LOHoursText", mode), [this, mode] { LOHoursText_Change(mode); });
+        onLeave(box("LOHoursText", mode), [this, mode] { LOHoursText_Leave(mode); });
+    }
+    onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
+    onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
+    connectCommands({
+        {"LOEqvHoursCommand(0)", [this] { LOEqvHoursCommand_Click(0); }},
+        {"LOEqvHoursCommand(1)", [this] { LOEqvHoursCommand_Click(1); }},
+    });
+}
+
+void LoadsWindowBase::LOEqvHoursCommand_Click(int index) {
+    if (index == 0) korvane().mnuEqvHours_Click();
+    if (index == 1) transferMonthlyResults();
+}
+
+void LoadsWindowBase::SetLoadsTabbedPaneSwitchVariables() {
+    modLoads::SetLoadsPanelUnitCaptions(*this);
+}
+
+void LoadsWindowBase::ShowSelectedZone(int16_t index) { modLoads::ShowZone(index, *this); }
+
+void LoadsWindowBase::LOZoneList_Click() {
+    const int index = selectedZoneIndex();
+    if (index >= 0 && index < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(index));
+}
+
+void LoadsWindowBase::LOGainsText_Change(int index) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    const int mode = index / 4;
+    const int period = index % 4;
+    QLineEdit& edit = box("LOGainsText", index);
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        zone->setGains(period, mode, 0);
+        return;
+    }
+    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
+    if (zone->gains(period, mode) < 0) {
+        zone->setGains(period, mode, 0);
+        writeBox(edit, Shown(0, "###0.0"));
+    }
+    setUnsaved();
+}
+
+void LoadsWindowBase::LOGainsText_Leave(int index) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    if (zone->gains(index % 4, index / 4) == 0) {
+        writeBox(box("LOGainsText", index), Shown(0, "###0.0"));
+    }
+    setUnsaved();
+}
+
+void LoadsWindowBase::LOHoursText_Leave(int mode) {
+    Zone* zone = selectedZone();
+    if (zone == nullptr || zone->hours(mode) != 0) return;
+    writeBox(box("LOHoursText", mode), Shown(0, "###0"));
+}
+
+void LoadsWindowBase::LODaysperWeekText_Change() {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    QLineEdit& edit = box("LODaysperWeekText");
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        zone->setDays(kNoDaysMarker);
+        return;
+    }
+    zone->setDays(*typed);
+    if (*typed < 0 || *typed > kFullWeek) {
+        zone->setDays(kFullWeek);
+        writeBox(edit, Shown(kFullWeek, "###0.0"));
+    }
+    setUnsaved();
+}
+
+void LoadsWindowBase::LODaysperWeekText_Leave() {
+    Zone* zone = selectedZone();
+    if (zone == nullptr || zone->days() != kNoDaysMarker) return;
+    zone->setDays(kFullWeek);
+    writeBox(box("LODaysperWeekText"), Shown(kFullWeek, "###0.0"));
+}

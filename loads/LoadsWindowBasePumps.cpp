@@ -1,0 +1,353 @@
+// Choosing a zone's catalogue heat pump by hand, as both loads windows do: the selection frame
+// with its manufacturer, series and model lists, the details frame whose Return rates the pump
+// again at the load-side values just edited, and the cleared ratings of a pump taken away.
+//
+// Row 0 of PumpList holds the active series, row 1 the series the selection lists show. A
+// series file that cannot be read is reported by its reader and leaves the row as it was.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "shell/modResource.h"
+#include "heatpumps/ModPumpsIO.h"
+#include "heatpumps/PumpIndexFile.h"
+#include "loads/LoadsComboText.h"
+#include "loads/LoadsSeriesChoice.h"
+#include "loads/LoadsWindowBase.h"
+#include "loads/PanelControls.h"
+#include "loads/PumpValueBoxes.h"
+#include "loads/RaisedFlag.h"
+#include "platform/TrappedConnection.h"
+#include "runtime/Format.h"
+#include "runtime/Rounding.h"
+#include "runtime/UnitFactors.h"
+#include "runtime/Val.h"
+
+namespace {
+
+using modLoads::Entry;
+using modLoads::SetComboText;
+
+constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
+constexpr int kCustomPumpText = 2864;  // "Custom Pump"
+
+int16_t UnitsIn(const QLineEdit& box) {
+    return runtime::CInt(runtime::Val(box.text().toStdString()));
+}
+
+}  // namespace
+
+void LoadsWindowBase::connectPumpSelection() {
+    connectCommands({
+        {"LOSelectCommand", [this] { LOSelectCommand_Click(); }},
+        {"LOSelectPumpCommand", [this] { LOSelectPumpCommand_Click(); }},
+        {"LOCancelCommand", [this] { LOCancelCommand_Click(); }},
+        {"LODetailsCommand", [this] { LODetailsCommand_Click(); }},
+        {"LOReturnCommand", [this] { LOReturnCommand_Click(); }},
+        {"LOClearPumpsCommand", [this] { LOClearPumpsCommand_Click(); }},
+    });
+    // Code that changes the box's value runs its Click step too, as a click does.
+    platform::ConnectTrapped(&static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))),
+                             &QCheckBox::toggled, this, [this] { LOCustomPumpCheck_Click(); });
+    // A user's choice in a list; lists filled by code run nothing.
+    platform::ConnectTrapped(&combo("LOMfgCombo"), &QComboBox::activated, this,
+                             [this] { LOMfgCombo_Click(); });
+    platform::ConnectTrapped(&combo("LOSeriesCombo"), &QComboBox::activated, this,
+                             [this] { LOSeriesCombo_Click(); });
+}
+
+void LoadsWindowBase::readPumps(const std::string& fileName, int16_t slot) {
+    if (const auto message =
+            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
+        modLoads::ShowMessage(*message, this);
+    }
+}
+
+void LoadsWindowBase::readPumpsWithKey(const std::string& key, int16_t slot) {
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
+            if (modLoads::SeriesKey(catalogue, {m, s}) == key) {
+                readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, slot);
+            }
+        }
+    }
+}
+
+void LoadsWindowBase::SetUpLoadsSeriesList(const QString& manufacturer) {
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    QComboBox& series = combo("LOSeriesCombo");
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        if (Entry(entry.mfgInfo.mfgName) != manufacturer) continue;
+        const QSignalBlocker blocker(series);
+        series.clear();
+        for (int s = 0; s < entry.seriesCount; ++s) {
+            series.addItem(Entry(entry.seriesInfo(s).seriesName));
+        }
+        break;
+    }
+    SetComboText(series, series.count() > 0 ? series.itemText(0) : QString());
+}
+
+void LoadsWindowBase::showLoadsPumps(int16_t zoneIndex) {
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    const std::string& current = zoneAt(zoneIndex).pump()->name();
+    QComboBox& pumps = combo("LOPumpNameCombo");
+    const QSignalBlocker blocker(pumps);
+    pumps.clear();
+    int shown = 0;
+    for (int k = 0; k < rows.Size(1); ++k) {
+        pumps.addItem(QString::fromStdString(rows.PumpList(1, k).name));
+        if (rows.PumpList(1, k).name == current) shown = k;
+    }
+    if (pumps.count() > 0) {
+        pumps.setCurrentIndex(shown);
+    } else {
+        pumps.setEditText(QString());
+    }
+}
+
+void LoadsWindowBase::LOSelectCommand_Click() {
+    control(QStringLiteral("LOSelectFrame")).show();
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+    QComboBox& manufacturers = combo("LOMfgCombo");
+    QComboBox& series = combo("LOSeriesCombo");
+    const auto manufacturerEntry = [&](int m) {
+        return Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName);
+    };
+    // The manufacturer of the series loaded for the lists, as its pumps name it.
+    const auto listedManufacturer = [&](int m) {
+        return rows.Size(1) > 0 ? Entry(rows.PumpList(1, 0).mfgInfo.mfgName) : manufacturerEntry(m);
+    };
+    if (beenHere_) {
+        // Back on the manufacturer and series shown last.
+        const QString shownManufacturer = manufacturers.currentText();
+        const QString shownSeries = series.currentText();
+        for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+            if (manufacturerEntry(m) != shownManufacturer) continue;
+            for (int s = 0; s < entry.seriesCount; ++s) {
+                if (Entry(entry.seriesInfo(s).seriesName) != shownSeries) continue;
+                readPumps(entry.seriesInfo(s).FileName, 1);
+                SetUpLoadsSeriesList(listedManufacturer(m));
+                SetComboText(series, Entry(entry.seriesInfo(s).seriesName));
+                showLoadsPumps(static_cast<int16_t>(zone));
+            }
+        }
+        return;
+    }
+    fillManufacturers(manufacturers);
+    modLoads::SeriesPosition shown;
+    if (const auto active =
+            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
+        readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 1);
+        SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
+        shown = *active;
+    }
+    SetComboText(manufacturers, manufacturers.itemText(shown.manufacturer));
+    SetComboText(series, series.itemText(shown.series));
+    showLoadsPumps(static_cast<int16_t>(zone));
+}
+
+void LoadsWindowBase::LOMfgCombo_Click() {
+    const int zone = selectedZoneIndex();
+    if (zone < 0 || zone >= zoneNumber()) return;
+    const QString manufacturer = combo("LOMfgCombo").currentText();
+    SetUpLoadsSeriesList(manufacturer);
+    // Its first series is listed; the active series stays.
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        if (Entry(entry.mfgInfo.mfgName) != manufacturer || entry.seriesCount <= 0) continue;
+        readPumps(entry.seriesInfo(0).FileName, 1);
+        showLoadsPumps(static_cast<int16_t>(zone));
+    }
+}
+
+void LoadsWindowBase::LOCancelCommand_Click() {
+    control(QStringLiteral("LOSelectFrame")).hide();
+    readPumpsWithKey(panel().conditions.activeSeries, 1);
+}
+
+void LoadsWindowBase::LODetailsCommand_Click() {
+    control(QStringLiteral("LODetailsFrame")).show();
+    Zone* zone = selectedZone();
+    if (zone == nullptr || zone->pump()->customPump() == 1) return;
+    const MiniPump& pump = *zone->pump();
+    if (pump.seriesName().empty() || pump.mfgName().empty()) {
+        enableLoadSideBoxes(false);
+        return;
+    }
+    readPumpsWithKey(pump.mfgName() + pump.seriesName(), 1);
+}
+
+void LoadsWindowBase::LOReturnCommand_Click() {
+    control(QStringLiteral("LODetailsFrame")).hide();
+    enableLoadSideBoxes(true);
+    if (!settingUnits()) {
+        const QListWidget& list = modLoads::ZoneListBox(*this);
+        for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+            MiniPump& pump = *zoneAt(z).pump();
+            if (!list.item(z)->isSelected() || pump.customPump() == 1) continue;
+            const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+            for (int k = 0; k < rows.Size(1); ++k) {
+                if (rows.PumpList(1, k).name != pump.name()) continue;
+                // Rated again with the load-side values just edited.
+                const RaisedFlag returning(returningFromDetails_);
+                const RaisedFlag samePump(samePumpUpdated_);
+                for (int m = 0; m <= 1; ++m) {
+                    temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
+                    temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
+                }
+                SetPumpValues(rows.PumpList(1, k), UnitsIn(box("LONumberOfUnitsText", 0)),
+                              static_cast<int16_t>(z));
+                setUnsaved();
+                break;
+            }
+            break;
+        }
+    }
+    readPumpsWithKey(panel().conditions.activeSeries, 1);
+}
+
+void LoadsWindowBase::forgetCatalogueModel(MiniPump& pump) {
+    pump.setMfgName({});
+    pump.setSeriesName({});
+    pump.setName({});
+    writeBox(box("LOPumpNameText"), QString());
+    pump.setPumpType(heatpumps::kWaterToAir);
+    pump.setNumber(1);
+    pump.setCustomPump(1);
+}
+
+void LoadsWindowBase::pumpValueChange(const char* name, int mode) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    const modLoads::PumpValueBox& row = modLoads::PumpValueBoxNamed(name);
+    MiniPump& pump = *zone->pump();
+    QLineEdit& edit = box(name, mode);
+    const auto typed = runtime::ParseNumber(edit.text().toStdString());
+    if (!typed) {
+        (pump.*row.set)(mode, 0);
+        return;
+    }
+    double value = *typed;
+    const std::string_view kind(name);
+    if (kind == "LOCapacityText" && metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
+    // The English cooling box shows the energy efficiency ratio.
+    if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
+    if (value < 0) {
+        value = 0;
+        writeBox(edit, QStringLiteral("0.0"));
+    } else if (kind == "LOPLFText" && value > 1) {
+        value = 1;
+        writeBox(edit, QStringLiteral("1.0"));
+    }
+    (pump.*row.set)(mode, value);
+    setUnsaved();
+    markCustomPump(pump);
+}
+
+void LoadsWindowBase::markCustomPump(MiniPump& pump) {
+    static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck"))).setChecked(true);
+    pump.setCustomPump(1);
+}
+
+void LoadsWindowBase::pumpValueLeave(const char* name, int mode) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    const modLoads::PumpValueBox& row = modLoads::PumpValueBoxNamed(name);
+    if ((zone->pump().get()->*row.get)(mode) == 0) {
+        writeBox(box(name, mode), QString::fromStdString(runtime::Format(0, row.leavePattern)));
+    }
+}
+
+void LoadsWindowBase::clearPumpRatings(MiniPump& pump) {
+    for (int m = 0; m <= 1; ++m) {
+        pump.setCapacity(m, 0);
+        pump.setWatts(m, 0);
+        pump.setEfficiency(m, 0);
+        pump.setFlowRate(m, 0);
+        pump.setPlf(m, 0);
+        writeBox(box("LOCapacityText", m), QStringLiteral("0.0"));
+        writeBox(box("LOCOPText", m), QStringLiteral("0.0"));
+        writeBox(box("LOFlowRateText", m), QStringLiteral("0.0"));
+        writeBox(box("LOPowerText", m), QStringLiteral("0.00"));
+        writeBox(box("LOPLFText", m), QStringLiteral("0.00"));
+        pump.setElt(m, kClearedLoadTemperature[static_cast<std::size_t>(m)]);
+        pump.setElf(m, 0);
+    }
+}
+
+void LoadsWindowBase::LOCustomPumpCheck_Click() {
+    if (settingUnits()) return;
+    Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    auto& check = static_cast<QCheckBox&>(control(QStringLiteral("LOCustomPumpCheck")));
+    {
+        // Whatever the click or the code gave it, the box of a zone's pump ends checked.
+        const QSignalBlocker blocker(check);
+        check.setChecked(true);
+    }
+    MiniPump& pump = *zone->pump();
+    pump.setCustomPump(1);
+    pump.setMfgName({});
+    pump.setSeriesName({});
+    static_cast<QLabel&>(control("LODetailsLabel", 1))
+        .setText(modResource::ResourceQText(kCustomPumpText));
+    // The series, the model and, where the window shows it, the nominal flow.
+    for (int label : {3, 5, 7}) {
+        if (auto* shown = findChild<QLabel*>(QString::fromStdString(
+                modLoads::Element("LODetailsLabel", label)))) {
+            shown->clear();
+        }
+    }
+    control(QStringLiteral("LOInletAirFrame")).hide();
+    control(QStringLiteral("LOInletWaterFrame")).hide();
+    setUnsaved();
+}
+
+void LoadsWindowBase::forEachZoneShown(const std::function<void(int)>& step) {
+    QListWidget& list = modLoads::ZoneListBox(*this);
+    int remembered = -1;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->isSelected()) remembered = row;
+    }
+    for (int z = 0; z < list.count() && z < zoneNumber(); ++z) {
+        // Selecting the zone shows it.
+        list.setCurrentRow(z, QItemSelectionModel::ClearAndSelect);
+        step(z);
+    }
+    if (remembered >= 0) list.setCurrentRow(remembered, QItemSelectionModel::ClearAndSelect);
+}
+
+void LoadsWindowBase::fillManufacturers(QComboBox& list) const {
+    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
+    const QSignalBlocker blocker(list);
+    list.clear();
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        list.addItem(Entry(catalogue.zavPumpNames[static_cast<std::size_t>(m)].mfgInfo.mfgName));
+    }
+}
+
+bool LoadsWindowBase::rereadCatalogueIndex() {
+    heatpumps::LoadsPumpIndex& catalogue = loadsPanel().catalogue;
+    catalogue.zavTotalSeriesCount = 0;
+    const std::filesystem::path index = heatpumps::PumpListPath();
+    if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
+        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
+        return false;
+    }
+    if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
+        modLoads::ShowMessage(*message, this);
+    }
+    return true;
+}
