@@ -20,8 +20,8 @@ void Build(QWidget& where, std::span<const ControlSpec> rows) {
         if (!name.contains(QLatin1String("TitleLabel(")) || rows[row + 1].kind != kFrame) {
             continue;
         }
-        LeaveTitleToStrip(platform::Control<QGroupBox>(where, QString::fromUtf8(rows[row + 1].name)),
-                          name);
+        const QString frame = QString::fromUtf8(rows[row + 1].name);
+        platform::LeaveTitleToStrip(platform::Control<QGroupBox>(where, frame), name);
         auto& strip = platform::Control<QLabel>(where, name);
         strip.setAutoFillBackground(true);
         QPalette palette = strip.palette();
@@ -32,20 +32,13 @@ void Build(QWidget& where, std::span<const ControlSpec> rows) {
     }
 }
 
-void LeaveTitleToStrip(QGroupBox& frame, const QString& strip) {
-    frame.setProperty("titleStrip", strip);
-    frame.setStyleSheet(
-        QStringLiteral("QGroupBox[objectName=\"%1\"]::title { color: transparent; }")
-            .arg(frame.objectName()));
-}
-
 void LeaveRepeatedTitlesToStrips(QWidget& form) {
     for (QGroupBox* frame : form.findChildren<QGroupBox*>()) {
         if (frame->title().isEmpty() || frame->property("titleStrip").isValid()) continue;
         for (const QLabel* strip : frame->findChildren<QLabel*>()) {
             if (strip->objectName().contains(QLatin1String("TitleLabel(")) &&
                 strip->text().trimmed() == frame->title().trimmed()) {
-                LeaveTitleToStrip(*frame, strip->objectName());
+                platform::LeaveTitleToStrip(*frame, strip->objectName());
                 break;
             }
         }

@@ -43,10 +43,6 @@ constexpr ControlSpec Title(const char* name, double top, const char* container)
 // row) leaves its caption to the strip.
 void Build(QWidget& where, std::span<const ControlSpec> rows);
 
-// `frame` draws no title of its own: the title strip named `strip` shows it; the frame keeps
-// its caption for those who read it and names the strip in its "titleStrip" property.
-void LeaveTitleToStrip(QGroupBox& frame, const QString& strip);
-
 // A frame that holds a title strip with its own title leaves the title to the strip, so that
 // no page shows a section title twice. Runs once the captions are written.
 void LeaveRepeatedTitlesToStrips(QWidget& form);

@@ -161,18 +161,11 @@ void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered) 
 
 void ShowTitleOnce(QGroupBox& frame, const QLabel& label) {
     if (label.text().trimmed() == frame.title().trimmed()) {
-        LeaveTitleToStrip(frame, label.objectName());
+        platform::LeaveTitleToStrip(frame, label.objectName());
         return;
     }
     frame.setProperty("titleStrip", QVariant());
     frame.setStyleSheet(QString());
-}
-
-void LeaveTitleToStrip(QGroupBox& frame, const QString& strip) {
-    frame.setProperty("titleStrip", strip);
-    frame.setStyleSheet(
-        QStringLiteral("QGroupBox[objectName=\"%1\"]::title { color: transparent; }")
-            .arg(frame.objectName()));
 }
 
 }  // namespace loads_layout

@@ -65,8 +65,4 @@ void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered);
 // Where a label repeats `frame`'s title, the frame leaves its title to the label; where their
 // texts differ (the residential captions) the frame shows its own again.
 void ShowTitleOnce(QGroupBox& frame, const QLabel& label);
-// `frame` draws no title of its own: the label named `strip` inside it shows it; the frame
-// keeps its caption for those who read it and names the label in its "titleStrip" property.
-void LeaveTitleToStrip(QGroupBox& frame, const QString& strip);
-
 }  // namespace loads_layout

@@ -147,3 +147,14 @@ void BuildForm(QWidget& form, std::span<const ControlSpec> controls, const FormS
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void LeaveTitleToStrip(QGroupBox& frame, const QString& strip) {
+    frame.setProperty("titleStrip", strip);
+    frame.setStyleSheet(
+        QStringLiteral("QGroupBox[objectName=\"%1\"]::title { color: transparent; }")
+            .arg(frame.objectName()));
+}
+
+}  // namespace platform

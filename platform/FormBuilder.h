@@ -19,6 +19,9 @@
 
 #include "runtime/RunTimeError.h"
 
+class QGroupBox;
+class QString;
+
 namespace platform {
 
 // Label -> QLabel, Text -> QLineEdit, Command -> QPushButton, Combo -> QComboBox,
@@ -79,6 +82,11 @@ struct FormServices {
 };
 
 void BuildForm(QWidget& form, std::span<const ControlSpec> controls, const FormServices& services);
+
+// `frame` draws no title of its own: the title strip or label named `strip` inside it shows it.
+// The frame keeps its caption for those who read it and names the strip in its "titleStrip"
+// property, where the layout checks look for it.
+void LeaveTitleToStrip(QGroupBox& frame, const QString& strip);
 
 // The control named `name` on `form`; run-time error 438 when there is none of that type.
 template <typename T>
