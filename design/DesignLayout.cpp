@@ -57,31 +57,41 @@ QWidget& Frame(const QWidget& form, const char* name) {
 
 namespace {
 
-QPixmap Light(const QColor& colour) {
-    QPixmap light(12, 12);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
+// An 8 x 8 pixel lamp.
+QPixmap Lamp(const QColor& colour) {
+    QPixmap lamp(8, 8);
+    lamp.fill(Qt::transparent);
+    QPainter painter(&lamp);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(colour);
-    painter.setPen(Qt::darkGray);
-    painter.drawEllipse(1, 1, 10, 10);
-    return light;
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    return lamp;
 }
 
 }  // namespace
 
-// The other lights have no meaning on a design window.
 void AddLinkLights(QWidget& status) {
-    for (int index = 0; index <= 8; ++index) {
-        auto* light = new QLabel(&status);
-        light->setObjectName(QStringLiteral("imgLinkLight(%1)").arg(index));
-        light->setGeometry(platform::TwipsRect(120 + 300 * index, 60, 180, 180));
-        QColor colour = Qt::lightGray;
-        if (index == 0 || index == 8) colour = QColor(0, 170, 0);
-        if (index == 2 || index == 4) colour = QColor(230, 190, 0);
-        if (index == 6) colour = QColor(200, 0, 0);
-        light->setPixmap(Light(colour));
-        light->setVisible(index == 6);
+    struct LampSpec {
+        int index;
+        int place;
+        QColor colour;
+    };
+    const QColor unlit(192, 192, 192);
+    // The grey lamps first, so that the lit lamps of a place lie on top of its grey one.
+    const LampSpec lamps[] = {
+        {1, 0, unlit},  {3, 1, unlit},  {5, 2, unlit},
+        {7, 3, unlit},  {8, 0, QColor(255, 0, 255)},  {0, 0, QColor(76, 220, 255)},
+        {2, 1, QColor(0, 255, 0)},  {4, 2, QColor(255, 255, 0)},  {6, 3, QColor(255, 0, 0)},
+    };
+    for (const LampSpec& spec : lamps) {
+        auto* lamp = new QLabel(&status);
+        lamp->setObjectName(QStringLiteral("imgLinkLight(%1)").arg(spec.index));
+        lamp->setGeometry(platform::TwipsRect(60 + 105 * spec.place, 90, 120, 120));
+        lamp->setScaledContents(true);
+        lamp->setPixmap(Lamp(spec.colour));
+        // Only the grey lamps show until the link machinery lights one.
+        lamp->setVisible(spec.index % 2 == 1);
     }
 }
 

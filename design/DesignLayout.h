@@ -74,8 +74,9 @@ struct FormPlace {
     double statusLeft, statusTop;
 };
 
-// The link lights of a status strip: 0 zone manager and 8 average block loads linked, 2 taking
-// and 4 pushing loads, 6 unlinked.
+// The link lights of a status strip, four places in a row, each a grey unlit lamp (1, 3, 5, 7)
+// under its lit ones: 0 zone manager and 8 average block loads linked, 2 taking and 4 pushing
+// loads, 6 unlinked.
 void AddLinkLights(QWidget& status);
 
 }  // namespace design_layout

@@ -1,6 +1,7 @@
 #include "platform/UpDownArrows.h"
 
 #include <QAbstractSpinBox>
+#include <QLocale>
 #include <QPalette>
 
 namespace platform {
@@ -12,6 +13,9 @@ void ShowOnlyArrows(QAbstractSpinBox& upDown) {
         palette.setColor(role, Qt::transparent);
     }
     upDown.setPalette(palette);
+    // Its number is written and read with "." like every number of the program, not in the
+    // user's locale.
+    upDown.setLocale(QLocale::c());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "shell/LoadsWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
@@ -45,7 +46,11 @@ void frmHZDesign::connectFluidPage() {
     connectAntifreezeEntry();
 }
 
-void frmHZDesign::SetFluidCaptions() { ShowFluidPageCaptions(6); }
+void frmHZDesign::SetFluidCaptions() {
+    ShowFluidPageCaptions(6);
+    // The summary panel's label of the inlet temperatures.
+    SetCaption("FLInletTempLabel", 2, modResource::ResourceQText(9034));
+}
 
 void frmHZDesign::SetFluidUnits() {
     const bool metric = isMetric();

@@ -1,7 +1,6 @@
 // The fluid page of the surface-water window: inlet temperatures, flow rates and the solution,
 // with automatic entry of antifreeze solutions by freeze point.
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,8 +87,9 @@ void frmSWDesign::SetFluidUnits() {
         Write(Box("FLMinFlowText", index), Shown(design_.minflowRate[index] * flow, "###0.0"));
     }
     ShowSolutionProperties();
-    FillFreezePointList(metric);
-    if (Control<QCheckBox>(QStringLiteral("FLAutoEntryCheck")).isChecked()) FillAntifreezeTable();
+    // Shows the stored freezing point; only a pick of the user's fills in the table's solution,
+    // so that the Residential view's automatic entry leaves a typed solution as it is.
+    ShowFreezePoint(metric);
 }
 
 void frmSWDesign::FLInletTempText_Change(int index) {

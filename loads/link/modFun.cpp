@@ -30,7 +30,11 @@ void Wait(int milliseconds) {
 }  // namespace
 
 void SetLinkLight(QWidget& window, int index, bool visible) {
-    if (QWidget* light = Light(window, index)) light->setVisible(visible);
+    QWidget* light = Light(window, index);
+    if (light == nullptr) return;
+    light->setVisible(visible);
+    // A lamp lit later lies on top of the others of its place (0 over a lit 8 while animating).
+    if (visible) light->raise();
 }
 
 bool LinkLightVisible(const QWidget& window, int index) {

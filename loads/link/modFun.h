@@ -11,6 +11,7 @@ class QWidget;
 
 namespace modFun {
 
+// A light shown lies on top of the other lights of its place.
 void SetLinkLight(QWidget& window, int index, bool visible);
 // The light's own Visible flag, also while its window is hidden.
 bool LinkLightVisible(const QWidget& window, int index);

@@ -3,6 +3,8 @@
 // EntryRulesTest.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
@@ -107,6 +109,8 @@ TEST_F(BoreholeWindowTest, TheSoilButtonsOpenTheTablesTheCalculatorAndTheModelli
     EXPECT_EQ(activeName(), "frmDiffusivityCalc");
     EXPECT_THAT(pageOpenedBy(main(), w, "SOModelingTimeButton"),
                 EndsWith("HelpFiles/ModelingTimeinfo.htm"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" /
+                                        "HelpFiles" / "ModelingTimeinfo.htm"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(HorizontalWindowTest, ANewWindowShowsTheBuiltInDefaultsUnlinkedAndStale) 
                     {"PIPipeResistanceText", "0.153"}});
     EXPECT_TRUE(w.linkType().isEmpty());
     EXPECT_TRUE(w.ResultsMarkedStale());
-    EXPECT_FALSE(control(w, "imgLinkLight(6)").isHidden());
+    EXPECT_TRUE(control(w, "imgLinkLight(6)").isHidden());  // lit lamps wait for a link
     EXPECT_EQ(w.design(), HorizontalDesign{});
 }
 

@@ -57,7 +57,7 @@ TEST_F(LoadsLinkTest, TheLinkCommandPullsAndTheDesignConditionsGoBack) {
     frmAvgBlock* loads = main().NewFrmAvgBlock();
     ASSERT_NE(loads, nullptr);
     frmHZDesign& w = newWindow();
-    EXPECT_TRUE(lit(w, 6));
+    EXPECT_FALSE(lit(w, 6));
     click("mnuLink");
     ASSERT_EQ(w.linkType(), "frmAvgBlock");
     EXPECT_EQ(w.LoadsHome(), loads);

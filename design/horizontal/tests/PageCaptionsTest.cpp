@@ -18,6 +18,7 @@ TEST_F(HorizontalWindowTest, TheInputPagesShowTheirCaptions) {
                {"HZTitleLabel(6)", blanks + ResourceText(2202)},
                {"HZTitleLabel(8)", blanks + ResourceText(2211)},
                {"FLInletTempLabel(1)", ResourceText(2204)},
+               {"FLInletTempLabel(2)", ResourceText(9034)},
                {"FLTablesButton", ResourceText(2222)},
                {"HZTitleLabel(11)", blanks + ResourceText(3304)},
                {"SOThermalDiffusivityLabel", ResourceText(5139) + ':'},

@@ -1,11 +1,14 @@
 // The link options dialog as the user sees it, and the link-light animation.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QImage>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
 #include "loads/link/tests/LinkFixture.h"
+#include "platform/Twips.h"
 
 namespace link_tests {
 namespace {
@@ -56,6 +59,61 @@ TEST_F(LinkOptionsTest, SelectCancelAndCloseBoxSetTheChoice) {
         EXPECT_TRUE(main().mnuFileSaveAs()->isEnabled());
         EXPECT_FALSE(main().mnuFilePrint()->isEnabled());
     }
+}
+
+// What a user sees in the middle of a place (0-3) of a design window's status strip: the lamp on
+// top there, and its colour.
+struct Place {
+    QString lamp;
+    QColor colour;
+};
+
+Place SeenAt(const QWidget& design, int place) {
+    auto* status = design.findChild<QWidget*>(QStringLiteral("picStatus"));
+    if (status == nullptr) throw std::runtime_error("no status strip");
+    const QPoint middle = platform::TwipsRect(60 + 105 * place, 90, 120, 120).center();
+    const QWidget* top = status->childAt(middle);
+    return {top != nullptr ? top->objectName() : QString(),
+            status->grab().toImage().pixelColor(middle)};
+}
+
+const QColor kUnlit(192, 192, 192);
+
+TEST_F(LinkOptionsTest, EveryDesignWindowOpensWithItsFourGreyLamps) {
+    for (const char* command : {"NewBorehole", "NewHorizontal", "NewSurfaceWater"}) {
+        click(command);
+        QWidget& design = *main().ActiveForm();
+        for (int place = 0; place < 4; ++place) {
+            const Place seen = SeenAt(design, place);
+            EXPECT_EQ(seen.lamp, QStringLiteral("imgLinkLight(%1)").arg(2 * place + 1))
+                << command << " place " << place;
+            EXPECT_EQ(seen.colour, kUnlit) << command << " place " << place;
+        }
+    }
+}
+
+TEST_F(LinkOptionsTest, ALinkLightsItsLampOnTopOfTheFirstPlace) {
+    openAvgBlock();
+    frmBHDesign& design = newBorehole();
+    click("mnuLink");
+    ASSERT_EQ(design.linkType(), "frmAvgBlock");
+    EXPECT_EQ(SeenAt(design, 0).lamp, "imgLinkLight(8)");
+    EXPECT_EQ(SeenAt(design, 0).colour, QColor(255, 0, 255));
+    EXPECT_EQ(SeenAt(design, 3).colour, kUnlit);
+
+    // While the animation runs its first lamp, the light blue lamp lies over the magenta one.
+    Place during;
+    QTimer::singleShot(0, [&] { during = SeenAt(design, 0); });
+    modFun::AnimateLinkLights(design, 0);
+    EXPECT_EQ(during.lamp, "imgLinkLight(0)");
+    EXPECT_EQ(during.colour, QColor(76, 220, 255));
+    EXPECT_EQ(SeenAt(design, 0).lamp, "imgLinkLight(8)");
+
+    // After an unlink the red lamp shows on the fourth place.
+    click("mnuUnlink");
+    EXPECT_EQ(SeenAt(design, 0).colour, kUnlit);
+    EXPECT_EQ(SeenAt(design, 3).lamp, "imgLinkLight(6)");
+    EXPECT_EQ(SeenAt(design, 3).colour, QColor(255, 0, 0));
 }
 
 TEST_F(LinkOptionsTest, TheAnimationLeavesEveryLightAsItFoundIt) {
