@@ -11,8 +11,6 @@
 
 #include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
 #include "platform/Report.h"
@@ -58,16 +56,12 @@ void ShowFailure(const std::string& text, QWidget* parent) {
 }  // namespace
 
 int16_t PrintOption(const QWidget* window) {
-    if (const auto* block = dynamic_cast<const frmAvgBlock*>(window)) return block->LOPrintOption();
-    if (const auto* manager = dynamic_cast<const frmZoneManage*>(window)) {
-        return manager->LOPrintOption();
-    }
-    return 0;
+    const auto* loads = dynamic_cast<const LoadsWindowBase*>(window);
+    return loads != nullptr ? loads->LOPrintOption() : 0;
 }
 
 void SetPrintOption(QWidget* window, int16_t value) {
-    if (auto* block = dynamic_cast<frmAvgBlock*>(window)) block->setLOPrintOption(value);
-    if (auto* manager = dynamic_cast<frmZoneManage*>(window)) manager->setLOPrintOption(value);
+    if (auto* loads = dynamic_cast<LoadsWindowBase*>(window)) loads->setLOPrintOption(value);
 }
 
 reports::ZoneReportInputs ReadReportInputs(LoadsWindowBase& window) {
