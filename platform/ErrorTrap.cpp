@@ -17,7 +17,7 @@ void warn(const runtime::RunTimeError& error, QWidget* parent) {
 
 bool isWarned(int32_t number) {
     return number == runtime::kFileNotFound || number == runtime::kInputPastEndOfFile ||
-           number == runtime::kOutOfMemory;
+           number == runtime::kOutOfMemory || number == runtime::kInvalidFileValue;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The error policy of the program's event handlers.
 //
 // A handler that traps errors runs its body through RunTrapped: a type mismatch (13) runs the
-// handler's reset; file not found (53), input past end of file (62) and out of memory (7) show
-// a warning box with the description, " - " and the number; every other error ends the
-// handler quietly. A std::bad_alloc counts as 7.
+// handler's reset; file not found (53), input past end of file (62), out of memory (7) and a
+// file value that cannot be read (380) show a warning box with the description, " - " and the
+// number; every other error ends the handler quietly. A std::bad_alloc counts as 7.
 #pragma once
 
 #include <functional>

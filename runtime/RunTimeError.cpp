@@ -51,6 +51,8 @@ std::string StandardDescription(int32_t number) {
             return "Object variable or With block variable not set";
         case kResourceNotFound:
             return "Resource not found";
+        case kInvalidFileValue:
+            return "Invalid property value";
         case kMemberNotFound:
             return "Object doesn't support this property or method";
         default:
@@ -62,6 +64,11 @@ void Raise(int32_t number) { throw RunTimeError(number); }
 
 void Raise(int32_t number, std::string description) {
     throw RunTimeError(number, std::move(description));
+}
+
+void RaiseInvalidFileValue(const std::string& fileName, int line, const std::string& value) {
+    throw RunTimeError(kInvalidFileValue, "The file \"" + fileName + "\" cannot be read: line " +
+                                              std::to_string(line) + " holds \"" + value + "\".");
 }
 
 }  // namespace runtime

@@ -30,6 +30,9 @@ enum ErrorNumber : int32_t {
     kPathNotFound = 76,
     kObjectNotSet = 91,
     kResourceNotFound = 326,
+    // A file holds a value that no box of the program would accept (a count that disagrees
+    // with the rows after it, a field that cannot be read): the reading stops and says where.
+    kInvalidFileValue = 380,
     kMemberNotFound = 438,
 };
 
@@ -55,5 +58,10 @@ std::string StandardDescription(int32_t number);
 
 [[noreturn]] void Raise(int32_t number);
 [[noreturn]] void Raise(int32_t number, std::string description);
+
+// Raises kInvalidFileValue with a description that names the file, the line and the value:
+// 'The file "name" cannot be read: line 17 holds "-1".'
+[[noreturn]] void RaiseInvalidFileValue(const std::string& fileName, int line,
+                                        const std::string& value);
 
 }  // namespace runtime
