@@ -52,6 +52,17 @@ constexpr std::array<SingleWindowKind, kSingleWindowCount> kSingleWindowKinds{{
      &R::setFrmImport1Exists, 0, false, false},
 }};
 
+// Each table is indexed by its enumeration: every row must stand at its kind's place.
+template <typename Row, std::size_t N>
+constexpr bool InKindOrder(const std::array<Row, N>& rows) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].kind) != i) return false;
+    }
+    return true;
+}
+static_assert(InKindOrder(kDesignWindowKinds));
+static_assert(InKindOrder(kSingleWindowKinds));
+
 const SingleWindowKind* SingleKindOfForm(const QString& formName) {
     for (const auto& kind : kSingleWindowKinds) {
         if (formName == QLatin1String(kind.formName.data(), kind.formName.size())) return &kind;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/UsableCores.h"
 #include "runtime/WorkerThreads.h"
 
 namespace modGFunction {
@@ -165,7 +166,7 @@ std::vector<double> ScatteredPairTerms::AscendingSums(const std::vector<double>&
     ++pass.groups;  // the pairs outside the bins
 
     const bool gathers = pass.reachSquared > gatheredSquared_;
-    const unsigned workers = points_.size() < 256 ? 1u : runtime::UsableCores();
+    const unsigned workers = points_.size() < 256 ? 1u : platform::UsableCores();
     std::vector<PassShare> shares(workers, PassShare(pass, binCount_, gathers));
     runtime::RunWorkers(workers, [&](unsigned worker) {
         GatherShare(points_, logRadius_, pass, worker, workers, shares[worker]);

@@ -44,7 +44,7 @@ private:
     std::vector<BorePoint> points_;  // ordered by x
     double logRadius_ = 0.0;
     uint64_t lowestKey_ = 0;  // the key of bin 0
-    size_t binCount_ = 0;     // 0: no two bores apart
+    size_t binCount_ = 0;     // at least 2: up to the widest pair's bin and one above it
 
     // Grows with the reach asked for; a mutex keeps two tables from growing it at once.
     mutable std::mutex mutex_;

@@ -103,7 +103,6 @@ void LoadsWindowBase::startLoading(double widthTwips, double heightTwips, double
         InitializeHeatPumpLists();
         InitializeVariables();
     }
-    // The report databases open with the zone reports, which the reports library provides.
     placeLoadsWindow(widthTwips, heightTwips, leftTwips);
     MetricCheck()->setChecked(korvane().MetricTicked());
 }

@@ -268,6 +268,6 @@ private:
     int16_t designLinkID_ = 0;
     LoadsProjectInformation projectInformation_;
     mutable QString workingZoneFileText_;
-    QString FileName_;
-    int16_t LOPrintOption_ = 0;  // the working file's name as the interface hands it
+    QString FileName_;  // the working file's name as the interface hands it
+    int16_t LOPrintOption_ = 0;
 };

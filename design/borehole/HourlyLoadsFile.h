@@ -21,6 +21,10 @@ using HourlyLoadTable = std::array<std::array<double, 2>, kHourlyRows>;
 // does not parse, 9 for a tenth field or an 8762nd data row.
 void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& table, int& rows);
 
+// The hours of a run that `rows` data rows give a load: the first row is hour 0, which starts
+// the run and feeds no hour of it.
+constexpr int HoursWithLoads(int rows) { return rows > 1 ? rows - 1 : 0; }
+
 // True when `text` is a calendar date with a time of day: m/d/yy, m/d/yyyy or yyyy-mm-dd,
 // then after a blank h:mm or h:mm:ss (0 to 23 h), or 1 to 12 h followed by AM or PM.
 bool IsDateAndTime(std::string_view text);

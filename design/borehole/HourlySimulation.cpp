@@ -16,7 +16,8 @@ int32_t HourCount(double years) { return runtime::CLng(years * kHoursPerYear); }
 
 void CheckHourlyRun(const FieldInputs& in, int hours) {
     CheckSized(in);
-    if (hours < 1) throw RunRefused(RunRefusal::kNoTimeSteps);
+    // No hours index the loads table before its first hour.
+    if (hours < 1) throw RunRefused(RunRefusal::kNoTimeSteps, runtime::kSubscriptOutOfRange);
 }
 
 HourlyResult SimulateHours(const FieldInputs& in, const HourlyLoadTable& loads, int hours,

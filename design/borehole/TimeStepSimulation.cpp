@@ -31,9 +31,11 @@ void KeepExtreme(std::array<std::array<double, 2>, 2>& keptInlet,
 }  // namespace
 
 RunRefused::RunRefused(RunRefusal reason)
-    : runtime::RunTimeError(reason == RunRefusal::kPeakHours ? runtime::kInvalidProcedureCall
-                                                             : runtime::kDivisionByZero),
-      reason_(reason) {}
+    : RunRefused(reason, reason == RunRefusal::kPeakHours ? runtime::kInvalidProcedureCall
+                                                          : runtime::kDivisionByZero) {}
+
+RunRefused::RunRefused(RunRefusal reason, int32_t errorNumber)
+    : runtime::RunTimeError(errorNumber), reason_(reason) {}
 
 void CheckSized(const FieldInputs& in) {
     for (double needed : {in.totalLength, in.boreDepth, in.flow}) {

@@ -22,11 +22,13 @@ enum class RunRefusal {
     kPeakHours,    // hours at peak not above 0, or together filling the month
 };
 
-// Carries the run-time error the arithmetic would have met (11, or 5 for the hours at peak),
-// so that a caller without a text of its own still reports it; a window names the reason.
+// Carries the run-time error the arithmetic would have met (11, or 5 for the hours at peak,
+// unless the run names its own), so that a caller without a text of its own still reports it;
+// a window names the reason.
 class RunRefused : public runtime::RunTimeError {
 public:
     explicit RunRefused(RunRefusal reason);
+    RunRefused(RunRefusal reason, int32_t errorNumber);
     RunRefusal reason() const { return reason_; }
 
 private:

@@ -266,11 +266,12 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     EXPECT_FALSE(dialogs.fileDialogs.back().save);
     EXPECT_EQ(dialogs.fileDialogs.back().filterIndex, 3);
     EXPECT_TRUE(dialogs.fileDialogs.back().initialDirectory.endsWith("Hourly Data Files"));
-    // The run holds one year, and the file two days of it: the user hears both.
+    // The run holds one year, and the file two days of it: the user hears both. The first of
+    // the 48 rows is hour 0, which feeds no hour of the run.
     ASSERT_FALSE(messageTexts().empty());
     EXPECT_TRUE(messageTexts()[0].contains("8760 hours")) << messageTexts()[0].toStdString();
-    EXPECT_TRUE(messageTexts()[0].contains("48 hours")) << messageTexts()[0].toStdString();
-    EXPECT_TRUE(messageTexts()[0].contains("8712")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("47 hours")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("8713")) << messageTexts()[0].toStdString();
     EXPECT_EQ(w.numberOfTimeSteps(), 8760);
     const frmBHDesign::TimeSteps& steps = w.timeSteps();
     ASSERT_EQ(steps.EWTIn.size(), 8761u);

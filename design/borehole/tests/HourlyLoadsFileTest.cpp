@@ -48,6 +48,13 @@ TEST(HourlyLoadsFile, ReadsHeatingAndCoolingAfterThreeHeaderLines) {
     EXPECT_EQ((*table)[5], (std::array<double, 2>{0, 0}));  // zeroed before reading
 }
 
+TEST(HourlyLoadsFile, TheFirstRowIsHourZeroAndFeedsNoHour) {
+    const struct {
+        int rows, hours;
+    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {48, 47}, {168, 167}, {kHourlyRows, 8760}};
+    for (const auto& c : cases) EXPECT_EQ(HoursWithLoads(c.rows), c.hours) << c.rows;
+}
+
 TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
     struct Case {
         std::string badLine;

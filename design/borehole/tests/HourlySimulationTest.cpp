@@ -91,12 +91,41 @@ TEST(HourlySimulation, TheHourlyAndMonthlyRunsAgreeOnTheSeasonalCop) {
     }
 }
 
+TEST(HourlySimulation, TheGroundLoopCarriesTheHybridShareUnlessPeakLimitsTheUnit) {
+    // A pump of COP 4 and 3.5 that also draws a fixed 0.5 W/ft: its seasonal COP falls with the
+    // share of the loads the ground loop carries, so a run that took the wrong share shows.
+    const PumpPower pump = [](double, double qc, double qh) {
+        return std::array<double, 2>{qc / 4 / 3.412 + 0.5, qh / 3.5 / 3.412 + 0.5};
+    };
+    const struct {
+        double hybridPercent, peakOnly;
+        double share;  // of the loads the ground loop carries
+    } cases[] = {{0, 0, 1}, {30, 0, 0.7}, {30, 1, 1}, {100, 1, 1}};
+    for (const auto& c : cases) {
+        FieldInputs in = SmallField();  // 1000 ft
+        in.hybridPercent = {c.hybridPercent, c.hybridPercent};
+        in.peakOnly = {c.peakOnly, c.peakOnly};
+        auto loads = std::make_unique<HourlyLoadTable>();
+        for (auto& hour : *loads) hour = {4, 7};  // kBtu/h
+        const auto cop = SimulateHours(in, *loads, 48, pump).seasonalCOP;
+        // Per foot: q = load x share Btu/h, W = q / (COP x 3.412) + 0.5; seasonal COP = q / 3.412 W.
+        for (int mode = 0; mode < 2; ++mode) {
+            const double q = (mode == 0 ? 4 : 7) * c.share;
+            const double w = q / ((mode == 0 ? 4 : 3.5) * 3.412) + 0.5;
+            EXPECT_NEAR(cop[mode], q / 3.412 / w, 1e-9)
+                << c.hybridPercent << " " << c.peakOnly << " mode " << mode;
+        }
+    }
+}
+
 TEST(HourlySimulation, RefusesNoHoursMoreThanAYearAndAnUnsizedField) {
     auto loads = std::make_unique<HourlyLoadTable>();
     const auto run = [&loads](const FieldInputs& in, int hours) {
         return [&loads, in, hours] { SimulateHours(in, *loads, hours, {}); };
     };
     EXPECT_EQ(RefusalOf(run(SmallField(), 0)), RunRefusal::kNoTimeSteps);
+    // A caller without a text of its own reports what the run raised before: 9, no hour.
+    EXPECT_EQ(runtime::tests::RaisedNumber(run(SmallField(), 0)), runtime::kSubscriptOutOfRange);
     FieldInputs unsized = SmallField();
     unsized.flow = 0;
     EXPECT_EQ(RefusalOf(run(unsized, 24)), RunRefusal::kNotSized);
