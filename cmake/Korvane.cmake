@@ -20,12 +20,28 @@ function(korvane_add_test name)
         TIMEOUT 600)
 endfunction()
 
-# Widget-heavy libraries share one precompiled Qt header.
+# Widget-heavy libraries precompile the Qt and standard headers that most of their sources
+# include, and no more: gcc maps the whole header into every compile, so a header of all of
+# Qt (hundreds of MB with debug information) costs more to load than it saves in parsing.
 function(korvane_use_qt_pch target)
     target_precompile_headers(${target} PRIVATE
-        <QtCore/QtCore>
-        <QtGui/QtGui>
-        <QtWidgets/QtWidgets>)
+        <QtCore/QObject>
+        <QtCore/QSignalBlocker>
+        <QtCore/QString>
+        <QtWidgets/QCheckBox>
+        <QtWidgets/QComboBox>
+        <QtWidgets/QLabel>
+        <QtWidgets/QLineEdit>
+        <QtWidgets/QMainWindow>
+        <QtWidgets/QPushButton>
+        <QtWidgets/QWidget>
+        <array>
+        <filesystem>
+        <functional>
+        <map>
+        <optional>
+        <string>
+        <vector>)
 endfunction()
 
 # Copies the shipped data/ content into the program folder after every build, with the empty
