@@ -16,6 +16,7 @@
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignFieldRules.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignPresets.h"
 #include "design/DesignUnits.h"
@@ -272,12 +273,12 @@ void DesignWindow::FLPercentAntifreezeText_Change() {
     platform::RunTrapped(
         [&] {
             const double percent = Strict(Box("FLPercentAntifreezeText").text());
-            if (percent >= 0 && percent <= 100) {
+            if (design_rules::kPercentAntifreeze.Holds(percent)) {
                 solution.percentAntifreeze = percent;
                 WritePercent(Box("FLPercentAntifreezeText").text());
             } else if (solution.fluidType != antifreeze::kWater) {
-                solution.percentAntifreeze = 20;
-                WritePercent(Shown(20, "###0"));
+                solution.percentAntifreeze = design_rules::kPercentAntifreeze.reset;
+                WritePercent(Shown(solution.percentAntifreeze, "###0"));
             }
             MarkResultsStale();
         },
@@ -287,8 +288,8 @@ void DesignWindow::FLPercentAntifreezeText_Change() {
 void DesignWindow::FLPercentAntifreezeText_LostFocus() {
     design_fluid::LoopFluid& solution = loopFluid();
     if (Box("FLPercentAntifreezeText").text().isEmpty()) {
-        solution.percentAntifreeze = 20;
-        WritePercent(Shown(20, "###0"));
+        solution.percentAntifreeze = design_rules::kPercentAntifreeze.reset;
+        WritePercent(Shown(solution.percentAntifreeze, "###0"));
     }
     if (solution.percentAntifreeze == 0) WritePercent(PlainNumber(0));
 }

@@ -18,6 +18,16 @@ double Strict(const QString& text) {
 
 double Lenient(const QString& text) { return runtime::Val(text.toStdString()); }
 
+bool ResetOutOfRange(double& value, const runtime::FieldRule& rule) {
+    return ResetOutOfRange(value, rule.low, rule.high, rule.reset);
+}
+
+bool ReplaceZero(double& value, const runtime::FieldRule& rule) {
+    if (value != 0 || !rule.zero) return false;
+    value = *rule.zero;
+    return true;
+}
+
 bool ResetOutOfRange(double& value, double low, double high, double fallback) {
     if (!(value < low || value > high)) return false;
     value = fallback;

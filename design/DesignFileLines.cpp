@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
+#include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -31,31 +33,82 @@ void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) { file_
 
 void DesignFileWriter::Commit() { file_.Commit(); }
 
-DesignFileReader::DesignFileReader(const std::filesystem::path& path) : file_(path) {}
+namespace {
+
+// The comment count as the writer writes it: the lines of the comments, at least one.
+constexpr runtime::FieldRule kCommentCount{1, 32767, 1, {}, true};
+
+}  // namespace
+
+DesignFileReader::DesignFileReader(const std::filesystem::path& path)
+    : file_(path), fileName_(path.filename().string()) {}
+
+void DesignFileReader::RaiseInvalid(const std::string& text) const {
+    runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text);
+}
 
 std::string DesignFileReader::Text() { return file_.LineInput(); }
 
-double DesignFileReader::Number() { return runtime::Val(file_.LineInput()); }
+double DesignFileReader::Number() {
+    const std::string line = file_.LineInput();
+    try {
+        return runtime::Val(line);
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kOverflow) throw;
+        RaiseInvalid(line);
+    }
+}
 
-int16_t DesignFileReader::Integer() { return runtime::CInt(Number()); }
+int16_t DesignFileReader::Integer() {
+    const std::string line = file_.LineInput();
+    try {
+        return runtime::CInt(runtime::Val(line));
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kOverflow) throw;
+        RaiseInvalid(line);
+    }
+}
 
 bool DesignFileReader::Flag() { return Number() != 0; }
 
 runtime::Date DesignFileReader::Date() {
-    std::string line = file_.LineInput();
+    const std::string text = file_.LineInput();
+    std::string line = text;
     // A time of day after the date is dropped: the members hold dates only.
     const size_t blank = line.find(' ', 1);
     if (line.size() > 2 && line.front() == '#' && line.back() == '#' &&
         blank != std::string::npos) {
         line = line.substr(0, blank) + '#';
     }
-    return runtime::TextFileReader::FromText(line).InputDate();
+    try {
+        return runtime::TextFileReader::FromText(line).InputDate();
+    } catch (const runtime::RunTimeError& error) {
+        // The line alone is read: its end is not the file's.
+        if (error.number() != runtime::kTypeMismatch &&
+            error.number() != runtime::kInputPastEndOfFile) {
+            throw;
+        }
+        RaiseInvalid(text);
+    }
 }
 
 std::string DesignFileReader::Comments() {
-    const int16_t count = Integer();
+    const std::string countLine = file_.LineInput();
+    const int countLineNumber = file_.lineNumber();
+    std::optional<double> count;
+    try {
+        count = runtime::ParseNumber(countLine);
+    } catch (const runtime::RunTimeError&) {
+        // beyond the double range: no count either
+    }
+    const auto invalidCount = [&] {
+        runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine);
+    };
+    if (!count || !kCommentCount.Holds(*count)) invalidCount();
     std::string comments;
-    for (int16_t line = 0; line < count; ++line) {
+    for (int line = 0; line < *count; ++line) {
+        // A count beyond the lines left cannot be a count of comments.
+        if (file_.AtEnd()) invalidCount();
         if (line > 0) comments += "\r\n";
         comments += file_.LineInput();
     }

@@ -2,9 +2,11 @@
 //
 // A text is written as held; a number as its shortest decimal text that reads back unchanged
 // and read leniently (the leading number, 0 for none); an integer is read as a number rounded
-// half to even to 16 bits (6 outside the range); a flag is written 1 or 0 and read as on for
-// any number but 0; a date is written #yyyy-mm-dd# and read with or without a time of day
-// (13 for anything else). Reading past the last line raises 62, as the file primitives do.
+// half to even to 16 bits; a flag is written 1 or 0 and read as on for any number but 0; a date
+// is written #yyyy-mm-dd# and read with or without a time of day (13 for anything else).
+// Reading past the last line raises 62, as the file primitives do. A line no item can be made
+// of (a number beyond the double range, an integer beyond 16 bits, a comment count that is not
+// the count of the lines after it) raises 380 naming the file, the line and its text.
 #pragma once
 
 #include <cstdint>
@@ -48,12 +50,17 @@ class DesignFileReader {
 public:
     explicit DesignFileReader(const std::filesystem::path& path);  // 53 when it cannot be read
 
+    // Stops the reading at the line read last: 380 naming the file, the line and `text`.
+    [[noreturn]] void RaiseInvalid(const std::string& text) const;
+
     std::string Text();
     double Number();
     int16_t Integer();
     bool Flag();
     runtime::Date Date();
-    // The count N and the N lines, joined with CR LF.
+    // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
+    // writes it) and the file holds N lines after it; anything else would shift every later
+    // item, so it raises 380.
     std::string Comments();
     // The next item of a comma list, which may stand with others on its line.
     double Item();
@@ -63,6 +70,7 @@ public:
 
 private:
     runtime::TextFileReader file_;
+    std::string fileName_;
 };
 
 // The items of a file, written once for both directions: a layout is a function template over
@@ -89,7 +97,7 @@ struct DesignItemsIn {
 
 private:
     void readNumber(double& value) { value = file.Number(); }
-    void readNumber(int16_t& value) { value = runtime::CInt(file.Number()); }
+    void readNumber(int16_t& value) { value = file.Integer(); }
 };
 
 // The project information at the head of a design file: the names, the two dates, address and

@@ -12,11 +12,13 @@
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
+#include "design/DesignFieldRules.h"
 #include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 
+using design_boxes::ResetOutOfRange;
 using design_boxes::Shown;
 using design_boxes::Strict;
 namespace units = design_units;
@@ -227,9 +229,8 @@ void DesignWindow::EKWPumpPowerText_Change(int k) {
                 double value = Strict(Box("EKWPumpPowerText", k).text());
                 if (InHorsepower(k) && !isMetric()) value *= units::kKilowattsPerHorsepower;
                 values.extraKW[k] = value;
-                if (value > 10000 || value < 0) {
-                    values.extraKW[k] = 0;
-                    Write(Box("EKWPumpPowerText", k), QStringLiteral("0.0"));
+                if (ResetOutOfRange(values.extraKW[k], design_rules::kExtraPower)) {
+                    Write(Box("EKWPumpPowerText", k), Shown(values.extraKW[k], "###0.0"));
                 }
                 MarkResultsStale();
             },
@@ -257,9 +258,8 @@ void DesignWindow::EKWPumpEfficiencyText_Change(int i) {
     platform::RunTrapped(
         [&] {
             efficiency = Strict(EfficiencyBox(i).text());
-            if (efficiency > 100 || efficiency < 0) {
-                efficiency = 100;
-                Write(EfficiencyBox(i), Shown(100, "#0"));
+            if (ResetOutOfRange(efficiency, design_rules::kMotorEfficiency)) {
+                Write(EfficiencyBox(i), Shown(efficiency, "#0"));
             }
             if (efficiency != 0) {
                 if (i == 0) {
@@ -276,9 +276,8 @@ void DesignWindow::EKWPumpEfficiencyText_Change(int i) {
 void DesignWindow::EKWPumpEfficiencyText_LostFocus(int i) {
     const ExtraPowerValues values = extraPowerValues();
     double& efficiency = i == 0 ? values.pumpMotorEfficiency : values.towerMotorEfficiency[i - 1];
-    if (efficiency == 0) {
-        efficiency = 100;
-        Write(EfficiencyBox(i), Shown(100, "#0"));
+    if (design_boxes::ReplaceZero(efficiency, design_rules::kMotorEfficiency)) {
+        Write(EfficiencyBox(i), Shown(efficiency, "#0"));
     }
     if (i == 0) {
         CalculatePumpInputPower();

@@ -142,7 +142,7 @@ void DesignWindow::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
-    ShowResultsStale(*this, !opening);
+    ShowResultsStale(*this, !opening || openedWithReplacedValues_);
 }
 
 void DesignWindow::ShowPages(bool captions) {

@@ -192,7 +192,8 @@ public:
 
     // The load step: the design of the file File Open chose, with its loads when it names a
     // zone file, or a new design; then the window placed and every page filled. An opened
-    // design's results are current, a new one's stale.
+    // design's results are current, a new one's stale, and so are those of a design whose file
+    // held values that the boxes' rules replaced.
     void Form_Load() override;
     // The activation step: the document menus on, the link checked (a loads window that cannot
     // be reached ends only that), the layout of the view and the units redrawn. Focus changes
@@ -573,6 +574,8 @@ protected:
 
     // True while a pull puts the loads window's design conditions on the fluid page.
     bool transferringLoads_ = false;
+    // Set by a design file's reader when the boxes' rules replaced values it held.
+    bool openedWithReplacedValues_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {

@@ -1,6 +1,7 @@
 #include "design/borehole/BoreholeFiles.h"
 
 #include "design/DesignFileLines.h"
+#include "runtime/FieldRule.h"
 
 namespace borehole {
 
@@ -124,6 +125,9 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         ReadEndedEarly([&] { ReadDesignFileItems(path, file.version, file.information, items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
+    file.replaced = rules::ApplyFieldRules(d);
+    constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
+    file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
     d.results.seasonalCOP[1] = d.results.pumpCOP[1];
     d.savedFixedLength = d.fixedLength;
@@ -157,6 +161,7 @@ BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
         }
     };
     start.cutShort = ReadEndedEarly([&] { ReadDefaultsFileItems(path, items); });
+    start.replaced = rules::ApplyFieldRules(d).any();
     return start;
 }
 

@@ -5,7 +5,10 @@
 // defaults.
 //
 // A reader works on a copy and returns it only when the whole file was read: a missing file
-// raises 53, a date or number it cannot take 13 or 6, and the caller's state stays as it was.
+// raises 53, a date it cannot take 13, a line no item can be made of 380 (naming the file),
+// and the caller's state stays as it was. Every value read meets the rule of the box that
+// shows it (design/borehole/BoreholeFieldRules.h): one that does not is replaced as the box
+// would replace it, and the reader says so.
 // A file that ends early (62) is returned with the items read before its end, marked cut
 // short, so that the caller keeps them and says so. A writer raises what the file primitives
 // raise and leaves the old file in place.
@@ -17,6 +20,7 @@
 #include "design/DesignLink.h"
 #include "shell/ProjectInformation.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/BoreholeFieldRules.h"
 
 namespace borehole {
 
@@ -28,6 +32,7 @@ struct BoreholeDesignFile {
     DesignLink link;
     double version = 0;     // of the file read; ignored by the writer, which writes its own
     bool cutShort = false;  // read: the file ended before its last item
+    rules::Replaced replaced;  // read: values the boxes' rules replaced
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);
@@ -41,6 +46,7 @@ struct BoreholeDefaults {
     BoreholeDesign design;
     std::string activeSeries;
     bool cutShort = false;  // read: the file ended before its last item
+    bool replaced = false;  // read: values the boxes' rules replaced
 };
 
 void WriteBoreholeDefaultsFile(const std::filesystem::path& path, const BoreholeDefaults& defaults);

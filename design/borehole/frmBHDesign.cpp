@@ -57,11 +57,16 @@ void frmBHDesign::FinishOpening() {
         platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
         if (holdsZones()) {
             // The pulled zones' units rated at their peak block, for the capacities shown; the
-            // results shown stay those the file holds, as Calculate left them.
+            // results shown stay those the file holds, as Calculate left them. Zones that give
+            // no capacity leave it to Calculate to say why.
             const borehole::SizingResults stored = design_.results;
-            borehole::BoreholeSizing sizing = Sizing();
-            sizing.CalculateBlockLoads();
-            sizing.CalculateUnitPower();
+            try {
+                borehole::BoreholeSizing sizing = Sizing();
+                sizing.CalculateBlockLoads();
+                sizing.CalculateUnitPower();
+            } catch (const runtime::RunTimeError&) {
+                sizing_.totalCapacity = {};
+            }
             design_.results = stored;
         }
     }

@@ -302,6 +302,8 @@ private:
     bool useGFunction_ = false;
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
+    // True while the arrangement page shows the stored length mode in its check box.
+    bool showingLengthMode_ = false;
     // The hourly loads of the last file read, kBtu/h; all 0 before the first. The rows the
     // file filled: the later hours are 0.
     std::unique_ptr<borehole::HourlyLoadTable> hourlyLoads_ =

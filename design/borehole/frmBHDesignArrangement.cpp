@@ -12,6 +12,7 @@
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignPageWiring.h"
+#include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -23,12 +24,14 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ReplaceZero;
+using design_boxes::ResetOutOfRange;
+namespace rules = borehole::rules;
 namespace units = borehole::units;
 
 namespace {
 
-// The largest borehole count a field may have.
-constexpr double kMostBoreholes = 32767;
+using rules::kMostBoreholes;
 
 // Rows boxes i and i + 2 are one value; the separation boxes 0 and 1, and the length boxes 2
 // and 3, are the other pairs.
@@ -107,7 +110,12 @@ void frmBHDesign::SetArrangementCaptions() {
         file1.setChecked(false);
     }
     auto& fixed = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck"));
-    if (fixed.isChecked() != design_.fixedLengthMode) fixed.setChecked(design_.fixedLengthMode);
+    if (fixed.isChecked() != design_.fixedLengthMode) {
+        // The page takes the mode as a click gives it, but the loads window keeps its
+        // conditions: the design only shows the mode it already has.
+        const Running showing(showingLengthMode_);
+        fixed.setChecked(design_.fixedLengthMode);
+    }
     // The options show the mode also before it was first switched.
     QAbstractButton& option = Button("PALengthModeOption", design_.fixedLengthMode ? 0 : 1);
     const QSignalBlocker hold(option);
@@ -164,7 +172,7 @@ void frmBHDesign::PAPatternRowsText_Change(int index) {
             // The field is laid out in whole rows: the count and the g-function use the same.
             const double typed = runtime::RoundHalfEven(Lenient(box.text()));
             if (typed < 0) {
-                rows = 1;
+                rows = rules::kPatternRows.reset;
                 ShowPatternRows(index);
             } else if (typed * design_.patternRows[1 - index % 2] > kMostBoreholes ||
                        typed > kMostBoreholes) {
@@ -188,7 +196,7 @@ void frmBHDesign::PAPatternRowsText_LostFocus(int index) {
         ShowPatternRows(index);
         return;
     }
-    rows = 1;
+    rows = rules::kPatternRows.reset;
     ShowPatternRows(index);
     platform::RunTrapped(
         [this] {
@@ -209,11 +217,9 @@ void frmBHDesign::PASeparationText_Change(int index) {
             Write(Box("PASeparationText", separation ? 1 - index : 5 - index), box.text());
             const double shown = Strict(box.text());
             value = isMetric() ? shown / units::kMetresPerFoot : shown;
-            if (separation && (value < 0 || value > 100)) {
-                value = 20;
+            if (separation && ResetOutOfRange(value, rules::kBoreSeparation)) {
                 ShowSeparation();
-            } else if (!separation && (value > 10000 || value < 0)) {
-                value = 300;
+            } else if (!separation && ResetOutOfRange(value, rules::kFixedLength)) {
                 const double length = isMetric() ? value * units::kMetresPerFoot : value;
                 Write(Box("PASeparationText", 2), Shown(length, "###0.0"));
                 Write(Box("PASeparationText", 3), Shown(length, "###0"));
@@ -225,14 +231,12 @@ void frmBHDesign::PASeparationText_Change(int index) {
 
 void frmBHDesign::PASeparationText_LostFocus(int index) {
     if (index < 2) {
-        if (design_.boreSeparation != 0) return;
-        design_.boreSeparation = 20;
-        ShowSeparation();
+        if (ReplaceZero(design_.boreSeparation, rules::kBoreSeparation)) ShowSeparation();
         return;
     }
-    if (design_.fixedLength != 0) return;
-    design_.fixedLength = 300;
-    const double length = isMetric() ? 300 * units::kMetresPerFoot : 300;
+    if (!ReplaceZero(design_.fixedLength, rules::kFixedLength)) return;
+    const double fixed = design_.fixedLength;
+    const double length = isMetric() ? fixed * units::kMetresPerFoot : fixed;
     Write(Box("PASeparationText", 2), Shown(length, "###0.0"));
     Write(Box("PASeparationText", 3), Shown(length, "###0"));
 }
@@ -242,9 +246,10 @@ void frmBHDesign::PABoresPerParallelLoopText_Change() {
         [this] {
             int16_t& bores = design_.boresPerParallelLoop;
             bores = runtime::CInt(Lenient(Box("PABoresPerParallelLoopText").text()));
-            if (bores > 3 || bores < 0) {
-                bores = 1;
-                Write(Box("PABoresPerParallelLoopText"), QStringLiteral("1"));
+            const runtime::FieldRule& rule = rules::kBoresPerParallelLoop;
+            if (bores > rule.high || bores < 0) {
+                bores = static_cast<int16_t>(rule.reset);
+                Write(Box("PABoresPerParallelLoopText"), Shown(bores, "###0"));
             }
             MarkResultsStale();
         },
@@ -252,7 +257,9 @@ void frmBHDesign::PABoresPerParallelLoopText_Change() {
 }
 
 void frmBHDesign::PABoresPerParallelLoopText_LostFocus() {
-    if (design_.boresPerParallelLoop == 0) design_.boresPerParallelLoop = 1;
+    if (design_.boresPerParallelLoop == 0) {
+        design_.boresPerParallelLoop = static_cast<int16_t>(rules::kBoresPerParallelLoop.reset);
+    }
     // A fraction typed is shown as the whole count kept.
     Write(Box("PABoresPerParallelLoopText"), Shown(design_.boresPerParallelLoop, "###0"));
 }
@@ -292,7 +299,8 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
         HighlightGoverningMode(required[0] > required[1] ? 1 : 0);
     }
 
-    if (isLinked()) {
+    const bool pushes = isLinked() && !showingLengthMode_;
+    if (pushes) {
         platform::RunTrapped(
             [this] {
                 LoadsWindow& loads = *LoadsHome();
@@ -314,7 +322,7 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
     SetFluidUnits();
     SetArrangementUnits();
     if (texts() != before) MarkResultsStale();
-    if (isLinked() && !transferringLoads_) PushFixedLengthTemperatures();
+    if (pushes && !transferringLoads_) PushFixedLengthTemperatures();
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {

@@ -1,6 +1,7 @@
 // The borehole window's Calculate command: pull the linked loads, check them, run the sizing
 // steps and the length iteration, the fixed-length solve, and show the results. A run-time
-// error anywhere ends the run quietly: what was computed stays, nothing is redrawn.
+// error anywhere, and a result no results box can show, ends the run with a message: the
+// results shown are those from before the run, marked stale.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
+#include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/frmBHDesign.h"
 #include "loads/LoadsPanel.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
+constexpr int kCalculationStoppedText = 11610;
 
 }  // namespace
 
@@ -45,9 +48,18 @@ borehole::BoreholeSizing frmBHDesign::Sizing() {
 void frmBHDesign::CalculateUnitPower() { Sizing().CalculateUnitPower(); }
 
 void frmBHDesign::CACalculateCommand_Click(int index) {
+    const borehole::SizingResults results = design_.results;
+    const std::array<double, 2> outletTemp = design_.unitOutletTemp;
     try {
         RunCalculate();
-    } catch (const runtime::RunTimeError&) {
+    } catch (const runtime::RunTimeError& error) {
+        design_.results = results;
+        design_.unitOutletTemp = outletTemp;
+        ShowResults();
+        MarkResultsStale();
+        platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) +
+                             QStringLiteral("\r\r") + QString::fromStdString(error.warningText()),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
         return;
     }
     if (index == 1) {
@@ -141,6 +153,7 @@ void frmBHDesign::RunCalculate() {
         HighlightGoverningMode(length[0] > length[1] ? 1 : 0);
     }
     if (hybridRecalculation_) design_.results.peakLoad = sizing_.fullPeakLoad;
+    borehole::rules::RaiseUnlessShowable(design_, sizing_.totalCapacity);
 
     SetResultsCaptions();
     ShowResults();

@@ -16,6 +16,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    openedWithReplacedValues_ = file.replaced.any();
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (file.version >= 5) {
         DiscardTimeStepRun();

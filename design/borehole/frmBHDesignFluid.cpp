@@ -17,6 +17,7 @@
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "design/DesignPageWiring.h"
+#include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -30,7 +31,9 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ReplaceZero;
 using design_boxes::ResetOutOfRange;
+namespace rules = borehole::rules;
 namespace units = borehole::units;
 
 namespace {
@@ -57,27 +60,27 @@ void frmBHDesign::connectFluidPage() {
 }
 
 void frmBHDesign::connectPropertyBoxes() {
-    // The solution's and the soil's property boxes: typed strictly and held to 0 up to `high`;
-    // a value outside, and a box left at 0, take the fallback.
+    // The solution's and the soil's property boxes: typed strictly and held to their rule's
+    // range; a value outside, and a box left at 0, take the rule's values.
     struct PropertyBox {
         const char* name;
         double borehole::BoreholeDesign::*value;
-        double high, fallback;
+        const runtime::FieldRule& rule;
         double (*fromMetric)(double);
         void (*show)(frmBHDesign&);
     };
     static const PropertyBox kPropertyBoxes[] = {
-        {"FLSpecificHeatText", &borehole::BoreholeDesign::specificHeat, 10000, 1,
+        {"FLSpecificHeatText", &borehole::BoreholeDesign::specificHeat, rules::kSpecificHeat,
          [](double metric) { return metric / units::kSpecificHeatEntered; },
          [](frmBHDesign& window) { window.ShowFluidProperty(true, units::kSpecificHeatEntered); }},
-        {"FLFluidDensityText", &borehole::BoreholeDesign::fluidDensity, 10000, 62.4,
+        {"FLFluidDensityText", &borehole::BoreholeDesign::fluidDensity, rules::kFluidDensity,
          [](double metric) { return metric / units::kDensity; },
          [](frmBHDesign& window) { window.ShowFluidProperty(false, units::kDensity); }},
-        {"SOThermalConductivityText", &borehole::BoreholeDesign::thermalConductivity, 1000, 1.3,
-         [](double metric) { return metric * units::kResistance; },
+        {"SOThermalConductivityText", &borehole::BoreholeDesign::thermalConductivity,
+         rules::kThermalConductivity, [](double metric) { return metric * units::kResistance; },
          [](frmBHDesign& window) { window.ShowSoilProperty(true); }},
-        {"SOThermalDiffusivityText", &borehole::BoreholeDesign::thermalDiffusivity, 1000, 0.75,
-         [](double metric) { return metric * units::kDiffusivity; },
+        {"SOThermalDiffusivityText", &borehole::BoreholeDesign::thermalDiffusivity,
+         rules::kThermalDiffusivity, [](double metric) { return metric * units::kDiffusivity; },
          [](frmBHDesign& window) { window.ShowSoilProperty(false); }},
     };
     for (const PropertyBox& property : kPropertyBoxes) {
@@ -87,16 +90,12 @@ void frmBHDesign::connectPropertyBoxes() {
             box,
             [this, &box, &value, &property] {
                 TakeNumber(box, value, property.fromMetric, [&] {
-                    if (ResetOutOfRange(value, 0, property.high, property.fallback)) {
-                        property.show(*this);
-                    }
+                    if (ResetOutOfRange(value, property.rule)) property.show(*this);
                     MarkResultsStale();
                 });
             },
             [this, &value, &property] {
-                if (value != 0) return;
-                value = property.fallback;
-                property.show(*this);
+                if (ReplaceZero(value, property.rule)) property.show(*this);
             });
     }
 }
@@ -144,8 +143,7 @@ void frmBHDesign::FLInletTempText_Change(int index) {
             const double shown = Lenient(text);
             double& inlet = design_.inletTemp[mode];
             inlet = isMetric() ? units::Fahrenheit(shown) : shown;
-            if (inlet > 212 || inlet < 0) {
-                inlet = mode == 0 ? 85 : 55;
+            if (ResetOutOfRange(inlet, rules::kInletTemp[mode])) {
                 const QString reset = Shown(isMetric() ? units::Celsius(inlet) : inlet, "###0.0");
                 Write(Box("FLInletTempText", index), reset);
                 Write(Box("FLInletTempText", TwinOf(index)), reset);
@@ -216,8 +214,7 @@ void frmBHDesign::FLFlowRateText_Change() {
             double value = runtime::RoundHalfAwayFromZero(Strict(Box("FLFlowRateText").text()), 2);
             if (isMetric()) value /= units::kLitresPerGallon;
             design_.flowRate = value;
-            if (value > 212 || value < 0) {
-                design_.flowRate = 3.0;
+            if (ResetOutOfRange(design_.flowRate, rules::kFlowRate)) {
                 Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
             }
             MarkResultsStale();
@@ -230,8 +227,7 @@ void frmBHDesign::FLFlowRateText_LostFocus() {
 }
 
 void frmBHDesign::TakeFlowRate(bool rerate) {
-    if (design_.flowRate == 0) {
-        design_.flowRate = 3.0;
+    if (ReplaceZero(design_.flowRate, rules::kFlowRate)) {
         Write(Box("FLFlowRateText"), FlowText(design_.flowRate, isMetric()));
     }
     if (isLinked() && !transferringLoads_) PushFlowRate(*this, design_.flowRate, rerate);

@@ -12,6 +12,7 @@
 #include "shell/modResource.h"
 #include "calc/GroundLoopPrimitives.h"
 #include "design/DesignPageWiring.h"
+#include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeResistance.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
@@ -21,8 +22,10 @@
 #include "runtime/RunTimeError.h"
 
 using borehole_boxes::Shown;
+using design_boxes::ReplaceZero;
 using design_boxes::ResetOutOfRange;
 using design_pages::RowOfText;
+namespace rules = borehole::rules;
 namespace units = borehole::units;
 
 namespace {
@@ -307,7 +310,7 @@ void frmBHDesign::PIPipeResistanceText_Change() {
     TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, EnglishResistance, [this] {
         // A typed value from 0 to 1000 replaces the computed one.
         const double typed = design_.pipeResistance;
-        if (typed > 1000 || typed < 0) CalculatePipeResistance();
+        if (typed > rules::kMostResistance || typed < 0) CalculatePipeResistance();
         calculateResistance();
         MarkResultsStale();
     });
@@ -322,7 +325,7 @@ void frmBHDesign::PIPipeResistanceText_LostFocus() {
 void frmBHDesign::PIPipeDiameterText_Change(int index) {
     double& diameter = design_.pipeDiameter[index];
     TakeNumber(Box("PIPipeDiameterText", index), diameter, Inches, [&] {
-        if (diameter > 1000 || diameter < 0) {
+        if (diameter > rules::kMostPipeDiameter || diameter < 0) {
             diameter = TableEntry(pipeTable_, design_.pipeType, design_.pipeSize)[index];
             ShowPipeDiameters();
         }
@@ -370,7 +373,9 @@ void frmBHDesign::PIBoreholeDiameterText_LostFocus() {
         // The borehole takes the width of the pipe bundle.
         design_.boreholeDiameter = BundleWidth();
     }
-    if (design_.boreholeDiameter > 10) design_.boreholeDiameter = 5;
+    if (design_.boreholeDiameter > rules::kMostBoreholeDiameter) {
+        design_.boreholeDiameter = rules::kWideBoreholeDiameter;
+    }
     const QString before = Box("PIBoreholeDiameterText").text();
     ShowBoreholeDiameter();
     calculateResistance();
@@ -380,7 +385,7 @@ void frmBHDesign::PIBoreholeDiameterText_LostFocus() {
 void frmBHDesign::PIGroutConductivityText_Change() {
     double& grout = design_.groutConductivity;
     TakeNumber(Box("PIGroutConductivityText"), grout, EnglishConductivity, [&] {
-        if (ResetOutOfRange(grout, 0, 10, 0.85)) ShowGroutConductivity();
+        if (ResetOutOfRange(grout, rules::kGroutConductivity)) ShowGroutConductivity();
         calculateResistance();
         MarkResultsStale();
     });
@@ -388,7 +393,7 @@ void frmBHDesign::PIGroutConductivityText_Change() {
 
 void frmBHDesign::PIGroutConductivityText_LostFocus() {
     if (settingUnits()) return;
-    if (design_.groutConductivity == 0) design_.groutConductivity = 0.85;
+    ReplaceZero(design_.groutConductivity, rules::kGroutConductivity);
     const QString before = Box("PIGroutConductivityText").text();
     ShowGroutConductivity();
     // A box that now shows another value has its borehole resistance computed with it.
@@ -404,7 +409,7 @@ void frmBHDesign::PIThermalResistanceText_LostFocus() {
         [this] {
             // A typed value above 0 and up to 1000 stays until the next recomputation.
             const double typed = design_.boreholeResistance;
-            if (typed > 1000 || typed <= 0) calculateResistance();
+            if (typed > rules::kMostResistance || typed <= 0) calculateResistance();
             MarkResultsStale();
         },
         [this] { calculateResistance(); });

@@ -9,6 +9,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
+#include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
@@ -18,7 +19,9 @@
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
 using borehole_boxes::Strict;
+using design_boxes::ReplaceZero;
 using design_boxes::ResetOutOfRange;
+namespace rules = borehole::rules;
 namespace units = borehole::units;
 
 void frmBHDesign::connectSoilPage() {
@@ -102,7 +105,7 @@ void frmBHDesign::ShowDiffusionLimit() {
 void frmBHDesign::SOGroundTempText_Change() {
     double& ground = design_.groundTemp;
     TakeNumber(Box("SOGroundTempText"), ground, units::Fahrenheit, [&] {
-        if (ResetOutOfRange(ground, 0, 212, 62)) {
+        if (ResetOutOfRange(ground, rules::kGroundTemp)) {
             Write(Box("SOGroundTempText"),
                   Shown(isMetric() ? units::Celsius(ground) : ground, "###0.0"));
         }
@@ -123,16 +126,14 @@ void frmBHDesign::SOTimeText_Change(int index) {
             if (index == 1) {
                 const double shown = Strict(box.text());
                 design_.diffusionLimit = isMetric() ? shown / units::kMetresPerFoot : shown;
-                if (design_.diffusionLimit > 1000 || design_.diffusionLimit < 0) {
-                    design_.diffusionLimit = 30;
+                if (ResetOutOfRange(design_.diffusionLimit, rules::kDiffusionLimit)) {
                     ShowDiffusionLimit();
                 }
             } else {
                 QLineEdit& twin = Box("SOTimeText", 2 - index);
                 Write(twin, box.text());
                 design_.numberOfYears = Lenient(box.text());
-                if (design_.numberOfYears > 1000 || design_.numberOfYears < 0) {
-                    design_.numberOfYears = 10;
+                if (ResetOutOfRange(design_.numberOfYears, rules::kNumberOfYears)) {
                     Write(box, Shown(design_.numberOfYears, "###0.0"));
                     Write(twin, box.text());
                 }
@@ -141,20 +142,19 @@ void frmBHDesign::SOTimeText_Change(int index) {
         },
         // Only the diffusion limit is read strictly; the prediction time the year boxes show
         // stays as it is.
-        [this] { design_.diffusionLimit = 30; }, this);
+        [this] { design_.diffusionLimit = rules::kDiffusionLimit.reset; }, this);
 }
 
 void frmBHDesign::SOTimeText_LostFocus(int index) {
     if (index == 1) {
-        if (design_.diffusionLimit != 0) return;
-        design_.diffusionLimit = 30;
-        ShowDiffusionLimit();
+        if (ReplaceZero(design_.diffusionLimit, rules::kDiffusionLimit)) ShowDiffusionLimit();
         return;
     }
     const double years = design_.numberOfYears;
+    const double zeroYears = *rules::kNumberOfYears.zero;
     // Leaving the compact box at 10 writes both boxes afresh; leaving the page box does not.
-    if (years != 0 && !(index == 2 && years == 10)) return;
-    design_.numberOfYears = 10;
+    if (years != 0 && !(index == 2 && years == zeroYears)) return;
+    design_.numberOfYears = zeroYears;
     Write(Box("SOTimeText", 0), Shown(design_.numberOfYears, "###0.0"));
     Write(Box("SOTimeText", 2), Shown(design_.numberOfYears, "###0.0"));
 }

@@ -25,7 +25,7 @@ using design_tests::Lines;
 using design_tests::WrittenLines;
 
 // A design in which every item of the files holds a value of its own, so that two items that
-// changed places would show.
+// changed places would show, and each within the rule of the box that shows it.
 BoreholeDesignFile DistinctFile() {
     BoreholeDesignFile file;
     file.information = design_tests::DistinctInformation();
@@ -50,9 +50,13 @@ BoreholeDesignFile DistinctFile() {
     d.pipePlacement = 2;
     d.pipeConfiguration = 1;
     values.fill(d.boreholeDiameter, d.groutConductivity);
+    // Pipes that fit the borehole, and a grout of the box's range.
+    d.pipeDiameter = {1.875, 1.625};
+    d.boreholeDiameter = 7.125;
+    d.groutConductivity = 2.375;
     d.pipeResistance = 1e-6;
     d.boreholeResistance = 0.1 + 0.2;  // a value without a short decimal form
-    d.patternRows = {2.7, 4};
+    d.patternRows = {3, 4};
     d.boreSeparation = values.next();
     d.boresPerParallelLoop = 3;
     values.fill(d.numberOfYears, d.reserved4, d.reserved5, d.reserved6, d.pumpMotorEfficiency);
@@ -169,7 +173,7 @@ TEST(BoreholeDesignFile, OlderVersionsGiveTheItemsTheyLackTheirDefaults) {
     EXPECT_EQ(v20.design.towerMotorEfficiency, (std::array<double, 2>{85, 85}));
     EXPECT_EQ(v20.design.gridFileName, "ZAV_No_Grid_File");
     EXPECT_FALSE(v20.design.useExternalFile);
-    EXPECT_EQ(v20.design.boreholeNumber, 11);  // 2.7 x 4 = 10.8
+    EXPECT_EQ(v20.design.boreholeNumber, 12);  // 3 x 4
     EXPECT_DOUBLE_EQ(v20.design.fixedLength, 300);
     EXPECT_DOUBLE_EQ(v20.design.savedFixedLength, 300);
     EXPECT_DOUBLE_EQ(v20.design.freezePoint, 32);
@@ -246,7 +250,7 @@ TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
     const auto path = FilePath("Bad.zav");
     WriteBoreholeDesignFile(path, DistinctFile());
     EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
-    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kTypeMismatch);
+    EXPECT_EQ(RaisedNumber([&] { ReadBoreholeDesignFile(path); }), runtime::kInvalidFileValue);
 
     EXPECT_EQ(RaisedNumber([] { ReadBoreholeDesignFile(FilePath("missing.zav")); }),
               runtime::kFileNotFound);

@@ -175,13 +175,14 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     EXPECT_EQ(read.design.results.systemCOP[0], SurfaceWaterDesign().results.systemCOP[0]);
 }
 
-TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsIsAnOverflow) {
+TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsCannotBeRead) {
     const auto path = FilePath("overflow.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
     // parallelLoops(0)
     EditLines(path, [](auto& lines) { lines[19 + 26 + 3 + 12 + 24 + 6] = "40000"; });
     SurfaceWaterDesignFile read;
-    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }), runtime::kOverflow);
+    EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(path, read); }),
+              runtime::kInvalidFileValue);
     EXPECT_EQ(RaisedNumber([&] { ReadSurfaceWaterDesignFile(FilePath("none.zav"), read); }),
               runtime::kFileNotFound);
 }

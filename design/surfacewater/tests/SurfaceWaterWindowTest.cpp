@@ -293,7 +293,7 @@ TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumbe
     design_tests::EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
     frmSWDesign& w = openSurfaceWater(path);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 13")));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 380")));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_NE(w.design().flowRate, 2.5);
     expectAnUnwritableSaveWarns(w);

@@ -1,0 +1,226 @@
+#include "design/borehole/BoreholeFieldRules.h"
+
+#include <span>
+#include <tuple>
+
+#include "calc/GroundLoopPrimitives.h"
+#include "design/DesignFieldRules.h"
+#include "design/borehole/BoreholeResistance.h"
+#include "design/borehole/BoreholeTables.h"
+#include "runtime/RunTimeError.h"
+
+namespace borehole::rules {
+
+namespace {
+
+using design_rules::kDerivedPower;
+using design_rules::kExtraPower;
+using design_rules::kMotorEfficiency;
+
+// The freezing point the fluid page shows beside the fluid, deg F.
+constexpr FieldRule kFreezePoint{-1000, 212, 32};
+
+template <typename Field>
+using Ref = Field& (*)(BoreholeDesign&);
+
+template <typename Field>
+struct Rule {
+    Ref<Field> field;
+    FieldRule rule;
+};
+
+const Rule<double> kInputRules[] = {
+    {[](BoreholeDesign& d) -> double& { return d.inletTemp[0]; }, kInletTemp[0]},
+    {[](BoreholeDesign& d) -> double& { return d.inletTemp[1]; }, kInletTemp[1]},
+    {[](BoreholeDesign& d) -> double& { return d.flowRate; }, kFlowRate},
+    {[](BoreholeDesign& d) -> double& { return d.specificHeat; }, kSpecificHeat},
+    {[](BoreholeDesign& d) -> double& { return d.fluidDensity; }, kFluidDensity},
+    {[](BoreholeDesign& d) -> double& { return d.freezePoint; }, kFreezePoint},
+    {[](BoreholeDesign& d) -> double& { return d.groundTemp; }, kGroundTemp},
+    {[](BoreholeDesign& d) -> double& { return d.thermalConductivity; }, kThermalConductivity},
+    {[](BoreholeDesign& d) -> double& { return d.thermalDiffusivity; }, kThermalDiffusivity},
+    {[](BoreholeDesign& d) -> double& { return d.numberOfYears; }, kNumberOfYears},
+    {[](BoreholeDesign& d) -> double& { return d.diffusionLimit; }, kDiffusionLimit},
+    {[](BoreholeDesign& d) -> double& { return d.groutConductivity; }, kGroutConductivity},
+    {[](BoreholeDesign& d) -> double& { return d.patternRows[0]; }, kPatternRows},
+    {[](BoreholeDesign& d) -> double& { return d.patternRows[1]; }, kPatternRows},
+    {[](BoreholeDesign& d) -> double& { return d.boreSeparation; }, kBoreSeparation},
+    {[](BoreholeDesign& d) -> double& { return d.fixedLength; }, kFixedLength},
+    {[](BoreholeDesign& d) -> double& { return d.savedFixedLength; }, kFixedLength},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[0]; }, kDerivedPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[1]; }, kExtraPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[2]; }, kExtraPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[3]; }, kDerivedPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[4]; }, kExtraPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[5]; }, kDerivedPower},
+    {[](BoreholeDesign& d) -> double& { return d.extraKW[6]; }, kExtraPower},
+    {[](BoreholeDesign& d) -> double& { return d.pumpMotorEfficiency; }, kMotorEfficiency},
+    {[](BoreholeDesign& d) -> double& { return d.towerMotorEfficiency[0]; }, kMotorEfficiency},
+    {[](BoreholeDesign& d) -> double& { return d.towerMotorEfficiency[1]; }, kMotorEfficiency},
+    // The load-balance sliders and Peak boxes are inputs that the results page holds.
+    {[](BoreholeDesign& d) -> double& { return d.results.hybridPercent[0]; }, kHybridPercent},
+    {[](BoreholeDesign& d) -> double& { return d.results.hybridPercent[1]; }, kHybridPercent},
+    {[](BoreholeDesign& d) -> double& { return d.results.peakOnly[0]; }, kPeakOnly},
+    {[](BoreholeDesign& d) -> double& { return d.results.peakOnly[1]; }, kPeakOnly},
+};
+
+const Rule<int16_t> kChoiceRules[] = {
+    {[](BoreholeDesign& d) -> int16_t& { return d.fluidType; }, kFluidType},
+    {[](BoreholeDesign& d) -> int16_t& { return d.soilType; }, kSoilType},
+    {[](BoreholeDesign& d) -> int16_t& { return d.pipeSize; }, kPipeSize},
+    {[](BoreholeDesign& d) -> int16_t& { return d.pipeType; }, kPipeType},
+    {[](BoreholeDesign& d) -> int16_t& { return d.flowType; }, kFlowType},
+    {[](BoreholeDesign& d) -> int16_t& { return d.pipePlacement; }, kPipePlacement},
+    {[](BoreholeDesign& d) -> int16_t& { return d.pipeConfiguration; }, kPipeConfiguration},
+    {[](BoreholeDesign& d) -> int16_t& { return d.boresPerParallelLoop; }, kBoresPerParallelLoop},
+};
+
+// The results a sizing stores; the built-in design's outlet temperatures stand in for theirs.
+const Rule<double> kResultRules[] = {
+    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[0]; }, {-1000, 1000, 95}},
+    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; }, {-1000, 1000, 44}},
+    {[](BoreholeDesign& d) -> double& { return d.results.annualGroundLoad; }, kResult},
+    {[](BoreholeDesign& d) -> double& { return d.results.condenserCapacity; }, kResult},
+    {[](BoreholeDesign& d) -> double& { return d.results.requiredCondenserCapacity; }, kResult},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerFlowRate; }, kResult},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingRange; }, kResultTemperature},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerHours; }, kResult},
+    {[](BoreholeDesign& d) -> double& { return d.results.boilerCapacity; }, kResult},
+};
+
+template <typename Field>
+bool ApplyAll(BoreholeDesign& design, std::span<const Rule<Field>> rules) {
+    bool replaced = false;
+    for (const Rule<Field>& rule : rules) {
+        replaced |= runtime::ApplyFieldRule(rule.rule, rule.field(design));
+    }
+    return replaced;
+}
+
+bool ApplyPerMode(std::array<double, 2>& values, const FieldRule& rule) {
+    bool replaced = false;
+    for (double& value : values) replaced |= runtime::ApplyFieldRule(rule, value);
+    return replaced;
+}
+
+bool ApplyResultRules(BoreholeDesign& d) {
+    SizingResults& r = d.results;
+    bool replaced = ApplyAll<double>(d, kResultRules);
+    for (auto* perMode : {&r.peakLoad, &r.peakDemand, &r.pumpCOP, &r.systemCOP, &r.systemFlowRate,
+                          &r.requiredLength}) {
+        replaced |= ApplyPerMode(*perMode, kResult);
+    }
+    replaced |= ApplyPerMode(r.temperaturePenalty, kResultTemperature);
+    return replaced;
+}
+
+bool Replace(double& value, double by) {
+    if (value == by) return false;
+    value = by;
+    return true;
+}
+
+// The pipe list's and boxes' rules: RAUPEX in the two smaller sizes only; diameters of the
+// table where a box would not keep them (0, beyond the range, an inner one wider than the
+// outer, a bundle wider than any borehole); a borehole that takes the bundle's width.
+bool ApplyPipeRules(BoreholeDesign& d) {
+    bool replaced = false;
+    if (d.pipeType == kRaupex && d.pipeSize > 1) {
+        d.pipeSize = 1;
+        replaced = true;
+    }
+    const std::array<double, 2>& table = PipeDimensions()[d.pipeType][d.pipeSize];
+    auto& diameter = d.pipeDiameter;
+    const auto usable = [&](double value) { return value > 0 && value <= kMostPipeDiameter; };
+    if (!usable(diameter[0]) || !usable(diameter[1]) || diameter[1] > diameter[0] ||
+        BundleWidth(diameter[0], d.pipeConfiguration) > kMostBoreholeDiameter + kFitAllowance) {
+        replaced |= diameter != table;
+        diameter = table;
+    }
+    if (!(d.boreholeDiameter <= kMostBoreholeDiameter)) {
+        replaced |= Replace(d.boreholeDiameter, kWideBoreholeDiameter);
+    }
+    const double width = BundleWidth(diameter[0], d.pipeConfiguration);
+    if (!(width < d.boreholeDiameter + kFitAllowance)) {
+        replaced |= Replace(d.boreholeDiameter, width);
+    }
+    return replaced;
+}
+
+// The inputs of the pipe resistance, and those the borehole resistance adds to it.
+auto PipeInputs(const BoreholeDesign& d) {
+    return std::tuple(d.pipeType, d.pipeSize, d.flowType, d.pipeConfiguration, d.pipeDiameter);
+}
+auto BoreholeInputs(const BoreholeDesign& d) {
+    return std::tuple(d.pipePlacement, d.boreholeDiameter, d.groutConductivity);
+}
+
+// A resistance the boxes would not keep is computed as the pipe page computes it; so is one
+// whose inputs were replaced.
+bool ApplyResistanceRules(BoreholeDesign& d, bool pipeReplaced, bool boreholeReplaced) {
+    bool replaced = false;
+    if (pipeReplaced || !(d.pipeResistance >= 0 && d.pipeResistance <= kMostResistance)) {
+        try {
+            replaced |= Replace(d.pipeResistance, modCalculations::ComputePipeResistance(
+                                                      d.pipeConfiguration, d.flowType, d.pipeType,
+                                                      d.pipeDiameter[0], d.pipeDiameter[1]));
+        } catch (const runtime::RunTimeError&) {
+            replaced |= Replace(d.pipeResistance, BoreholeDesign{}.pipeResistance);
+        }
+    }
+    if (boreholeReplaced || replaced ||
+        !(d.boreholeResistance > 0 && d.boreholeResistance <= kMostResistance)) {
+        replaced |= Replace(d.boreholeResistance,
+                            EquivalentBoreholeResistance(
+                                d.pipeResistance, d.pipeDiameter[0], d.pipeConfiguration,
+                                d.boreholeDiameter, d.groutConductivity,
+                                ShapeFactor(d.pipePlacement)));
+    }
+    return replaced;
+}
+
+// Whole rows that the bore count holds, and the count of a field without a grid file.
+bool ApplyFieldSizeRules(BoreholeDesign& d) {
+    bool replaced = false;
+    if (d.patternRows[0] * d.patternRows[1] > kMostBoreholes) {
+        d.patternRows = BoreholeDesign{}.patternRows;
+        replaced = true;
+    }
+    if (!d.useExternalFile || d.boreholeNumber < 1) {
+        const int16_t rows = RowsProduct(d.patternRows);
+        replaced |= d.boreholeNumber != rows;
+        d.boreholeNumber = rows;
+    }
+    return replaced;
+}
+
+}  // namespace
+
+void RaiseUnlessShowable(const BoreholeDesign& design, const std::array<double, 2>& totalCapacity) {
+    BoreholeDesign copy = design;
+    if (ApplyResultRules(copy) || !kResult.Holds(totalCapacity[0]) ||
+        !kResult.Holds(totalCapacity[1])) {
+        runtime::Raise(runtime::kOverflow);
+    }
+}
+
+Replaced ApplyFieldRules(BoreholeDesign& design) {
+    Replaced replaced;
+    const auto pipe = PipeInputs(design);
+    const auto borehole = BoreholeInputs(design);
+    replaced.inputs |= ApplyAll<double>(design, kInputRules);
+    replaced.inputs |= ApplyAll<int16_t>(design, kChoiceRules);
+    if (!design_rules::kPercentAntifreeze.Holds(design.percentAntifreeze)) {
+        // Water keeps its whole share.
+        design.percentAntifreeze = design.fluidType == 0 ? 100 : design_rules::kPercentAntifreeze.reset;
+        replaced.inputs = true;
+    }
+    replaced.inputs |= ApplyPipeRules(design);
+    replaced.inputs |= ApplyResistanceRules(design, PipeInputs(design) != pipe,
+                                            BoreholeInputs(design) != borehole);
+    replaced.inputs |= ApplyFieldSizeRules(design);
+    replaced.results = ApplyResultRules(design);
+    return replaced;
+}
+
+}  // namespace borehole::rules

@@ -1,0 +1,83 @@
+// The rules of the borehole window's boxes, kept beside the design so that the boxes' handlers
+// and the readers of the design and defaults files apply the same ones: a file can hand the
+// sizing no value that a box would have refused. English units, as the design holds them.
+//
+// Most boxes have a fixed rule (below). A few take a value that depends on other inputs: the
+// pipe diameters go back to the pipe table's, the borehole diameter takes the width of the
+// pipe bundle that does not fit, and the pipe and borehole resistances are computed afresh;
+// ApplyFieldRules does those after the fixed ones.
+#pragma once
+
+#include "design/borehole/BoreholeDesign.h"
+#include "runtime/FieldRule.h"
+
+namespace borehole::rules {
+
+using runtime::FieldRule;
+
+// Fluid page. An inlet temperature left at 0 becomes freezing.
+inline constexpr FieldRule kInletTemp[2] = {{0, 212, 85, 32}, {0, 212, 55, 32}};  // deg F
+inline constexpr FieldRule kFlowRate{0, 212, 3.0, 3.0};                          // gpm per ton
+inline constexpr FieldRule kSpecificHeat{0, 10000, 1, 1};                        // Btu/(lb F)
+inline constexpr FieldRule kFluidDensity{0, 10000, 62.4, 62.4};                  // lb/ft3
+inline constexpr FieldRule kFluidType{0, 7, 0, {}, true};
+
+// Soil page.
+inline constexpr FieldRule kGroundTemp{0, 212, 62, 32};                  // deg F
+inline constexpr FieldRule kThermalConductivity{0, 1000, 1.3, 1.3};      // Btu/(h ft F)
+inline constexpr FieldRule kThermalDiffusivity{0, 1000, 0.75, 0.75};     // ft2/day
+inline constexpr FieldRule kNumberOfYears{0, 1000, 10, 10};              // years
+inline constexpr FieldRule kDiffusionLimit{0, 1000, 30, 30};             // ft
+inline constexpr FieldRule kSoilType{0, 9, 3, {}, true};
+
+// Pipe page: the list indexes, then the boxes. A diameter outside its range goes back to the
+// pipe table's; a pipe resistance outside its range, and a borehole resistance that is not
+// above 0 or beyond the range, is computed.
+inline constexpr FieldRule kPipeSize{0, 3, 3, {}, true};
+inline constexpr FieldRule kPipeType{0, 5, 1, {}, true};
+inline constexpr FieldRule kFlowType{0, 2, 0, {}, true};
+inline constexpr FieldRule kPipePlacement{0, 2, 1, {}, true};
+inline constexpr FieldRule kPipeConfiguration{0, 1, 0, {}, true};
+inline constexpr double kMostPipeDiameter = 1000;        // in
+inline constexpr double kMostResistance = 1000;          // h ft F/Btu
+inline constexpr double kMostBoreholeDiameter = 10;      // in; a wider one takes the next
+inline constexpr double kWideBoreholeDiameter = 5;       // in
+inline constexpr FieldRule kGroutConductivity{0, 10, 0.85, 0.85};  // Btu/(h ft F)
+
+// Arrangement page. A field has whole rows, and no more boreholes than a 16-bit count holds.
+inline constexpr double kMostBoreholes = 32767;
+inline constexpr FieldRule kPatternRows{1, kMostBoreholes, 1, {}, true};
+inline constexpr FieldRule kBoreSeparation{0, 100, 20, 20};     // ft
+inline constexpr FieldRule kBoresPerParallelLoop{1, 3, 1, {}, true};
+inline constexpr FieldRule kFixedLength{0, 10000, 300, 300};    // ft per borehole
+
+// Results page: the load-balance sliders and the Peak boxes.
+inline constexpr FieldRule kHybridPercent{0, 100, 0};
+inline constexpr FieldRule kPeakOnly{0, 1, 0, {}, true};
+
+// A result that a results box shows: no wider than ten digits before the point.
+inline constexpr FieldRule kResult{-1e9, 1e9, 0};
+// A fluid temperature or a temperature difference, deg F.
+inline constexpr FieldRule kResultTemperature{-1000, 1000, 0};
+
+// What a file reader's rules replaced: an input (the design then differs from its file and
+// its stored results no longer follow from it) or a stored result that no sizing gives.
+struct Replaced {
+    bool inputs = false;
+    bool results = false;
+    bool any() const { return inputs || results; }
+};
+
+// Applies every box's rule to a design read from a file, the fixed rules first, then those
+// that depend on other inputs, and counts the boreholes of a field without a grid file from
+// its rows. The stored results are held to what a results box can show; a time or a count
+// the design carries without a box only to finite values.
+Replaced ApplyFieldRules(BoreholeDesign& design);
+
+// After a sizing: raises overflow (6) unless every result it stored in `design`, and the
+// installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that
+// shows it. An input within its box's rule can still take a sizing past any number a box
+// can show.
+void RaiseUnlessShowable(const BoreholeDesign& design, const std::array<double, 2>& totalCapacity);
+
+}  // namespace borehole::rules

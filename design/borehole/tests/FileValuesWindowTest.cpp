@@ -1,0 +1,111 @@
+// Opening a design file with values no box would take, and what Calculate and Save As do with
+// the design it opens, as a user sees them in the window.
+#include <QCheckBox>
+
+#include "design/borehole/BoreholeFiles.h"
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "design/tests/DesignFileFixtures.h"
+
+namespace borehole_tests {
+namespace {
+
+class FileValuesTest : public BoreholeWindowTest {
+protected:
+    // The example house's linked design with its lines edited by `edit`.
+    std::filesystem::path linkedDesignWith(
+        const std::function<void(std::vector<std::string>&)>& edit) {
+        const std::filesystem::path path = linkedDesign();
+        design_tests::EditLines(path, edit);
+        return path;
+    }
+    void closeAll() {
+        for (QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
+            dialogs.answers = {Answer::No, Answer::No};
+            if (auto* form = qobject_cast<ChildWindow*>(child->widget())) form->Unload();
+        }
+        settle();
+    }
+};
+
+// A load balance out of its slider's range opened the loads window and then lost the design
+// window without a word.
+TEST_F(FileValuesTest, ALoadBalanceNoSliderTakesOpensWithTheLoadsWindow) {
+    for (const char* value : {"1e308", "-1"}) {
+        SCOPED_TRACE(value);
+        const auto path = linkedDesignWith([value](auto& lines) {
+            lines[90] = value;   // hybridPercent(0)
+            lines[104] = value;  // hybridPercent(1)
+        });
+        dialogs.messages.clear();
+        frmBHDesign& w = openWindow(path);
+        settle();
+        EXPECT_EQ(openWindows("frmBHDesign"), 1);
+        EXPECT_EQ(w.design().results.hybridPercent, (std::array<double, 2>{0, 0}));
+        EXPECT_EQ(w.zoneNumber(), 1);
+        EXPECT_TRUE(w.ResultsMarkedStale());
+        EXPECT_EQ(messageTexts(), std::vector<QString>{});
+        closeAll();
+    }
+}
+
+// A line no value can be made of says so, naming the file, instead of a window of defaults.
+TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
+    struct Case {
+        int line;
+        const char* value;
+    };
+    for (const Case c : {Case{17, "0"}, Case{42, "1e308"}, Case{5, "text"}}) {
+        SCOPED_TRACE(c.line);
+        const auto path = linkedDesignWith([c](auto& lines) { lines[c.line - 1] = c.value; });
+        dialogs.messages.clear();
+        frmBHDesign& w = openWindow(path);
+        EXPECT_EQ(messageTexts(), (std::vector<QString>{
+                                      QStringLiteral("The file \"Site.zav\" cannot be read: line "
+                                                     "%1 holds \"%2\". - 380")
+                                          .arg(c.line)
+                                          .arg(c.value)}));
+        EXPECT_FALSE(w.currentFileCheck());
+        EXPECT_EQ(w.LoadsHome(), nullptr);
+        closeAll();
+    }
+}
+
+// Calculate that cannot size says why and leaves no result shown as current.
+TEST_F(FileValuesTest, ACalculateThatCannotSizeSaysWhy) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    settle();
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_FALSE(w.ResultsMarkedStale());
+    const borehole::SizingResults sized = w.design().results;
+    // A conductivity within the box's range that no field can be sized for.
+    type(w, "SOThermalConductivityText", "1e-308");
+    dialogs.messages.clear();
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(modResource::ResourceQText(11610)));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_EQ(w.design().results, sized);
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().contains(QLatin1String("inf")) ||
+                     label->text().contains(QLatin1String("nan")))
+            << label->objectName().toStdString();
+    }
+}
+
+// Opening a design in fixed-length mode changes nothing in its zones: Save As does not ask
+// to save the zone file.
+TEST_F(FileValuesTest, AFixedLengthDesignSavesAsWithoutAskingAboutItsZones) {
+    const auto path = linkedDesignWith([](auto& lines) { lines[111] = "1"; });  // the mode
+    frmBHDesign& w = openWindow(path);
+    settle();
+    ASSERT_TRUE(control<QCheckBox>(w, "PAFixedLengthModeCheck").isChecked());
+    dialogs.messages.clear();
+    dialogs.fileAnswers.push_back(QString::fromStdString(here("Copy.zav").string()));
+    click("mnuFileSaveAs");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    EXPECT_EQ(w.FileName(), "Copy.zav");
+}
+
+}  // namespace
+}  // namespace borehole_tests
