@@ -218,7 +218,8 @@ TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
 // file on disk is left as it is.
 TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
     const BoreholeDesignFile full = DistinctFile();
-    const BoreholeDesignFile start{NewProjectInformation(), NewBoreholeDesign(false), {}, 0};
+    const BoreholeDesignFile start{
+        NewProjectInformation(), NewBoreholeDesign(false), {}, 0, false, {}};
     struct Case {
         std::size_t lines;
         bool projectRead, resultsRead, countRead;

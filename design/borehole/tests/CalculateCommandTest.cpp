@@ -346,9 +346,12 @@ TEST_F(CalculateCommandTest, ResidentialLimitsWarnThenClearTheLoads) {
             EXPECT_GT(w.design().results.requiredLength[0], 0);
             EXPECT_FALSE(w.ResultsMarkedStale());
         } else {
-            // Cleared loads leave no length to build a g-function for: the run ends quietly.
-            EXPECT_EQ(messageTexts(), (std::vector<QString>{modResource::ResourceQText(585),
-                                                            modResource::ResourceQText(584)}));
+            // Cleared loads leave no length to build a g-function for: the run ends, and says
+            // so after the two warnings.
+            ASSERT_EQ(messageTexts().size(), 3u);
+            EXPECT_EQ(messageTexts()[0], modResource::ResourceQText(585));
+            EXPECT_EQ(messageTexts()[1], modResource::ResourceQText(584));
+            EXPECT_TRUE(messageTexts()[2].startsWith(modResource::ResourceQText(11610)));
             EXPECT_EQ(w.design().results.peakLoad[0], 0);
             EXPECT_TRUE(w.ResultsMarkedStale());
         }

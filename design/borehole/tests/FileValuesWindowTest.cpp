@@ -44,6 +44,8 @@ TEST_F(FileValuesTest, ALoadBalanceNoSliderTakesOpensWithTheLoadsWindow) {
         EXPECT_EQ(w.zoneNumber(), 1);
         EXPECT_TRUE(w.ResultsMarkedStale());
         EXPECT_EQ(messageTexts(), std::vector<QString>{});
+        // The replaced values are a change the file does not hold yet.
+        EXPECT_FALSE(closeAnswering(w, {Answer::Cancel}));
         closeAll();
     }
 }
