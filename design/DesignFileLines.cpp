@@ -95,9 +95,14 @@ runtime::Date DesignFileReader::Date() {
 std::string DesignFileReader::Comments() {
     const std::string countLine = file_.LineInput();
     const int countLineNumber = file_.lineNumber();
+    // A line end of CR LF left on the line, or blanks after the count, still give the count.
+    std::string_view countText = countLine;
+    while (!countText.empty() && (countText.back() == '\r' || countText.back() == ' ')) {
+        countText.remove_suffix(1);
+    }
     std::optional<double> count;
     try {
-        count = runtime::ParseNumber(countLine);
+        count = runtime::ParseNumber(countText);
     } catch (const runtime::RunTimeError&) {
         // beyond the double range: no count either
     }
