@@ -3,6 +3,8 @@
 # korvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 # One GoogleTest executable per folder, run whole by CTest. The shared test main starts an
 # offscreen QApplication and gives every test run a temporary program folder.
+# Test sources are compiled in batches (a unity build): they share the heavy GoogleTest, Qt and
+# window headers, which parsed once per batch cost a third of parsing them once per file.
 function(korvane_add_test name)
     if(NOT KORVANE_BUILD_TESTS)
         return()
@@ -13,7 +15,10 @@ function(korvane_add_test name)
     target_compile_definitions(${name} PRIVATE
         KORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         KORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests"
+        UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE 8)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

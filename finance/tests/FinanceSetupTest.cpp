@@ -132,7 +132,7 @@ TEST_F(FinanceSetupTest, BuiltInCostCatalogue) {
         int entry, slot;
         double installation, maintenance, salvage;
     };
-    const Slot slots[] = {
+    const Slot expectedSlots[] = {
         {0, 0, 5.5, 0.1, 0.05},  {0, 1, 0, 0, 0},          {0, 3, 5.5, 0.1, 0.05},
         {1, 5, 2.0, 0.25, 0.1},  {1, 6, 0, 0, 0},          {1, 7, 2.0, 0.25, 0.1},
         {2, 0, 1.5, 0.2, 0.2},   {2, 2, 0, 0, 0},          {3, 4, 2.0, 0.25, 0.1},
@@ -140,7 +140,7 @@ TEST_F(FinanceSetupTest, BuiltInCostCatalogue) {
         {6, 0, 3.0, 0.5, 0.06},  {7, 2, 3.0, 0.5, 0.06},   {8, 7, 0, 0, 0},
         {9, 0, 2.25, 0.5, 0.05}, {10, 3, 2.25, 0.5, 0.05}, {10, 1, 0, 0, 0},
     };
-    for (const Slot& s : slots) {
+    for (const Slot& s : expectedSlots) {
         const SystemCosts& entry = model.systemTypeCosts[s.entry];
         EXPECT_EQ(entry.installationCost[s.slot], s.installation) << s.entry << "/" << s.slot;
         EXPECT_EQ(entry.maintenanceCost[s.slot], s.maintenance) << s.entry << "/" << s.slot;

@@ -13,7 +13,7 @@ namespace {
 using Texts3 = std::array<std::string, 3>;
 using Texts8 = std::array<std::string, 8>;
 
-HPEditorState EditorWith(const pump& p) {
+HPEditorState EditorShowingSecond(const pump& p) {
     HPEditorState editor;
     editor.editorPumps = {pump{}, p};
     editor.PumpNamesList = {{"blank", "shown"}, 1};
@@ -25,7 +25,7 @@ void SetCurve(IndexedMember2<double, 4, 2>& curve, int mode, std::array<double, 
 }
 
 TEST(CoefficientDisplayTest, AllZeroCoefficientsShowTheirPatterns) {
-    HPEditorState editor = EditorWith(pump{});
+    HPEditorState editor = EditorShowingSecond(pump{});
     PrepareCoefficientsMetric(editor, 1);
     const CoefficientBoxTexts texts = ShowCoefficients(editor);
     EXPECT_EQ(texts.HeatingCoefficientsPowerText, (Texts3{"0.00000", "0.00000", "0.00000"}));
@@ -41,7 +41,7 @@ TEST(CoefficientDisplayTest, MetricUnitsReExpandTheCurves) {
     SetCurve(p.coefficients.wattsCorrection, kCooling, {0.9, 0.002, 0.00001, 0});
     SetCurve(p.coefficients.capacityCorrection, kHeating, {1, 0, 0, 0});
     SetCurve(p.coefficients.capacityFlowCorrection, kCooling, {0.8, 0.003, -0.00001, 2e-8});
-    HPEditorState editor = EditorWith(p);
+    HPEditorState editor = EditorShowingSecond(p);
 
     PrepareCoefficientsEnglish(editor, 1);
     CoefficientBoxTexts english = ShowCoefficients(editor);
@@ -102,7 +102,7 @@ TEST(CoefficientDisplayTest, TheCubicExpansionIsExact) {
 }
 
 TEST(CoefficientDisplayTest, APumpOutsideThePumpsIsRefused) {
-    HPEditorState editor = EditorWith(pump{});
+    HPEditorState editor = EditorShowingSecond(pump{});
     editor.coefficientDisplayValues.watts[0][0] = 42;
     EXPECT_EQ(tests::RaisedNumber([&] { PrepareCoefficientsEnglish(editor, 2); }), 9);
     EXPECT_EQ(editor.coefficientDisplayValues.watts[0][0], 42);

@@ -42,7 +42,7 @@ const std::vector<PumpManufacturerInfo> kManufacturers = {
     {"Aldergrove Climate", "Unit 4, Harrow Business Park", "Fernbridge", "Canada", "555-0188"},
 };
 
-const std::vector<ExampleSeries> kSeries = {
+const std::vector<ExampleSeries> kExampleSeries = {
     {0,
      "NW Series",
      "NorthfieldNW",
@@ -172,7 +172,7 @@ HPEditorState ExampleIndex() {
     for (std::size_t m = 0; m < kManufacturers.size(); ++m) {
         editor.mfgList[m].mfgInfo = kManufacturers[m];
     }
-    for (const ExampleSeries& series : kSeries) {
+    for (const ExampleSeries& series : kExampleSeries) {
         PumpList& entry = editor.mfgList[static_cast<std::size_t>(series.manufacturer)];
         entry.seriesInfo(entry.seriesCount++) = {series.seriesName, series.fileName,
                                                  kCatalogueDate};
@@ -186,7 +186,7 @@ HPEditorState ExampleIndex() {
 void WriteExampleCatalogue() {
     HPEditorState editor = ExampleIndex();
     ASSERT_EQ(WritePumpList(editor), std::nullopt);
-    for (const ExampleSeries& series : kSeries) {
+    for (const ExampleSeries& series : kExampleSeries) {
         editor.currentMfgIndex = static_cast<int16_t>(series.manufacturer);
         const PumpList& entry = editor.mfgList[static_cast<std::size_t>(series.manufacturer)];
         editor.currentSeriesIndex =
@@ -211,7 +211,7 @@ void WriteExampleCatalogue() {
 
 std::vector<std::string> ShippedFileNames() {
     std::vector<std::string> names = {"PumpList.zav"};
-    for (const ExampleSeries& series : kSeries) names.push_back(series.fileName + ".hpd");
+    for (const ExampleSeries& series : kExampleSeries) names.push_back(series.fileName + ".hpd");
     return names;
 }
 
@@ -260,7 +260,7 @@ TEST_F(ExampleCatalogueTest, EveryPumpReadsBackAndMatchesItsRatings) {
     EXPECT_EQ(index.zavTotalSeriesCount, 3);
 
     int pumps = 0;
-    for (const ExampleSeries& series : kSeries) {
+    for (const ExampleSeries& series : kExampleSeries) {
         LoadsPumpRows rows;
         ASSERT_EQ(ModPumpsIO::ReadPumpSeriesFile(series.fileName, 1, rows), std::nullopt);
         ASSERT_EQ(rows.Size(1), static_cast<int16_t>(series.models.size()));

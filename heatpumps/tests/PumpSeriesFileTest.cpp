@@ -16,18 +16,18 @@ using tests::DistinctPump;
 using tests::ReadLines;
 using tests::WriteLines;
 
-const PumpManufacturerInfo kMaker{"Quarry Works", "12 Mill Row", "Suite 4, Floor 2", "Elsewhere",
+const PumpManufacturerInfo kFullMaker{"Quarry Works", "12 Mill Row", "Suite 4, Floor 2", "Elsewhere",
                                   "555-0100"};
-const PumpSeriesInfo kSeries{"Alpha", "QuarryAlpha", {2024y, std::chrono::March, 15d}};
+const PumpSeriesInfo kAlphaSeries{"Alpha", "QuarryAlpha", {2024y, std::chrono::March, 15d}};
 
 // The editor with one manufacturer whose series is open with `pumps`.
 HPEditorState OpenSeries(const std::vector<pump>& pumps) {
     HPEditorState editor;
     editor.mfgCount = 1;
     editor.mfgList.resize(2);
-    editor.mfgList[0].mfgInfo = kMaker;
+    editor.mfgList[0].mfgInfo = kFullMaker;
     editor.mfgList[0].seriesCount = 1;
-    editor.mfgList[0].seriesInfo(0) = kSeries;
+    editor.mfgList[0].seriesInfo(0) = kAlphaSeries;
     editor.editorPumps = pumps;
     for (const pump& p : pumps) editor.PumpNamesList.items.push_back(p.name);
     editor.commands.saveEnabled = true;
@@ -36,8 +36,8 @@ HPEditorState OpenSeries(const std::vector<pump>& pumps) {
 
 // What a reader makes of a written pump: it carries the file's series and maker records.
 pump AsRead(pump p) {
-    p.mfgInfo = kMaker;
-    p.seriesInfo = kSeries;
+    p.mfgInfo = kFullMaker;
+    p.seriesInfo = kAlphaSeries;
     return p;
 }
 

@@ -27,8 +27,8 @@ using design_tests::Lines;
 
 constexpr const char* kEdgeValues[] = {"0", "-1", "1e308", "1e-308", "", "text"};
 
-struct Sizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
-    explicit Sizing(BoreholeDesign design)
+struct CheckedSizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
+    explicit CheckedSizing(BoreholeDesign design)
         : SizingRun(design_test::OneOfficeZone({1000, 1500}), std::move(design)) {}
     // The engine part of Calculate, with the check the window makes before it shows results.
     void Calculate() {
@@ -45,7 +45,7 @@ struct Sizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingSta
 BoreholeDesignFile SoundFile() {
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
-    Sizing run(NewBoreholeDesign(false));
+    CheckedSizing run(NewBoreholeDesign(false));
     run.Calculate();
     file.design = run.design;
     return file;
@@ -109,7 +109,7 @@ void ExpectSound(const BoreholeDesign& d) {
 
 // A Calculate either sizes, with finite results, or raises; true when it sized.
 bool ExpectSizesOrRaises(const BoreholeDesign& design) {
-    Sizing run(design);
+    CheckedSizing run(design);
     try {
         run.Calculate();
     } catch (const runtime::RunTimeError&) {
