@@ -49,8 +49,11 @@ void DesignFileReader::RaiseInvalid(const std::string& text) const {
 
 std::string DesignFileReader::Text() { return file_.LineInput(); }
 
-double DesignFileReader::Number() {
-    const std::string line = file_.LineInput();
+double DesignFileReader::Number() { return NumberOf(file_.LineInput()); }
+
+int16_t DesignFileReader::Integer() { return IntegerOf(file_.LineInput()); }
+
+double DesignFileReader::NumberOf(const std::string& line) const {
     try {
         return runtime::Val(line);
     } catch (const runtime::RunTimeError& error) {
@@ -59,8 +62,7 @@ double DesignFileReader::Number() {
     }
 }
 
-int16_t DesignFileReader::Integer() {
-    const std::string line = file_.LineInput();
+int16_t DesignFileReader::IntegerOf(const std::string& line) const {
     try {
         return runtime::CInt(runtime::Val(line));
     } catch (const runtime::RunTimeError& error) {

@@ -56,6 +56,10 @@ public:
     std::string Text();
     double Number();
     int16_t Integer();
+    // What Number and Integer make of `line`, the line read last.
+    double NumberOf(const std::string& line) const;
+    int16_t IntegerOf(const std::string& line) const;
+    int lineNumber() const { return file_.lineNumber(); }  // of the line read last
     bool Flag();
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer

@@ -169,6 +169,9 @@ public:
     void MarkResultsStale();
     void ClearResultsStale();
     bool ResultsMarkedStale() const;
+    // A Calculate that `error` stopped before it sized: the results from before it marked
+    // stale, and a warning that says so with the error.
+    void ShowCalculationStopped(const runtime::RunTimeError& error);
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.

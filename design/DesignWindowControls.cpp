@@ -13,8 +13,10 @@
 #include <algorithm>
 
 #include "shell/MainWindow.h"
+#include "shell/modResource.h"
 #include "design/DesignLayout.h"
 #include "design/DesignWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
@@ -120,6 +122,14 @@ void DesignWindow::MarkResultsStale() {
         palette.setColor(QPalette::Button, StaleColour());
         button.setPalette(palette);
     }
+}
+
+void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
+    constexpr int kCalculationStoppedText = 11610;
+    MarkResultsStale();
+    platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) + QStringLiteral("\r\r") +
+                         QString::fromStdString(error.warningText()),
+                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }
 
 void DesignWindow::ClearResultsStale() {

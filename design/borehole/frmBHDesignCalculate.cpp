@@ -25,7 +25,6 @@ namespace {
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
-constexpr int kCalculationStoppedText = 11610;
 
 }  // namespace
 
@@ -56,10 +55,7 @@ void frmBHDesign::CACalculateCommand_Click(int index) {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
         ShowResults();
-        MarkResultsStale();
-        platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) +
-                             QStringLiteral("\r\r") + QString::fromStdString(error.warningText()),
-                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        ShowCalculationStopped(error);
         return;
     }
     if (index == 1) {

@@ -52,10 +52,11 @@ struct SurfaceWaterDesign : design_fluid::LoopFluid {
     double groundTemp = 62;                             // deg F
     double headerDepth = 4;                             // ft
     double airTempSwing = 22;                           // deg F
-    int16_t soilType = 1;                               // 0 dry, 1 average, 2 wet
-    double soilDiffusivity = 0.75;                      // ft2/day
-    std::array<int16_t, 2> extremeDay{225, 34};         // warmest, coldest day of the year
-    std::array<double, 2> correctedGroundTemp{77, 45};  // deg F at header depth
+    int16_t soilType = 1;                        // 0 dry, 1 average, 2 wet, -1 none of them
+    double soilDiffusivity = 0.6;                // ft2/day, the soil type's
+    std::array<int16_t, 2> extremeDay{225, 34};  // warmest, coldest day of the year
+    // Deg F at header depth, as the soil inputs above give them.
+    std::array<double, 2> correctedGroundTemp{74.87822586437882, 49.908330284736756};
 
     // Piping.
     int16_t loopStyle = 0;            // 0 coil, 1 slinky

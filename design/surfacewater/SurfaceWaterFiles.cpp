@@ -1,7 +1,10 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
+#include <optional>
+
 #include "design/DesignFileLines.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/RuledReading.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "runtime/RunTimeError.h"
 
 namespace surfacewater {
@@ -84,29 +87,49 @@ void DefaultsItems(Io& io, Defaults& defaults) {
     io.text(defaults.activeSeries);
 }
 
-// A file may hold what the fluid page would have refused; such a value takes the page's reset.
-// A zero stays, as it does in the page's box until the user leaves it.
-void HoldFluidWithinLimits(SurfaceWaterDesign& d) {
-    const auto hold = [](double& value, FluidLimit limit) {
-        if (!limit.holds(value)) value = limit.reset;
-    };
-    hold(d.flowRate, kFlowRateLimit);
-    for (double& flow : d.minflowRate) hold(flow, kMinFlowLimit);
-    hold(d.specificHeat, kSpecificHeatLimit);
-    hold(d.fluidDensity, kFluidDensityLimit);
+// The rules between fields and the values the pages derive, over what a reading took. Results
+// of which one lay past its rule are none of a sizing: the design is not sized.
+void ApplyPageRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& replaced) {
+    replaced = reading.valueReplaced();
+    if (reading.resultReplaced()) {
+        SizingResults none;
+        none.annualGroundLoad = d.results.annualGroundLoad;
+        d.results = none;
+    }
+    replaced = DerivePipeValues(d) || replaced;
+    replaced = ClearExcludedHeaderRuns(d) || replaced;
+    for (int season = 0; season <= 1; ++season) {
+        const std::optional<double> water = CheckedWaterLoopTemp(d, season);
+        if (!water) continue;
+        // An inlet within 0.2 deg F of the ends of its range leaves no water the box keeps.
+        if (!kWaterLoopTempRules[season].Holds(*water)) reading.Refuse(&d.inletTemp[season]);
+        d.waterLoopTemp[season] = *water;
+        replaced = true;
+    }
+    try {
+        replaced = DeriveSoilValues(d) || replaced;
+    } catch (const runtime::RunTimeError&) {
+        reading.Refuse(&d.soilDiffusivity);
+    }
+    // The extra power page derives the pumps' input power from the efficiency.
+    const double efficiency = d.pumpMotorEfficiency;
+    if (efficiency != 0 && !(d.extraKW[1] / (efficiency / 100) <= kResultLimit)) {
+        reading.Refuse(&d.pumpMotorEfficiency);
+    }
 }
 
-// Runs `read` and holds what it read within the fluid page's limits, also when the file ends
-// early and the caller keeps what was read before its end.
+// Runs `read` through `reading` and applies the page rules to what it read, also when the file
+// ends early and the caller keeps what was read before its end.
 template <typename Read>
-void ReadWithinLimits(SurfaceWaterDesign& d, const Read& read) {
+void ReadByRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& replaced,
+                 const Read& read) {
     try {
         read();
-    } catch (const runtime::RunTimeError&) {
-        HoldFluidWithinLimits(d);
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() == runtime::kInputPastEndOfFile) ApplyPageRules(reading, d, replaced);
         throw;
     }
-    HoldFluidWithinLimits(d);
+    ApplyPageRules(reading, d, replaced);
 }
 
 }  // namespace
@@ -125,21 +148,24 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
-    ReadWithinLimits(d, [&] {
-        ReadDesignFileItems(path, file.version, file.information, [&](auto& in) {
-            BlockC(in, d);
-            BlockDE(in, d);
-            BlockF(in, file);
-            BlockG(in, d);
-            d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-            d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-            if (file.version >= 2) in.text(file.link.linkType);
-            if (file.version >= 5.1) {
-                in.number(d.freezePoint);
-            } else {
-                d.freezePoint = 32;
-            }
-        });
+    RuledReading reading(path, RuledFields(d, file.link.zoneNumber));
+    ReadByRules(reading, d, file.valuesReplaced, [&] {
+        ReadDesignFileItems<RuledItemsIn>(
+            path, file.version, file.information, [&](RuledItemsIn& in) {
+                in.reading = &reading;
+                BlockC(in, d);
+                BlockDE(in, d);
+                BlockF(in, file);
+                BlockG(in, d);
+                d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+                d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+                if (file.version >= 2) in.text(file.link.linkType);
+                if (file.version >= 5.1) {
+                    in.number(d.freezePoint);
+                } else {
+                    d.freezePoint = 32;
+                }
+            });
     });
 }
 
@@ -151,8 +177,15 @@ void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,
 
 void ReadSurfaceWaterDefaultsFile(const std::filesystem::path& path,
                                   SurfaceWaterDefaults& defaults) {
-    ReadWithinLimits(defaults.design, [&] {
-        ReadDefaultsFileItems(path, [&](auto& in, double) { DefaultsItems(in, defaults); });
+    SurfaceWaterDesign& d = defaults.design;
+    int16_t noZones = 0;
+    RuledReading reading(path, RuledFields(d, noZones));
+    bool replaced = false;
+    ReadByRules(reading, d, replaced, [&] {
+        ReadDefaultsFileItems<RuledItemsIn>(path, [&](RuledItemsIn& in, double) {
+            in.reading = &reading;
+            DefaultsItems(in, defaults);
+        });
     });
 }
 

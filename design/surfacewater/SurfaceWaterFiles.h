@@ -4,11 +4,16 @@
 // read from version 2 on and its freeze point from 5.1 on (32 deg F before).
 //
 // The readers fill the object they are given item by item and raise the run-time error of the
-// first item they cannot take (53 no file, 62 the file ends early, 6 a count beyond 16 bits,
-// 13 a date they cannot read): what was read before it stays in the object, so a caller that
-// must not keep half a file hands in a copy. A flow or fluid property outside the fluid page's
-// limits takes the page's reset value, as a typed one would. The writers go through a temporary file and leave
-// the old one in place when they fail.
+// first item they cannot take (53 no file, 62 the file ends early, 380 a line no item can be
+// made of, naming the file): what was read before it stays in the object, so that a caller that
+// must not keep half a file hands in a copy. Every number meets the rule of the box that shows it
+// (SurfaceWaterFieldRules.h): one the box would not keep is replaced as the box would replace
+// it, the values the pages derive are derived again, and stored results of which one lies past
+// its rule are dropped. A value that no rule can mend (an inlet temperature that leaves no water
+// temperature the check accepts, a motor efficiency too small for the pump's power, a
+// diffusivity of the file's own that gives no ground temperature) stops the reading with error
+// 380, naming the file, the line and the value. The writers go through a temporary file and
+// leave the old one in place when they fail.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +31,9 @@ struct SurfaceWaterDesignFile {
     SurfaceWaterDesign design;
     DesignLink link;
     double version = 0;  // of the file read; the writer writes its own
+    // Set by the reader when a rule replaced a value the file held: the design differs from its
+    // file, and its stored results are not those of its inputs.
+    bool valuesReplaced = false;
 };
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,

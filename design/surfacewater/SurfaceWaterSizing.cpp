@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "calc/GroundTemperature.h"
+#include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/RunTimeError.h"
 
@@ -250,6 +252,42 @@ SizingOutcome SizeCircuits(SurfaceWaterDesign& design) {
     design.results.totalLength = outcome.lengths.totalLength;
     CalculateHeadLoss(design);
     return outcome;
+}
+
+modCalculations::PeakBlocks CalculateBlockLoads(const CalculationWindow& window,
+                                                SurfaceWaterDesign& design) {
+    modCalculations::BlockModeArray blockLoads{};
+    modCalculations::PeakBlocks peakBlock{};
+    modCalculations::ComputeBlockLoads(window, blockLoads, design.results.peakLoad, peakBlock);
+    return peakBlock;
+}
+
+SizingOutcome SizeLoop(const CalculationWindow& window, SurfaceWaterDesign& design,
+                       const modCalculations::PeakBlocks& peakBlock) {
+    SizingResults& r = design.results;
+    modCalculations::ZoneModeArray zonePower;
+    modCalculations::ZoneModeArray zonePartLoad;
+    modCalculations::ComputeUnitPower(window, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
+                                      peakBlock);
+    modCalculations::ComputeCOP(window, r.totalUnitPower, r.pumpCOP, r.peakLoad, r.unitPower,
+                                design.extraKW, r.systemCOP, false, {}, {});
+    r.seasonalCOP[0] = r.pumpCOP[0];
+    r.seasonalCOP[1] = r.pumpCOP[1];
+    const SizingOutcome outcome = SizeCircuits(design);
+    CheckResults(r);
+    return outcome;
+}
+
+void CheckResults(const SizingResults& r) {
+    for (const auto* values :
+         {&r.peakLoad, &r.unitPower, &r.totalCapacity, &r.totalUnitPower, &r.pumpCOP,
+          &r.systemCOP, &r.unitOutletTemp, &r.systemFlow, &r.primaryHeaderFlow,
+          &r.branchHeaderFlow, &r.circuitFlow, &r.approachTemp, &r.totalLength, &r.loopHeadLoss,
+          &r.headerHeadLoss, &r.maxParallelLoops}) {
+        for (const double value : *values) {
+            if (!kResultRule.Holds(value)) runtime::Raise(runtime::kOverflow);
+        }
+    }
 }
 
 int16_t GreyedMode(const SizingResults& results) {

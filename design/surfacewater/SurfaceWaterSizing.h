@@ -7,13 +7,15 @@
 //
 // Header counts below 1 mean no such header (no header terms, no flow); a parallel-circuit count
 // below 1 is taken as 1. A length step that cannot finish (a zero mean approach, a table index
-// outside the tables, a result that is not finite) gives both lengths 1 ft and says so.
+// outside the tables, a result that is not finite) gives both lengths 1 ft and says so. The
+// whole sizing raises overflow (6) rather than leave a result that is not finite.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "calc/CalculationTypes.h"
+#include "calc/CalculationWindow.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 
 namespace surfacewater {
@@ -74,6 +76,18 @@ struct SizingOutcome {
 // Everything after the unit power and COPs: fluid temperatures, parallel circuits, flows, the
 // approach, the lengths and the head losses, in that order.
 SizingOutcome SizeCircuits(SurfaceWaterDesign& design);
+
+// The zones' peak block loads per mode into results.peakLoad; the peak blocks.
+modCalculations::PeakBlocks CalculateBlockLoads(const CalculationWindow& window,
+                                                SurfaceWaterDesign& design);
+// The sizing after the peak loads: the heat pumps' power at the peak blocks, their COPs, then
+// SizeCircuits. Raises overflow (6) when a result would not be finite or would pass the
+// results' limit (SurfaceWaterFieldRules.h), and passes on what the steps raise: a design it
+// raises for holds no results of its own to show.
+SizingOutcome SizeLoop(const CalculationWindow& window, SurfaceWaterDesign& design,
+                       const modCalculations::PeakBlocks& peakBlock);
+// Raises overflow (6) for a result that is not finite or lies past the results' limit.
+void CheckResults(const SizingResults& results);
 
 // The mode whose results are shown grey: heating (1) when cooling needs the longer loop,
 // else cooling (0); equal lengths let heating govern.

@@ -40,19 +40,6 @@ struct SoilKind {
 };
 inline constexpr std::array<SoilKind, 3> kSoilKinds{{{3309, 0.26}, {3310, 0.6}, {3311, 0.96}}};
 
-// The fluid page's limits, English units: a value outside 0..maximum takes the reset value
-// (and a 0 does once the user leaves its box). Values read from files meet the same limits.
-struct FluidLimit {
-    double maximum;
-    double reset;
-
-    constexpr bool holds(double value) const { return value >= 0 && value <= maximum; }
-};
-inline constexpr FluidLimit kFlowRateLimit{212, 3};           // gpm per ton
-inline constexpr FluidLimit kMinFlowLimit{212, 3};            // gpm, one circuit
-inline constexpr FluidLimit kSpecificHeatLimit{10000, 1};     // Btu/(lb F)
-inline constexpr FluidLimit kFluidDensityLimit{10000, 62.4};  // lb/ft3
-
 // Water body types lake, pond, ocean, reservoir, river (reference only).
 inline constexpr std::array<int32_t, 5> kWaterBodyTextIds{3508, 3509, 3510, 3511, 3512};
 

@@ -19,6 +19,7 @@
 #include "shell/LoadsWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesignLayout.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
@@ -56,7 +57,6 @@ frmSWDesign::frmSWDesign(MainWindow& main) : DesignWindowOf(main, kSurfaceWaterW
 }
 
 void frmSWDesign::FinishOpening() {
-    DeriveSoilValues();
     if (!OpenedWithZoneFile()) return;
     TransferLoadsVariablesIn();
     CalculateUnitPower();
@@ -117,7 +117,8 @@ void frmSWDesign::MetricCheck_Click() {
             MetricCheck()->setChecked(loads->MetricCheck()->isChecked());
         }
     }
-    DeriveSoilValues();
+    // The redraw keeps the stale mark as it finds it.
+    if (surfacewater::DeriveSoilValues(design_)) MarkResultsStale();
     RedrawPageUnits();
     if (!wasSettingUnits) setSettingUnits(false);
 }
@@ -127,7 +128,6 @@ void frmSWDesign::InitializeDefaultDesign() {
     ForgetFileAndLink();
     setDirectoryName({});
     if (DefaultsFileExists()) ReadDefaultsFile();
-    DeriveSoilValues();
 }
 
 void frmSWDesign::ToggleCompactLayout() {

@@ -4,10 +4,11 @@
 // soil, piping, surface water, extra power, information), in English or metric units.
 //
 // Filling a control never changes the design: code writes are made with the box's signals held
-// back, and only a user's edit runs a box's entry rule. Entry rules repair out-of-range values
-// silently; the water temperature check against the inlet temperatures is the only page rule
-// that says something. A sizing whose length step fails shows the 1 ft fallback in pink with a
-// warning.
+// back, and only a user's edit runs a box's entry rule (SurfaceWaterFieldRules.h, which the
+// files' readers apply too). Entry rules repair out-of-range values silently; the water
+// temperature check against the inlet temperatures is the only page rule that says something.
+// A sizing whose length step fails shows the 1 ft fallback in pink with a warning; one that
+// cannot size says why and keeps the results it had, marked stale.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,8 @@
 #include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
+#include "design/surfacewater/SurfaceWaterSizing.h"
+#include "runtime/FieldRule.h"
 
 class frmSWDesign : public DesignWindowOf<surfacewater::SurfaceWaterDesign,
                                           &surfacewater::WriteSurfaceWaterDesignFile,
@@ -63,8 +66,8 @@ public:
 protected:
     // The window's own parts of the shared steps.
     void InitializeDefaultDesign() override;
-    // An opened design derives its soil values; linked to a zone file, it takes its loads and
-    // rates their units.
+    // An opened design linked to a zone file takes its loads and rates their units; the file's
+    // reader has derived its soil values.
     void FinishOpening() override;
     // A new window opens in the normal layout.
     void PlaceAtLoad() override;
@@ -88,7 +91,8 @@ private:
     void connectPipePage();
     void connectWaterPage();
 
-    // Calculate.
+    // Calculate: the results of a sizing that ended, and the warning of its length fallback.
+    void ShowSizing(const surfacewater::SizingOutcome& outcome);
     void ShowLengthFallback(int32_t errorNumber);
 
     // Fluid page.
@@ -109,9 +113,6 @@ private:
     void SODayText_LostFocus(int index);
     void SOSoilTypeCombo_Click();
     void ShowSoilValue(const char* name);
-    // The soil type's diffusivity and the ground temperatures at header depth follow from the
-    // stored soil inputs; built-in defaults and files may hold others.
-    void DeriveSoilValues();
 
     // Piping page.
     void PIParallelLoopsText_Change(int index);
@@ -138,8 +139,9 @@ private:
     void WAReferenceText_LostFocus(bool area);
     void WASurfaceWaterTypeCombo_Click();
     void ShowWaterValue(const char* name, int index);
-    // A typed water temperature stored in deg F; out of range it takes `reset` and shows it.
-    void TakeWaterTemp(const char* name, int index, double typed, double& stored, double reset);
+    // A typed water temperature stored in deg F by the box's rule; one the rule replaced shows.
+    void TakeWaterTemp(const char* name, int index, double typed, double& stored,
+                       const runtime::FieldRule& rule);
 
     bool calculating_ = false;
 };

@@ -18,9 +18,12 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
         // A file cut short keeps what it held before its end; any other failure leaves the
         // window as it was.
         if (error.number() != runtime::kInputPastEndOfFile) return;
+        // The results of a design read in part are not its results.
+        openedWithReplacedValues_ = true;
         file.link.linkType.clear();
         file.link.workingZoneFile.clear();
     }
+    openedWithReplacedValues_ = openedWithReplacedValues_ || file.valuesReplaced;
     // Named after the file only once the window holds what the file held, so that Save never
     // writes the window's defaults over a file it could not read. The zones come with the loads
     // window's zone file; until they are taken the copy holds none, and counts none.

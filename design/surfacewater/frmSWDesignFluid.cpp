@@ -14,7 +14,7 @@
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
 #include "design/DesignPresets.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "loads/LoadsPanel.h"
@@ -97,10 +97,9 @@ void frmSWDesign::FLInletTempText_Change(int index) {
     const int mode = ModeOfInletBox(index);
     const QString text = Box("FLInletTempText", index).text();
     Write(Box("FLInletTempText", index < 2 ? index + 2 : index - 2), text);
-    double t = Lenient(text);
-    if (isMetric()) t = Fahrenheit(t);
-    if (t < 0 || t > 212) {
-        t = mode == 0 ? 85 : 55;
+    const double typed = isMetric() ? Fahrenheit(Lenient(text)) : Lenient(text);
+    const double t = surfacewater::WhileTyping(surfacewater::kInletTempRules[mode], typed);
+    if (t != typed) {
         const double shown = isMetric() ? Celsius(t) : t;
         Write(Box("FLInletTempText", mode), Shown(shown, "###0.0"));
         Write(Box("FLInletTempText", mode + 2), Shown(shown, "###0.0"));
@@ -134,9 +133,9 @@ void frmSWDesign::PushInletConditions(int mode) {
 void frmSWDesign::FLFlowRateText_Change() {
     if (settingUnits()) return;
     QLineEdit& box = Box("FLFlowRateText");
-    design_.flowRate = Strict(box.text()) / (isMetric() ? runtime::kLitresPerGallon : 1);
-    if (!surfacewater::kFlowRateLimit.holds(design_.flowRate)) {
-        design_.flowRate = surfacewater::kFlowRateLimit.reset;
+    const double typed = Strict(box.text()) / (isMetric() ? runtime::kLitresPerGallon : 1);
+    design_.flowRate = surfacewater::WhileTyping(surfacewater::kFlowRateRule, typed);
+    if (design_.flowRate != typed) {
         Write(box,
               Shown(design_.flowRate * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
@@ -148,8 +147,7 @@ void frmSWDesign::FLFlowRateText_Change() {
 
 void frmSWDesign::FLFlowRateText_LostFocus() {
     if (settingUnits()) return;
-    if (design_.flowRate == 0) {
-        design_.flowRate = surfacewater::kFlowRateLimit.reset;
+    if (surfacewater::OnLeaving(surfacewater::kFlowRateRule, design_.flowRate)) {
         Write(Box("FLFlowRateText"),
               Shown(design_.flowRate * (isMetric() ? runtime::kLitresPerGallon : 1), "###0.0"));
     }
@@ -162,7 +160,7 @@ namespace {
 // reset, its metric factor and rewrite formats.
 struct StrictBox {
     double* value;
-    surfacewater::FluidLimit limit;
+    const runtime::FieldRule& rule;
     double metricFactor;
     const char* englishFormat;
     const char* metricFormat;
@@ -171,21 +169,21 @@ struct StrictBox {
 StrictBox StrictBoxOf(surfacewater::SurfaceWaterDesign& design, const char* name, int index) {
     const QString box = QString::fromUtf8(name);
     if (box == QLatin1String("FLMinFlowText")) {
-        return {&design.minflowRate[index], surfacewater::kMinFlowLimit, runtime::kLitresPerGallon,
+        return {&design.minflowRate[index], surfacewater::kMinFlowRule, runtime::kLitresPerGallon,
                 "###0.0", "###0.0"};
     }
     if (box == QLatin1String("FLSpecificHeatText")) {
-        return {&design.specificHeat, surfacewater::kSpecificHeatLimit, kSpecificHeatEntered,
+        return {&design.specificHeat, surfacewater::kSpecificHeatRule, kSpecificHeatEntered,
                 "###0.00", "###0.000"};
     }
-    return {&design.fluidDensity, surfacewater::kFluidDensityLimit, kDensityFactor, "###0.0",
+    return {&design.fluidDensity, surfacewater::kFluidDensityRule, kDensityFactor, "###0.0",
             "###0.0"};
 }
 
-// The box's reset value as the window's units show it.
-QString ResetText(const StrictBox& rule, bool metric) {
-    return Shown(rule.limit.reset * (metric ? rule.metricFactor : 1),
-                 metric ? rule.metricFormat : rule.englishFormat);
+// The box's value as the window's units show it.
+QString ShownText(const StrictBox& box, bool metric) {
+    return Shown(*box.value * (metric ? box.metricFactor : 1),
+                 metric ? box.metricFormat : box.englishFormat);
 }
 
 }  // namespace
@@ -194,18 +192,15 @@ void frmSWDesign::FLStrictText_Change(const char* name, int index) {
     if (settingUnits()) return;
     QLineEdit& edit = index < 0 ? Box(name) : Box(name, index);
     const bool metric = isMetric();
-    const StrictBox rule = StrictBoxOf(design_, name, index);
-    *rule.value = Strict(edit.text()) / (metric ? rule.metricFactor : 1);
-    if (!rule.limit.holds(*rule.value)) {
-        *rule.value = rule.limit.reset;
-        Write(edit, ResetText(rule, metric));
-    }
+    const StrictBox box = StrictBoxOf(design_, name, index);
+    const double typed = Strict(edit.text()) / (metric ? box.metricFactor : 1);
+    *box.value = surfacewater::WhileTyping(box.rule, typed);
+    if (*box.value != typed) Write(edit, ShownText(box, metric));
     MarkResultsStale();
 }
 
 void frmSWDesign::FLStrictText_LostFocus(const char* name, int index) {
-    const StrictBox rule = StrictBoxOf(design_, name, index);
-    if (*rule.value != 0) return;
-    *rule.value = rule.limit.reset;
-    Write(index < 0 ? Box(name) : Box(name, index), ResetText(rule, isMetric()));
+    const StrictBox box = StrictBoxOf(design_, name, index);
+    if (!surfacewater::OnLeaving(box.rule, *box.value)) return;
+    Write(index < 0 ? Box(name) : Box(name, index), ShownText(box, isMetric()));
 }

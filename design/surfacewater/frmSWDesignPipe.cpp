@@ -7,12 +7,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "shell/modResource.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/TrappedConnection.h"
@@ -34,13 +31,16 @@ const char* PipeFormat(const char* name, bool metric) {
     return headLoss && metric ? "###0.00" : "###0.0";
 }
 
-// The parallel-circuit count a box's leading number gives: rounded half to even, at least 1
-// and at most what 16 bits hold.
+// The parallel-circuit count a box's leading number gives: within 16 bits, by the box's rule.
 int16_t CircuitCountOf(const QString& text) {
-    const double typed = runtime::Val(text.toStdString());
-    if (!(typed >= 0.5)) return 1;
-    if (typed >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    return std::max<int16_t>(runtime::CInt(typed), 1);
+    const double typed = surfacewater::SixteenBit(runtime::Val(text.toStdString()));
+    return static_cast<int16_t>(surfacewater::kParallelLoopsRule.Applied(typed));
+}
+
+// The rule of a box of lengths or head losses.
+const runtime::FieldRule& PipeRule(const char* name) {
+    return QLatin1String(name).contains(QLatin1String("HeadLoss")) ? surfacewater::kHeadLossRule
+                                                                   : surfacewater::kLengthRule;
 }
 
 }  // namespace
@@ -234,8 +234,7 @@ void frmSWDesign::PIParallelLoopsText_LostFocus(int index) {
     const QString text = Box("PIParallelLoopsText", index).text();
     Write(Box("PIParallelLoopsText", mirror), text);
     design_.parallelLoops[mode] = CircuitCountOf(text);
-    if (runtime::Val(text.toStdString()) < 0.5 ||
-        runtime::Val(text.toStdString()) >= std::numeric_limits<int16_t>::max()) {
+    if (design_.parallelLoops[mode] != runtime::RoundHalfEven(runtime::Val(text.toStdString()))) {
         const QString shown = Shown(design_.parallelLoops[mode], "###0");
         Write(Box("PIParallelLoopsText", index), shown);
         Write(Box("PIParallelLoopsText", mirror), shown);
@@ -252,14 +251,14 @@ void frmSWDesign::PIHeaderNumberText_Change(int index) {
 }
 
 void frmSWDesign::PIHeaderNumberText_LostFocus(int index) {
-    double lines = runtime::Val(Box("PIHeaderNumberText", index).text().toStdString());
+    const double lines = surfacewater::kHeaderLinesRules[index].Applied(
+        runtime::Val(Box("PIHeaderNumberText", index).text().toStdString()));
+    design_.headerLines[index] = lines;
     if (index == 1) {
         if (lines < 1) {
-            lines = 0;
             EnableBranchControls(false);
+            surfacewater::ClearExcludedHeaderRuns(design_);
             for (int k : {2, 3}) {
-                design_.headerHeadLossPer100[k] = 0;
-                design_.headerLength[k] = 0;
                 Write(Box("PIHeaderHeadLossText", k), QStringLiteral("0.0"));
                 Write(Box("PIHeaderLengthText", k), QStringLiteral("0.0"));
             }
@@ -272,10 +271,7 @@ void frmSWDesign::PIHeaderNumberText_LostFocus(int index) {
                 Box("PIHeaderLengthText", 0).setEnabled(false);
             }
         }
-    } else if (lines < 1) {
-        lines = 1;
     }
-    design_.headerLines[index] = lines;
     Write(Box("PIHeaderNumberText", index), Shown(lines, "###0"));
 }
 
@@ -283,11 +279,9 @@ void frmSWDesign::PILengthText_Change(const char* name, int index) {
     if (settingUnits()) return;
     QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
     double* value = PipeValue(name, index);
-    *value = Strict(box.text()) / (isMetric() ? runtime::kMetresPerFoot : 1);
-    if (*value < 0) {
-        *value = 0;
-        Write(box, Shown(0, PipeFormat(name, isMetric())));
-    }
+    const double typed = Strict(box.text()) / (isMetric() ? runtime::kMetresPerFoot : 1);
+    *value = surfacewater::WhileTyping(PipeRule(name), typed);
+    if (*value != typed) Write(box, Shown(*value, PipeFormat(name, isMetric())));
     MarkResultsStale();
 }
 
@@ -304,17 +298,16 @@ void frmSWDesign::PIHeaderLengthText_LostFocus(int index) {
     auto& length = design_.headerLength;
     // The primary line's run in water and the branches' run in soil exclude each other; the
     // primary one wins.
+    surfacewater::ClearExcludedHeaderRuns(design_);
     if (length[0] > 0) {
         Write(Box("PIHeaderLengthText", 3), QStringLiteral("0.0"));
         Box("PIHeaderLengthText", 3).setEnabled(false);
-        length[3] = 0;
     } else if (design_.headerLines[1] > 0) {
         Box("PIHeaderLengthText", 3).setEnabled(true);
     }
     if (length[3] > 0) {
         Write(Box("PIHeaderLengthText", 0), QStringLiteral("0.0"));
         Box("PIHeaderLengthText", 0).setEnabled(false);
-        length[0] = 0;
     } else {
         Box("PIHeaderLengthText", 0).setEnabled(true);
     }

@@ -12,7 +12,6 @@
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
-#include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
@@ -169,9 +168,7 @@ void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
 
 void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     // The sizing goes on with 1 ft circuits; say so rather than show them as a result.
-    platform::MsgBox(QString::fromStdString(runtime::StandardDescription(errorNumber)) +
-                         QStringLiteral(" - ") + QString::number(errorNumber),
-                     platform::Buttons::OK, platform::Icon::Warning);
+    ShowFileError(runtime::RunTimeError(errorNumber));
     for (int mode = 0; mode <= 1; ++mode) {
         for (int copy : {mode, mode + 4}) {
             Colour(Indexed("CATotalLengthLabel", copy), kPink);
@@ -191,37 +188,42 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         ShowNoLoads();
         return;
     }
-    modCalculations::BlockModeArray blockLoads{};
-    modCalculations::PeakBlocks peakBlock{};
-    SizingResults& r = design_.results;
-    modCalculations::ComputeBlockLoads(*this, blockLoads, r.peakLoad, peakBlock);
-    const bool cleared = ClearLoadsPastResidentialLimit(r.peakLoad);
-    if (!(r.peakLoad[0] > 0 || r.peakLoad[1] > 0 || cleared)) {
-        ShowNoLoads();
-        return;
+    // The design takes the sizing's results only when every step of it ends: one that raises
+    // says why and leaves the results as they were, marked stale.
+    try {
+        surfacewater::SurfaceWaterDesign peaks = design_;
+        const modCalculations::PeakBlocks peakBlock = surfacewater::CalculateBlockLoads(*this, peaks);
+        std::array<double, 2>& peakLoad = peaks.results.peakLoad;
+        const bool cleared = ClearLoadsPastResidentialLimit(peakLoad);
+        if (!(peakLoad[0] > 0 || peakLoad[1] > 0 || cleared)) {
+            ShowNoLoads();
+            return;
+        }
+        if (linked) AnimateCalculateLights();
+
+        // From a copy taken after the lights, which let the user's edits in.
+        surfacewater::SurfaceWaterDesign sized = design_;
+        sized.results.peakLoad = peakLoad;
+        const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, sized, peakBlock);
+        design_ = sized;
+        ShowSizing(outcome);
+    } catch (const runtime::RunTimeError& error) {
+        ShowCalculationStopped(error);
     }
-    if (linked) AnimateCalculateLights();
+}
 
-    modCalculations::ZoneModeArray zonePower;
-    modCalculations::ZoneModeArray zonePartLoad;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
-                                      peakBlock);
-    modCalculations::PerMode installed{};
-    modCalculations::ComputeCOP(*this, installed, r.pumpCOP, r.peakLoad, r.unitPower,
-                                design_.extraKW, r.systemCOP, false, {}, {});
-    r.totalUnitPower = installed;
-    r.seasonalCOP[0] = r.pumpCOP[0];
-    r.seasonalCOP[1] = r.pumpCOP[1];
-
-    const surfacewater::SizingOutcome outcome = surfacewater::SizeCircuits(design_);
+void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
     for (int mode = 0; mode <= 1; ++mode) {
         Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));
         Colour(Indexed("CAApproachTempLabel", mode), outcome.converged[mode] ? kBlack : kPink);
     }
-    HighlightGoverningMode(surfacewater::GreyedMode(r));
+    HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
     SetResultsCaptions();
     ShowResults();
-    if (outcome.lengths.fellBack) ShowLengthFallback(outcome.lengths.errorNumber);
     ClearResultsStale();
+    if (!outcome.lengths.fellBack) return;
+    ShowLengthFallback(outcome.lengths.errorNumber);
+    // The 1 ft circuits are no sizing of the design.
+    MarkResultsStale();
 }

@@ -9,7 +9,7 @@
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/TrappedConnection.h"
@@ -21,8 +21,6 @@
 namespace {
 
 using namespace surfacewater_entries;
-
-constexpr std::array<int16_t, 2> kDefaultDays{225, 34};
 
 }  // namespace
 
@@ -53,7 +51,10 @@ void frmSWDesign::SetSoilCaptions() {
         const QSignalBlocker hold(soil);
         soil.clear();
         for (const auto& kind : surfacewater::kSoilKinds) soil.addItem(Text(kind.textId));
-        if (design_.soilType >= 0 && design_.soilType <= 2) soil.setCurrentIndex(design_.soilType);
+        // A soil type outside the list names none of its rows: the list shows none, and the
+        // sizing takes the design's own diffusivity.
+        const bool listed = design_.soilType >= 0 && design_.soilType < soil.count();
+        soil.setCurrentIndex(listed ? design_.soilType : -1);
     }
     for (int index : {1, 0}) {
         Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
@@ -89,13 +90,6 @@ void frmSWDesign::SetSoilUnits() {
     }
 }
 
-void frmSWDesign::DeriveSoilValues() {
-    const int16_t soil = design_.soilType;
-    if (soil >= 0 && soil <= 2)
-        design_.soilDiffusivity = surfacewater::kSoilKinds[soil].diffusivity;
-    design_.correctedGroundTemp = surfacewater::GroundTempAtHeaderDepth(design_);
-}
-
 void frmSWDesign::GroundTempAtHeaderDepth() {
     design_.correctedGroundTemp = surfacewater::GroundTempAtHeaderDepth(design_);
     const bool metric = isMetric();
@@ -107,13 +101,10 @@ void frmSWDesign::GroundTempAtHeaderDepth() {
 
 void frmSWDesign::SOGroundTempText_Change() {
     if (settingUnits()) return;
-    double t = Strict(Box("SOGroundTempText").text());
-    if (isMetric()) t = t * 9 / 5 + 32;
-    design_.groundTemp = t;
-    if (t < 0 || t > 212) {
-        design_.groundTemp = 62;
-        ShowSoilValue("SOGroundTempText");
-    }
+    const double typed = isMetric() ? Fahrenheit(Strict(Box("SOGroundTempText").text()))
+                                    : Strict(Box("SOGroundTempText").text());
+    design_.groundTemp = surfacewater::WhileTyping(surfacewater::kGroundTempRule, typed);
+    if (design_.groundTemp != typed) ShowSoilValue("SOGroundTempText");
     GroundTempAtHeaderDepth();
     MarkResultsStale();
 }
@@ -129,12 +120,10 @@ void frmSWDesign::SOSoilText_Change(bool depth) {
     const char* name = depth ? "SOHeaderDepthText" : "SOAirTempSwingText";
     double value = Strict(Box(name).text());
     if (isMetric()) value = depth ? value / runtime::kMetresPerFoot : value * 9 / 5;
-    if (depth) {
-        design_.headerDepth = value < 0 ? 0 : value;
-    } else {
-        design_.airTempSwing = (value < 0 || value > 212) ? 22 : value;
-    }
-    if (depth ? value < 0 : (value < 0 || value > 212)) ShowSoilValue(name);
+    double& stored = depth ? design_.headerDepth : design_.airTempSwing;
+    stored = surfacewater::WhileTyping(
+        depth ? surfacewater::kHeaderDepthRule : surfacewater::kAirTempSwingRule, value);
+    if (stored != value) ShowSoilValue(name);
     GroundTempAtHeaderDepth();
     MarkResultsStale();
 }
@@ -147,23 +136,22 @@ void frmSWDesign::SOSoilText_LostFocus(bool depth) {
 
 void frmSWDesign::SODayText_Change(int index) {
     if (settingUnits()) return;
-    const double typed = runtime::Val(Box("SODayText", index).text().toStdString());
-    // A day beyond the 16-bit range is as far out of the year as a negative one.
-    const bool fits = typed > -32768.5 && typed < 32767.5;
-    const int16_t day = fits ? runtime::CInt(typed) : int16_t{-1};
-    design_.extremeDay[index] = day;
-    if (day < 0 || day > 365) {
-        design_.extremeDay[index] = kDefaultDays[index];
-        Write(Box("SODayText", index), Shown(kDefaultDays[index], "###0"));
+    const double typed =
+        surfacewater::SixteenBit(runtime::Val(Box("SODayText", index).text().toStdString()));
+    const double day = surfacewater::WhileTyping(surfacewater::kExtremeDayRules[index], typed);
+    design_.extremeDay[index] = static_cast<int16_t>(day);
+    if (day != typed) {
+        Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
     }
     GroundTempAtHeaderDepth();
     MarkResultsStale();
 }
 
 void frmSWDesign::SODayText_LostFocus(int index) {
-    if (design_.extremeDay[index] != 0) return;
-    design_.extremeDay[index] = kDefaultDays[index];
-    Write(Box("SODayText", index), Shown(kDefaultDays[index], "###0"));
+    double day = design_.extremeDay[index];
+    if (!surfacewater::OnLeaving(surfacewater::kExtremeDayRules[index], day)) return;
+    design_.extremeDay[index] = static_cast<int16_t>(day);
+    Write(Box("SODayText", index), Shown(day, "###0"));
     GroundTempAtHeaderDepth();
 }
 

@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "shell/modResource.h"
-#include "design/surfacewater/SurfaceWaterTables.h"
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/Dialogs.h"
@@ -17,12 +18,8 @@
 namespace {
 
 using namespace surfacewater_entries;
-using design_boxes::ResetOutOfRange;
 
 constexpr double kSquareFeetToSquareMetres = 0.09294;
-constexpr std::array<double, 2> kLoopTempResets{46, 39.2};
-constexpr std::array<double, 4> kHeaderTempResets{70, 35, 70, 35};
-constexpr double kCheckMargin = 0.2;  // deg F between the inlet and the water after a check
 
 }  // namespace
 
@@ -96,29 +93,25 @@ void frmSWDesign::SetWaterUnits() {
 }
 
 void frmSWDesign::TakeWaterTemp(const char* name, int index, double typed, double& stored,
-                                double reset) {
-    stored = isMetric() ? Fahrenheit(typed) : typed;
-    if (ResetOutOfRange(stored, 0, 212, reset)) ShowWaterValue(name, index);
+                                const runtime::FieldRule& rule) {
+    const double fahrenheit = isMetric() ? Fahrenheit(typed) : typed;
+    stored = surfacewater::WhileTyping(rule, fahrenheit);
+    if (stored != fahrenheit) ShowWaterValue(name, index);
     MarkResultsStale();
 }
 
 void frmSWDesign::WALoopTempText_Change(int index) {
     if (settingUnits()) return;
     TakeWaterTemp("WALoopTempText", index, Lenient(Box("WALoopTempText", index).text()),
-                  design_.waterLoopTemp[index], kLoopTempResets[index]);
+                  design_.waterLoopTemp[index], surfacewater::kWaterLoopTempRules[index]);
 }
 
 void frmSWDesign::WALoopTempText_LostFocus(int index) {
     double& water = design_.waterLoopTemp[index];
-    const double inlet = design_.inletTemp[index];
-    // Cooling needs fluid warmer than the summer water, heating fluid colder than the winter
-    // water; equal temperatures fail too.
-    if (index == 0 && inlet <= water) {
-        platform::MsgBox(Text(1210), platform::Buttons::OK, platform::Icon::Warning);
-        water = inlet - kCheckMargin;
-    } else if (index == 1 && inlet >= water) {
-        platform::MsgBox(Text(1211), platform::Buttons::OK, platform::Icon::Warning);
-        water = inlet + kCheckMargin;
+    if (const std::optional<double> checked = surfacewater::CheckedWaterLoopTemp(design_, index)) {
+        platform::MsgBox(Text(index == 0 ? 1210 : 1211), platform::Buttons::OK,
+                         platform::Icon::Warning);
+        water = *checked;
     }
     ApplyFreezingRule(Box("WALoopTempText", index), water);
     ShowWaterValue("WALoopTempText", index);
@@ -127,7 +120,7 @@ void frmSWDesign::WALoopTempText_LostFocus(int index) {
 void frmSWDesign::WAHeaderTempText_Change(int index) {
     if (settingUnits()) return;
     TakeWaterTemp("WAHeaderTempText", index, Strict(Box("WAHeaderTempText", index).text()),
-                  design_.waterHeaderTemp[index], kHeaderTempResets[index]);
+                  design_.waterHeaderTemp[index], surfacewater::kWaterHeaderTempRules[index]);
 }
 
 void frmSWDesign::WAHeaderTempText_LostFocus(int index) {
@@ -142,11 +135,9 @@ void frmSWDesign::WAReferenceText_Change(bool area) {
     double value = Strict(Box(name).text());
     if (isMetric()) value /= area ? kSquareFeetToSquareMetres : runtime::kMetresPerFoot;
     double& stored = area ? design_.surfaceArea : design_.loopPipeDepth;
-    stored = value;
-    if (value < 0) {
-        stored = 0;
-        Write(Box(name), Shown(0, "###0.0"));
-    }
+    stored = surfacewater::WhileTyping(
+        area ? surfacewater::kSurfaceAreaRule : surfacewater::kLoopPipeDepthRule, value);
+    if (stored != value) Write(Box(name), Shown(stored, "###0.0"));
 }
 
 void frmSWDesign::WAReferenceText_LostFocus(bool area) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "platform/ProgramFolder.h"
@@ -64,6 +65,13 @@ SurfaceWaterDesignFile DistinctFile() {
                     r.headerHeadLoss[i]);
     }
     d.freezePoint = 20;
+    // What the pages keep between their boxes: the inlet temperatures on the right side of the
+    // water's, no branch run in soil beside a primary run in water, and what the pipe sizes and
+    // the soil give.
+    d.inletTemp = {90, 5};
+    d.headerLength[3] = 0;
+    DerivePipeValues(d);
+    DeriveSoilValues(d);
     return file;
 }
 
@@ -92,6 +100,7 @@ TEST(SurfaceWaterDesignFileTest, EveryItemComesBackWhereItWasWritten) {
     EXPECT_EQ(read.link, expected.link);
     EXPECT_EQ(read.design, expected.design);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
+    EXPECT_FALSE(read.valuesReplaced);
 }
 
 TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
@@ -203,10 +212,11 @@ TEST(SurfaceWaterDesignFileTest, FlowsAndFluidPropertiesMeetTheFluidPagesLimits)
     ReadSurfaceWaterDesignFile(design, fromDesign);
     SurfaceWaterDefaults fromDefaults;
     ReadSurfaceWaterDefaultsFile(defaults, fromDefaults);
+    EXPECT_TRUE(fromDesign.valuesReplaced);
     for (const SurfaceWaterDesign& read : {fromDesign.design, fromDefaults.design}) {
         EXPECT_EQ(read.flowRate, 3);
-        // A zero stays, as it does in the box until the user leaves it.
-        EXPECT_EQ(read.minflowRate, (std::array<double, 2>{0, 3}));
+        // A zero takes what the box gives it when the user leaves it.
+        EXPECT_EQ(read.minflowRate, (std::array<double, 2>{3, 3}));
         EXPECT_EQ(read.specificHeat, 1);
         EXPECT_EQ(read.fluidDensity, 62.4);
     }

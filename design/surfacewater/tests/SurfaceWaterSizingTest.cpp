@@ -51,6 +51,7 @@ TEST(HeaderTemperatureChangeTest, RunsInWaterThenSoilEachStartingFromTheLastOne)
     d.results.systemFlow = {60, 60};
     d.headerLines = {2, 3};
     d.headerLength = {50, 50, 20, 10};
+    d.correctedGroundTemp = {77, 45};
     // Two primary lines of 30 gpm and three branches on each: 10 gpm a branch, in water as in
     // soil. Worked by hand: dBW = 0.01 x 20 x (70 - 90) / 10 = -0.4;
     // dPW = 0.011 x 50 x (70 - 89.6) / 30; dBS = 0.0016 x 10 x (77 - (90 + W)) / 10;
@@ -268,6 +269,7 @@ TEST(HeaderGroundTemperatureTest, DampedAnnualWaveAtHeaderDepth) {
 
 TEST(SizeCircuitsTest, DefaultDesignSizedEndToEnd) {
     SurfaceWaterDesign d;
+    d.correctedGroundTemp = {77, 45};  // the ground around the headers, deg F
     d.results.peakLoad = {36, 30};
     d.results.unitPower = {2.5, 2.8};
     const SizingOutcome outcome = SizeCircuits(d);

@@ -11,43 +11,14 @@
 #include "shell/modResource.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/frmSWDesign.h"
+#include "design/surfacewater/tests/SurfaceWaterWindowFixture.h"
 #include "design/tests/DesignFileFixtures.h"
-#include "design/tests/DesignWindowFixture.h"
 #include "platform/VbColor.h"
 
 namespace surfacewater {
 namespace {
 
-class SurfaceWaterWindowTest : public design_tests::DesignWindowTest {
-protected:
-    frmSWDesign& newSurfaceWater() { return newDesign<frmSWDesign>("NewSurfaceWater"); }
-    frmSWDesign& openSurfaceWater(const std::filesystem::path& path) {
-        return openDesign<frmSWDesign>(path);
-    }
-
-    // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon.
-    static void giveZone(frmSWDesign& w, double cooling, double heating) {
-        w.ReDimZoneList(1);
-        Zone& zone = w.zoneAt(0);
-        auto pump = std::make_shared<MiniPump>();
-        for (int mode = 0; mode <= 1; ++mode) {
-            const double load = mode == 0 ? cooling : heating;
-            pump->setCapacity(mode, load);
-            pump->setWatts(mode, load / 12 * 1000 / 3.412 / 4);
-        }
-        zone.setPump(pump);
-        zone.setGains(1, 0, cooling);
-        zone.setGains(1, 1, heating);
-        zone.setHours(0, 1000);
-        zone.setHours(1, 1000);
-        zone.setDays(7);
-        w.setZoneNumber(1);
-    }
-
-    static uint32_t colour(const QWidget& window, const QString& name) {
-        return platform::VbColorValue(control(window, name).palette().color(QPalette::WindowText));
-    }
-};
+using SurfaceWaterWindowTest = SurfaceWaterWindowFixture;
 
 TEST_F(SurfaceWaterWindowTest, ANewDesignShowsTheBuiltInValuesAndStaleResults) {
     frmSWDesign& w = newSurfaceWater();
@@ -297,29 +268,6 @@ TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumbe
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_NE(w.design().flowRate, 2.5);
     expectAnUnwritableSaveWarns(w);
-}
-
-TEST_F(SurfaceWaterWindowTest, AFluidWithoutDensityOrSpecificHeatFromAFileWarnsOnCalculate) {
-    const struct {
-        const char* file;
-        double SurfaceWaterDesign::*property;
-    } cases[] = {{"NoDensity.zav", &SurfaceWaterDesign::fluidDensity},
-                 {"NoSpecificHeat.zav", &SurfaceWaterDesign::specificHeat}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        SurfaceWaterDesignFile file;
-        file.design.*c.property = 0;
-        const auto path = here(c.file);
-        WriteSurfaceWaterDesignFile(path, file);
-        frmSWDesign& w = openSurfaceWater(path);
-        giveZone(w, 36, 30);
-        dialogs.messages.clear();
-        clickOn(w, "CACalculateCommand(0)");
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 11")));
-        EXPECT_EQ(w.design().results.totalLength, (std::array<double, 2>{1, 1}));
-        EXPECT_EQ(colour(w, "CATotalLengthLabel(0)"), 0xFFC0FFu);
-    }
 }
 
 TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
