@@ -2,6 +2,7 @@
 // our own: what each label and each row field reads.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -192,7 +193,7 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
     model.numberOfYears = 20;
     model.geoTotalPower[0] = 12345.6;
     model.geoTotalPower[2] = 20000;
-    window.texts["lblSeasonalTotalAnnualPower(0)"] = "12,345.6";
+    window.texts["lblSeasonalTotalAnnualPower(0)"] = "12345.6";  // as the window shows it
     // Gas for heating only.
     model.hybridSystem.fuelType[1] = "Natural Gas";
     model.hybridSystem.annualFuelAmount[1] = 1234.5;
@@ -213,6 +214,8 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
         {"lblLifecycleTotalPowerCooling", "246,912.0"},
         {"lblLifecycleTotalPowerTotal", "400,000.0"},
         {"lblAnnualOther", "Other Fuel (ft^3 Natural Gas): "},
+        {"lblAnnualOtherCooling", "None"},
+        {"lblAnnualOtherHeating", "1,234.5"},
         {"lblAnnualOtherCost", "Other Fuel (Natural Gas): "},
         {"lblLifecycleOtherCooling", "None"},
         {"lblLifecycleOtherHeating", "24,690.0"},
@@ -233,6 +236,40 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
     }
     EXPECT_EQ(report->FindControl("lblLifecycleTotalCostCooling")->Font().Name, "Times New Roman");
     EXPECT_EQ(report->FindControl("txtAnnualPowerCostCooling")->Font().Name, "Times New Roman");
+}
+
+// The Long Form as printed: one look for one quantity, and the NPV table under its headings.
+TEST_F(FinanceReportFills, ThePrintedLongFormShowsAQuantityAlikeAndKeepsItsTablesWhole) {
+    model.numberOfYears = 20;
+    model.geoSystem.annualPower[0] = 6712.2;
+    model.geoSystem.totalAnnualPower = 6712.2;
+    model.geoTotalPower[0] = 6712.2;
+    model.geoTotalPower[2] = 6712.2;
+    window.texts["lblSeasonalTotalAnnualPower(0)"] = "6712.2";
+    window.texts["lblSeasonalTotalAnnualPower(2)"] = "6712.2";
+    model.geoSystem.lifeCycleSalvageCost[0] = 144.37;
+    InUse(0, "North wing").lifeCycleSalvageCost[0] = 346.49;
+    ShowFinanceReport(static_cast<int16_t>(FinanceReportForm::kLong), Source());
+    ASSERT_EQ(testing::OpenPreviews().size(), 1u);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("long.pdf"));
+    testing::OpenPreviews()[0]->exportPdf(file);
+    testing::CloseOpenPreviews();
+    const auto pages = platform::testing::PdfPages(file.toStdString());
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    EXPECT_EQ(all.find("6712.2"), std::string::npos);
+    EXPECT_NE(all.find("6,712.2"), std::string::npos);
+    // Salvage is deducted, and shows so for every system.
+    EXPECT_NE(all.find("(144.37)"), std::string::npos);
+    EXPECT_NE(all.find("(346.49)"), std::string::npos);
+    EXPECT_EQ(all.find("-346.49"), std::string::npos);
+    for (const std::string& page : pages) {
+        const size_t row = page.find("Tax Incentives:");
+        if (row == std::string::npos) continue;
+        const size_t heading = page.find("NPV Lifecycle Costs ($) - 20 years");
+        EXPECT_LT(heading, row) << page;
+    }
 }
 
 TEST_F(FinanceReportFills, TheShortFormKeepsItsHiddenCellsHidden) {
