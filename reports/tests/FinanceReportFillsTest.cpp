@@ -2,6 +2,7 @@
 // our own: what each label and each row field reads.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -9,12 +10,15 @@
 
 #include "shell/modResource.h"
 #include "finance/FinanceSetup.h"
+#include "platform/ReportPaginator.h"
+#include "platform/ReportPainter.h"
 #include "reports/FinanceAltSystemLabels.h"
 #include "reports/FinanceAltSystemsTable.h"
 #include "reports/FinanceInputsLabels.h"
 #include "reports/FinanceReportLayouts.h"
 #include "reports/FinanceResultsLabels.h"
 #include "reports/ReportHeaderFill.h"
+#include "reports/ReportLayoutDraft.h"
 #include "reports/modFinanceReports.h"
 #include "reports/tests/FakeSourceWindow.h"
 #include "reports/tests/OpenPreviews.h"
@@ -338,6 +342,44 @@ TEST_F(FinanceReportFills, TheHeaderCarriesTheProjectTheLogosAndTheDateOfPrintin
     EXPECT_TRUE(logo.Visible());
     EXPECT_EQ(logo.Left(), 8955 - logo.Width());
     EXPECT_FALSE(report->FindControl("imgLogo2")->Picture().isNull());
+}
+
+// The logo as it comes out on paper: its drawing keeps its 3:2 proportion inside the logo's
+// place, however flat that place is.
+TEST_F(FinanceReportFills, TheLogoIsDrawnInsideItsPlaceInItsOwnProportion) {
+    // The finance reports' page footer, where the logo goes.
+    ReportLayoutDraft draft("rptLogo", "Logo", nullptr, 8955);
+    draft.AddSection("PageFooter", platform::ReportSectionKind::PageFooter,
+                     PageFooterLines(true));
+    const auto report = platform::BuildReport(draft.Spec(), nullptr);
+    FillProjectHeader(*report, ProjectHeaderOf(model), 11000);
+    const auto pages = platform::PaginateReport(*report, {}, QSizeF(12240, 15840));
+    // Letter paper at 144 dots per inch, one pixel per 10 twips.
+    QImage paper(1224, 1584, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(0.1, 0.1);
+    platform::PaintReportPage(painter, pages.at(0));
+    painter.end();
+    int logos = 0;
+    for (const auto& item : pages.at(0).items) {
+        if (item.kind != platform::ReportPageItem::Kind::Image || item.image.isNull()) continue;
+        ++logos;
+        const QRect place = QRectF(item.rect.topLeft() * 0.1, item.rect.size() * 0.1).toRect();
+        QRect drawn;
+        for (int y = place.top() - 5; y <= place.bottom() + 5; ++y) {
+            for (int x = place.left() - 5; x <= place.right() + 5; ++x) {
+                if (paper.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE(place.adjusted(-1, -1, 1, 1).contains(drawn)) << drawn.x() << " " << drawn.y();
+        EXPECT_NEAR(double(drawn.width()) / drawn.height(), 1.5, 0.06)
+            << drawn.width() << " x " << drawn.height();
+        // As large as the place allows: the picture, flatter than its place, fills its width.
+        EXPECT_GE(drawn.width(), place.width() / 2 - 2);
+    }
+    EXPECT_EQ(logos, 1);
 }
 
 TEST_F(FinanceReportFills, AControlTheWindowLacksEndsTheFillBeforeAnyLabel) {
