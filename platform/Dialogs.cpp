@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
 
 namespace platform {
@@ -102,20 +104,47 @@ public:
     }
 
     bool ShowPrintSetup(QWidget* parent) override {
-        // Only the printer and its settings are chosen here; pages are chosen when printing.
+        // Only the printer and its settings are chosen here; pages are chosen when printing,
+        // and the button that closes the dialog confirms the choice instead of printing.
         QPrintDialog dialog(&ProgramPrinter(), parent);
+        dialog.setWindowTitle(QCoreApplication::translate("platform::Dialogs", "Print Setup"));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+                ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+            }
+        }
         return dialog.exec() == QDialog::Accepted;
     }
 
-    bool ShowPrintDialog(QPrinter& printer, QWidget* parent) override {
+    bool ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) override {
         QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        // The page boxes offer only the document's pages.
+        if (pageCount > 0) dialog.setMinMax(1, pageCount);
         return dialog.exec() == QDialog::Accepted;
     }
 };
+
+QString PagesOutsideText(int from, int to, int pageCount) {
+    if (pageCount <= 0) {
+        return QCoreApplication::translate("platform::Dialogs",
+                                           "Nothing was printed: the document has no pages.");
+    }
+    return QCoreApplication::translate(
+               "platform::Dialogs",
+               "Nothing was printed: the document has pages 1 to %1, and pages %2 to %3 were "
+               "asked for.")
+        .arg(pageCount)
+        .arg(from)
+        .arg(to);
+}
 
 // The first extension of a pipe filter's patterns ("*.zav;*.txt" -> "zav"); empty for "*.*",
 // "*" or a pattern with wildcards in its extension.
@@ -174,13 +203,45 @@ std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent) {
 
 bool ShowPrintSetup(QWidget* parent) { return CurrentDialogHandler().ShowPrintSetup(parent); }
 
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
-    return CurrentDialogHandler().ShowPrintDialog(printer, parent);
+bool ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
+    if (!CurrentDialogHandler().ShowPrintDialog(printer, pageCount, parent)) return false;
+    if (printer.printRange() != QPrinter::PageRange) printer.setFromTo(0, 0);
+    const std::optional<PageSpan> pages = PagesToPrint(printer, pageCount);
+    if (!pages.has_value()) {
+        MsgBox(PagesOutsideText(printer.fromPage(), printer.toPage(), pageCount), Buttons::OK,
+               Icon::Warning, {}, parent);
+        return false;
+    }
+    if (printer.fromPage() > 0) printer.setFromTo(pages->first, pages->last);
+    return true;
 }
 
 QPrinter& ProgramPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+void CopyPrinterSetup(const QPrinter& from, QPrinter& to) {
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to.setOutputFormat(QPrinter::PdfFormat);
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setPrinterName(from.printerName());
+    }
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setDuplex(from.duplex());
+    to.setColorMode(from.colorMode());
+    to.setPageLayout(from.pageLayout());
+}
+
+std::optional<PageSpan> PagesToPrint(const QPrinter& printer, int pageCount) {
+    if (pageCount <= 0) return std::nullopt;
+    if (printer.fromPage() <= 0 && printer.toPage() <= 0) return PageSpan{1, pageCount};
+    const int first = std::max(printer.fromPage(), 1);
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount) : pageCount;
+    if (first > last) return std::nullopt;
+    return PageSpan{first, last};
 }
 
 QString WithFilterExtension(const QString& name, const QString& pipeFilter, int filterIndex) {

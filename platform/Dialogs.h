@@ -56,11 +56,12 @@ public:
     virtual Answer ShowMessage(const MessageRequest& request, QWidget* parent) = 0;
     virtual FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) = 0;
     virtual std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) = 0;
-    // The print-setup dialog on ProgramPrinter(); false when cancelled.
+    // The print-setup dialog on ProgramPrinter(): it chooses the printer and its page set-up
+    // and prints nothing; false when cancelled.
     virtual bool ShowPrintSetup(QWidget* parent) = 0;
-    // The print dialog (printer, copies, pages, print to file) on `printer`; false when
-    // cancelled.
-    virtual bool ShowPrintDialog(QPrinter& printer, QWidget* parent) = 0;
+    // The print dialog (printer, copies, pages, print to file) on `printer`, for a document of
+    // `pageCount` pages; false when cancelled.
+    virtual bool ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) = 0;
 };
 
 // Installs `handler` (not owned; nullptr restores the real dialogs) and returns the previous.
@@ -74,9 +75,24 @@ FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* pare
 FileDialogResult GetSaveFileName(FileDialogRequest request, QWidget* parent = nullptr);
 std::optional<QColor> ChooseColor(const QColor& initial, QWidget* parent = nullptr);
 bool ShowPrintSetup(QWidget* parent = nullptr);
-bool ShowPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
+// The print dialog for a document of `pageCount` pages. A page range that lies wholly outside
+// the document is refused with a warning, as a cancel; one that reaches past its last page is
+// cut to it. All pages leave the printer's range at 0 to 0.
+bool ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent = nullptr);
 // The printer that Print Setup chooses and every later print starts from.
 QPrinter& ProgramPrinter();
+// Gives `to` the printer (or the file it prints to), copies, collation, duplex, colour, paper
+// and orientation of `from`; a print job starts so from ProgramPrinter().
+void CopyPrinterSetup(const QPrinter& from, QPrinter& to);
+
+// Pages of a document, counted from 1, both ends included.
+struct PageSpan {
+    int first;
+    int last;
+};
+// The pages that `printer` asks for out of `pageCount`: every page when its range is 0 to 0,
+// else its range cut to the document; nothing when no page of the range is in the document.
+std::optional<PageSpan> PagesToPrint(const QPrinter& printer, int pageCount);
 
 // `name` with the first extension of filter number `filterIndex` (1-based) of `pipeFilter`
 // added when its file name has none; a filter of every file ("*.*") adds nothing.

@@ -83,7 +83,9 @@ ReportControl::ReportControl(const ReportControlSpec& spec)
       slantUp_((spec.flags & kReportSlantUp) != 0),
       lineWidth_(static_cast<float>(spec.lineWidth)),
       keepWithNext_((spec.flags & kReportKeepWithNext) != 0),
-      repeatOnNewPage_((spec.flags & kReportRepeatOnNewPage) != 0) {}
+      repeatOnNewPage_((spec.flags & kReportRepeatOnNewPage) != 0),
+      inTable_((spec.flags & kReportTableRow) != 0),
+      pageBreakBefore_((spec.flags & kReportPageBreakBefore) != 0) {}
 
 void ReportControl::Require(bool supported) const {
     if (!supported) runtime::Raise(runtime::kMemberNotFound);

@@ -81,9 +81,12 @@ public:
     bool HasBorder() const { return border_; }
     bool SlantsUp() const { return slantUp_; }
     float LineWidth() const { return lineWidth_; }
-    // Pagination: a heading that never ends a page, column headings that repeat.
+    // Pagination: a heading that never ends a page, column headings that repeat, a row of a
+    // table, a page break before the control's row.
     bool KeepsWithNext() const { return keepWithNext_; }
     bool RepeatsOnNewPage() const { return repeatOnNewPage_; }
+    bool InTable() const { return inTable_; }
+    bool BreaksPageBefore() const { return pageBreakBefore_; }
 
 private:
     void Require(bool supported) const;  // 438 when the kind lacks the member
@@ -109,6 +112,8 @@ private:
     float lineWidth_;
     bool keepWithNext_;
     bool repeatOnNewPage_;
+    bool inTable_;
+    bool pageBreakBefore_;
 };
 
 // Items numbered from 1, also found by name; a number or name outside raises 9.

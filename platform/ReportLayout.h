@@ -8,6 +8,8 @@
 // twips from the section's top left corner: labels with a design caption, text boxes bound to
 // one field of one level (the data member's own name or a chapter name), images, lines and
 // shapes. Colours are 0x00BBGGRR numbers. A group header keeps with the first band after it.
+// Within a section, a row is the controls side by side at one height; rows marked as a table's
+// stay with the heading rows above them (see kReportTableRow).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +52,13 @@ enum ReportControlFlag : unsigned {
     // Column headings of a group header: printed again at the top of every page that the
     // group's rows go on to.
     kReportRepeatOnNewPage = 1u << 5,
+    // A row of a table, whose heading rows are the rows of headings just above its first row.
+    // A table that a page holds goes on whole to the next page rather than break; a longer
+    // one breaks only between its rows, with a few rows on either side, and the page it goes
+    // on to starts with its heading rows again.
+    kReportTableRow = 1u << 6,
+    // A page starts at this control's row.
+    kReportPageBreakBefore = 1u << 7,
 };
 
 struct ReportControlSpec {
@@ -72,7 +81,9 @@ struct ReportControlSpec {
     double lineWidth = 15;  // twips, of lines and outlines
     ReportSizeMode sizeMode = ReportSizeMode::Clip;
     // Text boxes: a display pattern ("#,##0.00", runtime/Format.h) for numbers; a text or Null
-    // prints unchanged. nullptr prints numbers in their shortest form.
+    // prints unchanged. nullptr prints numbers in their shortest form. A second pattern after
+    // ";" prints negative numbers, as their size with the texts around its digits
+    // ("#,##0.00;(#,##0.00)" prints -2 as "(2.00)").
     const char* dataFormat = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ReportPaginator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 
 constexpr double kEpsilon = 0.01;  // twips
+// A table longer than a page breaks only where at least this many of its rows stand on either
+// side.
+constexpr size_t kTableRowsKept = 3;
 
 // One control of a measured section, placed from the section's top.
 struct Placed {
@@ -22,6 +26,8 @@ struct Placed {
     bool splittable;  // boxes and lines may be cut at a page end
     bool keepWithNext = false;
     bool repeats = false;
+    bool tableRow = false;
+    bool breakBefore = false;
 };
 
 struct Measured {
@@ -58,6 +64,92 @@ struct Binding {
     int level;
     int field;
 };
+
+// A row of a measured band: texts and pictures side by side, from the top of the shapes and
+// lines behind them that start below the row above.
+struct Row {
+    double top;
+    double bottom;
+    bool heading = false;
+    bool table = false;
+    bool breakBefore = false;
+};
+
+// A table of a measured band: its heading rows and its rows.
+struct Table {
+    double top;      // of the heading rows; of the first row when it has none
+    double bodyTop;  // of the first row
+    double bottom;
+    std::vector<double> rowTops;
+};
+
+std::vector<Row> RowsOf(const Measured& measured) {
+    std::vector<const Placed*> texts;
+    for (const Placed& placed : measured.items) {
+        if (!placed.splittable) texts.push_back(&placed);
+    }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const Placed* a, const Placed* b) { return a->top < b->top; });
+    std::vector<Row> rows;
+    for (const Placed* placed : texts) {
+        if (rows.empty() || placed->top >= rows.back().bottom - kEpsilon) {
+            rows.push_back({placed->top, placed->bottom});
+        }
+        Row& row = rows.back();
+        row.bottom = std::max(row.bottom, placed->bottom);
+        row.heading = row.heading || placed->keepWithNext;
+        row.table = row.table || placed->tableRow;
+        row.breakBefore = row.breakBefore || placed->breakBefore;
+    }
+    double above = 0;
+    for (Row& row : rows) {
+        const double textTop = row.top;
+        for (const Placed& placed : measured.items) {
+            if (placed.splittable && placed.top >= above - kEpsilon && placed.top < textTop &&
+                placed.bottom > textTop && placed.bottom <= row.bottom + kEpsilon) {
+                row.top = std::min(row.top, placed.top);
+            }
+        }
+        above = row.bottom;
+    }
+    return rows;
+}
+
+std::vector<Table> TablesOf(const std::vector<Row>& rows) {
+    std::vector<Table> tables;
+    size_t index = 0;
+    while (index < rows.size()) {
+        if (!rows[index].table) {
+            ++index;
+            continue;
+        }
+        size_t head = index;
+        while (head > 0 && rows[head - 1].heading && !rows[head - 1].table) --head;
+        Table table{rows[head].top, rows[index].top, rows[index].bottom, {}};
+        for (; index < rows.size() && rows[index].table; ++index) {
+            table.rowTops.push_back(rows[index].top);
+            table.bottom = rows[index].bottom;
+        }
+        tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+// `value` in `format`: one display pattern, or two separated by ";", the second for negative
+// numbers, printed as their size with the texts around the pattern's digits.
+std::string FormatNumber(double value, const std::string& format) {
+    const size_t semicolon = format.find(';');
+    const std::string positive = format.substr(0, semicolon);
+    const std::string text = runtime::Format(value, positive);
+    if (semicolon == std::string::npos || text.empty() || text.front() != '-') return text;
+    const std::string negative = format.substr(semicolon + 1);
+    const size_t first = negative.find_first_of("#0,.");
+    if (first == std::string::npos) return negative;
+    const size_t last = negative.find_last_of("#0,.%");
+    return negative.substr(0, first) +
+           runtime::Format(-value, negative.substr(first, last - first + 1)) +
+           negative.substr(last + 1);
+}
 
 [[noreturn]] void RaiseMismatch(const std::string& why) {
     runtime::Raise(runtime::kInvalidProcedureCall, "The report does not match its data: " + why);
@@ -170,7 +262,7 @@ private:
         const FieldValue& value = row->values[binding.field];
         const std::string& format = control.DataFormat();
         return format.empty() || !value.IsNumber() ? value.Text()
-                                                   : runtime::Format(value.Number(), format);
+                                                   : FormatNumber(value.Number(), format);
     }
 
     ReportPageItem ItemOf(const ReportControl& control) const {
@@ -251,7 +343,8 @@ private:
             const bool splittable =
                 item.kind == ReportPageItem::Kind::Line || item.kind == ReportPageItem::Kind::Shape;
             measured.items.push_back({std::move(item), newTop, newBottom, splittable,
-                                      control->KeepsWithNext(), control->RepeatsOnNewPage()});
+                                      control->KeepsWithNext(), control->RepeatsOnNewPage(),
+                                      control->InTable(), control->BreaksPageBefore()});
         }
         measured.height = section.Height() + std::max(0.0, newExtent - originalExtent);
         return measured;
@@ -342,52 +435,141 @@ private:
     }
 
     void PlaceAcrossPages(const Measured& measured) {
+        const std::vector<Row> rows = RowsOf(measured);
+        const std::vector<Table> tables = TablesOf(rows);
         double from = 0;
+        // A page the band goes on to starts with the headings of the table it breaks.
+        const auto goOn = [&] {
+            NewPage();
+            RepeatTableHeadings(measured, tables, from);
+        };
         while (true) {
-            const double room = bodyBottom_ - y_;
-            // The rest fits, or prints nothing below the page's foot; on a fresh page with no
-            // room at all it runs over the end.
-            if (measured.height - from <= room + kEpsilon ||
-                !PrintsBelow(measured, from + room) || (room < 1 && !pageHasContent_)) {
-                Emit(pages_.back(), measured, from, measured.height, y_ - from);
-                // Blank space at the band's end stops at the page's foot.
-                y_ = std::min(y_ + measured.height - from, std::max(y_, bodyBottom_));
-                return;
+            if (BreaksPageAt(rows, from) && (pageHasContent_ || y_ > bodyTop_ + kEpsilon)) {
+                goOn();
+                continue;
             }
-            double cut = CutBefore(measured, from, from + room, true);
+            const double room = bodyBottom_ - y_;
+            const double end = NextPageBreak(rows, from, measured.height);
+            const bool last = end >= measured.height - kEpsilon;
+            // The rest fits, or prints no text or picture below the page's foot (the lines and
+            // boxes there stop at the foot); on a fresh page with no room at all it runs over
+            // the end.
+            const bool fits = end - from <= room + kEpsilon || (room < 1 && !pageHasContent_);
+            if (fits || (last && !PrintsTextBelow(measured, from + room))) {
+                const double to = !last ? end : fits ? measured.height : from + room;
+                Emit(pages_.back(), measured, from, to, y_ - from);
+                if (last) {
+                    // Blank space at the band's end stops at the page's foot.
+                    y_ = std::min(y_ + measured.height - from, std::max(y_, bodyBottom_));
+                    return;
+                }
+                // Blank space before a page break does not fill a page of its own.
+                if (PrintsBetween(measured, from, end) || y_ > bodyTop_ + kEpsilon) {
+                    y_ += end - from;
+                }
+                from = end;
+                continue;
+            }
+            const double pageRoom = FreshPageRoom();
+            double cut = CutBefore(measured, tables, from, from + room, pageRoom, true);
             if (cut <= from + kEpsilon) {
                 if (pageHasContent_ || y_ > bodyTop_ + kEpsilon) {
-                    NewPage();
+                    goOn();
                     continue;
                 }
                 // A fresh page too short for the headings and what follows them ends on them.
-                cut = CutBefore(measured, from, from + room, false);
+                cut = CutBefore(measured, tables, from, from + room, pageRoom, false);
                 if (cut <= from + kEpsilon) cut = from + room;  // a text taller than a page
             }
             Emit(pages_.back(), measured, from, cut, y_ - from);
             from = cut;
-            NewPage();
+            goOn();
         }
     }
 
-    // Whether anything of the band reaches below `cut`.
-    static bool PrintsBelow(const Measured& measured, double cut) {
+    // Whether a row that starts a page starts at `from`.
+    static bool BreaksPageAt(const std::vector<Row>& rows, double from) {
+        return std::any_of(rows.begin(), rows.end(), [from](const Row& row) {
+            return row.breakBefore && std::abs(row.top - from) <= kEpsilon;
+        });
+    }
+
+    // The top of the first row below `from` that starts a page; `height` when none does.
+    static double NextPageBreak(const std::vector<Row>& rows, double from, double height) {
+        for (const Row& row : rows) {
+            if (row.breakBefore && row.top > from + kEpsilon) return row.top;
+        }
+        return height;
+    }
+
+    // When `from` lies between two rows of a table, the table's heading rows at the top of the
+    // page, as part of its head.
+    void RepeatTableHeadings(const Measured& measured, const std::vector<Table>& tables,
+                             double from) {
+        for (const Table& table : tables) {
+            if (from <= table.bodyTop + kEpsilon || from >= table.bottom - kEpsilon) continue;
+            if (table.bodyTop <= table.top + kEpsilon) return;
+            Emit(pages_.back(), measured, table.top, table.bodyTop, y_ - table.top);
+            y_ += table.bodyTop - table.top;
+            bodyTop_ = y_;
+            return;
+        }
+    }
+
+    // Whether anything of the band stands between `from` and `to`.
+    static bool PrintsBetween(const Measured& measured, double from, double to) {
         return std::any_of(measured.items.begin(), measured.items.end(),
-                           [cut](const Placed& placed) { return placed.bottom > cut + kEpsilon; });
+                           [from, to](const Placed& placed) {
+                               return placed.bottom > from + kEpsilon && placed.top < to - kEpsilon;
+                           });
+    }
+
+    // Whether a text or picture of the band reaches below `cut`.
+    static bool PrintsTextBelow(const Measured& measured, double cut) {
+        return std::any_of(measured.items.begin(), measured.items.end(), [cut](const Placed& placed) {
+            return !placed.splittable && placed.bottom > cut + kEpsilon;
+        });
     }
 
     // The highest cut at or above `limit` that splits no text or picture and, where
-    // `keepHeadings`, leaves no heading at the foot of the page.
-    static double CutBefore(const Measured& measured, double from, double limit,
-                            bool keepHeadings) {
+    // `keepHeadings`, leaves no heading at the foot of the page and breaks no table that a
+    // page of `pageRoom` holds whole, nor a longer one but between its rows.
+    static double CutBefore(const Measured& measured, const std::vector<Table>& tables,
+                            double from, double limit, double pageRoom, bool keepHeadings) {
         double cut = limit;
         while (true) {
             cut = CutBetweenTexts(measured, from, cut);
             if (cut <= from + kEpsilon || !keepHeadings) return cut;
             const double heading = HeadingRowTop(measured, from, cut);
-            if (heading >= cut - kEpsilon) return cut;
-            cut = heading;
+            if (heading < cut - kEpsilon) {
+                cut = heading;
+                continue;
+            }
+            const double table = TableCut(tables, from, cut, pageRoom);
+            if (table >= cut - kEpsilon) return cut;
+            cut = table;
         }
+    }
+
+    // `cut`, or when it falls inside a table: the table's top when a page of `pageRoom` holds
+    // the whole table, so that it goes on whole to the next page; else the top of the lowest
+    // row at or above `cut` that leaves enough of the table's rows on either side, or the
+    // table's top when there is none.
+    static double TableCut(const std::vector<Table>& tables, double from, double cut,
+                           double pageRoom) {
+        for (const Table& table : tables) {
+            if (cut <= table.top + kEpsilon || cut >= table.bottom - kEpsilon) continue;
+            if (table.bottom - table.top > pageRoom + kEpsilon) {
+                const size_t count = table.rowTops.size();
+                for (size_t index = count >= kTableRowsKept ? count - kTableRowsKept : 0;
+                     index >= kTableRowsKept; --index) {
+                    const double top = table.rowTops[index];
+                    if (top <= cut + kEpsilon && top > from + kEpsilon) return top;
+                }
+            }
+            return table.top;
+        }
+        return cut;
     }
 
     // The top of the last row above `cut`, with the shapes behind it, when that row holds a
@@ -462,6 +644,17 @@ private:
         y_ = pageTop_;
         pageHasContent_ = false;
         PlacePageHeader();
+    }
+
+    // The body of a page that starts now, below its page header and the column headings that
+    // go on from this one; the first page's report header does not count.
+    double FreshPageRoom() const {
+        double top = pageTop_;
+        if (Shows(pageHeader_)) top += Measure(*pageHeader_).height;
+        for (const ColumnHeads& heads : columnHeads_) {
+            if (heads.printed) top += heads.measured.height;
+        }
+        return bodyBottom_ - top;
     }
 
     // The page header, then the column headings of the groups going on from the page before.

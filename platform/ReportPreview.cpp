@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -126,34 +127,29 @@ void ReportPreview::paintPages(QPrinter* printer) {
 
 void ReportPreview::print(QPrinter& printer) const {
     const QSizeF paper = printer.pageLayout().fullRectPoints().size() * 20.0;
-    std::vector<ReportPage> pages = PaginateReport(*report_, rows_, paper);
-    const int count = static_cast<int>(pages.size());
-    const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
-    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
-    pages = std::vector<ReportPage>(pages.begin() + (first - 1), pages.begin() + last);
+    const std::vector<ReportPage> pages = PaginateReport(*report_, rows_, paper);
+    const std::optional<PageSpan> chosen = PagesToPrint(printer, static_cast<int>(pages.size()));
+    if (!chosen.has_value()) return;
     try {
-        PaintReportPages(printer, pages);
+        PaintReportPages(printer, {pages.begin() + (chosen->first - 1),
+                                   pages.begin() + chosen->last});
     } catch (const runtime::RunTimeError&) {
         runtime::Raise(runtime::kDeviceIoError);
     }
 }
 
 void ReportPreview::printChosen() {
-    // Each print starts from the printer that Print Setup chose.
+    // Each print starts from the printer that Print Setup chose, on the report's own paper.
     QPrinter printer(QPrinter::HighResolution);
-    const QPrinter& chosen = ProgramPrinter();
-    if (!chosen.printerName().isEmpty()) printer.setPrinterName(chosen.printerName());
-    printer.setCopyCount(chosen.copyCount());
-    printer.setDuplex(chosen.duplex());
-    printer.setColorMode(chosen.colorMode());
+    CopyPrinterSetup(ProgramPrinter(), printer);
     printer.setFullPage(true);
     printer.setPageSize(report_->PaperSize());
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(report_->DocumentTitle()));
-    printer.setFromTo(1, view_->pageCount());
+    const int pageCount = view_->pageCount();
     printer.setPrintRange(QPrinter::AllPages);
-    if (!ShowPrintDialog(printer, this)) return;
-    if (printer.printRange() == QPrinter::AllPages) printer.setFromTo(0, 0);
+    if (pageCount > 0) printer.setFromTo(1, pageCount);
+    if (!ShowPrintDialog(printer, pageCount, this)) return;
     try {
         print(printer);
     } catch (const runtime::RunTimeError& error) {

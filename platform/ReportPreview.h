@@ -36,8 +36,8 @@ public:
     int currentPage() const;
     // Writes what the preview shows to a PDF file; raises 75 when it cannot be written.
     void exportPdf(const QString& file) const;
-    // Prints the pages that `printer` asks for (all when it names none); raises 57 when the
-    // printer cannot start.
+    // Prints the pages that `printer` asks for (all when it names none), cut to the report's;
+    // a range wholly outside them prints nothing. Raises 57 when the printer cannot start.
     void print(QPrinter& printer) const;
 
 private:

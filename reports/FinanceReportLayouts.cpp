@@ -16,11 +16,16 @@ constexpr char kDataMember[] = "AltProjectID";
 constexpr char kChapter[] = "SystemDetails";
 constexpr char kAmount[] = "#,##0.0";
 constexpr char kCost[] = "#,###,###,##0.00";
+// The salvage rows hold what the total deducts as a negative amount; it prints in
+// parentheses, as the geothermal system's salvage beside it does.
+constexpr char kDeducted[] = "#,###,###,##0.00;(#,###,###,##0.00)";
 constexpr char kRate[] = "#,##0.00";
+constexpr char kCatalogueRate[] = "###0.00";
 constexpr double kWidth = 8955;
 constexpr double kRow = 285;
 constexpr double kCell = 1440;
 constexpr double kCellHeight = 240;
+constexpr unsigned kTableRow = platform::kReportTableRow;
 
 // Value columns of the results layouts: cooling, heating, total.
 constexpr double kResultColumns[] = {3024, 5040, 6912};
@@ -76,13 +81,13 @@ double ResultRows(Draft& layout, double top, std::initializer_list<ResultRow> ro
                   unsigned modeFlags = 0, std::initializer_list<const char*> hiddenModes = {}) {
     for (const ResultRow& row : rows) {
         const std::string stem = row.stem;
-        layout.Label(stem, 120, top, 2850, kCellHeight, "*");
+        layout.Label(stem, 120, top, 2850, kCellHeight, "*", ReportAlignment::Left, kTableRow);
         bool hideModes = false;
         for (const char* hidden : hiddenModes) hideModes = hideModes || stem == hidden;
         for (int column = 0; column < (row.total ? 3 : 2); ++column) {
             layout.Label(stem + kModeSuffix[column], kResultColumns[column], top, kCell,
                          kCellHeight, row.placeholder, ReportAlignment::Right,
-                         column < 2 && hideModes ? modeFlags : 0);
+                         kTableRow | (column < 2 && hideModes ? modeFlags : 0));
         }
         top += kRow;
     }
@@ -206,7 +211,7 @@ const AltResultRow kAltResultRows[] = {
     {"lblAltLifecycleInstallationCost", 10125, "Lifecycle Installation Cost Cooling",
      "Lifecycle Installation Cost Heating", "Total Lifecycle Installation Cost", kCost},
     {"lblAltLifecycleSalvageValueCost", 10395, "Lifecycle Salvage Cost Cooling",
-     "Lifecycle Salvage Cost Heating", "Total Lifecycle Salvage Cost", kCost},
+     "Lifecycle Salvage Cost Heating", "Total Lifecycle Salvage Cost", kDeducted},
     {"lblAltLifecycleTotalCost", 10695, "Lifecycle Total Cost Cooling",
      "Lifecycle Total Cost Heating", "Total Lifecycle Total Cost", kCost},
 };
@@ -255,20 +260,22 @@ void AlternateResults(Draft& layout) {
             if (std::string(boxes.row) == row.label) fuels = &boxes;
         }
         // An "other fuel" row keeps room for its two fuel names.
-        layout.Label(row.label, 120, row.top, fuels != nullptr ? 750 : 2850, kCellHeight, "*");
+        layout.Label(row.label, 120, row.top, fuels != nullptr ? 750 : 2850, kCellHeight, "*",
+                     ReportAlignment::Left, kTableRow);
         if (fuels != nullptr) {
             layout.TextBox(fuels->cooling, 870, row.top, 1000, kCellHeight, kChapter,
-                           "Fuel Type Cooling", nullptr, ReportAlignment::Left);
+                           "Fuel Type Cooling", nullptr, ReportAlignment::Left, kTableRow);
             layout.Label(fuels->slash, 1880, row.top, 120, kCellHeight, "/",
-                         ReportAlignment::Center);
+                         ReportAlignment::Center, kTableRow);
             layout.TextBox(fuels->heating, 2010, row.top, 960, kCellHeight, kChapter,
-                           "Fuel Type Heating", nullptr, ReportAlignment::Left);
+                           "Fuel Type Heating", nullptr, ReportAlignment::Left, kTableRow);
         }
         const char* fields[] = {row.cooling, row.heating, row.total};
         for (int column = 0; column < 3; ++column) {
             if (fields[column] == nullptr) continue;
             layout.TextBox(BoxName(fields[column]), kAltColumns[column], row.top, kCell,
-                           kCellHeight, kChapter, fields[column], row.format);
+                           kCellHeight, kChapter, fields[column], row.format,
+                           ReportAlignment::Right, kTableRow);
         }
     }
     layout.Line("Line4", 0, 10950, kWidth);
@@ -287,15 +294,16 @@ struct InputRow {
 
 double InputRows(Draft& layout, double top, std::initializer_list<InputRow> rows) {
     for (const InputRow& row : rows) {
-        layout.Label(row.caption, 120, top, 4300, kCellHeight, "*");
+        layout.Label(row.caption, 120, top, 4300, kCellHeight, "*", ReportAlignment::Left,
+                     kTableRow);
         if (row.heating == nullptr) {
             layout.Label(row.cooling, kSingleColumn, top, kCell, kCellHeight, "0.00",
-                         ReportAlignment::Right);
+                         ReportAlignment::Right, kTableRow);
         } else {
             layout.Label(row.cooling, kInputColumns[0], top, kCell, kCellHeight, "0.00",
-                         ReportAlignment::Right);
+                         ReportAlignment::Right, kTableRow);
             layout.Label(row.heating, kInputColumns[1], top, kCell, kCellHeight, "0.00",
-                         ReportAlignment::Right);
+                         ReportAlignment::Right, kTableRow);
         }
         top += 270;
     }
@@ -361,11 +369,12 @@ void AlternateInputs(Draft& layout) {
                    ReportAlignment::Left);
     Heading(layout, "AlternateInputsLabel", 750);
     ColumnHeadings(layout, 2, 1035, kAltColumns, 2);
-    layout.Label("AltTypeLabel", 120, 1560, 2700, kCellHeight, "*");
+    layout.Label("AltTypeLabel", 120, 1560, 2700, kCellHeight, "*", ReportAlignment::Left,
+                 kTableRow);
     layout.TextBox("Text1", 2910, 1560, 2640, kCellHeight, kChapter, "Equipment Name Cooling",
-                   nullptr);
+                   nullptr, ReportAlignment::Right, kTableRow);
     layout.TextBox("Text2", 5565, 1560, 2400, kCellHeight, kChapter, "Equipment Name Heating",
-                   nullptr);
+                   nullptr, ReportAlignment::Right, kTableRow);
     struct Row {
         const char* label;
         double top;
@@ -380,16 +389,18 @@ void AlternateInputs(Draft& layout) {
         {"AltAdditionalPowerLabel", 2910, "Annual Additional Power", kRate},
         {"AltInstallationAreaLabel", 3165, "Installation Area", kAmount},
         {"AltWaterUsageRateLabel", 3450, "Water Usage", "#,##0.000"},
-        {"AltInstallationCostsLabel", 3720, "Lifecycle Installation Cost", kRate},
-        {"AltMaintenanceCostsLabel", 3990, "Lifecycle Maintenance Cost", kRate},
-        {"AltSalvageValueLabel", 4245, "Lifecycle Salvage Cost", kRate},
+        // Catalogue rates, as the geothermal system's rates above them print.
+        {"AltInstallationCostsLabel", 3720, "Lifecycle Installation Cost", kCatalogueRate},
+        {"AltMaintenanceCostsLabel", 3990, "Lifecycle Maintenance Cost", kCatalogueRate},
+        {"AltSalvageValueLabel", 4245, "Lifecycle Salvage Cost", kCatalogueRate},
     };
     for (const Row& row : kRows) {
-        layout.Label(row.label, 120, row.top, 3900, kCellHeight, "*");
+        layout.Label(row.label, 120, row.top, 3900, kCellHeight, "*", ReportAlignment::Left,
+                     kTableRow);
         for (int mode = 0; mode < 2; ++mode) {
             const std::string field = std::string(row.field) + " " + kModeSuffix[mode];
             layout.TextBox(BoxName(field), kAltColumns[mode], row.top, kCell, kCellHeight, kChapter,
-                           field, row.format);
+                           field, row.format, ReportAlignment::Right, kTableRow);
         }
     }
 }
@@ -403,8 +414,10 @@ void CostInputs(Draft& layout, double height) {
     const auto rows = [&layout](double top,
                                 std::initializer_list<std::pair<const char*, const char*>> pairs) {
         for (const auto& [caption, value] : pairs) {
-            layout.Label(caption, 120, top, 4100, kCellHeight, "*");
-            layout.Label(value, kValue, top, kCell, kCellHeight, "0.00", ReportAlignment::Right);
+            layout.Label(caption, 120, top, 4100, kCellHeight, "*", ReportAlignment::Left,
+                         kTableRow);
+            layout.Label(value, kValue, top, kCell, kCellHeight, "0.00", ReportAlignment::Right,
+                         kTableRow);
             top += 270;
         }
         return top;
@@ -433,20 +446,22 @@ void CostInputs(Draft& layout, double height) {
     top += 690;
     for (const char* source : kSources) {
         const std::string stem = source;
-        layout.Label(stem + "CostsLabel", 120, top, 4100, kCellHeight, "*");
+        layout.Label(stem + "CostsLabel", 120, top, 4100, kCellHeight, "*", ReportAlignment::Left,
+                     kTableRow);
         layout.Label(stem + "CostsSummerTextLabel", kValue, top, kCell, kCellHeight, "0.00",
-                     ReportAlignment::Right);
+                     ReportAlignment::Right, kTableRow);
         layout.Label(stem + "CostsWinterTextLabel", kWinter, top, kCell, kCellHeight, "0.00",
-                     ReportAlignment::Right);
+                     ReportAlignment::Right, kTableRow);
         top += 270;
     }
     Heading(layout, "InflationRatesLabel", top + 90);
     top = rows(top + 390, {{"OverallDiscountRateLabel", "OverallDiscountRateTextLabel"}});
     for (const char* source : kSources) {
         const std::string stem = source;
-        layout.Label(stem + "InflationRateLabel", 120, top, 4100, kCellHeight, "*");
+        layout.Label(stem + "InflationRateLabel", 120, top, 4100, kCellHeight, "*",
+                     ReportAlignment::Left, kTableRow);
         layout.Label(stem + "InflationRateTextLabel", kValue, top, kCell, kCellHeight, "0.0",
-                     ReportAlignment::Right);
+                     ReportAlignment::Right, kTableRow);
         top += 270;
     }
 }

@@ -11,7 +11,6 @@ namespace reports {
 namespace {
 
 constexpr char kAmount[] = "#,##0.0";         // A
-constexpr char kPlain[] = "###0.0";           // B
 constexpr char kCost[] = "#,###,###,##0.00";  // C
 const char* const kColumn[] = {"Cooling", "Heating", "Total"};
 
@@ -116,12 +115,15 @@ void Values(const FinanceReportSource& source, LabelTexts& texts) {
         cell("lblLifecycleHybridPower", i, A(years * h.annualPower[i]));
         cell("lblLifecycleTotalPower", i, A(years * model.geoTotalPower[i]));
         cell("lblLifecycleWaterUsage", i, A(years * h.annualWaterAmount[i] * waterFactor));
-        const std::string fuel = window.Text("lblHybridOtherFuel", i);
-        cell("lblAnnualOther", i, fuel);
+        // The amounts the window shows in its own pattern print in the block's, so that a
+        // quantity reads alike in every row and column.
+        cell("lblAnnualTotalPower", i, A(model.geoTotalPower[i]));
+        cell("lblAnnualWaterUsage", i, A(h.annualWaterAmount[i] * waterFactor));
+        const bool burnsFuel = window.Text("lblHybridOtherFuel", i) != none;
         const double fuelAmount = finance::FuelAmountForDisplay(
             model.FuelOf(h.fuelType[i]), h.annualFuelAmount[i], source.metric);
-        cell("lblLifecycleOther", i,
-             fuel == none ? none : runtime::Format(years * fuelAmount, i == 0 ? kPlain : kAmount));
+        cell("lblAnnualOther", i, burnsFuel ? A(fuelAmount) : none);
+        cell("lblLifecycleOther", i, burnsFuel ? A(years * fuelAmount) : none);
         cell("lblLifecycleCO2Emissions", i,
              A(k * years * (g.annualCO2Amount[i] + h.annualCO2Amount[i])));
 
@@ -169,11 +171,8 @@ void Values(const FinanceReportSource& source, LabelTexts& texts) {
         lifecycleTotal -= salvage;
         cell("lblLifecycleTotalCost", i, C(lifecycleTotal));
     }
-    // Totals: the shown total where the window has one, otherwise the two modes together.
-    for (int i = 0; i < 3; ++i) {
-        cell("lblAnnualTotalPower", i, window.Text("lblSeasonalTotalAnnualPower", i));
-        cell("lblAnnualWaterUsage", i, window.Text("lblHybridRequiredWater", i));
-    }
+    cell("lblAnnualTotalPower", 2, A(model.geoTotalPower[2]));
+    cell("lblAnnualWaterUsage", 2, A(h.totalAnnualWaterAmount * waterFactor));
     cell("lblAnnualGeothermalPower", 2, A(g.totalAnnualPower));
     cell("lblAnnualHybridPower", 2, A(h.totalAnnualPower));
     cell("lblAnnualCO2Emissions", 2, A(k * (g.totalAnnualCO2Amount + h.totalAnnualCO2Amount)));

@@ -9,7 +9,7 @@ namespace {
 using Kind = platform::ReportSectionKind;
 
 ReportLines TrenchResults() {
-    return {
+    return TableRows({
         ResultRow("TrenchNumberLabel", "TrenchNumberCoolingTextLabel",
                   "TrenchNumberHeatingTextLabel"),
         ResultRow("SingleTrenchLengthLabel", "SingleTrenchLengthCoolingTextLabel",
@@ -18,7 +18,7 @@ ReportLines TrenchResults() {
                   "TotalPipeLengthHeatingTextLabel"),
         ResultRow("SingleTrenchPipeLengthLabel", "SingleTrenchPipeLengthCoolingTextLabel",
                   "SingleTrenchPipeLengthHeatingTextLabel"),
-    };
+    });
 }
 
 // The trenches on the left, the pipes in each trench on the right.

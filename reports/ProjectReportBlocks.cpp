@@ -74,10 +74,12 @@ ReportLine LoadsFileRow() {
 }
 
 ReportLines CalculationResults() {
-    return {
+    ReportLines lines{
         {Heading("CalculationResultsLabel", kFull)},
         {Gap(kResultCaption), Subheading("CoolingLabel", kResultColumn),
          Subheading("HeatingLabel", kResultColumn)},
+    };
+    Append(lines, TableRows({
         ResultRow("TotalLengthLabel", "TotalLengthCoolingTextLabel", "TotalLengthHeatingTextLabel"),
         ResultRow("UnitInletLabel", "UnitInletCoolingTextLabel", "UnitInletHeatingTextLabel"),
         ResultRow("UnitOutletLabel", "UnitOutletCoolingTextLabel", "UnitOutletHeatingTextLabel"),
@@ -89,12 +91,14 @@ ReportLines CalculationResults() {
         ResultRow("SystemCOPLabel", "SystemCOPCoolingTextLabel", "SystemCOPHeatingTextLabel"),
         ResultRow("SystemFlowRateLabel", "SystemFlowRateCoolingTextLabel",
                   "SystemFlowRateHeatingTextLabel"),
-    };
+    }));
+    return lines;
 }
 
 ReportLines GroundChange() {
-    return {ResultRow("GroundTemperatureChangeLabel", "GroundTemperatureChangeCoolingTextLabel",
-                      "GroundTemperatureChangeHeatingTextLabel")};
+    return TableRows({ResultRow("GroundTemperatureChangeLabel",
+                                "GroundTemperatureChangeCoolingTextLabel",
+                                "GroundTemperatureChangeHeatingTextLabel")});
 }
 
 ReportLines FluidAndSoil(bool fluidProperties, bool soilType) {
@@ -136,13 +140,15 @@ ReportLines PipeRows(bool pipeBlock, bool pipeResistance) {
 }
 
 ReportLines GroundSwing() {
-    return {
+    ReportLines lines{
         Pairs("RegionalSwingLabel", "RegionalSwingTextLabel"),
         {Gap(kPairCaption), Subheading("SummerLabel", kPairValue),
          Subheading("WinterLabel", kPairValue)},
-        {Caption("ExtremeDayLabel", kPairCaption), Value("ExtremeDaySummerLabel", kPairValue),
-         Value("ExtremeDayWinterLabel", kPairValue)},
     };
+    Append(lines, TableRows({{Caption("ExtremeDayLabel", kPairCaption),
+                              Value("ExtremeDaySummerLabel", kPairValue),
+                              Value("ExtremeDayWinterLabel", kPairValue)}}));
+    return lines;
 }
 
 ReportLines ExtraPower(bool additionalPower) {
@@ -154,10 +160,7 @@ ReportLines ExtraPower(bool additionalPower) {
 }
 
 ReportLines Hybrid(const char* hoursCaption) {
-    ReportLines lines{
-        {Subheading("OptionalBoilerCoolingTowerLabel", kFull, "Optional Boiler/Cooling Tower")},
-        {Gap(kResultCaption), Subheading("TowerLabel", kResultColumn, "Tower"),
-         Subheading("BoilerLabel", kResultColumn, "Boiler")},
+    ReportLines rows{
         ResultRow("LoadBalanceLabel", "LoadBalanceTextLabel", "LoadBalanceTextLabel1"),
         ResultRow("CapacityLabel", "CondenserCapacityTextLabel", "BoilerCapacityTextLabel1"),
         {Caption("CoolingTowerFlowRateLabel", kResultCaption),
@@ -167,24 +170,33 @@ ReportLines Hybrid(const char* hoursCaption) {
     };
     // Label5 is no filler's: it prints its layout caption.
     const bool fixedCaption = std::string(hoursCaption) == "Label5";
-    lines.push_back({Caption(hoursCaption, kResultCaption,
-                             fixedCaption ? "Annual Operating Hours (hr/yr):" : ""),
-                     Value("CoolingTowerHoursTextLabel", kResultColumn)});
-    lines.push_back(Pairs("CoolingTowerPumpLabel", "CoolingTowerPumpTextLabel",
-                          "CoolingTowerFanLabel", "CoolingTowerFanTextLabel"));
+    rows.push_back({Caption(hoursCaption, kResultCaption,
+                            fixedCaption ? "Annual Operating Hours (hr/yr):" : ""),
+                    Value("CoolingTowerHoursTextLabel", kResultColumn)});
+    rows.push_back(Pairs("CoolingTowerPumpLabel", "CoolingTowerPumpTextLabel",
+                         "CoolingTowerFanLabel", "CoolingTowerFanTextLabel"));
+    ReportLines lines{
+        {Subheading("OptionalBoilerCoolingTowerLabel", kFull, "Optional Boiler/Cooling Tower")},
+        {Gap(kResultCaption), Subheading("TowerLabel", kResultColumn, "Tower"),
+         Subheading("BoilerLabel", kResultColumn, "Boiler")},
+    };
+    Append(lines, TableRows(std::move(rows)));
     return lines;
 }
 
 ReportLines HeatPumps(const char* heading, const char* headingCaption) {
-    return {
+    ReportLines lines{
         {Subheading(heading, kFull, headingCaption)},
         Pairs("ManufacturerLabel", "ManufacturerTextLabel", "SeriesLabel", "SeriesTextLabel"),
         {LeadCaption("LoadTempsLabel", kFull)},
         {Gap(kResultCaption), Subheading("CoolingLabel2", kResultColumn),
          Subheading("HeatingLabel2", kResultColumn)},
+    };
+    Append(lines, TableRows({
         ResultRow("WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"),
         ResultRow("WaterToWaterLabel", "WWLoadTempCoolLabel", "WWLoadTempHeatLabel"),
-    };
+    }));
+    return lines;
 }
 
 ReportLines Comments() {

@@ -14,12 +14,12 @@ using Kind = platform::ReportSectionKind;
 
 // The borehole rows of the results: boreholes and their length.
 ReportLines BoreholeResults() {
-    return {
+    return TableRows({
         ResultRow("BoreholeNumberLabel", "BoreholeNumberCoolingTextLabel",
                   "BoreholeNumberHeatingTextLabel"),
         ResultRow("BoreholeLengthLabel", "BoreholeLengthCoolingTextLabel",
                   "BoreholeLengthHeatingTextLabel"),
-    };
+    });
 }
 
 // The borehole piping: the pipe rows, the bore and, where asked, its configuration.
@@ -71,7 +71,8 @@ ReportLines ZoneLoads(ReportLayoutDraft& draft, bool heading) {
         {Subheading("DesignDayLoadsLabel", kFull)},
         {Caption("TimeOfDayLabel", kTime, "Time of Day"), Subheading("HeatGainsLabel", kLoad),
          Subheading("HeatLossesLabel", kLoad)},
-        {Gap(kTime), Caption("HeatGainsUnitsLabel", kLoad), Caption("HeatLossesUnitsLabel", kLoad)},
+        {Gap(kTime), LeadCaption("HeatGainsUnitsLabel", kLoad),
+         LeadCaption("HeatLossesUnitsLabel", kLoad)},
     });
     const struct {
         const char* caption;
@@ -81,12 +82,14 @@ ReportLines ZoneLoads(ReportLayoutDraft& draft, bool heading) {
                    {"NoonToFourLabel", "NoonToFour", "Noon - 4 p.m."},
                    {"FourToEightLabel", "FourToEight", "4 p.m. - 8 p.m."},
                    {"EightToEightLabel", "EightToEight", "8 p.m. - 8 a.m."}};
+    ReportLines dayRows;
     for (const auto& period : periods) {
-        lines.push_back(
+        dayRows.push_back(
             {Caption(period.caption, kTime, period.designCaption),
              Value(draft.Keep(std::string("Gains") + period.period + "TextLabel"), kLoad),
              Value(draft.Keep(std::string("Losses") + period.period + "TextLabel"), kLoad)});
     }
+    Append(lines, TableRows(std::move(dayRows)));
     lines.push_back(kBlank);
     lines.push_back({Subheading("HoursLabel", kFull)});
     lines.push_back({Caption("CoolingAnnualEquivHoursLabel", 1500),
@@ -97,32 +100,37 @@ ReportLines ZoneLoads(ReportLayoutDraft& draft, bool heading) {
     lines.push_back({Caption("MonthlyLoadsNextPageLabel", kFull)});
     lines.push_back(kBlank);
 
+    // The monthly table starts the next page, as the line above it says.
     constexpr double kMonth = 1800;
     constexpr double kCell = 1750;
-    lines.push_back({Gap(kMonth), Subheading("CoolingLoadsLabel", 2 * kCell),
-                     Subheading("HeatingLoadsLabel", 2 * kCell)});
-    lines.push_back({Gap(kMonth), Caption("TotalCoolingLabel", kCell),
-                     Caption("PeakCoolingLabel", kCell), Caption("TotalHeatingLabel", kCell),
-                     Caption("PeakHeatingLabel", kCell)});
-    lines.push_back({Gap(kMonth), Caption("TotalCoolingUnits", kCell),
-                     Caption("PeakCoolingUnits", kCell), Caption("TotalHeatingUnits", kCell),
-                     Caption("PeakHeatingUnits", kCell)});
+    Append(lines, OnNewPage({
+        {Gap(kMonth), Subheading("CoolingLoadsLabel", 2 * kCell),
+         Subheading("HeatingLoadsLabel", 2 * kCell)},
+        {Gap(kMonth), LeadCaption("TotalCoolingLabel", kCell),
+         LeadCaption("PeakCoolingLabel", kCell), LeadCaption("TotalHeatingLabel", kCell),
+         LeadCaption("PeakHeatingLabel", kCell)},
+        {Gap(kMonth), LeadCaption("TotalCoolingUnits", kCell),
+         LeadCaption("PeakCoolingUnits", kCell), LeadCaption("TotalHeatingUnits", kCell),
+         LeadCaption("PeakHeatingUnits", kCell)},
+    }));
     const char* months[][2] = {{"January", "Jan"},   {"February", "Feb"}, {"March", "Mar"},
                                {"April", "Apr"},     {"May", "May"},      {"June", "Jun"},
                                {"July", "Jul"},      {"August", "Aug"},   {"September", "Sep"},
                                {"October", "Oct"},   {"November", "Nov"}, {"December", "Dec"}};
+    ReportLines monthRows;
     for (const auto& month : months) {
         const std::string suffix = month[1];
-        lines.push_back({Caption(draft.Keep(std::string(month[0]) + "Label"), kMonth),
-                         Value(draft.Keep("TextTotalCool" + suffix), kCell),
-                         Value(draft.Keep("TextPeakCool" + suffix), kCell),
-                         Value(draft.Keep("TextTotalHeat" + suffix), kCell),
-                         Value(draft.Keep("TextPeakHeat" + suffix), kCell)});
+        monthRows.push_back({Caption(draft.Keep(std::string(month[0]) + "Label"), kMonth),
+                             Value(draft.Keep("TextTotalCool" + suffix), kCell),
+                             Value(draft.Keep("TextPeakCool" + suffix), kCell),
+                             Value(draft.Keep("TextTotalHeat" + suffix), kCell),
+                             Value(draft.Keep("TextPeakHeat" + suffix), kCell)});
     }
-    lines.push_back({Subheading("TotalLabel", kMonth), Value("TextTotalCool", kCell),
-                     Value("TextPeakCool", kCell), Value("TextTotalHeat", kCell),
-                     Value("TextPeakHeat", kCell)});
-    lines.push_back({Gap(kMonth + kCell), Caption("PeakHoursLabel", 3 * kCell)});
+    monthRows.push_back({Subheading("TotalLabel", kMonth), Value("TextTotalCool", kCell),
+                         Value("TextPeakCool", kCell), Value("TextTotalHeat", kCell),
+                         Value("TextPeakHeat", kCell)});
+    monthRows.push_back({Gap(kMonth + kCell), Caption("PeakHoursLabel", 3 * kCell)});
+    Append(lines, TableRows(std::move(monthRows)));
     return lines;
 }
 
@@ -130,9 +138,11 @@ ReportLines ZoneLoads(ReportLayoutDraft& draft, bool heading) {
 ReportLines InletTemperatures() {
     constexpr double kCaption = 3300;
     constexpr double kColumn = 1800;
-    return {
+    ReportLines lines{
         {Heading("MonthlyInletTempResultsLabel", kFull)},
         {Gap(kCaption), Subheading("TempTextLabel", kColumn), Subheading("MonthTextLabel", kColumn)},
+    };
+    Append(lines, TableRows({
         {Subheading("AverageTempLabel", kFull)},
         {Caption("MaxATLabel", kCaption), Value("MaxATTempTextLabel", kColumn),
          Value("MaxATMonthTextLabel", kColumn)},
@@ -143,8 +153,9 @@ ReportLines InletTemperatures() {
          Value("MaxPTMonthTextLabel", kColumn)},
         {Caption("MinPTLabel", kCaption), Value("MinPTTempTextLabel", kColumn),
          Value("MinPTMonthTextLabel", kColumn)},
-        kBlank,
-    };
+    }));
+    lines.push_back(kBlank);
+    return lines;
 }
 
 // The time-step columns, in print order: heading name, units label, text box and field.

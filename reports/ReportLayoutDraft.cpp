@@ -74,13 +74,33 @@ ReportControlSpec Control(const ReportCell& cell, double left, double top, doubl
         case CellRole::Gap:
             break;
     }
+    control.flags |= cell.flags;
     return control;
+}
+
+// `lines` with `flags` added to every cell.
+ReportLines Flagged(ReportLines lines, unsigned flags) {
+    for (ReportLine& line : lines) {
+        for (ReportCell& cell : line) cell.flags |= flags;
+    }
+    return lines;
 }
 
 }  // namespace
 
 void Append(ReportLines& lines, const ReportLines& more) {
     lines.insert(lines.end(), more.begin(), more.end());
+}
+
+ReportLines TableRows(ReportLines rows) {
+    return Flagged(std::move(rows), platform::kReportTableRow);
+}
+
+ReportLines OnNewPage(ReportLines lines) {
+    if (lines.empty()) return lines;
+    const ReportLines first = Flagged({lines.front()}, platform::kReportPageBreakBefore);
+    lines.front() = first.front();
+    return lines;
 }
 
 ReportLines PageFooterLines(bool logo) {
@@ -171,7 +191,7 @@ void ReportLayoutDraft::Label(const std::string& name, double left, double top, 
 void ReportLayoutDraft::TextBox(const std::string& name, double left, double top, double width,
                                 double height, const std::string& dataMember,
                                 const std::string& dataField, const char* dataFormat,
-                                platform::ReportAlignment alignment) {
+                                platform::ReportAlignment alignment, unsigned flags) {
     Place({.name = Keep(name),
            .kind = ReportControlKind::TextBox,
            .left = left,
@@ -181,6 +201,7 @@ void ReportLayoutDraft::TextBox(const std::string& name, double left, double top
            .dataMember = dataMember.empty() ? nullptr : Keep(dataMember),
            .dataField = Keep(dataField),
            .alignment = alignment,
+           .flags = flags,
            .dataFormat = dataFormat});
 }
 

@@ -40,6 +40,7 @@ struct ReportCell {
     const char* name = nullptr;
     double width = 0;              // twips
     const char* caption = nullptr;  // design-time caption of a label; the field of a text box
+    unsigned flags = 0;             // pagination flags of the control, beside its role's
 };
 
 using ReportLine = std::vector<ReportCell>;
@@ -76,6 +77,12 @@ inline ReportCell ColumnUnits(const char* name, double width, const char* captio
 // Appends the lines of `more` to `lines`.
 void Append(ReportLines& lines, const ReportLines& more);
 
+// `rows` as the rows of a table headed by the lines of headings just above them: a page breaks
+// the table only between rows, and the next page repeats those headings.
+ReportLines TableRows(ReportLines rows);
+// `lines`, the first of them starting a new page.
+ReportLines OnNewPage(ReportLines lines);
+
 // The page footer of every report that can run over several pages: the page number and count,
 // with the logo place `imgLogo2` where the layout has none elsewhere.
 ReportLines PageFooterLines(bool logo);
@@ -105,7 +112,8 @@ public:
     void TextBox(const std::string& name, double left, double top, double width, double height,
                  const std::string& dataMember, const std::string& dataField,
                  const char* dataFormat = nullptr,
-                 platform::ReportAlignment alignment = platform::ReportAlignment::Right);
+                 platform::ReportAlignment alignment = platform::ReportAlignment::Right,
+                 unsigned flags = 0);
     void Image(const std::string& name, double left, double top, double width, double height,
                unsigned flags = platform::kReportHidden);
     void Line(const std::string& name, double left, double top, double width);

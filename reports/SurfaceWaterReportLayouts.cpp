@@ -20,34 +20,36 @@ ReportLine HeaderRow(const ReportCell& caption, const char* primary, const char*
 // The circuit and header results under the results every design shows; `headings` repeats the
 // cooling and heating headings over them.
 ReportLines CircuitResults(bool branches, bool headings) {
+    ReportLines rows;
+    rows.push_back(ResultRow("CircuitLengthLabel", "CircuitLengthCoolingTextLabel",
+                             "CircuitLengthHeatingTextLabel"));
+    rows.push_back(ResultRow("NumberOfCircuitsLabel", "NumberOfCircuitsCoolingTextLabel",
+                             "NumberOfCircuitsHeatingTextLabel"));
+    rows.push_back(ResultRow("MaxParallelCircuitsLabel", "MaxParallelCircuitsCoolingTextLabel",
+                             "MaxParallelCircuitsHeatingTextLabel"));
+    rows.push_back(ResultRow("ApproachTempLabel", "ApproachTempCoolingTextLabel",
+                             "ApproachTempHeatingTextLabel"));
+    rows.push_back(
+        ResultRow("TotalLossLabel", "TotalLossCoolingTextLabel", "TotalLossHeatingTextLabel"));
+    rows.push_back(
+        ResultRow("HeaderLossLabel", "HeaderLossCoolingTextLabel", "HeaderLossHeatingTextLabel"));
+    rows.push_back(ResultRow("CircuitLossLabel", "CircuitLossCoolingTextLabel",
+                             "CircuitLossHeatingTextLabel"));
+    rows.push_back(ResultRow("PrimaryHeaderFlowRateLabel", "PrimaryHeaderFlowRateCoolingTextLabel",
+                             "PrimaryHeaderFlowRateHeatingTextLabel"));
+    if (branches) {
+        rows.push_back(ResultRow("BranchHeaderFlowRateLabel",
+                                 "BranchHeaderFlowRateCoolingTextLabel",
+                                 "BranchHeaderFlowRateHeatingTextLabel"));
+    }
+    rows.push_back(ResultRow("CircuitFlowRateLabel", "CircuitFlowRateCoolingTextLabel",
+                             "CircuitFlowRateHeatingTextLabel"));
     ReportLines lines;
     if (headings) {
         lines.push_back({Gap(kResultCaption), Subheading("CoolingLabel6", kResultColumn),
                          Subheading("HeatingLabel6", kResultColumn)});
     }
-    lines.push_back(ResultRow("CircuitLengthLabel", "CircuitLengthCoolingTextLabel",
-                              "CircuitLengthHeatingTextLabel"));
-    lines.push_back(ResultRow("NumberOfCircuitsLabel", "NumberOfCircuitsCoolingTextLabel",
-                              "NumberOfCircuitsHeatingTextLabel"));
-    lines.push_back(ResultRow("MaxParallelCircuitsLabel", "MaxParallelCircuitsCoolingTextLabel",
-                              "MaxParallelCircuitsHeatingTextLabel"));
-    lines.push_back(ResultRow("ApproachTempLabel", "ApproachTempCoolingTextLabel",
-                              "ApproachTempHeatingTextLabel"));
-    lines.push_back(
-        ResultRow("TotalLossLabel", "TotalLossCoolingTextLabel", "TotalLossHeatingTextLabel"));
-    lines.push_back(
-        ResultRow("HeaderLossLabel", "HeaderLossCoolingTextLabel", "HeaderLossHeatingTextLabel"));
-    lines.push_back(ResultRow("CircuitLossLabel", "CircuitLossCoolingTextLabel",
-                              "CircuitLossHeatingTextLabel"));
-    lines.push_back(ResultRow("PrimaryHeaderFlowRateLabel", "PrimaryHeaderFlowRateCoolingTextLabel",
-                              "PrimaryHeaderFlowRateHeatingTextLabel"));
-    if (branches) {
-        lines.push_back(ResultRow("BranchHeaderFlowRateLabel",
-                                  "BranchHeaderFlowRateCoolingTextLabel",
-                                  "BranchHeaderFlowRateHeatingTextLabel"));
-    }
-    lines.push_back(ResultRow("CircuitFlowRateLabel", "CircuitFlowRateCoolingTextLabel",
-                              "CircuitFlowRateHeatingTextLabel"));
+    Append(lines, TableRows(std::move(rows)));
     return lines;
 }
 
@@ -83,9 +85,8 @@ ReportLines Headers(bool branches) {
     const ReportCell none = Gap(kResultCaption);
     ReportLine columns{none, Subheading("MainHeaderLabel", kResultColumn)};
     if (branches) columns.push_back(Subheading("SubHeaderLabel", kResultColumn));
-    return {
-        {Subheading("HeaderParametersLabel", kFull)},
-        columns,
+    ReportLines lines{{Subheading("HeaderParametersLabel", kFull)}, columns};
+    Append(lines, TableRows({
         HeaderRow(Caption("NumberOfHeadersLabel", kResultCaption), "NumberOfHeadersTextLabel",
                   "NumberOfBranchHeadersTextLabel", branches),
         HeaderRow(Caption("HeaderPipeSizeLabel", kResultCaption), "HeaderPipeSizeTextLabel",
@@ -100,7 +101,8 @@ ReportLines Headers(bool branches) {
                   "SubHeaderCoolingTextLabel", branches),
         HeaderRow(Caption("HeatingLabel5", kResultCaption), "HeatingTextLabel5",
                   "SubHeaderHeatingTextLabel", branches),
-    };
+    }));
+    return lines;
 }
 
 // The water body and its temperatures at the circuits' depth and, where `header`, the
@@ -113,11 +115,12 @@ ReportLines Water(bool header) {
         Pairs("CircuitPipeDepthLabel", "CircuitPipeDepthTextLabel"),
         {Caption("TemperatureAtAvgDepthLabel", kResultCaption),
          Subheading("SummerLabel1", kResultColumn), Subheading("WinterLabel1", kResultColumn)},
-        ResultRow("CircuitLabel", "CircuitSummerTextLabel", "CircuitWinterTextLabel"),
     };
+    ReportLines rows{ResultRow("CircuitLabel", "CircuitSummerTextLabel", "CircuitWinterTextLabel")};
     if (header) {
-        lines.push_back(ResultRow("HeaderLabel", "HeaderSummerTextLabel", "HeaderWinterTextLabel"));
+        rows.push_back(ResultRow("HeaderLabel", "HeaderSummerTextLabel", "HeaderWinterTextLabel"));
     }
+    Append(lines, TableRows(std::move(rows)));
     return lines;
 }
 

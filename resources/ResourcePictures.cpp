@@ -71,16 +71,27 @@ void drawHouse(QPainter& painter, qreal x, qreal ground, qreal size) {
                                    QPointF(x + size * 1.1, ground - size * 0.7)}));
 }
 
+// Where a drawing's scene goes in a picture of `size`: the loop logo keeps its own 3:2
+// proportion, centred on white, so that a logo place of another shape does not squash it;
+// the landscapes fill their picture.
+QRectF SceneArea(Drawing drawing, const QSizeF& size) {
+    if (drawing != Drawing::LoopLogo) return QRectF(QPointF(), size);
+    QRectF scene(QPointF(), QSizeF(3, 2).scaled(size, Qt::KeepAspectRatio));
+    scene.moveCenter(QRectF(QPointF(), size).center());
+    return scene;
+}
+
 QImage draw(const PictureEntry& entry) {
     QImage image(entry.width, entry.height, QImage::Format_RGB888);
-    image.fill(kSky);
+    image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(0, 0, entry.width, entry.height);
-    const qreal w = entry.width;
-    const qreal h = entry.height;
+    const QRectF area = SceneArea(entry.drawing, QSizeF(entry.width, entry.height));
+    painter.translate(area.topLeft());
+    const qreal w = area.width();
+    const qreal h = area.height();
     const qreal surface = h * 0.38;
-    drawGround(painter, area, surface);
+    drawGround(painter, QRectF(0, 0, w, h), surface);
     const qreal pipe = std::max<qreal>(1.5, h / 22);
 
     switch (entry.drawing) {

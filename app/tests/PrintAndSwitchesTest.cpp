@@ -1,5 +1,7 @@
 // File Print with the project report options dialog, and the units, view and toolbar switches.
+#include <QAction>
 #include <QCheckBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -8,6 +10,7 @@
 #include "app/tests/MainWindowFixture.h"
 #include "design/DesignWindow.h"
 #include "design/borehole/frmBHDesign.h"
+#include "platform/ReportPreview.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -148,6 +151,29 @@ TEST_F(PrintTest, TheResidentialViewOffersTheConciseFormAlone) {
     });
     click("mnuFilePrint");
     EXPECT_EQ(design.printed, (std::vector<int16_t>{0}));
+}
+
+TEST_F(PrintTest, PrintSetupChoosesThePrinterTheNextReportPrintsOn) {
+    click("NewBorehole");
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    dialogs.printSetupChoice = [&](QPrinter& printer) { printer.setOutputFileName(chosen); };
+    click("mnuFilePrintSetup");
+    EXPECT_EQ(dialogs.printSetups, 1);
+    EXPECT_FALSE(QFile::exists(chosen));  // choosing prints nothing
+
+    whenDialogShows([](QDialog& dialog) { Press(dialog, "cmdOK"); });
+    click("mnuFilePrint");
+    platform::ReportPreview* preview = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<platform::ReportPreview*>(widget)) preview = found;
+    }
+    ASSERT_NE(preview, nullptr);
+    preview->findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    QFile printed(chosen);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PrintTest, PrintWithoutADesignWindowDoesNothing) {

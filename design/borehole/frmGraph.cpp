@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QValueAxis>
@@ -74,6 +76,20 @@ std::vector<platform::ControlSpec> Controls() {
         }
     }
     return rows;
+}
+
+// Prints `picture` on one page, as large as the page's printable area allows in its own
+// proportions; false when the printer cannot start or finish.
+bool PrintPicture(QPrinter& printer, const QPixmap& picture) {
+    if (picture.isNull()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect area = painter.viewport();
+    const QSize size = picture.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.setViewport(area.x(), area.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+    return painter.end();
 }
 
 }  // namespace
@@ -170,10 +186,17 @@ void frmGraph::SetNonPrintControlsVisible(bool visible) {
 }
 
 void frmGraph::cmdPrintGraph_Click() {
+    // The reports' print dialog, starting from the printer that Print Setup chose.
+    QPrinter printer(QPrinter::HighResolution);
+    platform::CopyPrinterSetup(platform::ProgramPrinter(), printer);
+    printer.setDocName(Caption());
+    if (!platform::ShowPrintDialog(printer, 1, this)) return;
     SetNonPrintControlsVisible(false);
-    const bool printed = modScreenCapture::PrintFormClient(*this);
-    if (!printed) platform::MsgBox(QStringLiteral("The form can't be printed."));
+    const QPixmap page = modScreenCapture::CaptureFormClient(*this);
     SetNonPrintControlsVisible(true);
+    if (!PrintPicture(printer, page)) {
+        platform::MsgBox(QStringLiteral("The form can't be printed."));
+    }
 }
 
 void frmGraph::Command1_Click() {

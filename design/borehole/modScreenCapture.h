@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <functional>
 
 class QWidget;
 
@@ -12,14 +11,5 @@ namespace modScreenCapture {
 
 // The form's client area, as many pixels wide and high as the form's inner size.
 QPixmap CaptureFormClient(QWidget& form);
-
-// Prints the form's client area on the default printer, scaled to the page's width; false when
-// there is no printer or the printing fails.
-bool PrintFormClient(QWidget& form);
-
-// Where the printout goes: the default printer, or what a test puts in its place.
-using PagePrinter = std::function<bool(const QPixmap& page)>;
-// Installs `printer` (empty restores the default printer) and returns the previous one.
-PagePrinter SetPagePrinter(PagePrinter printer);
 
 }  // namespace modScreenCapture

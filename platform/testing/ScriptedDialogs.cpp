@@ -44,18 +44,34 @@ std::optional<QColor> ScriptedDialogs::ShowColorDialog(const QColor&, QWidget*) 
     return answer;
 }
 
-bool ScriptedDialogs::ShowPrintSetup(QWidget*) {
-    ++printSetups;
-    return printSetupAnswer;
+ScriptedDialogs::~ScriptedDialogs() {
+    if (programPrinterBefore_) CopyPrinterSetup(*programPrinterBefore_, ProgramPrinter());
 }
 
-bool ScriptedDialogs::ShowPrintDialog(QPrinter& printer, QWidget*) {
+bool ScriptedDialogs::ShowPrintSetup(QWidget*) {
+    ++printSetups;
+    if (!printSetupAnswer || !printSetupChoice) return printSetupAnswer;
+    if (!programPrinterBefore_) {
+        programPrinterBefore_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        CopyPrinterSetup(ProgramPrinter(), *programPrinterBefore_);
+    }
+    printSetupChoice(ProgramPrinter());
+    return true;
+}
+
+bool ScriptedDialogs::ShowPrintDialog(QPrinter& printer, int pageCount, QWidget*) {
     ++printDialogs;
-    if (printDialogAnswer && !printToFile.isEmpty()) {
+    printDialogPageCount = pageCount;
+    if (!printDialogAnswer) return false;
+    if (!printToFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printToFile);
     }
-    return printDialogAnswer;
+    if (printPages.has_value()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(printPages->first, printPages->last);
+    }
+    return true;
 }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs() : previous_(SetDialogHandler(this)) {}

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
 #include "platform/Dialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -66,6 +76,143 @@ TEST(Dialogs, SavedNamesGetTheirFiltersExtensionWhenNoneIsTyped) {
     platform::FileDialogRequest request;
     request.filter = QStringLiteral("Korvane Files (*.zav)|*.zav");
     EXPECT_EQ(platform::GetOpenFileName(request), QStringLiteral("/w/Office"));
+}
+
+TEST(Dialogs, ThePrintDialogsPagesAreBoundedToTheDocument) {
+    const struct {
+        int pageCount;
+        std::optional<platform::PageSpan> asked;  // none: all pages
+        bool prints;
+        int from, to;  // the printer's range afterwards; 0 to 0 is every page
+    } cases[] = {
+        {2, std::nullopt, true, 0, 0},
+        {2, platform::PageSpan{1, 2}, true, 1, 2},
+        {2, platform::PageSpan{2, 2}, true, 2, 2},
+        {1, platform::PageSpan{1, 1}, true, 1, 1},
+        // A range reaching past the last page is cut to it.
+        {2, platform::PageSpan{2, 5}, true, 2, 2},
+        // Wholly outside, or a document without pages: nothing, and a warning.
+        {2, platform::PageSpan{5, 6}, false, 5, 6},
+        {2, platform::PageSpan{3, 3}, false, 3, 3},
+        {0, std::nullopt, false, 0, 0},
+        {0, platform::PageSpan{1, 1}, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        platform::testing::ScopedScriptedDialogs dialogs;
+        dialogs.printPages = c.asked;
+        QPrinter printer;
+        EXPECT_EQ(platform::ShowPrintDialog(printer, c.pageCount), c.prints) << c.pageCount;
+        EXPECT_EQ(dialogs.printDialogPageCount, c.pageCount);
+        EXPECT_EQ(printer.fromPage(), c.from) << c.pageCount;
+        EXPECT_EQ(printer.toPage(), c.to) << c.pageCount;
+        ASSERT_EQ(dialogs.messages.size(), c.prints ? 0u : 1u) << c.pageCount;
+        if (!c.prints) {
+            EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        }
+    }
+    // A cancelled dialog says nothing.
+    platform::testing::ScopedScriptedDialogs dialogs;
+    dialogs.printDialogAnswer = false;
+    QPrinter printer;
+    EXPECT_FALSE(platform::ShowPrintDialog(printer, 0));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(Dialogs, APrintJobStartsFromThePrinterPrintSetupChose) {
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    {
+        platform::testing::ScopedScriptedDialogs dialogs;
+        dialogs.printSetupChoice = [&](QPrinter& printer) {
+            printer.setOutputFileName(chosen);
+            printer.setCopyCount(2);
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            printer.setPageOrientation(QPageLayout::Landscape);
+        };
+        EXPECT_TRUE(platform::ShowPrintSetup());
+        EXPECT_EQ(dialogs.printSetups, 1);
+        QPrinter job(QPrinter::HighResolution);
+        platform::CopyPrinterSetup(platform::ProgramPrinter(), job);
+        EXPECT_EQ(job.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_EQ(job.outputFileName(), chosen);
+        EXPECT_EQ(job.copyCount(), 2);
+        EXPECT_EQ(job.pageLayout().pageSize().id(), QPageSize::A5);
+        EXPECT_EQ(job.pageLayout().orientation(), QPageLayout::Landscape);
+        // Choosing is all Print Setup does.
+        EXPECT_FALSE(QFile::exists(chosen));
+    }
+    // The test's choice goes with its dialogs.
+    EXPECT_NE(platform::ProgramPrinter().outputFileName(), chosen);
+}
+
+// Runs `act` on the modal dialog that `show` opens, and returns what `show` returned.
+bool WithRealDialog(const std::function<bool()>& show, const std::function<void(QDialog&)>& act) {
+    platform::DialogHandler* previous = platform::SetDialogHandler(nullptr);
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        acted = true;
+        act(*dialog);
+    });
+    const bool result = show();
+    platform::SetDialogHandler(previous);
+    EXPECT_TRUE(acted);
+    return result;
+}
+
+QStringList ButtonTexts(const QDialog& dialog) {
+    QStringList texts;
+    for (const auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        for (const QAbstractButton* button : buttons->buttons()) {
+            if (button->isVisible()) texts << button->text().remove(QLatin1Char('&'));
+        }
+    }
+    return texts;
+}
+
+TEST(Dialogs, PrintSetupChoosesWithoutAPrintButtonAndPrintsNothing) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("setup.pdf"));
+    QPrinter before(QPrinter::HighResolution);
+    platform::CopyPrinterSetup(platform::ProgramPrinter(), before);
+    platform::ProgramPrinter().setOutputFileName(file);
+    QStringList buttons;
+    QString title;
+    const bool accepted = WithRealDialog([] { return platform::ShowPrintSetup(); },
+                                         [&](QDialog& dialog) {
+                                             buttons = ButtonTexts(dialog);
+                                             title = dialog.windowTitle();
+                                             dialog.accept();
+                                         });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(title, QStringLiteral("Print Setup"));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("OK"))) << buttons.join(", ").toStdString();
+    for (const QString& text : buttons) EXPECT_FALSE(text.contains(QStringLiteral("Print")));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(platform::ProgramPrinter().outputFileName(), file);
+    // Cancel changes nothing either.
+    EXPECT_FALSE(WithRealDialog([] { return platform::ShowPrintSetup(); },
+                                [](QDialog& dialog) { dialog.reject(); }));
+    platform::CopyPrinterSetup(before, platform::ProgramPrinter());
+}
+
+TEST(Dialogs, ThePrintDialogsPageBoxesOfferOnlyTheDocumentsPages) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFromTo(1, 3);
+    std::vector<int> maxima;
+    WithRealDialog([&] { return platform::ShowPrintDialog(printer, 3); },
+                   [&](QDialog& dialog) {
+                       for (const QSpinBox* box : dialog.findChildren<QSpinBox*>()) {
+                           if (box->objectName() == QStringLiteral("from") ||
+                               box->objectName() == QStringLiteral("to")) {
+                               maxima.push_back(box->maximum());
+                           }
+                       }
+                       dialog.reject();
+                   });
+    EXPECT_EQ(maxima, (std::vector<int>{3, 3}));
 }
 
 TEST(Dialogs, AnswersKeepTheirNumbers) {

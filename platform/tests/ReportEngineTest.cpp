@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <span>
 
 #include "platform/ReportPaginator.h"
@@ -285,6 +286,73 @@ TEST(ReportPages, ASectionTallerThanAPageGoesOnAcrossPagesBetweenItsTexts) {
     EXPECT_EQ(printed, names);
     // 12960 twips of body: labels up to the one at 12700 fit the first page.
     EXPECT_EQ(pages[0].back(), "Line 21");
+}
+
+// The texts of each page of a header band of letter paper (12960 twips of body): a filler of
+// `fillerHeight` twips, then a heading row over a table of `count` rows, 300 twips apart.
+std::vector<std::vector<std::string>> TablePages(double fillerHeight, int count) {
+    std::vector<std::string> names{"Heading"};
+    for (int row = 1; row <= count; ++row) names.push_back("Row " + std::to_string(row));
+    std::vector<ReportControlSpec> controls{
+        {.name = "lblFiller", .kind = Label, .width = 3000, .height = fillerHeight - 60,
+         .caption = "Filler"},
+        {.name = "lblHeading", .kind = Label, .top = fillerHeight, .width = 3000, .height = 240,
+         .caption = "Heading", .flags = kReportKeepWithNext}};
+    for (int row = 1; row <= count; ++row) {
+        controls.push_back({.name = names[row].c_str(),
+                            .kind = Label,
+                            .top = fillerHeight + 300.0 * row,
+                            .width = 3000,
+                            .height = 240,
+                            .caption = names[row].c_str(),
+                            .flags = kReportTableRow});
+    }
+    const ReportSectionSpec sections[] = {{.name = "ReportHeader",
+                                           .kind = ReportSectionKind::ReportHeader,
+                                           .height = fillerHeight + 300.0 * (count + 1),
+                                           .controls = controls}};
+    auto report = BuildReport({.name = "rptTable", .sections = sections}, nullptr);
+    std::vector<std::vector<std::string>> pages;
+    for (const ReportPage& page : PaginateReport(*report, {}, QSizeF(12240, 15840))) {
+        std::vector<std::string>& shown = pages.emplace_back();
+        for (const ReportPageItem& item : page.items) shown.push_back(item.text);
+    }
+    return pages;
+}
+
+// A table that a page holds goes on whole to the next page; a longer one breaks between its
+// rows, three or more on either side, and the next page repeats its heading.
+TEST(ReportPages, ATableKeepsWholeOrBreaksBetweenRowsUnderItsHeading) {
+    const struct {
+        double filler;
+        int rows;
+        std::vector<size_t> rowsPerPage;
+    } cases[] = {
+        {1000, 5, {5}},
+        {12000, 5, {0, 5}},    // it would have broken after row 2
+        {300, 42, {0, 42}},    // a fresh page holds it
+        {300, 50, {41, 9}},    // longer than a page: the page ends where it must
+        {300, 43, {40, 3}},    // it would have left two rows alone
+        {300, 44, {41, 3}},
+    };
+    for (const auto& c : cases) {
+        const auto pages = TablePages(c.filler, c.rows);
+        ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.filler << " " << c.rows;
+        for (size_t page = 0; page < pages.size(); ++page) {
+            const auto& shown = pages[page];
+            const size_t rows = std::count_if(shown.begin(), shown.end(), [](const auto& text) {
+                return text.starts_with("Row ");
+            });
+            EXPECT_EQ(rows, c.rowsPerPage[page]) << c.filler << " " << c.rows << " page " << page;
+            if (rows == 0) continue;
+            // The heading stands above the page's first row.
+            const auto heading = std::find(shown.begin(), shown.end(), "Heading");
+            const auto first = std::find_if(shown.begin(), shown.end(), [](const auto& text) {
+                return text.starts_with("Row ");
+            });
+            EXPECT_LT(heading, first) << c.filler << " " << c.rows << " page " << page;
+        }
+    }
 }
 
 // The texts of each page of a report whose header of `fillerHeight` twips is followed by a

@@ -195,6 +195,52 @@ TEST_F(ReportPreviewTest, PrintAsksForThePrinterAndPrintsTheChosenPages) {
     EXPECT_EQ(second[0], all[1]);
 }
 
+TEST_F(ReportPreviewTest, PrintGoesToThePrinterPrintSetupChose) {
+    auto report = BuildReport(testing::kRoomReport, source);
+    report->Sections().Item("Lamps_Detail").SetHeight(4000);
+    report->Show();
+    ReportPreview& preview = *OpenPreviews().at(0);
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    dialogs.printSetupChoice = [&](QPrinter& printer) { printer.setOutputFileName(chosen); };
+    ASSERT_TRUE(ShowPrintSetup());
+    EXPECT_FALSE(QFile::exists(chosen));
+
+    // The print dialog offers the preview's pages and leaves the printer as it came.
+    preview.findChild<QAction*>(QStringLiteral("actPrint"))->trigger();
+    EXPECT_EQ(dialogs.printDialogPageCount, 2);
+    EXPECT_EQ(testing::PdfPages(chosen.toStdString()).size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ReportPreviewTest, ARangeOutsideTheReportPrintsNothingAndSaysSo) {
+    auto report = BuildReport(testing::kRoomReport, source);
+    report->Sections().Item("Lamps_Detail").SetHeight(4000);
+    report->Show();
+    ReportPreview& preview = *OpenPreviews().at(0);
+    QAction& print = *preview.findChild<QAction*>(QStringLiteral("actPrint"));
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    dialogs.printToFile = file;
+    dialogs.printPages = PageSpan{5, 6};
+    print.trigger();
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, Icon::Warning);
+
+    // One reaching past the end prints what there is of it.
+    dialogs.printPages = PageSpan{2, 6};
+    print.trigger();
+    EXPECT_EQ(testing::PdfPages(file.toStdString()).size(), 1u);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+
+    // Asked for directly, a range outside opens no printer.
+    QPrinter printer(QPrinter::HighResolution);
+    const QString direct = folder.filePath(QStringLiteral("direct.pdf"));
+    printer.setOutputFileName(direct);
+    printer.setFromTo(3, 4);
+    preview.print(printer);
+    EXPECT_FALSE(QFile::exists(direct));
+}
+
 TEST_F(ReportPreviewTest, APrinterThatCannotStartIsReported) {
     BuildReport(testing::kRoomReport, source)->Show();
     ReportPreview& preview = *OpenPreviews().at(0);

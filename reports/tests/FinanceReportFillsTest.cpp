@@ -2,18 +2,23 @@
 // our own: what each label and each row field reads.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <optional>
 
 #include "shell/modResource.h"
 #include "finance/FinanceSetup.h"
+#include "platform/ReportPaginator.h"
+#include "platform/ReportPainter.h"
 #include "reports/FinanceAltSystemLabels.h"
 #include "reports/FinanceAltSystemsTable.h"
 #include "reports/FinanceInputsLabels.h"
 #include "reports/FinanceReportLayouts.h"
 #include "reports/FinanceResultsLabels.h"
 #include "reports/ReportHeaderFill.h"
+#include "reports/ReportLayoutDraft.h"
 #include "reports/modFinanceReports.h"
 #include "reports/tests/FakeSourceWindow.h"
 #include "reports/tests/OpenPreviews.h"
@@ -192,7 +197,7 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
     model.numberOfYears = 20;
     model.geoTotalPower[0] = 12345.6;
     model.geoTotalPower[2] = 20000;
-    window.texts["lblSeasonalTotalAnnualPower(0)"] = "12,345.6";
+    window.texts["lblSeasonalTotalAnnualPower(0)"] = "12345.6";  // as the window shows it
     // Gas for heating only.
     model.hybridSystem.fuelType[1] = "Natural Gas";
     model.hybridSystem.annualFuelAmount[1] = 1234.5;
@@ -213,6 +218,8 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
         {"lblLifecycleTotalPowerCooling", "246,912.0"},
         {"lblLifecycleTotalPowerTotal", "400,000.0"},
         {"lblAnnualOther", "Other Fuel (ft^3 Natural Gas): "},
+        {"lblAnnualOtherCooling", "None"},
+        {"lblAnnualOtherHeating", "1,234.5"},
         {"lblAnnualOtherCost", "Other Fuel (Natural Gas): "},
         {"lblLifecycleOtherCooling", "None"},
         {"lblLifecycleOtherHeating", "24,690.0"},
@@ -233,6 +240,40 @@ TEST_F(FinanceReportFills, ResultsShowTheModelsAmountsWhateverTheCaptionsLookLik
     }
     EXPECT_EQ(report->FindControl("lblLifecycleTotalCostCooling")->Font().Name, "Times New Roman");
     EXPECT_EQ(report->FindControl("txtAnnualPowerCostCooling")->Font().Name, "Times New Roman");
+}
+
+// The Long Form as printed: one look for one quantity, and the NPV table under its headings.
+TEST_F(FinanceReportFills, ThePrintedLongFormShowsAQuantityAlikeAndKeepsItsTablesWhole) {
+    model.numberOfYears = 20;
+    model.geoSystem.annualPower[0] = 6712.2;
+    model.geoSystem.totalAnnualPower = 6712.2;
+    model.geoTotalPower[0] = 6712.2;
+    model.geoTotalPower[2] = 6712.2;
+    window.texts["lblSeasonalTotalAnnualPower(0)"] = "6712.2";
+    window.texts["lblSeasonalTotalAnnualPower(2)"] = "6712.2";
+    model.geoSystem.lifeCycleSalvageCost[0] = 144.37;
+    InUse(0, "North wing").lifeCycleSalvageCost[0] = 346.49;
+    ShowFinanceReport(static_cast<int16_t>(FinanceReportForm::kLong), Source());
+    ASSERT_EQ(testing::OpenPreviews().size(), 1u);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("long.pdf"));
+    testing::OpenPreviews()[0]->exportPdf(file);
+    testing::CloseOpenPreviews();
+    const auto pages = platform::testing::PdfPages(file.toStdString());
+    std::string all;
+    for (const std::string& page : pages) all += page;
+    EXPECT_EQ(all.find("6712.2"), std::string::npos);
+    EXPECT_NE(all.find("6,712.2"), std::string::npos);
+    // Salvage is deducted, and shows so for every system.
+    EXPECT_NE(all.find("(144.37)"), std::string::npos);
+    EXPECT_NE(all.find("(346.49)"), std::string::npos);
+    EXPECT_EQ(all.find("-346.49"), std::string::npos);
+    for (const std::string& page : pages) {
+        const size_t row = page.find("Tax Incentives:");
+        if (row == std::string::npos) continue;
+        const size_t heading = page.find("NPV Lifecycle Costs ($) - 20 years");
+        EXPECT_LT(heading, row) << page;
+    }
 }
 
 TEST_F(FinanceReportFills, TheShortFormKeepsItsHiddenCellsHidden) {
@@ -301,6 +342,44 @@ TEST_F(FinanceReportFills, TheHeaderCarriesTheProjectTheLogosAndTheDateOfPrintin
     EXPECT_TRUE(logo.Visible());
     EXPECT_EQ(logo.Left(), 8955 - logo.Width());
     EXPECT_FALSE(report->FindControl("imgLogo2")->Picture().isNull());
+}
+
+// The logo as it comes out on paper: its drawing keeps its 3:2 proportion inside the logo's
+// place, however flat that place is.
+TEST_F(FinanceReportFills, TheLogoIsDrawnInsideItsPlaceInItsOwnProportion) {
+    // The finance reports' page footer, where the logo goes.
+    ReportLayoutDraft draft("rptLogo", "Logo", nullptr, 8955);
+    draft.AddSection("PageFooter", platform::ReportSectionKind::PageFooter,
+                     PageFooterLines(true));
+    const auto report = platform::BuildReport(draft.Spec(), nullptr);
+    FillProjectHeader(*report, ProjectHeaderOf(model), 11000);
+    const auto pages = platform::PaginateReport(*report, {}, QSizeF(12240, 15840));
+    // Letter paper at 144 dots per inch, one pixel per 10 twips.
+    QImage paper(1224, 1584, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.scale(0.1, 0.1);
+    platform::PaintReportPage(painter, pages.at(0));
+    painter.end();
+    int logos = 0;
+    for (const auto& item : pages.at(0).items) {
+        if (item.kind != platform::ReportPageItem::Kind::Image || item.image.isNull()) continue;
+        ++logos;
+        const QRect place = QRectF(item.rect.topLeft() * 0.1, item.rect.size() * 0.1).toRect();
+        QRect drawn;
+        for (int y = place.top() - 5; y <= place.bottom() + 5; ++y) {
+            for (int x = place.left() - 5; x <= place.right() + 5; ++x) {
+                if (paper.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_TRUE(place.adjusted(-1, -1, 1, 1).contains(drawn)) << drawn.x() << " " << drawn.y();
+        EXPECT_NEAR(double(drawn.width()) / drawn.height(), 1.5, 0.06)
+            << drawn.width() << " x " << drawn.height();
+        // As large as the place allows: the picture, flatter than its place, fills its width.
+        EXPECT_GE(drawn.width(), place.width() / 2 - 2);
+    }
+    EXPECT_EQ(logos, 1);
 }
 
 TEST_F(FinanceReportFills, AControlTheWindowLacksEndsTheFillBeforeAnyLabel) {

@@ -1,6 +1,6 @@
 // The report layouts as they run over several pages: every page carries the page footer, no
-// page ends on a heading, and the time-step tables repeat their column headings, right-aligned
-// over their numbers, on every page.
+// page ends on a heading, tables keep their rows with their headings, and the time-step tables
+// repeat their column headings, right-aligned over their numbers, on every page.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -133,6 +133,134 @@ TEST(ReportPagination, EveryPageCarriesThePageFooterAndNoneEndsOnAHeading) {
             ASSERT_NE(last, nullptr) << name;
             EXPECT_EQ(headings.count(last->text), 0u)
                 << name << " page " << page + 1 << " ends on " << last->text;
+        }
+    }
+}
+
+// A table of a layout: its heading labels and the first label of each of its rows.
+struct TableCase {
+    const char* layout;
+    std::vector<std::string> headings;
+    std::vector<std::string> rows;
+};
+
+const TableCase kTables[] = {
+    // The NPV lifecycle costs of the two finance result forms.
+    {"rptFI",
+     {"lblLifecycleCosts", "lblCooling3", "lblHeating3", "lblTotal3"},
+     {"lblLifecycleGeothermalPowerCost", "lblLifecycleHybridPowerCost",
+      "lblLifecycleTotalPowerCost", "lblLifecycleOtherCost", "lblLifecycleWaterCost",
+      "lblLifecycleCO2EmissionsCost", "lblLifecycleMaintenanceCost", "lblLifecycleLeaseValueCost",
+      "lblLifecycleInstallationCost", "lblLifecycleIncentivesCost",
+      "lblLifecycleSalvageValueCost", "lblLifecycleTotalCost"}},
+    {"rptFIShort",
+     {"lblLifecycleCosts", "lblCooling3", "lblHeating3", "lblTotal3"},
+     {"lblLifecycleGeothermalPowerCost", "lblLifecycleHybridPowerCost",
+      "lblLifecycleTotalPowerCost", "lblLifecycleOtherCost", "lblLifecycleWaterCost",
+      "lblLifecycleCO2EmissionsCost", "lblLifecycleMaintenanceCost", "lblLifecycleLeaseValueCost",
+      "lblLifecycleInstallationCost", "lblLifecycleIncentivesCost",
+      "lblLifecycleSalvageValueCost", "lblLifecycleTotalCost"}},
+    // The detailed finance inputs: the primary system and the utility rates.
+    {"rptFIInputs",
+     {"PrimaryGeothermalInputsLabel", "lblCooling0", "lblHeating0"},
+     {"FullLoadHoursLabel", "PeakCapacityLabel", "AverageHeatPumpEfficiencyLabel",
+      "CircPumpInputPowerLabel", "PumpPowerLabel", "PumpMotorEfficiencyLabel",
+      "AdditionalPowerLabel", "InstallationAreaLabel", "GeothermalInstallationCostsLabel",
+      "GeothermalMaintenanceCostsLabel", "GeothermalSalvageValueLabel"}},
+    {"rptFIInputs",
+     {"EnergySourceLabel", "lblSummer0", "lblWinter0"},
+     {"ElectricityCostsLabel", "FuelOilCostsLabel", "NaturalGasCostsLabel", "PropaneCostsLabel",
+      "WoodPelletsCostsLabel", "CoalCostsLabel", "BiomassCostsLabel", "WaterCostsLabel"}},
+    // The surface-water headers.
+    {"rptSWShort",
+     {"HeaderParametersLabel", "MainHeaderLabel", "SubHeaderLabel"},
+     {"NumberOfHeadersLabel", "HeaderPipeSizeLabel", "HeaderLengthLabel", "InWaterLabel",
+      "InSoilLabel", "HeaderHeadLossPerXLabel", "CoolingLabel5", "HeatingLabel5"}},
+    // The monthly loads of the borehole forms with loads.
+    {"rptBHLoads",
+     {"CoolingLoadsLabel", "TotalCoolingLabel", "TotalCoolingUnits"},
+     {"JanuaryLabel", "FebruaryLabel", "MarchLabel", "AprilLabel", "MayLabel", "JuneLabel",
+      "JulyLabel", "AugustLabel", "SeptemberLabel", "OctoberLabel", "NovemberLabel",
+      "DecemberLabel", "TotalLabel", "PeakHoursLabel"}},
+    {"rptBHLoadsTemps",
+     {"CoolingLoadsLabel", "TotalCoolingLabel", "TotalCoolingUnits"},
+     {"JanuaryLabel", "FebruaryLabel", "MarchLabel", "AprilLabel", "MayLabel", "JuneLabel",
+      "JulyLabel", "AugustLabel", "SeptemberLabel", "OctoberLabel", "NovemberLabel",
+      "DecemberLabel", "TotalLabel", "PeakHoursLabel"}},
+};
+
+// Letter-wide papers from 7 to 14 inches high, so that the pages break at every place of a
+// layout in turn.
+std::vector<QSizeF> Papers() {
+    std::vector<QSizeF> papers;
+    for (double height = 7 * 1440; height <= 14 * 1440; height += 180) {
+        papers.emplace_back(12240, height);
+    }
+    return papers;
+}
+
+// Each of these tables fits on a page: it stays whole, under its headings, wherever the page
+// would have broken it.
+TEST(ReportPagination, ATableBreaksOnlyBetweenItsRowsAndItsHeadingsGoOnWithThem) {
+    for (const TableCase& table : kTables) {
+        const platform::ReportLayoutSpec& layout = Layout(table.layout);
+        const auto report = Captioned(layout);
+        const auto rows = RowsFor(layout, 3);
+        for (const QSizeF& paper : Papers()) {
+            const auto pages = platform::PaginateReport(*report, rows, paper);
+            size_t printed = 0;
+            for (size_t page = 0; page < pages.size(); ++page) {
+                std::map<std::string, double> tops;
+                for (const auto& item : pages[page].items) {
+                    if (!item.text.empty()) tops.emplace(item.text, item.rect.top());
+                }
+                double firstRow = 1e9;
+                size_t count = 0;
+                for (const std::string& row : table.rows) {
+                    if (tops.count(row) == 0) continue;
+                    firstRow = std::min(firstRow, tops[row]);
+                    ++count;
+                }
+                if (count == 0) continue;
+                printed += count;
+                const std::string where = std::string(table.layout) + " " + table.rows[0] +
+                                          ", paper " + std::to_string(paper.height()) +
+                                          ", page " + std::to_string(page + 1);
+                EXPECT_EQ(count, table.rows.size()) << where;
+                for (const std::string& heading : table.headings) {
+                    ASSERT_EQ(tops.count(heading), 1u) << where << ": no " << heading;
+                    EXPECT_LT(tops[heading], firstRow) << where << ": " << heading;
+                }
+            }
+            // Forms that print the table once for each system print it whole each time.
+            EXPECT_TRUE(printed > 0 && printed % table.rows.size() == 0)
+                << table.layout << " " << paper.height() << ": " << printed;
+        }
+    }
+}
+
+// The borehole forms with loads say that the monthly loads are on the next page, and so they
+// are; no page of any layout is left without a band.
+TEST(ReportPagination, TheMonthlyLoadsStartTheNextPageAndNoPageIsBlank) {
+    for (const char* name : {"rptBHLoads", "rptBHLoadsTemps", "rptFI", "rptFIInputs", "rptBH",
+                             "rptSWShort", "rptHZ"}) {
+        const platform::ReportLayoutSpec& layout = Layout(name);
+        const auto report = Captioned(layout);
+        const auto rows = RowsFor(layout, 3);
+        for (const QSizeF& paper : Papers()) {
+            const auto pages = platform::PaginateReport(*report, rows, paper);
+            std::map<std::string, size_t> pageOf;
+            for (size_t page = 0; page < pages.size(); ++page) {
+                size_t texts = 0;
+                for (const auto& item : pages[page].items) {
+                    pageOf.emplace(item.text, page);
+                    texts += !item.text.empty() && !IsPageNumber(item, page + 1, pages.size());
+                }
+                EXPECT_GT(texts, 0u) << name << " " << paper.height() << " page " << page + 1;
+            }
+            if (pageOf.count("MonthlyLoadsNextPageLabel") == 0) continue;
+            EXPECT_EQ(pageOf.at("CoolingLoadsLabel"), pageOf.at("MonthlyLoadsNextPageLabel") + 1)
+                << name << " " << paper.height();
         }
     }
 }

@@ -4,25 +4,33 @@
 #include <QChart>
 #include <QChartView>
 #include <QImage>
-#include <QRegularExpression>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QValueAxis>
 
 #include "design/borehole/frmGraph.h"
-#include "design/borehole/modScreenCapture.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
 namespace {
 
+// The first picture of a PDF file, read back with pdfimages (poppler-utils); null when there is
+// none.
+QImage PrintedPicture(const std::filesystem::path& pdf) {
+    const auto prefix = pdf.parent_path() / "picture";
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"),
+                  {QStringLiteral("-png"), QString::fromStdString(pdf.string()),
+                   QString::fromStdString(prefix.string())});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QImage(QString::fromStdString(prefix.string()) + QStringLiteral("-000.png"));
+}
+
 class GraphWindowTest : public BoreholeWindowTest {
 protected:
-    void TearDown() override {
-        modScreenCapture::SetPagePrinter({});
-        BoreholeWindowTest::TearDown();
-    }
-
     // A borehole window holding `steps` monthly results over `years`: EWT of month m is 40 + m,
     // Q is m.
     frmBHDesign& windowWithResults(double years, int steps) {
@@ -168,23 +176,35 @@ TEST_F(GraphWindowTest, LegendAndTitleButtonsToggle) {
     EXPECT_EQ(chart.title(), "");
 }
 
-TEST_F(GraphWindowTest, PrintingShowsOnlyTheChartAndSaysWhenItFails) {
-    frmGraph& graph = openGraph(windowWithResults(1, 12));
-    bool panelShownWhilePrinting = true;
-    QSize page;
-    modScreenCapture::SetPagePrinter([&](const QPixmap& printed) {
-        panelShownWhilePrinting = !control(graph, "Frame2").isHidden() ||
-                                  !control(graph, "cmdPrintGraph").isHidden();
-        page = printed.size();
-        return true;
-    });
+TEST_F(GraphWindowTest, PrintShowsOnlyTheChartOnThePrinterPrintSetupChoseAndSaysWhenItFails) {
+    frmBHDesign& w = windowWithResults(1, 12);
+    const auto chosen = here("graph.pdf");
+    dialogs.printSetupChoice = [&](QPrinter& printer) {
+        printer.setOutputFileName(QString::fromStdString(chosen.string()));
+    };
+    click("mnuFilePrintSetup");
+    EXPECT_EQ(dialogs.printSetups, 1);
+    frmGraph& graph = openGraph(w);
+
+    // The reports' print dialog comes first; cancelled, nothing is printed.
+    dialogs.printDialogAnswer = false;
     clickOn(graph, "cmdPrintGraph");
-    EXPECT_FALSE(panelShownWhilePrinting);
-    EXPECT_EQ(page, graph.size());
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(dialogs.printDialogPageCount, 1);
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+
+    dialogs.printDialogAnswer = true;
+    clickOn(graph, "cmdPrintGraph");
     EXPECT_TRUE(messageTexts().empty());
+    const QImage printed = PrintedPicture(chosen);
+    ASSERT_EQ(printed.size(), graph.size());
+    // The panel is left out: where the Print button stands the page is blank.
+    const QPoint button = control(graph, "cmdPrintGraph").geometry().center();
+    EXPECT_GT(qGray(printed.pixel(button)), 245);
     EXPECT_TRUE(shown(graph, "cmdPrintGraph"));
 
-    modScreenCapture::SetPagePrinter([](const QPixmap&) { return false; });
+    // A printer that cannot start says so, and the panel comes back.
+    dialogs.printToFile = QStringLiteral("/nonexistent-folder/graph.pdf");
     clickOn(graph, "cmdPrintGraph");
     EXPECT_EQ(messageTexts(), std::vector<QString>{"The form can't be printed."});
     for (const char* name : {"Frame2", "cmdAddTitle", "cmdAddLegend", "cmdPrintGraph",
