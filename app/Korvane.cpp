@@ -27,6 +27,7 @@
 #include "platform/TrappedConnection.h"
 #include "reports/PrintCommands.h"
 #include "reports/deZAV.h"
+#include "platform/EventWait.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
@@ -159,6 +160,9 @@ void Korvane::ActivateCurrentChild() {
 
 void Korvane::runActivation(QMdiSubWindow* window) {
     lastActivated_ = window;
+    // The click or key that made the window active may bring a command of it right behind:
+    // it waits until the activation has taken the linked loads.
+    const platform::HeldUserInput held;
     if (auto* child = qobject_cast<ChildWindow*>(window->widget())) child->Form_Activate();
 }
 

@@ -1,17 +1,21 @@
 # Build helpers shared by every folder.
 
-# korvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# korvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [OWN_MAIN])
 # One GoogleTest executable per folder, run whole by CTest. The shared test main starts an
-# offscreen QApplication and gives every test run a temporary program folder.
+# offscreen QApplication and gives every test run a temporary program folder; OWN_MAIN leaves
+# the main to the sources (the tests on a real display start theirs).
 # Test sources are compiled in batches (a unity build): they share the heavy GoogleTest, Qt and
 # window headers, which parsed once per batch cost a third of parsing them once per file.
 function(korvane_add_test name)
     if(NOT KORVANE_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} korvane_testmain GTest::gtest GTest::gmock)
+    if(NOT ARG_OWN_MAIN)
+        target_link_libraries(${name} PRIVATE korvane_testmain)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE
         KORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         KORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

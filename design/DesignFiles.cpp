@@ -74,7 +74,7 @@ bool DesignWindow::RestoreLink() {
         return false;
     }
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
-    loadsForm.setWindowTitle(modFun::LoadsCaption(linkType(), Caption()));
+    loads->setLinkedDesign(this);
     // One light: the linked one replaces the unlinked one.
     modFun::SetLinkLight(*this, averageBlock ? 8 : 0, true);
     modFun::SetLinkLight(*this, 6, false);
@@ -135,30 +135,20 @@ void DesignWindow::ReattachLoadsWindow() {
     } else {
         return;
     }
-    const QString expected = modFun::LoadsCaption(linkType(), Caption());
-    if (LoadsWindow* home = LoadsHome(); home != nullptr && ShowsThisDesign(*home, expected)) {
-        // The loads window shows this design: take what was changed there.
+    if (LoadsWindow* home = LoadsHome(); home != nullptr && home->linkedDesign() == this) {
+        // The loads window is linked to this design: take what was changed there.
         TransferLoadsVariablesIn();
         return;
     }
-    // The loads window shows another design: claim it and hand it this design's zones.
+    // The loads window is linked to another design, or to none since a design left it: claim
+    // it and hand it this design's zones.
     if (loads == nullptr) return;
     setLoadsHome(loads);
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     modFun::SetLinkLight(*this, light, true);
     modFun::SetLinkLight(loadsForm, 0, true);
     if (PushesOnReclaim(averageBlock) && holdsZones()) TransferLoadsVariablesOut();
-    loadsForm.setWindowTitle(expected);
-}
-
-bool DesignWindow::ShowsThisDesign(LoadsWindow& loads, const QString& title) const {
-    // A design closing or unlinking takes the loads window's title back.
-    if (dynamic_cast<QWidget*>(&loads)->windowTitle() != title) return false;
-    if (loads.designLinkID() == myID()) return true;
-    // A design saved under the same file name in another folder bears the same title: while
-    // the loads window holds its zones, they are not this design's.
-    const DesignWindow* holder = OfLinkId(korvane(), loads.designLinkID());
-    return holder == nullptr || holder->Caption() != Caption();
+    loads->setLinkedDesign(this);
 }
 
 bool DesignWindow::PushesOnReclaim(bool) const { return zoneNumber() != 0; }

@@ -3,8 +3,6 @@
 // the loads window. Both write the design's project information into the loads window and
 // light the link lights for a moment.
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "loads/PanelControls.h"
 #include "loads/link/modFun.h"
 #include "loads/modLoads.h"
+#include "platform/EventWait.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -28,13 +27,7 @@ constexpr int kUntitledText = 1204;  // "Untitled"
 constexpr int kPauseMilliseconds = 250;
 
 // Lets pending events of every window run while the lights are on.
-void Pause() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kPauseMilliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-}
+void Pause() { platform::LetEventsRun(kPauseMilliseconds); }
 
 QWidget& FormOf(LoadsWindow& loads) { return modLoads::FormOf(loads); }
 

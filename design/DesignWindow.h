@@ -368,11 +368,9 @@ protected:
     // Runs `write`; a design or defaults file that could not be written shows the error as a
     // warning, and a design file that was not written counts as not saved.
     void WriteOrReport(const std::function<void()>& write, bool designFile);
-    // Activation: a loads window that shows this design gives its changes back to it; one that
-    // shows another design is claimed, lit, given this design's zones and retitled.
+    // Activation: a loads window linked to this design gives its changes back to it; one linked
+    // to another design or to none is claimed, lit, given this design's zones and linked to it.
     void ReattachLoadsWindow();
-    // The loads window bears `title`, this design's, and does not hold another design's zones.
-    bool ShowsThisDesign(LoadsWindow& loads, const QString& title) const;
     // Whether the re-claim pushes the design's zones into the average block loads window
     // (`averageBlock`) or the zone manager: only when the design has zones.
     virtual bool PushesOnReclaim(bool averageBlock) const;

@@ -73,7 +73,7 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
     design.setLinkType(linkType);
     design.setLoadsHome(loads);
-    Form(*loads).setWindowTitle(modFun::LoadsCaption(linkType, design.Caption()));
+    loads->setLinkedDesign(&design);
     modFun::SetLinkLight(design, DesignLinkLight(linkType), true);
     modFun::SetLinkLight(design, kNotLinkedLight, false);
     modFun::SetLinkLight(Form(*loads), kNotLinkedLight, false);
@@ -109,8 +109,8 @@ void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
     design->setLinkType(linkType);
     design->setLoadsHome(home);
-    // No pull here: the caption now names the design, so its next activation pulls.
-    Form(*home).setWindowTitle(modFun::LoadsCaption(linkType, design->Caption()));
+    // No pull here: the loads window is now linked to the design, whose next activation pulls.
+    home->setLinkedDesign(design);
     modFun::SetLinkLight(*design, DesignLinkLight(linkType), true);
     modFun::SetLinkLight(Form(loads), kLoadsLinkedLight, true);
     modFun::SetLinkLight(*design, kNotLinkedLight, false);
@@ -233,7 +233,7 @@ void WindowHandOver::cleanupLinks(LoadsWindow& loads) {
         }
     }
     QWidget& form = Form(loads);
-    form.setWindowTitle(modFun::LoadsTitle(formName));
+    loads.setLinkedDesign(nullptr);
     if (!anyLinked) {
         modFun::SetLinkLight(form, kLoadsLinkedLight, false);
         modFun::SetLinkLight(form, kNotLinkedLight, true);
@@ -260,8 +260,8 @@ void WindowHandOver::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     }
     const bool metric = loads.MetricCheck()->isChecked();
     if (design->MetricCheck()->isChecked() == metric) return;
-    // Only the design whose zones the loads window shows follows it, known by its window and
-    // link id rather than by a caption another design may share.
-    if (design->LoadsHome() != &loads || loads.designLinkID() != design->myID()) return;
+    // Only the design the loads window is linked to follows it, known by identity rather than by
+    // a caption another design may share.
+    if (design->LoadsHome() != &loads || loads.linkedDesign() != design) return;
     design->MetricCheck()->setChecked(metric);
 }

@@ -13,8 +13,10 @@
 #include <QSignalBlocker>
 
 #include "shell/MainWindow.h"
+#include "shell/DocumentWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsLayout.h"
+#include "loads/link/modFun.h"
 #include "loads/modLoads.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
@@ -69,6 +71,25 @@ bool LoadsWindowBase::ResidentialView() const { return korvane().ResidentialView
 void LoadsWindowBase::Import1_Click(const QString& importFileName, int16_t fileType) {
     korvane().Import1_Click(importFileName, fileType);
     korvane().links().TransferValuesToImport1(*this);
+}
+
+DocumentWindow* LoadsWindowBase::linkedDesign() const {
+    return dynamic_cast<DocumentWindow*>(linkedDesign_.data());
+}
+
+void LoadsWindowBase::setLinkedDesign(DocumentWindow* design) {
+    disconnect(captionFollowing_);
+    linkedDesign_ = dynamic_cast<QWidget*>(design);
+    const auto showCaption = [this] {
+        const DocumentWindow* linked = linkedDesign();
+        setWindowTitle(linked != nullptr ? modFun::LoadsCaption(Name(), linked->Caption())
+                                         : modFun::LoadsTitle(Name()));
+    };
+    // A design saved under a new name renames the loads window it feeds.
+    if (linkedDesign_) {
+        captionFollowing_ = connect(linkedDesign_, &QWidget::windowTitleChanged, this, showCaption);
+    }
+    showCaption();
 }
 
 QAbstractButton* LoadsWindowBase::LOSaveCommand() const { return saveCommand_; }

@@ -9,6 +9,7 @@
 // zavTotalSeriesCount at 0, upon which the main window closes the window unseen.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -58,6 +59,9 @@ public:
 
     int16_t designLinkID() const override { return designLinkID_; }
     void setDesignLinkID(int16_t value) override { designLinkID_ = value; }
+    DocumentWindow* linkedDesign() const override;
+    // Records the design, titles the window after it and keeps the title after its caption.
+    void setLinkedDesign(DocumentWindow* design) override;
 
     QAbstractButton* LOSaveCommand() const override;
     void LOSaveCommand_Click() override;
@@ -266,6 +270,8 @@ private:
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;
     int16_t designLinkID_ = 0;
+    QPointer<QWidget> linkedDesign_;
+    QMetaObject::Connection captionFollowing_;
     LoadsProjectInformation projectInformation_;
     mutable QString workingZoneFileText_;
     QString FileName_;  // the working file's name as the interface hands it

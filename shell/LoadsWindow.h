@@ -14,6 +14,7 @@
 
 #include "runtime/RunTimeError.h"
 
+class DocumentWindow;
 class QAbstractButton;
 class QCheckBox;
 class Zone;
@@ -55,6 +56,13 @@ public:
     // The link id of the design window whose loads the window shows (0 for none).
     virtual int16_t designLinkID() const = 0;
     virtual void setDesignLinkID(int16_t value) = 0;
+
+    // The design window the window is linked to: the loads caption names it and follows its
+    // caption, and its next activation takes the window's loads. Every link records it and the
+    // clean-up after a design leaves clears it (nullptr, the plain title). Known by identity, as
+    // two designs can bear the same caption; the zones may still be those of designLinkID.
+    virtual DocumentWindow* linkedDesign() const { runtime::Raise(runtime::kMemberNotFound); }
+    virtual void setLinkedDesign(DocumentWindow*) { runtime::Raise(runtime::kMemberNotFound); }
 
     // The zone-file save button: enabled while the zones have unsaved changes.
     virtual QAbstractButton* LOSaveCommand() const = 0;

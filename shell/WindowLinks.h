@@ -19,11 +19,13 @@ public:
     virtual void TransferCall(int16_t incomingID) = 0;
     // The link machinery's Unlink command, which the loads windows' close steps run.
     virtual void mnuUnlink_Click() = 0;
-    // After a design window left `loads`: plain caption, lights after the remaining links,
-    // cleared project information. Its zones stay. Does nothing while no loads window is open.
+    // After a design window left `loads`: linked to no design, plain caption, lights after the
+    // remaining links, cleared project information. Its zones stay. Does nothing while no loads
+    // window is open.
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
-    // index (1-50): that window takes the loads window's units when the loads caption names it.
+    // index (1-50): that window takes the loads window's units when the loads window is linked
+    // to it (LoadsWindow::linkedDesign).
     virtual void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) = 0;
     virtual void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) = 0;
 

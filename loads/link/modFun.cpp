@@ -1,10 +1,9 @@
 #include "loads/link/modFun.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 
+#include "platform/EventWait.h"
 #include "shell/modResource.h"
 
 namespace modFun {
@@ -16,15 +15,6 @@ constexpr int32_t kZoneManagerText = 1031;
 
 QWidget* Light(const QWidget& window, int index) {
     return window.findChild<QWidget*>(QStringLiteral("imgLinkLight(%1)").arg(index));
-}
-
-// A monotonic clock: a wait never spans a wrap such as midnight.
-void Wait(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
-    }
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ void AnimateLinkLights(QWidget& window, int16_t direction) {
     for (size_t step = 0; step < kOrder.size(); ++step) {
         const int index = direction == 0 ? kOrder[step] : kOrder[kOrder.size() - 1 - step];
         SetLinkLight(window, index, true);
-        Wait(wait);
+        platform::LetEventsRun(wait);
         SetLinkLight(window, index, false);
     }
     for (size_t i = 0; i < kOrder.size(); ++i) SetLinkLight(window, kOrder[i], before[i]);

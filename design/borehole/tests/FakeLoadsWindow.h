@@ -5,11 +5,13 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 #include "TestLoadsWindow.h"
 #include "app/Korvane.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
+#include "loads/link/modFun.h"
 #include "zones/MiniPump.h"
 
 namespace borehole_tests {
@@ -30,6 +32,14 @@ public:
 
     int16_t designLinkID() const override { return designLinkID_; }
     void setDesignLinkID(int16_t value) override { designLinkID_ = value; }
+    DocumentWindow* linkedDesign() const override {
+        return dynamic_cast<DocumentWindow*>(linkedDesign_.data());
+    }
+    void setLinkedDesign(DocumentWindow* design) override {
+        linkedDesign_ = dynamic_cast<QWidget*>(design);
+        setWindowTitle(design != nullptr ? modFun::LoadsCaption(Name(), design->Caption())
+                                         : modFun::LoadsTitle(Name()));
+    }
     LoadsProjectInformation& projectInformation() override { return information; }
     void LOUpdatePumpsCommand_Click() override { ++pumpUpdates; }
     void InitializeVariables() override { ++resets; }
@@ -72,6 +82,7 @@ public:
 private:
     Korvane& main_;
     int16_t designLinkID_ = 0;
+    QPointer<QWidget> linkedDesign_;
 };
 
 }  // namespace borehole_tests

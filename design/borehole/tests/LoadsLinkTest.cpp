@@ -160,11 +160,15 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
     EXPECT_EQ(loads.designLinkID(), second.myID());
 }
 
-TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowThatShowsTheDesign) {
+TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowLinkedToTheDesign) {
     frmBHDesign& w = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
+    // The caption alone does not tell: another design may bear it.
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
+    main().ActivateCurrentChild();
+    EXPECT_EQ(w.zoneNumber(), 0);
+    loads.setLinkedDesign(&w);
     main().ActivateCurrentChild();
     EXPECT_EQ(w.zoneNumber(), 2);
     EXPECT_EQ(loads.designLinkID(), 1);

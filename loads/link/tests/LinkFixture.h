@@ -61,9 +61,15 @@ protected:
 
     // File > New Borehole; the window is the active one afterwards.
     frmBHDesign& newBorehole() {
-        click("NewBorehole");
-        auto* window = dynamic_cast<frmBHDesign*>(main_->ActiveForm());
+        auto* window = dynamic_cast<frmBHDesign*>(&newDesign("NewBorehole"));
         if (window == nullptr) throw std::runtime_error("no borehole window");
+        return *window;
+    }
+    // A new design window from the File item `item`, the active one afterwards.
+    DesignWindow& newDesign(const char* item) {
+        click(item);
+        auto* window = dynamic_cast<DesignWindow*>(main_->ActiveForm());
+        if (window == nullptr) throw std::runtime_error(std::string("no window from ") + item);
         return *window;
     }
     frmZoneManage& openZoneManager() {

@@ -1,0 +1,30 @@
+#include "platform/EventWait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+namespace platform {
+
+namespace {
+
+// The user-interface thread alone waits and activates windows.
+int heldDepth = 0;
+
+bool UserInputHeld() { return heldDepth > 0; }
+
+}  // namespace
+
+void LetEventsRun(int milliseconds) {
+    const QEventLoop::ProcessEventsFlags flags =
+        UserInputHeld() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(flags, 10);
+}
+
+HeldUserInput::HeldUserInput() { ++heldDepth; }
+
+HeldUserInput::~HeldUserInput() { --heldDepth; }
+
+}  // namespace platform
