@@ -141,7 +141,8 @@ private:
     // Calculates and shows every result; false, after saying why, when it could not.
     bool CalculateAll();
     void ShowCalculationFailure(const runtime::RunTimeError& error);
-    // After a user's calculation: names the units whose efficiency of 0 counted no energy.
+    // After a user's calculation: names the units in use whose efficiency of 0 counted no
+    // energy, once for each change of that list.
     void ShowZeroEfficiencies();
 
     // Window steps (frmFinance.cpp).
@@ -273,6 +274,7 @@ private:
     finance::ConventionalAmountsView altView_;
     finance::ResultsView resultsView_;
     bool settingValues = false;
+    QString zeroEfficienciesShown_;  // the last list ShowZeroEfficiencies named
     int shownTab_ = 0;
     QHash<QObject*, std::pair<BoxHandler, int>> leaveHandlers_;
 };
