@@ -1,26 +1,18 @@
 #include "finance/FinanceDefaultsFile.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <fstream>
-#include <sstream>
-#include <string_view>
 
+#include "finance/FinanceFieldRules.h"
 #include "finance/FinanceFileBlocks.h"
+#include "finance/FinanceFileLines.h"
 #include "finance/FinanceModel.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
-#include "runtime/TextFile.h"
-#include "runtime/Val.h"
 
 namespace finance {
 
 namespace {
-
-constexpr double kMinYears = 1;
-constexpr double kMaxYears = 999;  // the years box's own limit; bounds the present-worth sums
 
 // The part of the model that the defaults file holds, read into a copy first.
 struct DefaultsValues {
@@ -72,74 +64,39 @@ DefaultsValues Capture(const FinanceModel& model) {
 
 void Apply(const DefaultsValues& values, FinanceModel& model) { CopyDefaultsValues(values, model); }
 
-// A count or index that would reach past the model's tables.
-struct RefusedValue {
-    std::string detail;
-};
-
-class DefaultsReader {
-public:
-    explicit DefaultsReader(const std::filesystem::path& path) : file_(path) {}
-
-    std::string Text() { return file_.LineInput(); }
-    double Number() { return runtime::Val(file_.LineInput()); }
-    // The shared blocks read through these.
-    void Text(std::string& value) { value = Text(); }
-    void Number(double& value) { value = Number(); }
-    int16_t Whole() { return runtime::CInt(Number()); }
-
-    // A whole number in 0..last; anything else refuses the file.
-    int16_t Bounded(std::string_view what, int last) {
-        const double value = runtime::RoundHalfEven(Number());
-        if (value < 0 || value > last) {
-            std::ostringstream detail;
-            detail << what << " " << value << " on line " << file_.lineNumber()
-                   << " is outside 0 to " << last;
-            throw RefusedValue{detail.str()};
-        }
-        return static_cast<int16_t>(value);
+// The whole file, in order; the loops take their bounds from the counts just written or
+// read. The file does not hold the alternates' count: the model's bounds the one shown.
+template <typename File, typename Values>
+void Body(File& file, Values& v, int alternateSystems) {
+    using rules::CountRule;
+    using rules::IndexRule;
+    using rules::kNotNegative;
+    file.Header("Vantry Initialization File Version " + runtime::ProgramVersionText());
+    file.Header("Finance");
+    file.Number(v.discountRate, kNotNegative);
+    file.Number(v.numberOfYears, rules::kYears);
+    file.Integer(v.currentAlternateSystem, IndexRule(alternateSystems));
+    file.Integer(v.currentUtility, IndexRule(kMaxUtilities));
+    file.Count(v.numberOfUtilities, CountRule(kMaxUtilities));
+    for (int u = 0; u < v.numberOfUtilities; ++u) UtilityBlock(file, v.utility[u]);
+    file.Count(v.numberOfCostSystems, CountRule(kMaxCostSystems));
+    file.Count(v.numberOfFuelTypes, CountRule(kMaxFuelTypes));
+    file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));
+    file.Integer(v.currentCostFuel, IndexRule(kMaxFuelTypes));
+    for (int k = 0; k < v.numberOfCostSystems; ++k) {
+        CatalogueBlock(file, v.systemTypeCosts[k], v.numberOfFuelTypes);
     }
-
-private:
-    runtime::TextFileReader file_;
-};
-
-void ReadUtilities(DefaultsReader& file, DefaultsValues& values) {
-    values.numberOfUtilities = file.Bounded("numberOfUtilities", kMaxUtilities);
-    for (int u = 0; u < values.numberOfUtilities; ++u) UtilityBlock(file, values.utility[u]);
-}
-
-void ReadCatalogue(DefaultsReader& file, DefaultsValues& values) {
-    values.numberOfCostSystems = file.Bounded("numberOfCostSystems", kMaxCostSystems);
-    values.numberOfFuelTypes = file.Bounded("numberOfFuelTypes", kMaxFuelTypes);
-    values.currentCostSystem = file.Bounded("currentCostSystem", kMaxCostSystems - 1);
-    values.currentCostFuel = file.Bounded("currentCostFuel", kMaxFuelTypes - 1);
-    for (int k = 0; k < values.numberOfCostSystems; ++k) {
-        CatalogueBlock(file, values.systemTypeCosts[k], values.numberOfFuelTypes);
-    }
-}
-
-void ReadAll(DefaultsReader& file, DefaultsValues& values, int alternateSystems) {
-    file.Text();  // header; its version decides nothing yet
-    file.Text();  // "Finance"
-    values.discountRate = std::max(0.0, file.Number());
-    values.numberOfYears = std::clamp(file.Number(), kMinYears, kMaxYears);
-    values.currentAlternateSystem =
-        file.Bounded("currentAlternateSystem", std::max(alternateSystems, 1) - 1);
-    values.currentUtility = file.Bounded("currentUtility", kMaxUtilities - 1);
-    ReadUtilities(file, values);
-    ReadCatalogue(file, values);
-
-    values.emissionsData.cost = file.Number();
-    values.emissionsData.delay = std::max<int16_t>(0, file.Whole());
-    values.emissionsData.rate = file.Number();
-    values.floorSpace = file.Number();
-    values.constructionCost = file.Number();
-    values.leaseValue = file.Number();
-    values.taxData.name = file.Text();
-    values.taxData.fixedTaxCredit = file.Number();
-    values.taxData.percentageTaxCredit = file.Number();
-    values.taxData.acceleratedDepreciationSchedule = file.Whole();
+    file.Number(v.emissionsData.cost, kNotNegative);
+    file.Integer(v.emissionsData.delay, rules::kWholeYears);
+    file.Number(v.emissionsData.rate, kNotNegative);
+    file.Number(v.floorSpace, kNotNegative);
+    file.Number(v.constructionCost, kNotNegative);
+    file.Number(v.leaseValue, kNotNegative);
+    file.Text(v.taxData.name);
+    file.Number(v.taxData.fixedTaxCredit, kNotNegative);
+    file.Number(v.taxData.percentageTaxCredit, rules::kPercent);
+    file.Integer(v.taxData.acceleratedDepreciationSchedule, rules::kWholeYears);
+    file.End();
 }
 
 DefaultsReadStatus Failure(DefaultsReadStatus::Outcome outcome, const runtime::RunTimeError& e) {
@@ -161,21 +118,17 @@ bool FinanceFileExists(const std::filesystem::path& path) {
     return file.is_open();
 }
 
-DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesystem::path& path) {
+DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, runtime::TextFileReader& file,
+                                       const std::string& fileName) {
     using Outcome = DefaultsReadStatus::Outcome;
     DefaultsValues values = Capture(model);
+    LineReader lines(file, fileName);
     try {
-        DefaultsReader file(path);
-        ReadAll(file, values, model.numberOfAlternateSystems);
-    } catch (const RefusedValue& refused) {
-        DefaultsReadStatus status;
-        status.outcome = Outcome::kRefused;
-        status.errorNumber = runtime::kSubscriptOutOfRange;
-        status.description = runtime::StandardDescription(runtime::kSubscriptOutOfRange);
-        status.detail = refused.detail;
-        return status;
+        Body(lines, values, model.numberOfAlternateSystems);
     } catch (const runtime::RunTimeError& e) {
-        // The values read before the failure stay, over the built-in ones.
+        // A file that is not what its counts say gives nothing; after any other failure the
+        // values read before it stay, over the built-in ones.
+        if (e.number() == runtime::kInvalidFileValue) return Failure(Outcome::kRefused, e);
         Apply(values, model);
         return Failure(
             e.number() == runtime::kInputPastEndOfFile ? Outcome::kEndedEarly : Outcome::kStopped,
@@ -187,36 +140,23 @@ DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesyste
     return status;
 }
 
-void WriteFinanceDefaults(const FinanceModel& model, const std::filesystem::path& path) {
-    runtime::TextFileWriter file(path);
-    const auto number = [&file](double value) { file.WriteLine(runtime::ListItemText(value)); };
-    file.WriteLine("Vantry Initialization File Version " + runtime::ProgramVersionText());
-    file.WriteLine("Finance");
-    number(model.discountRate);
-    number(model.numberOfYears);
-    number(model.currentAlternateSystem);
-    number(model.currentUtility);
-    number(model.numberOfUtilities);
-    LineWriter blocks(file);
-    for (int u = 0; u < model.numberOfUtilities; ++u) UtilityBlock(blocks, model.utility[u]);
-    number(model.numberOfCostSystems);
-    number(model.numberOfFuelTypes);
-    number(model.currentCostSystem);
-    number(model.currentCostFuel);
-    for (int k = 0; k < model.numberOfCostSystems; ++k) {
-        CatalogueBlock(blocks, model.systemTypeCosts[k], model.numberOfFuelTypes);
+DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, const std::filesystem::path& path) {
+    try {
+        runtime::TextFileReader file(path);
+        return ReadFinanceDefaults(model, file, path.filename().string());
+    } catch (const runtime::RunTimeError& e) {
+        return Failure(DefaultsReadStatus::Outcome::kStopped, e);  // the file cannot be read
     }
-    number(model.emissionsData.cost);
-    number(model.emissionsData.delay);
-    number(model.emissionsData.rate);
-    number(model.floorSpace);
-    number(model.constructionCost);
-    number(model.leaseValue);
-    file.WriteLine(model.taxData.name);
-    number(model.taxData.fixedTaxCredit);
-    number(model.taxData.percentageTaxCredit);
-    number(model.taxData.acceleratedDepreciationSchedule);
-    file.Commit();
+}
+
+std::vector<std::string> FinanceDefaultsLines(const FinanceModel& model) {
+    LineWriter lines;
+    Body(lines, model, model.numberOfAlternateSystems);
+    return lines.lines();
+}
+
+void WriteFinanceDefaults(const FinanceModel& model, const std::filesystem::path& path) {
+    WriteFileLines(FinanceDefaultsLines(model), path);
 }
 
 }  // namespace finance

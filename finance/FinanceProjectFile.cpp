@@ -5,20 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "finance/FinanceFieldRules.h"
 #include "finance/FinanceFileBlocks.h"
+#include "finance/FinanceFileLines.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
-#include "runtime/RunTimeError.h"
-#include "runtime/TextFile.h"
-#include "runtime/Val.h"
 
 namespace finance {
 
 namespace {
 
 constexpr char kHeader[] = "Vantry Finance Data File Version ";
-constexpr double kMinYears = 1;
-constexpr double kMaxYears = 999;  // the years box's own limit; bounds the present-worth sums
 
 // The part of the model the file holds, read into a copy first.
 struct ProjectValues {
@@ -99,168 +95,137 @@ void Apply(const ProjectValues& values, FinanceModel& model) {
     }
 }
 
-class LineReader {
-public:
-    explicit LineReader(runtime::TextFileReader& file) : file_(file) {}
-
-    void Text(std::string& value) { value = file_.LineInput(); }
-    void Number(double& value) { value = runtime::Val(file_.LineInput()); }
-    void Integer(int16_t& value) { value = runtime::CInt(runtime::Val(file_.LineInput())); }
-    // Only the exact text "False" leaves an option unselected.
-    void Flag(bool& value) { value = file_.LineInput() != "False"; }
-    // A count above the model's table, or an index past it, would reach a record that is not
-    // there: the file is refused.
-    void Count(int16_t& value, int capacity) { Bounded(value, capacity); }
-    void Index(int16_t& value, int last) { Bounded(value, last); }
-
-private:
-    void Bounded(int16_t& value, int last) {
-        int16_t read = 0;
-        Integer(read);
-        if (read < 0 || read > last) runtime::Raise(runtime::kSubscriptOutOfRange);
-        value = read;
-    }
-
-    runtime::TextFileReader& file_;
-};
-
-// The 65 lines of one system.
+// The 65 lines of one system: its inputs with their boxes' rules, the engine's amounts and
+// costs with the results' rule.
 template <typename File, typename System>
 void SystemBlock(File& file, System& system) {
+    using rules::kResult;
     file.Text(system.name);
-    file.Number(system.totalAnnualWaterAmount);
-    file.Number(system.totalAnnualWaterCost);
-    file.Number(system.totalLifecycleWaterCost);
-    file.Number(system.totalAnnualPower);
-    file.Number(system.totalAnnualPowerCost);
-    file.Number(system.totalLifeCyclePowerCost);
-    file.Number(system.totalAnnualOtherEnergy);
-    file.Number(system.totalAnnualOtherEnergyCost);
-    file.Number(system.totalLifecycleOtherEnergyCost);
-    file.Number(system.totalAnnualCO2Amount);
-    file.Number(system.totalAnnualCO2Cost);
-    file.Number(system.totalLifecycleCO2Cost);
+    for (auto* total : {&system.totalAnnualWaterAmount, &system.totalAnnualWaterCost,
+                        &system.totalLifecycleWaterCost, &system.totalAnnualPower,
+                        &system.totalAnnualPowerCost, &system.totalLifeCyclePowerCost,
+                        &system.totalAnnualOtherEnergy, &system.totalAnnualOtherEnergyCost,
+                        &system.totalLifecycleOtherEnergyCost, &system.totalAnnualCO2Amount,
+                        &system.totalAnnualCO2Cost, &system.totalLifecycleCO2Cost}) {
+        file.Number(*total, kResult);
+    }
     for (int m = 0; m < 2; ++m) {
         file.Text(system.equipmentName[m]);
         file.Text(system.fuelType[m]);
-        file.Integer(system.eqvFullLoadHours[m]);
-        file.Number(system.installedCapacity[m]);
-        file.Number(system.unitEfficiency[m]);
-        file.Number(system.circulationPumpInputPower[m]);
-        file.Number(system.circulationPumpMotorEfficiency[m]);
-        file.Number(system.circulationPumpPower[m]);
-        file.Number(system.annualAdditionalPower[m]);
-        file.Number(system.installationArea[m]);
-        file.Number(system.waterUsage[m]);
-        file.Number(system.annualCO2Amount[m]);
-        file.Number(system.annualCO2Cost[m]);
-        file.Number(system.annualFuelAmount[m]);
-        file.Number(system.annualOtherEnergy[m]);
-        file.Number(system.annualOtherEnergyCO2Amount[m]);
-        file.Number(system.annualOtherEnergyCost[m]);
-        file.Number(system.annualPower[m]);
-        file.Number(system.annualPowerCO2Amount[m]);
-        file.Number(system.annualPowerCost[m]);
-        file.Number(system.annualWaterAmount[m]);
-        file.Number(system.annualWaterCost[m]);
-        file.Number(system.lifecycleCO2Cost[m]);
-        file.Number(system.lifecycleOtherEnergyCost[m]);
-        file.Number(system.lifecyclePowerCost[m]);
-        file.Number(system.lifecycleWaterCost[m]);
+        file.Integer(system.eqvFullLoadHours[m], rules::kHours);
+        file.Number(system.installedCapacity[m], rules::kNotNegative);
+        file.Number(system.unitEfficiency[m], rules::kEfficiency);
+        file.Number(system.circulationPumpInputPower[m], rules::kPumpInputPower);
+        file.Number(system.circulationPumpMotorEfficiency[m], rules::kMotorEfficiency);
+        file.Number(system.circulationPumpPower[m], rules::kPumpPower);
+        file.Number(system.annualAdditionalPower[m], rules::kNotNegative);
+        file.Number(system.installationArea[m], rules::kNotNegative);
+        file.Number(system.waterUsage[m], rules::kNotNegative);
+        for (auto* amount :
+             {&system.annualCO2Amount, &system.annualCO2Cost, &system.annualFuelAmount,
+              &system.annualOtherEnergy, &system.annualOtherEnergyCO2Amount,
+              &system.annualOtherEnergyCost, &system.annualPower, &system.annualPowerCO2Amount,
+              &system.annualPowerCost, &system.annualWaterAmount, &system.annualWaterCost,
+              &system.lifecycleCO2Cost, &system.lifecycleOtherEnergyCost,
+              &system.lifecyclePowerCost, &system.lifecycleWaterCost}) {
+            file.Number((*amount)[m], kResult);
+        }
     }
 }
 
 template <typename File, typename Costs>
 void AnnualBlock(File& file, Costs& costs) {
-    file.Number(costs.CO2Emissions);
-    file.Number(costs.Energy);
-    file.Number(costs.Maintenance);
-    file.Number(costs.MechanicalRoomLease);
-    file.Number(costs.Total);
-    file.Number(costs.Water);
+    for (auto* cost : {&costs.CO2Emissions, &costs.Energy, &costs.Maintenance,
+                       &costs.MechanicalRoomLease, &costs.Total, &costs.Water}) {
+        file.Number(*cost, rules::kResult);
+    }
 }
 
 template <typename File, typename Costs>
 void LifecycleBlock(File& file, Costs& costs) {
-    file.Number(costs.CO2Emissions);
-    file.Number(costs.Energy);
-    file.Number(costs.Installation);
-    file.Number(costs.Maintenance);
-    file.Number(costs.MechanicalRoomLease);
-    file.Number(costs.Salvage);
-    file.Number(costs.Total);
-    file.Number(costs.Water);
+    for (auto* cost : {&costs.CO2Emissions, &costs.Energy, &costs.Installation, &costs.Maintenance,
+                       &costs.MechanicalRoomLease, &costs.Salvage, &costs.Total, &costs.Water}) {
+        file.Number(*cost, rules::kResult);
+    }
 }
 
-// The file after its header line, in order. Each count bounds the loop after it with the
-// value just written or read.
+// The whole file, in order. Each count bounds the loop after it with the value just written
+// or read; the alternates' count comes again after their rows, and the same.
 template <typename File, typename Values>
 void Body(File& file, Values& v) {
+    using rules::CountRule;
+    using rules::IndexRule;
+    using rules::kNotNegative;
+    file.Header(kHeader + runtime::ProgramVersionText());
     SystemBlock(file, v.geoSystem);
     SystemBlock(file, v.hybridSystem);
     AnnualBlock(file, v.geoAnnualCosts);
     LifecycleBlock(file, v.geoLifecycleCosts);
-    file.Count(v.numberOfAlternateSystems, kMaxAlternateSystems);
+    file.Count(v.numberOfAlternateSystems, CountRule(kMaxAlternateSystems));
     for (int k = 0; k < v.numberOfAlternateSystems; ++k) {
         SystemBlock(file, v.alternateSystem[k]);
         AnnualBlock(file, v.altAnnualCosts[k]);
         LifecycleBlock(file, v.altLifecycleCosts[k]);
     }
-    file.Number(v.discountRate);
-    file.Number(v.numberOfYears);
-    file.Count(v.numberOfAlternateSystems, kMaxAlternateSystems);
-    file.Index(v.currentAlternateSystem, kMaxAlternateSystems - 1);
-    file.Index(v.currentUtility, kMaxUtilities - 1);
-    file.Count(v.numberOfUtilities, kMaxUtilities);
+    file.Number(v.discountRate, kNotNegative);
+    file.Number(v.numberOfYears, rules::kYears);
+    file.SameCount(v.numberOfAlternateSystems);
+    file.Integer(v.currentAlternateSystem, IndexRule(v.numberOfAlternateSystems));
+    file.Integer(v.currentUtility, IndexRule(kMaxUtilities));
+    file.Count(v.numberOfUtilities, CountRule(kMaxUtilities));
     for (int j = 0; j < v.numberOfUtilities; ++j) UtilityBlock(file, v.utility[j]);
-    file.Count(v.numberOfCostSystems, kMaxCostSystems);
-    file.Count(v.numberOfFuelTypes, kMaxFuelTypes);
-    file.Index(v.currentCostSystem, kMaxCostSystems - 1);
-    file.Index(v.currentCostFuel, kMaxFuelTypes - 1);
+    file.Count(v.numberOfCostSystems, CountRule(kMaxCostSystems));
+    file.Count(v.numberOfFuelTypes, CountRule(kMaxFuelTypes));
+    file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));
+    file.Integer(v.currentCostFuel, IndexRule(kMaxFuelTypes));
     for (int e = 0; e < v.numberOfCostSystems; ++e) {
         CatalogueBlock(file, v.systemTypeCosts[e], v.numberOfFuelTypes);
     }
-    file.Number(v.emissionsData.cost);
-    file.Integer(v.emissionsData.delay);
-    file.Number(v.emissionsData.rate);
-    file.Number(v.floorSpace);
-    file.Number(v.constructionCost);
-    file.Number(v.leaseValue);
+    file.Number(v.emissionsData.cost, kNotNegative);
+    file.Integer(v.emissionsData.delay, rules::kWholeYears);
+    file.Number(v.emissionsData.rate, kNotNegative);
+    file.Number(v.floorSpace, kNotNegative);
+    file.Number(v.constructionCost, kNotNegative);
+    file.Number(v.leaseValue, kNotNegative);
     file.Text(v.taxData.name);
-    file.Number(v.taxData.fixedTaxCredit);
-    file.Number(v.taxData.percentageTaxCredit);
-    file.Integer(v.taxData.acceleratedDepreciationSchedule);
+    file.Number(v.taxData.fixedTaxCredit, kNotNegative);
+    file.Number(v.taxData.percentageTaxCredit, rules::kPercent);
+    file.Integer(v.taxData.acceleratedDepreciationSchedule, rules::kWholeYears);
     file.Flag(v.options.import);
     file.Flag(v.options.manual);
-    file.Index(v.currentCostSystem, kMaxCostSystems - 1);
-    file.Index(v.currentCostFuel, kMaxFuelTypes - 1);
+    file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));
+    file.Integer(v.currentCostFuel, IndexRule(kMaxFuelTypes));
+    file.End();
 }
 
 }  // namespace
 
-void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options,
-                         const std::filesystem::path& path) {
+std::vector<std::string> FinanceProjectLines(const FinanceModel& model,
+                                             const ImportOptions& options) {
     ProjectValues values = Capture(model);
     values.options = options;
-    runtime::TextFileWriter file(path);
-    file.WriteLine(kHeader + runtime::ProgramVersionText());
-    LineWriter lines(file);
+    LineWriter lines;
     Body(lines, std::as_const(values));
-    file.Commit();
+    return lines.lines();
+}
+
+void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options,
+                         const std::filesystem::path& path) {
+    WriteFileLines(FinanceProjectLines(model, options), path);
+}
+
+ImportOptions ReadFinanceProject(FinanceModel& model, runtime::TextFileReader& file,
+                                 const std::string& fileName) {
+    ProjectValues values = Capture(model);
+    LineReader lines(file, fileName);
+    Body(lines, values);
+    Apply(values, model);
+    return values.options;
 }
 
 ImportOptions ReadFinanceProject(FinanceModel& model, const std::filesystem::path& path) {
-    ProjectValues values = Capture(model);
     runtime::TextFileReader file(path);
-    file.LineInput();  // header: any text is read the same way
-    LineReader lines(file);
-    Body(lines, values);
-    // Values the cost engine cannot work with, from a file edited by hand.
-    values.discountRate = std::max(0.0, values.discountRate);
-    values.numberOfYears = std::clamp(values.numberOfYears, kMinYears, kMaxYears);
-    values.emissionsData.delay = std::max<int16_t>(0, values.emissionsData.delay);
-    Apply(values, model);
-    return values.options;
+    return ReadFinanceProject(model, file, path.filename().string());
 }
 
 }  // namespace finance

@@ -15,12 +15,18 @@ template <typename Record>
 struct MemberEntry {
     std::string_view name;
     MemberValue (*read)(const Record& record, int index);
+    int slots;  // 1 for a member without an index
 };
 
 template <typename T>
 struct IsIndexed : std::false_type {};
 template <typename T, int N>
 struct IsIndexed<Slots<T, N>> : std::true_type {};
+
+template <typename T>
+constexpr int SlotCount = 1;
+template <typename T, int N>
+constexpr int SlotCount<Slots<T, N>> = N;
 
 template <typename Pointer>
 struct MemberOf;
@@ -41,7 +47,7 @@ MemberValue Read(const typename MemberOf<decltype(Member)>::RecordType& record, 
 }
 
 #define KORVANE_MEMBER(Record, name) \
-    MemberEntry<Record> { #name, &Read < &Record::name> }
+    MemberEntry<Record> { #name, &Read < &Record::name>, SlotCount < decltype(Record::name)> }
 
 const auto kSystemDetailsMembers = std::to_array<MemberEntry<SystemDetails>>({
     KORVANE_MEMBER(SystemDetails, name),
@@ -251,6 +257,26 @@ std::vector<std::string_view> MemberNames() {
     }
     return names;
 }
+
+template <typename Record>
+bool EveryNumber(const Record& record, bool (*holds)(double)) {
+    for (const auto& entry : TableOf(static_cast<const Record*>(nullptr))) {
+        for (int slot = 0; slot < entry.slots; ++slot) {
+            const MemberValue value = entry.read(record, slot);
+            if (const double* number = std::get_if<double>(&value); number && !holds(*number)) {
+                return false;
+            }
+            if (const int16_t* whole = std::get_if<int16_t>(&value); whole && !holds(*whole)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+template bool EveryNumber(const SystemDetails&, bool (*)(double));
+template bool EveryNumber(const AnnualCosts&, bool (*)(double));
+template bool EveryNumber(const LifeCycleCosts&, bool (*)(double));
 
 template std::vector<std::string_view> MemberNames<SystemDetails>();
 template std::vector<std::string_view> MemberNames<UtilityCostInfo>();

@@ -44,4 +44,9 @@ RecordRef RecordMember(const FinanceModel& model, std::string_view name, int ind
 template <typename Record>
 std::vector<std::string_view> MemberNames();
 
+// True when `holds` is true of every number the record holds, slot by slot; 16-bit members
+// count as numbers. For SystemDetails, AnnualCosts and LifeCycleCosts.
+template <typename Record>
+bool EveryNumber(const Record& record, bool (*holds)(double));
+
 }  // namespace finance

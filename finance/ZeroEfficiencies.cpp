@@ -1,5 +1,7 @@
 #include "finance/ZeroEfficiencies.h"
 
+#include "finance/FinanceTexts.h"
+
 namespace finance {
 
 namespace {
@@ -8,8 +10,14 @@ bool CountsNoEnergy(const FinanceModel& model, const SystemDetails& system, int 
     const Fuel fuel = model.FuelOf(system.fuelType[mode]);
     const bool asksForEnergy =
         system.eqvFullLoadHours[mode] > 0 && system.installedCapacity[mode] > 0;
-    return asksForEnergy && system.unitEfficiency[mode] == 0 &&
+    const bool hasEfficiency =
+        system.equipmentName[mode] != model.ResourceText(text::kCoolingTower);
+    return asksForEnergy && hasEfficiency && system.unitEfficiency[mode] == 0 &&
            (fuel == Fuel::kElectricity || IsBurntFuel(fuel));
+}
+
+bool InUse(const SystemDetails& alternate) {
+    return alternate.unitEfficiency[0] != 0 || alternate.unitEfficiency[1] != 0;
 }
 
 }  // namespace
@@ -23,7 +31,9 @@ std::vector<ZeroEfficiency> ZeroEfficiencies(const FinanceModel& model) {
     };
     check(model.geoSystem, -1);
     check(model.hybridSystem, -1);
-    for (int j = 0; j < model.numberOfAlternateSystems; ++j) check(model.alternateSystem[j], j);
+    for (int j = 0; j < model.numberOfAlternateSystems; ++j) {
+        if (InUse(model.alternateSystem[j])) check(model.alternateSystem[j], j);
+    }
     return found;
 }
 

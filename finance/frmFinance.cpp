@@ -19,6 +19,7 @@
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "finance/AlternateEnergy.h"
+#include "finance/CalculateCosts.h"
 #include "finance/FinanceSetup.h"
 #include "finance/GeothermalEnergy.h"
 #include "finance/RecalculateAlternate.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-constexpr uint32_t kStaleResultsColour = 0xA0D0A0;  // pale green: an input tab was visited
+// Pale green: an input tab was visited, or the last Calculate failed.
+constexpr uint32_t kStaleResultsColour = 0xA0D0A0;
 
 QString ControlName(const char* name, int index) {
     const QString base = QString::fromUtf8(name);
@@ -133,7 +135,10 @@ void frmFinance::MetricCheck_Click() {
 }
 
 void frmFinance::sstFinance1_Click(int previousTab) {
-    if (previousTab == 0) return;
+    if (previousTab != 0) ShowResultsStale();
+}
+
+void frmFinance::ShowResultsStale() {
     QPalette palette = CACalculateCommand().palette();
     palette.setColor(QPalette::Button, platform::VbColor(kStaleResultsColour));
     CACalculateCommand().setPalette(palette);
@@ -177,18 +182,37 @@ void frmFinance::BindBox(const char* name, int index, BoxHandler change, BoxHand
 void frmFinance::CACalculateCommand_Click() {
     platform::RunTrapped(
         [this] {
-            CalculateAll();
-            ShowZeroEfficiencies();
+            if (CalculateAll()) ShowZeroEfficiencies();
         },
         {}, this);
 }
 
-void frmFinance::CalculateAll() {
-    CalcAndShowGeoEnergy();
-    CalcAndShowAltEnergy();
-    RecalculateAlternate();
+bool frmFinance::CalculateAll() {
+    try {
+        finance::CalculateCosts(model_, resultsView_);
+    } catch (const runtime::RunTimeError& error) {
+        ShowCalculationFailure(error);
+        return false;
+    }
+    finance::ShowGeoAnnualEnergy(model_, metric(), geoView_);
+    ShowGeoAmounts();
+    finance::ShowAltAnnualEnergy(model_, metric(), altView_);
+    ShowAltAmounts();
+    ShowResultsView();
     CACalculateCommand().setPalette(QApplication::palette(&CACalculateCommand()));
     MarkChanged();
+    return true;
+}
+
+void frmFinance::ShowCalculationFailure(const runtime::RunTimeError& error) {
+    // The model keeps the results it had; they are no longer those of the inputs shown.
+    for (int row = 0; row < 14; ++row) {
+        SetLabel("lblGeothermalCosts", row, QString());
+        SetLabel("lblAlternateCosts", row, QString());
+    }
+    ShowResultsStale();
+    platform::MsgBox(Text(11640) + "\n\n" + QString::fromStdString(error.warningText()),
+                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }
 
 std::function<void(MainWindow&, frmFinance&)> frmFinance::ReportPrinter;
@@ -196,7 +220,8 @@ std::function<void(MainWindow&, frmFinance&)> frmFinance::ReportPrinter;
 void frmFinance::FIPrintCommand_Click() {
     platform::RunTrapped(
         [this] {
-            CalculateAll();
+            // Nothing is printed from results that could not be calculated.
+            if (!CalculateAll()) return;
             ShowZeroEfficiencies();
             if (ReportPrinter) ReportPrinter(korvane(), *this);
         },
@@ -211,8 +236,20 @@ void frmFinance::CalcGeoPumpInputPower(int mode, bool recalculate) {
              QString::fromStdString(geoView_.lblGeoCirculationPumpInputPower[mode]));
 }
 
+bool frmFinance::CalculateStep(const std::function<void()>& steps) {
+    try {
+        finance::CalculateAtOnce(model_, steps);
+        return true;
+    } catch (const runtime::RunTimeError&) {
+        // Out of scale: the amounts shown stay those of the inputs before, and Calculate says
+        // why. A box's handler goes on to its other steps.
+        ShowResultsStale();
+        return false;
+    }
+}
+
 void frmFinance::CalcAndShowGeoEnergy() {
-    finance::CalcGeoAnnualEnergy(model_);
+    if (!CalculateStep([this] { finance::CalcGeoAnnualEnergy(model_); })) return;
     finance::ShowGeoAnnualEnergy(model_, metric(), geoView_);
     ShowGeoAmounts();
 }
@@ -231,7 +268,7 @@ void frmFinance::ShowGeoAmounts() {
 }
 
 void frmFinance::CalcAndShowAltEnergy() {
-    finance::CalcAltAnnualEnergy(model_);
+    if (!CalculateStep([this] { finance::CalcAltAnnualEnergy(model_); })) return;
     finance::ShowAltAnnualEnergy(model_, metric(), altView_);
     ShowAltAmounts();
 }
@@ -247,7 +284,7 @@ void frmFinance::ShowAltAmounts() {
 }
 
 void frmFinance::RecalculateAlternate() {
-    finance::RecalculateAlternate(model_, resultsView_);
+    if (!CalculateStep([this] { finance::RecalculateAlternate(model_, resultsView_); })) return;
     ShowResultsView();
 }
 
@@ -282,8 +319,8 @@ frmFinance::Entry frmFinance::ReadNumber(const QLineEdit& box, double& number) {
 
 bool frmFinance::StoreNumber(QLineEdit& box, double& member,
                              const std::function<double(double)>& convert,
-                             const std::function<bool(double)>& valid, double reset,
-                             std::string_view pattern, double onMismatch) {
+                             const runtime::FieldRule& rule, std::string_view pattern,
+                             double onMismatch) {
     double number = 0;
     switch (ReadNumber(box, number)) {
         case Entry::kTypeMismatch:
@@ -301,14 +338,11 @@ bool frmFinance::StoreNumber(QLineEdit& box, double& member,
         return false;
     }
     member = stored;
-    if (!valid(member)) {
-        member = reset;
-        WriteBox(box, reset, pattern);
-    }
+    if (runtime::ApplyFieldRule(rule, member)) WriteBox(box, member, pattern);
     return true;
 }
 
-bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, int lowest, int highest, int16_t reset,
+bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                             std::string_view pattern, int16_t onMismatch) {
     double number = 0;
     switch (ReadNumber(box, number)) {
@@ -327,10 +361,7 @@ bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, int lowest, int hig
         return false;
     }
     member = whole;
-    if (member < lowest || member > highest) {
-        member = reset;
-        WriteBox(box, reset, pattern);
-    }
+    if (runtime::ApplyFieldRule(rule, member)) WriteBox(box, member, pattern);
     return true;
 }
 

@@ -3,10 +3,11 @@
 // conventional systems. It owns one finance model for its whole life and shows the cost
 // engine's texts in its named controls.
 //
-// Input boxes store into the model as the user types; code that fills a box never changes the
-// model. A handler that fails ends without a message and keeps what it stored before the
-// failure; the project file commands warn only for a missing file (53) and a file that ends
-// early (62), and a failed open leaves the model as it was.
+// Input boxes store into the model as the user types, each under the rule that the files'
+// readers apply too (FinanceFieldRules.h); code that fills a box never changes the model. A
+// box handler that fails ends without a message and keeps what it stored before the failure.
+// Calculate, Print, Save and Open say why they fail; a failed open leaves the model as it was,
+// a failed Calculate the results it had, shown as not current.
 #pragma once
 
 #include <QHash>
@@ -25,6 +26,8 @@
 #include "finance/FinanceModel.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/FinanceViews.h"
+#include "runtime/FieldRule.h"
+#include "runtime/RunTimeError.h"
 
 class DocumentWindow;
 class QComboBox;
@@ -114,18 +117,20 @@ private:
     // What a box's text reads as.
     enum class Entry { kNumber, kTypeMismatch, kFailed };
     static Entry ReadNumber(const QLineEdit& box, double& number);
-    // Stores the box's number through `convert`; a result outside `valid` becomes `reset`,
-    // shown in `pattern`. True when a number was stored; a text that is not one stores
-    // `onMismatch`, any other failure stores nothing.
+    // Stores the box's number through `convert`; a result that breaks `rule` is replaced as the
+    // rule says and shown in `pattern`. True when a number was stored; a text that is not one
+    // stores `onMismatch`, any other failure stores nothing.
     bool StoreNumber(QLineEdit& box, double& member, const std::function<double(double)>& convert,
-                     const std::function<bool(double)>& valid, double reset,
-                     std::string_view pattern, double onMismatch);
-    bool StoreWhole(QLineEdit& box, int16_t& member, int lowest, int highest, int16_t reset,
+                     const runtime::FieldRule& rule, std::string_view pattern, double onMismatch);
+    // The same for a 16-bit member: a number beyond 16 bits stores nothing.
+    bool StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                     std::string_view pattern, int16_t onMismatch);
     // Shows a stored 0 in the box's pattern, so an emptied entry reads as zero.
     void ShowZero(QLineEdit& box, double stored, std::string_view pattern);
 
-    // Engine steps with their display.
+    // Engine steps with their display. A step out of scale shows nothing and marks the
+    // results not current.
+    bool CalculateStep(const std::function<void()>& steps);
     void CalcGeoPumpInputPower(int mode, bool recalculate = true);
     void CalcAndShowGeoEnergy();
     void CalcAndShowAltEnergy();
@@ -133,12 +138,16 @@ private:
     void RecalculateAlternate();
     void ShowGeoAmounts();
     void ShowResultsView();
-    void CalculateAll();
-    // After a user's calculation: names the units whose efficiency of 0 counted no energy.
+    // Calculates and shows every result; false, after saying why, when it could not.
+    bool CalculateAll();
+    void ShowCalculationFailure(const runtime::RunTimeError& error);
+    // After a user's calculation: names the units in use whose efficiency of 0 counted no
+    // energy, once for each change of that list.
     void ShowZeroEfficiencies();
 
     // Window steps (frmFinance.cpp).
     void sstFinance1_Click(int previousTab);
+    void ShowResultsStale();  // the Calculate button in the colour of results not current
     void ShowAllPages();
 
     // Results tab (frmFinanceResults.cpp).
@@ -265,6 +274,7 @@ private:
     finance::ConventionalAmountsView altView_;
     finance::ResultsView resultsView_;
     bool settingValues = false;
+    QString zeroEfficienciesShown_;  // the last list ShowZeroEfficiencies named
     int shownTab_ = 0;
     QHash<QObject*, std::pair<BoxHandler, int>> leaveHandlers_;
 };

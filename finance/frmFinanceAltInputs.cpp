@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "finance/FinanceFieldRules.h"
 #include "finance/FuelChoices.h"
 #include "finance/frmFinance.h"
 #include "runtime/CheckedMath.h"
@@ -14,7 +15,8 @@ namespace {
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kLitresPerSecondPerGpm = 0.063082;
 
-bool NotNegative(double value) { return value >= 0; }
+using finance::rules::kNotNegative;
+
 double AsEntered(double value) { return value; }
 
 }  // namespace
@@ -25,7 +27,7 @@ void frmFinance::txtAltInstalledCapacity_Change(int mode) {
     StoreNumber(
         Box("txtAltInstalledCapacity", mode), currentSystem().installedCapacity[mode],
         [metricEntry](double x) { return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x; },
-        NotNegative, 0, "###0.0", 0);
+        kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtAltUnitEfficiency_Change(int mode) {
@@ -57,13 +59,13 @@ void frmFinance::txtAltUnitEfficiency_Change(int mode) {
             }
             return x;
         },
-        NotNegative, 0, "###0.0", 0);
+        finance::rules::kEfficiency, "###0.0", 0);
 }
 
 void frmFinance::txtAltAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtAltAdditionalPower", mode), currentSystem().annualAdditionalPower[mode],
-                AsEntered, NotNegative, 0, "###0.0", 0);
+                AsEntered, kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtAltInstallationArea_Change(int mode) {
@@ -72,7 +74,7 @@ void frmFinance::txtAltInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtAltInstallationArea", mode), currentSystem().installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
-        NotNegative, 0, "###0.0", 0);
+        kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtAltWaterUsage_Change(int mode) {
@@ -84,7 +86,7 @@ void frmFinance::txtAltWaterUsage_Change(int mode) {
             return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
                                : x;
         },
-        NotNegative, 0, "###0.00", 0);
+        kNotNegative, "###0.00", 0);
 }
 
 void frmFinance::LeaveAltBox(int mode, const char* name, double stored, std::string_view pattern,

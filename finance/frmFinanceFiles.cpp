@@ -20,12 +20,9 @@ namespace {
 const QString kProjectFilter =
     QStringLiteral("All Files (*.*)|*.*|Text Files (*.txt)|*.txt|Finance Files (*.fin)|*.fin");
 
-// Only a missing file and a file that ends early are reported; other failures end quietly.
+// Every failure of a file command is reported: a file left unwritten or unread is never
+// passed over in silence.
 void ReportFileError(const runtime::RunTimeError& error, QWidget* parent) {
-    if (error.number() != runtime::kFileNotFound &&
-        error.number() != runtime::kInputPastEndOfFile) {
-        return;
-    }
     platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                      platform::Icon::Warning, {}, parent);
 }
@@ -103,6 +100,9 @@ void frmFinance::FIOpenCommand_Click() {
     }
     ApplyImportOptions(options);
     SetWorkingFile(path);
+    // An opened project counts as changed (a value replaced on reading among others), whether
+    // or not the calculation below succeeds.
+    MarkChanged();
 
     settingValues = true;
     try {

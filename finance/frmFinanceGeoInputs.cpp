@@ -3,6 +3,7 @@
 // is typed; leaving it tidies an emptied entry to zero and recalculates the annual energy.
 #include <QLineEdit>
 
+#include "finance/FinanceFieldRules.h"
 #include "finance/frmFinance.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -14,9 +15,6 @@ constexpr double kKWPerHp = 0.74571;
 constexpr double kGeoSquareFeetPerSquareMetre = 10.7639104;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kLitresPerSecondPerGpm = 0.063082;
-constexpr int kMostHours = 8928;  // hours per year a box accepts (31 days x 24 x 12)
-
-bool NotNegative(double value) { return value >= 0; }
 double AsEntered(double value) { return value; }
 
 }  // namespace
@@ -26,7 +24,7 @@ double AsEntered(double value) { return value; }
 void frmFinance::txtYears_Change(int) {
     if (settingValues) return;
     int16_t years = -1;  // stays -1 when nothing was stored
-    const bool stored = StoreWhole(Box("txtYears"), years, 1, 999, 1, "###0", 1);
+    const bool stored = StoreWhole(Box("txtYears"), years, finance::rules::kYears, "###0", 1);
     if (years != -1) model_.numberOfYears = years;
     if (stored) SetLifecycleHeading();
 }
@@ -39,16 +37,15 @@ void frmFinance::txtYears_LostFocus(int) {
 
 // A period taken from elsewhere obeys the years box: whole years, 1 to 999.
 int16_t frmFinance::AnalysisYears(double years) {
-    const int16_t whole = runtime::CInt(years);
-    return whole < 1 || whole > 999 ? int16_t{1} : whole;
+    return static_cast<int16_t>(finance::rules::kYears.Applied(years));
 }
 
 // --- geothermal system ----------------------------------------------------------------------
 
 void frmFinance::txtGeoEqvFullLoadHours_Change(int mode) {
     if (settingValues) return;
-    if (StoreWhole(Box("txtGeoEqvFullLoadHours", mode), model_.geoSystem.eqvFullLoadHours[mode], 0,
-                   kMostHours, 0, "###0", 0)) {
+    if (StoreWhole(Box("txtGeoEqvFullLoadHours", mode), model_.geoSystem.eqvFullLoadHours[mode],
+                   finance::rules::kHours, "###0", 0)) {
         CopyHoursToAlternates(mode);
     }
 }
@@ -81,7 +78,7 @@ void frmFinance::txtGeoInstalledCapacity_Change(int mode) {
             [metricEntry](double x) {
                 return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
             },
-            NotNegative, 0, "###0.0", 0)) {
+            finance::rules::kNotNegative, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -112,7 +109,8 @@ void frmFinance::txtGeoSeasonalEfficiency_Change(int mode) {
     const bool eer = mode == 0 && !metric();
     StoreNumber(
         Box("txtGeoSeasonalEfficiency", mode), model_.geoSystem.unitEfficiency[mode],
-        [eer](double x) { return eer ? x / runtime::kEerPerCop : x; }, NotNegative, 0, "###0.0", 0);
+        [eer](double x) { return eer ? x / runtime::kEerPerCop : x; }, finance::rules::kEfficiency,
+        "###0.0", 0);
 }
 
 void frmFinance::txtGeoSeasonalEfficiency_LostFocus(int mode) {
@@ -131,7 +129,7 @@ void frmFinance::txtGeoCirculationPumpPower_Change(int mode) {
                 Box("txtGeoCirculationPumpPower", mode),
                 model_.geoSystem.circulationPumpPower[mode],
                 [metricEntry](double x) { return metricEntry ? x : x * kKWPerHp; },
-                [](double kW) { return kW >= 0 && kW <= 10000; }, 0, "###0.0", 0)) {
+                finance::rules::kPumpPower, "###0.0", 0)) {
             return;
         }
     }
@@ -148,9 +146,8 @@ void frmFinance::txtGeoCirculationPumpPower_LostFocus(int mode) {
 
 void frmFinance::txtGeoCirculationPumpMotorEfficiency_Change(int mode) {
     double& efficiency = model_.geoSystem.circulationPumpMotorEfficiency[mode];
-    if (StoreNumber(
-            Box("txtGeoCirculationPumpMotorEfficiency", mode), efficiency, AsEntered,
-            [](double percent) { return percent >= 0 && percent <= 100; }, 0, "###0.0", 0) &&
+    if (StoreNumber(Box("txtGeoCirculationPumpMotorEfficiency", mode), efficiency, AsEntered,
+                    finance::rules::kMotorEfficiency, "###0.0", 0) &&
         efficiency != 0) {
         CalcGeoPumpInputPower(mode);
     }
@@ -167,7 +164,7 @@ void frmFinance::txtGeoCirculationPumpMotorEfficiency_LostFocus(int mode) {
 void frmFinance::txtGeoAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtGeoAdditionalPower", mode), model_.geoSystem.annualAdditionalPower[mode],
-                AsEntered, NotNegative, 0, "###0.0", 0);
+                AsEntered, finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtGeoAdditionalPower_LostFocus(int mode) {
@@ -183,7 +180,7 @@ void frmFinance::txtGeoInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtGeoInstallationArea", mode), model_.geoSystem.installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kGeoSquareFeetPerSquareMetre : x; },
-        NotNegative, 0, "###0.0", 0);
+        finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtGeoInstallationArea_LostFocus(int mode) {
@@ -200,7 +197,7 @@ void frmFinance::txtGeoInstallationArea_LostFocus(int mode) {
 void frmFinance::txtHybridEqvFullLoadHours_Change(int mode) {
     if (settingValues) return;
     StoreWhole(Box("txtHybridEqvFullLoadHours", mode), model_.hybridSystem.eqvFullLoadHours[mode],
-               0, kMostHours, 0, "###0", 0);
+               finance::rules::kHours, "###0", 0);
 }
 
 void frmFinance::txtHybridEqvFullLoadHours_LostFocus(int mode) {
@@ -218,7 +215,7 @@ void frmFinance::txtHybridInstalledCapacity_Change(int mode) {
             [metricEntry](double x) {
                 return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
             },
-            NotNegative, 0, "###0.0", 0)) {
+            finance::rules::kNotNegative, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -236,8 +233,8 @@ void frmFinance::txtHybridUnitEfficiency_Change(int mode) {
     const bool eer = mode == 0 && !metric();
     StoreNumber(
         Box("txtHybridUnitEfficiency", mode), model_.hybridSystem.unitEfficiency[mode],
-        [eer](double x) { return (eer ? x / runtime::kEerPerCop : x) / 100; }, NotNegative, 0,
-        "###0.0", 0);
+        [eer](double x) { return (eer ? x / runtime::kEerPerCop : x) / 100; },
+        finance::rules::kEfficiency, "###0.0", 0);
 }
 
 void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
@@ -251,8 +248,8 @@ void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
 void frmFinance::txtHybridAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtHybridAdditionalPower", mode),
-                model_.hybridSystem.annualAdditionalPower[mode], AsEntered, NotNegative, 0,
-                "###0.0", 0);
+                model_.hybridSystem.annualAdditionalPower[mode], AsEntered,
+                finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtHybridAdditionalPower_LostFocus(int mode) {
@@ -268,7 +265,7 @@ void frmFinance::txtHybridInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtHybridInstallationArea", mode), model_.hybridSystem.installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
-        NotNegative, 0, "###0.0", 0);
+        finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtHybridInstallationArea_LostFocus(int mode) {
@@ -288,7 +285,7 @@ void frmFinance::txtHybridWaterUsage_Change(int mode) {
             return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
                                : x;
         },
-        NotNegative, 0, "###0.00", 0);
+        finance::rules::kNotNegative, "###0.00", 0);
 }
 
 void frmFinance::txtHybridWaterUsage_LostFocus(int mode) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "finance/FinanceDisplay.h"
+#include "finance/FinanceFieldRules.h"
 #include "finance/FinanceTexts.h"
 #include "finance/frmFinance.h"
 
@@ -15,6 +16,7 @@ constexpr double kPoundsPerKilogram = 2.2046225;
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 
 using finance::kTonnesPerTon;
+using finance::rules::kNotNegative;
 using namespace finance::text;
 
 // The equipment types the type list offers, in list order, with their catalogue entry and the
@@ -178,23 +180,23 @@ void frmFinance::txtEmissions_Change(int index) {
     if (settingValues) return;
     const bool metricEntry = metric();
     finance::CO2Emissions& emissions = model_.emissionsData;
-    const auto notNegative = [](double value) { return value >= 0; };
     switch (index) {
         case 0:
             StoreNumber(
                 Box("txtEmissions", 0), emissions.rate,
                 [metricEntry](double x) { return metricEntry ? x * kPoundsPerKilogram : x; },
-                notNegative, 0, "###0.0", 0);
+                kNotNegative, "###0.0", 0);
             break;
         case 1:
             StoreNumber(
                 Box("txtEmissions", 1), emissions.cost,
                 [metricEntry](double x) { return metricEntry ? x * kTonnesPerTon : x; },
-                notNegative, 0, "###0.00", 1.0);
+                kNotNegative, "###0.00", 1.0);
             break;
         default:
             // The life-cycle steps rely on a delay of 0 or more.
-            StoreWhole(Box("txtEmissions", 2), emissions.delay, 0, 32767, 0, "###0", 2);
+            StoreWhole(Box("txtEmissions", 2), emissions.delay, finance::rules::kWholeYears, "###0",
+                       2);
             break;
     }
 }
@@ -215,8 +217,8 @@ void frmFinance::txtMechanicalRoom_Change(int index) {
     const bool isArea = index == 2;
     StoreNumber(
         Box("txtMechanicalRoom", index), *members[index],
-        [perArea, isArea](double x) { return isArea ? x * perArea : x / perArea; },
-        [](double value) { return value >= 0; }, 0, kRoomPatterns[index], 0);
+        [perArea, isArea](double x) { return isArea ? x * perArea : x / perArea; }, kNotNegative,
+        kRoomPatterns[index], 0);
 }
 
 void frmFinance::txtMechanicalRoom_LostFocus(int index) {
@@ -232,8 +234,7 @@ void frmFinance::txtEquipmentCosts_Change(int index) {
     const double perArea = metric() ? kSquareFeetPerSquareMetre : 1;
     StoreNumber(
         Box("txtEquipmentCosts", index), EquipmentCost(index),
-        [perArea](double x) { return x / perArea; }, [](double value) { return value >= 0; }, 0,
-        kEquipmentPatterns[index], 0);
+        [perArea](double x) { return x / perArea; }, kNotNegative, kEquipmentPatterns[index], 0);
 }
 
 void frmFinance::txtEquipmentCosts_LostFocus(int index) {
@@ -267,19 +268,16 @@ void frmFinance::txtTaxCredit_Change(int index) {
     const auto asEntered = [](double x) { return x; };
     switch (index) {
         case 0:
-            StoreNumber(
-                Box("txtTaxCredit", 0), tax.percentageTaxCredit, asEntered,
-                [](double percent) { return percent >= 0 && percent <= 100; }, 0, kTaxPatterns[0],
-                0);
+            StoreNumber(Box("txtTaxCredit", 0), tax.percentageTaxCredit, asEntered,
+                        finance::rules::kPercent, kTaxPatterns[0], 0);
             break;
         case 1:
-            StoreNumber(
-                Box("txtTaxCredit", 1), tax.fixedTaxCredit, asEntered,
-                [](double dollars) { return dollars >= 0; }, 0, kTaxPatterns[1], 0);
+            StoreNumber(Box("txtTaxCredit", 1), tax.fixedTaxCredit, asEntered, kNotNegative,
+                        kTaxPatterns[1], 0);
             break;
         default:
-            StoreWhole(Box("txtTaxCredit", 2), tax.acceleratedDepreciationSchedule, 0, 32767, 0,
-                       kTaxPatterns[2], 0);
+            StoreWhole(Box("txtTaxCredit", 2), tax.acceleratedDepreciationSchedule,
+                       finance::rules::kWholeYears, kTaxPatterns[2], 0);
             break;
     }
 }

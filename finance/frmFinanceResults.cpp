@@ -55,10 +55,8 @@ void frmFinance::updCurrentSystem_Change(int index) {
 }
 
 void frmFinance::ShowZeroEfficiencies() {
-    const std::vector<finance::ZeroEfficiency> found = finance::ZeroEfficiencies(model_);
-    if (found.empty()) return;
     QStringList units;
-    for (const finance::ZeroEfficiency& unit : found) {
+    for (const finance::ZeroEfficiency& unit : finance::ZeroEfficiencies(model_)) {
         // Alternates are numbered from 1, as their selector shows them.
         QString name = QString::fromStdString(unit.system->name);
         if (unit.alternate >= 0) name += QStringLiteral(" %1").arg(unit.alternate + 1);
@@ -66,8 +64,11 @@ void frmFinance::ShowZeroEfficiencies() {
                      .arg(name, Text(unit.mode == 0 ? 2839 : 2840),
                           QString::fromStdString(unit.system->equipmentName[unit.mode]));
     }
-    platform::MsgBox(QStringLiteral("An efficiency of 0 counts no energy. Enter the efficiency "
-                                    "of:\n") +
-                         units.join(QLatin1Char('\n')),
-                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
+    // Named once: a Calculate or Print that finds the same units again says nothing more.
+    const QString list = units.join(QLatin1Char('\n'));
+    if (list == zeroEfficienciesShown_) return;
+    zeroEfficienciesShown_ = list;
+    if (list.isEmpty()) return;
+    platform::MsgBox(Text(11641) + "\n" + list, platform::Buttons::OK, platform::Icon::Warning, {},
+                     this);
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "finance/FinanceDisplay.h"
+#include "finance/FinanceFieldRules.h"
 #include "finance/FinanceTexts.h"
 #include "finance/frmFinance.h"
 
@@ -98,7 +99,7 @@ void frmFinance::RateChange(int source, int season, QLineEdit& box) {
     const double factor = metric() ? kSources[source].metricFactor : 1;
     StoreNumber(
         box, model_.utility[source].cost[season], [factor](double x) { return x * factor; },
-        [](double price) { return price >= 0; }, 0, "###0.0", 0);
+        finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtSummerRate_LostFocus(int source) {
@@ -134,7 +135,7 @@ void frmFinance::txtInflationRate_Change(int index) {
     // The present-worth sums rely on rates of 0 or more.
     StoreNumber(
         Box("txtInflationRate", index), rate, [](double x) { return x; },
-        [](double percent) { return percent >= 0; }, 0, "###0.0", 0);
+        finance::rules::kNotNegative, "###0.0", 0);
 }
 
 void frmFinance::txtInflationRate_LostFocus(int index) {

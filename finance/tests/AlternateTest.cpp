@@ -35,6 +35,8 @@ TEST_F(AlternateTest, AZeroEfficiencyIsNamedWhereItCountsNoEnergy) {
         {"no capacity", "Fuel Oil", 1000, 0, 0, false},
         {"no energy source", "Water", 1000, 60, 0, false},
     };
+    // The alternate's cooler is rated, so the alternate is in use.
+    model.alternateSystem[2].unitEfficiency[0] = 3;
     for (const Case& c : cases) {
         SystemDetails& heater = model.alternateSystem[2];
         heater.fuelType[1] = c.fuel;
@@ -48,8 +50,15 @@ TEST_F(AlternateTest, AZeroEfficiencyIsNamedWhereItCountsNoEnergy) {
         EXPECT_EQ(found[0].alternate, 2) << c.what;
         EXPECT_EQ(found[0].mode, 1) << c.what;
     }
+    // With both efficiencies 0 the alternate is not in use: nothing of it is named.
+    SystemDetails& unused = model.alternateSystem[2];
+    unused.fuelType[1] = "Electricity";
+    unused.eqvFullLoadHours[1] = 1000;
+    unused.installedCapacity[1] = 60;
+    unused.unitEfficiency = {};
+    EXPECT_TRUE(ZeroEfficiencies(model).empty());
+
     // The geothermal heat pump too.
-    model.alternateSystem[2].unitEfficiency[1] = 3;
     model.geoSystem.eqvFullLoadHours[0] = 1000;
     model.geoSystem.installedCapacity[0] = 60;
     const std::vector<ZeroEfficiency> found = ZeroEfficiencies(model);

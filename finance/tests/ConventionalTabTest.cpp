@@ -202,25 +202,32 @@ TEST_F(ConventionalTabTest, AnUnknownEquipmentTextTakesNoEfficiency) {
     EXPECT_EQ(shownSystem().unitEfficiency[0], 2.0);
 }
 
-TEST_F(ConventionalTabTest, CalculateNamesAnEfficiencyOfZeroThatCountsNoEnergy) {
+TEST_F(ConventionalTabTest, CalculateNamesAZeroEfficiencyOfASystemInUseOncePerChange) {
     showTab(1);
     enter("txtGeoEqvFullLoadHours(0)", "1000");
     enter("txtGeoInstalledCapacity(0)", "60");
     enter("txtGeoSeasonalEfficiency(0)", "4");
-    showTab(2);  // the alternate shown takes the hours and capacity, not an efficiency
+    showTab(2);  // every alternate takes the hours and capacity, none an efficiency
     dialogs.messages.clear();
+    calculate();  // alternates nobody has set up are not in use: nothing to name
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    enter("txtAltUnitEfficiency(1)", "80");  // alternate 1's heater: in use, its cooler at 0
     calculate();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString named = dialogs.messages[0].text;
     EXPECT_TRUE(named.contains("Alternate 1, Cooling: Air-cooled Chiller")) << named.toStdString();
+    EXPECT_FALSE(named.contains("Alternate 2")) << named.toStdString();
     EXPECT_FALSE(named.contains("Geothermal")) << named.toStdString();
+    calculate();  // the same units again: named once
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 
     enter("txtAltUnitEfficiency(0)", "10");
-    dialogs.messages.clear();
     calculate();
-    for (const auto& message : dialogs.messages) {
-        EXPECT_FALSE(message.text.contains("Alternate 1,")) << message.text.toStdString();
-    }
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    enter("txtAltUnitEfficiency(0)", "0");  // a change brings the warning back
+    calculate();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 TEST_F(ConventionalTabTest, LeavingABoxRecalculatesExceptTheArea) {

@@ -157,6 +157,85 @@ TEST_F(FilesWindowTest, AFileThatCannotBeReadLeavesTheWindowAsItWas) {
     EXPECT_TRUE(dialogs.messages[1].text.endsWith(" - 53"));
 }
 
+TEST_F(FilesWindowTest, AFileNotWhatItsCountsSayIsRefusedWithAMessageNamingIt) {
+    save(projects / "whole.fin");
+    std::vector<std::string> lines = Lines(projects / "whole.fin");
+    lines[1] = "Changed";
+    lines[546] = "0";  // no energy source, while eight follow
+    WriteLines(projects / "counts.fin", lines);
+
+    openFile(projects / "counts.fin");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(),
+              "The file \"counts.fin\" cannot be read: line 547 holds \"0\". - 380");
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(model().geoSystem.name, "Geothermal");
+    EXPECT_EQ(model().numberOfUtilities, 8);
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "whole.fin");
+}
+
+TEST_F(FilesWindowTest, AValueNoBoxWouldTakeOpensAsTheBoxWouldKeepIt) {
+    save(projects / "whole.fin");
+    std::vector<std::string> lines = Lines(projects / "whole.fin");
+    lines[549] = "1e308";  // the summer electricity rate
+    lines[18] = "1e-308";  // the geothermal cooling efficiency
+    WriteLines(projects / "edge.fin", lines);
+
+    openFile(projects / "edge.fin");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(model().utility[0].cost[0], 0);
+    EXPECT_EQ(model().geoSystem.unitEfficiency[0], 0);
+    showTab(3);
+    EXPECT_EQ(shown("txtSummerRate(0)"), "0.00");
+    EXPECT_TRUE(saveEnabled());
+    save(projects / "again.fin");
+    EXPECT_EQ(Lines(projects / "again.fin").size(), 976u);
+}
+
+TEST_F(FilesWindowTest, ASaveThatCannotWriteSaysSoAndKeepsTheUnsavedState) {
+    save(projects / "north.fin");
+    enter("txtInflationRate(0)", "6");
+    fs::create_directories(projects / "taken.fin");  // a folder where the file would go
+    save(projects / "taken.fin");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_TRUE(fs::is_directory(projects / "taken.fin"));
+    EXPECT_TRUE(saveEnabled());
+    EXPECT_EQ(shown("txtWorkingFinanceFile"), "north.fin");
+    EXPECT_EQ(Lines(projects / "north.fin").size(), 976u);
+}
+
+TEST_F(FilesWindowTest, ACalculationOutOfScaleSaysWhyAndPrintsNothing) {
+    int printed = 0;
+    struct PrinterStandIn {
+        explicit PrinterStandIn(int& count) : kept(frmFinance::ReportPrinter) {
+            frmFinance::ReportPrinter = [&count](MainWindow&, frmFinance&) { ++count; };
+        }
+        ~PrinterStandIn() { frmFinance::ReportPrinter = kept; }
+        std::function<void(MainWindow&, frmFinance&)> kept;
+    } standIn(printed);
+    showTab(1);
+    enter("txtGeoEqvFullLoadHours(0)", "1000");
+    enter("txtGeoInstalledCapacity(0)", "1000000000");
+    enter("txtGeoSeasonalEfficiency(0)", "4");
+    showTab(3);
+    enter("txtSummerRate(0)", "1000000000");
+    dialogs.messages.clear();
+    calculate();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("The costs cannot be calculated"));
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith("Overflow - 6"));
+    EXPECT_TRUE(text("lblGeothermalCosts(4)").isEmpty());  // no result shown as current
+
+    clickControl("FIPrintCommand");
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(printed, 0);
+
+    // What the model holds can still be saved whole.
+    save(projects / "out-of-scale.fin");
+    EXPECT_EQ(Lines(projects / "out-of-scale.fin").size(), 976u);
+}
+
 TEST_F(FilesWindowTest, TheFlagLinesSelectTheOptions) {
     save(projects / "flags.fin");
     std::vector<std::string> lines = Lines(projects / "flags.fin");

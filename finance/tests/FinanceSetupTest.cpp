@@ -205,20 +205,21 @@ TEST_F(FinanceSetupTest, FileEndingEarlyKeepsWhatWasReadAndWarns) {
     EXPECT_EQ(model.taxData.name, "Incentives");
 }
 
-TEST_F(FinanceSetupTest, CountsAndIndexesBeyondTheTablesRefuseTheWholeFile) {
+TEST_F(FinanceSetupTest, ACountTheRowsCannotFollowRefusesTheWholeFileNamingTheLine) {
     struct Case {
         int line;
         const char* text;
+        bool namesTheCount = true;  // else the line where the rows stop following it
     };
     const Case cases[] = {
-        {5, "5"},                   // currentAlternateSystem: alternates 0 to 4
-        {6, "8"},                   // currentUtility: sources 0 to 7
-        {7, "9"},                   // numberOfUtilities
-        {7, "-1"},     {56, "12"},  // numberOfCostSystems
-        {56, "40000"},              // beyond 16 bits as well
-        {57, "12"},                 // numberOfFuelTypes
-        {58, "11"},                 // currentCostSystem
-        {59, "-1"},                 // currentCostFuel
+        {7, "9"},                      // numberOfUtilities: sources 1 to 8
+        {7, "0"},                      // no source, while eight follow
+        {7, "-1"},        {56, "12"},  // numberOfCostSystems
+        {56, "40000"},                 // beyond 16 bits as well
+        {57, "0"},                     // numberOfFuelTypes
+        {57, "abc"},      {57, "12"},
+        {7, "7", false},   // the last source's name stands where a count must
+        {57, "7", false},  // the catalogue ends early: lines are left after the last value
     };
     for (const Case& c : cases) {
         FinanceModel fresh{testing::EnglishTexts()};
@@ -229,44 +230,64 @@ TEST_F(FinanceSetupTest, CountsAndIndexesBeyondTheTablesRefuseTheWholeFile) {
             ReadFinanceDefaults(fresh, WriteDefaults("refused.ini", lines));
         EXPECT_EQ(status.outcome, Outcome::kRefused) << c.line << ": " << c.text;
         EXPECT_TRUE(status.ShowsWarning());
-        EXPECT_EQ(status.errorNumber, runtime::kSubscriptOutOfRange);
-        EXPECT_NE(status.detail.find("line " + std::to_string(c.line)), std::string::npos)
-            << status.detail;
+        EXPECT_EQ(status.errorNumber, runtime::kInvalidFileValue);
+        EXPECT_NE(status.Message().find("\"refused.ini\""), std::string::npos) << status.Message();
+        if (c.namesTheCount) {
+            EXPECT_NE(status.Message().find("line " + std::to_string(c.line) + " holds \"" +
+                                            c.text + "\""),
+                      std::string::npos)
+                << status.Message();
+        }
         // Nothing of the file is taken, not even the lines before the fault.
         EXPECT_EQ(fresh.discountRate, 4.0) << c.line;
+        EXPECT_EQ(fresh.numberOfUtilities, 8) << c.line;
         EXPECT_EQ(fresh.numberOfCostSystems, 11) << c.line;
+        EXPECT_EQ(fresh.numberOfFuelTypes, 8) << c.line;
     }
 }
 
-TEST_F(FinanceSetupTest, ValuesTheEngineCannotUseAreClamped) {
+// Each value is replaced as its box would replace it; the rest of the file is taken.
+TEST_F(FinanceSetupTest, AValueABoxWouldRefuseIsReplacedAsTheBoxReplacesIt) {
     struct Case {
         int line;
         const char* text;
-        double FinanceModel::*member;
+        double (*stored)(const FinanceModel&);
         double expected;
     };
     const Case cases[] = {
-        {3, "-150", &FinanceModel::discountRate, 0},
-        {3, "-2.5", &FinanceModel::discountRate, 0},
-        {4, "0", &FinanceModel::numberOfYears, 1},
-        {4, "-20", &FinanceModel::numberOfYears, 1},
-        {4, "1E9", &FinanceModel::numberOfYears, 999},
-        {4, "12.5", &FinanceModel::numberOfYears, 12.5},
+        {3, "-150", [](const FinanceModel& m) { return m.discountRate; }, 0},
+        {3, "1e308", [](const FinanceModel& m) { return m.discountRate; }, 0},
+        {4, "0", [](const FinanceModel& m) { return m.numberOfYears; }, 1},
+        {4, "-20", [](const FinanceModel& m) { return m.numberOfYears; }, 1},
+        {4, "1E9", [](const FinanceModel& m) { return m.numberOfYears; }, 1},
+        {4, "12.5", [](const FinanceModel& m) { return m.numberOfYears; }, 12},
+        // indexes of what the pages show: the first entry when outside the entries
+        {5, "5",
+         [](const FinanceModel& m) { return static_cast<double>(m.currentAlternateSystem); }, 0},
+        {6, "8", [](const FinanceModel& m) { return static_cast<double>(m.currentUtility); }, 0},
+        {58, "11", [](const FinanceModel& m) { return static_cast<double>(m.currentCostSystem); },
+         0},
+        {59, "-1", [](const FinanceModel& m) { return static_cast<double>(m.currentCostFuel); }, 0},
+        {10, "1e308", [](const FinanceModel& m) { return m.utility[0].cost[0]; }, 0},
+        {424, "-3",
+         [](const FinanceModel& m) { return static_cast<double>(m.emissionsData.delay); }, 0},
+        {432, "1E9",
+         [](const FinanceModel& m) {
+             return static_cast<double>(m.taxData.acceleratedDepreciationSchedule);
+         },
+         0},
+        {431, "150", [](const FinanceModel& m) { return m.taxData.percentageTaxCredit; }, 0},
     };
     for (const Case& c : cases) {
         InitializeFinanceModel(model);
         std::vector<std::string> lines = FixtureLines();
         lines[c.line - 1] = c.text;
-        EXPECT_EQ(ReadFinanceDefaults(model, WriteDefaults("clamped.ini", lines)).outcome,
-                  Outcome::kRead);
-        EXPECT_EQ(model.*c.member, c.expected) << c.text;
+        const DefaultsReadStatus status =
+            ReadFinanceDefaults(model, WriteDefaults("replaced.ini", lines));
+        EXPECT_EQ(status.outcome, Outcome::kRead) << c.line << ": " << c.text;
+        EXPECT_EQ(c.stored(model), c.expected) << c.line << ": " << c.text;
+        EXPECT_EQ(model.floorSpace, 12000) << c.line;  // the rest is taken
     }
-
-    InitializeFinanceModel(model);
-    std::vector<std::string> lines = FixtureLines();
-    lines[423] = "-3";  // the CO2 delay
-    ReadFinanceDefaults(model, WriteDefaults("negative-delay.ini", lines));
-    EXPECT_EQ(model.emissionsData.delay, 0);
 }
 
 TEST_F(FinanceSetupTest, CountsRoundHalfToEven) {
@@ -277,19 +298,6 @@ TEST_F(FinanceSetupTest, CountsRoundHalfToEven) {
               Outcome::kRead);
     EXPECT_EQ(model.numberOfUtilities, 8);
     EXPECT_EQ(model.taxData.acceleratedDepreciationSchedule, 5);
-}
-
-TEST_F(FinanceSetupTest, AnyOtherFailureKeepsTheValuesBeforeItAndWarns) {
-    InitializeFinanceModel(model);
-    std::vector<std::string> lines = FixtureLines();
-    lines.back() = "1E9";  // the depreciation schedule: beyond a 16-bit whole number
-    const DefaultsReadStatus status =
-        ReadFinanceDefaults(model, WriteDefaults("overflow.ini", lines));
-    EXPECT_EQ(status.outcome, Outcome::kStopped);
-    EXPECT_TRUE(status.ShowsWarning());
-    EXPECT_EQ(status.Message(), "Overflow - 6");
-    EXPECT_EQ(model.discountRate, 5.5);
-    EXPECT_EQ(model.floorSpace, 12000);  // read before the failing line
 }
 
 TEST_F(FinanceSetupTest, LinesReadTheirLeadingNumber) {

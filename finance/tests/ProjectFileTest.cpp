@@ -25,6 +25,7 @@ constexpr int kGeoHoursCoolingLine = 17;  // header, name, 12 totals, equipment,
 constexpr int kDiscountRateLine = 1 + 65 + 65 + 6 + 8 + 1 + 5 * 79 + 1;
 constexpr int kNumberOfYearsLine = kDiscountRateLine + 1;
 constexpr int kAlternateCountLine = 1 + 65 + 65 + 6 + 8 + 1;
+constexpr int kUtilityCountLine = kNumberOfYearsLine + 4;  // after N again and two indexes
 
 std::vector<std::string> ReadLines(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -58,10 +59,10 @@ protected:
     void FillModel(FinanceModel& target) {
         SystemDetails& geo = target.geoSystem;
         geo.eqvFullLoadHours[0] = 1234;
-        geo.eqvFullLoadHours[1] = -7;
+        geo.eqvFullLoadHours[1] = 7;
         geo.installedCapacity[1] = 0.1 + 0.2;  // not a short decimal
         geo.unitEfficiency[0] = 4.0006;
-        geo.totalLifecycleCO2Cost = 1e20;
+        geo.totalLifecycleCO2Cost = 1e14;
         target.hybridSystem.fuelType[1] = "Natural Gas";
         target.hybridSystem.waterUsage[0] = 2.7878;
         target.alternateSystem[4].equipmentName[1] = "Woodstove";
@@ -117,7 +118,7 @@ TEST_F(ProjectFileTest, EveryHeldValueComesBackAsSaved) {
     EXPECT_FALSE(options.manual);
     EXPECT_EQ(reread.geoSystem.installedCapacity[1], 0.1 + 0.2);
     EXPECT_EQ(reread.alternateSystem[4].annualFuelAmount[1], 123.456789012345678);
-    EXPECT_EQ(reread.geoSystem.totalLifecycleCO2Cost, 1e20);
+    EXPECT_EQ(reread.geoSystem.totalLifecycleCO2Cost, 1e14);
     EXPECT_EQ(reread.geoAnnualCosts.Water, 1.5e-9);
     EXPECT_EQ(reread.currentCostFuel, 7);
     EXPECT_EQ(reread.projectName, "not in the file");
@@ -147,7 +148,7 @@ TEST_F(ProjectFileTest, HandEditedLinesReadLeniently) {
         // integer lines: halves to the even neighbour
         {kGeoHoursCoolingLine, "2.5", 4, 2},
         {kGeoHoursCoolingLine, "3.5", 4, 4},
-        {kGeoHoursCoolingLine, "-1.5", 4, -2},
+        {kGeoHoursCoolingLine, "8928.5", 4, 8928},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = written;
@@ -216,23 +217,40 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadWholeLeavesTheModelAsItWas) {
         const char* what;
         std::vector<std::string> lines;
         int32_t error;
+        const char* names = "";  // what the message quotes
+    };
+    const auto changed = [&written](int line, const char* text) {
+        std::vector<std::string> lines = written;
+        lines[line - 1] = text;
+        return lines;
     };
     std::vector<std::string> cut(written.begin(), written.begin() + 500);
-    std::vector<std::string> tooManyAlternates = written;
-    tooManyAlternates[kAlternateCountLine - 1] = "6";
-    std::vector<std::string> negativeCount = written;
-    negativeCount[kAlternateCountLine - 1] = "-1";
-    std::vector<std::string> hoursBeyond16Bits = written;
-    hoursBeyond16Bits[kGeoHoursCoolingLine - 1] = "40000";
-    std::vector<std::string> alternateShownBeyond = written;
-    alternateShownBeyond[kNumberOfYearsLine + 1] = "5";  // currentAlternateSystem, after N again
+    std::vector<std::string> extraLine = written;
+    extraLine.push_back("Boiler");
     const Case cases[] = {
         {"cut after line 500", cut, runtime::kInputPastEndOfFile},
-        {"six alternates", tooManyAlternates, runtime::kSubscriptOutOfRange},
-        {"a negative count", negativeCount, runtime::kSubscriptOutOfRange},
-        {"hours beyond 16 bits", hoursBeyond16Bits, runtime::kOverflow},
-        {"an alternate shown that is not there", alternateShownBeyond,
-         runtime::kSubscriptOutOfRange},
+        // counts outside their rules, named with their line
+        {"six alternates", changed(kAlternateCountLine, "6"), runtime::kInvalidFileValue,
+         "line 146 holds \"6\""},
+        {"a negative count", changed(kAlternateCountLine, "-1"), runtime::kInvalidFileValue,
+         "line 146 holds \"-1\""},
+        {"no source", changed(kUtilityCountLine, "0"), runtime::kInvalidFileValue,
+         "line 547 holds \"0\""},
+        {"no catalogue entry", changed(kUtilityCountLine + 49, "0"), runtime::kInvalidFileValue,
+         "line 596 holds \"0\""},
+        {"fuel slots as text", changed(kUtilityCountLine + 50, "many"), runtime::kInvalidFileValue,
+         "line 597 holds \"many\""},
+        // counts that the rows after them do not follow
+        {"the alternates' count again, another", changed(kNumberOfYearsLine + 1, "0"),
+         runtime::kInvalidFileValue, "line 544 holds \"0\""},
+        {"four alternates where five follow", changed(kAlternateCountLine, "4"),
+         runtime::kInvalidFileValue},
+        {"seven sources where eight follow", changed(kUtilityCountLine, "7"),
+         runtime::kInvalidFileValue, "holds \"Water\""},
+        {"a line after the last value", extraLine, runtime::kInvalidFileValue,
+         "line 977 holds \"Boiler\""},
+        {"a number beyond a double", changed(kDiscountRateLine, "1e999"),
+         runtime::kInvalidFileValue, "line 542 holds \"1e999\""},
     };
     for (const Case& c : cases) {
         const fs::path broken = Path("broken.fin");
@@ -242,6 +260,12 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadWholeLeavesTheModelAsItWas) {
             ADD_FAILURE() << c.what << ": read";
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.number(), c.error) << c.what;
+            if (c.error == runtime::kInvalidFileValue) {
+                EXPECT_NE(error.description().find("\"broken.fin\""), std::string::npos)
+                    << error.description();
+            }
+            EXPECT_NE(error.description().find(c.names), std::string::npos)
+                << c.what << ": " << error.description();
         }
         const fs::path after = Path("after.fin");
         WriteFinanceProject(model, {}, after);
@@ -259,16 +283,47 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadWholeLeavesTheModelAsItWas) {
         runtime::RunTimeError);
 }
 
-TEST_F(ProjectFileTest, ValuesTheCostEngineCannotTakeAreKeptInBounds) {
-    const fs::path path = Path("bounds.fin");
+// A value that no box would take is replaced as the box replaces it; the file is read.
+TEST_F(ProjectFileTest, AValueABoxWouldRefuseIsReplacedAsTheBoxReplacesIt) {
+    const fs::path path = Path("replaced.fin");
     WriteFinanceProject(model, {}, path);
-    std::vector<std::string> lines = ReadLines(path);
-    lines[kDiscountRateLine - 1] = "-3";
-    lines[kNumberOfYearsLine - 1] = "1e9";
-    WriteLines(path, lines, "\n");
-    ReadFinanceProject(model, path);
-    EXPECT_EQ(model.discountRate, 0);
-    EXPECT_EQ(model.numberOfYears, 999);
+    const std::vector<std::string> written = ReadLines(path);
+    constexpr int kGeoEfficiencyCoolingLine = kGeoHoursCoolingLine + 2;
+    constexpr int kElectricityRateLine = kUtilityCountLine + 3;
+    struct Case {
+        int line;
+        const char* text;
+        double (*stored)(const FinanceModel&);
+        double expected;
+    };
+    const Case cases[] = {
+        {kDiscountRateLine, "-3", [](const FinanceModel& m) { return m.discountRate; }, 0},
+        {kNumberOfYearsLine, "1e9", [](const FinanceModel& m) { return m.numberOfYears; }, 1},
+        {kGeoHoursCoolingLine, "40000",
+         [](const FinanceModel& m) { return static_cast<double>(m.geoSystem.eqvFullLoadHours[0]); },
+         0},
+        {kGeoHoursCoolingLine, "-1.5",
+         [](const FinanceModel& m) { return static_cast<double>(m.geoSystem.eqvFullLoadHours[0]); },
+         0},
+        {kGeoEfficiencyCoolingLine, "1e-308",
+         [](const FinanceModel& m) { return m.geoSystem.unitEfficiency[0]; }, 0},
+        {kElectricityRateLine, "1e308", [](const FinanceModel& m) { return m.utility[0].cost[0]; },
+         0},
+        {3, "1e308",  // a stored total
+         [](const FinanceModel& m) { return m.geoSystem.totalAnnualWaterAmount; }, 0},
+        {kNumberOfYearsLine + 2, "5",  // the alternate shown: one of five
+         [](const FinanceModel& m) { return static_cast<double>(m.currentAlternateSystem); }, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = written;
+        lines[c.line - 1] = c.text;
+        WriteLines(path, lines);
+        FinanceModel reread{testing::EnglishTexts()};
+        InitializeFinanceModel(reread);
+        reread.currentAlternateSystem = 2;
+        ReadFinanceProject(reread, path);
+        EXPECT_EQ(c.stored(reread), c.expected) << c.line << ": " << c.text;
+    }
 }
 
 // --- the defaults file's writer ----------------------------------------------------------------

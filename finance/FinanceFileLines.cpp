@@ -1,0 +1,79 @@
+#include "finance/FinanceFileLines.h"
+
+#include <algorithm>
+
+#include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace finance {
+
+void LineWriter::Text(const std::string& value) {
+    std::string line = value;
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    lines_.push_back(std::move(line));
+}
+
+void LineWriter::Number(double value, const runtime::FieldRule&) {
+    lines_.push_back(runtime::ListItemText(value));
+}
+
+void LineWriter::Integer(int16_t value, const runtime::FieldRule&) {
+    lines_.push_back(std::to_string(value));
+}
+
+void WriteFileLines(const std::vector<std::string>& lines, const std::filesystem::path& path) {
+    runtime::TextFileWriter file(path);
+    for (const std::string& line : lines) file.WriteLine(line);
+    file.Commit();
+}
+
+double LineReader::NextNumber(std::string& text) {
+    text = file_.LineInput();
+    try {
+        return runtime::Val(text);
+    } catch (const runtime::RunTimeError&) {
+        Refuse(text);  // beyond the range of a double
+    }
+}
+
+void LineReader::Refuse(const std::string& text) const {
+    runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text);
+}
+
+void LineReader::Number(double& value, const runtime::FieldRule& rule) {
+    std::string text;
+    value = NextNumber(text);
+    runtime::ApplyFieldRule(rule, value);
+}
+
+void LineReader::Integer(int16_t& value, const runtime::FieldRule& rule) {
+    // Rounded first, as the box rounds what it is given; the rule then applies before the
+    // 16-bit conversion, since its range lies inside 16 bits.
+    std::string text;
+    double number = runtime::RoundHalfEven(NextNumber(text));
+    runtime::ApplyFieldRule(rule, number);
+    value = static_cast<int16_t>(number);
+}
+
+void LineReader::Count(int16_t& value, const runtime::FieldRule& rule) {
+    std::string text;
+    const double whole = runtime::RoundHalfEven(NextNumber(text));
+    if (!rule.Holds(whole)) Refuse(text);
+    value = static_cast<int16_t>(whole);
+}
+
+void LineReader::SameCount(int16_t count) {
+    std::string text;
+    if (runtime::RoundHalfEven(NextNumber(text)) != count) Refuse(text);
+}
+
+void LineReader::End() {
+    while (!file_.AtEnd()) {
+        const std::string text = file_.LineInput();
+        if (text.find_first_not_of(" \t") != std::string::npos) Refuse(text);
+    }
+}
+
+}  // namespace finance

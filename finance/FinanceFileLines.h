@@ -1,0 +1,72 @@
+// The two sides of the finance files' lines, one value a line: LineWriter collects the lines a
+// file holds, LineReader reads them back. Both take the same calls in the same order (the
+// block templates of FinanceFileBlocks.h and each file's body), so writer and reader agree
+// field by field, and every number is read with the rule of the box that shows it.
+//
+// The reader reads numbers leniently (the number at the start of a line, else 0) and applies
+// the field's rule, replacing a value as the field's box would. It stops with run-time error 380, naming
+// the file, the line and its text, where the file cannot be what its counts say: a count
+// outside its rule, the alternates' count written again with another value, lines left after
+// the last value, or a number beyond the range of a double. A file that ends early raises 62.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/FieldRule.h"
+#include "runtime/TextFile.h"
+
+namespace finance {
+
+class LineWriter {
+public:
+    // A line break inside a text would end its line early: each one goes out as a blank.
+    void Text(const std::string& value);
+    void Header(const std::string& value) { Text(value); }
+    void Number(double value, const runtime::FieldRule&);
+    void Integer(int16_t value, const runtime::FieldRule&);
+    void Flag(bool value) { lines_.push_back(value ? "True" : "False"); }
+    void Count(int16_t value, const runtime::FieldRule&) {
+        lines_.push_back(std::to_string(value));
+    }
+    void SameCount(int16_t value) { lines_.push_back(std::to_string(value)); }
+    void End() {}
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// Writes the lines through a temporary file that replaces `path` only when complete.
+void WriteFileLines(const std::vector<std::string>& lines, const std::filesystem::path& path);
+
+class LineReader {
+public:
+    // `fileName` names the file in the messages.
+    LineReader(runtime::TextFileReader& file, std::string fileName)
+        : file_(file), fileName_(std::move(fileName)) {}
+
+    void Text(std::string& value) { value = file_.LineInput(); }
+    void Header(const std::string&) { file_.LineInput(); }  // any text reads the same way
+    void Number(double& value, const runtime::FieldRule& rule);
+    void Integer(int16_t& value, const runtime::FieldRule& rule);
+    // Only the exact text "False" leaves an option unselected.
+    void Flag(bool& value) { value = file_.LineInput() != "False"; }
+    void Count(int16_t& value, const runtime::FieldRule& rule);
+    void SameCount(int16_t count);
+    // Only blank lines may follow the last value.
+    void End();
+
+private:
+    double NextNumber(std::string& text);
+    [[noreturn]] void Refuse(const std::string& text) const;
+
+    runtime::TextFileReader& file_;
+    std::string fileName_;
+};
+
+}  // namespace finance

@@ -1,0 +1,177 @@
+// Every line of a program-written finance project file and finance defaults file, changed in
+// turn to each value that only a file can hold: the read either keeps every stored value
+// within its box's rule or is refused with a message that names the file and the line (380);
+// a calculation from what was read gives results in range or raises the error the window
+// reports; and the file written again is whole and reads back with nothing to replace.
+//
+// The files are written once; each case changes one line of the text in memory and reads it
+// from there, so the whole product of lines and values runs in a few seconds.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "finance/CalculateCosts.h"
+#include "finance/FinanceDefaultsFile.h"
+#include "finance/FinanceFieldRules.h"
+#include "finance/FinanceProjectFile.h"
+#include "finance/tests/BuiltInModel.h"
+#include "runtime/RunTimeError.h"
+
+namespace finance {
+namespace {
+
+const char* const kEdgeValues[] = {"0", "-1", "1e308", "1e-308", "", "text"};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The message of a refused read names the file, the line and what it holds.
+void ExpectRefusal(const runtime::RunTimeError& error, const std::string& fileName, int line,
+                   const std::string& value) {
+    EXPECT_EQ(error.number(), runtime::kInvalidFileValue) << line << ": " << value;
+    EXPECT_NE(error.description().find("\"" + fileName + "\""), std::string::npos)
+        << error.description();
+    EXPECT_NE(error.description().find("line "), std::string::npos) << error.description();
+}
+
+class FileValueSweepTest : public testing::BuiltInModel {
+protected:
+    // A project with every system in use, so that a changed value reaches the engine.
+    FileValueSweepTest() {
+        for (int m = 0; m < 2; ++m) {
+            SystemDetails& geo = model.geoSystem;
+            geo.eqvFullLoadHours[m] = static_cast<int16_t>(1200 + 300 * m);
+            geo.installedCapacity[m] = 60 - 10 * m;
+            geo.unitEfficiency[m] = 4 - m / 2.0;
+            geo.circulationPumpPower[m] = 1.5;
+            geo.circulationPumpMotorEfficiency[m] = 85;
+            geo.circulationPumpInputPower[m] = 1.5 / 0.85;
+            geo.annualAdditionalPower[m] = 0.5;
+            geo.installationArea[m] = 120;
+            model.hybridSystem.eqvFullLoadHours[m] = 400;
+            model.hybridSystem.installedCapacity[m] = 20;
+            model.hybridSystem.annualAdditionalPower[m] = 0.8;
+            model.hybridSystem.waterUsage[m] = 2.5;
+            for (int j = 0; j < model.numberOfAlternateSystems; ++j) {
+                SystemDetails& alternate = model.alternateSystem[j];
+                alternate.eqvFullLoadHours[m] = geo.eqvFullLoadHours[m];
+                alternate.installedCapacity[m] = 80;
+                alternate.unitEfficiency[m] = m == 0 ? 3 : 0.8;
+                alternate.installationArea[m] = 150;
+                alternate.waterUsage[m] = 0.5;
+            }
+        }
+        model.hybridSystem.unitEfficiency[1] = 0.85;
+        model.hybridSystem.fuelType[1] = "Natural Gas";
+        model.alternateSystem[0].fuelType[1] = "Natural Gas";
+        model.alternateSystem[1].fuelType[1] = "Fuel Oil";
+        // A short period: the present-worth sums grow with its square, and the sweep
+        // calculates thousands of times.
+        model.numberOfYears = 3;
+        model.taxData.percentageTaxCredit = 10;
+        model.taxData.fixedTaxCredit = 500;
+        CalculateCosts(model, view);
+    }
+
+    // Calculates from what was read: results in range, or an error that the window reports
+    // with the results the model held before. Counts the failures.
+    void Calculate() {
+        try {
+            CalculateCosts(model, view);
+        } catch (const runtime::RunTimeError&) {
+            ++failedCalculations;
+        }
+    }
+
+    ResultsView view;
+    int failedCalculations = 0;
+};
+
+TEST_F(FileValueSweepTest, EveryProjectLineAtEveryEdgeValue) {
+    const ImportOptions options{.import = true, .manual = false};
+    const std::vector<std::string> written = FinanceProjectLines(model, options);
+    ASSERT_EQ(written.size(), 976u);
+
+    std::set<int> refusedLines;
+    for (size_t index = 0; index < written.size(); ++index) {
+        const int line = static_cast<int>(index) + 1;
+        for (const char* value : kEdgeValues) {
+            std::vector<std::string> lines = written;
+            lines[index] = value;
+            runtime::TextFileReader file = runtime::TextFileReader::FromText(Joined(lines));
+            try {
+                ReadFinanceProject(model, file, "sweep.fin");
+            } catch (const runtime::RunTimeError& error) {
+                ExpectRefusal(error, "sweep.fin", line, value);
+                refusedLines.insert(line);
+                continue;
+            }
+            Calculate();
+            // Saved again, the file is whole and every value in it meets its rule: read back,
+            // nothing is replaced, and the next save is the same.
+            const std::vector<std::string> saved = FinanceProjectLines(model, options);
+            ASSERT_EQ(saved.size(), 976u) << line << ": " << value;
+            runtime::TextFileReader again = runtime::TextFileReader::FromText(Joined(saved));
+            ReadFinanceProject(model, again, "saved.fin");
+            ASSERT_EQ(FinanceProjectLines(model, options), saved) << line << ": " << value;
+        }
+    }
+    // Only the counts refuse the file: the alternates' (and its repeat after their rows), the
+    // sources', the catalogue entries' and their fuel slots'.
+    EXPECT_EQ(refusedLines, (std::set<int>{146, 544, 547, 596, 597}));
+    EXPECT_EQ(failedCalculations, 0);
+}
+
+TEST_F(FileValueSweepTest, EveryDefaultsLineAtEveryEdgeValue) {
+    const std::vector<std::string> written = FinanceDefaultsLines(model);
+    ASSERT_EQ(written.size(), 432u);
+
+    std::set<int> refusedLines;
+    for (size_t index = 0; index < written.size(); ++index) {
+        const int line = static_cast<int>(index) + 1;
+        for (const char* value : kEdgeValues) {
+            std::vector<std::string> lines = written;
+            lines[index] = value;
+            runtime::TextFileReader file = runtime::TextFileReader::FromText(Joined(lines));
+            const DefaultsReadStatus status = ReadFinanceDefaults(model, file, "vtyfi.ini");
+            if (status.outcome == DefaultsReadStatus::Outcome::kRefused) {
+                ExpectRefusal(runtime::RunTimeError(status.errorNumber, status.description),
+                              "vtyfi.ini", line, value);
+                refusedLines.insert(line);
+                continue;
+            }
+            ASSERT_EQ(status.outcome, DefaultsReadStatus::Outcome::kRead) << line << ": " << value;
+            Calculate();
+            const std::vector<std::string> saved = FinanceDefaultsLines(model);
+            ASSERT_EQ(saved.size(), 432u) << line << ": " << value;
+            runtime::TextFileReader again = runtime::TextFileReader::FromText(Joined(saved));
+            const DefaultsReadStatus reread = ReadFinanceDefaults(model, again, "vtyfi.ini");
+            ASSERT_EQ(reread.outcome, DefaultsReadStatus::Outcome::kRead) << line << ": " << value;
+            ASSERT_EQ(FinanceDefaultsLines(model), saved) << line << ": " << value;
+        }
+    }
+    EXPECT_EQ(refusedLines, (std::set<int>{7, 56, 57}));
+    EXPECT_EQ(failedCalculations, 0);
+}
+
+// Inputs within their boxes' rules can still ask for more than any result can hold.
+TEST_F(FileValueSweepTest, ACalculationOutOfScaleRaisesOverflowAndKeepsTheResultsBefore) {
+    model.geoSystem.installedCapacity[0] = rules::kLargestInput;
+    model.utility[0].cost[0] = rules::kLargestInput;
+    const std::vector<std::string> before = FinanceProjectLines(model, {});
+    try {
+        CalculateCosts(model, view);
+        ADD_FAILURE() << "calculated";
+    } catch (const runtime::RunTimeError& error) {
+        EXPECT_EQ(error.number(), runtime::kOverflow);
+    }
+    EXPECT_EQ(FinanceProjectLines(model, {}), before);
+}
+
+}  // namespace
+}  // namespace finance
