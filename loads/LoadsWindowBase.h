@@ -22,6 +22,7 @@
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/LoadsSeriesChoice.h"
+#include "runtime/FieldRule.h"
 #include "zones/Zone.h"
 
 class QComboBox;
@@ -216,8 +217,9 @@ protected:
     // The zone's pump is no catalogue model any more: one water-to-air custom unit.
     void forgetCatalogueModel(MiniPump& pump);
     // Stores the value typed into rating box `name` of `mode` in English units (the English
-    // cooling efficiency is typed as the EER): 0 for a text that is not a number or a value
-    // below 0, at most 1 for a part-load factor. A typed value makes the pump a custom one.
+    // cooling efficiency is typed as the EER): 0 for a text that is not a number, a value
+    // outside the box's rule as the rule keeps it (ZoneFieldRules.h). A typed value makes the
+    // pump a custom one.
     void pumpValueChange(const char* name, int mode);
     // Checking the box runs its Click step, which makes the zone's pump a custom one.
     void markCustomPump(MiniPump& pump);
@@ -231,8 +233,8 @@ protected:
     // to a new window's.
     void resetWindowVariables();
     // Stores a typed temperature (deg F) into `stored`: 0 for a text that is not a number
-    // (false), `reset` for one outside 0 to 212.
-    bool storeTypedTemperature(QLineEdit& edit, double& stored, double reset);
+    // (false), the rule's reset for one outside its range.
+    bool storeTypedTemperature(QLineEdit& edit, double& stored, const runtime::FieldRule& rule);
 
     // The load step's first part: the catalogue lists and variables, the window's place and
     // its unit box; and its last: the loads panel's captions, Print and Import off until zones

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/MonthlyLoads.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kMonths = modLoads::kMonths;
-constexpr double kHoursAtPeakReset = 4.0;
-constexpr double kHoursPerDay = 24;
 
 // The year-total cell of a mode.
 int YearTotalCell(int mode) { return 13 * mode + 12; }
@@ -126,6 +125,8 @@ void frmAvgBlock::storeCellValue(const GridCell& cell, double shown) {
     // kWh or kBtu for totals; kW or kBtu/h for peaks, kept in Btu/h.
     double value = cell.peak ? shown * 1000 : shown;
     if (metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    // Typed or pasted, a month meets the rule the zone file reader applies.
+    runtime::ApplyFieldRule(modLoads::ZoneFieldRules::kMonthlyLoad, value);
     // A changed month is the zone file's to keep, with or without Update.
     if (value != storedCellValue(cell)) setUnsaved();
     Zone& zone = zoneAt(0);
@@ -302,7 +303,7 @@ void frmAvgBlock::txtHoursAtPeak_Change(int mode) {
         zone.setHoursAtPeak(mode, 0);
         return;
     }
-    zone.setHoursAtPeak(mode, *typed < 0 || *typed > kHoursPerDay ? kHoursAtPeakReset : *typed);
+    zone.setHoursAtPeak(mode, modLoads::ZoneFieldRules::kHoursAtPeak.Applied(*typed));
     // Kept in the zone file; Cancel does not put it back.
     setUnsaved();
 }
