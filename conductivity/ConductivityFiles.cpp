@@ -1,10 +1,13 @@
 #include "conductivity/ConductivityFiles.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string_view>
 
+#include "conductivity/ConductivityFieldRules.h"
+#include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 #include "runtime/Val.h"
@@ -12,26 +15,96 @@
 namespace conductivity {
 namespace {
 
+using runtime::FieldRule;
 using runtime::TextFileReader;
 using runtime::TextFileWriter;
 
 void WriteValue(TextFileWriter& file, double value) { file.WriteList({value}); }
 void WriteInteger(TextFileWriter& file, int64_t value) { file.WriteList({value}); }
 
-double ReadValue(TextFileReader& file) { return runtime::Val(file.LineInput()); }
-int16_t ReadInteger(TextFileReader& file) { return runtime::CInt(ReadValue(file)); }
+// The lines of a project or defaults file, each number as the rule of the box that shows it
+// keeps it. A number beyond any double, a value without a box outside its range, an unreadable
+// pass flag and a comment count that the lines after it cannot match name the file, the line
+// and the text (380).
+class ProjectFileLines {
+public:
+    explicit ProjectFileLines(const std::filesystem::path& path)
+        : file_(path), name_(path.filename().string()) {}
 
-bool ReadFlag(TextFileReader& file) {
-    std::string text = file.LineInput();
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    const auto number = runtime::ParseNumber(text);
-    if (!number) runtime::Raise(runtime::kTypeMismatch);
-    return *number != 0;
-}
+    std::string Text() { return file_.LineInput(); }
+    runtime::Date Date() {
+        text_ = file_.LineInput();
+        try {
+            return TextFileReader::FromText(text_).InputDate();
+        } catch (const runtime::RunTimeError&) {
+            Refuse();
+        }
+    }
+    double Value(const FieldRule& rule) {
+        double value = Number();
+        runtime::ApplyFieldRule(rule, value);
+        return value;
+    }
+    int16_t Integer(const FieldRule& rule) { return static_cast<int16_t>(Value(rule)); }
+    // A value that no box shows: kept as it stands, or refused.
+    double Stored() {
+        const double value = Number();
+        if (!FieldRules::kStoredValue.Holds(value)) Refuse();
+        return value;
+    }
+    int16_t Count(const FieldRule& rule) {
+        const double value = Number();
+        if (!rule.Holds(value)) Refuse();
+        countLine_ = file_.lineNumber();
+        countText_ = text_;
+        return static_cast<int16_t>(value);
+    }
+    // "True" or "False" (any letter case), or a number: true unless 0.
+    bool Flag() {
+        text_ = file_.LineInput();
+        std::string lower = text_;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (lower == "true") return true;
+        if (lower == "false") return false;
+        std::optional<double> number;
+        try {
+            number = runtime::ParseNumber(text_);
+        } catch (const runtime::RunTimeError&) {
+            // Beyond any double: no flag either.
+        }
+        if (!number) Refuse();
+        return *number != 0;
+    }
+    // Only blank lines may follow the last item; anything else was meant for lines that the
+    // comment count did not announce.
+    void ExpectEnd() {
+        while (!file_.AtEnd()) {
+            if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
+                runtime::RaiseInvalidFileValue(name_, countLine_, countText_);
+            }
+        }
+    }
+
+private:
+    double Number() {
+        text_ = file_.LineInput();
+        try {
+            return runtime::Val(text_);
+        } catch (const runtime::RunTimeError&) {
+            Refuse();
+        }
+    }
+    [[noreturn]] void Refuse() const {
+        runtime::RaiseInvalidFileValue(name_, file_.lineNumber(), text_);
+    }
+
+    TextFileReader file_;
+    std::string name_;
+    std::string text_;  // the line last read as a value
+    int countLine_ = 0;
+    std::string countText_;
+};
 
 std::string HeaderLine(const char* prefix) {
     const runtime::ProgramVersion version = runtime::CurrentProgramVersion();
@@ -62,21 +135,26 @@ void WriteInputBlock(TextFileWriter& file, const TCInputs& inputs) {
     WriteValue(file, inputs.moisture);
 }
 
-void ReadInputBlock(TextFileReader& file, TCInputs& inputs) {
-    inputs.groundTemperature = ReadValue(file);
-    inputs.calculationInterval[0] = ReadValue(file);
-    inputs.calculationInterval[1] = ReadValue(file);
-    inputs.boreholeLength = ReadValue(file);
-    inputs.boreholeDiameter = ReadValue(file);
-    inputs.pipeConfiguration = ReadInteger(file);
-    inputs.pipeSizeIndex = ReadInteger(file);
-    inputs.groutConductivity = ReadValue(file);
-    inputs.drillingMethod = file.LineInput();
-    inputs.drillingTime = ReadValue(file);
-    inputs.diffusivity = ReadValue(file);
-    inputs.specificHeat = ReadValue(file);
-    inputs.dryDensity = ReadValue(file);
-    inputs.moisture = ReadValue(file);
+void ReadInputBlock(ProjectFileLines& file, TCInputs& inputs) {
+    inputs.groundTemperature = file.Value(FieldRules::kGroundTemperature);
+    for (double& hours : inputs.calculationInterval) {
+        hours = file.Value(FieldRules::kCalculationInterval);
+    }
+    inputs.boreholeLength = file.Value(FieldRules::kBoreholeLength);
+    inputs.boreholeDiameter = file.Value(FieldRules::kBoreholeDiameter);
+    inputs.pipeConfiguration = file.Integer(FieldRules::kPipeConfiguration);
+    inputs.pipeSizeIndex = file.Integer(FieldRules::kPipeSizeIndex);
+    inputs.groutConductivity = file.Value(FieldRules::kGroutConductivity);
+    inputs.drillingMethod = file.Text();
+    inputs.drillingTime = file.Value(FieldRules::kDrillingTime);
+    inputs.diffusivity = file.Value(FieldRules::kDiffusivity);
+    inputs.specificHeat = file.Value(FieldRules::kSpecificHeat);
+    inputs.dryDensity = file.Value(FieldRules::kDryDensity);
+    inputs.moisture = file.Value(FieldRules::kMoisture);
+}
+
+void ReadThresholds(ProjectFileLines& file, std::array<double, 2>& thresholds) {
+    for (double& threshold : thresholds) threshold = file.Value(FieldRules::kQualityThreshold);
 }
 
 // The chosen model's name and coefficients, then the three fit points.
@@ -89,16 +167,18 @@ void WriteModelBlock(TextFileWriter& file, const ConductivityProject& project) {
 }
 
 // Returns false when the stored name is not in the list.
-bool ReadModelBlock(TextFileReader& file, ConductivityProject& project) {
-    const std::string name = file.LineInput();
+bool ReadModelBlock(ProjectFileLines& file, ConductivityProject& project) {
+    const std::string name = file.Text();
     project.selectedTCUnit = FindModel(project.tcUnits, name);
     const bool listed = project.selectedTCUnit != 0 || name == project.tcUnits.at(0).name;
     std::array<double, 3> coefficients{};
-    for (double& coefficient : coefficients) coefficient = ReadValue(file);
+    for (double& coefficient : coefficients) coefficient = file.Stored();
     // A listed model keeps the coefficients of the model list.
     if (project.selectedTCUnit == 0) project.tcUnits[0].flowCoefficients = coefficients;
-    for (double& flow : project.inputs.fitFlowRates) flow = ReadValue(file);
-    for (double& drop : project.inputs.fitPressureDrops) drop = ReadValue(file);
+    for (double& flow : project.inputs.fitFlowRates) flow = file.Value(FieldRules::kFitFlowRate);
+    for (double& drop : project.inputs.fitPressureDrops) {
+        drop = file.Value(FieldRules::kFitPressureDrop);
+    }
     return listed;
 }
 
@@ -142,43 +222,43 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
 }
 
 bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project) {
-    TextFileReader file(path);
+    ProjectFileLines file(path);
     ConductivityProject read = project;
     ProjectInformation& info = read.information;
-    file.LineInput();
-    file.LineInput();
-    info.projectName = file.LineInput();
-    info.designerName = file.LineInput();
-    info.currentDate = file.InputDate();
-    info.projectStartDate = file.InputDate();
+    file.Text();
+    file.Text();
+    info.projectName = file.Text();
+    info.designerName = file.Text();
+    info.currentDate = file.Date();
+    info.projectStartDate = file.Date();
     for (std::string* text :
          {&info.clientName, &info.addressLine1, &info.addressLine2, &info.city, &info.state,
           &info.zip, &info.country, &info.phone, &info.fax, &info.email}) {
-        *text = file.LineInput();
+        *text = file.Text();
     }
-    const int16_t commentLines = ReadInteger(file);
+    const int16_t commentLines = file.Count(FieldRules::kCommentLines);
     info.comments.clear();
     for (int line = 0; line < commentLines; ++line) {
         if (line > 0) info.comments += '\n';
-        info.comments += file.LineInput();
+        info.comments += file.Text();
     }
-    read.importFileName = file.LineInput();
+    read.importFileName = file.Text();
 
     ReadInputBlock(file, read.inputs);
     TCResults& results = read.results;
-    results.conductivity = ReadValue(file);
-    results.slope = ReadValue(file);
-    results.slopeCelsius = ReadValue(file);
-    results.heatFlux = ReadValue(file);
-    results.averagePower = ReadValue(file);
-    read.inputs.diffusivity = ReadValue(file);
-    results.averageFlow = ReadValue(file);
+    results.conductivity = file.Value(FieldRules::kConductivity);
+    results.slope = file.Stored();
+    results.slopeCelsius = file.Stored();
+    results.heatFlux = file.Stored();
+    results.averagePower = file.Stored();
+    read.inputs.diffusivity = file.Value(FieldRules::kDiffusivity);
+    results.averageFlow = file.Stored();
     for (int row = 0; row < kQualityRows; ++row) {
-        read.inputs.qualityThresholds[row][0] = ReadValue(file);
-        read.inputs.qualityThresholds[row][1] = ReadValue(file);
-        read.qualityFlags[row] = ReadFlag(file);
+        ReadThresholds(file, read.inputs.qualityThresholds[row]);
+        read.qualityFlags[row] = file.Flag();
     }
     const bool listed = ReadModelBlock(file, read);
+    file.ExpectEnd();
     project = std::move(read);
     return listed;
 }
@@ -197,15 +277,14 @@ void WriteDefaultsFile(const std::filesystem::path& path, const ConductivityProj
 }
 
 void ReadDefaultsFile(const std::filesystem::path& path, ConductivityProject& project) {
-    TextFileReader file(path);
+    ProjectFileLines file(path);
     ConductivityProject read = project;
     try {
-        file.LineInput();
-        file.LineInput();
+        file.Text();
+        file.Text();
         ReadInputBlock(file, read.inputs);
         for (int row = 0; row < kQualityRows; ++row) {
-            read.inputs.qualityThresholds[row][0] = ReadValue(file);
-            read.inputs.qualityThresholds[row][1] = ReadValue(file);
+            ReadThresholds(file, read.inputs.qualityThresholds[row]);
         }
         ReadModelBlock(file, read);
     } catch (const runtime::RunTimeError& error) {
