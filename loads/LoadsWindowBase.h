@@ -97,6 +97,12 @@ protected:
     virtual std::optional<modLoads::SeriesPosition> startingSeries() const { return {}; }
     // The window's values and unit captions in the units now chosen.
     virtual void showInUnits() {}
+    // The controls the Commercial or the Residential view shows; the window has one layout for
+    // both unless it says otherwise.
+    virtual void layOutForView(bool /*residential*/) {}
+    // The selected zone's hours as the view now chosen shows them: whole hours, or in the
+    // Residential view a share of the year's 8760 in percent.
+    void showSelectedZoneHours();
 
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
@@ -258,6 +264,9 @@ protected:
 private:
     // Linked surface-water and borehole windows that this window shows follow its units.
     void linkedDesignsFollowUnits();
+    // After View > Commercial or Residential, whichever window is active: the window's layout
+    // and every box in the quantity of the view now chosen.
+    void followView();
     int16_t askTransferSource();
     int16_t askTransferMode();
 
