@@ -121,12 +121,13 @@ double frmAvgBlock::storedCellValue(const GridCell& cell) const {
                      : zone.totalLoads(cell.month, cell.mode);
 }
 
-void frmAvgBlock::storeCellValue(const GridCell& cell, double shown) {
+void frmAvgBlock::storeCellValue(const GridCell& cell, double shown, bool typing) {
     // kWh or kBtu for totals; kW or kBtu/h for peaks, kept in Btu/h.
     double value = cell.peak ? shown * 1000 : shown;
     if (metric()) value /= runtime::kKilowattsPerKBtuPerHour;
-    // Typed or pasted, a month meets the rule the zone file reader applies.
-    runtime::ApplyFieldRule(modLoads::ZoneFieldRules::kMonthlyLoad, value);
+    // Pasted or left, a month meets the rule the zone file reader applies; while the user
+    // types, leaving the box applies it.
+    if (!typing) runtime::ApplyFieldRule(modLoads::ZoneFieldRules::kMonthlyLoad, value);
     // A changed month is the zone file's to keep, with or without Update.
     if (value != storedCellValue(cell)) setUnsaved();
     Zone& zone = zoneAt(0);
@@ -178,12 +179,16 @@ void frmAvgBlock::txtImport1_Change() {
         edit.setText(QStringLiteral("0"));
         return;
     }
-    storeCellValue(*editCell_, *typed);
+    storeCellValue(*editCell_, *typed, true);
     static_cast<QLabel&>(cellLabel(*editCell_)).setText(edit.text());
 }
 
 void frmAvgBlock::txtImport1_Leave() {
-    if (editCell_ && zoneNumber() > 0 && storedCellValue(*editCell_) <= 0) {
+    const auto outsideRule = [this] {
+        const double stored = storedCellValue(*editCell_);
+        return stored <= 0 || !modLoads::ZoneFieldRules::kMonthlyLoad.Holds(stored);
+    };
+    if (editCell_ && zoneNumber() > 0 && outsideRule()) {
         storeCellValue(*editCell_, 0);
         writeBox(box("txtImport1"), QStringLiteral("0"));
     }
