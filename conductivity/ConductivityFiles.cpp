@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "conductivity/ConductivityFieldRules.h"
-#include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
+#include "runtime/RuledFileLines.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 #include "runtime/Val.h"
@@ -15,96 +15,39 @@
 namespace conductivity {
 namespace {
 
-using runtime::FieldRule;
+using runtime::RuledFileLines;
 using runtime::TextFileReader;
 using runtime::TextFileWriter;
 
 void WriteValue(TextFileWriter& file, double value) { file.WriteList({value}); }
 void WriteInteger(TextFileWriter& file, int64_t value) { file.WriteList({value}); }
 
-// The lines of a project or defaults file, each number as the rule of the box that shows it
-// keeps it. A number beyond any double, a value without a box outside its range, an unreadable
-// pass flag and a comment count that the lines after it cannot match name the file, the line
-// and the text (380).
-class ProjectFileLines {
-public:
-    explicit ProjectFileLines(const std::filesystem::path& path)
-        : file_(path), name_(path.filename().string()) {}
+// A pass flag: "True" or "False" (any letter case), or a number, true unless 0.
+bool ReadFlag(RuledFileLines& file) {
+    const std::string text = file.Text();
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true") return true;
+    if (lower == "false") return false;
+    std::optional<double> number;
+    try {
+        number = runtime::ParseNumber(text);
+    } catch (const runtime::RunTimeError&) {
+        // Beyond any double: no flag either.
+    }
+    if (!number) file.Refuse();
+    return *number != 0;
+}
 
-    std::string Text() { return file_.LineInput(); }
-    runtime::Date Date() {
-        text_ = file_.LineInput();
-        try {
-            return TextFileReader::FromText(text_).InputDate();
-        } catch (const runtime::RunTimeError&) {
-            Refuse();
-        }
+runtime::Date ReadDate(RuledFileLines& file) {
+    const std::string text = file.Text();
+    try {
+        return TextFileReader::FromText(text).InputDate();
+    } catch (const runtime::RunTimeError&) {
+        file.Refuse();
     }
-    double Value(const FieldRule& rule) {
-        double value = Number();
-        runtime::ApplyFieldRule(rule, value);
-        return value;
-    }
-    int16_t Integer(const FieldRule& rule) { return static_cast<int16_t>(Value(rule)); }
-    // A value that no box shows: kept as it stands, or refused.
-    double Stored() {
-        const double value = Number();
-        if (!FieldRules::kStoredValue.Holds(value)) Refuse();
-        return value;
-    }
-    int16_t Count(const FieldRule& rule) {
-        const double value = Number();
-        if (!rule.Holds(value)) Refuse();
-        countLine_ = file_.lineNumber();
-        countText_ = text_;
-        return static_cast<int16_t>(value);
-    }
-    // "True" or "False" (any letter case), or a number: true unless 0.
-    bool Flag() {
-        text_ = file_.LineInput();
-        std::string lower = text_;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (lower == "true") return true;
-        if (lower == "false") return false;
-        std::optional<double> number;
-        try {
-            number = runtime::ParseNumber(text_);
-        } catch (const runtime::RunTimeError&) {
-            // Beyond any double: no flag either.
-        }
-        if (!number) Refuse();
-        return *number != 0;
-    }
-    // Only blank lines may follow the last item; anything else was meant for lines that the
-    // comment count did not announce.
-    void ExpectEnd() {
-        while (!file_.AtEnd()) {
-            if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
-                runtime::RaiseInvalidFileValue(name_, countLine_, countText_);
-            }
-        }
-    }
-
-private:
-    double Number() {
-        text_ = file_.LineInput();
-        try {
-            return runtime::Val(text_);
-        } catch (const runtime::RunTimeError&) {
-            Refuse();
-        }
-    }
-    [[noreturn]] void Refuse() const {
-        runtime::RaiseInvalidFileValue(name_, file_.lineNumber(), text_);
-    }
-
-    TextFileReader file_;
-    std::string name_;
-    std::string text_;  // the line last read as a value
-    int countLine_ = 0;
-    std::string countText_;
-};
+}
 
 std::string HeaderLine(const char* prefix) {
     const runtime::ProgramVersion version = runtime::CurrentProgramVersion();
@@ -135,26 +78,26 @@ void WriteInputBlock(TextFileWriter& file, const TCInputs& inputs) {
     WriteValue(file, inputs.moisture);
 }
 
-void ReadInputBlock(ProjectFileLines& file, TCInputs& inputs) {
-    inputs.groundTemperature = file.Value(FieldRules::kGroundTemperature);
+void ReadInputBlock(RuledFileLines& file, TCInputs& inputs) {
+    inputs.groundTemperature = file.Number(FieldRules::kGroundTemperature);
     for (double& hours : inputs.calculationInterval) {
-        hours = file.Value(FieldRules::kCalculationInterval);
+        hours = file.Number(FieldRules::kCalculationInterval);
     }
-    inputs.boreholeLength = file.Value(FieldRules::kBoreholeLength);
-    inputs.boreholeDiameter = file.Value(FieldRules::kBoreholeDiameter);
-    inputs.pipeConfiguration = file.Integer(FieldRules::kPipeConfiguration);
-    inputs.pipeSizeIndex = file.Integer(FieldRules::kPipeSizeIndex);
-    inputs.groutConductivity = file.Value(FieldRules::kGroutConductivity);
+    inputs.boreholeLength = file.Number(FieldRules::kBoreholeLength);
+    inputs.boreholeDiameter = file.Number(FieldRules::kBoreholeDiameter);
+    inputs.pipeConfiguration = file.WholeNumber(FieldRules::kPipeConfiguration);
+    inputs.pipeSizeIndex = file.WholeNumber(FieldRules::kPipeSizeIndex);
+    inputs.groutConductivity = file.Number(FieldRules::kGroutConductivity);
     inputs.drillingMethod = file.Text();
-    inputs.drillingTime = file.Value(FieldRules::kDrillingTime);
-    inputs.diffusivity = file.Value(FieldRules::kDiffusivity);
-    inputs.specificHeat = file.Value(FieldRules::kSpecificHeat);
-    inputs.dryDensity = file.Value(FieldRules::kDryDensity);
-    inputs.moisture = file.Value(FieldRules::kMoisture);
+    inputs.drillingTime = file.Number(FieldRules::kDrillingTime);
+    inputs.diffusivity = file.Number(FieldRules::kDiffusivity);
+    inputs.specificHeat = file.Number(FieldRules::kSpecificHeat);
+    inputs.dryDensity = file.Number(FieldRules::kDryDensity);
+    inputs.moisture = file.Number(FieldRules::kMoisture);
 }
 
-void ReadThresholds(ProjectFileLines& file, std::array<double, 2>& thresholds) {
-    for (double& threshold : thresholds) threshold = file.Value(FieldRules::kQualityThreshold);
+void ReadThresholds(RuledFileLines& file, std::array<double, 2>& thresholds) {
+    for (double& threshold : thresholds) threshold = file.Number(FieldRules::kQualityThreshold);
 }
 
 // The chosen model's name and coefficients, then the three fit points.
@@ -167,17 +110,17 @@ void WriteModelBlock(TextFileWriter& file, const ConductivityProject& project) {
 }
 
 // Returns false when the stored name is not in the list.
-bool ReadModelBlock(ProjectFileLines& file, ConductivityProject& project) {
+bool ReadModelBlock(RuledFileLines& file, ConductivityProject& project) {
     const std::string name = file.Text();
     project.selectedTCUnit = FindModel(project.tcUnits, name);
     const bool listed = project.selectedTCUnit != 0 || name == project.tcUnits.at(0).name;
     std::array<double, 3> coefficients{};
-    for (double& coefficient : coefficients) coefficient = file.Stored();
+    for (double& coefficient : coefficients) coefficient = file.Held(FieldRules::kStoredValue);
     // A listed model keeps the coefficients of the model list.
     if (project.selectedTCUnit == 0) project.tcUnits[0].flowCoefficients = coefficients;
-    for (double& flow : project.inputs.fitFlowRates) flow = file.Value(FieldRules::kFitFlowRate);
+    for (double& flow : project.inputs.fitFlowRates) flow = file.Number(FieldRules::kFitFlowRate);
     for (double& drop : project.inputs.fitPressureDrops) {
-        drop = file.Value(FieldRules::kFitPressureDrop);
+        drop = file.Number(FieldRules::kFitPressureDrop);
     }
     return listed;
 }
@@ -222,15 +165,15 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
 }
 
 bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project) {
-    ProjectFileLines file(path);
+    RuledFileLines file(path);
     ConductivityProject read = project;
     ProjectInformation& info = read.information;
     file.Text();
     file.Text();
     info.projectName = file.Text();
     info.designerName = file.Text();
-    info.currentDate = file.Date();
-    info.projectStartDate = file.Date();
+    info.currentDate = ReadDate(file);
+    info.projectStartDate = ReadDate(file);
     for (std::string* text :
          {&info.clientName, &info.addressLine1, &info.addressLine2, &info.city, &info.state,
           &info.zip, &info.country, &info.phone, &info.fax, &info.email}) {
@@ -246,16 +189,16 @@ bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& pro
 
     ReadInputBlock(file, read.inputs);
     TCResults& results = read.results;
-    results.conductivity = file.Value(FieldRules::kConductivity);
-    results.slope = file.Stored();
-    results.slopeCelsius = file.Stored();
-    results.heatFlux = file.Stored();
-    results.averagePower = file.Stored();
-    read.inputs.diffusivity = file.Value(FieldRules::kDiffusivity);
-    results.averageFlow = file.Stored();
+    results.conductivity = file.Number(FieldRules::kConductivity);
+    results.slope = file.Held(FieldRules::kStoredValue);
+    results.slopeCelsius = file.Held(FieldRules::kStoredValue);
+    results.heatFlux = file.Held(FieldRules::kStoredValue);
+    results.averagePower = file.Held(FieldRules::kStoredValue);
+    read.inputs.diffusivity = file.Number(FieldRules::kDiffusivity);
+    results.averageFlow = file.Held(FieldRules::kStoredValue);
     for (int row = 0; row < kQualityRows; ++row) {
         ReadThresholds(file, read.inputs.qualityThresholds[row]);
-        read.qualityFlags[row] = file.Flag();
+        read.qualityFlags[row] = ReadFlag(file);
     }
     const bool listed = ReadModelBlock(file, read);
     file.ExpectEnd();
@@ -277,7 +220,7 @@ void WriteDefaultsFile(const std::filesystem::path& path, const ConductivityProj
 }
 
 void ReadDefaultsFile(const std::filesystem::path& path, ConductivityProject& project) {
-    ProjectFileLines file(path);
+    RuledFileLines file(path);
     ConductivityProject read = project;
     try {
         file.Text();

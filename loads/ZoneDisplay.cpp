@@ -78,7 +78,8 @@ void ShowHoursAndPump(DisplayWriter& out, const Zone& zone, const ZoneDisplayOpt
     const MiniPump& pump = *zone.pump();
     for (int m = kCooling; m <= kHeating; ++m) {
         if (options.residential) {
-            out.Number("LOHoursText", m, zone.hours(m) / ZoneFieldRules::kHoursPerPercent, "###0.00");
+            out.Number("LOHoursText", m, zone.hours(m) / ZoneFieldRules::kHoursPerPercent,
+                       "###0.00");
         } else {
             out.Number("LOHoursText", m, zone.hours(m), "###0");
         }

@@ -5,9 +5,8 @@
 #include "loads/ZoneFieldRules.h"
 #include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/RunTimeError.h"
+#include "runtime/RuledFileLines.h"
 #include "runtime/TextFile.h"
-#include "runtime/Val.h"
 
 namespace ModLoadsIO {
 
@@ -44,70 +43,15 @@ private:
     runtime::TextFileWriter file_;
 };
 
-// The lines of a zone file, each number as the rule of the box that shows it keeps it. A
-// number beyond any double or a count that the rows after it cannot match names the file, the
-// line and the text (380).
-class ZoneFileLines {
-public:
-    explicit ZoneFileLines(const std::filesystem::path& path)
-        : file_(path), name_(path.filename().string()) {}
+using ZoneFileLines = runtime::RuledFileLines;
 
-    std::string Text() { return file_.LineInput(); }
-    double Number(const runtime::FieldRule& rule) {
-        double value = Number();
-        if (runtime::ApplyFieldRule(rule, value)) replaced_ = true;
-        return value;
-    }
-    // The part-load factor's box keeps a factor above 1 as 1.
-    double PartLoadFactor() {
-        const double value = Number();
-        const double kept = modLoads::ZoneFieldRules::AppliedPartLoadFactor(value);
-        if (kept != value) replaced_ = true;
-        return kept;
-    }
-    int16_t WholeNumber(const runtime::FieldRule& rule) {
-        return static_cast<int16_t>(Number(rule));
-    }
-    // A count is read as it stands: a count that the box would change is no count.
-    int16_t Count(const runtime::FieldRule& rule) {
-        const double value = Number();
-        if (!rule.Holds(value)) Refuse();
-        countLine_ = file_.lineNumber();
-        countText_ = text_;
-        return static_cast<int16_t>(value);
-    }
-    // Only blank lines may follow the last block; anything else was meant for rows that the
-    // count did not announce.
-    void ExpectEnd() {
-        while (!file_.AtEnd()) {
-            if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
-                runtime::RaiseInvalidFileValue(name_, countLine_, countText_);
-            }
-        }
-    }
-    // True when a value was replaced as its box would replace it.
-    bool replaced() const { return replaced_; }
-
-private:
-    double Number() {
-        text_ = file_.LineInput();
-        try {
-            return runtime::Val(text_);
-        } catch (const runtime::RunTimeError&) {
-            Refuse();
-        }
-    }
-    [[noreturn]] void Refuse() const {
-        runtime::RaiseInvalidFileValue(name_, file_.lineNumber(), text_);
-    }
-
-    runtime::TextFileReader file_;
-    std::string name_;
-    std::string text_;  // the line last read as a number
-    int countLine_ = 0;
-    std::string countText_;
-    bool replaced_ = false;
-};
+// The part-load factor's box keeps a factor above 1 as 1.
+double PartLoadFactor(ZoneFileLines& in) {
+    const double value = in.Number();
+    const double kept = modLoads::ZoneFieldRules::AppliedPartLoadFactor(value);
+    if (kept != value) in.MarkReplaced();
+    return kept;
+}
 
 void WriteZoneRecord(ZoneFileWriter& out, const Zone& zone) {
     const MiniPump& pump = *zone.pump();
@@ -149,7 +93,7 @@ Zone ReadZoneRecord(ZoneFileLines& in, const runtime::FieldRule& hoursRule) {
         pump.setWatts(mode, in.Number(kPumpAmount));
         pump.setCapacity(mode, in.Number(kPumpAmount));
         pump.setFlowRate(mode, in.Number(kPumpAmount));
-        pump.setPlf(mode, in.PartLoadFactor());
+        pump.setPlf(mode, PartLoadFactor(in));
         pump.setElt(mode, in.Number(kLoadTemperature));
     }
     zone.setDays(in.Number(kDays));

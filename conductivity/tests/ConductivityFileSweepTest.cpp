@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -41,17 +40,11 @@ ConductivityProject SavedProject() {
     return project;
 }
 
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
 std::filesystem::path Changed(const std::vector<std::string>& lines, std::size_t line,
                               const std::string& text, const std::string& name) {
     std::ostringstream file;
-    for (std::size_t k = 0; k < lines.size(); ++k) file << (k + 1 == line ? text : lines[k]) << "\r\n";
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        file << (k + 1 == line ? text : lines[k]) << "\r\n";
     return testing::WriteFixture(name, file.str());
 }
 
@@ -61,7 +54,8 @@ void ExpectInputsWithinRules(const ConductivityProject& read) {
     };
     const TCInputs& in = read.inputs;
     holds(FieldRules::kGroundTemperature, in.groundTemperature);
-    for (const double hours : in.calculationInterval) holds(FieldRules::kCalculationInterval, hours);
+    for (const double hours : in.calculationInterval)
+        holds(FieldRules::kCalculationInterval, hours);
     holds(FieldRules::kBoreholeLength, in.boreholeLength);
     holds(FieldRules::kBoreholeDiameter, in.boreholeDiameter);
     holds(FieldRules::kPipeConfiguration, in.pipeConfiguration);
@@ -115,70 +109,64 @@ int32_t AnalyseWith(const TCInputs& inputs) {
 
 const char* const kEdges[] = {"0", "-1", "1e308", "1e-308", "", "text", "-1e999"};
 
-TEST(ConductivityFileSweep, EveryLineOfAProjectFileAtEveryEdgeValue) {
-    const auto path = testing::WriteFixture("base.vtc", "");
-    WriteProjectFile(path, SavedProject());
-    const std::vector<std::string> lines = Lines(path);
-    ASSERT_EQ(lines.size(), 83u);
-    // Texts: header, kind, names, addresses, the comment, the data file, the drilling method,
-    // the model name.
-    const std::set<std::size_t> texts = {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                         18, 19, 28, 74};
+// Every line of `lines` but the `texts` at every edge value, read by `read` into a new project:
+// either the reading names the file (380), or every input meets its box's rule and the
+// analysis on it gives finite results. Only an interval that holds no two records (5, the
+// interval's `intervalLines`) or a result beyond any number (6) stops the analysis; Calculate
+// shows either.
+void SweepEveryLine(const std::vector<std::string>& lines, const std::set<std::size_t>& texts,
+                    const std::string& name,
+                    void (*read)(const std::filesystem::path&, ConductivityProject&),
+                    std::set<std::size_t> intervalLines) {
     for (std::size_t line = 1; line <= lines.size(); ++line) {
         if (texts.count(line) != 0) continue;
         for (const char* edge : kEdges) {
             SCOPED_TRACE("line " + std::to_string(line) + " \"" + edge + "\"");
-            ConductivityProject read = NewProject();
+            ConductivityProject project = NewProject();
             try {
-                ReadProjectFile(Changed(lines, line, edge, "changed.vtc"), read);
+                read(Changed(lines, line, edge, name), project);
             } catch (const runtime::RunTimeError& error) {
                 EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
-                EXPECT_NE(error.description().find("changed.vtc"), std::string::npos);
+                EXPECT_NE(error.description().find(name), std::string::npos);
                 continue;
             }
-            ExpectInputsWithinRules(read);
-            ExpectResultsWithinRules(read);
-            // Only an interval that holds no two records (5) or a result beyond any number (6)
-            // stops the analysis; Calculate shows either.
-            const int32_t error = AnalyseWith(read.inputs);
+            ExpectInputsWithinRules(project);
+            ExpectResultsWithinRules(project);
+            const int32_t error = AnalyseWith(project.inputs);
             EXPECT_TRUE(error == 0 || error == runtime::kOverflow ||
-                        (error == runtime::kInvalidProcedureCall && (line == 21 || line == 22)))
+                        (error == runtime::kInvalidProcedureCall && intervalLines.count(line) != 0))
                 << error;
         }
     }
 }
 
+void ReadProject(const std::filesystem::path& path, ConductivityProject& project) {
+    ReadProjectFile(path, project);
+}
+
+TEST(ConductivityFileSweep, EveryLineOfAProjectFileAtEveryEdgeValue) {
+    const auto path = testing::WriteFixture("base.vtc", "");
+    WriteProjectFile(path, SavedProject());
+    const std::vector<std::string> lines = testing::FileLines(path);
+    ASSERT_EQ(lines.size(), 83u);
+    // Texts: header, kind, names, addresses, the comment, the data file, the drilling method,
+    // the model name.
+    SweepEveryLine(lines, {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 28, 74},
+                   "changed.vtc", ReadProject, {21, 22});
+}
+
 TEST(ConductivityFileSweep, EveryLineOfADefaultsFileAtEveryEdgeValue) {
-    ConductivityProject saved = SavedProject();
     const auto path = testing::WriteFixture("base.ini", "");
-    WriteDefaultsFile(path, saved);
-    const std::vector<std::string> lines = Lines(path);
+    WriteDefaultsFile(path, SavedProject());
+    const std::vector<std::string> lines = testing::FileLines(path);
     ASSERT_EQ(lines.size(), 48u);
-    const std::set<std::size_t> texts = {1, 2, 11, 39};
-    for (std::size_t line = 1; line <= lines.size(); ++line) {
-        if (texts.count(line) != 0) continue;
-        for (const char* edge : kEdges) {
-            SCOPED_TRACE("line " + std::to_string(line) + " \"" + edge + "\"");
-            ConductivityProject read = NewProject();
-            try {
-                ReadDefaultsFile(Changed(lines, line, edge, "changed.ini"), read);
-            } catch (const runtime::RunTimeError& error) {
-                EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
-                continue;
-            }
-            ExpectInputsWithinRules(read);
-            const int32_t error = AnalyseWith(read.inputs);
-            EXPECT_TRUE(error == 0 || error == runtime::kOverflow ||
-                        (error == runtime::kInvalidProcedureCall && (line == 4 || line == 5)))
-                << error;
-        }
-    }
+    SweepEveryLine(lines, {1, 2, 11, 39}, "changed.ini", ReadDefaultsFile, {4, 5});
 }
 
 TEST(ConductivityFileSweep, AValueTheBoxWouldReplaceIsReplacedAsTheBoxWould) {
     const auto path = testing::WriteFixture("seen.vtc", "");
     WriteProjectFile(path, SavedProject());
-    const std::vector<std::string> lines = Lines(path);
+    const std::vector<std::string> lines = testing::FileLines(path);
     struct Case {
         std::size_t line;
         const char* text;
@@ -186,13 +174,13 @@ TEST(ConductivityFileSweep, AValueTheBoxWouldReplaceIsReplacedAsTheBoxWould) {
         double kept;
     };
     const Case cases[] = {
-        {20, "0", &TCInputs::groundTemperature, 32},    {20, "-1", &TCInputs::groundTemperature, 62},
-        {23, "-1", &TCInputs::boreholeLength, 300},     {23, "0", &TCInputs::boreholeLength, 300},
-        {24, "-1", &TCInputs::boreholeDiameter, 5},     {24, "12", &TCInputs::boreholeDiameter, 5},
-        {27, "0", &TCInputs::groutConductivity, 0.85},  {29, "-1", &TCInputs::drillingTime, 5},
-        {31, "-1", &TCInputs::specificHeat, 0.2},       {31, "0", &TCInputs::specificHeat, 0.2},
-        {32, "-1", &TCInputs::dryDensity, 165},         {32, "0", &TCInputs::dryDensity, 100},
-        {33, "101", &TCInputs::moisture, 0},            {39, "1e308", &TCInputs::diffusivity, 0.75},
+        {20, "0", &TCInputs::groundTemperature, 32},   {20, "-1", &TCInputs::groundTemperature, 62},
+        {23, "-1", &TCInputs::boreholeLength, 300},    {23, "0", &TCInputs::boreholeLength, 300},
+        {24, "-1", &TCInputs::boreholeDiameter, 5},    {24, "12", &TCInputs::boreholeDiameter, 5},
+        {27, "0", &TCInputs::groutConductivity, 0.85}, {29, "-1", &TCInputs::drillingTime, 5},
+        {31, "-1", &TCInputs::specificHeat, 0.2},      {31, "0", &TCInputs::specificHeat, 0.2},
+        {32, "-1", &TCInputs::dryDensity, 165},        {32, "0", &TCInputs::dryDensity, 100},
+        {33, "101", &TCInputs::moisture, 0},           {39, "1e308", &TCInputs::diffusivity, 0.75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text + "\"");
@@ -209,20 +197,18 @@ TEST(ConductivityFileSweep, AValueTheBoxWouldReplaceIsReplacedAsTheBoxWould) {
 TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
     const auto path = testing::WriteFixture("held.vtc", "");
     WriteProjectFile(path, SavedProject());
-    const std::vector<std::string> lines = Lines(path);
+    const std::vector<std::string> lines = testing::FileLines(path);
     const struct {
         std::size_t line;
         const char* text;
     } cases[] = {
-        {17, "-1"},    // comment count
-        {17, "0"},     // a count that leaves a line unread
-        {17, "1e308"},
-        {5, ""},       // report date
-        {35, "1e308"},  // slope
-        {43, ""},      // pass flag of row 0
-        {43, "yes"},
-        {75, "1e300"},  // a coefficient of "Other"
-        {22, "1e999"},  // beyond any double
+        {17, "-1"},                    // comment count
+        {17, "0"},                     // a count that leaves a line unread
+        {17, "1e308"}, {5, ""},        // report date
+        {35, "1e308"},                 // slope
+        {43, ""},                      // pass flag of row 0
+        {43, "yes"},   {75, "1e300"},  // a coefficient of "Other"
+        {22, "1e999"},                 // beyond any double
     };
     for (const auto& c : cases) {
         ConductivityProject read = NewProject();

@@ -46,15 +46,16 @@ void ExpectWithinRules(const ZoneFileContents& read, LoadsForm form) {
     for (const Zone& zone : read.zones) {
         const MiniPump& pump = *zone.pump();
         for (int mode = 0; mode <= 1; ++mode) {
-            for (int period = 0; period < 4; ++period) holds(rules::kGains, zone.gains(period, mode));
+            for (int period = 0; period < 4; ++period)
+                holds(rules::kGains, zone.gains(period, mode));
             holds(rules::HoursRule(form), zone.hours(mode));
             holds(rules::kHoursAtPeak, zone.hoursAtPeak(mode));
             for (int month = 0; month < 12; ++month) {
                 holds(rules::kMonthlyLoad, zone.totalLoads(month, mode));
                 holds(rules::kMonthlyLoad, zone.peakLoads(month, mode));
             }
-            for (const double amount :
-                 {pump.efficiency(mode), pump.watts(mode), pump.capacity(mode), pump.flowRate(mode)}) {
+            for (const double amount : {pump.efficiency(mode), pump.watts(mode),
+                                        pump.capacity(mode), pump.flowRate(mode)}) {
                 holds(rules::kPumpAmount, amount);
             }
             EXPECT_EQ(rules::AppliedPartLoadFactor(pump.plf(mode)), pump.plf(mode));
@@ -81,9 +82,8 @@ protected:
     void SetUp() override {
         std::filesystem::remove_all(ZonesPath(""));
         std::filesystem::create_directories(ZonesPath(""));
-        WriteZoneFile(ZonesPath("base.zon"), {loads_tests::DistinctZone(1),
-                                              loads_tests::DistinctZone(2)},
-                      Conditions());
+        WriteZoneFile(ZonesPath("base.zon"),
+                      {loads_tests::DistinctZone(1), loads_tests::DistinctZone(2)}, Conditions());
         lines = loads_tests::ReadLines(ZonesPath("base.zon"));
     }
 
@@ -141,7 +141,8 @@ TEST_F(ZoneFileSweepTest, AValueTheBoxWouldReplaceIsReplacedAndMarked) {
         {3, "1e308", [](const ZoneFileContents& r) { return r.zones[0].gains(0, 0); }, 0},
         {14, "1e308", [](const ZoneFileContents& r) { return r.zones[0].pump()->watts(0); }, 0},
         {17, "3", [](const ZoneFileContents& r) { return r.zones[0].pump()->plf(0); }, 1},
-        {31, "40000", [](const ZoneFileContents& r) { return r.zones[0].pump()->number(); }, 1},
+        {31, "40000",
+         [](const ZoneFileContents& r) -> double { return r.zones[0].pump()->number(); }, 1},
         {37, "-5", [](const ZoneFileContents& r) { return r.conditions.inletTemp[0]; }, 85},
         {44, "30", [](const ZoneFileContents& r) { return r.zones[0].hoursAtPeak(0); }, 4},
     };
@@ -173,8 +174,9 @@ TEST_F(ZoneFileSweepTest, AZoneCountTheRowsCannotMatchNamesTheFileTheLineAndTheT
             ADD_FAILURE() << "read";
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
-            EXPECT_EQ(error.description(), "The file \"changed.zon\" cannot be read: line 2 holds \"" +
-                                               std::string(count) + "\".");
+            EXPECT_EQ(error.description(),
+                      "The file \"changed.zon\" cannot be read: line 2 holds \"" +
+                          std::string(count) + "\".");
         }
     }
     // A count above the zones the file holds runs past its end, as a file cut short does.
