@@ -1,10 +1,13 @@
 #include "conductivity/ConductivityFiles.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <string_view>
 
+#include "conductivity/ConductivityFieldRules.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
+#include "runtime/RuledFileLines.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 #include "runtime/Val.h"
@@ -12,25 +15,38 @@
 namespace conductivity {
 namespace {
 
+using runtime::RuledFileLines;
 using runtime::TextFileReader;
 using runtime::TextFileWriter;
 
 void WriteValue(TextFileWriter& file, double value) { file.WriteList({value}); }
 void WriteInteger(TextFileWriter& file, int64_t value) { file.WriteList({value}); }
 
-double ReadValue(TextFileReader& file) { return runtime::Val(file.LineInput()); }
-int16_t ReadInteger(TextFileReader& file) { return runtime::CInt(ReadValue(file)); }
-
-bool ReadFlag(TextFileReader& file) {
-    std::string text = file.LineInput();
+// A pass flag: "True" or "False" (any letter case), or a number, true unless 0.
+bool ReadFlag(RuledFileLines& file) {
+    const std::string text = file.Text();
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower == "true") return true;
     if (lower == "false") return false;
-    const auto number = runtime::ParseNumber(text);
-    if (!number) runtime::Raise(runtime::kTypeMismatch);
+    std::optional<double> number;
+    try {
+        number = runtime::ParseNumber(text);
+    } catch (const runtime::RunTimeError&) {
+        // Beyond any double: no flag either.
+    }
+    if (!number) file.Refuse();
     return *number != 0;
+}
+
+runtime::Date ReadDate(RuledFileLines& file) {
+    const std::string text = file.Text();
+    try {
+        return TextFileReader::FromText(text).InputDate();
+    } catch (const runtime::RunTimeError&) {
+        file.Refuse();
+    }
 }
 
 std::string HeaderLine(const char* prefix) {
@@ -62,21 +78,26 @@ void WriteInputBlock(TextFileWriter& file, const TCInputs& inputs) {
     WriteValue(file, inputs.moisture);
 }
 
-void ReadInputBlock(TextFileReader& file, TCInputs& inputs) {
-    inputs.groundTemperature = ReadValue(file);
-    inputs.calculationInterval[0] = ReadValue(file);
-    inputs.calculationInterval[1] = ReadValue(file);
-    inputs.boreholeLength = ReadValue(file);
-    inputs.boreholeDiameter = ReadValue(file);
-    inputs.pipeConfiguration = ReadInteger(file);
-    inputs.pipeSizeIndex = ReadInteger(file);
-    inputs.groutConductivity = ReadValue(file);
-    inputs.drillingMethod = file.LineInput();
-    inputs.drillingTime = ReadValue(file);
-    inputs.diffusivity = ReadValue(file);
-    inputs.specificHeat = ReadValue(file);
-    inputs.dryDensity = ReadValue(file);
-    inputs.moisture = ReadValue(file);
+void ReadInputBlock(RuledFileLines& file, TCInputs& inputs) {
+    inputs.groundTemperature = file.Number(FieldRules::kGroundTemperature);
+    for (double& hours : inputs.calculationInterval) {
+        hours = file.Number(FieldRules::kCalculationInterval);
+    }
+    inputs.boreholeLength = file.Number(FieldRules::kBoreholeLength);
+    inputs.boreholeDiameter = file.Number(FieldRules::kBoreholeDiameter);
+    inputs.pipeConfiguration = file.WholeNumber(FieldRules::kPipeConfiguration);
+    inputs.pipeSizeIndex = file.WholeNumber(FieldRules::kPipeSizeIndex);
+    inputs.groutConductivity = file.Number(FieldRules::kGroutConductivity);
+    inputs.drillingMethod = file.Text();
+    inputs.drillingTime = file.Number(FieldRules::kDrillingTime);
+    inputs.diffusivity = file.Number(FieldRules::kDiffusivity);
+    inputs.specificHeat = file.Number(FieldRules::kSpecificHeat);
+    inputs.dryDensity = file.Number(FieldRules::kDryDensity);
+    inputs.moisture = file.Number(FieldRules::kMoisture);
+}
+
+void ReadThresholds(RuledFileLines& file, std::array<double, 2>& thresholds) {
+    for (double& threshold : thresholds) threshold = file.Number(FieldRules::kQualityThreshold);
 }
 
 // The chosen model's name and coefficients, then the three fit points.
@@ -89,16 +110,18 @@ void WriteModelBlock(TextFileWriter& file, const ConductivityProject& project) {
 }
 
 // Returns false when the stored name is not in the list.
-bool ReadModelBlock(TextFileReader& file, ConductivityProject& project) {
-    const std::string name = file.LineInput();
+bool ReadModelBlock(RuledFileLines& file, ConductivityProject& project) {
+    const std::string name = file.Text();
     project.selectedTCUnit = FindModel(project.tcUnits, name);
     const bool listed = project.selectedTCUnit != 0 || name == project.tcUnits.at(0).name;
     std::array<double, 3> coefficients{};
-    for (double& coefficient : coefficients) coefficient = ReadValue(file);
+    for (double& coefficient : coefficients) coefficient = file.Held(FieldRules::kStoredValue);
     // A listed model keeps the coefficients of the model list.
     if (project.selectedTCUnit == 0) project.tcUnits[0].flowCoefficients = coefficients;
-    for (double& flow : project.inputs.fitFlowRates) flow = ReadValue(file);
-    for (double& drop : project.inputs.fitPressureDrops) drop = ReadValue(file);
+    for (double& flow : project.inputs.fitFlowRates) flow = file.Number(FieldRules::kFitFlowRate);
+    for (double& drop : project.inputs.fitPressureDrops) {
+        drop = file.Number(FieldRules::kFitPressureDrop);
+    }
     return listed;
 }
 
@@ -142,43 +165,43 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
 }
 
 bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project) {
-    TextFileReader file(path);
+    RuledFileLines file(path);
     ConductivityProject read = project;
     ProjectInformation& info = read.information;
-    file.LineInput();
-    file.LineInput();
-    info.projectName = file.LineInput();
-    info.designerName = file.LineInput();
-    info.currentDate = file.InputDate();
-    info.projectStartDate = file.InputDate();
+    file.Text();
+    file.Text();
+    info.projectName = file.Text();
+    info.designerName = file.Text();
+    info.currentDate = ReadDate(file);
+    info.projectStartDate = ReadDate(file);
     for (std::string* text :
          {&info.clientName, &info.addressLine1, &info.addressLine2, &info.city, &info.state,
           &info.zip, &info.country, &info.phone, &info.fax, &info.email}) {
-        *text = file.LineInput();
+        *text = file.Text();
     }
-    const int16_t commentLines = ReadInteger(file);
+    const int16_t commentLines = file.Count(FieldRules::kCommentLines);
     info.comments.clear();
     for (int line = 0; line < commentLines; ++line) {
         if (line > 0) info.comments += '\n';
-        info.comments += file.LineInput();
+        info.comments += file.Text();
     }
-    read.importFileName = file.LineInput();
+    read.importFileName = file.Text();
 
     ReadInputBlock(file, read.inputs);
     TCResults& results = read.results;
-    results.conductivity = ReadValue(file);
-    results.slope = ReadValue(file);
-    results.slopeCelsius = ReadValue(file);
-    results.heatFlux = ReadValue(file);
-    results.averagePower = ReadValue(file);
-    read.inputs.diffusivity = ReadValue(file);
-    results.averageFlow = ReadValue(file);
+    results.conductivity = file.Number(FieldRules::kConductivity);
+    results.slope = file.Held(FieldRules::kStoredValue);
+    results.slopeCelsius = file.Held(FieldRules::kStoredValue);
+    results.heatFlux = file.Held(FieldRules::kStoredValue);
+    results.averagePower = file.Held(FieldRules::kStoredValue);
+    read.inputs.diffusivity = file.Number(FieldRules::kDiffusivity);
+    results.averageFlow = file.Held(FieldRules::kStoredValue);
     for (int row = 0; row < kQualityRows; ++row) {
-        read.inputs.qualityThresholds[row][0] = ReadValue(file);
-        read.inputs.qualityThresholds[row][1] = ReadValue(file);
+        ReadThresholds(file, read.inputs.qualityThresholds[row]);
         read.qualityFlags[row] = ReadFlag(file);
     }
     const bool listed = ReadModelBlock(file, read);
+    file.ExpectEnd();
     project = std::move(read);
     return listed;
 }
@@ -197,15 +220,14 @@ void WriteDefaultsFile(const std::filesystem::path& path, const ConductivityProj
 }
 
 void ReadDefaultsFile(const std::filesystem::path& path, ConductivityProject& project) {
-    TextFileReader file(path);
+    RuledFileLines file(path);
     ConductivityProject read = project;
     try {
-        file.LineInput();
-        file.LineInput();
+        file.Text();
+        file.Text();
         ReadInputBlock(file, read.inputs);
         for (int row = 0; row < kQualityRows; ++row) {
-            read.inputs.qualityThresholds[row][0] = ReadValue(file);
-            read.inputs.qualityThresholds[row][1] = ReadValue(file);
+            ReadThresholds(file, read.inputs.qualityThresholds[row]);
         }
         ReadModelBlock(file, read);
     } catch (const runtime::RunTimeError& error) {

@@ -4,7 +4,11 @@
 // all values in English units. Readers check neither header line, read numbers leniently, and
 // fill a copy of the project that replaces the caller's only when the whole file was read; a
 // failure raises the run-time error (53 no file, 62 a file that ends early) and changes
-// nothing. Writers replace the target only when every line was written.
+// nothing. Every number meets the rule of the box that shows it (ConductivityFieldRules.h):
+// one the box would replace is replaced the same way. A number beyond any double, a stored
+// result or coefficient out of range, a date or pass flag that is none, a comment count that
+// is no count or that leaves lines unread raise 380 naming the file, the line and its text.
+// Writers replace the target only when every line was written.
 #pragma once
 
 #include <filesystem>

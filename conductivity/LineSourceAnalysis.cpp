@@ -36,7 +36,7 @@ LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 
     }
     const int count = e - s + 1;
     const double powerBtu = powerSum / count;
-    result.averageFlow = log.pressureFormat ? flowSum / count : 0.0;
+    result.averageFlow = log.pressureFormat ? runtime::CheckFinite(flowSum / count) : 0.0;
 
     const TestRecord& start = log.records[s];
     const TestRecord& end = log.records[e];
@@ -50,9 +50,10 @@ LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 
     result.heatFlux = q / kWattsToBtuPerHour;
     result.conductivity = runtime::Divide(q, kFourPi * m);
     result.averagePower = powerBtu / kWattsToBtuPerHour;
-    result.intercept = ((end.TemperatureRise() + start.TemperatureRise()) -
-                        (std::log(end.elapsedHours) + std::log(start.elapsedHours)) * m) /
-                       2;
+    result.intercept = runtime::CheckFinite(
+        ((end.TemperatureRise() + start.TemperatureRise()) -
+         (std::log(end.elapsedHours) + std::log(start.elapsedHours)) * m) /
+        2);
     return result;
 }
 

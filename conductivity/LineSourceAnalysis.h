@@ -5,7 +5,8 @@
 //
 // An interval that no record reaches falls back to records 1..recordCount. An interval that
 // cannot be evaluated (fewer than two distinct records, equal end times, a zero slope or bore
-// length) raises the run-time error and returns nothing partial.
+// length) raises the run-time error and returns nothing partial; so does one whose results
+// would not be finite numbers (6).
 #pragma once
 
 #include <array>

@@ -6,7 +6,9 @@
 
 #include "shell/MainWindow.h"
 #include "calc/CalculatorFormulas.h"
+#include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -18,29 +20,34 @@ QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
 }
 
-// Each box's entry rule: metric entry to stored value, range, the value outside it, and the
-// rewrite of a corrected value.
+namespace FieldRules = conductivity::FieldRules;
+
+// Each box's entry rule: metric entry to stored value, the rule, and the rewrite of a
+// corrected value.
 struct DiffusivityBox {
     double (*stored)(double entry, bool metric);
     double (*rewritten)(double value, bool metric);
     const char* englishPattern;
     const char* metricPattern;
-    double maximum;
-    double reset;
+    const runtime::FieldRule& rule;
 };
 
 const DiffusivityBox kBoxes[] = {
     {[](double x, bool m) { return m ? x * 10.7639104 : x; },
-     [](double x, bool m) { return m ? x / 10.7639104 : x; }, "###0.00", "###0.000", 1000, 0.75},
+     [](double x, bool m) { return m ? x / 10.7639104 : x; }, "###0.00", "###0.000",
+     FieldRules::kDiffusivity},
     {[](double x, bool m) { return m ? x * 0.5777892 : x; },
-     [](double x, bool m) { return m ? x / 0.5777892 : x; }, "###0.00", "###0.00", 1000, 1.3},
+     [](double x, bool m) { return m ? x / 0.5777892 : x; }, "###0.00", "###0.00",
+     FieldRules::kConductivity},
     // Entries and corrections use 4.186 kJ/(kg K) per Btu/(lb F); the display uses 4.184.
     {[](double x, bool m) { return m ? x / 4.186 : x; },
-     [](double x, bool m) { return m ? x * 4.186 : x; }, "###0.00", "###0.000", 10000, 0.2},
+     [](double x, bool m) { return m ? x * 4.186 : x; }, "###0.00", "###0.000",
+     FieldRules::kSpecificHeat},
     {[](double x, bool m) { return m ? x / 16.01846 : x; },
-     [](double x, bool m) { return m ? x * 16.01846 : x; }, "###0.0", "###0.0", 10000, 165},
-    {[](double x, bool) { return x; }, [](double x, bool) { return x; }, "###0.0", "###0.0", 100,
-     0},
+     [](double x, bool m) { return m ? x * 16.01846 : x; }, "###0.0", "###0.0",
+     FieldRules::kDryDensity},
+    {[](double x, bool) { return x; }, [](double x, bool) { return x; }, "###0.0", "###0.0",
+     FieldRules::kMoisture},
 };
 
 }  // namespace
@@ -106,8 +113,7 @@ void frmConductivity::txtDiffCalc_Change(int index) {
         return;
     }
     member = rule.stored(*entry, inMetric);
-    if (member < 0 || member > rule.maximum) {
-        member = rule.reset;
+    if (runtime::ApplyFieldRule(FieldRules::WhileTyping(rule.rule), member)) {
         Write(box, Formatted(rule.rewritten(member, inMetric),
                              inMetric ? rule.metricPattern : rule.englishPattern));
     }
@@ -117,14 +123,13 @@ void frmConductivity::txtDiffCalc_Change(int index) {
 void frmConductivity::txtDiffCalc_LostFocus(int index) {
     TCInputs& inputs = project_.inputs;
     const bool inMetric = metric();
-    if (index == 2 && inputs.specificHeat == 0) {
-        inputs.specificHeat = 0.2;
+    if (index == 2 && runtime::ApplyFieldRule(FieldRules::kSpecificHeat, inputs.specificHeat)) {
         Write(control<QLineEdit>("txtDiffCalc", 2),
-              inMetric ? Formatted(0.2 * 4.186, "###0.000") : Formatted(0.2, "###0.00"));
-    } else if (index == 3 && inputs.dryDensity == 0) {
-        inputs.dryDensity = 100;
+              inMetric ? Formatted(inputs.specificHeat * 4.186, "###0.000")
+                       : Formatted(inputs.specificHeat, "###0.00"));
+    } else if (index == 3 && runtime::ApplyFieldRule(FieldRules::kDryDensity, inputs.dryDensity)) {
         Write(control<QLineEdit>("txtDiffCalc", 3),
-              Formatted(inMetric ? 100 * 16.01846 : 100, "###0.0"));
+              Formatted(inMetric ? inputs.dryDensity * 16.01846 : inputs.dryDensity, "###0.0"));
     } else if (index == 4 && inputs.moisture == 0) {
         Write(control<QLineEdit>("txtDiffCalc", 4), Formatted(0, "###0"));
     }

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -21,7 +23,7 @@ QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
 }
 
-// A unit-dependent box of the bore page: stored English value, shown value, entry range.
+// A unit-dependent box of the bore page: stored English value, shown value, rule.
 struct DrillingBox {
     const char* name;
     double conductivity::TCInputs::*member;
@@ -29,9 +31,7 @@ struct DrillingBox {
     double (*stored)(double entry, bool metric);
     const char* englishPattern;
     const char* metricPattern;
-    double minimum;
-    double maximum;
-    double reset;  // stored when an entry leaves the range
+    const runtime::FieldRule& rule;
 };
 
 double FahrenheitShown(double t, bool metric) { return metric ? (t - 32) * 5 / 9 : t; }
@@ -43,16 +43,19 @@ double InchesStored(double d, bool metric) { return metric ? d * 12 / 304.8 : d;
 double GroutShown(double k, bool metric) { return metric ? k / 0.5777892 : k; }
 double GroutStored(double k, bool metric) { return metric ? k * 0.5777892 : k; }
 
+namespace FieldRules = conductivity::FieldRules;
+
+// Every box but the diameter's keeps its range while the user types; the diameter is checked
+// against the pipes instead, and takes its rule when the box is left.
 const DrillingBox kDrillingBoxes[] = {
     {"txtGroundTemp", &conductivity::TCInputs::groundTemperature, FahrenheitShown, FahrenheitStored,
-     "###0.0", "###0.0", 0, 212, 62.0},
+     "###0.0", "###0.0", FieldRules::kGroundTemperature},
     {"txtBoreholeLength", &conductivity::TCInputs::boreholeLength, FeetShown, FeetStored, "###0.0",
-     "###0.0", 0, 10000, 300.0},
-    // The diameter is checked against the pipes instead, and limited when the box is left.
+     "###0.0", FieldRules::kBoreholeLength},
     {"txtBoreholeDiameter", &conductivity::TCInputs::boreholeDiameter, InchesShown, InchesStored,
-     "###0.00", "###0.0", -1e308, 1e308, 0},
+     "###0.00", "###0.0", FieldRules::kBoreholeDiameter},
     {"txtGroutConductivity", &conductivity::TCInputs::groutConductivity, GroutShown, GroutStored,
-     "###0.00", "###0.00", 0, 10, 0.85},
+     "###0.00", "###0.00", FieldRules::kGroutConductivity},
 };
 
 const DrillingBox& BoxNamed(std::string_view name) {
@@ -120,12 +123,12 @@ void frmConductivity::DrillingBoxChange(const char* name) {
         return;
     }
     member = box.stored(*entry, inMetric);
-    if (member < box.minimum || member > box.maximum) {
-        member = box.reset;
+    const bool diameter = std::string_view(name) == "txtBoreholeDiameter";
+    if (!diameter && runtime::ApplyFieldRule(FieldRules::WhileTyping(box.rule), member)) {
         Write(edit, Formatted(box.shown(member, inMetric),
                               inMetric ? box.metricPattern : box.englishPattern));
     }
-    if (std::string_view(name) == "txtBoreholeDiameter") CheckPipeFit();
+    if (diameter) CheckPipeFit();
 }
 
 void frmConductivity::DrillingBoxLeave(const char* name) {
@@ -134,18 +137,19 @@ void frmConductivity::DrillingBoxLeave(const char* name) {
     QLineEdit& edit = control<QLineEdit>(name);
     const double leading = runtime::Val(edit.text().toStdString());
     bool rewrite = false;
+    // A 0 that the box's text does not read as 0 ("12abc") stays for the user to mend.
     if (which == "txtGroundTemp" &&
         (inputs.groundTemperature == 0 || inputs.groundTemperature == 32)) {
-        if (leading == 0) inputs.groundTemperature = 32.0;
+        if (leading == 0) inputs.groundTemperature = *FieldRules::kGroundTemperature.zero;
         rewrite = true;
     } else if (which == "txtBoreholeLength" && inputs.boreholeLength == 0) {
-        if (leading == 0) inputs.boreholeLength = 300.0;
+        if (leading == 0) inputs.boreholeLength = *FieldRules::kBoreholeLength.zero;
         rewrite = true;
     } else if (which == "txtBoreholeDiameter" && !settingUnits) {
-        if (inputs.boreholeDiameter > 10) inputs.boreholeDiameter = 5.0;
+        runtime::ApplyFieldRule(FieldRules::kBoreholeDiameter, inputs.boreholeDiameter);
         rewrite = true;
     } else if (which == "txtGroutConductivity" && !settingUnits) {
-        if (inputs.groutConductivity == 0) inputs.groutConductivity = 0.85;
+        runtime::ApplyFieldRule(FieldRules::kGroutConductivity, inputs.groutConductivity);
         rewrite = true;
     }
     if (!rewrite) return;

@@ -55,10 +55,16 @@ bool AllPartsPlain(const std::string& backslashPath) {
     }
 }
 
-// Open and Save warn only of a missing file and of one that ends early.
+// Open and Save warn of a missing file, of one that ends early and of a value that a file
+// cannot hold.
+bool IsReported(const runtime::RunTimeError& error) {
+    return error.number() == runtime::kFileNotFound ||
+           error.number() == runtime::kInputPastEndOfFile ||
+           error.number() == runtime::kInvalidFileValue;
+}
+
 void ReportFileError(const runtime::RunTimeError& error, QWidget* parent) {
-    if (error.number() == runtime::kFileNotFound ||
-        error.number() == runtime::kInputPastEndOfFile) {
+    if (IsReported(error)) {
         platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                          platform::Icon::Warning, QString(), parent);
     }
@@ -242,7 +248,10 @@ void frmConductivity::ReadTCDefaults() {
     try {
         conductivity::ReadDefaultsFile(platform::ProgramPath("\\vtytc.ini"), project_);
     } catch (const runtime::RunTimeError& error) {
-        if (error.number() == runtime::kInputPastEndOfFile) {
+        // A file cut short keeps what was read before its end; a value it cannot hold keeps
+        // the new project's values. Either way the user learns why.
+        if (error.number() == runtime::kInputPastEndOfFile ||
+            error.number() == runtime::kInvalidFileValue) {
             platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
                              platform::Icon::Warning, QString(), this);
         }

@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/TestUnitModels.h"
 #include "conductivity/frmConductivity.h"
 #include "platform/Dialogs.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -84,9 +86,9 @@ void frmConductivity::txtFitFlowRate_Change(int index) {
         return;
     }
     flow = inMetric ? *entry / kLitresPerSecondPerGpm : *entry;
-    if (flow < 0 || flow > 1000) {
-        flow = 0;
-        Write(box, Formatted(0, inMetric ? "###0.000" : "###0.0"));
+    if (runtime::ApplyFieldRule(conductivity::FieldRules::kFitFlowRate, flow)) {
+        Write(box, Formatted(flow * (inMetric ? kLitresPerSecondPerGpm : 1.0),
+                             inMetric ? "###0.000" : "###0.0"));
     }
     MarkCoefficientsStale(true);
 }
@@ -100,10 +102,10 @@ void frmConductivity::txtFitPressureDrop_Change(int index) {
         drop = 0;
         return;
     }
-    drop = metric() ? *entry / kKilopascalsPerPsi : *entry;
-    if (drop < 0 || drop > 1000) {
-        drop = 0;
-        Write(box, Formatted(0, "###0.00"));
+    const bool inMetric = metric();
+    drop = inMetric ? *entry / kKilopascalsPerPsi : *entry;
+    if (runtime::ApplyFieldRule(conductivity::FieldRules::kFitPressureDrop, drop)) {
+        Write(box, Formatted(drop * (inMetric ? kKilopascalsPerPsi : 1.0), "###0.00"));
     }
     MarkCoefficientsStale(true);
 }

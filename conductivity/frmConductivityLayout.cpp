@@ -17,12 +17,14 @@
 #include "shell/MainWindow.h"
 #include "shell/ToolbarImages.h"
 #include "shell/modResource.h"
+#include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
 
@@ -515,8 +517,7 @@ void frmConductivity::ConnectNumberBoxes() {
     QLineEdit& drillingTime = control<QLineEdit>("txtDrillingTime");
     edited(drillingTime, [this, &drillingTime] {
         double hours = runtime::Val(drillingTime.text().toStdString());
-        if (hours < 0 || hours > 1000) {
-            hours = 5.0;
+        if (runtime::ApplyFieldRule(conductivity::FieldRules::kDrillingTime, hours)) {
             Write(drillingTime, QString::fromStdString(runtime::Format(hours, "###0.0")));
         }
         project_.inputs.drillingTime = hours;

@@ -8,11 +8,14 @@
 #include <QStyle>
 
 #include "shell/MainWindow.h"
+#include "calc/CalculatorFormulas.h"
+#include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/DataQuality.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/Dialogs.h"
 #include "platform/VbColor.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -21,6 +24,8 @@ namespace {
 
 constexpr uint32_t kStaleColour = 0x8888FF;  // light red: the results do not match the inputs
 constexpr uint32_t kGrey = 0x808080;
+// "The calculation interval holds fewer than two test records: ..."
+constexpr int32_t kTooFewRecordsText = 11650;
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -68,23 +73,28 @@ void frmConductivity::cmdCalculate_Click() { Calculate(); }
 bool frmConductivity::Calculate() {
     const conductivity::TCInputs& inputs = project_.inputs;
     conductivity::LineSourceResult result;
+    double diffusivity = 0;
     try {
         if (conductivity::FindIntervalRecords(log_, inputs.calculationInterval).fullRange) {
             platform::MsgBox(Text(11508));
         }
         result = conductivity::AnalyseLineSource(log_, inputs.calculationInterval,
                                                  inputs.boreholeLength);
+        diffusivity = calculators::MoistSoilDiffusivity(result.conductivity, inputs.specificHeat,
+                                                        inputs.dryDensity, inputs.moisture);
     } catch (const runtime::RunTimeError& error) {
-        // Nothing to evaluate on this interval: the last results stay.
-        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
-                         platform::Icon::Warning);
+        // Nothing to evaluate on this interval, or a result beyond any number: the last results
+        // stay. An interval without two records is the user's to mend, and says how.
+        const QString text = error.number() == runtime::kInvalidProcedureCall
+                                 ? Text(kTooFewRecordsText)
+                                 : QString::fromStdString(error.warningText());
+        platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Warning);
         return false;
     }
     intervalIndex_ = result.interval;
     project_.results = {result.conductivity, result.slope,        result.slopeCelsius,
                         result.heatFlux,     result.averagePower, result.averageFlow};
-
-    CalculateDiffusivity();
+    project_.inputs.diffusivity = diffusivity;
     ShowDiffusivityValues();
     conductivity::CalculateDataQuality(log_, result, inputs.qualityThresholds,
                                        project_.qualityFlags);
@@ -181,9 +191,8 @@ void frmConductivity::ShowResultValues() {
 void frmConductivity::txtCalculationInterval_Change(int index) {
     QLineEdit& box = control<QLineEdit>("txtCalculationInterval", index);
     double value = runtime::Val(box.text().toStdString());
-    if (value > 1000 || value < 0) {
-        // Either end outside the range falls back to 12 h.
-        value = 12.0;
+    // Either end outside the range falls back to 12 h.
+    if (runtime::ApplyFieldRule(conductivity::FieldRules::kCalculationInterval, value)) {
         Write(box, Formatted(value, "###0.0"));
     }
     project_.inputs.calculationInterval[index] = value;
@@ -201,8 +210,7 @@ void frmConductivity::txtQualityThreshold_Change(int column, int index) {
     QLineEdit& box =
         control<QLineEdit>(column == 0 ? "txtQualityThreshold" : "txtQualityThreshold1", index);
     double value = runtime::Val(box.text().toStdString());
-    if (value > 100 || value < 0) {
-        value = 5.0;
+    if (runtime::ApplyFieldRule(conductivity::FieldRules::kQualityThreshold, value)) {
         Write(box, Formatted(value, "###0.00"));
     }
     project_.inputs.qualityThresholds[index][column] = value;

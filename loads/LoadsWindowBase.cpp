@@ -1,5 +1,6 @@
 #include "loads/LoadsWindowBase.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -20,12 +21,14 @@
 #include "loads/modLoads.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -46,6 +49,10 @@ LoadsWindowBase::LoadsWindowBase(MainWindow& main, const QString& formName)
     saveCommand_->setEnabled(false);
     saveCommand_->setVisible(false);
     resetProjectInformation();
+    // The two view items are checked in turn; the Residential item changes once a switch.
+    if (QAction* residential = main.mnuResidential()) {
+        platform::ConnectTrapped(residential, &QAction::toggled, this, [this] { followView(); });
+    }
 }
 
 int16_t LoadsWindowBase::zoneNumber() const { return panel_.zones.zoneNumber(); }
@@ -116,6 +123,28 @@ void LoadsWindowBase::Form_Activate() {
     korvane().setUnitChecks(MetricCheck()->isChecked());
     korvane().Metric()->setEnabled(true);
     korvane().English()->setEnabled(true);
+}
+
+void LoadsWindowBase::followView() {
+    const FillingControls filling(*this);
+    layOutForView(korvane().ResidentialView());
+    showSelectedZoneHours();
+}
+
+void LoadsWindowBase::showSelectedZoneHours() {
+    // Shown only: the zone's hours stay as stored whatever the view shows.
+    const Zone* zone = selectedZone();
+    if (zone == nullptr) return;
+    const bool residential = korvane().ResidentialView();
+    for (int mode = 0; mode <= 1; ++mode) {
+        const double hours = zone->hours(mode);
+        writeBox(box("LOHoursText", mode),
+                 QString::fromStdString(
+                     residential
+                         ? runtime::Format(hours / modLoads::ZoneFieldRules::kHoursPerPercent,
+                                           "###0.00")
+                         : runtime::Format(hours, "###0")));
+    }
 }
 
 void LoadsWindowBase::startLoading(double widthTwips, double heightTwips, double leftTwips) {

@@ -23,6 +23,7 @@
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/LoadsSeriesChoice.h"
+#include "runtime/FieldRule.h"
 #include "zones/Zone.h"
 
 class QComboBox;
@@ -100,6 +101,12 @@ protected:
     virtual std::optional<modLoads::SeriesPosition> startingSeries() const { return {}; }
     // The window's values and unit captions in the units now chosen.
     virtual void showInUnits() {}
+    // The controls the Commercial or the Residential view shows; the window has one layout for
+    // both unless it says otherwise.
+    virtual void layOutForView(bool /*residential*/) {}
+    // The selected zone's hours as the view now chosen shows them: whole hours, or in the
+    // Residential view a share of the year's 8760 in percent.
+    void showSelectedZoneHours();
 
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
@@ -220,8 +227,9 @@ protected:
     // The zone's pump is no catalogue model any more: one water-to-air custom unit.
     void forgetCatalogueModel(MiniPump& pump);
     // Stores the value typed into rating box `name` of `mode` in English units (the English
-    // cooling efficiency is typed as the EER): 0 for a text that is not a number or a value
-    // below 0, at most 1 for a part-load factor. A typed value makes the pump a custom one.
+    // cooling efficiency is typed as the EER): 0 for a text that is not a number, a value
+    // outside the box's rule as the rule keeps it (ZoneFieldRules.h). A typed value makes the
+    // pump a custom one.
     void pumpValueChange(const char* name, int mode);
     // Checking the box runs its Click step, which makes the zone's pump a custom one.
     void markCustomPump(MiniPump& pump);
@@ -235,8 +243,8 @@ protected:
     // to a new window's.
     void resetWindowVariables();
     // Stores a typed temperature (deg F) into `stored`: 0 for a text that is not a number
-    // (false), `reset` for one outside 0 to 212.
-    bool storeTypedTemperature(QLineEdit& edit, double& stored, double reset);
+    // (false), the rule's reset for one outside its range.
+    bool storeTypedTemperature(QLineEdit& edit, double& stored, const runtime::FieldRule& rule);
 
     // The load step's first part: the catalogue lists and variables, the window's place and
     // its unit box; and its last: the loads panel's captions, Print and Import off until zones
@@ -260,6 +268,9 @@ protected:
 private:
     // Linked surface-water and borehole windows that this window shows follow its units.
     void linkedDesignsFollowUnits();
+    // After View > Commercial or Residential, whichever window is active: the window's layout
+    // and every box in the quantity of the view now chosen.
+    void followView();
     int16_t askTransferSource();
     int16_t askTransferMode();
 

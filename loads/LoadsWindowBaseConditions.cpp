@@ -1,13 +1,15 @@
 // The design loop conditions of both loads windows: the design entering water temperature of
 // each mode and the design loop flow, at which the zones' pumps are rated. Kept in deg F and gpm
 // per ton within 0 to 212 of either; a value outside is reset at once to the box's default, and
-// a box left at 0 takes 32 deg F or 3.0 gpm per ton.
+// a box left at 0 takes 32 deg F or 3.0 gpm per ton (the rules of ZoneFieldRules.h, which the
+// zone file reader applies too).
 #include <QLabel>
 #include <QLineEdit>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "loads/LoadsWindowBase.h"
+#include "loads/ZoneFieldRules.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
@@ -15,10 +17,8 @@
 
 namespace {
 
-constexpr double kHighest = 212;  // deg F, and gpm per ton
-constexpr double kFreezing = 32;
-constexpr std::array<double, 2> kTemperatureReset = {85, 55};
-constexpr double kFlowReset = 3.0;
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
+
 constexpr int kFlowBox = 2;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -60,21 +60,21 @@ QString LoadsWindowBase::flowText(double gpmPerTon) const {
 
 void LoadsWindowBase::LOInletTempText_Change(int index) {
     if (settingUnits()) return;
-    QLineEdit& edit = box("LOInletTempText", index);
-    double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
-    storeTypedTemperature(edit, stored, kTemperatureReset[static_cast<std::size_t>(index)]);
+    const auto mode = static_cast<std::size_t>(index);
+    storeTypedTemperature(box("LOInletTempText", index), loadsPanel().conditions.inletTemp[mode],
+                          ZoneFieldRules::kInletTemp[mode]);
 }
 
-bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored, double reset) {
+bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
+                                            const runtime::FieldRule& rule) {
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
     if (!typed) {
         stored = 0;
         return false;
     }
     stored = metric() ? *typed * 9 / 5 + 32 : *typed;
-    if (stored > kHighest || stored < 0) {
-        // The default is kept exactly; the box shows it rounded.
-        stored = reset;
+    // The default is kept exactly; the box shows it rounded.
+    if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(rule), stored)) {
         writeBox(edit, temperatureText(stored));
     }
     return true;
@@ -84,8 +84,9 @@ void LoadsWindowBase::keepDesignTemperature(int index) {
     QLineEdit& edit = box("LOInletTempText", index);
     double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
     // An empty, unreadable or zero entry ends as freezing.
-    if (stored == kFreezing || stored == 0) {
-        if (runtime::Val(edit.text().toStdString()) == 0) stored = kFreezing;
+    const double freezing = *ZoneFieldRules::kInletTemp[static_cast<std::size_t>(index)].zero;
+    if (stored == freezing || stored == 0) {
+        if (runtime::Val(edit.text().toStdString()) == 0) stored = freezing;
         writeBox(edit, temperatureText(stored));
     }
     setUnsaved();
@@ -101,16 +102,14 @@ void LoadsWindowBase::FLFlowRateText_Change() {
         return;
     }
     stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
-    if (stored > kHighest || stored < 0) {
-        stored = kFlowReset;
+    if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate), stored)) {
         writeBox(edit, flowText(stored));
     }
 }
 
 void LoadsWindowBase::keepDesignFlow() {
     double& stored = loadsPanel().conditions.flowRate;
-    if (stored == 0) {
-        stored = kFlowReset;
+    if (runtime::ApplyFieldRule(ZoneFieldRules::kFlowRate, stored)) {
         writeBox(box("FLFlowRateText"), flowText(stored));
     }
     setUnsaved();

@@ -1,22 +1,26 @@
 // The zone's loads boxes of both loads windows: the zone list, the reference and pump name,
 // the design-day loads of the four times of day, the hours and the days per week. Each box
 // stores a typed value into the selected zone in English units, replaces a value out of range
-// by its reset value and stores its fallback for a text that is not a number, without a message.
+// by its reset value (the rules the zone file reader shares, ZoneFieldRules.h) and stores its
+// fallback for a text that is not a number, without a message.
 #include <QLineEdit>
 #include <QListWidget>
 
 #include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/PanelControls.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kFullWeek = 7;
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
+
 constexpr double kNoDaysMarker = -1;  // a days text that is not a number, until left
 
 QString Shown(double value, const char* pattern) {
@@ -86,11 +90,11 @@ void LoadsWindowBase::LOGainsText_Change(int index) {
         zone->setGains(period, mode, 0);
         return;
     }
-    zone->setGains(period, mode, metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed);
-    if (zone->gains(period, mode) < 0) {
-        zone->setGains(period, mode, 0);
-        writeBox(edit, Shown(0, "###0.0"));
+    double gains = metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed;
+    if (runtime::ApplyFieldRule(ZoneFieldRules::kGains, gains)) {
+        writeBox(edit, Shown(gains, "###0.0"));
     }
+    zone->setGains(period, mode, gains);
     setUnsaved();
 }
 
@@ -118,17 +122,18 @@ void LoadsWindowBase::LODaysperWeekText_Change() {
         zone->setDays(kNoDaysMarker);
         return;
     }
-    zone->setDays(*typed);
-    if (*typed < 0 || *typed > kFullWeek) {
-        zone->setDays(kFullWeek);
-        writeBox(edit, Shown(kFullWeek, "###0.0"));
+    double days = *typed;
+    if (runtime::ApplyFieldRule(ZoneFieldRules::kDays, days)) {
+        writeBox(edit, Shown(days, "###0.0"));
     }
+    zone->setDays(days);
     setUnsaved();
 }
 
 void LoadsWindowBase::LODaysperWeekText_Leave() {
     Zone* zone = selectedZone();
     if (zone == nullptr || zone->days() != kNoDaysMarker) return;
-    zone->setDays(kFullWeek);
-    writeBox(box("LODaysperWeekText"), Shown(kFullWeek, "###0.0"));
+    // As a number outside the week would.
+    zone->setDays(ZoneFieldRules::kDays.reset);
+    writeBox(box("LODaysperWeekText"), Shown(zone->days(), "###0.0"));
 }

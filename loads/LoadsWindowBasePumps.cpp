@@ -20,6 +20,7 @@
 #include "loads/PanelControls.h"
 #include "loads/PumpValueBoxes.h"
 #include "loads/RaisedFlag.h"
+#include "loads/ZoneFieldRules.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -30,6 +31,7 @@ namespace {
 
 using modLoads::Entry;
 using modLoads::SetComboText;
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
 
 constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 constexpr int kCustomPumpText = 2864;  // "Custom Pump"
@@ -244,14 +246,10 @@ void LoadsWindowBase::pumpValueChange(const char* name, int mode) {
     if (kind == "LOFlowRateText" && metric()) value /= runtime::kLitresPerGallon;
     // The English cooling box shows the energy efficiency ratio.
     if (kind == "LOCOPText" && mode == 0 && !metric()) value /= runtime::kEerPerCop;
-    if (value < 0) {
-        value = 0;
-        writeBox(edit, QStringLiteral("0.0"));
-    } else if (kind == "LOPLFText" && value > 1) {
-        value = 1;
-        writeBox(edit, QStringLiteral("1.0"));
-    }
-    (pump.*row.set)(mode, value);
+    const double kept = kind == "LOPLFText" ? ZoneFieldRules::AppliedPartLoadFactor(value)
+                                            : ZoneFieldRules::kPumpAmount.Applied(value);
+    if (kept != value) writeBox(edit, QString::fromStdString(runtime::Format(kept, "###0.0")));
+    (pump.*row.set)(mode, kept);
     setUnsaved();
     markCustomPump(pump);
 }

@@ -133,7 +133,8 @@ bool OpenZoneFile(LoadsWindow& window) {
 
     ZoneFileContents contents;
     try {
-        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue));
+        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue),
+                                modLoads::LoadsFormNamed(window.Name().toStdString()));
     } catch (const runtime::RunTimeError& error) {
         if (openCall) throw;  // the design being opened reports it
         modLoads::ShowMessage(LoadsFileErrorMessage(error), &FormOf(window));
@@ -141,6 +142,7 @@ bool OpenZoneFile(LoadsWindow& window) {
     }
 
     const bool hasZones = !contents.zones.empty();
+    const bool valuesReplaced = contents.valuesReplaced;
     panel.conditions = std::move(contents.conditions);
     const modLoads::ListOutcome outcome =
         modLoads::TakeZonesFromFile(panel.zones, std::move(contents.zones), ResourceText);
@@ -159,6 +161,8 @@ bool OpenZoneFile(LoadsWindow& window) {
     if (!openCall) panel.zones.workingFile = LocateZoneFile(path);
     modLoads::ApplyListOutcome(window, outcome);
     FinishBookkeeping(window);
+    // Values that the boxes' rules replaced are the window's, not the file's: saving keeps them.
+    if (valuesReplaced) modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
     return true;
 }
 

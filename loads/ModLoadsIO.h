@@ -23,7 +23,7 @@ bool SaveZoneFile(LoadsWindow& window,
 
 // Shows the open dialog (or, while openCall is set, takes the file stored with the design),
 // replaces the zones and design conditions by the file's and records the working file. True
-// when a file was read.
+// when a file was read. Values that the boxes' rules replaced on reading leave the zones unsaved.
 bool OpenZoneFile(LoadsWindow& window);
 
 // Lets the user choose an export and imports it into the first selected zone and the monthly

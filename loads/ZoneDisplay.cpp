@@ -1,5 +1,6 @@
 #include "loads/ZoneDisplay.h"
 
+#include "loads/ZoneFieldRules.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
 
@@ -12,7 +13,6 @@ constexpr int kHeating = 1;
 
 // Display factors.
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
-constexpr double kHoursPerPercent = 87.6;  // 8760 hours a year
 
 enum TextId {
     kAverageBlockLoadsText = 1030,
@@ -78,7 +78,8 @@ void ShowHoursAndPump(DisplayWriter& out, const Zone& zone, const ZoneDisplayOpt
     const MiniPump& pump = *zone.pump();
     for (int m = kCooling; m <= kHeating; ++m) {
         if (options.residential) {
-            out.Number("LOHoursText", m, zone.hours(m) / kHoursPerPercent, "###0.00");
+            out.Number("LOHoursText", m, zone.hours(m) / ZoneFieldRules::kHoursPerPercent,
+                       "###0.00");
         } else {
             out.Number("LOHoursText", m, zone.hours(m), "###0");
         }

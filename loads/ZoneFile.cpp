@@ -2,10 +2,11 @@
 
 #include <memory>
 
+#include "loads/ZoneFieldRules.h"
+#include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
-#include "runtime/Rounding.h"
+#include "runtime/RuledFileLines.h"
 #include "runtime/TextFile.h"
-#include "runtime/Val.h"
 
 namespace ModLoadsIO {
 
@@ -42,17 +43,15 @@ private:
     runtime::TextFileWriter file_;
 };
 
-class ZoneFileLines {
-public:
-    explicit ZoneFileLines(const std::filesystem::path& path) : file_(path) {}
+using ZoneFileLines = runtime::RuledFileLines;
 
-    std::string Text() { return file_.LineInput(); }
-    double Number() { return runtime::Val(file_.LineInput()); }
-    int16_t WholeNumber() { return runtime::CInt(Number()); }
-
-private:
-    runtime::TextFileReader file_;
-};
+// The part-load factor's box keeps a factor above 1 as 1.
+double PartLoadFactor(ZoneFileLines& in) {
+    const double value = in.Number();
+    const double kept = modLoads::ZoneFieldRules::AppliedPartLoadFactor(value);
+    if (kept != value) in.MarkReplaced();
+    return kept;
+}
 
 void WriteZoneRecord(ZoneFileWriter& out, const Zone& zone) {
     const MiniPump& pump = *zone.pump();
@@ -78,30 +77,33 @@ void WriteZoneRecord(ZoneFileWriter& out, const Zone& zone) {
     out.WholeNumber(pump.customPump());
 }
 
-Zone ReadZoneRecord(ZoneFileLines& in) {
+Zone ReadZoneRecord(ZoneFileLines& in, const runtime::FieldRule& hoursRule) {
+    using namespace modLoads::ZoneFieldRules;
     Zone zone;
     zone.setPump(std::make_shared<MiniPump>());
     MiniPump& pump = *zone.pump();
     for (int mode = kCooling; mode <= kHeating; ++mode) {
-        for (int period = 0; period < kPeriods; ++period) zone.setGains(period, mode, in.Number());
+        for (int period = 0; period < kPeriods; ++period) {
+            zone.setGains(period, mode, in.Number(kGains));
+        }
     }
-    for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number());
+    for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number(hoursRule));
     for (int mode = kCooling; mode <= kHeating; ++mode) {
-        pump.setEfficiency(mode, in.Number());
-        pump.setWatts(mode, in.Number());
-        pump.setCapacity(mode, in.Number());
-        pump.setFlowRate(mode, in.Number());
-        pump.setPlf(mode, in.Number());
-        pump.setElt(mode, in.Number());
+        pump.setEfficiency(mode, in.Number(kPumpAmount));
+        pump.setWatts(mode, in.Number(kPumpAmount));
+        pump.setCapacity(mode, in.Number(kPumpAmount));
+        pump.setFlowRate(mode, in.Number(kPumpAmount));
+        pump.setPlf(mode, PartLoadFactor(in));
+        pump.setElt(mode, in.Number(kLoadTemperature));
     }
-    zone.setDays(in.Number());
+    zone.setDays(in.Number(kDays));
     zone.setTitle(in.Text());
     pump.setMfgName(in.Text());
     pump.setSeriesName(in.Text());
     pump.setName(in.Text());
-    pump.setPumpType(in.WholeNumber());
-    pump.setNumber(in.WholeNumber());
-    pump.setCustomPump(in.WholeNumber());
+    pump.setPumpType(in.WholeNumber(kPumpType));
+    pump.setNumber(in.WholeNumber(kUnits));
+    pump.setCustomPump(in.WholeNumber(kCustomPump));
     return zone;
 }
 
@@ -116,11 +118,12 @@ void WriteMonthlyLoads(ZoneFileWriter& out, const Zone& zone) {
 }
 
 void ReadMonthlyLoads(ZoneFileLines& in, Zone& zone) {
+    using namespace modLoads::ZoneFieldRules;
     for (int mode = kCooling; mode <= kHeating; ++mode) {
-        zone.setHoursAtPeak(mode, in.Number());
+        zone.setHoursAtPeak(mode, in.Number(kHoursAtPeak));
         for (int month = 0; month < kMonths; ++month) {
-            zone.setTotalLoads(month, mode, in.Number());
-            zone.setPeakLoads(month, mode, in.Number());
+            zone.setTotalLoads(month, mode, in.Number(kMonthlyLoad));
+            zone.setPeakLoads(month, mode, in.Number(kMonthlyLoad));
         }
     }
 }
@@ -157,29 +160,31 @@ void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>&
 }
 
 ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
-                              const std::string& defaultActiveSeries) {
+                              const std::string& defaultActiveSeries, modLoads::LoadsForm reader) {
+    using namespace modLoads::ZoneFieldRules;
     ZoneFileLines in(path);
     ZoneFileContents contents;
     contents.version = runtime::FileVersion(in.Text());
-    const int16_t count = in.WholeNumber();
-    // As the list's array would refuse it.
-    if (count < 0) runtime::Raise(runtime::kSubscriptOutOfRange);
+    const int16_t count = in.Count(kZoneCount);
 
-    for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in));
+    const runtime::FieldRule& hoursRule = HoursRule(reader);
+    for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in, hoursRule));
 
     if (contents.version >= kLoadFlowVersion) {
         for (Zone& zone : contents.zones) {
             MiniPump& pump = *zone.pump();
-            pump.setNominalFlow(in.WholeNumber());
-            pump.setElf(kCooling, in.Number());
-            pump.setElf(kHeating, in.Number());
+            pump.setNominalFlow(in.WholeNumber(kNominalFlow));
+            pump.setElf(kCooling, in.Number(kLoadFlow));
+            pump.setElf(kHeating, in.Number(kLoadFlow));
         }
     }
 
     ZoneDesignConditions& conditions = contents.conditions;
     if (contents.version >= kDesignConditionsVersion) {
-        conditions.flowRate = in.Number();
-        for (double& t : conditions.inletTemp) t = in.Number();
+        conditions.flowRate = in.Number(kFlowRate);
+        for (std::size_t mode = 0; mode < 2; ++mode) {
+            conditions.inletTemp[mode] = in.Number(kInletTemp[mode]);
+        }
     } else {
         conditions.flowRate = kDefaultFlowRate;
         conditions.inletTemp = kDefaultInletTemp;
@@ -188,8 +193,8 @@ ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
     if (contents.version >= kRatingConditionsVersion) {
         conditions.activeSeries = in.Text();
         for (std::size_t mode = 0; mode < 2; ++mode) {
-            conditions.inletLoadAirTemp[mode] = in.Number();
-            conditions.inletLoadWaterTemp[mode] = in.Number();
+            conditions.inletLoadAirTemp[mode] = in.Number(kLoadAirTemp[mode]);
+            conditions.inletLoadWaterTemp[mode] = in.Number(kLoadWaterTemp[mode]);
         }
     } else {
         conditions.activeSeries = defaultActiveSeries;
@@ -204,6 +209,8 @@ ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
             DefaultMonthlyLoads(zone);
         }
     }
+    in.ExpectEnd();
+    contents.valuesReplaced = in.replaced();
     return contents;
 }
 

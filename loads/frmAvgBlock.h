@@ -109,7 +109,8 @@ private:
     void txtHoursAtPeak_Change(int mode);
     void txtHoursAtPeak_Leave(int mode);
     double storedCellValue(const GridCell& cell) const;
-    void storeCellValue(const GridCell& cell, double shown);
+    // Stores a month shown in the window's units; `typing` leaves the rule to the box's leave step.
+    void storeCellValue(const GridCell& cell, double shown, bool typing = false);
     QWidget& cellLabel(const GridCell& cell) const;
 
     // Equivalent hours, transfer, custom pump and print (frmAvgBlockCommands.cpp).

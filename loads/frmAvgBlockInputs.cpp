@@ -1,27 +1,28 @@
 // The loads panel of the average block loads window: its zone commands and the boxes of the
 // zone's block loads, hours, days, load-side temperatures and pump values. Each box stores a
-// typed value into the zone in English units, replaces a value out of range by its reset value
-// and stores its fallback for a text that is not a number, without a message.
+// typed value into the zone in English units, replaces a value out of range as its rule says
+// (the rules the zone file reader shares, ZoneFieldRules.h) and stores its fallback for a text
+// that is not a number, without a message.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <cmath>
 #include <span>
 
 #include "shell/MainWindow.h"
 #include "loads/PanelControls.h"
 #include "loads/PumpValueBoxes.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
+#include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
 namespace {
 
-constexpr double kHoursPerPercent = 87.6;
-constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
 
 using modLoads::PumpValueBox;
 using modLoads::PumpValueBoxNamed;
@@ -90,17 +91,12 @@ void frmAvgBlock::LOHoursText_Change(int mode) {
     QLineEdit& edit = box("LOHoursText", mode);
     double hours = runtime::Val(edit.text().toStdString());
     // The Residential view shows the hours as a share of the year's 8760.
-    if (korvane().ResidentialView()) hours *= kHoursPerPercent;
-    if (std::fabs(hours) > 32768 || hours >= 32767.5) {
-        zone->setHours(mode, 0);
-        writeBox(edit, Shown(0, "###0"));
-        return;
-    }
-    zone->setHours(mode, hours);
-    if (zone->hours(mode) < 0) {
-        zone->setHours(mode, 0);
-        writeBox(edit, Shown(0, "###0"));
-    }
+    if (korvane().ResidentialView()) hours *= ZoneFieldRules::kHoursPerPercent;
+    // The zone keeps whole hours: the rule takes the entry as the zone would round it.
+    const double entry = runtime::RoundHalfEven(hours);
+    const double kept = ZoneFieldRules::kAverageBlockHours.Applied(entry);
+    zone->setHours(mode, kept);
+    if (kept != entry) writeBox(edit, Shown(kept, "###0"));
     setUnsaved();
 }
 
@@ -112,7 +108,7 @@ void frmAvgBlock::LOInletLoadsTempText_Change(int index) {
     MiniPump& pump = *zone->pump();
     double temperature = 0;
     const bool typed = storeTypedTemperature(box("LOInletLoadsTempText", index), temperature,
-                                             kLoadTemperatureReset);
+                                             ZoneFieldRules::kLoadTemperature);
     pump.setElt(mode, temperature);
     if (typed) setUnsaved();
 }
@@ -136,15 +132,9 @@ void frmAvgBlock::LOPLFText_Change(int mode) {
         pump.setPlf(mode, 0);
         return;
     }
-    pump.setPlf(mode, *typed);
-    if (pump.plf(mode) < 0) {
-        pump.setPlf(mode, 0);
-        writeBox(edit, Shown(0, "###0.00"));
-    }
-    if (pump.plf(mode) > 1) {
-        pump.setPlf(mode, 1);
-        writeBox(edit, Shown(1, "###0.00"));
-    }
+    const double kept = ZoneFieldRules::AppliedPartLoadFactor(*typed);
+    pump.setPlf(mode, kept);
+    if (kept != *typed) writeBox(edit, Shown(kept, "###0.00"));
     setUnsaved();
 }
 

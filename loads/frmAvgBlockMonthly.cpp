@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/MonthlyLoads.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr int kMonths = modLoads::kMonths;
-constexpr double kHoursAtPeakReset = 4.0;
-constexpr double kHoursPerDay = 24;
 
 // The year-total cell of a mode.
 int YearTotalCell(int mode) { return 13 * mode + 12; }
@@ -122,10 +121,13 @@ double frmAvgBlock::storedCellValue(const GridCell& cell) const {
                      : zone.totalLoads(cell.month, cell.mode);
 }
 
-void frmAvgBlock::storeCellValue(const GridCell& cell, double shown) {
+void frmAvgBlock::storeCellValue(const GridCell& cell, double shown, bool typing) {
     // kWh or kBtu for totals; kW or kBtu/h for peaks, kept in Btu/h.
     double value = cell.peak ? shown * 1000 : shown;
     if (metric()) value /= runtime::kKilowattsPerKBtuPerHour;
+    // Pasted or left, a month meets the rule the zone file reader applies; while the user
+    // types, leaving the box applies it.
+    if (!typing) runtime::ApplyFieldRule(modLoads::ZoneFieldRules::kMonthlyLoad, value);
     // A changed month is the zone file's to keep, with or without Update.
     if (value != storedCellValue(cell)) setUnsaved();
     Zone& zone = zoneAt(0);
@@ -177,12 +179,16 @@ void frmAvgBlock::txtImport1_Change() {
         edit.setText(QStringLiteral("0"));
         return;
     }
-    storeCellValue(*editCell_, *typed);
+    storeCellValue(*editCell_, *typed, true);
     static_cast<QLabel&>(cellLabel(*editCell_)).setText(edit.text());
 }
 
 void frmAvgBlock::txtImport1_Leave() {
-    if (editCell_ && zoneNumber() > 0 && storedCellValue(*editCell_) <= 0) {
+    const auto outsideRule = [this] {
+        const double stored = storedCellValue(*editCell_);
+        return stored <= 0 || !modLoads::ZoneFieldRules::kMonthlyLoad.Holds(stored);
+    };
+    if (editCell_ && zoneNumber() > 0 && outsideRule()) {
         storeCellValue(*editCell_, 0);
         writeBox(box("txtImport1"), QStringLiteral("0"));
     }
@@ -302,7 +308,7 @@ void frmAvgBlock::txtHoursAtPeak_Change(int mode) {
         zone.setHoursAtPeak(mode, 0);
         return;
     }
-    zone.setHoursAtPeak(mode, *typed < 0 || *typed > kHoursPerDay ? kHoursAtPeakReset : *typed);
+    zone.setHoursAtPeak(mode, modLoads::ZoneFieldRules::kHoursAtPeak.Applied(*typed));
     // Kept in the zone file; Cancel does not put it back.
     setUnsaved();
 }

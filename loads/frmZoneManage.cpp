@@ -16,14 +16,12 @@
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
-#include "runtime/Format.h"
 
 namespace {
 
 constexpr int kHeatPumpsTabText = 2008;
 constexpr int kLoadsTabText = 2009;
 constexpr int kFlowRateText = 3213;
-constexpr double kHoursPerPercent = 87.6;
 
 // Residential view: the loads panel's captions for one maximum load and running time per mode.
 constexpr std::pair<const char*, int> kResidentialCaptions[] = {
@@ -87,20 +85,6 @@ void frmZoneManage::Form_Activate() {
     const bool designBox = isDesignBox(focused);
     // The boxes' leave steps find settingUnits set and re-rate nothing.
     if (designBox || focused == nullptr) moveFocusOffDesignBoxes();
-}
-
-void frmZoneManage::showSelectedZoneHours() {
-    // Shown only: the zone's hours stay as stored whatever the view shows.
-    const Zone* zone = selectedZone();
-    if (zone == nullptr) return;
-    const bool residential = korvane().ResidentialView();
-    for (int mode = 0; mode <= 1; ++mode) {
-        const double hours = zone->hours(mode);
-        writeBox(box("LOHoursText", mode),
-                 QString::fromStdString(residential
-                                            ? runtime::Format(hours / kHoursPerPercent, "###0.00")
-                                            : runtime::Format(hours, "###0")));
-    }
 }
 
 void frmZoneManage::layOutForView(bool residential) {

@@ -54,6 +54,7 @@ protected:
     void clearWindowExists() override;
     std::optional<modLoads::SeriesPosition> startingSeries() const override;
     void showInUnits() override;
+    void layOutForView(bool residential) override;
 
 private:
     // Layout (frmZoneManageLayout.cpp).
@@ -62,10 +63,6 @@ private:
     void placeTabPages();
     void connectHandlers();
     void connectButtons();
-
-    // Lifecycle (frmZoneManage.cpp).
-    void layOutForView(bool residential);
-    void showSelectedZoneHours();
 
     // Design loop conditions (frmZoneManageConditions.cpp).
     void connectDesignBoxes();

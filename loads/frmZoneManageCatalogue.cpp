@@ -19,6 +19,7 @@
 #include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -26,8 +27,13 @@
 
 namespace {
 
-constexpr std::array<double, 4> kLoadInletDefaults = {67, 70, 55, 100};  // deg F
 constexpr double kFreezing = 32;
+
+// Boxes 0 and 1 hold the load air temperatures, 2 and 3 the load water temperatures.
+const runtime::FieldRule& LoadInletRule(int index) {
+    namespace rules = modLoads::ZoneFieldRules;
+    return index < 2 ? rules::kLoadAirTemp[index] : rules::kLoadWaterTemp[index - 2];
+}
 
 // Captions of the page: control, text id.
 constexpr std::pair<const char*, int> kPageCaptions[] = {
@@ -187,8 +193,8 @@ void frmZoneManage::setUnsavedWhenZones() {
 
 void frmZoneManage::HPLoadInletText_Change(int index) {
     if (settingUnits()) return;
-    const double reset = kLoadInletDefaults[static_cast<std::size_t>(index)];
-    if (!storeTypedTemperature(box("HPLoadInletText", index), loadInletTemperature(index), reset)) {
+    if (!storeTypedTemperature(box("HPLoadInletText", index), loadInletTemperature(index),
+                               LoadInletRule(index))) {
         return;
     }
     setUnsavedWhenZones();
@@ -198,7 +204,7 @@ void frmZoneManage::HPLoadInletText_Leave(int index) {
     if (settingUnits()) return;
     double& stored = loadInletTemperature(index);
     if (stored == kFreezing || stored == 0) {
-        stored = kLoadInletDefaults[static_cast<std::size_t>(index)];
+        stored = *LoadInletRule(index).zero;
         writeBox(box("HPLoadInletText", index), temperatureText(stored));
     }
     setUnsavedWhenZones();

@@ -10,6 +10,7 @@
 #include "loads/ModLoadsIO.h"
 #include "loads/PanelControls.h"
 #include "loads/ResidentialPaste.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
@@ -17,14 +18,12 @@
 
 namespace {
 
-constexpr double kHoursPerPercent = 87.6;
-constexpr double kFullRunningTime = 100;  // percent
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
 
 // The zone's hours for a running time; a running time the hours box refuses gives 0.
 double RunningTimeHours(double percent) {
-    const double rounded = runtime::RoundHalfEven(percent);
-    if (rounded < 0 || rounded > kFullRunningTime) return 0;
-    return percent * kHoursPerPercent;
+    if (!ZoneFieldRules::kRunningTimePercent.Holds(runtime::RoundHalfEven(percent))) return 0;
+    return percent * ZoneFieldRules::kHoursPerPercent;
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void frmZoneManage::PasteResidentialLoads() {
     const Zone before = *zone;
     for (int mode = 0; mode <= 1; ++mode) {
         const auto i = static_cast<std::size_t>(mode);
-        zone->setGains(1, mode, loads->maximumLoad[i]);
+        zone->setGains(1, mode, ZoneFieldRules::kGains.Applied(loads->maximumLoad[i]));
         zone->setHours(mode, RunningTimeHours(loads->runningTime[i]));
     }
     // Whatever the paste changed is the zone file's to keep.

@@ -7,11 +7,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/frmBrowser.h"
 #include "loads/PanelControls.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
@@ -23,20 +23,12 @@
 
 namespace {
 
-constexpr double kHoursPerPercent = 87.6;
-constexpr double kHoursPerYear = 8760;
-constexpr double kFullRunningTime = 100;  // percent
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
+
 constexpr double kHelpWidth = 11000;  // twips
 
 QString Shown(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
-}
-
-// A whole number of hours the zone can hold; none beyond the 16-bit range.
-std::optional<double> WholeHours(double value) {
-    const double rounded = runtime::RoundHalfEven(value);
-    if (rounded < -32768 || rounded > 32767) return std::nullopt;
-    return rounded;
 }
 
 }  // namespace
@@ -49,13 +41,13 @@ void frmZoneManage::LOHoursText_Change(int mode) {
     const bool residential = korvane().ResidentialView();
     // The residential view shows the hours as a share of the year's 8760; the range test takes
     // the entry rounded to a whole percent, so 100.4 passes.
-    const double highest = residential ? kFullRunningTime : kHoursPerYear;
-    const auto entry = WholeHours(typed);
-    if (!entry || *entry < 0 || *entry > highest) {
-        zone->setHours(mode, 0);
-        writeBox(edit, Shown(0, residential ? "###0.0" : "###0"));
+    const runtime::FieldRule& rule =
+        residential ? ZoneFieldRules::kRunningTimePercent : ZoneFieldRules::kZoneManagerHours;
+    if (!rule.Holds(runtime::RoundHalfEven(typed))) {
+        zone->setHours(mode, rule.reset);
+        writeBox(edit, Shown(rule.reset, residential ? "###0.0" : "###0"));
     } else {
-        zone->setHours(mode, residential ? typed * kHoursPerPercent : typed);
+        zone->setHours(mode, residential ? typed * ZoneFieldRules::kHoursPerPercent : typed);
     }
     setUnsaved();
 }

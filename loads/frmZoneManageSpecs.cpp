@@ -3,7 +3,8 @@
 // temperatures and flows, and the Custom Pump box. A typed pump value or unit count
 // makes the zone's pump a custom one; the load-side values are used at the next catalogue
 // rating. Values are stored in English units; a text that is not a number stores 0 (or the
-// marker -1 on the load side), a value out of range its reset value, without a message.
+// marker -1 on the load side), a value out of range its reset value (the rules the zone file
+// reader shares, ZoneFieldRules.h), without a message.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "shell/modResource.h"
 #include "loads/PumpValueBoxes.h"
+#include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -20,9 +22,9 @@
 
 namespace {
 
+namespace ZoneFieldRules = modLoads::ZoneFieldRules;
+
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
-constexpr double kLoadTemperatureReset = 67;  // deg F, whichever box was typed in
-constexpr double kHighestFlow = 1000000;
 constexpr double kNotANumber = -1;  // a load-side text that is not a number, until left
 
 using modLoads::kPumpValueBoxes;
@@ -68,7 +70,7 @@ void frmZoneManage::LOInletLoadsTempText_Change(int index) {
     MiniPump& pump = *zone->pump();
     double temperature = 0;
     if (!storeTypedTemperature(box("LOInletLoadsTempText", index), temperature,
-                               kLoadTemperatureReset)) {
+                               ZoneFieldRules::kLoadTemperature)) {
         pump.setElt(mode, kNotANumber);
         return;
     }
@@ -84,7 +86,7 @@ void frmZoneManage::LOInletLoadsTempText_Leave(int index) {
     // A marker left by an emptied box is no temperature: it takes the reset value, as any
     // temperature below 0 deg F does.
     if (pump.elt(mode) == kNotANumber) {
-        pump.setElt(mode, kLoadTemperatureReset);
+        pump.setElt(mode, ZoneFieldRules::kLoadTemperature.reset);
         setUnsaved();
     }
     writeBox(box("LOInletLoadsTempText", index), temperatureText(pump.elt(mode)));
@@ -105,9 +107,8 @@ void frmZoneManage::LOInletLoadsFlowText_Change(int index) {
     const bool air = WaterToAir(pump);
     double value = *typed;
     if (metric()) value /= air ? kLitresPerSecondPerCfm : runtime::kLitresPerGallon;
-    if (value < 0 || value > kHighestFlow) {
-        value = 0;
-        writeBox(edit, Shown(0, air ? "###0" : "###0.0"));
+    if (runtime::ApplyFieldRule(ZoneFieldRules::kLoadFlow, value)) {
+        writeBox(edit, Shown(value, air ? "###0" : "###0.0"));
     }
     pump.setElf(mode, value);
     setUnsaved();
@@ -134,12 +135,9 @@ void frmZoneManage::LONumberOfUnitsText_Change(int index) {
     QLineEdit& edit = box("LONumberOfUnitsText", index);
     const double typed = runtime::RoundHalfEven(runtime::Val(edit.text().toStdString()));
     // A count beyond the 16-bit range is no count either: it resets as one below 1 does.
-    if (typed <= 0 || typed > 32767) {
-        pump.setNumber(1);
-        writeBox(edit, Shown(1, "###0"));
-    } else {
-        pump.setNumber(static_cast<int16_t>(typed));
-    }
+    const double units = ZoneFieldRules::kUnits.Applied(typed);
+    pump.setNumber(static_cast<int16_t>(units));
+    if (units != typed) writeBox(edit, Shown(units, "###0"));
     setUnsaved();
     if (index == 0) markCustomPump(pump);
 }

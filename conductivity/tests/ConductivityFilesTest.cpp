@@ -11,6 +11,7 @@
 namespace conductivity {
 namespace {
 
+using testing::FileLines;
 using testing::WriteFixture;
 using namespace std::chrono;
 
@@ -46,13 +47,6 @@ ConductivityProject SampleProject() {
     return project;
 }
 
-std::vector<std::string> Lines(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
 std::filesystem::path Folder() {
     const auto folder = platform::ProgramFolder() / "projects";
     std::filesystem::create_directories(folder);
@@ -64,7 +58,7 @@ TEST(ConductivityProjectFile, SavesEveryMemberAndReadsItBack) {
     const auto path = Folder() / "ridge.vtc";
     WriteProjectFile(path, saved);
 
-    const std::vector<std::string> lines = Lines(path);
+    const std::vector<std::string> lines = FileLines(path);
     ASSERT_EQ(lines.size(), 82u + 3);
     EXPECT_EQ(lines[0].rfind("Vantry Data File Version ", 0), 0u);
     EXPECT_EQ(lines[1], "Thermal Conductivity Design");
@@ -96,7 +90,7 @@ TEST(ConductivityProjectFile, EmptyCommentsTakeOneLine) {
     ConductivityProject project = NewProject();
     const auto path = Folder() / "empty.vtc";
     WriteProjectFile(path, project);
-    EXPECT_EQ(Lines(path).size(), 83u);
+    EXPECT_EQ(FileLines(path).size(), 83u);
     project.information.comments = "stale";
     ReadProjectFile(path, project);
     EXPECT_EQ(project.information.comments, "");
@@ -107,7 +101,7 @@ TEST(ConductivityProjectFile, EveryFormOfLineBreakInTheCommentsStartsAStoredLine
     project.information.comments = "one\r\ntwo\rthree\nfour";
     const auto path = Folder() / "breaks.vtc";
     WriteProjectFile(path, project);
-    EXPECT_EQ(Lines(path).size(), 86u);
+    EXPECT_EQ(FileLines(path).size(), 86u);
     ReadProjectFile(path, project);
     EXPECT_EQ(project.information.comments, "one\ntwo\nthree\nfour");
 }
@@ -125,7 +119,7 @@ TEST(ConductivityProjectFile, StoredCoefficientsGoToOtherOnlyWhenTheModelIsNotLi
     EXPECT_EQ(read.tcUnits[0].flowCoefficients, (std::array<double, 3>{7, 8, 9}));
 
     // A listed model keeps the list's coefficients whatever the file says.
-    std::vector<std::string> lines = Lines(path);
+    std::vector<std::string> lines = FileLines(path);
     lines[73] = "Rig A";
     std::ostringstream text;
     for (const std::string& line : lines) text << line << "\r\n";
@@ -139,7 +133,7 @@ TEST(ConductivityProjectFile, StoredCoefficientsGoToOtherOnlyWhenTheModelIsNotLi
 TEST(ConductivityProjectFile, AFileThatEndsEarlyChangesNothing) {
     const auto path = Folder() / "whole.vtc";
     WriteProjectFile(path, SampleProject());
-    std::vector<std::string> lines = Lines(path);
+    std::vector<std::string> lines = FileLines(path);
     lines.resize(40);
     std::ostringstream text;
     for (const std::string& line : lines) text << line << "\n";
@@ -160,8 +154,8 @@ TEST(ConductivityDefaultsFile, KeepsTheInputsOfTheLastSavedProject) {
     saved.tcUnits[0].flowCoefficients = {0.1, 4.9, 0.02};
     const auto path = Folder() / "vtytc.ini";
     WriteDefaultsFile(path, saved);
-    EXPECT_EQ(Lines(path).size(), 48u);
-    EXPECT_EQ(Lines(path)[1], "Thermal Conductivity");
+    EXPECT_EQ(FileLines(path).size(), 48u);
+    EXPECT_EQ(FileLines(path)[1], "Thermal Conductivity");
 
     ConductivityProject fresh = NewProject();
     ReadDefaultsFile(path, fresh);
@@ -193,7 +187,7 @@ TEST(ConductivityDefaultsFile, AFileCutShortGivesTheValuesBeforeItsEnd) {
         {45, 53.5, {3, 4}, {4, 8, 12.5}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines = Lines(path);
+        std::vector<std::string> lines = FileLines(path);
         lines.resize(c.lines);
         std::ostringstream text;
         for (const std::string& line : lines) text << line << "\n";

@@ -185,6 +185,8 @@ TEST_F(ConductivityWindowTest, IntervalsBeyondTheLogOrBackwardsAreReported) {
     clickControl(QStringLiteral("cmdCalculate"));
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].icon, platform::Icon::Warning);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith(
+        "The calculation interval holds fewer than two test records"));
     EXPECT_DOUBLE_EQ(tc.project().results.conductivity, before);
     EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculate")), kStale);
 }
@@ -384,6 +386,55 @@ TEST_F(ConductivityWindowTest, SaveOpenAndTheDefaultsOfTheNextProject) {
     dialogs.answers.push_back(platform::Answer::Cancel);
     EXPECT_FALSE(tc.Unload());
     EXPECT_EQ(dialogs.messages.back().text, "Save ridge.vtc before closing?");
+}
+
+// The saved project's lines with line `line` (1-based) holding `text`, under `name`.
+std::filesystem::path ChangedProject(const std::filesystem::path& saved, std::size_t line,
+                                     const std::string& text, const std::string& name) {
+    std::ifstream in(saved);
+    std::string lines;
+    std::size_t number = 0;
+    for (std::string read; std::getline(in, read);) {
+        lines += (++number == line ? text : read) + "\n";
+    }
+    const std::filesystem::path changed = saved.parent_path() / name;
+    std::ofstream(changed, std::ios::binary) << lines;
+    return changed;
+}
+
+TEST_F(ConductivityWindowTest, AProjectFileValueTheBoxesRefuseNeverReachesTheAnalysis) {
+    importAndCalculate();
+    const std::filesystem::path saved = projectFolder() / "rules.vtc";
+    dialogs.fileAnswers.push_back(QString::fromStdString(saved.string()));
+    clickControl(QStringLiteral("TCSaveCommand"));
+    const std::size_t messages = dialogs.messages.size();
+
+    // Line 23, the borehole length: -1 is no length, and the box's 300 ft is used.
+    dialogs.fileAnswers.push_back(
+        QString::fromStdString(ChangedProject(saved, 23, "-1", "length.vtc").string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    EXPECT_EQ(shown("txtBoreholeLength"), "300.0");
+    clickControl(QStringLiteral("cmdCalculate"));
+    EXPECT_EQ(text("lblResultValues(0)"), "1.20");
+    EXPECT_EQ(dialogs.messages.size(), messages);
+
+    // Line 43, a pass flag: an empty line is no flag; the window keeps the project it had.
+    dialogs.fileAnswers.push_back(
+        QString::fromStdString(ChangedProject(saved, 43, "", "flag.vtc").string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    ASSERT_EQ(dialogs.messages.size(), messages + 1);
+    EXPECT_EQ(dialogs.messages.back().text,
+              "The file \"flag.vtc\" cannot be read: line 43 holds \"\". - 380");
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), "length.vtc");
+
+    // Line 22, the interval's end: 0 leaves no records to evaluate, and Calculate says so.
+    dialogs.fileAnswers.push_back(
+        QString::fromStdString(ChangedProject(saved, 22, "0", "interval.vtc").string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    clickControl(QStringLiteral("cmdCalculate"));
+    ASSERT_EQ(dialogs.messages.size(), messages + 2);
+    EXPECT_TRUE(dialogs.messages.back().text.startsWith(
+        "The calculation interval holds fewer than two test records"));
 }
 
 TEST_F(ConductivityWindowTest, AProjectWhoseDataFileIsGoneOpensWithAWarning) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "conductivity/TestLog.h"
 #include "platform/ProgramFolder.h"
@@ -55,6 +56,14 @@ inline std::filesystem::path WriteFixture(const std::string& name, const std::st
     const std::filesystem::path path = folder / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+// The lines of a file, without their line ends.
+inline std::vector<std::string> FileLines(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
 }
 
 // A log file line: the values each followed by a comma.

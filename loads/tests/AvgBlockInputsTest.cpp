@@ -221,6 +221,26 @@ TEST_F(AvgBlockWindowTest, TheResidentialViewTakesHoursAsAShareOfTheYear) {
     EXPECT_EQ(zone().hours(0), 4380);
 }
 
+TEST_F(AvgBlockWindowTest, AViewSwitchShowsTheHoursInTheQuantityOfTheViewChosen) {
+    openWithZone();
+    type("LOHoursText(0)", "1500");
+    type("LOHoursText(1)", "1756");
+    window().LOSaveCommand()->setEnabled(false);
+    menu("mnuResidential");
+    EXPECT_EQ(text("LOHoursText(0)"), "17.12");
+    EXPECT_EQ(text("LOHoursText(1)"), "20.05");
+    // A unit switch shows the zone again, in the Residential view's percentages.
+    menu("Metric");
+    menu("English");
+    menu("mnuCommercial");
+    EXPECT_EQ(text("LOHoursText(0)"), "1500");
+    EXPECT_EQ(text("LOHoursText(1)"), "1756");
+    EXPECT_EQ(zone().hours(0), 1500);
+    EXPECT_EQ(zone().hours(1), 1756);
+    // Showing the hours another way is no change to save.
+    EXPECT_FALSE(unsaved());
+}
+
 TEST_F(AvgBlockWindowTest, TheReferenceLabelAndPumpNameAreStoredAsTyped) {
     openWithZone();
     window().LOSaveCommand()->setEnabled(false);

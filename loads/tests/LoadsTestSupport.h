@@ -48,7 +48,8 @@ inline Zone ZoneWithPump() {
 }
 
 // A zone whose every member that a zone file keeps holds its own value, so that a value read
-// from the wrong line shows.
+// from the wrong line shows; each value meets the rule of its box (seed 1 to 7), so that
+// reading it back keeps it.
 inline Zone DistinctZone(int seed) {
     Zone zone = ZoneWithPump();
     MiniPump& pump = *zone.pump();
@@ -57,7 +58,7 @@ inline Zone DistinctZone(int seed) {
     for (int mode = 0; mode <= 1; ++mode) {
         for (int period = 0; period < 4; ++period) zone.setGains(period, mode, value());
         zone.setHours(mode, 100 * seed + 10 * mode + 7);
-        zone.setHoursAtPeak(mode, value());
+        zone.setHoursAtPeak(mode, 2 + seed + 0.5 * mode);
         for (int month = 0; month < 12; ++month) {
             zone.setTotalLoads(month, mode, value());
             zone.setPeakLoads(month, mode, value());
@@ -66,11 +67,11 @@ inline Zone DistinctZone(int seed) {
         pump.setWatts(mode, value());
         pump.setCapacity(mode, value());
         pump.setFlowRate(mode, value());
-        pump.setPlf(mode, value());
-        pump.setElt(mode, value());
+        pump.setPlf(mode, 0.5 + seed / 16.0 + mode / 64.0);
+        pump.setElt(mode, 60 + 4 * seed + 1.5 * mode);
         pump.setElf(mode, value());
     }
-    zone.setDays(value());
+    zone.setDays(1.25 + 0.5 * seed);
     zone.setTitle("  Office wing " + std::to_string(seed) + ", east ");
     pump.setMfgName("Northfield Thermal");
     pump.setSeriesName("NW Series");

@@ -150,14 +150,14 @@ TEST_F(ZoneFileTest, NumberLinesReadLenientlyAndWholeFieldsRoundHalfToEven) {
     lines[2] = "  12.5 kBtu";  // gains (0, 0)
     lines[3] = "n/a";          // gains (1, 0)
     lines[10] = "2000.5";      // hours, cooling
-    lines[29] = "1.5";         // pump type
+    lines[29] = "0.5";         // pump type
     lines[30] = "2.5";         // number of units
     WriteLines(ZonesPath("lenient.zon"), lines);
     const Zone zone = ReadZoneFile(ZonesPath("lenient.zon"), "").zones[0];
     EXPECT_EQ(zone.gains(0, 0), 12.5);
     EXPECT_EQ(zone.gains(1, 0), 0);
     EXPECT_EQ(zone.hours(0), 2000);
-    EXPECT_EQ(zone.pump()->pumpType(), 2);
+    EXPECT_EQ(zone.pump()->pumpType(), 0);
     EXPECT_EQ(zone.pump()->number(), 2);
 }
 
@@ -165,9 +165,6 @@ TEST_F(ZoneFileTest, AFileThatFailsPartWayGivesNothing) {
     auto cut = OldFile("6.5", true, true, true);
     cut.resize(cut.size() - 1);  // the monthly block and the last rating line are missing
     WriteLines(ZonesPath("cut.zon"), cut);
-    auto wide = OldFile("2.1", true, true, true);
-    wide[30] = "40000";  // number of units beyond 16 bits
-    WriteLines(ZonesPath("wide.zon"), wide);
     auto negative = OldFile("2.1", true, true, true);
     negative[1] = "-2";
     WriteLines(ZonesPath("negative.zon"), negative);
@@ -179,8 +176,7 @@ TEST_F(ZoneFileTest, AFileThatFailsPartWayGivesNothing) {
     };
     const Case cases[] = {
         {"cut.zon", runtime::kInputPastEndOfFile},
-        {"wide.zon", runtime::kOverflow},
-        {"negative.zon", runtime::kSubscriptOutOfRange},
+        {"negative.zon", runtime::kInvalidFileValue},
         {"empty.zon", runtime::kInputPastEndOfFile},
         {"absent.zon", runtime::kFileNotFound},
     };

@@ -156,6 +156,39 @@ TEST_F(ZoneFileWindowTest, AnEmptyZoneFileOpensAsAnEmptyList) {
                                                       "SetLoadsTabbedPaneSwitchVariables"}));
 }
 
+TEST_F(ZoneFileWindowTest, ValuesTheBoxesReplaceOnOpeningAreTheWindowsToSave) {
+    TestLoadsWindow& writer = windowWithZones();
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), writer.loadsPanel().zones.ZoneList,
+                              writer.loadsPanel().conditions);
+    std::vector<std::string> lines = loads_tests::ReadLines(Zones("Office.zon"));
+    lines[14] = "-1";  // the first zone's cooling capacity
+    loads_tests::WriteLines(Zones("Office.zon"), lines);
+
+    TestLoadsWindow& window = zoneManager();
+    dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
+    EXPECT_TRUE(ModLoadsIO::OpenZoneFile(window));
+    EXPECT_EQ(window.ZoneList(0).pump()->capacity(0), 0);
+    EXPECT_TRUE(window.enabled("LOSaveCommand"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ZoneFileWindowTest, AZoneCountTheRowsCannotMatchIsNamedAndChangesNothing) {
+    TestLoadsWindow& window = windowWithZones();
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), window.loadsPanel().zones.ZoneList,
+                              window.loadsPanel().conditions);
+    std::vector<std::string> lines = loads_tests::ReadLines(Zones("Office.zon"));
+    lines[1] = "0";
+    loads_tests::WriteLines(Zones("Office.zon"), lines);
+
+    dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
+    EXPECT_FALSE(ModLoadsIO::OpenZoneFile(window));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The file \"Office.zon\" cannot be read: line 2 holds \"0\". - 380");
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    EXPECT_EQ(window.zoneNumber(), 2);
+}
+
 TEST_F(ZoneFileWindowTest, AFailedSaveKeepsTheOldFileAndTheSaveButton) {
     TestLoadsWindow& window = windowWithZones();
     dialogs.fileAnswers.push_back(Q(platform::ProgramFolder() / "no such folder" / "x.zon"));

@@ -1,0 +1,58 @@
+#include "runtime/RuledFileLines.h"
+
+#include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
+
+namespace runtime {
+
+RuledFileLines::RuledFileLines(const std::filesystem::path& path)
+    : file_(path), name_(path.filename().string()) {}
+
+std::string RuledFileLines::Text() {
+    text_ = file_.LineInput();
+    return text_;
+}
+
+double RuledFileLines::Number() {
+    Text();
+    try {
+        return Val(text_);
+    } catch (const RunTimeError&) {
+        Refuse();  // beyond any double
+    }
+}
+
+double RuledFileLines::Number(const FieldRule& rule) {
+    double value = Number();
+    if (ApplyFieldRule(rule, value)) replaced_ = true;
+    return value;
+}
+
+int16_t RuledFileLines::WholeNumber(const FieldRule& rule) {
+    return static_cast<int16_t>(Number(rule));
+}
+
+double RuledFileLines::Held(const FieldRule& rule) {
+    const double value = Number();
+    if (!rule.Holds(value)) Refuse();
+    return value;
+}
+
+int16_t RuledFileLines::Count(const FieldRule& rule) {
+    const auto count = static_cast<int16_t>(Held(rule));
+    countLine_ = file_.lineNumber();
+    countText_ = text_;
+    return count;
+}
+
+void RuledFileLines::ExpectEnd() {
+    while (!file_.AtEnd()) {
+        if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
+            RaiseInvalidFileValue(name_, countLine_, countText_);
+        }
+    }
+}
+
+void RuledFileLines::Refuse() const { RaiseInvalidFileValue(name_, file_.lineNumber(), text_); }
+
+}  // namespace runtime
