@@ -21,7 +21,7 @@ namespace {
 
 using runtime::FieldRule;
 
-ConductivityProject NewProject() {
+ConductivityProject ProjectWithRigA() {
     ConductivityProject project;
     project.tcUnits = {{"Other", {}}, {"Rig A", {0.5, 4, -0.1}}};
     SetNewProjectInputs(project);
@@ -30,7 +30,7 @@ ConductivityProject NewProject() {
 
 // A project with a result of its own in every field, its model "Other".
 ConductivityProject SavedProject() {
-    ConductivityProject project = NewProject();
+    ConductivityProject project = ProjectWithRigA();
     project.information.comments = "one comment";
     project.importFileName = "site 7/log.csv";
     project.results = {1.31, 4.5, 2.5, 20.2, 6060, 8.25};
@@ -122,7 +122,7 @@ void SweepEveryLine(const std::vector<std::string>& lines, const std::set<std::s
         if (texts.count(line) != 0) continue;
         for (const char* edge : kEdges) {
             SCOPED_TRACE("line " + std::to_string(line) + " \"" + edge + "\"");
-            ConductivityProject project = NewProject();
+            ConductivityProject project = ProjectWithRigA();
             try {
                 read(Changed(lines, line, edge, name), project);
             } catch (const runtime::RunTimeError& error) {
@@ -184,12 +184,12 @@ TEST(ConductivityFileSweep, AValueTheBoxWouldReplaceIsReplacedAsTheBoxWould) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text + "\"");
-        ConductivityProject read = NewProject();
+        ConductivityProject read = ProjectWithRigA();
         ReadProjectFile(Changed(lines, c.line, c.text, "seen-changed.vtc"), read);
         EXPECT_EQ(read.inputs.*c.member, c.kept);
     }
     // The length the analysis divides by, and the diffusivity it derives, stay sound.
-    ConductivityProject read = NewProject();
+    ConductivityProject read = ProjectWithRigA();
     ReadProjectFile(Changed(lines, 23, "-1", "seen-changed.vtc"), read);
     EXPECT_EQ(AnalyseWith(read.inputs), 0);
 }
@@ -211,7 +211,7 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
         {22, "1e999"},                 // beyond any double
     };
     for (const auto& c : cases) {
-        ConductivityProject read = NewProject();
+        ConductivityProject read = ProjectWithRigA();
         try {
             ReadProjectFile(Changed(lines, c.line, c.text, "held-changed.vtc"), read);
             ADD_FAILURE() << "line " << c.line << " read";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "loads/PanelTexts.h"
+#include "loads/ZoneFile.h"
 #include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
@@ -161,6 +162,15 @@ inline std::string TextOf(const modLoads::PanelTexts& texts, const std::string& 
         if (it->control == control && it->kind == kind) return it->text;
     }
     return "<none>";
+}
+
+// Where the zone-file tests keep their files, and the design conditions they write.
+inline std::filesystem::path ZonesPath(const std::string& name) {
+    return platform::ProgramFolder() / "zones" / name;
+}
+
+inline ModLoadsIO::ZoneDesignConditions ZoneConditions() {
+    return {2.75, {88.5, 42.25}, "Northfield ThermalNH Series", {66.5, 71}, {54, 104.5}};
 }
 
 }  // namespace loads_tests

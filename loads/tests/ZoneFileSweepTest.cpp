@@ -15,17 +15,11 @@
 namespace {
 
 using namespace ModLoadsIO;
+using loads_tests::ZoneConditions;
+using loads_tests::ZonesPath;
 using modLoads::LoadsForm;
 using runtime::FieldRule;
 namespace rules = modLoads::ZoneFieldRules;
-
-std::filesystem::path ZonesPath(const std::string& name) {
-    return platform::ProgramFolder() / "zones" / name;
-}
-
-ZoneDesignConditions Conditions() {
-    return {2.75, {88.5, 42.25}, "Northfield ThermalNH Series", {66.5, 71}, {54, 104.5}};
-}
 
 // Lines (0-based) of a file of `zones` zones that hold texts, not numbers.
 bool IsTextLine(std::size_t line, std::size_t zones) {
@@ -83,7 +77,7 @@ protected:
         std::filesystem::remove_all(ZonesPath(""));
         std::filesystem::create_directories(ZonesPath(""));
         WriteZoneFile(ZonesPath("base.zon"),
-                      {loads_tests::DistinctZone(1), loads_tests::DistinctZone(2)}, Conditions());
+                      {loads_tests::DistinctZone(1), loads_tests::DistinctZone(2)}, ZoneConditions());
         lines = loads_tests::ReadLines(ZonesPath("base.zon"));
     }
 
@@ -146,7 +140,7 @@ TEST_F(ZoneFileSweepTest, AValueTheBoxWouldReplaceIsReplacedAndMarked) {
         {37, "-5", [](const ZoneFileContents& r) { return r.conditions.inletTemp[0]; }, 85},
         {44, "30", [](const ZoneFileContents& r) { return r.zones[0].hoursAtPeak(0); }, 4},
     };
-    WriteZoneFile(ZonesPath("one.zon"), {loads_tests::DistinctZone(1)}, Conditions());
+    WriteZoneFile(ZonesPath("one.zon"), {loads_tests::DistinctZone(1)}, ZoneConditions());
     lines = loads_tests::ReadLines(ZonesPath("one.zon"));
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text + "\"");

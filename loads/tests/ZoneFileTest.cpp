@@ -10,19 +10,13 @@
 namespace {
 
 using namespace ModLoadsIO;
+using loads_tests::ZoneConditions;
+using loads_tests::ZonesPath;
 using loads_tests::DistinctZone;
 using loads_tests::ExpectSameFileContents;
 using loads_tests::RaisedNumber;
 using loads_tests::ReadLines;
 using loads_tests::WriteLines;
-
-std::filesystem::path ZonesPath(const std::string& name) {
-    return platform::ProgramFolder() / "zones" / name;
-}
-
-ZoneDesignConditions Conditions() {
-    return {2.75, {88.5, 42.25}, "Northfield ThermalNH Series", {66.5, 71}, {54, 104.5}};
-}
 
 class ZoneFileTest : public ::testing::Test {
 protected:
@@ -37,12 +31,12 @@ TEST_F(ZoneFileTest, ZonesAndConditionsReadBackAsWritten) {
         std::vector<Zone> zones;
         for (int i = 0; i < count; ++i) zones.push_back(DistinctZone(i + 1));
         const auto path = ZonesPath("round" + std::to_string(count) + ".zon");
-        WriteZoneFile(path, zones, Conditions());
+        WriteZoneFile(path, zones, ZoneConditions());
 
         EXPECT_EQ(ReadLines(path).size(), static_cast<std::size_t>(10 + 83 * count));
         const ZoneFileContents read = ReadZoneFile(path, "unused");
         EXPECT_EQ(read.version, 6.5);
-        EXPECT_EQ(read.conditions, Conditions());
+        EXPECT_EQ(read.conditions, ZoneConditions());
         ASSERT_EQ(read.zones.size(), zones.size());
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
@@ -56,7 +50,7 @@ TEST_F(ZoneFileTest, ZonesAndConditionsReadBackAsWritten) {
 TEST_F(ZoneFileTest, TheLayoutPutsEachBlockWhereItBelongs) {
     Zone zone = DistinctZone(2);
     zone.pump()->setNominalFlow(750);
-    WriteZoneFile(ZonesPath("one.zon"), {zone}, Conditions());
+    WriteZoneFile(ZonesPath("one.zon"), {zone}, ZoneConditions());
     const auto lines = ReadLines(ZonesPath("one.zon"));
     ASSERT_EQ(lines.size(), 93u);
     EXPECT_EQ(lines[0], "Zone Data File Version 6.5");
@@ -79,13 +73,13 @@ TEST_F(ZoneFileTest, NumbersUseAPointAndLineBreaksInTextsCannotShiftTheFile) {
     Zone zone = DistinctZone(1);
     zone.setTitle("North\r\nwing");
     zone.setDays(5.25);
-    WriteZoneFile(ZonesPath("point.zon"), {zone}, Conditions());
+    WriteZoneFile(ZonesPath("point.zon"), {zone}, ZoneConditions());
     const auto lines = ReadLines(ZonesPath("point.zon"));
     EXPECT_EQ(lines[24], "5.25");
     const ZoneFileContents read = ReadZoneFile(ZonesPath("point.zon"), "");
     EXPECT_EQ(read.zones[0].title(), "North  wing");
     EXPECT_EQ(read.zones[0].days(), 5.25);
-    EXPECT_EQ(read.conditions.activeSeries, Conditions().activeSeries);
+    EXPECT_EQ(read.conditions.activeSeries, ZoneConditions().activeSeries);
 }
 
 // Lines of a one-zone file as an older program wrote it: the zone record, then the blocks that
@@ -187,12 +181,12 @@ TEST_F(ZoneFileTest, AFileThatFailsPartWayGivesNothing) {
 
 TEST_F(ZoneFileTest, AFailedWriteKeepsTheOldFile) {
     const auto path = ZonesPath("keep.zon");
-    WriteZoneFile(path, {DistinctZone(1)}, Conditions());
+    WriteZoneFile(path, {DistinctZone(1)}, ZoneConditions());
     const std::string before = loads_tests::ReadBytes(path);
     Zone bad = DistinctZone(2);
     bad.setGains(0, 0, std::numeric_limits<double>::infinity());  // cannot be written
     EXPECT_EQ(RaisedNumber([&] {
-                  WriteZoneFile(path, {DistinctZone(3), bad}, Conditions());
+                  WriteZoneFile(path, {DistinctZone(3), bad}, ZoneConditions());
               }),
               runtime::kOverflow);
     EXPECT_EQ(loads_tests::ReadBytes(path), before);
