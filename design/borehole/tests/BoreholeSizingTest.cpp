@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/tests/GridFiles.h"
+#include "calc/testing/GridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
-#include "design/borehole/tests/ScanAndBisect.h"
-#include "design/tests/SizingRun.h"
+#include "design/borehole/testing/ScanAndBisect.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace borehole {
