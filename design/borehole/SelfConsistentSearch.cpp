@@ -43,6 +43,8 @@ public:
 
     Sample At(double total) const { return {total, trialAt_(total)}; }
 
+    // The shortest root from `shorter` to `longer` that keeps a wanted mode; a step whose ends
+    // do not bracket one is halved at most `levels` times.
     std::optional<TrialLengths> InStep(const Sample& shorter, const Sample& longer,
                                        int levels) const {
         if (shorter.Above() && longer.AtOrBelow()) {
@@ -52,16 +54,16 @@ public:
                 return std::nullopt;
             }
             if (solved.gap) {
-                if (std::optional<TrialLengths> found = TowardGap(shorter, *solved.gap)) {
+                if (std::optional<TrialLengths> found = BesideGap(shorter, *solved.gap)) {
                     return found;
                 }
-                return FromGap(*solved.gap, longer);
+                return BesideGap(longer, *solved.gap);
             }
             return std::nullopt;  // the bracket closed on a jump of the lengths
         }
         // Beside a gap the root may lie between the gap and the end that has a result.
-        if (shorter.Above() && !longer.trial) return TowardGap(shorter, longer.total);
-        if (!shorter.trial && longer.AtOrBelow()) return FromGap(shorter.total, longer);
+        if (shorter.Above() && !longer.trial) return BesideGap(shorter, longer.total);
+        if (!shorter.trial && longer.AtOrBelow()) return BesideGap(longer, shorter.total);
         if (levels == 0 || !(NearZero(shorter) || NearZero(longer))) return std::nullopt;
         const Sample middle = At(std::sqrt(shorter.total * longer.total));
         if (std::optional<TrialLengths> found = InStep(shorter, middle, levels - 1)) return found;
@@ -77,31 +79,18 @@ private:
         return (wanted_[0] && trial.kept[0]) || (wanted_[1] && trial.kept[1]);
     }
 
-    // From a trial above zero toward a gap at `gapStart`: halved until a trial at or below zero
-    // brackets a root with it, or the gap's edge is met.
-    std::optional<TrialLengths> TowardGap(Sample above, double gapStart) const {
-        while (gapStart - above.total > kGapTolerance * gapStart) {
-            Sample middle = At((above.total + gapStart) / 2);
-            if (middle.AtOrBelow()) return InStep(above, middle, 0);
-            if (middle.Above()) {
-                above = std::move(middle);
+    // From a trial with a result toward the edge of a gap: halved until a trial on the other
+    // side of zero brackets a root with it, or the edge is met.
+    std::optional<TrialLengths> BesideGap(Sample end, double edge) const {
+        const bool above = end.Above();
+        while (std::abs(edge - end.total) > kGapTolerance * std::max(edge, end.total)) {
+            Sample middle = At((end.total + edge) / 2);
+            if (!middle.trial) {
+                edge = middle.total;
+            } else if (middle.Above() != above) {
+                return above ? InStep(end, middle, 0) : InStep(middle, end, 0);
             } else {
-                gapStart = middle.total;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // From a gap at `gapEnd` toward a trial at or below zero, likewise: the first trial above
-    // zero brackets a root with it.
-    std::optional<TrialLengths> FromGap(double gapEnd, Sample below) const {
-        while (below.total - gapEnd > kGapTolerance * below.total) {
-            Sample middle = At((gapEnd + below.total) / 2);
-            if (middle.Above()) return InStep(middle, below, 0);
-            if (middle.AtOrBelow()) {
-                below = std::move(middle);
-            } else {
-                gapEnd = middle.total;
+                end = std::move(middle);
             }
         }
         return std::nullopt;
