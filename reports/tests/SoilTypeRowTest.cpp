@@ -34,14 +34,14 @@ TEST_F(SoilTypeRowTest, TypedValuesAreNamedByNoSoilAndPrintedAsTheyAreUsed) {
             SCOPED_TRACE(std::string(command) + (metric ? " metric" : " English"));
             DesignWindow& w = newDesignOf(command);
             if (metric != w.MetricCheck()->isChecked()) main().Metric()->trigger();
-            type(w, "SOThermalConductivityText", metric ? "2.51" : "1.45");
-            type(w, "SOThermalDiffusivityText", metric ? "0.079" : "0.85");
+            enter(w, "SOThermalConductivityText", metric ? "2.51" : "1.45");
+            enter(w, "SOThermalDiffusivityText", metric ? "0.079" : "0.85");
             const std::string conductivity = shownText(w, "SOThermalConductivityText") + " " +
                                              shownText(w, "SOThermalConductivityUnitsLabel");
             const std::string diffusivity = shownText(w, "SOThermalDiffusivityText") + " " +
                                             shownText(w, "SOThermalDiffusivityUnitsLabel");
 
-            main().mnuResidential()->setChecked(true);
+            main().mnuResidential()->trigger();
             EXPECT_EQ(shownText(w, "SOSoilTypeCombo"), "");
             // The report's value box is narrow: the values may take two lines.
             const std::string printed = printedSoil(w);
@@ -53,7 +53,7 @@ TEST_F(SoilTypeRowTest, TypedValuesAreNamedByNoSoilAndPrintedAsTheyAreUsed) {
 
             pick(w, "SOSoilTypeCombo", "Dense Rock");
             EXPECT_EQ(printedSoil(w), "Dense Rock");
-            main().mnuResidential()->setChecked(false);
+            main().mnuCommercial()->trigger();
         }
     }
     EXPECT_TRUE(messageTexts().empty());
