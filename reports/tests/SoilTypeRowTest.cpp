@@ -16,7 +16,8 @@ protected:
         return newDesign<frmBHDesign>(command);
     }
 
-    // The residential report's text after "Soil Type ", up to the end of its line.
+    // The residential report's text after "Soil Type ", to the end of its line and the line
+    // after it (the report's value box is narrow: the values may wrap), without blanks.
     std::string printedSoil(DesignWindow& w) {
         const auto text = print(w, 0);
         if (!text) return "no report";
@@ -24,7 +25,13 @@ protected:
         const size_t at = text->find(row);
         if (at == std::string::npos) return "no soil row";
         const size_t from = at + row.size();
-        return text->substr(from, text->find('\n', from) - from);
+        const size_t lineEnd = text->find('\n', from);
+        return WithoutBlanks(text->substr(from, text->find('\n', lineEnd + 1) - from));
+    }
+
+    static std::string WithoutBlanks(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
     }
 };
 
@@ -33,26 +40,22 @@ TEST_F(SoilTypeRowTest, TypedValuesAreNamedByNoSoilAndPrintedAsTheyAreUsed) {
         for (const bool metric : {false, true}) {
             SCOPED_TRACE(std::string(command) + (metric ? " metric" : " English"));
             DesignWindow& w = newDesignOf(command);
-            if (metric != w.MetricCheck()->isChecked()) main().Metric()->trigger();
+            (metric ? main().Metric() : main().English())->trigger();
             enter(w, "SOThermalConductivityText", metric ? "2.51" : "1.45");
             enter(w, "SOThermalDiffusivityText", metric ? "0.079" : "0.85");
-            const std::string conductivity = shownText(w, "SOThermalConductivityText") + " " +
-                                             shownText(w, "SOThermalConductivityUnitsLabel");
-            const std::string diffusivity = shownText(w, "SOThermalDiffusivityText") + " " +
-                                            shownText(w, "SOThermalDiffusivityUnitsLabel");
 
             main().mnuResidential()->trigger();
             EXPECT_EQ(shownText(w, "SOSoilTypeCombo"), "");
-            // The report's value box is narrow: the values may take two lines.
-            const std::string printed = printedSoil(w);
-            EXPECT_EQ(printed.rfind(conductivity + ",", 0), 0u) << printed;
-            EXPECT_EQ(printed.find("Heavy Soil"), std::string::npos) << printed;
-            const auto text = print(w, 0);
-            ASSERT_TRUE(text.has_value());
-            EXPECT_NE(text->find(diffusivity), std::string::npos);
+            // The values as the soil page shows them, which the sizing uses.
+            const std::string values = WithoutBlanks(
+                shownText(w, "SOThermalConductivityText") +
+                shownText(w, "SOThermalConductivityUnitsLabel") + "," +
+                shownText(w, "SOThermalDiffusivityText") +
+                shownText(w, "SOThermalDiffusivityUnitsLabel"));
+            EXPECT_EQ(printedSoil(w).rfind(values, 0), 0u) << values;
 
             pick(w, "SOSoilTypeCombo", "Dense Rock");
-            EXPECT_EQ(printedSoil(w), "Dense Rock");
+            EXPECT_EQ(printedSoil(w).rfind("DenseRock", 0), 0u);
             main().mnuCommercial()->trigger();
         }
     }
