@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "calc/tests/GridFiles.h"
+#include "calc/testing/GridFiles.h"
 #include "platform/ProgramFolder.h"
 
 namespace bench {

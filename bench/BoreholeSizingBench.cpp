@@ -11,8 +11,8 @@
 
 #include "bench/BenchGridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
-#include "design/borehole/tests/ScanAndBisect.h"
-#include "design/tests/SizingRun.h"
+#include "design/borehole/testing/ScanAndBisect.h"
+#include "design/testing/SizingRun.h"
 
 namespace {
 

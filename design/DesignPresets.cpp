@@ -65,4 +65,10 @@ SoilPreset SoilPresetOf(int row) {
     return presets[row];
 }
 
+bool BringsSoilValues(int16_t soilType, double conductivity, double diffusivity) {
+    if (soilType < 0 || soilType > kTypedSoil) return false;
+    const SoilPreset preset = SoilPresetOf(soilType == kTypedSoil ? kOtherSoilRow : soilType);
+    return conductivity == preset.conductivity && diffusivity == preset.diffusivity;
+}
+
 }  // namespace design_soil

@@ -55,4 +55,9 @@ struct SoilPreset {
 // Rows 0-8; another row raises run-time error 9.
 SoilPreset SoilPresetOf(int row);
 
+// Whether conductivity and diffusivity are the values list position `soilType` brings: its
+// preset for 0-8, the heavy damp soil's for a name of the user's own (9). False for any other
+// position.
+bool BringsSoilValues(int16_t soilType, double conductivity, double diffusivity);
+
 }  // namespace design_soil

@@ -1,6 +1,7 @@
 // The soil list the borehole and horizontal windows show in the residential view: a soil
 // chosen there brings its conductivity and diffusivity; a name of the user's own gets the heavy
-// damp soil's values under that name. And the air temperature swing captions of the soil pages.
+// damp soil's values under that name. The list names a soil only while the design holds its
+// values. And the air temperature swing captions of the soil pages.
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -42,11 +43,18 @@ void DesignWindow::ShowSoilTypeName() {
     const SoilChoice choice = soilChoice();
     QComboBox& soils = Combo("SOSoilTypeCombo");
     const QSignalBlocker hold(soils);
-    if (choice.soilType >= 0 && choice.soilType < design_soil::kSoilPresets) {
-        soils.setCurrentIndex(choice.soilType);
-        soils.setEditText(SoilText(choice.soilType));
+    if (choice.soilType < 0 || choice.soilType > design_soil::kTypedSoil) return;
+    if (!design_soil::BringsSoilValues(choice.soilType, choice.conductivity,
+                                       choice.diffusivity)) {
+        // Values typed in the commercial view or read from a file: the list names no soil
+        // rather than one whose values the sizing does not use.
+        soils.setCurrentIndex(-1);
+        soils.setEditText(QString());
     } else if (choice.soilType == design_soil::kTypedSoil) {
         soils.setEditText(QString::fromStdString(choice.otherSoilName));
+    } else {
+        soils.setCurrentIndex(choice.soilType);
+        soils.setEditText(SoilText(choice.soilType));
     }
 }
 

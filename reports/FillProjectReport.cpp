@@ -61,6 +61,21 @@ LabelRow LoadTemperature(int index, bool water, int mode) {
     };
 }
 
+// The soil the window's list names. Where it names none, the conductivity and diffusivity the
+// sizing uses, as the soil page shows them (the surface-water window has no such boxes).
+std::optional<std::string> SoilTypeText(const ReportFill& fill) {
+    const std::string named = ControlText(fill.form, "SOSoilTypeCombo");
+    if (!named.empty() ||
+        fill.form.findChild<QWidget*>(QStringLiteral("SOThermalConductivityText")) == nullptr) {
+        return named;
+    }
+    const QWidget& form = fill.form;
+    return ControlText(form, "SOThermalConductivityText") + " " +
+           ControlText(form, "SOThermalConductivityUnitsLabel") + ", " +
+           ControlText(form, "SOThermalDiffusivityText") + " " +
+           ControlText(form, "SOThermalDiffusivityUnitsLabel");
+}
+
 std::string CommentsText(const DesignWindow& window) {
     QString text = QString::fromStdString(window.projectInformation().comments);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -146,7 +161,7 @@ const LabelRows& MainRows() {
             {"SpecificHeatTextLabel", WithUnit("FLSpecificHeatText", "FLSpecificHeatUnitsLabel")},
             {"DensityTextLabel", WithUnit("FLFluidDensityText", "FLDensityUnitsLabel")},
             {"GroundTempTextLabel", WithUnit("SOGroundTempText", "SOGroundTempUnitsLabel")},
-            {"SoilTypeTextLabel", Shown("SOSoilTypeCombo")},
+            {"SoilTypeTextLabel", SoilTypeText},
             {"PipeSizeTextLabel", Shown("PIPipeDiameterCombo")},
             {"CirculationPumpPowerTextLabel",
              WithUnit("EKWPumpPowerText(0)", "EKWPumpPowerUnitsLabel(0)")},

@@ -11,7 +11,7 @@
 #include "calc/GFunction.h"
 #include "calc/PairTerms.h"
 #include "runtime/testing/RaisedError.h"
-#include "calc/tests/GridFiles.h"
+#include "calc/testing/GridFiles.h"
 
 namespace {
 

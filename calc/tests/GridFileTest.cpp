@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/GridFile.h"
-#include "calc/tests/GridFiles.h"
+#include "calc/testing/GridFiles.h"
 #include "platform/ProgramFolder.h"
 
 namespace {

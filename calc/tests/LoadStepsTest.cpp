@@ -2,7 +2,7 @@
 
 #include "calc/LoadSteps.h"
 #include "runtime/testing/RaisedError.h"
-#include "calc/tests/FakeCalculationWindow.h"
+#include "calc/testing/FakeCalculationWindow.h"
 
 namespace {
 

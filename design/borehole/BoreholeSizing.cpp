@@ -30,16 +30,13 @@ int16_t Down(const BoreholeDesign& design) { return runtime::CInt(design.pattern
 
 // The bore lengths searched for self-consistent lengths, ft per bore: from 1 ft, below which
 // the iteration drops a mode, to the longest fixed length a user may enter, in steps of a
-// quarter decade.
+// quarter decade, or finer steps where trials are cheap.
 constexpr double kShortestTrialBore = 1.0;
 constexpr double kLongestTrialBore = 10000.0;
 constexpr int kTrialSteps = 16;
-// Within a step the lengths are solved by Brent's method to this share of the total length:
-// far below the whole feet shown, so that the result does not depend on the trials taken.
-constexpr double kLengthTolerance = 1e-10;
-constexpr int kMaxSolverTrials = 100;
-// The iteration's 1 % test; a solution found by bisection across a jump of the lengths is none:
-// it must hold within it as well.
+constexpr int kFineScanSteps = 8;  // per quarter decade
+constexpr size_t kFinelyScannedBores = 256;
+// The iteration's 1 % test.
 constexpr double kSettledShare = 0.01;
 
 }  // namespace
@@ -228,89 +225,24 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
     return trial;
 }
 
-std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLengths() {
-    // The lengths a trial gives grow more slowly than the trial itself: the shortest step
-    // where they fall below it brackets the solution. The steps below it are shallow trials,
-    // whose tables reach few pairs.
-    const double step = std::pow(kLongestTrialBore / kShortestTrialBore, 1.0 / kTrialSteps);
-    double shorter = design_.boreholeNumber * kShortestTrialBore;
-    std::optional<TrialLengths> atShorter = LengthsForTotal(shorter);
-    for (int k = 1; k <= kTrialSteps; ++k) {
-        const double longer = shorter * step;
-        const std::optional<TrialLengths> atLonger = LengthsForTotal(longer);
-        if (atShorter && atLonger && atShorter->excess > 0 && atLonger->excess <= 0) {
-            if (std::optional<TrialLengths> found =
-                    SolveBetween(shorter, *atShorter, longer, *atLonger)) {
-                return found;
-            }
-        }
-        shorter = longer;
-        atShorter = atLonger;
-    }
-    return std::nullopt;
+std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLengths(
+    const std::array<bool, 2>& wanted) {
+    const double bores = design_.boreholeNumber;
+    return borehole::FindSelfConsistentLengths(
+        [this](double total) { return LengthsForTotal(total); },
+        {.shortest = bores * kShortestTrialBore,
+         .longest = bores * kLongestTrialBore,
+         .steps = kTrialSteps * ScanStepsPerQuarterDecade(),
+         .wanted = wanted});
 }
 
-// Brent's method (R. P. Brent, Algorithms for Minimization without Derivatives, 1973, ch. 4):
-// inverse quadratic or secant steps on the excess, falling back to bisection whenever they
-// would not shrink the bracket fast enough.
-std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::SolveBetween(
-    double shorter, const TrialLengths& atShorter, double longer, const TrialLengths& atLonger) {
-    // b is the best estimate, c the other end of the bracket, a the estimate before b.
-    double a = shorter, b = longer, c = shorter;
-    TrialLengths atA = atShorter, atB = atLonger, atC = atShorter;
-    double d = b - a;
-    double e = d;
-    for (int trials = 0; trials < kMaxSolverTrials; ++trials) {
-        if (std::abs(atC.excess) < std::abs(atB.excess)) {
-            std::swap(b, c);
-            std::swap(atB, atC);
-            a = c;
-            atA = atC;
-        }
-        const double tolerance = kLengthTolerance * std::abs(b);
-        const double half = 0.5 * (c - b);
-        if (std::abs(half) <= tolerance || atB.excess == 0) break;
-        if (std::abs(e) >= tolerance && std::abs(atA.excess) > std::abs(atB.excess)) {
-            const double s = atB.excess / atA.excess;
-            double p, q;
-            if (a == c) {
-                p = 2 * half * s;
-                q = 1 - s;
-            } else {
-                const double qa = atA.excess / atC.excess;
-                const double r = atB.excess / atC.excess;
-                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
-                q = (qa - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0) {
-                q = -q;
-            } else {
-                p = -p;
-            }
-            if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = e = half;
-            }
-        } else {
-            d = e = half;
-        }
-        a = b;
-        atA = atB;
-        b += std::abs(d) > tolerance ? d : std::copysign(tolerance, half);
-        const std::optional<TrialLengths> trial = LengthsForTotal(b);
-        if (!trial) return std::nullopt;
-        atB = *trial;
-        if ((atB.excess > 0) == (atC.excess > 0)) {
-            c = a;
-            atC = atA;
-            d = e = b - a;
-        }
-    }
-    // A bracket closed on a jump of the lengths holds no solution.
-    if (std::abs(atB.excess) > kSettledShare * b) return std::nullopt;
-    return atB;
+int BoreholeSizing::ScanStepsPerQuarterDecade() const {
+    // A rectangle's table is a binary search per row and a small grid-file field's a pass over
+    // few pairs: fine steps cost little there. A large field's trials near the solution cost
+    // a pass over many pairs each.
+    const bool cheap = field_ && (!field_->fromGridFile() ||
+                                  field_->points.size() <= kFinelyScannedBores);
+    return cheap ? kFineScanSteps : 1;
 }
 
 void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
@@ -327,8 +259,8 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
 
     const modGFunction::GFunctionTable table = state_.gFunctionTable;
     const int16_t bores = design_.boreholeNumber;
-    const std::optional<TrialLengths> found = FindSelfConsistentLengths();
-    if (!found || !((fellShort[0] && found->kept[0]) || (fellShort[1] && found->kept[1]))) {
+    const std::optional<TrialLengths> found = FindSelfConsistentLengths(fellShort);
+    if (!found) {
         state_.gFunctionTable = table;
         design_.boreholeNumber = bores;
         return;

@@ -16,6 +16,7 @@
 #include "calc/GFunctionTable.h"
 #include "design/GroundLoopSizing.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/SelfConsistentSearch.h"
 
 namespace borehole {
 
@@ -95,27 +96,19 @@ public:
         const std::function<void(int mode, double inletTemp)>& pushInletTemp);
     static constexpr int kMaxFixedLengthPasses = 100;
 
-    // Both modes' lengths and penalties for a trial governing total length: the table built
-    // for it, and in each mode the length that the penalty of that table makes consistent.
-    struct TrialLengths {
-        std::array<double, 2> length{};
-        std::array<double, 2> penalty{};
-        std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
-        double excess = 0;           // the longest kept length less the trial length, ft
-        modGFunction::GFunctionTable table{};  // the table the penalties were taken from
-    };
+    using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
     // The excess is the residual whose root the self-consistent lengths are.
     std::optional<TrialLengths> LengthsForTotal(double totalLength);
     // The lengths that the table built for them gives back: the shortest such total length
-    // among the quarter-decade steps of 1 to 10,000 ft per bore, solved to 1e-10 of itself.
-    std::optional<TrialLengths> FindSelfConsistentLengths();
+    // from 1 to 10,000 ft per bore that keeps a mode of `wanted` (SelfConsistentSearch.h).
+    std::optional<TrialLengths> FindSelfConsistentLengths(
+        const std::array<bool, 2>& wanted = {true, true});
 
 private:
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
     void BuildGFunctionTableAt(double depth);
-    std::optional<TrialLengths> SolveBetween(double shorter, const TrialLengths& atShorter,
-                                             double longer, const TrialLengths& atLonger);
+    int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);
 
     // The field, its grid file read at the first table of this sizing (one Calculate or one

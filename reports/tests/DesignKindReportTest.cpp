@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
-#include "calc/tests/FakeCalculationWindow.h"
+#include "calc/testing/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "reports/tests/DesignReportFixture.h"

@@ -15,7 +15,7 @@
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/BoreholeTables.h"
 #include "design/tests/DesignFileFixtures.h"
-#include "design/tests/SizingRun.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace borehole {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
-#include "calc/tests/GridFiles.h"
+#include "calc/testing/GridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
-#include "design/borehole/tests/ScanAndBisect.h"
-#include "design/tests/SizingRun.h"
+#include "design/borehole/testing/ScanAndBisect.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace borehole {
@@ -289,6 +291,69 @@ TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheLengthsOfScanAndBis
             EXPECT_NEAR(r.temperaturePenalty[mode], reference->penalty[mode],
                         1e-9 * std::abs(reference->penalty[mode]))
                 << c.what << " mode " << mode;
+        }
+    }
+}
+
+// The search against the dense scan and bisection on excess curves chosen for it, 10 bores (10
+// to 100,000 ft, quarter-decade steps at 1,000, 1,778 and 3,162 ft), with the quarter-decade
+// steps of a large grid-file field and the eighth steps of a rectangle. The scan that looked
+// only at the ends of its steps returned 30,000 ft for the dip and nothing for the gap.
+TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheShortestRootOfADenseScan) {
+    using Excess = std::function<std::optional<double>(double total)>;
+    struct Case {
+        const char* what;
+        Excess excess;  // none: no mode is kept
+        std::optional<double> governing;  // the governing length found, ft
+    };
+    const Case cases[] = {
+        {"one root", [](double t) { return 3000 - t; }, 3000},
+        // Both ends of the 1,000 - 1,778 ft step above zero, the excess below it from 1,200
+        // to 1,300 ft, and a second root far beyond.
+        {"two roots in one step",
+         [](double t) { return t < 5000 ? 0.001 * (t - 1200) * (t - 1300) : 30000 - t; }, 1200},
+        // The 1,778 - 3,162 ft step brackets the root, and its solving meets the gap.
+        {"gap inside the bracket",
+         [](double t) -> std::optional<double> {
+             if (t > 1850 && t < 2950) return std::nullopt;
+             return t < 3000 ? 0.01 * (3000 - t) : 10 * (3000 - t);
+         },
+         3000},
+        {"gap at the root's shorter side",
+         [](double t) -> std::optional<double> {
+             if (t > 2000 && t < 2950) return std::nullopt;
+             return 3000 - t;
+         },
+         3000},
+        // Lengths that jump across zero: within the 1 % test the root is the trial at or
+        // below zero, 20 ft short of its total; beyond it none, and the next root is taken.
+        {"jump within 1 %", [](double t) { return t < 3000 ? 10.0 : -20.0; }, 2980},
+        {"jump beyond 1 %",
+         [](double t) { return t < 3000 ? 50 : t < 8000 ? -50 : 12000 - t; }, 12000},
+        {"no root", [](double t) { return 0.5 * t; }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const borehole::TrialAt trialAt = [&c](double total) -> std::optional<TrialLengths> {
+            const std::optional<double> excess = c.excess(total);
+            if (!excess) return std::nullopt;
+            TrialLengths trial;
+            trial.kept = {true, false};
+            trial.length[0] = total + *excess;
+            trial.excess = *excess;
+            return trial;
+        };
+        const auto reference = borehole_reference::ScanAndBisect(trialAt, 10, 100);
+        ASSERT_EQ(reference.has_value(), c.governing.has_value()) << c.what;
+        if (reference) {
+            EXPECT_NEAR(reference->length[0] / *c.governing, 1.0, 1e-8) << c.what;
+        }
+        for (const int steps : {16, 128}) {
+            const auto found = FindSelfConsistentLengths(
+                trialAt, {.shortest = 10, .longest = 100000, .steps = steps, .wanted = {true, false}});
+            ASSERT_EQ(found.has_value(), reference.has_value()) << c.what << ", " << steps;
+            if (!found) continue;
+            EXPECT_NEAR(found->length[0] / reference->length[0], 1.0, 1e-8) << c.what << ", " << steps;
+            EXPECT_LE(found->excess, 0) << c.what << ", " << steps;
         }
     }
 }

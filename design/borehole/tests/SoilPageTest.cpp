@@ -52,8 +52,9 @@ TEST_F(BoreholeWindowTest, SwitchingViewsKeepsTypedSoilValuesAndTheSizing) {
     clickOn(w, "CACalculateCommand(0)");
     const borehole::BoreholeDesign before = w.design();
 
+    // Values of no preset: the list names no soil.
     click("mnuResidential");
-    EXPECT_EQ(text(w, "SOSoilTypeCombo"), "Heavy Soil, Damp");
+    EXPECT_EQ(text(w, "SOSoilTypeCombo"), "");
     click("mnuCommercial");
     EXPECT_DOUBLE_EQ(w.design().thermalConductivity, 1.3);
     EXPECT_DOUBLE_EQ(w.design().thermalDiffusivity, 0.75);

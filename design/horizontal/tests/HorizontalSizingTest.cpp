@@ -6,7 +6,7 @@
 
 #include "design/horizontal/HorizontalSizing.h"
 #include "design/horizontal/SlinkyCorrection.h"
-#include "design/tests/SizingRun.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {

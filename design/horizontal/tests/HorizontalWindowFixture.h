@@ -3,7 +3,7 @@
 // read.
 #pragma once
 
-#include "calc/tests/FakeCalculationWindow.h"
+#include "calc/testing/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/tests/DesignWindowFixture.h"
 

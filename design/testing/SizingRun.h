@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "calc/tests/FakeCalculationWindow.h"
+#include "calc/testing/FakeCalculationWindow.h"
 
 namespace design_test {
 

@@ -1,0 +1,191 @@
+#include "design/borehole/SelfConsistentSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace borehole {
+
+namespace {
+
+// A step whose ends do not bracket a root is halved, up to this many times, where the excess at
+// an end is within this share of the trial length of zero.
+constexpr int kRefinementLevels = 3;
+constexpr double kNearZeroShare = 0.1;
+// How close the search comes to a gap, where no mode is kept, as a share of the length.
+constexpr double kGapTolerance = 1e-6;
+// Within a bracket the lengths are solved by Brent's method to this share of the total length:
+// far below the whole feet shown, so that the result does not depend on the trials taken.
+constexpr double kLengthTolerance = 1e-10;
+constexpr int kMaxSolverTrials = 100;
+// The sizing iteration's 1 % test: a bracket closed on a jump of the lengths holds a solution
+// only where the jump is within it as well.
+constexpr double kSettledShare = 0.01;
+
+// A trial total length and what it gave: nothing in a gap.
+struct Sample {
+    double total = 0;
+    std::optional<TrialLengths> trial;
+    bool Above() const { return trial && trial->excess > 0; }
+    bool AtOrBelow() const { return trial && trial->excess <= 0; }
+};
+
+// How a bracket closed: on a root, on a trial in a gap, or on a jump (neither).
+struct Solved {
+    std::optional<TrialLengths> root;
+    std::optional<double> gap;
+};
+
+class Search {
+public:
+    Search(const TrialAt& trialAt, const std::array<bool, 2>& wanted)
+        : trialAt_(trialAt), wanted_(wanted) {}
+
+    Sample At(double total) const { return {total, trialAt_(total)}; }
+
+    // The shortest root from `shorter` to `longer` that keeps a wanted mode; a step whose ends
+    // do not bracket one is halved at most `levels` times.
+    std::optional<TrialLengths> InStep(const Sample& shorter, const Sample& longer,
+                                       int levels) const {
+        if (shorter.Above() && longer.AtOrBelow()) {
+            const Solved solved = SolveBetween(shorter, longer);
+            if (solved.root) {
+                if (Keeps(*solved.root)) return solved.root;
+                return std::nullopt;
+            }
+            if (solved.gap) {
+                if (std::optional<TrialLengths> found = BesideGap(shorter, *solved.gap)) {
+                    return found;
+                }
+                return BesideGap(longer, *solved.gap);
+            }
+            return std::nullopt;  // the bracket closed on a jump of the lengths
+        }
+        // Beside a gap the root may lie between the gap and the end that has a result.
+        if (shorter.Above() && !longer.trial) return BesideGap(shorter, longer.total);
+        if (!shorter.trial && longer.AtOrBelow()) return BesideGap(longer, shorter.total);
+        if (levels == 0 || !(NearZero(shorter) || NearZero(longer))) return std::nullopt;
+        const Sample middle = At(std::sqrt(shorter.total * longer.total));
+        if (std::optional<TrialLengths> found = InStep(shorter, middle, levels - 1)) return found;
+        return InStep(middle, longer, levels - 1);
+    }
+
+private:
+    static bool NearZero(const Sample& end) {
+        return end.trial && std::abs(end.trial->excess) < kNearZeroShare * end.total;
+    }
+
+    bool Keeps(const TrialLengths& trial) const {
+        return (wanted_[0] && trial.kept[0]) || (wanted_[1] && trial.kept[1]);
+    }
+
+    // From a trial with a result toward the edge of a gap: halved until a trial on the other
+    // side of zero brackets a root with it, or the edge is met.
+    std::optional<TrialLengths> BesideGap(Sample end, double edge) const {
+        const bool above = end.Above();
+        while (std::abs(edge - end.total) > kGapTolerance * std::max(edge, end.total)) {
+            Sample middle = At((end.total + edge) / 2);
+            if (!middle.trial) {
+                edge = middle.total;
+            } else if (middle.Above() != above) {
+                return above ? InStep(end, middle, 0) : InStep(middle, end, 0);
+            } else {
+                end = std::move(middle);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Brent's method (R. P. Brent, Algorithms for Minimization without Derivatives, 1973,
+    // ch. 4): inverse quadratic or secant steps on the excess, falling back to bisection
+    // whenever they would not shrink the bracket fast enough.
+    Solved SolveBetween(const Sample& shorter, const Sample& longer) const {
+        // b is the best estimate, c the other end of the bracket, a the estimate before b.
+        double a = shorter.total, b = longer.total, c = shorter.total;
+        TrialLengths atA = *shorter.trial, atB = *longer.trial, atC = *shorter.trial;
+        double d = b - a;
+        double e = d;
+        for (int trials = 0; trials < kMaxSolverTrials; ++trials) {
+            if (std::abs(atC.excess) < std::abs(atB.excess)) {
+                std::swap(b, c);
+                std::swap(atB, atC);
+                a = c;
+                atA = atC;
+            }
+            const double tolerance = kLengthTolerance * std::abs(b);
+            const double half = 0.5 * (c - b);
+            if (std::abs(half) <= tolerance || atB.excess == 0) break;
+            if (std::abs(e) >= tolerance && std::abs(atA.excess) > std::abs(atB.excess)) {
+                const double s = atB.excess / atA.excess;
+                double p, q;
+                if (a == c) {
+                    p = 2 * half * s;
+                    q = 1 - s;
+                } else {
+                    const double qa = atA.excess / atC.excess;
+                    const double r = atB.excess / atC.excess;
+                    p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+                    q = (qa - 1) * (r - 1) * (s - 1);
+                }
+                if (p > 0) {
+                    q = -q;
+                } else {
+                    p = -p;
+                }
+                if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(e * q))) {
+                    e = d;
+                    d = p / q;
+                } else {
+                    d = e = half;
+                }
+            } else {
+                d = e = half;
+            }
+            a = b;
+            atA = atB;
+            b += std::abs(d) > tolerance ? d : std::copysign(tolerance, half);
+            std::optional<TrialLengths> trial = trialAt_(b);
+            if (!trial) return {.root = std::nullopt, .gap = b};
+            atB = std::move(*trial);
+            if ((atB.excess > 0) == (atC.excess > 0)) {
+                c = a;
+                atC = atA;
+                d = e = b - a;
+            }
+        }
+        // The root is the bracket's end where the lengths do not exceed the trial, as the
+        // scan and bisection took it; a jump across the bracket beyond the settled share holds
+        // none.
+        const bool atBelow = atB.excess <= 0;
+        TrialLengths& found = atBelow ? atB : atC;
+        if (std::abs(found.excess) > kSettledShare * (atBelow ? b : c)) return {};
+        return {.root = std::move(found), .gap = std::nullopt};
+    }
+
+    const TrialAt& trialAt_;
+    std::array<bool, 2> wanted_;
+};
+
+}  // namespace
+
+std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
+                                                      const SearchRange& range) {
+    // The lengths a trial gives mostly grow more slowly than the trial itself, so that the
+    // excess falls through zero once; the steps below the solution are shallow trials, whose
+    // tables reach few pairs. Where the lengths swing (the table's rows, pairs coming within
+    // reach, a mode's penalty near the limit), a step can hide a root between two ends of the
+    // same sign.
+    const Search search(trialAt, range.wanted);
+    const double ratio = std::pow(range.longest / range.shortest, 1.0 / range.steps);
+    Sample shorter = search.At(range.shortest);
+    for (int k = 1; k <= range.steps; ++k) {
+        Sample longer = search.At(shorter.total * ratio);
+        if (std::optional<TrialLengths> found = search.InStep(shorter, longer, kRefinementLevels)) {
+            return found;
+        }
+        shorter = std::move(longer);
+    }
+    return std::nullopt;
+}
+
+}  // namespace borehole

@@ -1,0 +1,45 @@
+// The search for the self-consistent lengths of a field: the total length whose trial gives
+// back lengths that do not exceed it, the table built for each trial being the one its
+// penalty is taken from. The search sees the field only through a function that runs one
+// trial, so that it can be checked on excess curves chosen for it.
+//
+// Engine code. A trial that raises is the caller's to turn into "no result".
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "calc/GFunctionTable.h"
+
+namespace borehole {
+
+// Both modes' lengths and penalties for a trial governing total length: the table built for it,
+// and in each mode the length that the penalty of that table makes consistent.
+struct TrialLengths {
+    std::array<double, 2> length{};
+    std::array<double, 2> penalty{};
+    std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
+    double excess = 0;           // the longest kept length less the trial length, ft
+    modGFunction::GFunctionTable table{};  // the table the penalties were taken from
+};
+
+// The trial at a total length, ft; nothing where no mode is kept (a gap).
+using TrialAt = std::function<std::optional<TrialLengths>(double totalLength)>;
+
+struct SearchRange {
+    double shortest = 0;             // total length, ft, where the scan starts
+    double longest = 0;              // and where it ends
+    int steps = 16;                  // log-spaced steps between them
+    std::array<bool, 2> wanted{true, true};  // a root must keep one of these modes
+};
+
+// The shortest root in the range that keeps a wanted mode, solved to 1e-10 of itself: a root
+// is where the excess falls from above zero to zero or below, and its trial is the one at or
+// below zero when the bracket closed. Steps whose ends do not bracket a root are looked into
+// where the excess comes near zero or a gap is beside them, and a trial without a result inside
+// a bracket narrows the search around it. Nothing when no step holds such a root.
+std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
+                                                      const SearchRange& range);
+
+}  // namespace borehole
