@@ -10,6 +10,7 @@
 #include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
 #include "calc/TemperaturePenalty.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/SlinkyCorrection.h"
 #include "design/horizontal/TrenchResistance.h"
 
@@ -150,6 +151,7 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     if (state_.applyHybrid) design_.results.peakLoad = state_.designPeakLoad;
     if (IsSlinky(design_.configurationOption)) CorrectSlinkyLengths();
     CalcTotalPipeLength();
+    rules::RaiseUnlessShowable(design_, state_.totalCapacity);
     return outcome;
 }
 

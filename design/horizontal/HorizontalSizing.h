@@ -4,7 +4,8 @@
 // the pipe length laid. English units throughout (deg F, ft, in, kBtu/h, kW).
 //
 // Engine code. Steps raise the run-time error to their caller, except the length step, which
-// turns any error into lengths of 1 ft so that the iteration drops both modes.
+// turns any error into lengths of 1 ft so that the iteration drops both modes. A sizing whose
+// results no field rule holds (a non-finite or an absurd number) raises overflow (6).
 #pragma once
 
 #include <array>
@@ -69,9 +70,6 @@ private:
     void CorrectSlinkyLengths();
     void CalcTotalPipeLength();
 };
-
-// The most pipes one trench holds.
-inline constexpr int16_t kMaxPipesPerTrench = 24;
 
 // The pipes per trench a configuration can hold: at least one a column, whole columns, and
 // no more than kMaxPipesPerTrench (a whole number of columns in every configuration).

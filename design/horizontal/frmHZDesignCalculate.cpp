@@ -29,6 +29,8 @@ namespace units = design_units;
 
 namespace {
 
+constexpr int32_t kCalculationStoppedText = 11610;
+
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
 }  // namespace
@@ -63,12 +65,22 @@ void frmHZDesign::CACalculateCommand_Click() {
     // A second click while the link lights wait would size on half-taken loads.
     if (calculating_) return;
     const QScopedValueRollback<bool> calculating(calculating_, true);
+    const HorizontalResults results = design_.results;
+    const PerMode outletTemp = design_.unitOutletTemp;
+    const SizingState sized = sizing_;
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
-        // A design the sizing cannot take (no trenches, no prediction time) says why.
-        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
+        // A design the sizing cannot take keeps the results it had, shown as not current.
+        design_.results = results;
+        design_.unitOutletTemp = outletTemp;
+        sizing_ = sized;
+        SetResultsCaptions();
+        ShowResults();
+        MarkResultsStale();
+        platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) +
+                             QStringLiteral("\r\r") + QString::fromStdString(error.warningText()),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
     }
 }
 
