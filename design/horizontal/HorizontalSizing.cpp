@@ -42,6 +42,17 @@ int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration) {
     return partial == 0 ? pipesPerTrench : static_cast<int16_t>(pipesPerTrench + columns - partial);
 }
 
+std::optional<double> DepthForCover(const HorizontalDesign& design) {
+    TrenchGeometry trench = TrenchGeometry::Of(design);
+    trench.pipesPerTrench = WholeColumns(design.pipesPerTrench, design.configurationOption);
+    const double cover = TopPipeCover(trench);
+    if (cover > 0) return std::nullopt;
+    const bool stacked = !IsSlinky(design.configurationOption) &&
+                         trench.pipesPerTrench > ColumnsOf(design.configurationOption);
+    const double spacing = stacked ? trench.verticalSeparation : trench.outerDiameter;
+    return trench.depth - cover + spacing / 12;
+}
+
 double UsableConductivity(double conductivity) {
     return conductivity > 0 ? conductivity : kSoilReset;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -70,6 +71,11 @@ private:
     void CorrectSlinkyLengths();
     void CalcTotalPipeLength();
 };
+
+// The trench depth that gives the top pipe of `design` a pipe spacing of soil over it (the
+// vertical separation, or a pipe diameter where the trench holds one layer or a coil), ft, for a
+// trench whose top pipe has no cover; none for one that has. No trench without cover is sized.
+std::optional<double> DepthForCover(const HorizontalDesign& design);
 
 // The pipes per trench a configuration can hold: at least one a column, whole columns, and
 // no more than kMaxPipesPerTrench (a whole number of columns in every configuration).

@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <cmath>
+#include <optional>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -30,6 +32,7 @@ namespace units = design_units;
 namespace {
 
 constexpr int32_t kCalculationStoppedText = 11610;
+constexpr int32_t kNoCoverText = 11620;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
@@ -84,8 +87,30 @@ void frmHZDesign::CACalculateCommand_Click() {
     }
 }
 
+void frmHZDesign::ShowNotSized() {
+    HorizontalResults& r = design_.results;
+    r.requiredLength = {};
+    r.totalPipeLength = {};
+    r.temperaturePenalty = {};
+    SetResultsCaptions();
+    ShowResults();
+    MarkResultsStale();
+}
+
 void frmHZDesign::RunCalculate() {
     if (isLinked()) TransferLoadsVariablesIn();
+    // Pipes at the ground surface meet their own images: no length sized for them means anything.
+    if (const std::optional<double> depth = DepthForCover(design_)) {
+        ShowNotSized();
+        const bool metric = isMetric();
+        const double shown = metric ? *depth * units::kMetresPerFoot : *depth;
+        // Rounded up, so that the depth named gives at least the cover it promises.
+        platform::MsgBox(modResource::ResourceQText(kNoCoverText)
+                             .arg(Shown(std::ceil(shown * 10) / 10, "###0.0"),
+                                  modResource::ResourceQText(metric ? 3306 : 3307)),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        return;
+    }
     if (zoneNumber() == 0) {
         platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
                          platform::Icon::Information, {}, this);

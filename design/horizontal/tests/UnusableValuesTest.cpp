@@ -1,8 +1,10 @@
 // What the horizontal window does with values it cannot size on: a design file holding values
 // no box would take opens with them replaced and its results stale, one it cannot read says so,
-// a Calculate that cannot size says why and leaves its results stale.
+// a Calculate that cannot size says why and leaves its results stale, and a trench whose top pipe
+// lies at the ground surface is not sized, whether it was entered in the boxes or opened.
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,85 @@ TEST_F(HorizontalWindowTest, ACalculateThatCannotSizeSaysWhyAndLeavesTheResultsS
         EXPECT_FALSE(label->text().contains(QLatin1String("inf")) ||
                      label->text().contains(QLatin1String("nan")))
             << label->objectName().toStdString();
+    }
+}
+
+// The message of a trench without cover, naming the depth that gives it a spacing of cover.
+QString NoCover(const char* depth, bool metric = false) {
+    return modResource::ResourceQText(11620).arg(QString::fromLatin1(depth),
+                                                 modResource::ResourceQText(metric ? 3306 : 3307));
+}
+
+TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
+    struct Case {
+        const char* what;
+        int configuration;
+        int pipes;
+        const char* depth;  // typed, then left
+        bool metric;
+        const char* shown;  // the depth the box shows then
+        QString message;    // none: sized
+    };
+    const Case cases[] = {
+        {"seven pipes in a column of 6 ft", 0, 7, "6", false, "6", NoCover("7.1")},
+        {"the same in metres", 0, 7, "1.8288", true, "1.8288", NoCover("2.2", true)},
+        {"two layers raised from 0.5 ft", 1, 4, "0.5", false, "1.0", NoCover("2.1")},
+        {"eight layers of three", 2, 24, "6", false, "7.0", NoCover("8.1")},
+        {"seven pipes under a foot of soil", 0, 7, "7", false, "7", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(c.metric ? "Metric" : "English");
+        frmHZDesign& w = newWindow();
+        giveZone(w);
+        clickOn(w, QStringLiteral("PAConfigurationOption(%1)").arg(c.configuration));
+        control<QSpinBox>(w, "PAConfigurationUpDown(1)").setValue(c.pipes);
+        enter(w, "PASeparationText(1)", c.depth);
+        EXPECT_EQ(text(w, "PASeparationText(1)"), c.shown);
+        dialogs.messages.clear();
+        clickOn(w, "CACalculateCommand(0)");
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "0.0");
+            EXPECT_FALSE(w.ResultsMarkedStale());
+            continue;
+        }
+        EXPECT_EQ(messageTexts(), std::vector<QString>{c.message});
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "0.0");
+        EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "0.0");
+        EXPECT_TRUE(w.ResultsMarkedStale());
+    }
+}
+
+TEST_F(HorizontalWindowTest, ADesignFileWithATrenchWithoutCoverOpensAsItIsAndIsNotSized) {
+    struct Case {
+        const char* what;
+        int16_t configuration;
+        int16_t pipes;
+        double depth;  // ft
+        QString message;
+    };
+    const Case cases[] = {
+        {"the stack as deep as the trench", horizontal::kTwoColumns, 4, 1, NoCover("2.1")},
+        {"pipes above the ground", horizontal::kOneColumn, 24, 6, NoCover("24.1")},
+        {"a slinky coil at the surface", horizontal::kVerticalSlinky, 1, 0.05, NoCover("0.2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HorizontalDesign design;
+        design.configurationOption = c.configuration;
+        design.pipesPerTrench = c.pipes;
+        design.trenchLayout[1] = c.depth;
+        frmHZDesign& w = openWindow(DesignFile(here("Shallow.zav"), design));
+        EXPECT_EQ(w.design().trenchLayout[1], c.depth);
+        EXPECT_FALSE(w.ResultsMarkedStale());
+        giveZone(w);
+        dialogs.messages.clear();
+        clickOn(w, "CACalculateCommand(0)");
+        EXPECT_EQ(messageTexts(), std::vector<QString>{c.message});
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "0.0");
+        EXPECT_TRUE(w.ResultsMarkedStale());
+        closeAnswering(w, {platform::Answer::No});
     }
 }
 
