@@ -122,15 +122,29 @@ std::string DesignFileReader::Comments() {
     return comments;
 }
 
-double DesignFileReader::Item() { return file_.InputDouble(); }
+template <typename Read>
+auto DesignFileReader::ItemOfLine(Read read) {
+    try {
+        return read();
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kOverflow) throw;
+        RaiseInvalid(file_.lineText());
+    }
+}
+
+double DesignFileReader::Item() {
+    return ItemOfLine([this] { return file_.InputDouble(); });
+}
 
 std::optional<double> DesignFileReader::ItemIfSet() {
     const std::string text = file_.InputString();
     if (text.empty()) return std::nullopt;
-    return runtime::Val(text);
+    return ItemOfLine([&text] { return runtime::Val(text); });
 }
 
-int16_t DesignFileReader::IntegerItem() { return file_.InputInt16(); }
+int16_t DesignFileReader::IntegerItem() {
+    return ItemOfLine([this] { return file_.InputInt16(); });
+}
 
 namespace {
 

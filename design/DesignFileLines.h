@@ -66,13 +66,18 @@ public:
     // writes it) and the file holds N lines after it; anything else would shift every later
     // item, so it raises 380.
     std::string Comments();
-    // The next item of a comma list, which may stand with others on its line.
+    // The next item of a comma list, which may stand with others on its line. An item beyond
+    // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
     double Item();
     // The same, none for an empty item (a value never set).
     std::optional<double> ItemIfSet();
-    int16_t IntegerItem();  // rounded half to even, 6 outside the 16-bit range
+    int16_t IntegerItem();  // rounded half to even
 
 private:
+    // `read` reads an item of the current line; 380 for one no number can be made of.
+    template <typename Read>
+    auto ItemOfLine(Read read);
+
     runtime::TextFileReader file_;
     std::string fileName_;
 };

@@ -321,6 +321,8 @@ bool TextFileReader::AtEnd() const { return !inLine_ && line_ >= lines_.size(); 
 
 int TextFileReader::lineNumber() const { return static_cast<int>(line_); }
 
+std::string TextFileReader::lineText() const { return line_ == 0 ? "" : lines_[line_ - 1]; }
+
 std::string TextFileReader::LineInput() {
     inLine_ = false;  // the rest of a partly read line is dropped
     if (line_ >= lines_.size()) Raise(kInputPastEndOfFile);

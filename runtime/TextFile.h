@@ -76,6 +76,8 @@ public:
 
     bool AtEnd() const;      // no further line or item to read
     int lineNumber() const;  // 1-based number of the line last read (0 before any)
+    // The text of that line, whole even while its items are read one by one ("" before any).
+    std::string lineText() const;
 
     // The next whole line, without its line end. After some items of a line were read, the
     // rest of that line is dropped and the next line is returned.

@@ -27,6 +27,9 @@ enum Configuration : int16_t {
     kHorizontalSlinky = 4,  // coil lying flat on the trench floor
 };
 
+// The most pipes one trench holds.
+inline constexpr int16_t kMaxPipesPerTrench = 24;
+
 // Columns of pipes side by side in the trench for a configuration.
 int16_t ColumnsOf(int16_t configuration);
 bool IsSlinky(int16_t configuration);

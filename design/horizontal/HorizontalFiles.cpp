@@ -1,9 +1,8 @@
 #include "design/horizontal/HorizontalFiles.h"
 
 #include "design/DesignFileLines.h"
-#include "design/horizontal/HorizontalSizing.h"
-#include "design/horizontal/SlinkyCorrection.h"
-#include "runtime/Rounding.h"
+#include "design/horizontal/HorizontalFieldRules.h"
+#include "runtime/FieldRule.h"
 
 namespace horizontal {
 
@@ -33,7 +32,8 @@ struct Out : DesignItemsOut {
     }
 };
 
-// A comma list item is read the same wherever its line ends.
+// A comma list item is read the same wherever its line ends; an index is a whole number of
+// 16 bits.
 struct In : DesignItemsIn {
     explicit In(DesignFileReader& reader) : DesignItemsIn{reader} {}
     void items(auto&... values) { (read(values), ...); }
@@ -53,7 +53,7 @@ struct In : DesignItemsIn {
 
 private:
     void read(double& value) { value = file.Item(); }
-    void read(int16_t& value) { value = runtime::CInt(file.Item()); }  // an index as a number
+    void read(int16_t& value) { value = file.IntegerItem(); }
 };
 
 // Lines k+1 to k+8 of the design file, 3 to 10 of the defaults file.
@@ -139,12 +139,8 @@ void DefaultsInputs(Io& io, Defaults& defaults) {
     io.text(defaults.activeSeries);
 }
 
-// A file can hold what no box would take: the pipes per trench come in whole columns and the
-// pitch meets its box's rule.
-void HoldToBoxRules(HorizontalDesign& d) {
-    d.pipesPerTrench = WholeColumns(d.pipesPerTrench, d.configurationOption);
-    d.slinkyLoop[0] = UsableSlinkyPitch(d.slinkyLoop[0]);
-}
+// The zone count is taken again from the zone file; a file's count only has to fit.
+constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
 
 }  // namespace
 
@@ -172,9 +168,10 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         if (file.version >= 5) TailSince5(in, d);
         if (file.version >= 5.1) in.integer(d.soilType);
     });
+    file.replaced = rules::ApplyFieldRules(d);
+    file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
-    HoldToBoxRules(d);
     return file;
 }
 
@@ -197,7 +194,7 @@ HorizontalDefaults ReadHorizontalDefaultsFile(const std::filesystem::path& path,
             d.soilType = 3;
         }
     });
-    HoldToBoxRules(d);
+    rules::ApplyFieldRules(d);
     return start;
 }
 

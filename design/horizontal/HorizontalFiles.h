@@ -6,8 +6,11 @@
 //
 // A reader works on a copy and returns it only when the whole file was read: a missing file
 // raises 53, one that ends early 62, a date it cannot take 13, and the caller's state stays as
-// it was. A writer writes through a temporary file, raises what the file primitives raise and
-// leaves the old file in place.
+// it was. A line no item can be made of (a number beyond the double range, an index beyond 16
+// bits) raises 380 naming the file, the line and what it holds. Every number read then meets
+// the rule of the box that shows it (HorizontalFieldRules.h), which replaces one outside it.
+// A writer writes through a temporary file, raises what the file primitives raise and leaves
+// the old file in place.
 #pragma once
 
 #include <filesystem>
@@ -25,13 +28,14 @@ struct HorizontalDesignFile {
     HorizontalDesign design;
     DesignLink link;
     double version = 0;  // of the file read; ignored by the writer, which writes its own
+    // The reader replaced a value no box would take: the design is not the file's.
+    bool replaced = false;
 };
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path, const HorizontalDesignFile& file);
 
 // Starts from the built-in defaults; sets seasonalCOP from the heat-pump COPs. The Peak boxes
-// are not kept in the file: a design read has both clear. Pipes per trench come in whole
-// columns of the configuration.
+// are not kept in the file: a design read has both clear.
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path);
 
 using HorizontalDefaults = DesignDefaults<HorizontalDesign>;

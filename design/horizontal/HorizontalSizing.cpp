@@ -10,6 +10,7 @@
 #include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
 #include "calc/TemperaturePenalty.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/SlinkyCorrection.h"
 #include "design/horizontal/TrenchResistance.h"
 
@@ -39,6 +40,17 @@ int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration) {
     if (pipesPerTrench >= kMaxPipesPerTrench) return kMaxPipesPerTrench;
     const int16_t partial = static_cast<int16_t>(pipesPerTrench % columns);
     return partial == 0 ? pipesPerTrench : static_cast<int16_t>(pipesPerTrench + columns - partial);
+}
+
+std::optional<double> DepthForCover(const HorizontalDesign& design) {
+    TrenchGeometry trench = TrenchGeometry::Of(design);
+    trench.pipesPerTrench = WholeColumns(design.pipesPerTrench, design.configurationOption);
+    const double cover = TopPipeCover(trench);
+    if (cover > 0) return std::nullopt;
+    const bool stacked = !IsSlinky(design.configurationOption) &&
+                         trench.pipesPerTrench > ColumnsOf(design.configurationOption);
+    const double spacing = stacked ? trench.verticalSeparation : trench.outerDiameter;
+    return trench.depth - cover + spacing / 12;
 }
 
 double UsableConductivity(double conductivity) {
@@ -150,6 +162,7 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     if (state_.applyHybrid) design_.results.peakLoad = state_.designPeakLoad;
     if (IsSlinky(design_.configurationOption)) CorrectSlinkyLengths();
     CalcTotalPipeLength();
+    rules::RaiseUnlessShowable(design_, state_.totalCapacity);
     return outcome;
 }
 

@@ -4,10 +4,12 @@
 // the pipe length laid. English units throughout (deg F, ft, in, kBtu/h, kW).
 //
 // Engine code. Steps raise the run-time error to their caller, except the length step, which
-// turns any error into lengths of 1 ft so that the iteration drops both modes.
+// turns any error into lengths of 1 ft so that the iteration drops both modes. A sizing whose
+// results no field rule holds (a non-finite or an absurd number) raises overflow (6).
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -70,8 +72,10 @@ private:
     void CalcTotalPipeLength();
 };
 
-// The most pipes one trench holds.
-inline constexpr int16_t kMaxPipesPerTrench = 24;
+// The trench depth that gives the top pipe of `design` a pipe spacing of soil over it (the
+// vertical separation, or a pipe diameter where the trench holds one layer or a coil), ft, for a
+// trench whose top pipe has no cover; none for one that has. No trench without cover is sized.
+std::optional<double> DepthForCover(const HorizontalDesign& design);
 
 // The pipes per trench a configuration can hold: at least one a column, whole columns, and
 // no more than kMaxPipesPerTrench (a whole number of columns in every configuration).

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calc/GroundLoopPrimitives.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "runtime/CheckedMath.h"
 
 namespace horizontal {
@@ -57,9 +58,7 @@ double SlinkyCorrectionFactor(double pitch, double partLoadPercent) {
 }
 
 double UsableSlinkyPitch(double pitch) {
-    if (pitch < 0 || pitch > 100) pitch = 18;
-    if (pitch == 0) pitch = 20;
-    return std::clamp(pitch, 10.0, 56.0);
+    return std::clamp(rules::kSlinkyPitch.Applied(pitch), 10.0, 56.0);
 }
 
 double CoilPipeLength(double length, double pitch, double diameter) {

@@ -56,6 +56,15 @@ double MeanPipeDepth(const TrenchGeometry& trench) {
     return trench.depth - (perColumn - 1) * trench.verticalSeparation / 24;
 }
 
+double TopPipeCover(const TrenchGeometry& trench) {
+    double top = 0;
+    const std::vector<PipePosition> positions = PipePositions(trench);
+    for (size_t pipe = 0; pipe < positions.size(); pipe += 2) {
+        top = std::max(top, positions[pipe].z);
+    }
+    return ReferenceDepth(trench) - top - trench.outerDiameter / 24;
+}
+
 std::vector<PipePosition> PipePositions(const TrenchGeometry& trench) {
     const int columns = ColumnsOf(trench.configuration);
     const double surface = ReferenceDepth(trench);

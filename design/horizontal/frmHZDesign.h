@@ -128,8 +128,10 @@ private:
     void ShowConfigurationState();
     void ShowCrossSections();
 
-    // Calculate.
+    // Calculate. A run that does not size says why, shows no lengths and leaves the results
+    // stale.
     void RunCalculate();
+    void ShowNotSized();
     void ResetHybridShare(bool towerToo);
     bool CheckResidentialLimits(bool& loadsZeroed);
     void CAHybridSlider_Change(int index);

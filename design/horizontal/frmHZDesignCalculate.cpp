@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <cmath>
+#include <optional>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -28,6 +30,9 @@ using namespace horizontal;
 namespace units = design_units;
 
 namespace {
+
+constexpr int32_t kCalculationStoppedText = 11610;
+constexpr int32_t kNoCoverText = 11620;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
@@ -63,17 +68,49 @@ void frmHZDesign::CACalculateCommand_Click() {
     // A second click while the link lights wait would size on half-taken loads.
     if (calculating_) return;
     const QScopedValueRollback<bool> calculating(calculating_, true);
+    const HorizontalResults results = design_.results;
+    const PerMode outletTemp = design_.unitOutletTemp;
+    const SizingState sized = sizing_;
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
-        // A design the sizing cannot take (no trenches, no prediction time) says why.
-        platform::MsgBox(QString::fromStdString(error.warningText()), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
+        // A design the sizing cannot take keeps the results it had, shown as not current.
+        design_.results = results;
+        design_.unitOutletTemp = outletTemp;
+        sizing_ = sized;
+        SetResultsCaptions();
+        ShowResults();
+        MarkResultsStale();
+        platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) +
+                             QStringLiteral("\r\r") + QString::fromStdString(error.warningText()),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
     }
+}
+
+void frmHZDesign::ShowNotSized() {
+    HorizontalResults& r = design_.results;
+    r.requiredLength = {};
+    r.totalPipeLength = {};
+    r.temperaturePenalty = {};
+    SetResultsCaptions();
+    ShowResults();
+    MarkResultsStale();
 }
 
 void frmHZDesign::RunCalculate() {
     if (isLinked()) TransferLoadsVariablesIn();
+    // Pipes at the ground surface meet their own images: no length sized for them means anything.
+    if (const std::optional<double> depth = DepthForCover(design_)) {
+        ShowNotSized();
+        const bool metric = isMetric();
+        const double shown = metric ? *depth * units::kMetresPerFoot : *depth;
+        // Rounded up, so that the depth named gives at least the cover it promises.
+        platform::MsgBox(modResource::ResourceQText(kNoCoverText)
+                             .arg(Shown(std::ceil(shown * 10) / 10, "###0.0"),
+                                  modResource::ResourceQText(metric ? 3306 : 3307)),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        return;
+    }
     if (zoneNumber() == 0) {
         platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
                          platform::Icon::Information, {}, this);

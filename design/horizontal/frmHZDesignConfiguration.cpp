@@ -14,6 +14,7 @@
 #include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/SlinkyCorrection.h"
 #include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
@@ -23,9 +24,11 @@
 #include "runtime/RunTimeError.h"
 
 using design_boxes::Lenient;
+using design_boxes::ResetOutOfRange;
 using design_boxes::Shown;
 using design_boxes::Strict;
 using namespace horizontal;
+using namespace horizontal::rules;
 
 namespace {
 
@@ -229,30 +232,26 @@ void frmHZDesign::PASeparationText_Change(int index) {
         return;
     }
     const double typed = Lenient(box.text());
-    const double resets[] = {15, 6, 8};
+    const runtime::FieldRule& rule = kTrenchLayout[row];
     double& value = design_.trenchLayout[row];
     value = row == 2 ? (metric ? typed / kCentimetresPerInch : typed)
                      : (metric ? typed / design_units::kMetresPerFoot : typed);
     Write(twin, box.text());
-    if (value < 0 || value > 1000) {
-        value = resets[row];
-        ShowConfigurationUnits();
-    }
+    if (ResetOutOfRange(value, rule)) ShowConfigurationUnits();
     MarkResultsStale();
 }
 
 void frmHZDesign::PASeparationText_LostFocus(int index) {
     if (index >= 6) {
-        if (design_.trenchCount <= 0 || design_.trenchCount > 1000) design_.trenchCount = 1;
+        runtime::ApplyFieldRule(kTrenchCount, design_.trenchCount);
         for (int box : {6, 7})
             Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
         ShowConfigurationState();
         return;
     }
     const int row = index % 3;
-    const double replacements[] = {15, 6, 8};
     if (design_.trenchLayout[row] == 0) {
-        design_.trenchLayout[row] = replacements[row];
+        design_.trenchLayout[row] = *kTrenchLayout[row].zero;
         ShowConfigurationUnits();
     }
     if (row == 1) ApplyDepthRule();
@@ -264,8 +263,8 @@ void frmHZDesign::PAInTrenchConfigurationText_Change(int index) {
     const bool slinky = IsSlinky(design_.configurationOption);
     if (!slinky && index == 0) return;
     double& value = slinky ? design_.slinkyLoop[index] : design_.pipeSeparation[index - 1];
-    const double high = slinky ? 100 : 1000;
-    const double reset = slinky ? (index == 0 ? 18 : 36) : 12;
+    const runtime::FieldRule& rule =
+        slinky ? (index == 0 ? kSlinkyPitch : kLoopDiameter) : kPipeSeparation;
     const bool read = platform::RunTrapped(
         [&] {
             const double typed = Strict(Box("PAInTrenchConfigurationText", index).text());
@@ -273,10 +272,7 @@ void frmHZDesign::PAInTrenchConfigurationText_Change(int index) {
         },
         [&] { value = 0; }, this);
     if (!read) return;
-    if (value < 0 || value > high) {
-        value = reset;
-        ShowConfigurationUnits();
-    }
+    if (ResetOutOfRange(value, rule)) ShowConfigurationUnits();
     MarkResultsStale();
 }
 
@@ -289,7 +285,7 @@ void frmHZDesign::PAInTrenchConfigurationText_LostFocus(int index) {
     }
     if (index == 0) return;
     if (design_.pipeSeparation[index - 1] == 0) {
-        design_.pipeSeparation[index - 1] = 12;
+        design_.pipeSeparation[index - 1] = *kPipeSeparation.zero;
         ShowConfigurationUnits();
     }
     const int16_t k = design_.configurationOption;
@@ -309,17 +305,20 @@ void frmHZDesign::PATimeText_Change(int index) {
     const bool read = platform::RunTrapped([&] { design_.numberOfYears = Strict(box.text()); },
                                            [&] { design_.numberOfYears = 0; }, this);
     if (!read) return;
-    if (design_.numberOfYears > 100 || design_.numberOfYears < 0) {
-        design_.numberOfYears = 10;
-        for (int time : {0, 1}) Write(Box("PATimeText", time), Shown(10, "###0.0"));
+    if (ResetOutOfRange(design_.numberOfYears, kPredictionTime)) {
+        for (int time : {0, 1}) {
+            Write(Box("PATimeText", time), Shown(design_.numberOfYears, "###0.0"));
+        }
     }
     MarkResultsStale();
 }
 
 void frmHZDesign::PATimeText_LostFocus(int) {
     if (design_.numberOfYears != 0) return;
-    design_.numberOfYears = 10;
-    for (int time : {0, 1}) Write(Box("PATimeText", time), Shown(10, "###0.0"));
+    design_.numberOfYears = *kPredictionTime.zero;
+    for (int time : {0, 1}) {
+        Write(Box("PATimeText", time), Shown(design_.numberOfYears, "###0.0"));
+    }
 }
 
 void frmHZDesign::PAConfigurationUpDown_Change(int index) {

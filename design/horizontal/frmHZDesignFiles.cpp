@@ -21,6 +21,7 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    openedWithReplacedValues_ = file.replaced;
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
 }
@@ -30,8 +31,6 @@ void frmHZDesign::ReadDefaultsFile() {
     const auto read = ReadDefaultsOver(*this, design_, &horizontal::ReadHorizontalDefaultsFile);
     if (read) design_ = read->design;
 }
-
-
 
 void frmHZDesign::Print_Click() {
     const std::optional<Report> report =

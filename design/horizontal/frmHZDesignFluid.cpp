@@ -11,6 +11,7 @@
 #include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "loads/LoadsPanel.h"
 #include "platform/TrappedConnection.h"
@@ -104,9 +105,9 @@ void frmHZDesign::FLInletTempText_Enter(int index) {
 void frmHZDesign::FLFlowRateText_Enter() {
     if (!settingUnits()) {
         if (design_.flowRate == 0) {
-            design_.flowRate = 3.0;
-            Write(Box("FLFlowRateText"),
-                  Shown(isMetric() ? 3.0 * design_units::kLitresPerGallon : 3.0, "###0.0"));
+            design_.flowRate = *horizontal::rules::kFlowRate.zero;
+            ShowValue("FLFlowRateText", design_.flowRate,
+                      [](double gpm) { return gpm * design_units::kLitresPerGallon; }, "###0.0");
         }
         if (isLinked() && !transferringLoads_) SendConditionToLoads(-1, false);
     }

@@ -1,12 +1,12 @@
 // The horizontal window's fluid, soil and piping pages. Each number box stores its value in
 // English units as the user types, holds it to its range (a value outside takes the box's reset
 // and is shown again) and marks the results stale; a text that is not a number stores 0, which
-// leaving the box replaces where the box has a replacement.
+// leaving the box replaces where the box has a replacement. The rules are the design's field
+// rules, which its files meet too.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -14,6 +14,7 @@
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "design/borehole/BoreholeTables.h"
+#include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
@@ -25,6 +26,7 @@ using design_boxes::Strict;
 using design_pages::RowOfText;
 namespace units = design_units;
 using horizontal::HorizontalDesign;
+using namespace horizontal::rules;
 
 namespace {
 
@@ -59,47 +61,46 @@ constexpr Conversion kNone{Same, Same};
 constexpr Conversion kTemperature{Celsius, Fahrenheit};
 constexpr Conversion kTemperatureDifference{DegreesCelsius, DegreesFahrenheit};
 
-// A number box of the three pages: its value, units, range, reset and display patterns. A
-// replacement of NaN leaves a zero as it is when the box loses the focus.
+// A number box of the fluid and soil pages: its value, units, rule and display patterns. The
+// inlet and ground temperature boxes apply the zero rule (freezing) on leaving by their own
+// handlers, which look at what the box shows.
 struct ValueBox {
     const char* name;
     double& (*value)(HorizontalDesign&);
     Conversion metric;
-    double low, high, reset;
+    const runtime::FieldRule& rule;
     const char* pattern;
     const char* metricPattern;
-    double replacement;
     bool strict = true;
     bool honoursSettingUnits = true;
+    bool ownLeaveRule = false;
 };
-
-constexpr double kKeep = NAN;
 
 const ValueBox kValueBoxes[] = {
     {"FLInletTempText(0)", [](HorizontalDesign& d) -> double& { return d.inletTemp[0]; },
-     kTemperature, 0, 212, 85, "###0.0", "###0.0", kKeep, false},
+     kTemperature, kInletTemp[0], "###0.0", "###0.0", false, true, true},
     {"FLInletTempText(1)", [](HorizontalDesign& d) -> double& { return d.inletTemp[1]; },
-     kTemperature, 0, 212, 55, "###0.0", "###0.0", kKeep, false},
+     kTemperature, kInletTemp[1], "###0.0", "###0.0", false, true, true},
     {"FLFlowRateText", [](HorizontalDesign& d) -> double& { return d.flowRate; },
-     {LitresPerMinute, GallonsPerMinute}, 0, 212, 3, "###0.0", "###0.0", 3},
+     {LitresPerMinute, GallonsPerMinute}, kFlowRate, "###0.0", "###0.0"},
     {"FLSpecificHeatText", [](HorizontalDesign& d) -> double& { return d.specificHeat; },
-     {KilojoulesPerKilogram, BtuPerPound}, 0, 10000, 1, "###0.00", "###0.000", 1},
+     {KilojoulesPerKilogram, BtuPerPound}, kSpecificHeat, "###0.00", "###0.000"},
     {"FLFluidDensityText", [](HorizontalDesign& d) -> double& { return d.fluidDensity; },
-     {KilogramsPerCubicMetre, PoundsPerCubicFoot}, 0, 10000, 62.4, "###0.0", "###0.0", 62.4},
+     {KilogramsPerCubicMetre, PoundsPerCubicFoot}, kFluidDensity, "###0.0", "###0.0"},
     {"SOGroundTempText", [](HorizontalDesign& d) -> double& { return d.groundTemp; },
-     kTemperature, 0, 212, 62, "###0.0", "###0.0", kKeep},
+     kTemperature, kGroundTemp, "###0.0", "###0.0", true, true, true},
     {"SOThermalConductivityText",
      [](HorizontalDesign& d) -> double& { return d.thermalConductivity; },
-     {WattsPerMetreKelvin, BtuPerHourFootF}, 0, 1000, 0.75, "###0.00", "###0.00", 0.75},
+     {WattsPerMetreKelvin, BtuPerHourFootF}, kConductivity, "###0.00", "###0.00"},
     {"SOThermalDiffusivityText",
      [](HorizontalDesign& d) -> double& { return d.thermalDiffusivity; },
-     {SquareMetresPerDay, SquareFeetPerDay}, 0, 1000, 0.62, "###0.00", "###0.000", 0.62},
+     {SquareMetresPerDay, SquareFeetPerDay}, kDiffusivity, "###0.00", "###0.000"},
     {"SOAirTempSwingText", [](HorizontalDesign& d) -> double& { return d.airTempSwing; },
-     kTemperatureDifference, 0, 212, 22, "###0.0", "###0.0", kKeep, true, false},
-    {"SODayText(0)", [](HorizontalDesign& d) -> double& { return d.extremeDay[0]; }, kNone, 0,
-     365, 225, "###0", "###0", 225, false, false},
-    {"SODayText(1)", [](HorizontalDesign& d) -> double& { return d.extremeDay[1]; }, kNone, 0,
-     365, 34, "###0", "###0", 34, false, false},
+     kTemperatureDifference, kAirTempSwing, "###0.0", "###0.0", true, false},
+    {"SODayText(0)", [](HorizontalDesign& d) -> double& { return d.extremeDay[0]; }, kNone,
+     kExtremeDay[0], "###0", "###0", false, false},
+    {"SODayText(1)", [](HorizontalDesign& d) -> double& { return d.extremeDay[1]; }, kNone,
+     kExtremeDay[1], "###0", "###0", false, false},
 };
 
 // The pipe, flow and size lists: first text id and entries.
@@ -122,8 +123,7 @@ void frmHZDesign::connectInputPages() {
                 [&] {
                     const double typed = spec.strict ? Strict(box.text()) : Lenient(box.text());
                     value = entered(typed);
-                    if (value < spec.low || value > spec.high) {
-                        value = spec.reset;
+                    if (design_boxes::ResetOutOfRange(value, spec.rule)) {
                         Write(box, Shown(shown(value), pattern));
                     }
                 },
@@ -135,8 +135,8 @@ void frmHZDesign::connectInputPages() {
         });
         OnLeave(box, [this, &spec, &box] {
             double& value = spec.value(design_);
-            if (value != 0 || std::isnan(spec.replacement)) return;
-            value = spec.replacement;
+            if (value != 0 || !spec.rule.zero || spec.ownLeaveRule) return;
+            value = *spec.rule.zero;
             const bool metric = isMetric();
             Write(box, Shown(metric ? spec.metric.shown(value) : value,
                              metric ? spec.metricPattern : spec.pattern));
@@ -253,7 +253,7 @@ void frmHZDesign::TakeTableDiameters() {
 void frmHZDesign::PIPipeDiameterText_Change(int side) {
     double& diameter = design_.pipeDiameter[side];
     TakeNumber(Box("PIPipeDiameterText", side), diameter, Inches, [&] {
-        if (diameter > 1000 || diameter < 0) {
+        if (diameter > kPipeLimit || diameter < 0) {
             diameter = TableDiameters()[side];
             ShowPipeDiameters();
         }
@@ -275,8 +275,10 @@ void frmHZDesign::PIPipeDiameterText_LostFocus(int side) {
 
 void frmHZDesign::PIPipeResistanceText_Change() {
     TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, HourFootFPerBtu, [this] {
-        // A typed value from 0 to 1000 replaces the computed one.
-        if (design_.pipeResistance > 1000 || design_.pipeResistance < 0) UpdatePipeResistance();
+        // A typed value within its limit replaces the computed one.
+        if (design_.pipeResistance > kPipeLimit || design_.pipeResistance < 0) {
+            UpdatePipeResistance();
+        }
         MarkResultsStale();
     });
 }

@@ -145,13 +145,15 @@ const ControlSpec kResultsRows[] = {
     C("CACondenserCapacityLabel(0)", kLabel, 2140, 840, 700, 255, "CAHybridFrame"),
     C("CACondenserCapacityLabel(1)", kLabel, 3120, 840, 1900, 255, "CAHybridFrame"),
     C("CACondenserCapacityLabel(3)", kLabel, 5040, 840, 700, 255, "CAHybridFrame"),
+    // The tower's flow and range, each with its up-down, stand on the left, clear of the
+    // Calculate button in the corner.
     C("CACoolingTowerFlowRateLabel(2)", kLabel, 120, 5140, 2400, 255, "CATitleFrame"),
     C("CACoolingTowerFlowRateLabel(0)", kLabel, 2520, 5140, 500, 255, "CATitleFrame"),
-    C("CACoolingTowerRangeLabel(2)", kLabel, 3300, 5140, 1800, 255, "CATitleFrame"),
-    C("CACoolingTowerRangeLabel(0)", kLabel, 5100, 5140, 500, 255, "CATitleFrame"),
-    C("CACoolingTowerHoursLabel(2)", kLabel, 120, 5400, 2400, 255, "CATitleFrame"),
-    C("CACoolingTowerHoursLabel(0)", kLabel, 2520, 5400, 700, 255, "CATitleFrame"),
-    C("CACalculateCommand(0)", kCommand, 4200, 5280, 1800, 375, "CATitleFrame"),
+    C("CACoolingTowerHoursLabel(2)", kLabel, 3300, 5140, 2400, 255, "CATitleFrame"),
+    C("CACoolingTowerHoursLabel(0)", kLabel, 5700, 5140, 480, 255, "CATitleFrame"),
+    C("CACoolingTowerRangeLabel(2)", kLabel, 120, 5400, 2400, 255, "CATitleFrame"),
+    C("CACoolingTowerRangeLabel(0)", kLabel, 2520, 5400, 500, 255, "CATitleFrame"),
+    C("CACalculateCommand(0)", kCommand, 4200, 5400, 1800, 330, "CATitleFrame"),
 };
 
 // Inlet temperatures, flow rate and the fluid.
@@ -171,7 +173,7 @@ const ControlSpec kFluidRows[] = {
     C("FLFlowRateText", kText, 1800, 270, 900, 315, "FLFrame(2)"),
     C("FLFlowRateUnitsLabel", kLabel, 2760, 300, 1800, 255, "FLFrame(2)"),
     Title("HZTitleLabel(8)", 2380, "FLFrame(0)"),
-    C("FLFrame(3)", kFrame, 120, 2620, 6000, 2775, "FLFrame(0)"),
+    C("FLFrame(3)", kFrame, 120, 2620, 6000, 2835, "FLFrame(0)"),
     C("FLFluidTypeLabel", kLabel, 60, 330, 1850, 255, "FLFrame(3)"),
     C("FLFluidTypeCombo", kCombo, 2640, 300, 2600, 315, "FLFrame(3)"),
     C("FLPercentAntifreezeText", kText, 2640, 720, 700, 315, "FLFrame(3)"),
@@ -188,8 +190,9 @@ const ControlSpec kFluidRows[] = {
     C("FLDensityLabel", kLabel, 120, 600, 2000, 255, "FLFrame(4)"),
     C("FLFluidDensityText", kText, 2160, 570, 900, 315, "FLFrame(4)"),
     C("FLDensityUnitsLabel", kLabel, 3120, 600, 2000, 255, "FLFrame(4)"),
-    C("FLAutoEntryCheck", kCheck, 120, 2440, 3000, 300, "FLFrame(3)"),
-    C("FLTablesButton", kCommand, 3500, 2380, 2300, 360, "FLFrame(3)"),
+    // Below the properties frame where the automatic entry lowers it.
+    C("FLAutoEntryCheck", kCheck, 120, 2500, 3000, 300, "FLFrame(3)"),
+    C("FLTablesButton", kCommand, 3500, 2440, 2300, 360, "FLFrame(3)"),
 };
 
 // Ground temperature, soil properties, the air temperature swing and the design days.
@@ -387,7 +390,7 @@ void AddResultsControls(QWidget& form) {
     platform::ShowOnlyArrows(*capacity);
     QWidget& results = Frame(form, "CATitleFrame");
     platform::ShowOnlyArrows(
-        *Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 5600, 5110, 255, 315));
+        *Place<QDoubleSpinBox>(results, "CACoolingRangeUpDown", 3020, 5370, 255, 315));
     platform::ShowOnlyArrows(
         *Place<QDoubleSpinBox>(results, "CACoolingTowerFlowRateUpDown", 3020, 5110, 255, 315));
 }

@@ -1,10 +1,14 @@
-// What a design window's captions read: each control's expected caption, and unit captions by
-// their English and metric resource texts.
+// What a design window's captions read: each control's expected caption, unit captions by
+// their English and metric resource texts, and controls that stand over a button.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QTabWidget>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -39,6 +43,64 @@ inline void ExpectUnitCaptions(const QWidget& window, bool metric,
                 << name << (metric ? " metric" : " English");
         }
     }
+}
+
+// What a control covers beside it: a label the text it draws (a picture its place), any other
+// control its place; in its parent's coordinates.
+inline QRect Covered(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr || !label->pixmap().isNull()) return control.geometry();
+    if (label->text().isEmpty()) return {};
+    const QRect room = label->contentsRect();
+    const int flags =
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics()
+        .boundingRect(room, flags, label->text())
+        .intersected(room)
+        .translated(label->pos());
+}
+
+// The visible controls that stand over a visible button of the same frame or page, where a
+// click meant for the button could land on them or they hide its face; each finding reads
+// "control over button".
+inline std::vector<QString> ControlsOverButtons(const QWidget& window) {
+    std::vector<QString> findings;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->parentWidget() == nullptr) continue;
+        for (const QObject* child : button->parentWidget()->children()) {
+            const auto* other = qobject_cast<const QWidget*>(child);
+            if (other == nullptr || other == button || !other->isVisible()) continue;
+            if (Covered(*other).intersects(button->geometry())) {
+                findings.push_back(other->objectName() + QStringLiteral(" over ") +
+                                   button->objectName());
+            }
+        }
+    }
+    return findings;
+}
+
+// The same on every page of every visible tab strip of `window`, shown in turn; each finding
+// once. The pages shown are left as they were.
+inline std::vector<QString> ControlsOverButtonsOnEveryPage(QWidget& window) {
+    std::vector<QString> findings;
+    const auto collect = [&] {
+        for (const QString& finding : ControlsOverButtons(window)) {
+            if (std::find(findings.begin(), findings.end(), finding) == findings.end()) {
+                findings.push_back(finding);
+            }
+        }
+    };
+    collect();
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            collect();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return findings;
 }
 
 }  // namespace design_tests

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "design/horizontal/HorizontalSizing.h"
 #include "design/horizontal/SlinkyCorrection.h"
@@ -124,6 +125,41 @@ TEST(HorizontalSizing, ZeroConductivityAndTooFewPipesTakeUsableValues) {
     EXPECT_EQ(WholeColumns(5, kThreeColumns), 6);
     EXPECT_EQ(WholeColumns(4, kTwoColumns), 4);
     EXPECT_EQ(WholeColumns(0, kOneColumn), 1);
+}
+
+TEST(HorizontalSizing, ATrenchWithoutCoverNamesTheDepthThatGivesItASpacingOfSoil) {
+    constexpr double kRadius = 1.32 / 24;  // ft, of the default pipe
+    struct Case {
+        const char* what;
+        int16_t configuration;
+        int16_t pipes;
+        double depth;                   // ft
+        std::optional<double> needed;  // ft; none: the top pipe has cover
+    };
+    const Case cases[] = {
+        {"one pipe at 6 ft", kOneColumn, 1, 6, {}},
+        {"seven pipes 12 in apart up to the surface", kOneColumn, 7, 6, 7 + kRadius},
+        {"seven pipes under a foot of soil", kOneColumn, 7, 7, {}},
+        {"the top pipe's centre under less soil than its radius", kOneColumn, 7, 6.05,
+         7 + kRadius},
+        {"two layers of two, the depth rule's edge", kTwoColumns, 4, 1, 2 + kRadius},
+        {"eight layers of three above the ground", kThreeColumns, 24, 6, 8 + kRadius},
+        // A single layer or a coil takes a pipe diameter of soil.
+        {"one layer of three at the surface", kThreeColumns, 3, 0.01, 3 * kRadius},
+        {"a coil at 6 ft", kHorizontalSlinky, 1, 6, {}},
+        {"an upright coil at the surface", kVerticalSlinky, 1, 0.05, 3 * kRadius},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign design;
+        design.configurationOption = c.configuration;
+        design.pipesPerTrench = c.pipes;
+        design.trenchLayout[1] = c.depth;
+        const std::optional<double> needed = DepthForCover(design);
+        ASSERT_EQ(needed.has_value(), c.needed.has_value()) << c.what;
+        if (needed) {
+            EXPECT_NEAR(*needed, *c.needed, 1e-12) << c.what;
+        }
+    }
 }
 
 TEST(HorizontalSizing, AHybridRunSizesOnTheGroundShareAndShowsTheWholePeak) {

@@ -273,8 +273,12 @@ TEST_F(HorizontalWindowTest, ACalculateTheSizingCannotFinishSaysWhy) {
         clickOn(w, "CACalculateCommand(0)");
         ASSERT_EQ(messageTexts().size(), 1u);
         EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        // The run-time error alone explained nothing: the message says first what happened.
         EXPECT_EQ(messageTexts()[0],
-                  QString::fromStdString(runtime::RunTimeError(runtime::kDivisionByZero).warningText()));
+                  modResource::ResourceQText(11610) + QStringLiteral("\r\r") +
+                      QString::fromStdString(
+                          runtime::RunTimeError(runtime::kDivisionByZero).warningText()));
+        EXPECT_TRUE(w.ResultsMarkedStale());
     }
 }
 

@@ -1,5 +1,6 @@
 // The horizontal window's input page captions as a user reads them: title strips, captions with
-// a colon or a letter of the diagram, and the unit captions in English and metric units.
+// a colon or a letter of the diagram, the unit captions in English and metric units, and no
+// control standing over a button.
 #include <QAction>
 
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
@@ -45,6 +46,28 @@ TEST_F(HorizontalWindowTest, TheFluidAndSoilUnitCaptionsFollowTheUnits) {
             {{{"FLdegCLabel(2)", "SOGroundTempUnitsLabel", "SOSwingdegCLabel"}, 2206, 2205},
              {{"FLSpecificHeatUnitsLabel"}, 2218, 2217},
              {{"SOThermalConductivityUnitsLabel"}, 2428, 2306}});
+    }
+}
+
+TEST_F(HorizontalWindowTest, NoControlStandsOverAButtonInEitherViewOrUnits) {
+    for (const bool metric : {false, true}) {
+        for (const bool residential : {false, true}) {
+            click(metric ? "Metric" : "English");
+            if (residential != item("mnuResidential").isChecked()) {
+                click(residential ? "mnuResidential" : "mnuCommercial");
+            }
+            frmHZDesign& w = newWindow();
+            for (const bool summary : {false, true}) {
+                // The automatic antifreeze entry lowers the fluid's properties frame.
+                if (!residential && summary) clickOn(w, "FLAutoEntryCheck");
+                for (const QString& finding : design_tests::ControlsOverButtonsOnEveryPage(w)) {
+                    ADD_FAILURE() << finding.toStdString() << (metric ? ", metric" : ", English")
+                                  << (residential ? ", residential" : ", commercial")
+                                  << (summary ? ", summary panels" : "");
+                }
+                w.ToggleSummaryPanel();
+            }
+        }
     }
 }
 

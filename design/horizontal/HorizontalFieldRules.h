@@ -1,0 +1,63 @@
+// The rules of the horizontal window's boxes, kept beside the design so that the boxes'
+// handlers and the readers of the design and defaults files apply the same ones: a file can
+// hand the sizing no value that a box would have refused. English units, as the design holds
+// them (deg F, ft, in, gpm per ton, kW, %). The extra power page's and the antifreeze share's
+// rules are those of every design kind (design/DesignFieldRules.h).
+//
+// Most boxes have a fixed rule (below). A few take a value that depends on other inputs: the
+// pipes per trench come in whole columns, the loop pitch is held to what the coil model takes,
+// the pipe size to what the pipe type and configuration allow, the pipe diameters go back to
+// the pipe table's and the pipe resistance is computed afresh; ApplyFieldRules does those after
+// the fixed ones.
+#pragma once
+
+#include <array>
+
+#include "design/horizontal/HorizontalDesign.h"
+#include "runtime/FieldRule.h"
+
+namespace horizontal::rules {
+
+using runtime::FieldRule;
+
+// Fluid page. An inlet or ground temperature left at 0 becomes freezing.
+inline constexpr FieldRule kInletTemp[2]{{0, 212, 85, 32}, {0, 212, 55, 32}};
+inline constexpr FieldRule kFlowRate{0, 212, 3, 3};             // gpm per ton
+inline constexpr FieldRule kSpecificHeat{0, 10000, 1, 1};       // Btu/(lb F)
+inline constexpr FieldRule kFluidDensity{0, 10000, 62.4, 62.4};  // lb/ft3
+
+// Soil page.
+inline constexpr FieldRule kGroundTemp{0, 212, 62, 32};
+inline constexpr FieldRule kConductivity{0, 1000, 0.75, 0.75};  // Btu/(h ft F)
+inline constexpr FieldRule kDiffusivity{0, 1000, 0.62, 0.62};   // ft2/day
+inline constexpr FieldRule kAirTempSwing{0, 212, 22};
+inline constexpr FieldRule kExtremeDay[2]{{0, 365, 225, 225}, {0, 365, 34, 34}};
+
+// Pipe page: a diameter outside 0 to this, or of 0, takes the pipe table's diameter of the
+// chosen type and size, as does an inner diameter above the outer one; a resistance outside 0
+// to this is computed for the diameters.
+inline constexpr double kPipeLimit = 1000;  // in, and h ft F/Btu
+
+// Configuration page: trench separation ft, depth ft, width in; the pipe spacings Y and X in.
+inline constexpr FieldRule kTrenchLayout[3]{{0, 1000, 15, 15}, {0, 1000, 6, 6}, {0, 1000, 8, 8}};
+inline constexpr FieldRule kTrenchCount{1, 1000, 1, {}, true};
+inline constexpr FieldRule kPipeSeparation{0, 1000, 12, 12};
+inline constexpr FieldRule kSlinkyPitch{0, 100, 18, 20};  // in; then held to 10-56
+inline constexpr FieldRule kLoopDiameter{0, 100, 36};    // in
+inline constexpr FieldRule kPredictionTime{0, 100, 10, 10};  // years
+
+// A result that a results box shows: no wider than ten digits before the point.
+inline constexpr FieldRule kResult{-1e9, 1e9, 0};
+
+// Applies every box's rule to a design read from a file, the fixed rules first, then those
+// that depend on other inputs. The stored results are held to what a results box can show;
+// values the design carries without a box only to finite ones. True when a value changed.
+bool ApplyFieldRules(HorizontalDesign& design);
+
+// After a sizing: raises overflow (6) unless every result it stored in `design`, and the
+// installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that
+// shows it.
+void RaiseUnlessShowable(const HorizontalDesign& design,
+                         const std::array<double, 2>& totalCapacity);
+
+}  // namespace horizontal::rules
