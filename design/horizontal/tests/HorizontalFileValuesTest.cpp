@@ -15,7 +15,7 @@
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/HorizontalSizing.h"
 #include "design/tests/DesignFileFixtures.h"
-#include "design/tests/SizingRun.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {

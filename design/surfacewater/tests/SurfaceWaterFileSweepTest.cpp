@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/tests/FakeCalculationWindow.h"
+#include "calc/testing/FakeCalculationWindow.h"
 #include "design/PeakDemand.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/tests/DesignFileFixtures.h"
-#include "design/tests/SizingRun.h"
+#include "design/testing/SizingRun.h"
 #include "runtime/Val.h"
 #include "runtime/testing/RaisedError.h"
 
