@@ -192,8 +192,9 @@ TEST_P(CalculateInAnInactiveDesign, SizesOnTheLoadsJustTyped) {
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*loads) && gain.hasFocus(); }, 5000));
     RealDisplay::Key(QStringLiteral("ctrl+a"));
     RealDisplay::Type(QStringLiteral("60"));
-    RealDisplay::Settle(100);
-    ASSERT_EQ(loads->ZoneList(0).gains(1, 0), 60);
+    // The keys may still be on their way on a busy machine.
+    const auto typed = [&] { return loads->ZoneList(0).gains(1, 0) == 60; };
+    ASSERT_TRUE(RealDisplay::SettleUntil(typed, 5000)) << loads->ZoneList(0).gains(1, 0);
 
     auto& peak = control<QLabel>(design, QStringLiteral("CAPeakLoadLabel(0)"));
     ASSERT_TRUE(design.ResultsMarkedStale());
