@@ -68,7 +68,6 @@ void Apply(const DefaultsValues& values, FinanceModel& model) { CopyDefaultsValu
 // read. The file does not hold the alternates' count: the model's bounds the one shown.
 template <typename File, typename Values>
 void Body(File& file, Values& v, int alternateSystems) {
-    using rules::CountRule;
     using rules::IndexRule;
     using rules::kNotNegative;
     file.Header("Vantry Initialization File Version " + runtime::ProgramVersionText());
@@ -76,26 +75,7 @@ void Body(File& file, Values& v, int alternateSystems) {
     file.Number(v.discountRate, kNotNegative);
     file.Number(v.numberOfYears, rules::kYears);
     file.Integer(v.currentAlternateSystem, IndexRule(alternateSystems));
-    file.Integer(v.currentUtility, IndexRule(kMaxUtilities));
-    file.Count(v.numberOfUtilities, CountRule(kMaxUtilities));
-    for (int u = 0; u < v.numberOfUtilities; ++u) UtilityBlock(file, v.utility[u]);
-    file.Count(v.numberOfCostSystems, CountRule(kMaxCostSystems));
-    file.Count(v.numberOfFuelTypes, CountRule(kMaxFuelTypes));
-    file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));
-    file.Integer(v.currentCostFuel, IndexRule(kMaxFuelTypes));
-    for (int k = 0; k < v.numberOfCostSystems; ++k) {
-        CatalogueBlock(file, v.systemTypeCosts[k], v.numberOfFuelTypes);
-    }
-    file.Number(v.emissionsData.cost, kNotNegative);
-    file.Integer(v.emissionsData.delay, rules::kWholeYears);
-    file.Number(v.emissionsData.rate, kNotNegative);
-    file.Number(v.floorSpace, kNotNegative);
-    file.Number(v.constructionCost, kNotNegative);
-    file.Number(v.leaseValue, kNotNegative);
-    file.Text(v.taxData.name);
-    file.Number(v.taxData.fixedTaxCredit, kNotNegative);
-    file.Number(v.taxData.percentageTaxCredit, rules::kPercent);
-    file.Integer(v.taxData.acceleratedDepreciationSchedule, rules::kWholeYears);
+    SettingsBlock(file, v);
     file.End();
 }
 

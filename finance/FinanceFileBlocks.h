@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/FinanceFieldRules.h"
+#include "finance/FinanceModel.h"
 
 namespace finance {
 
@@ -28,6 +29,32 @@ void CatalogueBlock(File& file, Entry& entry, int fuelTypes) {
         file.Number(entry.maintenanceCost[f], rules::kNotNegative);
         file.Number(entry.salvageValue[f], rules::kNotNegative);
     }
+}
+
+// The settings both files keep, from the utility chosen to the tax incentives: utilities, the
+// cost catalogue, emissions, building and tax data.
+template <typename File, typename Values>
+void SettingsBlock(File& file, Values& v) {
+    file.Integer(v.currentUtility, rules::IndexRule(kMaxUtilities));
+    file.Count(v.numberOfUtilities, rules::CountRule(kMaxUtilities));
+    for (int u = 0; u < v.numberOfUtilities; ++u) UtilityBlock(file, v.utility[u]);
+    file.Count(v.numberOfCostSystems, rules::CountRule(kMaxCostSystems));
+    file.Count(v.numberOfFuelTypes, rules::CountRule(kMaxFuelTypes));
+    file.Integer(v.currentCostSystem, rules::IndexRule(kMaxCostSystems));
+    file.Integer(v.currentCostFuel, rules::IndexRule(kMaxFuelTypes));
+    for (int k = 0; k < v.numberOfCostSystems; ++k) {
+        CatalogueBlock(file, v.systemTypeCosts[k], v.numberOfFuelTypes);
+    }
+    file.Number(v.emissionsData.cost, rules::kNotNegative);
+    file.Integer(v.emissionsData.delay, rules::kWholeYears);
+    file.Number(v.emissionsData.rate, rules::kNotNegative);
+    file.Number(v.floorSpace, rules::kNotNegative);
+    file.Number(v.constructionCost, rules::kNotNegative);
+    file.Number(v.leaseValue, rules::kNotNegative);
+    file.Text(v.taxData.name);
+    file.Number(v.taxData.fixedTaxCredit, rules::kNotNegative);
+    file.Number(v.taxData.percentageTaxCredit, rules::kPercent);
+    file.Integer(v.taxData.acceleratedDepreciationSchedule, rules::kWholeYears);
 }
 
 }  // namespace finance

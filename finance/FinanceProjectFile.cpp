@@ -171,26 +171,7 @@ void Body(File& file, Values& v) {
     file.Number(v.numberOfYears, rules::kYears);
     file.SameCount(v.numberOfAlternateSystems);
     file.Integer(v.currentAlternateSystem, IndexRule(v.numberOfAlternateSystems));
-    file.Integer(v.currentUtility, IndexRule(kMaxUtilities));
-    file.Count(v.numberOfUtilities, CountRule(kMaxUtilities));
-    for (int j = 0; j < v.numberOfUtilities; ++j) UtilityBlock(file, v.utility[j]);
-    file.Count(v.numberOfCostSystems, CountRule(kMaxCostSystems));
-    file.Count(v.numberOfFuelTypes, CountRule(kMaxFuelTypes));
-    file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));
-    file.Integer(v.currentCostFuel, IndexRule(kMaxFuelTypes));
-    for (int e = 0; e < v.numberOfCostSystems; ++e) {
-        CatalogueBlock(file, v.systemTypeCosts[e], v.numberOfFuelTypes);
-    }
-    file.Number(v.emissionsData.cost, kNotNegative);
-    file.Integer(v.emissionsData.delay, rules::kWholeYears);
-    file.Number(v.emissionsData.rate, kNotNegative);
-    file.Number(v.floorSpace, kNotNegative);
-    file.Number(v.constructionCost, kNotNegative);
-    file.Number(v.leaseValue, kNotNegative);
-    file.Text(v.taxData.name);
-    file.Number(v.taxData.fixedTaxCredit, kNotNegative);
-    file.Number(v.taxData.percentageTaxCredit, rules::kPercent);
-    file.Integer(v.taxData.acceleratedDepreciationSchedule, rules::kWholeYears);
+    SettingsBlock(file, v);
     file.Flag(v.options.import);
     file.Flag(v.options.manual);
     file.Integer(v.currentCostSystem, IndexRule(kMaxCostSystems));

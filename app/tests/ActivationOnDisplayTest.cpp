@@ -29,6 +29,7 @@
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
+#include "platform/testing/ExampleCatalogue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "shell/modResource.h"
 
@@ -44,10 +45,7 @@ protected:
         }
         platform::SetUserLocaleOverride(1033);
         platform::SetProgramStarter([](const platform::StartRequest&) { return false; });
-        const auto pumps = platform::ProgramFolder() / "pumps";
-        std::filesystem::remove_all(pumps);
-        std::filesystem::copy(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "pumps", pumps,
-                              std::filesystem::copy_options::recursive);
+        platform::testing::InstallExampleCatalogue();
         std::filesystem::create_directories(platform::ProgramFolder() / "zones");
         main_ = std::make_unique<Korvane>();
         main_->setGeometry(20, 40, 1540, 1120);

@@ -12,6 +12,7 @@
 #include "app/tests/MainWindowFixture.h"
 #include "platform/ProgramFolder.h"
 #include "platform/testing/CaptionLayout.h"
+#include "platform/testing/ExampleCatalogue.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ class CaptionFitTest : public MainWindowTest,
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        const auto pumps = platform::ProgramFolder() / "pumps";
-        std::filesystem::remove_all(pumps);
-        std::filesystem::copy(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "pumps", pumps,
-                              std::filesystem::copy_options::recursive);
+        platform::testing::InstallExampleCatalogue();
     }
     void TearDown() override {
         MainWindowTest::TearDown();

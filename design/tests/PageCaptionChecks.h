@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/CaptionLayout.h"
 #include "shell/modResource.h"
 #include "design/tests/DesignWindowDriving.h"
 
@@ -79,28 +80,10 @@ inline std::vector<QString> ControlsOverButtons(const QWidget& window) {
     return findings;
 }
 
-// The same on every page of every visible tab strip of `window`, shown in turn; each finding
-// once. The pages shown are left as they were.
+// The same on every page of the window, as a user leafs through them.
 inline std::vector<QString> ControlsOverButtonsOnEveryPage(QWidget& window) {
-    std::vector<QString> findings;
-    const auto collect = [&] {
-        for (const QString& finding : ControlsOverButtons(window)) {
-            if (std::find(findings.begin(), findings.end(), finding) == findings.end()) {
-                findings.push_back(finding);
-            }
-        }
-    };
-    collect();
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        if (!tabs->isVisible()) continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            tabs->setCurrentIndex(page);
-            collect();
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return findings;
+    return platform::testing::FindingsOnEveryPage(window,
+                                                  [&] { return ControlsOverButtons(window); });
 }
 
 }  // namespace design_tests

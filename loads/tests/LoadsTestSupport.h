@@ -17,6 +17,7 @@
 #include "loads/ZoneFile.h"
 #include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
+#include "platform/testing/ExampleCatalogue.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace loads_tests {
@@ -147,13 +148,7 @@ inline std::filesystem::path TestData(const std::string& name) {
     return std::filesystem::path(KORVANE_TEST_DATA_DIR) / name;
 }
 
-// The shipped example catalogue, copied into the program folder's "pumps".
-inline void InstallExampleCatalogue() {
-    const auto pumps = platform::ProgramFolder() / "pumps";
-    std::filesystem::remove_all(pumps);
-    std::filesystem::copy(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "pumps", pumps,
-                          std::filesystem::copy_options::recursive);
-}
+using platform::testing::InstallExampleCatalogue;
 
 // The text written last to `control`, or "<none>".
 inline std::string TextOf(const modLoads::PanelTexts& texts, const std::string& control,

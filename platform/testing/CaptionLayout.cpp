@@ -330,10 +330,11 @@ std::vector<QString> CaptionFindings(const QWidget& window, CaptionChecks checks
     return inspection.findings;
 }
 
-std::vector<QString> CaptionFindingsOnEveryPage(QWidget& window, CaptionChecks checks) {
+std::vector<QString> FindingsOnEveryPage(QWidget& window,
+                                         const std::function<std::vector<QString>()>& findingsNow) {
     std::vector<QString> findings;
     const auto collect = [&] {
-        for (const QString& finding : CaptionFindings(window, checks)) {
+        for (const QString& finding : findingsNow()) {
             if (std::find(findings.begin(), findings.end(), finding) == findings.end()) {
                 findings.push_back(finding);
             }
@@ -352,6 +353,10 @@ std::vector<QString> CaptionFindingsOnEveryPage(QWidget& window, CaptionChecks c
         tabs->setCurrentIndex(shown);
     }
     return findings;
+}
+
+std::vector<QString> CaptionFindingsOnEveryPage(QWidget& window, CaptionChecks checks) {
+    return FindingsOnEveryPage(window, [&] { return CaptionFindings(window, checks); });
 }
 
 }  // namespace platform::testing

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -19,8 +20,12 @@ struct CaptionChecks {
 // The findings on what `window` shows now, each prefixed with the window's name.
 std::vector<QString> CaptionFindings(const QWidget& window, CaptionChecks checks = {});
 
-// The findings on every enabled page of every visible tab strip of `window`, shown in turn as a
-// user leafs through them; each finding once. The pages shown are left as they were.
+// What `findingsNow` finds on every enabled page of every visible tab strip of `window`, shown
+// in turn as a user leafs through them; each finding once. The pages shown are left as they were.
+std::vector<QString> FindingsOnEveryPage(QWidget& window,
+                                         const std::function<std::vector<QString>()>& findingsNow);
+
+// The caption findings on every page, as FindingsOnEveryPage shows them.
 std::vector<QString> CaptionFindingsOnEveryPage(QWidget& window, CaptionChecks checks = {});
 
 }  // namespace platform::testing

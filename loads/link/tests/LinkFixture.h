@@ -25,6 +25,7 @@
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/ProgramFolder.h"
+#include "platform/testing/ExampleCatalogue.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 namespace link_tests {
@@ -34,10 +35,7 @@ protected:
     void SetUp() override {
         platform::SetUserLocaleOverride(1033);
         platform::SetProgramStarter([](const platform::StartRequest&) { return false; });
-        const auto pumps = platform::ProgramFolder() / "pumps";
-        std::filesystem::remove_all(pumps);
-        std::filesystem::copy(std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "pumps", pumps,
-                              std::filesystem::copy_options::recursive);
+        platform::testing::InstallExampleCatalogue();
         std::filesystem::create_directories(platform::ProgramFolder() / "zones");
         main_ = std::make_unique<Korvane>();
         main_->resize(1200, 900);
