@@ -1,7 +1,5 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
-#include <optional>
-
 #include "design/DesignFileLines.h"
 #include "design/surfacewater/RuledReading.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
@@ -98,14 +96,6 @@ void ApplyPageRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& re
     }
     replaced = DerivePipeValues(d) || replaced;
     replaced = ClearExcludedHeaderRuns(d) || replaced;
-    for (int season = 0; season <= 1; ++season) {
-        const std::optional<double> water = CheckedWaterLoopTemp(d, season);
-        if (!water) continue;
-        // An inlet within 0.2 deg F of the ends of its range leaves no water the box keeps.
-        if (!kWaterLoopTempRules[season].Holds(*water)) reading.Refuse(&d.inletTemp[season]);
-        d.waterLoopTemp[season] = *water;
-        replaced = true;
-    }
     try {
         replaced = DeriveSoilValues(d) || replaced;
     } catch (const runtime::RunTimeError&) {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStringList>
+#include <vector>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -12,6 +14,7 @@
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
+#include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
@@ -177,6 +180,29 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     }
 }
 
+void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
+    constexpr std::array<int32_t, 2> kRefusedText{11740, 11741};
+    const bool metric = isMetric();
+    const auto temperature = [metric](double fahrenheit) {
+        return Shown(metric ? Celsius(fahrenheit) : fahrenheit, "###0.0") + QLatin1Char(' ') +
+               Text(metric ? 2205 : 2206);
+    };
+    QStringList paragraphs;
+    for (const int mode : modes) {
+        paragraphs << Text(kRefusedText[mode])
+                          .arg(temperature(design_.inletTemp[mode]),
+                               temperature(design_.waterLoopTemp[mode]));
+        // The results the window holds are not those of these inputs, and no length is.
+        for (int copy : {mode, mode + 4}) {
+            SetText("CATotalLengthLabel", copy, {});
+            SetText("CALoopLengthLabel", copy, {});
+        }
+    }
+    MarkResultsStale();
+    platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+}
+
 void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     // A click that arrives while the link lights run belongs to the same Calculate.
     if (calculating_) return;
@@ -197,6 +223,12 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         const bool cleared = ClearLoadsPastResidentialLimit(peakLoad);
         if (!(peakLoad[0] > 0 || peakLoad[1] > 0 || cleared)) {
             ShowNoLoads();
+            return;
+        }
+        // A mode whose fluid the water cannot take has no length to size.
+        if (const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(peaks);
+            !refused.empty()) {
+            ShowInletsRefused(refused);
             return;
         }
         if (linked) AnimateCalculateLights();
