@@ -117,6 +117,7 @@ bool DeriveSoilValues(SurfaceWaterDesign& design);
 bool DerivePipeValues(SurfaceWaterDesign& design);
 // The header runs the piping page clears: the branch runs when there is no branch line, and the
 // branch run in soil beside a primary run in water (the primary one wins). True when one was.
+// The page's rule when one of its boxes is left; the readers keep the runs they read.
 bool ClearExcludedHeaderRuns(SurfaceWaterDesign& design);
 // The water box's check, when the user leaves it, against the inlet temperature of its season
 // (WaterTakesInlet, SurfaceWaterSizing.h). The water temperature the check leaves, 0.2 deg F

@@ -66,7 +66,7 @@ protected:
     calc_test::FakeCalculationWindow window;
 };
 
-// Every value within the rule of its box, and the rules between values kept.
+// Every value within the rule of its box, and the values the pages derive as they derive them.
 void ExpectMeetsItsRules(SurfaceWaterDesign d, int16_t zoneCount, const std::string& where) {
     for (const RuledField& field : RuledFields(d, zoneCount)) {
         const double value =
@@ -75,7 +75,6 @@ void ExpectMeetsItsRules(SurfaceWaterDesign d, int16_t zoneCount, const std::str
     }
     EXPECT_FALSE(DerivePipeValues(d)) << where;
     EXPECT_FALSE(DeriveSoilValues(d)) << where;
-    EXPECT_FALSE(ClearExcludedHeaderRuns(d)) << where;
 }
 
 // The results panel shows the results, the peak demand with the extra power (whose input power
