@@ -97,6 +97,11 @@ void frmSWDesign::ShowResults() {
         const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
         const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
         for (int copy : {m, m + 4}) {
+            if (lengthRefused_[m]) {
+                SetText("CATotalLengthLabel", copy, {});
+                SetText("CALoopLengthLabel", copy, {});
+                continue;
+            }
             value("CATotalLengthLabel", copy, total);
             value("CALoopLengthLabel", copy, circuit);
         }
@@ -192,12 +197,10 @@ void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
         paragraphs << Text(kRefusedText[mode])
                           .arg(temperature(design_.inletTemp[mode]),
                                temperature(design_.waterLoopTemp[mode]));
-        // The results the window holds are not those of these inputs, and no length is.
-        for (int copy : {mode, mode + 4}) {
-            SetText("CATotalLengthLabel", copy, {});
-            SetText("CALoopLengthLabel", copy, {});
-        }
+        lengthRefused_[mode] = true;
     }
+    // The results the window holds are not those of these inputs, and no length is.
+    ShowResults();
     MarkResultsStale();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
@@ -245,6 +248,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
+    lengthRefused_ = {};
     for (int mode = 0; mode <= 1; ++mode) {
         Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));

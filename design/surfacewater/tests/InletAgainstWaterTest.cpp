@@ -139,8 +139,16 @@ TEST_F(InletAgainstWaterTest, TheMessageNamesEveryRefusedModeInTheWindowsUnits) 
                   modResource::ResourceQText(11740).arg("5.0" + unit, "7.8" + unit) + "\r\r" +
                   modResource::ResourceQText(11741).arg("10.0" + unit, "4.0" + unit)});
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    // Still no length once the units switch, and the lengths of the next sizing once the
+    // inlets are on their side of the water.
+    click("English");
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "");
-    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(5)"), "");
+    enter(w, "FLInletTempText(0)", "85");
+    enter(w, "FLInletTempText(1)", "36");
+    expectSized(w);
+    EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "");
+    EXPECT_NE(text(w, "CATotalLengthLabel(5)"), "");
 }
 
 TEST_F(InletAgainstWaterTest, ADesignFileKeepsBothTemperaturesAndCalculateRefuses) {
