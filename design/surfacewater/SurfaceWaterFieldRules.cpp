@@ -130,11 +130,8 @@ bool ClearExcludedHeaderRuns(SurfaceWaterDesign& d) {
 }
 
 std::optional<double> CheckedWaterLoopTemp(const SurfaceWaterDesign& d, int season) {
-    const double inlet = d.inletTemp[season];
-    const double water = d.waterLoopTemp[season];
-    if (season == 0 && inlet <= water) return inlet - kCheckMargin;
-    if (season == 1 && inlet >= water) return inlet + kCheckMargin;
-    return std::nullopt;
+    if (WaterTakesInlet(d, season)) return std::nullopt;
+    return d.inletTemp[season] + (season == 0 ? -kCheckMargin : kCheckMargin);
 }
 
 }  // namespace surfacewater

@@ -7,7 +7,7 @@
 // and the value a 0 takes once the user leaves the box. Boxes whose page sets no upper bound
 // (depths, lengths, head losses, header lines) take one far past any design, so that every
 // sizing stays finite and every number shown stays short. The values a page derives from
-// others and the checks between two boxes are rules as well: the functions below apply them.
+// others and the pages' rules between two boxes follow below.
 #pragma once
 
 #include <array>
@@ -117,11 +117,13 @@ bool DeriveSoilValues(SurfaceWaterDesign& design);
 bool DerivePipeValues(SurfaceWaterDesign& design);
 // The header runs the piping page clears: the branch runs when there is no branch line, and the
 // branch run in soil beside a primary run in water (the primary one wins). True when one was.
+// The page's rule when one of its boxes is left; the readers keep the runs they read.
 bool ClearExcludedHeaderRuns(SurfaceWaterDesign& design);
-// The check of the water at circuit depth against the inlet temperature of its season: cooling
-// needs fluid warmer than the summer water, heating fluid colder than the winter water (equal
-// fails too). The water temperature the check leaves, 0.2 deg F past the inlet; none when it
-// passes.
+// The water box's check, when the user leaves it, against the inlet temperature of its season
+// (WaterTakesInlet, SurfaceWaterSizing.h). The water temperature the check leaves, 0.2 deg F
+// past the inlet; none when it passes. It compares two boxes, so it is no rule of either: the
+// readers keep the water temperatures they read, and Calculate refuses a mode whose inlet the
+// water does not take.
 std::optional<double> CheckedWaterLoopTemp(const SurfaceWaterDesign& design, int season);
 
 }  // namespace surfacewater

@@ -1,7 +1,5 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
-#include <optional>
-
 #include "design/DesignFileLines.h"
 #include "design/surfacewater/RuledReading.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
@@ -87,8 +85,10 @@ void DefaultsItems(Io& io, Defaults& defaults) {
     io.text(defaults.activeSeries);
 }
 
-// The rules between fields and the values the pages derive, over what a reading took. Results
-// of which one lay past its rule are none of a sizing: the design is not sized.
+// The values the pages derive, over what a reading took. Results of which one lay past its rule
+// are none of a sizing: the design is not sized. The header runs the piping page clears when
+// one of its boxes is left stay as read: the sizing takes any set of runs, and a design saved
+// before such a box was left reads back as it was saved.
 void ApplyPageRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& replaced) {
     replaced = reading.valueReplaced();
     if (reading.resultReplaced()) {
@@ -97,15 +97,6 @@ void ApplyPageRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& re
         d.results = none;
     }
     replaced = DerivePipeValues(d) || replaced;
-    replaced = ClearExcludedHeaderRuns(d) || replaced;
-    for (int season = 0; season <= 1; ++season) {
-        const std::optional<double> water = CheckedWaterLoopTemp(d, season);
-        if (!water) continue;
-        // An inlet within 0.2 deg F of the ends of its range leaves no water the box keeps.
-        if (!kWaterLoopTempRules[season].Holds(*water)) reading.Refuse(&d.inletTemp[season]);
-        d.waterLoopTemp[season] = *water;
-        replaced = true;
-    }
     try {
         replaced = DeriveSoilValues(d) || replaced;
     } catch (const runtime::RunTimeError&) {

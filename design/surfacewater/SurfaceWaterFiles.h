@@ -9,10 +9,10 @@
 // must not keep half a file hands in a copy. Every number meets the rule of the box that shows it
 // (SurfaceWaterFieldRules.h): one the box would not keep is replaced as the box would replace
 // it, the values the pages derive are derived again, and stored results of which one lies past
-// its rule are dropped. A value that no rule can mend (an inlet temperature that leaves no water
-// temperature the check accepts, a motor efficiency too small for the pump's power, a
-// diffusivity of the file's own that gives no ground temperature) stops the reading with error
-// 380, naming the file, the line and the value. The writers go through a temporary file and
+// its rule are dropped. The inlet and water temperatures are kept as read, whichever side of
+// each other they lie: comparing them is Calculate's part. A value that no rule can mend (a
+// motor efficiency too small for the pump's power, a diffusivity of the file's own that gives no
+// ground temperature) stops the reading with error 380, naming the file, the line and the value. The writers go through a temporary file and
 // leave the old one in place when they fail.
 #pragma once
 

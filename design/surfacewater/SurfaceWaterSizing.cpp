@@ -174,6 +174,22 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
     return result;
 }
 
+bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode) {
+    const double inlet = design.inletTemp[mode];
+    const double water = design.waterLoopTemp[mode];
+    return mode == 0 ? !(inlet <= water) : !(inlet >= water);
+}
+
+std::vector<int> ModesTheWaterRefuses(const SurfaceWaterDesign& design) {
+    std::vector<int> refused;
+    for (int mode = 0; mode < 2; ++mode) {
+        if (design.results.peakLoad[mode] > 0 && !WaterTakesInlet(design, mode)) {
+            refused.push_back(mode);
+        }
+    }
+    return refused;
+}
+
 PerMode GroundTempAtHeaderDepth(const SurfaceWaterDesign& design) {
     PerMode temperature{};
     const PerMode days{static_cast<double>(design.extremeDay[0]),

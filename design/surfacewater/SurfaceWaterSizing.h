@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -60,6 +61,15 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design);
 
 // The ground temperature around the headers on the summer and winter design days.
 PerMode GroundTempAtHeaderDepth(const SurfaceWaterDesign& design);
+
+// Whether the water at circuit depth takes the fluid of a mode: cooling fluid must enter warmer
+// than the summer water, heating fluid colder than the winter water. At equal temperatures, or
+// on the wrong side, the water exchanges no heat the way the mode needs, and no circuit length
+// sized for it means anything.
+bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode);
+// The modes with load (results.peakLoad above 0) whose inlet the water does not take, cooling
+// first: Calculate sizes none of them.
+std::vector<int> ModesTheWaterRefuses(const SurfaceWaterDesign& design);
 
 // The steps below read and write design.results.
 void CalculateFluidTemperatures(SurfaceWaterDesign& design);

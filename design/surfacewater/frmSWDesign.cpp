@@ -125,6 +125,7 @@ void frmSWDesign::MetricCheck_Click() {
 
 void frmSWDesign::InitializeDefaultDesign() {
     design_ = surfacewater::SurfaceWaterDesign{};
+    lengthRefused_ = {};
     ForgetFileAndLink();
     setDirectoryName({});
     if (DefaultsFileExists()) ReadDefaultsFile();

@@ -94,6 +94,9 @@ private:
     // Calculate: the results of a sizing that ended, and the warning of its length fallback.
     void ShowSizing(const surfacewater::SizingOutcome& outcome);
     void ShowLengthFallback(int32_t errorNumber);
+    // Calculate sizes nothing while a mode with load has an inlet its water does not take: it
+    // names each such mode with its temperatures and shows no length for it.
+    void ShowInletsRefused(const std::vector<int>& modes);
 
     // Fluid page.
     void FLInletTempText_Change(int index);
@@ -144,4 +147,7 @@ private:
                        const runtime::FieldRule& rule);
 
     bool calculating_ = false;
+    // Per mode: the last Calculate refused the mode's inlet, and the panel shows no length for
+    // it until a sizing or another design replaces the results.
+    std::array<bool, 2> lengthRefused_{};
 };

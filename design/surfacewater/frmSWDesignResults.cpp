@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStringList>
+#include <vector>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -12,6 +14,7 @@
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
+#include "platform/Dialogs.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
@@ -94,6 +97,11 @@ void frmSWDesign::ShowResults() {
         const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
         const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
         for (int copy : {m, m + 4}) {
+            if (lengthRefused_[m]) {
+                SetText("CATotalLengthLabel", copy, {});
+                SetText("CALoopLengthLabel", copy, {});
+                continue;
+            }
             value("CATotalLengthLabel", copy, total);
             value("CALoopLengthLabel", copy, circuit);
         }
@@ -177,6 +185,27 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     }
 }
 
+void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
+    constexpr std::array<int32_t, 2> kRefusedText{11740, 11741};
+    const bool metric = isMetric();
+    const auto temperature = [metric](double fahrenheit) {
+        return Shown(metric ? Celsius(fahrenheit) : fahrenheit, "###0.0") + QLatin1Char(' ') +
+               Text(metric ? 2205 : 2206);
+    };
+    QStringList paragraphs;
+    for (const int mode : modes) {
+        paragraphs << Text(kRefusedText[mode])
+                          .arg(temperature(design_.inletTemp[mode]),
+                               temperature(design_.waterLoopTemp[mode]));
+        lengthRefused_[mode] = true;
+    }
+    // The results the window holds are not those of these inputs, and no length is.
+    ShowResults();
+    MarkResultsStale();
+    platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+}
+
 void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     // A click that arrives while the link lights run belongs to the same Calculate.
     if (calculating_) return;
@@ -199,6 +228,12 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
             ShowNoLoads();
             return;
         }
+        // A mode whose fluid the water cannot take has no length to size.
+        if (const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(peaks);
+            !refused.empty()) {
+            ShowInletsRefused(refused);
+            return;
+        }
         if (linked) AnimateCalculateLights();
 
         // From a copy taken after the lights, which let the user's edits in.
@@ -213,6 +248,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
+    lengthRefused_ = {};
     for (int mode = 0; mode <= 1; ++mode) {
         Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));

@@ -67,7 +67,7 @@ TEST_F(OpenedDesignTest, ValuesNoBoxWouldKeepOpenAsTheBoxesRulesMakeThemAndSize)
     // primary header's coefficients, 39 winter water at circuit depth, 49/52 primary header head
     // losses, 64/65 density and specific heat, 67 header depth, 89 a stored result.
     const std::vector<std::pair<size_t, const char*>> cases = {
-        {39, "0"},     {39, "-1"},    {28, "0"},     {28, "-1"},    {28, "1e308"},
+        {39, "-1"},    {28, "0"},     {28, "-1"},    {28, "1e308"},
         {30, "1e308"}, {31, "1e308"}, {27, "1e308"}, {40, "1e308"}, {49, "1e308"},
         {52, "1e308"}, {67, "1e308"}, {64, "0"},     {65, "0"},     {89, "1e308"},
     };
@@ -141,12 +141,12 @@ TEST_F(OpenedDesignTest, ADefaultsFileThatCannotBeReadSaysWhereAndTheWindowKeeps
     SurfaceWaterDefaults defaults;
     const auto path = platform::ProgramFolder() / "vtysw.ini";
     WriteSurfaceWaterDefaultsFile(path, defaults);
-    // A cooling inlet of 0.1 deg F leaves no summer water the box keeps.
-    design_tests::EditLines(path, [](auto& lines) { lines[2] = "0.1"; });
+    // A cooling inlet past what a number holds.
+    design_tests::EditLines(path, [](auto& lines) { lines[2] = "1e400"; });
     frmSWDesign& w = newSurfaceWater();
     ASSERT_EQ(messageTexts(),
               std::vector<QString>{QStringLiteral(
-                  "The file \"vtysw.ini\" cannot be read: line 3 holds \"0.1\". - 380")});
+                  "The file \"vtysw.ini\" cannot be read: line 3 holds \"1e400\". - 380")});
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(w.design().inletTemp, SurfaceWaterDesign().inletTemp);
     expectSoundNumbers(w);

@@ -66,7 +66,7 @@ protected:
     calc_test::FakeCalculationWindow window;
 };
 
-// Every value within the rule of its box, and the rules between values kept.
+// Every value within the rule of its box, and the values the pages derive as they derive them.
 void ExpectMeetsItsRules(SurfaceWaterDesign d, int16_t zoneCount, const std::string& where) {
     for (const RuledField& field : RuledFields(d, zoneCount)) {
         const double value =
@@ -75,8 +75,6 @@ void ExpectMeetsItsRules(SurfaceWaterDesign d, int16_t zoneCount, const std::str
     }
     EXPECT_FALSE(DerivePipeValues(d)) << where;
     EXPECT_FALSE(DeriveSoilValues(d)) << where;
-    EXPECT_FALSE(ClearExcludedHeaderRuns(d)) << where;
-    for (const int season : {0, 1}) EXPECT_FALSE(CheckedWaterLoopTemp(d, season)) << where;
 }
 
 // The results panel shows the results, the peak demand with the extra power (whose input power
@@ -197,9 +195,9 @@ TEST_F(SurfaceWaterFileSweepTest, TheValuesOfTheIssueAreReplacedAsTheirBoxesWoul
         double expected;
     };
     const Case cases[] = {
-        // Heating water at circuit depth: a 0 is freezing, which the heating inlet of 36 deg F
-        // exceeds; the box's check leaves 36.2. Out of range, the box's reset.
-        {39, "0", [](const SurfaceWaterDesign& d) { return d.waterLoopTemp[1]; }, 36.2},
+        // Heating water at circuit depth: a 0 is freezing, kept below the heating inlet of
+        // 36 deg F (Calculate refuses heating then). Out of range, the box's reset.
+        {39, "0", [](const SurfaceWaterDesign& d) { return d.waterLoopTemp[1]; }, 32},
         {39, "-1", [](const SurfaceWaterDesign& d) { return d.waterLoopTemp[1]; }, 39.2},
         // Primary header lines: at least one.
         {28, "0", [](const SurfaceWaterDesign& d) { return d.headerLines[0]; }, 1},
@@ -238,8 +236,6 @@ TEST_F(SurfaceWaterFileSweepTest, ValuesNoRuleCanMendStopTheReadingWhereTheyStan
         size_t line;
         const char* value;
     } cases[] = {
-        {19, "0.1"},     // a cooling inlet that leaves no summer water the box keeps
-        {32, "211.9"},   // a heating inlet likewise
         {70, "1e-308"},  // the design's own diffusivity gives no ground temperature
         {78, "1e-308"},  // a motor efficiency that makes the pump's input power endless
         {90, "40000"},   // parallel circuits past what 16 bits hold

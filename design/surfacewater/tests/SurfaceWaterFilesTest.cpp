@@ -65,11 +65,9 @@ SurfaceWaterDesignFile DistinctFile() {
                     r.headerHeadLoss[i]);
     }
     d.freezePoint = 20;
-    // What the pages keep between their boxes: the inlet temperatures on the right side of the
-    // water's, no branch run in soil beside a primary run in water, and what the pipe sizes and
-    // the soil give.
-    d.inletTemp = {90, 5};
-    d.headerLength[3] = 0;
+    // What the pages derive: what the pipe sizes and the soil give. The inlet and water
+    // temperatures and the header runs come back as written, whichever side of each other
+    // they lie.
     DerivePipeValues(d);
     DeriveSoilValues(d);
     return file;
