@@ -141,7 +141,9 @@ TEST_F(MainWindowTest, AFileThatCouldNotBeReadLeavesNoWindow) {
             openFile(path);
             settle();
             EXPECT_EQ(dialogs.messages.size(), messages + 1);  // why it was refused
-            EXPECT_EQ(main().mdiArea()->subWindowList().size(), besideAnother ? 1 : 0);
+            EXPECT_EQ(openWindows(QStringLiteral("frmBHDesign")), besideAnother ? 1 : 0);
+            EXPECT_EQ(openWindows(QStringLiteral("frmSWDesign")), 0);
+            EXPECT_EQ(openWindows(QStringLiteral("frmHZDesign")), 0);
             EXPECT_EQ(activeCaption(), besideAnother ? "Borehole Design Project #1" : "");
             for (int kind = 0; kind <= 2; ++kind) {
                 EXPECT_TRUE(registry().openWindowFiles(kind, 1).empty());

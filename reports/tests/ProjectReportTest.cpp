@@ -220,7 +220,9 @@ TEST_F(ProjectReportTest, StaleOrAbsentResultsAreMarkedOnThePage) {
         const auto text = print(w, form.option);
         ASSERT_TRUE(text.has_value()) << form.option;
         EXPECT_NE(text->find(notCurrent), std::string::npos) << form.option;
-        if (!form.temperatures) EXPECT_NE(text->find(length), std::string::npos) << form.option;
+        if (!form.temperatures) {
+            EXPECT_NE(text->find(length), std::string::npos) << form.option;
+        }
     }
     main().mnuResidential()->setChecked(true);
     const auto residential = print(w, 0);
