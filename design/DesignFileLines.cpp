@@ -155,8 +155,11 @@ bool IsNumberLine(std::string_view line) {
 bool DesignFileReader::CountTooHigh(const std::vector<std::string>& rest, int count,
                                     int linesAfter) {
     // A file that lacks k lines was cut short, or the last k lines its count takes for comments
-    // are its first items. Only the second puts a number where the items would begin.
-    const int missing = count + linesAfter - static_cast<int>(rest.size());
+    // are its first items. Only the second puts a number where the items would begin. Blank
+    // lines after the last item are no items.
+    size_t lines = rest.size();
+    while (lines > 0 && rest[lines - 1].empty()) --lines;
+    const int missing = count + linesAfter - static_cast<int>(lines);
     return missing > 0 && missing < count && IsNumberLine(rest[count - missing]);
 }
 

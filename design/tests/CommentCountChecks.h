@@ -27,12 +27,14 @@ inline void ExpectCommentCountsAboveTheLinesRefused(const std::filesystem::path&
         const char* count;
         std::size_t linesCut;
         int raised;
+        bool blankLineAfter = false;
     };
     const Case cases[] = {
         // One to many lines too many: each takes the first items for comments.
         {"3", 0, runtime::kInvalidFileValue},
         {"4", 0, runtime::kInvalidFileValue},
         {"40", 0, runtime::kInvalidFileValue},
+        {"3", 0, runtime::kInvalidFileValue, true},
         // The right count, with lines missing at the end: the comments end in their own text.
         {"2", 1, cutShortRaises},
         {"2", 2, cutShortRaises},
@@ -44,6 +46,7 @@ inline void ExpectCommentCountsAboveTheLinesRefused(const std::filesystem::path&
             ASSERT_EQ(lines[17], "a");
             lines[16] = c.count;
             lines.resize(lines.size() - c.linesCut);
+            if (c.blankLineAfter) lines.emplace_back();
         });
         try {
             read();
