@@ -167,7 +167,10 @@ private:
     DocumentWindow* NewDesignWindow(DesignKind kind);
     DesignWindow* createDesignWindow(DesignKind kind);
     int nextDesignIndex(DesignKind kind);
-    void openDesignWindow(DesignWindow& window, int n);
+    // False when the window was to show a file its load step could not read: it is not shown.
+    bool openDesignWindow(DesignWindow& window, int n);
+    // Takes a window that was never shown off the registry and deletes it.
+    void discardUnshownWindow(DesignWindow& window, int n);
     void releaseClosedDesignWindows(const std::array<int, 3>& highestOpen);
 
     // Single-instance windows.

@@ -50,16 +50,27 @@ DesignWindow* Korvane::createDesignWindow(DesignKind kind) {
     DesignWindow* window = CreateDesignWindow(kind, *this);
     windows[n] = window;
     try {
-        openDesignWindow(*window, n);
+        if (openDesignWindow(*window, n)) return window;
     } catch (...) {
         // A window that failed before it was shown is not left registered as open.
-        if (!window->subWindow()) {
-            registry_.setExists(kind, n, false);
-            delete window;
-        }
+        if (!window->subWindow()) discardUnshownWindow(*window, n);
         throw;
     }
-    return window;
+    // The load step has said why the file could not be read; an empty window would only
+    // stand in the file's place.
+    discardUnshownWindow(*window, n);
+    return nullptr;
+}
+
+void Korvane::discardUnshownWindow(DesignWindow& window, int n) {
+    registry_.setExists(window.designKind(), n, false);
+    delete &window;
+    // The load step offered Save for the window.
+    if (!AnyChildWindowOpen()) {
+        for (QAction* command : {mnuFileSave_, mnuFileSaveAs_, tbrButtons_[3], tbrButtons_[4]}) {
+            command->setEnabled(false);
+        }
+    }
 }
 
 int Korvane::nextDesignIndex(DesignKind kind) {
@@ -74,7 +85,7 @@ int Korvane::nextDesignIndex(DesignKind kind) {
     return highestOpen[slotOf(kind)] + 1;
 }
 
-void Korvane::openDesignWindow(DesignWindow& window, int n) {
+bool Korvane::openDesignWindow(DesignWindow& window, int n) {
     const DesignKindInfo& info = Info(window.designKind());
     window.setCounter(static_cast<int16_t>(n));
     Metric_->setEnabled(true);
@@ -82,9 +93,10 @@ void Korvane::openDesignWindow(DesignWindow& window, int n) {
     // The load step sees the count without this window and myID still 0.
     window.Form_Load();
     window.MetricCheck()->setChecked(MetricTicked());
-    if (registry_.openCall() && !window.FileName().isEmpty()) {
+    if (registry_.openCall()) {
         // Caption, folder and file name come from the load step, which names the window only
-        // when it read the file; one that could not be read leaves the window unbound.
+        // when it read the file.
+        if (window.FileName().isEmpty()) return false;
         window.setCurrentFileCheck(true);
     } else {
         window.setCaption(modResource::ResourceQText(info.captionTextId) + QStringLiteral(" #") +
@@ -95,6 +107,7 @@ void Korvane::openDesignWindow(DesignWindow& window, int n) {
     registry_.setWindowCounter(static_cast<int16_t>(registry_.windowCounter() + 1));
     window.Show();
     window.setMyID(static_cast<int16_t>(n + info.linkIdOffset));
+    return true;
 }
 
 void Korvane::releaseClosedDesignWindows(const std::array<int, 3>& highestOpen) {

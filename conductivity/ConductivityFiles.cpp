@@ -1,11 +1,11 @@
 #include "conductivity/ConductivityFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
 #include "conductivity/ConductivityFieldRules.h"
+#include "runtime/FlagText.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/RuledFileLines.h"
 #include "runtime/RunTimeError.h"
@@ -24,20 +24,9 @@ void WriteInteger(TextFileWriter& file, int64_t value) { file.WriteList({value})
 
 // A pass flag: "True" or "False" (any letter case), or a number, true unless 0.
 bool ReadFlag(RuledFileLines& file) {
-    const std::string text = file.Text();
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    std::optional<double> number;
-    try {
-        number = runtime::ParseNumber(text);
-    } catch (const runtime::RunTimeError&) {
-        // Beyond any double: no flag either.
-    }
-    if (!number) file.Refuse();
-    return *number != 0;
+    const std::optional<bool> flag = runtime::ParseFlag(file.Text());
+    if (!flag) file.Refuse();
+    return *flag;
 }
 
 runtime::Date ReadDate(RuledFileLines& file) {

@@ -94,7 +94,7 @@ runtime::Date DesignFileReader::Date() {
     }
 }
 
-std::string DesignFileReader::Comments() {
+std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
     const std::string countLine = file_.LineInput();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
@@ -112,14 +112,55 @@ std::string DesignFileReader::Comments() {
         runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine);
     };
     if (!count || !kCommentCount.Holds(*count)) invalidCount();
+    const std::vector<std::string> rest = LinesLeft();
+    // A count beyond the lines left cannot be a count of comments.
+    if (*count > static_cast<double>(rest.size())) invalidCount();
+    if (linesAfter && CountTooHigh(rest, static_cast<int>(*count), *linesAfter)) invalidCount();
     std::string comments;
     for (int line = 0; line < *count; ++line) {
-        // A count beyond the lines left cannot be a count of comments.
-        if (file_.AtEnd()) invalidCount();
         if (line > 0) comments += "\r\n";
         comments += file_.LineInput();
     }
     return comments;
+}
+
+std::vector<std::string> DesignFileReader::LinesLeft() const {
+    runtime::TextFileReader ahead = file_;
+    std::vector<std::string> lines;
+    while (!ahead.AtEnd()) lines.push_back(ahead.LineInput());
+    return lines;
+}
+
+namespace {
+
+// A line as the writer writes the first item after the comments: a number, or a comma list of
+// numbers. Comment text seldom reads so.
+bool IsNumberLine(std::string_view line) {
+    if (line.empty()) return false;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        try {
+            if (!runtime::ParseNumber(line.substr(start, comma - start))) return false;
+        } catch (const runtime::RunTimeError&) {
+            return false;
+        }
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+}
+
+}  // namespace
+
+bool DesignFileReader::CountTooHigh(const std::vector<std::string>& rest, int count,
+                                    int linesAfter) {
+    // A file that lacks k lines was cut short, or the last k lines its count takes for comments
+    // are its first items. Only the second puts a number where the items would begin. Blank
+    // lines after the last item are no items.
+    size_t lines = rest.size();
+    while (lines > 0 && rest[lines - 1].empty()) --lines;
+    const int missing = count + linesAfter - static_cast<int>(lines);
+    return missing > 0 && missing < count && IsNumberLine(rest[count - missing]);
 }
 
 template <typename Read>
@@ -164,10 +205,11 @@ void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& i
     file.Comments(info.comments);
 }
 
-void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info) {
+void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info,
+                            std::optional<int> linesAfterComments) {
     DesignItemsIn in{file};
     InformationItems(in, info);
-    info.comments = file.Comments();
+    info.comments = file.Comments(linesAfterComments);
 }
 
 ProjectInformation ReadProjectInformation(DesignFileReader& file) {

@@ -64,8 +64,11 @@ public:
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
     // writes it) and the file holds N lines after it; anything else would shift every later
-    // item, so it raises 380.
-    std::string Comments();
+    // item, so it raises 380. With `linesAfter`, the lines a whole file holds after its
+    // comments, a file that lacks lines is taken as cut short unless the line where its items
+    // would begin with a lower count reads as numbers: then its count is too high and it raises
+    // 380 as well.
+    std::string Comments(std::optional<int> linesAfter = std::nullopt);
     // The next item of a comma list, which may stand with others on its line. An item beyond
     // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
     double Item();
@@ -74,6 +77,10 @@ public:
     int16_t IntegerItem();  // rounded half to even
 
 private:
+    std::vector<std::string> LinesLeft() const;  // after the line read last
+    // Whether `count` comments followed by the `linesAfter` lines of a whole file cannot be
+    // what the lines `rest` after the count are.
+    static bool CountTooHigh(const std::vector<std::string>& rest, int count, int linesAfter);
     // `read` reads an item of the current line; 380 for one no number can be made of.
     template <typename Read>
     auto ItemOfLine(Read read);
@@ -113,7 +120,8 @@ private:
 // contacts, and the comments. The reader fills `information` item by item, so a file that ends
 // early leaves the items before its end read.
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
-void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information);
+void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information,
+                            std::optional<int> linesAfterComments = std::nullopt);
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
 // Line 1, the file's header text followed by the program version ("6.5"), and line 2, the
@@ -155,14 +163,25 @@ void ReadDefaultsFileItems(const std::filesystem::path& path, Items items) {
     items(in, version);
 }
 
+// What a design file's reader knows of its layout to check the comment count: from version
+// `since` on, a whole file holds `linesAfterComments` lines after its comments, the first of
+// them a number or a comma list of numbers.
+struct DesignFileLayout {
+    double since = 0;
+    int linesAfterComments = 0;
+};
+
 // `version` and `information` are filled as the file gives them, so that a file that ends early
 // leaves what was read before its end.
 template <typename Io = DesignItemsIn, typename Items>
 void ReadDesignFileItems(const std::filesystem::path& path, double& version,
-                         ProjectInformation& information, Items items) {
+                         ProjectInformation& information, DesignFileLayout layout, Items items) {
     DesignFileReader reader(path);
     version = ReadFileHeader(reader);
-    ReadProjectInformation(reader, information);
+    // An older file's lines after the comments are not counted: it reads as it always did.
+    ReadProjectInformation(
+        reader, information,
+        version >= layout.since ? std::optional(layout.linesAfterComments) : std::nullopt);
     Io in{reader};
     items(in);
 }

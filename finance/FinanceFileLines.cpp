@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/FlagText.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
@@ -36,6 +37,13 @@ double LineReader::NextNumber(std::string& text) {
     } catch (const runtime::RunTimeError&) {
         Refuse(text);  // beyond the range of a double
     }
+}
+
+void LineReader::Flag(bool& value) {
+    const std::string text = file_.LineInput();
+    const std::optional<bool> flag = runtime::ParseFlag(text);
+    if (!flag) Refuse(text);
+    value = *flag;
 }
 
 void LineReader::Refuse(const std::string& text) const {

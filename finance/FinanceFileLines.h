@@ -4,10 +4,11 @@
 // field by field, and every number is read with the rule of the box that shows it.
 //
 // The reader reads numbers leniently (the number at the start of a line, else 0) and applies
-// the field's rule, replacing a value as the field's box would. It stops with run-time error 380, naming
-// the file, the line and its text, where the file cannot be what its counts say: a count
+// the field's rule, replacing a value as the field's box would. It stops with run-time error 380,
+// naming the file, the line and its text, where the file cannot be what its counts say: a count
 // outside its rule, the alternates' count written again with another value, lines left after
-// the last value, or a number beyond the range of a double. A file that ends early raises 62.
+// the last value, a number beyond the range of a double, or a flag line that is no flag. A
+// file that ends early raises 62.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +55,9 @@ public:
     void Header(const std::string&) { file_.LineInput(); }  // any text reads the same way
     void Number(double& value, const runtime::FieldRule& rule);
     void Integer(int16_t& value, const runtime::FieldRule& rule);
-    // Only the exact text "False" leaves an option unselected.
-    void Flag(bool& value) { value = file_.LineInput() != "False"; }
+    // "True" or "False" in any letter case, or a number, true unless 0, as the other files'
+    // flags read; any other line is no flag.
+    void Flag(bool& value);
     void Count(int16_t& value, const runtime::FieldRule& rule);
     void SameCount(int16_t count);
     // Only blank lines may follow the last value.

@@ -22,6 +22,7 @@ constexpr int kBoreholeSections = 3;
 constexpr int32_t kNoGridFile = 9037;
 constexpr int32_t kNeedsAverageBlock = 9048;
 constexpr int32_t kHoursText = 9207;
+constexpr int32_t kNotSimulatedText = 11801;
 
 const frmBHDesign& Borehole(const ReportFill& fill) {
     const auto* window = dynamic_cast<const frmBHDesign*>(&fill.window);
@@ -80,10 +81,14 @@ LabelRow LongTermSoilTemperature(int16_t mode) {
 }
 
 // An extreme of the last time-step run: `peak` selects the peak temperatures, `i` 0 the
-// maximum and 1 the minimum, `time` the month instead of the temperature.
+// maximum and 1 the minimum, `time` the month instead of the temperature. Without a run there
+// is no extreme: the temperature says so and the month stays empty.
 LabelRow InletExtreme(bool peak, int i, bool time) {
     return [=](const ReportFill& fill) -> Text {
         const frmBHDesign& window = Borehole(fill);
+        if (window.numberOfTimeSteps() == 0) {
+            return time ? std::string() : ResourceText(kNotSimulatedText);
+        }
         const double value =
             peak ? window.inletPkMaxMin(i, time ? 1 : 0) : window.inletAvgMaxMin(i, time ? 1 : 0);
         return time ? runtime::Format(value, "##0") : Temperature(fill, value);
@@ -179,7 +184,6 @@ void AddCaptionRows(LabelRows& rows) {
         {"PeakTempLabel", 9008, ""},
         {"MaxPTLabel", 9009, ""},
         {"MinPTLabel", 9010, ""},
-        {"MonthlyInletTempResultsLabel", 9014, ""},
         {"KeyLabel", 9088, ""},
         {"KeyQLabel", 9089, ""},
         {"KeyPowerLabel", 9090, ""},
@@ -194,6 +198,7 @@ void AddCaptionRows(LabelRows& rows) {
         {"MaxEWTLabelUnitsLabel", 10002, ""},
     });
     rows.emplace("TitleLabel", TitleRow(2001));
+    rows.emplace("MonthlyInletTempResultsLabel", ResultsHeading(9014));
     rows.emplace("TempTextLabel", ByUnits(9013, 9012));
     // The time-step table and the times of its extremes print the run as it was made.
     rows.emplace("MonthTextLabel", ByRunStep("", 9011, ""));

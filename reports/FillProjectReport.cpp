@@ -114,7 +114,7 @@ const LabelRows& MainRows() {
             {"FaxTextLabel", Shown("INFaxText")},
             {"EmailTextLabel", Shown("INEmailText")},
             // Calculation results.
-            {"CalculationResultsLabel", TextRow(9104)},
+            {"CalculationResultsLabel", ResultsHeading(9104)},
             {"CoolingLabel", TextRow(2102)},
             {"HeatingLabel", TextRow(2103)},
             {"PumpCOPLabel",

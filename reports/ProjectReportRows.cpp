@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/modResource.h"
+#include "design/DesignWindow.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportWindowText.h"
 #include "runtime/Format.h"
@@ -17,12 +18,20 @@ using modResource::ResourceText;
 namespace {
 
 constexpr int32_t kReportText = 9101;
+constexpr int32_t kNotCurrentText = 11800;
 
 }  // namespace
 
 LabelRow TextRow(int32_t id, const char* suffix) {
     return [id, suffix](const ReportFill&) -> std::optional<std::string> {
         return ResourceText(id) + suffix;
+    };
+}
+
+LabelRow ResultsHeading(int32_t id) {
+    return [id](const ReportFill& fill) -> std::optional<std::string> {
+        if (!fill.window.ResultsMarkedStale()) return ResourceText(id);
+        return ResourceText(id) + " " + ResourceText(kNotCurrentText);
     };
 }
 

@@ -59,6 +59,9 @@ void AddResultFamilies(LabelRows& rows, std::initializer_list<ResultFamily> fami
 void FillPass(const ReportFill& fill, const LabelRows& rows, int lastSection = 0);
 // A row giving locale text `id`, followed by `suffix`.
 LabelRow TextRow(int32_t id, const char* suffix = "");
+// A results heading: locale text `id`, followed by a note that the results are not current
+// while the window holds them stale (inputs changed since its last Calculate, or none yet).
+LabelRow ResultsHeading(int32_t id);
 // A row giving locale text `english` or `metric` by the window's unit system.
 LabelRow ByUnits(int32_t english, int32_t metric);
 // A row copying what the window's control `control` shows.

@@ -120,46 +120,44 @@ TEST_F(MainWindowTest, SaveOfAWindowWithAFileWritesItWithoutAsking) {
     EXPECT_FALSE(registry().saveCancelled());
 }
 
-TEST_F(MainWindowTest, AFileThatCouldNotBeReadIsNeverSavedOver) {
+// A file the reader refuses leaves no window behind, alone or beside another window: nothing
+// stands in the file's place that Save could write over it.
+TEST_F(MainWindowTest, AFileThatCouldNotBeReadLeavesNoWindow) {
     // A date the reader cannot take ends the read after the project's name and designer.
     const char* const broken =
         "Vantry Data File Version 6.5\n%1\nProject\nDesigner\n#not a date#\n#1/1/2020#\n";
-    struct Case {
-        const char* kindLine;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"Borehole Design", "Borehole Design Project #1"},
-        {"Surface Water Design", "Surface Water Design Project #1"},
-        {"Horizontal Design", "Horizontal Design Project #1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kindLine);
-        const QString path = folder.filePath(QStringLiteral("Broken.zav"));
-        const QByteArray held = QString::fromLatin1(broken).arg(c.kindLine).toUtf8();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(held);
-        file.close();
-        openFile(path);
-        DocumentWindow* window = main().ActiveDocument();
-        ASSERT_NE(window, nullptr);
-        EXPECT_FALSE(window->currentFileCheck());
-        EXPECT_EQ(window->Caption(), c.caption);
-        EXPECT_TRUE(registry().openWindowFiles(0, 1).empty());
-        EXPECT_TRUE(registry().openWindowFiles(1, 1).empty());
-        EXPECT_TRUE(registry().openWindowFiles(2, 1).empty());
-
-        // Save asks for a name; cancelled, the file is as it was.
-        const size_t asked = dialogs.fileDialogs.size();
-        dialogs.fileAnswers.push_back(std::nullopt);
-        click("mnuFileSave");
-        ASSERT_EQ(dialogs.fileDialogs.size(), asked + 1);
-        EXPECT_TRUE(dialogs.fileDialogs.back().save);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), held);
-        file.close();
+    const QString path = folder.filePath(QStringLiteral("Broken.zav"));
+    for (const bool besideAnother : {false, true}) {
+        if (besideAnother) click("NewBorehole");
+        for (const char* kindLine :
+             {"Borehole Design", "Surface Water Design", "Horizontal Design"}) {
+            SCOPED_TRACE(std::string(kindLine) + (besideAnother ? " beside another" : ""));
+            const QByteArray held = QString::fromLatin1(broken).arg(kindLine).toUtf8();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(held);
+            file.close();
+            const size_t messages = dialogs.messages.size();
+            openFile(path);
+            settle();
+            EXPECT_EQ(dialogs.messages.size(), messages + 1);  // why it was refused
+            EXPECT_EQ(openWindows(QStringLiteral("frmBHDesign")), besideAnother ? 1 : 0);
+            EXPECT_EQ(openWindows(QStringLiteral("frmSWDesign")), 0);
+            EXPECT_EQ(openWindows(QStringLiteral("frmHZDesign")), 0);
+            EXPECT_EQ(activeCaption(), besideAnother ? "Borehole Design Project #1" : "");
+            for (int kind = 0; kind <= 2; ++kind) {
+                EXPECT_TRUE(registry().openWindowFiles(kind, 1).empty());
+                EXPECT_TRUE(registry().openWindowFiles(kind, 2).empty());
+            }
+            EXPECT_EQ(item("mnuFileSave").isEnabled(), besideAnother);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), held);
+            file.close();
+        }
     }
+    // The refused files took no number: the next window is the second.
+    click("NewBorehole");
+    EXPECT_EQ(activeCaption(), "Borehole Design Project #2");
 }
 
 TEST_F(MainWindowTest, SaveAsBindsTheWindowToTheChosenFile) {

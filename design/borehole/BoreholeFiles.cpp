@@ -100,6 +100,10 @@ void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDe
     });
 }
 
+// From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
+// comments: 98 lines.
+constexpr DesignFileLayout kWholeLayout{5.1, 98};
+
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     BoreholeDesignFile file;
     file.information = NewProjectInformation();
@@ -121,8 +125,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         }
         if (file.version >= 5.1) in.integer(d.soilType);
     };
-    file.cutShort =
-        ReadEndedEarly([&] { ReadDesignFileItems(path, file.version, file.information, items); });
+    file.cutShort = ReadEndedEarly(
+        [&] { ReadDesignFileItems(path, file.version, file.information, kWholeLayout, items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     file.replaced = rules::ApplyFieldRules(d);

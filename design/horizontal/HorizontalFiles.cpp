@@ -154,6 +154,10 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path,
     });
 }
 
+// From version 5.1 on a whole file holds the inputs, the results and the tail after its
+// comments: 72 lines.
+constexpr DesignFileLayout kWholeLayout{5.1, 72};
+
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
     HorizontalDesignFile file;
     HorizontalDesign& d = file.design;
@@ -162,7 +166,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     d.results.boilerCapacity = 0;
     d.freezePoint = 32;
     d.soilType = 3;
-    ReadDesignFileItems<In>(path, file.version, file.information, [&](In& in) {
+    ReadDesignFileItems<In>(path, file.version, file.information, kWholeLayout, [&](In& in) {
         Inputs(in, file);
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);

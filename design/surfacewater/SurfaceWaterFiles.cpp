@@ -137,12 +137,16 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
     });
 }
 
+// From version 5.1 on a whole file holds blocks C to G and the tail after its comments: 89
+// lines.
+constexpr DesignFileLayout kWholeLayout{5.1, 89};
+
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
     RuledReading reading(path, RuledFields(d, file.link.zoneNumber));
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(
-            path, file.version, file.information, [&](RuledItemsIn& in) {
+            path, file.version, file.information, kWholeLayout, [&](RuledItemsIn& in) {
                 in.reading = &reading;
                 BlockC(in, d);
                 BlockDE(in, d);

@@ -122,8 +122,9 @@ TEST_F(FileValueSweepTest, EveryProjectLineAtEveryEdgeValue) {
         }
     }
     // Only the counts refuse the file: the alternates' (and its repeat after their rows), the
-    // sources', the catalogue entries' and their fuel slots'.
-    EXPECT_EQ(refusedLines, (std::set<int>{146, 544, 547, 596, 597}));
+    // sources', the catalogue entries' and their fuel slots'; and the Import and Manual flags,
+    // which an empty line or a text is not.
+    EXPECT_EQ(refusedLines, (std::set<int>{146, 544, 547, 596, 597, 973, 974}));
     EXPECT_EQ(failedCalculations, 0);
 }
 

@@ -163,7 +163,9 @@ TEST_F(ProjectFileTest, HandEditedLinesReadLeniently) {
     }
 }
 
-TEST_F(ProjectFileTest, OnlyTheExactTextFalseClearsAnOption) {
+// The Import and Manual flag lines read as the other files' flags do: True or False in any
+// letter case, or a number, true unless 0; any other line is no flag and stops the reading.
+TEST_F(ProjectFileTest, FlagLinesReadAsTrueFalseOrANumber) {
     const fs::path path = Path("flags.fin");
     WriteFinanceProject(model, {}, path);
     const std::vector<std::string> written = ReadLines(path);
@@ -171,19 +173,38 @@ TEST_F(ProjectFileTest, OnlyTheExactTextFalseClearsAnOption) {
         const char* import;
         const char* manual;
         bool importSelected, manualSelected;
+        int32_t error = 0;
+        const char* names = "";  // what the message quotes
     };
-    const Case cases[] = {{"true", "False", true, false},
-                          {"TRUE", "false", true, true},
-                          {"False", "False", false, false},
-                          {"", "True", true, true}};
+    const Case cases[] = {
+        {"True", "False", true, false},
+        {"true", "FALSE", true, false},
+        {"TRUE", "false", true, false},
+        {"False", "False", false, false},
+        {"1", "0", true, false},
+        {"-1", " 2.5 ", true, true},
+        // no flag at all
+        {"", "True", false, false, runtime::kInvalidFileValue, "line 973 holds \"\""},
+        {"True", "yes", false, false, runtime::kInvalidFileValue, "line 974 holds \"yes\""},
+        {"Falsely", "True", false, false, runtime::kInvalidFileValue, "line 973"},
+        {"True", "1e999", false, false, runtime::kInvalidFileValue, "line 974"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.import) + " / " + c.manual);
         std::vector<std::string> lines = written;
         lines[972] = c.import;
         lines[973] = c.manual;
         WriteLines(path, lines);
-        const ImportOptions options = ReadFinanceProject(model, path);
-        EXPECT_EQ(options.import, c.importSelected) << c.import;
-        EXPECT_EQ(options.manual, c.manualSelected) << c.manual;
+        try {
+            const ImportOptions options = ReadFinanceProject(model, path);
+            EXPECT_EQ(c.error, 0);
+            EXPECT_EQ(options.import, c.importSelected);
+            EXPECT_EQ(options.manual, c.manualSelected);
+        } catch (const runtime::RunTimeError& error) {
+            EXPECT_EQ(error.number(), c.error);
+            EXPECT_NE(error.description().find(c.names), std::string::npos)
+                << error.description();
+        }
     }
 }
 

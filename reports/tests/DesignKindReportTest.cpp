@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
+#include "shell/modResource.h"
 #include "calc/testing/FakeCalculationWindow.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
@@ -103,6 +104,27 @@ protected:
         EXPECT_TRUE(messageTexts().empty());
     }
 };
+
+// Results the window holds stale print with a note that they are not current.
+TEST_F(DesignKindReportTest, StaleResultsAreMarkedOnThePage) {
+    const std::string notCurrent = modResource::ResourceText(11800);
+    for (DesignWindow* w : {static_cast<DesignWindow*>(&sizedSurfaceWater()),
+                            static_cast<DesignWindow*>(&sizedHorizontal())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const Texts currentTexts{shownText(*w, QStringLiteral("CATotalLengthLabel(0)"))};
+        expectReports(*w, {{0, false, currentTexts, {notCurrent}},
+                           {1, false, currentTexts, {notCurrent}},
+                           {0, true, currentTexts, {notCurrent}}});
+        // A changed input leaves the sizing of the inputs before it on the window.
+        type(*w, QStringLiteral("EKWPumpPowerText(0)"), QStringLiteral("1.5"));
+        ASSERT_TRUE(w->ResultsMarkedStale());
+        Texts staleTexts = currentTexts;
+        staleTexts.push_back(notCurrent);
+        expectReports(
+            *w,
+            {{0, false, staleTexts, {}}, {1, false, staleTexts, {}}, {0, true, staleTexts, {}}});
+    }
+}
 
 TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWindowsUnits) {
     frmSWDesign& w = sizedSurfaceWater();

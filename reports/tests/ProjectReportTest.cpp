@@ -185,8 +185,51 @@ TEST_F(ProjectReportTest, ACalculateDropsTheLastRunsExtremesWithItsTable) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(fieldTempRows(), 0);
     EXPECT_EQ(text->find(ofTheRun), std::string::npos);
-    EXPECT_NE(text->find(warmest()), std::string::npos);
+    EXPECT_NE(text->find(modResource::ResourceText(9006) + " " + modResource::ResourceText(11801)),
+              std::string::npos);
     EXPECT_EQ(w.inletPkMaxMin(1, 0), 0);
+}
+
+// Results the window holds stale print with a note that they are not current; the temperature
+// forms of a design not simulated say so where the extremes would stand.
+TEST_F(ProjectReportTest, StaleOrAbsentResultsAreMarkedOnThePage) {
+    frmBHDesign& w = sizedDesign();
+    const std::string notCurrent = modResource::ResourceText(11800);
+    const std::string notSimulated =
+        modResource::ResourceText(9006) + " " + modResource::ResourceText(11801);
+    const std::string length = shownText(w, QStringLiteral("CATotalLengthLabel(0)"));
+    struct Case {
+        int option;
+        bool temperatures;
+    };
+    // Concise, detailed, loads and temperatures, temperatures.
+    const Case forms[] = {{0, false}, {1, false}, {3, true}, {4, true}};
+    for (const Case& form : forms) {
+        const auto text = print(w, form.option);
+        ASSERT_TRUE(text.has_value()) << form.option;
+        EXPECT_EQ(text->find(notCurrent), std::string::npos) << form.option;
+        EXPECT_EQ(text->find(notSimulated) != std::string::npos, form.temperatures)
+            << form.option;
+        EXPECT_EQ(text->find(modResource::ResourceText(9006) + " 0.0"), std::string::npos);
+    }
+
+    // A changed input leaves the sizing of the inputs before it on the window.
+    type(w, QStringLiteral("EKWPumpPowerText(0)"), QStringLiteral("1.5"));
+    ASSERT_TRUE(w.ResultsMarkedStale());
+    for (const Case& form : forms) {
+        const auto text = print(w, form.option);
+        ASSERT_TRUE(text.has_value()) << form.option;
+        EXPECT_NE(text->find(notCurrent), std::string::npos) << form.option;
+        if (!form.temperatures) {
+            EXPECT_NE(text->find(length), std::string::npos) << form.option;
+        }
+    }
+    main().mnuResidential()->setChecked(true);
+    const auto residential = print(w, 0);
+    main().mnuResidential()->setChecked(false);
+    ASSERT_TRUE(residential.has_value());
+    EXPECT_NE(residential->find(notCurrent), std::string::npos);
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_F(ProjectReportTest, MetricDisplayPrintsTheMetricCaptionsAndValues) {

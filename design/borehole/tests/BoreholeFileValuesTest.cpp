@@ -14,6 +14,7 @@
 #include "design/borehole/BoreholeResistance.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/BoreholeTables.h"
+#include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
@@ -256,6 +257,15 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     }
     WriteBoreholeDesignFile(path, file);
     EXPECT_EQ(ReadBoreholeDesignFile(path).information.comments, "a\r\nb");
+}
+
+TEST(BoreholeFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+    const auto path = FilePath("Above.zav");
+    BoreholeDesignFile file = SoundFile();
+    file.information.comments = "a\r\nb";
+    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+        path, [&] { WriteBoreholeDesignFile(path, file); },
+        [&] { EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort); }, 0);
 }
 
 }  // namespace

@@ -60,14 +60,14 @@ TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
         SCOPED_TRACE(c.line);
         const auto path = linkedDesignWith([c](auto& lines) { lines[c.line - 1] = c.value; });
         dialogs.messages.clear();
-        frmBHDesign& w = openWindow(path);
+        openFile(QString::fromStdString(path.string()));
         EXPECT_EQ(messageTexts(), (std::vector<QString>{
                                       QStringLiteral("The file \"Site.zav\" cannot be read: line "
                                                      "%1 holds \"%2\". - 380")
                                           .arg(c.line)
                                           .arg(c.value)}));
-        EXPECT_FALSE(w.currentFileCheck());
-        EXPECT_EQ(w.LoadsHome(), nullptr);
+        // No window stands in the file's place.
+        EXPECT_EQ(main().ActiveDocument(), nullptr);
         closeAll();
     }
 }

@@ -14,6 +14,7 @@
 #include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/HorizontalSizing.h"
+#include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
@@ -272,6 +273,15 @@ TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
                                                "\". - 380");
         }
     }
+}
+
+TEST(HorizontalFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+    const auto path = FilePath("Above.zav");
+    HorizontalDesignFile file = SoundFile();
+    file.information.comments = "a\r\nb";
+    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+        path, [&] { WriteHorizontalDesignFile(path, file); },
+        [&] { ReadHorizontalDesignFile(path); }, runtime::kInputPastEndOfFile);
 }
 
 }  // namespace

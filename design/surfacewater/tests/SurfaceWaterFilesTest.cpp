@@ -8,6 +8,7 @@
 
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
+#include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
@@ -180,6 +181,19 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     EXPECT_EQ(read.link.zoneNumber, 3);
     EXPECT_EQ(read.design.results.pumpCOP[0], DistinctFile().design.results.pumpCOP[0]);
     EXPECT_EQ(read.design.results.systemCOP[0], SurfaceWaterDesign().results.systemCOP[0]);
+}
+
+TEST(SurfaceWaterDesignFileTest, ACommentCountAboveTheCommentLinesStopsTheReading) {
+    const auto path = FilePath("above.zav");
+    SurfaceWaterDesignFile file = DistinctFile();
+    file.information.comments = "a\r\nb";
+    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+        path, [&] { WriteSurfaceWaterDesignFile(path, file); },
+        [&] {
+            SurfaceWaterDesignFile read;
+            ReadSurfaceWaterDesignFile(path, read);
+        },
+        runtime::kInputPastEndOfFile);
 }
 
 TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsCannotBeRead) {

@@ -256,18 +256,19 @@ TEST_F(SurfaceWaterWindowTest, AnOpenedDesignWhoseZoneFileIsGoneOpensUnlinked) {
 }
 
 TEST_F(SurfaceWaterWindowTest, FilesThatCannotBeReadOrWrittenSaySoWithTheirNumber) {
-    // A date line that is not a date: the design keeps nothing of the file.
+    // A date line that is not a date: nothing of the file is kept, and no window stands in
+    // its place.
     const auto path = here("Broken.zav");
     SurfaceWaterDesignFile file;
     file.design.flowRate = 2.5;
     WriteSurfaceWaterDesignFile(path, file);
     design_tests::EditLines(path, [](auto& lines) { lines[4] = "#not a date#"; });
-    frmSWDesign& w = openSurfaceWater(path);
+    openFile(QString::fromStdString(path.string()));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 380")));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_NE(w.design().flowRate, 2.5);
-    expectAnUnwritableSaveWarns(w);
+    EXPECT_EQ(main().ActiveDocument(), nullptr);
+    expectAnUnwritableSaveWarns(newSurfaceWater());
 }
 
 TEST_F(SurfaceWaterWindowTest, ANewWindowStartsFromTheDesignSavedLast) {
