@@ -264,9 +264,8 @@ TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {
             // The governing mode shows the factor; the other one the share its peak uses.
             const int governing = inlet == 50 ? 0 : 1;
             EXPECT_NEAR(pump.plf(governing), plf, 1e-12) << plf << " at " << inlet;
-            EXPECT_NEAR(pump.plf(1 - governing), (governing == 0 ? 38 / sized.heating
-                                                                 : 48 / sized.cooling),
-                        1e-12)
+            EXPECT_NEAR(pump.plf(1 - governing),
+                        (governing == 0 ? 38 / sized.heating : 48 / sized.cooling), 1e-12)
                 << plf << " at " << inlet;
         }
     }
