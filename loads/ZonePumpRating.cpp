@@ -43,15 +43,32 @@ Sizing GoverningMode(const MiniPump& pump, const std::array<double, 2>& peak) {
     return heating ? Sizing{kHeating, kCooling, ratio} : Sizing{kCooling, kHeating, ratio};
 }
 
-void SizeToPeaks(MiniPump& pump, const std::array<double, 2>& peak, double flowRate) {
+// The mode a catalogue rating last sized the zone pump to, or -1 when its record cannot tell.
+// The sizing gives both modes flows in proportion to their peaks and capacities in the rated
+// ratio, and a part-load factor changes neither; so the record answers the question of
+// GoverningMode as it was put at that sizing, whatever loads or conditions changed since.
+int SizedMode(const MiniPump& pump) {
+    const double coolingCapacity = pump.capacity(kCooling);
+    const double heatingCapacity = pump.capacity(kHeating);
+    const double coolingFlow = pump.flowRate(kCooling);
+    const double heatingFlow = pump.flowRate(kHeating);
+    if (coolingCapacity <= 0 || heatingCapacity <= 0) return -1;
+    if (coolingFlow <= 0 && heatingFlow <= 0) return -1;
+    // Cooling peak / ratio < heating peak, with the flows standing for the peaks.
+    return coolingFlow * heatingCapacity < heatingFlow * coolingCapacity ? kHeating : kCooling;
+}
+
+// `factorMode` names the mode whose part-load factor holds the factor the installed capacity is
+// sized at: the mode that governed the last sizing. The other mode's factor is only the share of
+// its capacity that its peak uses, and must never size the units when the governing mode changes.
+void SizeToPeaks(MiniPump& pump, const std::array<double, 2>& peak, double flowRate,
+                 int factorMode) {
     const Sizing s = GoverningMode(pump, peak);
     const auto g = static_cast<std::size_t>(s.governing);
     const auto o = static_cast<std::size_t>(s.other);
-    double plf = pump.plf(s.governing);
-    if (plf > 1 || plf <= 0) {
-        plf = 1.0;
-        pump.setPlf(s.governing, 1.0);
-    }
+    double plf = pump.plf(factorMode < 0 ? s.governing : factorMode);
+    if (plf > 1 || plf <= 0) plf = 1.0;
+    pump.setPlf(s.governing, plf);
     const double governingEfficiency = pump.efficiency(s.governing);
     pump.setCapacity(s.governing, peak[g] / plf);
     pump.setWatts(s.governing, governingEfficiency > 0
@@ -130,6 +147,8 @@ void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();
+    // Asked before the rating below replaces the capacities and flows that answer it.
+    const int factorMode = SizedMode(pump);
     pump.setMfgName(p.mfgInfo.mfgName);
     pump.setSeriesName(p.seriesInfo.seriesName);
     pump.setName(p.name);
@@ -147,7 +166,7 @@ void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
         pump.setFlowRate(m, ratings[i].flow);
         if (!ratings[i].rated) pump.setPlf(m, 0.0);
     }
-    SizeToPeaks(pump, peak, flowRate);
+    SizeToPeaks(pump, peak, flowRate, factorMode);
     if (peak[kCooling] == 0 && peak[kHeating] == 0) {
         for (int m = kCooling; m <= kHeating; ++m) {
             pump.setEfficiency(m, 0.0);

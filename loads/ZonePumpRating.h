@@ -58,7 +58,10 @@ struct LoadSideInputs {
 
 // Rates `p` for `units` units at the design conditions and stores it as the zone's pump: the
 // catalogue COP at the design conditions, and capacity, power and flow of the units sized to the
-// governing mode's peak at its part-load factor (1.0 when outside 0 to 1).
+// governing mode's peak at the installation's part-load factor (1.0 when outside 0 to 1). That
+// factor is the one of the mode the zone pump was last sized to, typed or kept; it becomes the
+// factor of the mode that governs now, so the same conditions always give the same rating. The
+// other mode's factor is the share of its capacity that its peak uses.
 void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
                   const std::array<double, 2>& inletTemp, double flowRate,
                   const LoadSideInputs& loadSide);

@@ -125,11 +125,12 @@ void ReadHourlyLoadsFile(const std::filesystem::path& path, HourlyLoadTable& tab
     while (!reader.AtEnd()) {
         const std::vector<std::string> fields = SplitFields(reader.LineInput());
         if (fields.size() < 2 || !IsDateAndTime(fields[1])) runtime::Raise(runtime::kTypeMismatch);
-        if (rows >= kHourlyRows) runtime::Raise(runtime::kSubscriptOutOfRange);
+        const int hour = rows + 1;
+        if (hour >= kHourlyRows) runtime::Raise(runtime::kSubscriptOutOfRange);
         // A line without loads leaves its hour at 0.
-        table[rows][0] = fields.size() > 3 ? runtime::Val(fields[3]) : 0.0;
-        table[rows][1] = fields.size() > 2 ? runtime::Val(fields[2]) : 0.0;
-        ++rows;
+        table[hour][0] = fields.size() > 3 ? runtime::Val(fields[3]) : 0.0;
+        table[hour][1] = fields.size() > 2 ? runtime::Val(fields[2]) : 0.0;
+        rows = hour;
     }
 }
 

@@ -64,7 +64,7 @@ void frmBHDesign::RunHourlySimulation() {
     borehole::CheckHourlyRun(field, askedHours);
     // The loads table holds one year.
     const int hours = std::min(askedHours, borehole::kHoursPerYear);
-    const QString uncovered = UncoveredHoursText(askedHours, hours, borehole::HoursWithLoads(hourlyLoadRows_));
+    const QString uncovered = UncoveredHoursText(askedHours, hours, hourlyLoadRows_);
     if (!uncovered.isEmpty()) {
         platform::MsgBox(uncovered, platform::Buttons::OK, platform::Icon::Information);
     }

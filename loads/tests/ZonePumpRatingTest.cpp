@@ -222,6 +222,82 @@ TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowLeavesTheZoneUsable) {
     EXPECT_EQ(pump.plf(0), 1.0);
 }
 
+// The constant pump with a heating capacity of 0.6 kBtu/h per deg F of entering water: 30 at
+// 50 F, 24 at 40 F. With peaks of 48 and 38 kBtu/h both modes run at their base capacity (48 / 36
+// and 38 / 30 are above 1.2), so the rated ratio is 1.2 at 50 F, where cooling governs (48 / 1.2
+// = 40 >= 38), and 1.5 at 40 F, where heating does (48 / 1.5 = 32 < 38).
+heatpumps::pump HeatingFollowsTheInlet() {
+    heatpumps::pump p = ConstantPump();
+    p.coefficients.capacity(0, 1) = 0;
+    p.coefficients.capacity(1, 1) = 0.6;
+    return p;
+}
+
+struct Sized {
+    double cooling;
+    double heating;
+};
+
+// The installed capacities at a heating inlet of 50 or 40 F, at the part-load factor `plf`.
+Sized Expected(double heatingInlet, double plf) {
+    return heatingInlet == 50 ? Sized{48 / plf, 40 / plf} : Sized{57 / plf, 38 / plf};
+}
+
+void RateAt(Zone& zone, double heatingInlet) {
+    RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
+                 {{67, 70}, {1200, 1200}, true});
+}
+
+TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {
+    // The factor typed for the mode that governs at 50 F, then the inlet typed 40, 50, 40, 50.
+    for (const double plf : {1.0, 0.8}) {
+        Zone zone = CoolingZone(48, 38);
+        RateAt(zone, 50);
+        zone.pump()->setPlf(0, plf);
+        RateAt(zone, 50);
+        for (const double inlet : {40.0, 50.0, 40.0, 50.0}) {
+            RateAt(zone, inlet);
+            const MiniPump& pump = *zone.pump();
+            const Sized sized = Expected(inlet, plf);
+            EXPECT_NEAR(pump.capacity(0), sized.cooling, 1e-9) << plf << " at " << inlet;
+            EXPECT_NEAR(pump.capacity(1), sized.heating, 1e-9) << plf << " at " << inlet;
+            // The governing mode shows the factor; the other one the share its peak uses.
+            const int governing = inlet == 50 ? 0 : 1;
+            EXPECT_NEAR(pump.plf(governing), plf, 1e-12) << plf << " at " << inlet;
+            EXPECT_NEAR(pump.plf(1 - governing),
+                        (governing == 0 ? 38 / sized.heating : 48 / sized.cooling), 1e-12)
+                << plf << " at " << inlet;
+        }
+    }
+}
+
+TEST(RateZonePumpTest, AFactorTypedForTheGoverningModeSizesTheUnitsAfterAnyChange) {
+    Zone zone = CoolingZone(48, 38);
+    RateAt(zone, 40);
+    // Heating governs at 40 F: its typed factor sizes the units, and goes on doing so when
+    // cooling governs.
+    zone.pump()->setPlf(1, 0.9);
+    RateAt(zone, 40);
+    EXPECT_NEAR(zone.pump()->capacity(1), Expected(40, 0.9).heating, 1e-9);
+    RateAt(zone, 50);
+    EXPECT_NEAR(zone.pump()->capacity(0), Expected(50, 0.9).cooling, 1e-9);
+    RateAt(zone, 40);
+    EXPECT_NEAR(zone.pump()->capacity(1), Expected(40, 0.9).heating, 1e-9);
+
+    // A factor typed for the mode that does not govern is the share again after the rating.
+    zone.pump()->setPlf(0, 0.5);
+    RateAt(zone, 40);
+    EXPECT_NEAR(zone.pump()->capacity(1), Expected(40, 0.9).heating, 1e-9);
+    EXPECT_NEAR(zone.pump()->plf(0), 48 / Expected(40, 0.9).cooling, 1e-12);
+
+    // Loads changed since the last rating: the heating peak of 45 governs at 50 F too.
+    RateAt(zone, 50);
+    zone.setGains(0, 1, 45);
+    RateAt(zone, 50);
+    EXPECT_NEAR(zone.pump()->capacity(1), 45 / 0.9, 1e-9);
+    EXPECT_NEAR(zone.pump()->capacity(0), 1.2 * 45 / 0.9, 1e-9);
+}
+
 TEST(ActivePumpCopyTest, CopiesTheRatingsButNotTheSourceFlowFactorsOrNames) {
     heatpumps::pump found = ConstantPump();
     found.pumpType = heatpumps::kWaterToWater;

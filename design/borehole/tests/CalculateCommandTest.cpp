@@ -266,12 +266,12 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     EXPECT_FALSE(dialogs.fileDialogs.back().save);
     EXPECT_EQ(dialogs.fileDialogs.back().filterIndex, 3);
     EXPECT_TRUE(dialogs.fileDialogs.back().initialDirectory.endsWith("Hourly Data Files"));
-    // The run holds one year, and the file two days of it: the user hears both. The first of
-    // the 48 rows is hour 0, which feeds no hour of the run.
+    // The run holds one year, and the file two days of it: the user hears both. Each of the
+    // 48 rows feeds its hour.
     ASSERT_FALSE(messageTexts().empty());
     EXPECT_TRUE(messageTexts()[0].contains("8760 hours")) << messageTexts()[0].toStdString();
-    EXPECT_TRUE(messageTexts()[0].contains("47 hours")) << messageTexts()[0].toStdString();
-    EXPECT_TRUE(messageTexts()[0].contains("8713")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("48 hours")) << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].contains("8712")) << messageTexts()[0].toStdString();
     EXPECT_EQ(w.numberOfTimeSteps(), 8760);
     const frmBHDesign::TimeSteps& steps = w.timeSteps();
     ASSERT_EQ(steps.EWTIn.size(), 8761u);
@@ -279,6 +279,11 @@ TEST_F(CalculateCommandTest, TheHourlyRunSimulatesAYearOfTheLoadsFileAndWritesIt
     EXPECT_EQ(steps.minEWTIn, steps.EWTIn);
     EXPECT_EQ(steps.maxEWTIn, steps.EWTIn);
     EXPECT_NE(steps.EWTIn[5], w.design().groundTemp);  // hour 5 heats
+    // Rows 1 to 12 of each day heat and rows 13 to 24 cool, hour for hour; the last row is
+    // hour 48 and nothing comes after it.
+    for (const int hour : {1, 12, 25, 36}) EXPECT_GT(steps.QIn[hour], 0) << hour;
+    for (const int hour : {13, 24, 37, 48}) EXPECT_LT(steps.QIn[hour], 0) << hour;
+    EXPECT_EQ(steps.QIn[49], 0);
     // The reports folder was made; one report of the year's hours under its titles.
     const auto reports = ReportsIn(program / "Hourly Data", "HourlyData_");
     ASSERT_EQ(reports.size(), 1u);

@@ -43,16 +43,27 @@ TEST(HourlyLoadsFile, ReadsHeatingAndCoolingAfterThreeHeaderLines) {
                                                  "\"Hour, one\",1/1/2005 1:00,12.5,3x\r\n"
                                                  "h2,2005-01-01 2:00 PM,,40,a,b,c,d,e\r\n");
     EXPECT_EQ(ErrorOf(path, *table), 0);
-    EXPECT_EQ((*table)[0], (std::array<double, 2>{3, 12.5}));
-    EXPECT_EQ((*table)[1], (std::array<double, 2>{40, 0}));
+    EXPECT_EQ((*table)[1], (std::array<double, 2>{3, 12.5}));
+    EXPECT_EQ((*table)[2], (std::array<double, 2>{40, 0}));
     EXPECT_EQ((*table)[5], (std::array<double, 2>{0, 0}));  // zeroed before reading
 }
 
-TEST(HourlyLoadsFile, TheFirstRowIsHourZeroAndFeedsNoHour) {
-    const struct {
-        int rows, hours;
-    } cases[] = {{0, 0}, {1, 0}, {2, 1}, {48, 47}, {168, 167}, {kHourlyRows, 8760}};
-    for (const auto& c : cases) EXPECT_EQ(HoursWithLoads(c.rows), c.hours) << c.rows;
+TEST(HourlyLoadsFile, EveryDataRowFeedsItsHour) {
+    // Data row k, counting from 1, carries k kBtu/h of heating and 1000 + k of cooling.
+    std::string text = kHeader;
+    for (int k = 1; k <= 48; ++k) {
+        text += "h,1/1/2005 0:00," + std::to_string(k) + "," + std::to_string(1000 + k) + "\r\n";
+    }
+    auto table = std::make_unique<HourlyLoadTable>();
+    (*table)[0] = {9, 9};
+    int rows = 0;
+    ASSERT_EQ(ErrorOf(WriteFile("two days.csv", text), *table, rows), 0);
+    EXPECT_EQ(rows, 48);
+    EXPECT_EQ((*table)[0], (std::array<double, 2>{0, 0}));  // the start of the run: no load
+    for (int hour = 1; hour <= 48; ++hour) {
+        EXPECT_EQ((*table)[hour], (std::array<double, 2>{1000.0 + hour, 1.0 * hour})) << hour;
+    }
+    EXPECT_EQ((*table)[49], (std::array<double, 2>{0, 0}));
 }
 
 TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
@@ -71,7 +82,7 @@ TEST(HourlyLoadsFile, FailuresKeepTheRowsReadBefore) {
             WriteFile("bad.csv", kHeader + "h,1/1/2005 1:00,1,2\r\n" + c.badLine + "\r\n");
         int rows = -1;
         EXPECT_EQ(ErrorOf(path, *table, rows), c.error) << c.badLine;
-        EXPECT_EQ((*table)[0], (std::array<double, 2>{2, 1}));
+        EXPECT_EQ((*table)[1], (std::array<double, 2>{2, 1}));
         EXPECT_EQ(rows, 1) << c.badLine;
     }
     auto table = std::make_unique<HourlyLoadTable>();
@@ -109,17 +120,21 @@ TEST(HourlyLoadsFile, ALineOfManyBlanksIsReadWithoutDeepRecursion) {
     auto table = std::make_unique<HourlyLoadTable>();
     const std::string text = std::string(kHeader) + "h,1/1/2005" + blanks + "0:00,1,2\n";
     EXPECT_EQ(ErrorOf(WriteFile("blanks.csv", text), *table), 0);
-    EXPECT_EQ((*table)[0], (std::array<double, 2>{2, 1}));
+    EXPECT_EQ((*table)[1], (std::array<double, 2>{2, 1}));
 }
 
-TEST(HourlyLoadsFile, AYearFillsRowsUpTo8760AndNoMore) {
+TEST(HourlyLoadsFile, AYearFillsHoursUpTo8760AndNoMore) {
     std::string text = kHeader;
-    for (int hour = 0; hour < kHourlyRows; ++hour) text += "h,1/1/2005 0:00,1,2\n";
+    for (int hour = 1; hour <= 8760; ++hour) text += "h,1/1/2005 0:00,1,2\n";
     auto table = std::make_unique<HourlyLoadTable>();
-    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table), 0);
+    int rows = 0;
+    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table, rows), 0);
+    EXPECT_EQ(rows, 8760);
     EXPECT_EQ((*table)[8760], (std::array<double, 2>{2, 1}));
+    // A row beyond the year has no hour to feed.
     text += "h,1/1/2005 0:00,1,2\n";
-    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf(WriteFile("year.csv", text), *table, rows), runtime::kSubscriptOutOfRange);
+    EXPECT_EQ(rows, 8760);
 }
 
 TEST(HourlyLoadsFile, TheShippedExampleReadsAWeek) {
@@ -129,9 +144,10 @@ TEST(HourlyLoadsFile, TheShippedExampleReadsAWeek) {
     int rows = 0;
     ASSERT_EQ(ErrorOf(path, *table, rows), 0);
     EXPECT_EQ(rows, 7 * 24);
-    EXPECT_GT((*table)[10][0], 0);   // a weekday morning cools
-    EXPECT_EQ((*table)[167][0], 0);  // the last hour of the week
-    EXPECT_EQ((*table)[168][1], 0);  // beyond the file
+    EXPECT_EQ((*table)[1][1], 18.0);  // the first hour heats
+    EXPECT_GT((*table)[11][0], 0);    // a weekday morning cools
+    EXPECT_EQ((*table)[168][0], 0);   // the last hour of the week
+    EXPECT_EQ((*table)[169][1], 0);   // beyond the file
 }
 
 }  // namespace

@@ -133,6 +133,31 @@ TEST(HourlySimulation, RefusesNoHoursMoreThanAYearAndAnUnsizedField) {
               runtime::kSubscriptOutOfRange);
 }
 
+TEST(HourlySimulation, EachRowOfAFileIsTheLoadOfItsHour) {
+    // 48 rows: 1 kBtu/h of heating in the first, 2 of cooling in the last, none in between.
+    const auto path = platform::ProgramFolder() / "two days.csv";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "Hourly loads\r\nkBtu/h\r\nHour,Date,Heating,Cooling\r\n";
+        for (int row = 1; row <= 48; ++row) {
+            file << "h,1/" << 1 + (row - 1) / 24 << "/2005 " << (row - 1) % 24 << ":00,"
+                 << (row == 1 ? 1 : 0) << "," << (row == 48 ? 2 : 0) << "\r\n";
+        }
+    }
+    auto loads = std::make_unique<HourlyLoadTable>();
+    int rows = 0;
+    ReadHourlyLoadsFile(path, *loads, rows);
+    ASSERT_EQ(rows, 48);
+    const FieldInputs in = borehole::SmallField([](double) { return 1.0; });  // 1000 ft
+    const HourlyResult result = SimulateHours(in, *loads, rows, {});
+    ASSERT_EQ(result.rows.size(), 48u);
+    EXPECT_DOUBLE_EQ(result.rows[0].Q, 1.0);  // Btu/(h ft)
+    for (int hour = 2; hour < 48; ++hour) EXPECT_EQ(result.rows[hour - 1].Q, 0) << hour;
+    EXPECT_DOUBLE_EQ(result.rows[47].Q, -2.0);
+    EXPECT_EQ(result.inletAvgMaxMin[1][1], 1);   // the coldest hour is the first
+    EXPECT_EQ(result.inletAvgMaxMin[0][1], 48);  // the warmest the last
+}
+
 // A year of loads written as a user's spreadsheet would: a daytime cooling load in summer and
 // a heating load in winter.
 std::filesystem::path WriteYearOfLoads() {
@@ -164,8 +189,8 @@ TEST(HourlySimulation, AYearFromALoadsFile) {
     };
     const HourlyResult result = SimulateHours(in, *loads, kHoursPerYear, pump);
     ASSERT_EQ(result.rows.size(), 8760u);
-    // Row 8760 of the file is beyond its 8760 data rows: the last hour has no load.
-    EXPECT_EQ(result.rows.back().power, 0);
+    // The 8760th data row, a winter night, is the last hour's load.
+    EXPECT_GT(result.rows.back().power, 0);
     // Winter takes heat out, summer days put it back: the extremes fall in those seasons and
     // name the hour whose row shows them.
     const int coldest = static_cast<int>(result.inletAvgMaxMin[1][1]);
