@@ -30,8 +30,7 @@ using TrialAt = std::function<std::optional<TrialLengths>(double totalLength)>;
 struct SearchRange {
     double shortest = 0;             // total length, ft, where the scan starts
     double longest = 0;              // and where it ends
-    int steps = 16;                  // the scan's longest step: one of this many log-spaced
-                                     // steps between them
+    int steps = 16;                  // the longest step, one of this many log-spaced steps
     std::array<bool, 2> wanted{true, true};  // a root must keep one of these modes
 };
 
