@@ -369,7 +369,7 @@ TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheShortestRootOfADens
 // Designs on grid-file fields of 342 to 1,260 bores, each sized once with a dense scan and
 // bisection, whose excess dips below zero for a few percent of the length between two
 // quarter-decade steps whose ends lie above zero, or falls through zero three times within one
-// step. The quarter-decade scan returned a root 1.25 to 8 times the shortest. Each data file
+// step. The quarter-decade scan returned a root 1.2 to 8 times the shortest. Each data file
 // holds one design (the inputs of Calculate, its zones and its grid file's text) and the excess
 // sampled around the shortest root.
 QJsonObject ReadLargeField(const std::string& name) {
