@@ -14,11 +14,12 @@ namespace {
 // that, for a fall seen between two trials may be steeper between them; but no faster than
 // the steepest allowed for, where a mode's length swings with the table's rows, so that such
 // a field's scan takes a few dozen trials and not hundreds. Near zero a step is this share of
-// the length at the least, the share the iteration takes as settled.
+// the length at the least: where a mode's length overtakes the other's, the excess can stay
+// below zero for less than half a percent of the length.
 constexpr double kLeastLengthFall = 1.0;
 constexpr double kSeenFallMargin = 2.0;
 constexpr double kSteepestLengthFall = 7.0;
-constexpr double kFinestStepShare = 0.01;
+constexpr double kFinestStepShare = 0.001;
 // How close the search comes to a gap, where no mode is kept, as a share of the length.
 constexpr double kGapTolerance = 1e-6;
 // Within a bracket the lengths are solved by Brent's method to this share of the total length:
