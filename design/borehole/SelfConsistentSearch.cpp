@@ -8,10 +8,18 @@ namespace borehole {
 
 namespace {
 
-// A step whose ends do not bracket a root is halved, up to this many times, where the excess at
-// an end is within this share of the trial length of zero.
-constexpr int kRefinementLevels = 3;
-constexpr double kNearZeroShare = 0.1;
+// The scan steps by the excess over (1 + the steepest fall of the lengths per foot of trial):
+// no root lies nearer, unless the lengths fall faster. They are taken to fall no faster than
+// the trial grows until a steeper fall is seen between two trials, and then twice as fast as
+// that, for a fall seen between two trials may be steeper between them; but no faster than
+// the steepest allowed for, where a mode's length swings with the table's rows, so that such
+// a field's scan takes a few dozen trials and not hundreds. Near zero a step is this share of
+// the length at the least: where a mode's length overtakes the other's, the excess can stay
+// below zero for less than half a percent of the length.
+constexpr double kLeastLengthFall = 1.0;
+constexpr double kSeenFallMargin = 2.0;
+constexpr double kSteepestLengthFall = 7.0;
+constexpr double kFinestStepShare = 0.001;
 // How close the search comes to a gap, where no mode is kept, as a share of the length.
 constexpr double kGapTolerance = 1e-6;
 // Within a bracket the lengths are solved by Brent's method to this share of the total length:
@@ -43,10 +51,9 @@ public:
 
     Sample At(double total) const { return {total, trialAt_(total)}; }
 
-    // The shortest root from `shorter` to `longer` that keeps a wanted mode; a step whose ends
-    // do not bracket one is halved at most `levels` times.
-    std::optional<TrialLengths> InStep(const Sample& shorter, const Sample& longer,
-                                       int levels) const {
+    // The root from `shorter` to `longer` that keeps a wanted mode, where their excesses
+    // bracket one or a gap is beside them.
+    std::optional<TrialLengths> InStep(const Sample& shorter, const Sample& longer) const {
         if (shorter.Above() && longer.AtOrBelow()) {
             const Solved solved = SolveBetween(shorter, longer);
             if (solved.root) {
@@ -64,17 +71,26 @@ public:
         // Beside a gap the root may lie between the gap and the end that has a result.
         if (shorter.Above() && !longer.trial) return BesideGap(shorter, longer.total);
         if (!shorter.trial && longer.AtOrBelow()) return BesideGap(longer, shorter.total);
-        if (levels == 0 || !(NearZero(shorter) || NearZero(longer))) return std::nullopt;
-        const Sample middle = At(std::sqrt(shorter.total * longer.total));
-        if (std::optional<TrialLengths> found = InStep(shorter, middle, levels - 1)) return found;
-        return InStep(middle, longer, levels - 1);
+        return std::nullopt;
+    }
+
+    // The total of the scan's next trial after `last`, where the lengths fall at most
+    // `lengthFall` ft per foot of trial, and a step is at most `longestStep` times the length.
+    static double NextTotal(const Sample& last, double lengthFall, double longestStep) {
+        if (!last.trial) return last.total * longestStep;
+        const double step = std::abs(last.trial->excess) / (1 + lengthFall);
+        return last.total + std::clamp(step, kFinestStepShare * last.total,
+                                       std::max(longestStep - 1, kFinestStepShare) * last.total);
+    }
+
+    // How steeply the lengths fell from `shorter` to `longer`, ft per foot of trial.
+    static double LengthFall(const Sample& shorter, const Sample& longer) {
+        if (!shorter.trial || !longer.trial) return 0;
+        const double excessFall = shorter.trial->excess - longer.trial->excess;
+        return excessFall / (longer.total - shorter.total) - 1;
     }
 
 private:
-    static bool NearZero(const Sample& end) {
-        return end.trial && std::abs(end.trial->excess) < kNearZeroShare * end.total;
-    }
-
     bool Keeps(const TrialLengths& trial) const {
         return (wanted_[0] && trial.kept[0]) || (wanted_[1] && trial.kept[1]);
     }
@@ -88,7 +104,7 @@ private:
             if (!middle.trial) {
                 edge = middle.total;
             } else if (middle.Above() != above) {
-                return above ? InStep(end, middle, 0) : InStep(middle, end, 0);
+                return above ? InStep(end, middle) : InStep(middle, end);
             } else {
                 end = std::move(middle);
             }
@@ -171,18 +187,23 @@ private:
 std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
                                                       const SearchRange& range) {
     // The lengths a trial gives mostly grow more slowly than the trial itself, so that the
-    // excess falls through zero once; the steps below the solution are shallow trials, whose
-    // tables reach few pairs. Where the lengths swing (the table's rows, pairs coming within
-    // reach, a mode's penalty near the limit), a step can hide a root between two ends of the
-    // same sign.
+    // excess falls through zero once. Where the lengths swing (the table's rows, pairs coming
+    // within reach, a mode's penalty near the limit), the excess can dip below zero and rise
+    // again within a few percent of the length, or fall through zero more than once: the scan
+    // steps by the distance to zero that the excess leaves, which near zero is far finer than
+    // the range's steps, and the first bracket holds the shortest root.
     const Search search(trialAt, range.wanted);
-    const double ratio = std::pow(range.longest / range.shortest, 1.0 / range.steps);
+    const double longestStep = std::pow(range.longest / range.shortest, 1.0 / range.steps);
+    double lengthFall = kLeastLengthFall;
     Sample shorter = search.At(range.shortest);
-    for (int k = 1; k <= range.steps; ++k) {
-        Sample longer = search.At(shorter.total * ratio);
-        if (std::optional<TrialLengths> found = search.InStep(shorter, longer, kRefinementLevels)) {
-            return found;
-        }
+    while (shorter.total < range.longest) {
+        double total = Search::NextTotal(shorter, lengthFall, longestStep);
+        // The last step ends at the range's end, not a hair before it.
+        if (total > range.longest * (1 - kFinestStepShare)) total = range.longest;
+        Sample longer = search.At(total);
+        if (std::optional<TrialLengths> found = search.InStep(shorter, longer)) return found;
+        const double seenFall = kSeenFallMargin * Search::LengthFall(shorter, longer);
+        lengthFall = std::clamp(seenFall, lengthFall, kSteepestLengthFall);
         shorter = std::move(longer);
     }
     return std::nullopt;

@@ -30,15 +30,18 @@ using TrialAt = std::function<std::optional<TrialLengths>(double totalLength)>;
 struct SearchRange {
     double shortest = 0;             // total length, ft, where the scan starts
     double longest = 0;              // and where it ends
-    int steps = 16;                  // log-spaced steps between them
+    int steps = 16;                  // the longest step, one of this many log-spaced steps
     std::array<bool, 2> wanted{true, true};  // a root must keep one of these modes
 };
 
 // The shortest root in the range that keeps a wanted mode, solved to 1e-10 of itself: a root
 // is where the excess falls from above zero to zero or below, and its trial is the one at or
-// below zero when the bracket closed. Steps whose ends do not bracket a root are looked into
-// where the excess comes near zero or a gap is beside them, and a trial without a result inside
-// a bracket narrows the search around it. Nothing when no step holds such a root.
+// below zero when the bracket closed. The scan steps by the excess's distance from zero over
+// the fastest fall of the excess it allows for, between 0.1 % of the length and the longest
+// step: the lengths are taken to fall no faster than the trial grows, or twice as fast as the
+// steepest fall seen between two trials up to seven times as fast, so that a dip of the excess
+// below zero is stepped over only where they fall faster. A gap beside a step is looked into, and a trial without a
+// result inside a bracket narrows the search around it. Nothing when no step holds such a root.
 std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
                                                       const SearchRange& range);
 

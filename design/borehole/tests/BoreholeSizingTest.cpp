@@ -2,10 +2,18 @@
 // calculations and against the required-length equation itself.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "calc/testing/GridFiles.h"
@@ -354,6 +362,171 @@ TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheShortestRootOfADens
             if (!found) continue;
             EXPECT_NEAR(found->length[0] / reference->length[0], 1.0, 1e-8) << c.what << ", " << steps;
             EXPECT_LE(found->excess, 0) << c.what << ", " << steps;
+        }
+    }
+}
+
+// Designs on grid-file fields of 342 to 1,260 bores, each sized once with a dense scan and
+// bisection, whose excess dips below zero for a few percent of the length between two
+// quarter-decade steps whose ends lie above zero, or falls through zero three times within one
+// step. The quarter-decade scan returned a root 1.2 to 8 times the shortest. Each data file
+// holds one design (the inputs of Calculate, its zones and its grid file's text) and the excess
+// sampled around the shortest root.
+QJsonObject ReadLargeField(const std::string& name) {
+    QFile file(QString::fromStdString(std::string(KORVANE_TEST_DATA_DIR) + "/" + name + ".json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+template <size_t N>
+std::array<double, N> JsonNumbers(const QJsonValue& value) {
+    const QJsonArray array = value.toArray();
+    std::array<double, N> numbers{};
+    for (size_t k = 0; k < N; ++k) numbers[k] = array.at(static_cast<qsizetype>(k)).toDouble();
+    return numbers;
+}
+
+calc_test::ZoneLoads LargeFieldZone(const QJsonObject& zone) {
+    calc_test::ZoneLoads loads;
+    for (int block = 0; block < 4; ++block) {
+        loads.gains[block] = JsonNumbers<2>(zone["gains"].toArray().at(block));
+    }
+    loads.hours = JsonNumbers<2>(zone["hours"]);
+    loads.days = zone["days"].toDouble();
+    loads.capacity = JsonNumbers<2>(zone["capacity"]);
+    loads.watts = JsonNumbers<2>(zone["watts"]);
+    return loads;
+}
+
+struct LargeFieldSizing : Sizing {
+    explicit LargeFieldSizing(const QJsonObject& in)
+        : Sizing(LargeFieldZone(in["zones"].toArray().at(0).toObject())) {
+        const QJsonArray zones = in["zones"].toArray();
+        for (qsizetype k = 1; k < zones.size(); ++k) {
+            window.zones.push_back(calc_test::MakeZone(LargeFieldZone(zones[k].toObject())));
+        }
+        state.useGFunction = in["useGFunction"].toBool();
+        design.fixedLengthMode = in["fixedLengthMode"].toBool();
+        design.flowRate = in["flowRate"].toDouble();
+        design.inletTemp = JsonNumbers<2>(in["inletTemp"]);
+        design.extraKW = JsonNumbers<7>(in["extraKW"]);
+        design.numberOfYears = in["numberOfYears"].toDouble();
+        design.groundTemp = in["groundTemp"].toDouble();
+        design.thermalConductivity = in["soilConductivity"].toDouble();
+        design.thermalDiffusivity = in["soilDiffusivity"].toDouble();
+        design.boreholeResistance = in["boreholeResistance"].toDouble();
+        design.boreholeDiameter = in["boreholeDiameter"].toDouble();
+        design.fluidDensity = in["fluidDensity"].toDouble();
+        design.specificHeat = in["specificHeat"].toDouble();
+        design.boresPerParallelLoop = static_cast<int16_t>(in["boresPerCircuit"].toInt());
+        design.boreSeparation = in["boreSeparation"].toDouble();
+        design.diffusionLimit = in["radiationLimit"].toDouble();
+        design.patternRows = JsonNumbers<2>(in["patternRows"]);
+        const std::string gridName = in["gridName"].toString().toStdString();
+        calc_test::WriteGridFile(gridName, in["gridText"].toString().toStdString());
+        design.useExternalFile = true;
+        design.gridFileName = gridName;
+    }
+};
+
+struct LargeField {
+    const char* name;
+    int bores;
+    double shortestRoot;  // total length, ft, of the dense scan
+};
+
+constexpr LargeField kLargeFields[] = {
+    {"longer_root_342_bores", 342, 21200.8},
+    {"longer_root_420_bores", 420, 29037.2},
+    {"longer_root_594_bores", 594, 26040.7},
+    {"longer_root_1260_bores", 1260, 283350.0},
+};
+
+TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
+    for (const LargeField& field : kLargeFields) {
+        LargeFieldSizing run(ReadLargeField(field.name));
+        const IterationOutcome outcome = run.Run();
+        ASSERT_TRUE(outcome.selfConsistent) << field.name;
+        EXPECT_FALSE(outcome.failed) << field.name;
+        EXPECT_EQ(run.design.boreholeNumber, field.bores) << field.name;
+        const SizingResults& r = run.design.results;
+        double total = 0;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!outcome.dropped[mode]) total = std::max(total, r.requiredLength[mode]);
+        }
+        // The dense scan's root as written to 0.1 ft.
+        EXPECT_NEAR(total, field.shortestRoot, 0.1) << field.name;
+    }
+}
+
+// The same designs' excess curves as trials, drawn straight between their samples, scanned
+// from the first sample to the last in the quarter-decade steps that passed over the shortest
+// root.
+struct CurveSample {
+    double total = 0;
+    double excess = 0;
+};
+
+std::vector<CurveSample> ReadExcessCurve(const std::string& name) {
+    std::ifstream file(std::string(KORVANE_TEST_DATA_DIR) + "/" + name + ".curve.txt");
+    EXPECT_TRUE(file) << name;
+    std::vector<CurveSample> samples;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        CurveSample sample;
+        row >> sample.total >> sample.excess;
+        samples.push_back(sample);
+    }
+    return samples;
+}
+
+TrialLengths CurveTrial(const std::vector<CurveSample>& samples, double total) {
+    const auto after =
+        std::upper_bound(samples.begin() + 1, samples.end() - 1, total,
+                         [](double t, const CurveSample& sample) { return t < sample.total; });
+    const CurveSample& shorter = *(after - 1);
+    const CurveSample& longer = *after;
+    const double share = (total - shorter.total) / (longer.total - shorter.total);
+    TrialLengths trial;
+    trial.excess = shorter.excess + share * (longer.excess - shorter.excess);
+    trial.kept = {true, false};
+    trial.length[0] = total + trial.excess;
+    return trial;
+}
+
+TEST(BoreholeSizingIteration, TheSearchFindsTheShortestRootOfALargeFieldsExcessCurve) {
+    const struct {
+        const char* name;
+        int steps;  // quarter decades from the first sample to the last
+    } curves[] = {
+        {"longer_root_342_bores", 1},
+        {"longer_root_420_bores", 1},
+        {"longer_root_594_bores", 3},
+        {"longer_root_1260_bores", 1},
+    };
+    for (const auto& curve : curves) {
+        const std::vector<CurveSample> samples = ReadExcessCurve(curve.name);
+        ASSERT_GE(samples.size(), 2u) << curve.name;
+        // The first fall through zero, drawn straight between its samples.
+        std::optional<double> root;
+        for (size_t k = 1; k < samples.size() && !root; ++k) {
+            const CurveSample& a = samples[k - 1];
+            const CurveSample& b = samples[k];
+            if (a.excess > 0 && b.excess <= 0) {
+                root = a.total + a.excess / (a.excess - b.excess) * (b.total - a.total);
+            }
+        }
+        ASSERT_TRUE(root) << curve.name;
+        const auto found = FindSelfConsistentLengths(
+            [&samples](double total) { return CurveTrial(samples, total); },
+            {.shortest = samples.front().total,
+             .longest = samples.back().total,
+             .steps = curve.steps,
+             .wanted = {true, true}});
+        EXPECT_TRUE(found) << curve.name;
+        if (found) {
+            EXPECT_NEAR(found->length[0] - found->excess, *root, 1e-6 * *root) << curve.name;
         }
     }
 }
