@@ -126,12 +126,12 @@ std::string DesignFileReader::Comments() {
 }
 
 template <typename Read>
-auto DesignFileReader::ItemOfLine(Read read) {
+auto DesignFileReader::ItemOfLine(Read read, const runtime::FieldRule* rule) {
     try {
         return read();
     } catch (const runtime::RunTimeError& error) {
         if (error.number() != runtime::kOverflow) throw;
-        RaiseInvalid(file_.lineText());
+        runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), file_.lineText(), rule);
     }
 }
 
@@ -146,7 +146,7 @@ std::optional<double> DesignFileReader::ItemIfSet() {
 }
 
 int16_t DesignFileReader::IntegerItem() {
-    return ItemOfLine([this] { return file_.InputInt16(); });
+    return ItemOfLine([this] { return file_.InputInt16(); }, &kSixteenBits);
 }
 
 namespace {
