@@ -310,7 +310,7 @@ TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
     const auto path = FilePath("Unread.zav");
     // A whole-number item names what it takes as well.
     const std::string sixteenBits = "; it takes a whole number from -32768 to 32767";
-    for (const Case c : {Case{k + 20, "1e999"}, Case{k + 2, "95,1e999"},
+    for (const Case& c : {Case{k + 20, "1e999"}, Case{k + 2, "95,1e999"},
                          Case{k + 34, "1e308", sixteenBits}, Case{k + 32, "40000", sixteenBits},
                          Case{k + 40, "1e999,100,0"}}) {
         SCOPED_TRACE(c.line);
