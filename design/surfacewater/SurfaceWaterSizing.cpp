@@ -302,7 +302,8 @@ void CheckResults(const SizingResults& r) {
     };
     for (const auto& [values, name] : results) {
         for (int mode = 0; mode <= 1; ++mode) {
-            runtime::CheckShowable(kResultRule, (r.*values)[mode], design_rules::ModeName(name, mode));
+            runtime::CheckShowable(kResultRule, (r.*values)[mode],
+                                   design_rules::ModeName(name, mode));
         }
     }
 }

@@ -55,17 +55,22 @@ TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
     struct Case {
         int line;
         const char* value;
+        const char* takes;  // what the line takes, where the reading knows
     };
-    for (const Case c : {Case{17, "0"}, Case{42, "1e308"}, Case{5, "text"}}) {
+    for (const Case& c :
+         {Case{17, "0", "; the comment count takes a whole number from 1 to 32767"},
+          Case{42, "1e308", "; it takes a whole number from -32768 to 32767"},
+          Case{5, "text", ""}}) {
         SCOPED_TRACE(c.line);
         const auto path = linkedDesignWith([c](auto& lines) { lines[c.line - 1] = c.value; });
         dialogs.messages.clear();
         frmBHDesign& w = openWindow(path);
         EXPECT_EQ(messageTexts(), (std::vector<QString>{
                                       QStringLiteral("The file \"Site.zav\" cannot be read: line "
-                                                     "%1 holds \"%2\". - 380")
+                                                     "%1 holds \"%2\"%3. - 380")
                                           .arg(c.line)
-                                          .arg(c.value)}));
+                                          .arg(c.value)
+                                          .arg(c.takes)}));
         EXPECT_FALSE(w.currentFileCheck());
         EXPECT_EQ(w.LoadsHome(), nullptr);
         closeAll();

@@ -57,7 +57,8 @@ TEST_F(HorizontalWindowTest, AFileItCannotReadSaysWhichLineHoldsWhat) {
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(messageTexts()[0],
               QStringLiteral(
-                  "The file \"Unreadable.zav\" cannot be read: line %1 holds \"1e308\". - 380")
+                  "The file \"Unreadable.zav\" cannot be read: line %1 holds \"1e308\"; it takes "
+                  "a whole number from -32768 to 32767. - 380")
                   .arg(k + 34));
 }
 
