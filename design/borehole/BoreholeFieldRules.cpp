@@ -79,7 +79,7 @@ const Rule<int16_t> kChoiceRules[] = {
 
 // The results a sizing stores, named for the message of a sizing that would pass them; the
 // built-in design's outlet temperatures stand in for theirs.
-const Rule<double> kResultRules[] = {
+const design_rules::DesignResult<BoreholeDesign> kResultRules[] = {
     {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[0]; },
      FieldRule{-1000, 1000, 95}.Named("unit outlet temperature (cooling)")},
     {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; },
@@ -101,11 +101,7 @@ const Rule<double> kResultRules[] = {
 };
 
 // The results a sizing stores per mode, cooling then heating.
-struct PerModeResult {
-    std::array<double, 2> SizingResults::*values;
-    FieldRule rule;
-};
-const PerModeResult kPerModeResults[] = {
+const design_rules::ModeResult<SizingResults> kPerModeResults[] = {
     {&SizingResults::peakLoad, kResult.Named("peak load")},
     {&SizingResults::peakDemand, kResult.Named("peak demand")},
     {&SizingResults::pumpCOP, kResult.Named("heat pump COP")},
@@ -118,14 +114,8 @@ const PerModeResult kPerModeResults[] = {
 // Calls `visit(rule, value, name)` for every result a sizing stores in `d`.
 template <typename Visit>
 void ForEachResult(BoreholeDesign& d, Visit visit) {
-    for (const Rule<double>& result : kResultRules) {
-        visit(result.rule, result.field(d), std::string(result.rule.name));
-    }
-    for (const PerModeResult& result : kPerModeResults) {
-        for (int mode = 0; mode <= 1; ++mode) {
-            visit(result.rule, (d.results.*result.values)[mode], ModeName(result.rule.name, mode));
-        }
-    }
+    design_rules::ForEachResult<BoreholeDesign, SizingResults>(d, d.results, kResultRules,
+                                                               kPerModeResults, visit);
 }
 
 template <typename Field>
@@ -139,9 +129,7 @@ bool ApplyAll(BoreholeDesign& design, std::span<const Rule<Field>> rules) {
 
 bool ApplyResultRules(BoreholeDesign& d) {
     bool replaced = false;
-    ForEachResult(d, [&replaced](const FieldRule& rule, double& value, const std::string&) {
-        replaced |= runtime::ApplyFieldRule(rule, value);
-    });
+    ForEachResult(d, design_rules::Applying(replaced));
     return replaced;
 }
 

@@ -3,7 +3,6 @@
 #include <limits>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "design/DesignFieldRules.h"
 #include "design/DesignPresets.h"
@@ -99,7 +98,7 @@ const Rule<int16_t> kChoiceRules[] = {
 };
 
 // The results a sizing stores, named for the message of a sizing that would pass them.
-const Rule<double> kResultRules[] = {
+const design_rules::DesignResult<HorizontalDesign> kResultRules[] = {
     {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[0]; },
      kOutletTemp[0].Named("unit outlet temperature (cooling)")},
     {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[1]; },
@@ -119,7 +118,7 @@ const Rule<double> kResultRules[] = {
 };
 
 // The results a sizing stores per mode, cooling then heating.
-const std::pair<PerMode HorizontalResults::*, FieldRule> kPerModeResults[] = {
+const design_rules::ModeResult<HorizontalResults> kPerModeResults[] = {
     {&HorizontalResults::peakLoad, kResult.Named("peak load")},
     {&HorizontalResults::peakDemand, kResult.Named("peak demand")},
     {&HorizontalResults::heatPumpCOP, kResult.Named("heat pump COP")},
@@ -134,14 +133,8 @@ const std::pair<PerMode HorizontalResults::*, FieldRule> kPerModeResults[] = {
 // Calls `visit(rule, value, name)` for every result a sizing stores in `d`.
 template <typename Visit>
 void ForEachResult(HorizontalDesign& d, Visit visit) {
-    for (const Rule<double>& result : kResultRules) {
-        visit(result.rule, result.field(d), std::string(result.rule.name));
-    }
-    for (const auto& [values, rule] : kPerModeResults) {
-        for (int mode = 0; mode <= 1; ++mode) {
-            visit(rule, (d.results.*values)[mode], design_rules::ModeName(rule.name, mode));
-        }
-    }
+    design_rules::ForEachResult<HorizontalDesign, HorizontalResults>(d, d.results, kResultRules,
+                                                                     kPerModeResults, visit);
     if (!d.results.pulseResistance) return;
     for (double& value : *d.results.pulseResistance) {
         visit(kResult, value, std::string("pulse resistance"));
@@ -166,9 +159,7 @@ bool ApplyToEach(std::array<double, N>& values, const FieldRule& rule) {
 
 bool ApplyResultRules(HorizontalDesign& d) {
     bool replaced = false;
-    ForEachResult(d, [&replaced](const FieldRule& rule, double& value, const std::string&) {
-        replaced |= runtime::ApplyFieldRule(rule, value);
-    });
+    ForEachResult(d, design_rules::Applying(replaced));
     return replaced;
 }
 
