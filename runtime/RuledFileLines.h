@@ -2,9 +2,9 @@
 // rule would change is kept as the rule keeps it, and the reader remembers that it changed one.
 // A number beyond any double, or a line that the caller finds to be no value at all, stops the
 // reading with 380 naming the file, the line, its text, and where a rule is given, the field
-// and what it takes. A count is read as it stands: a
-// count that its rule would change is no count; and once the last item is read, only blank
-// lines may follow, since anything else was meant for items that the count did not announce.
+// and what it takes. A count is read as it stands: a count that its rule would change is no
+// count; and once the last item is read, only blank lines may follow, since anything else was
+// meant for items that the count did not announce.
 #pragma once
 
 #include <cstdint>
