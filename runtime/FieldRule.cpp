@@ -4,7 +4,7 @@
 
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
-#include "runtime/TextFile.h"
+#include "runtime/Format.h"
 
 namespace runtime {
 
@@ -30,8 +30,8 @@ double FieldRule::Applied(double value) const {
 
 std::string FieldRule::RangeText() const {
     std::string text = std::string(wholeNumber ? "a whole number" : "a number") + " from " +
-                       ListItemText(low) + " to " + ListItemText(high);
-    if (least > 0) text += " (0 or at least " + ListItemText(least) + ")";
+                       GeneralNumber(low) + " to " + GeneralNumber(high);
+    if (least > 0) text += " (0 or at least " + GeneralNumber(least) + ")";
     return text;
 }
 
@@ -52,7 +52,7 @@ bool ApplyFieldRule(const FieldRule& rule, int16_t& value) {
 
 void CheckShowable(const FieldRule& rule, double value, const std::string& name) {
     if (rule.Holds(value)) return;
-    const std::string shown = std::isfinite(value) ? ListItemText(value) : "no number";
+    const std::string shown = std::isfinite(value) ? GeneralNumber(value) : "no number";
     Raise(kOverflow, StandardDescription(kOverflow) + ": the " + name + " comes to " + shown +
                          ", and its box shows " + rule.RangeText());
 }

@@ -335,6 +335,7 @@ TEST_F(ConductivityWindowTest, BorePageRangesAndThePipeFitRule) {
 // 0 its box shows: the diffusivity stays a short number, and the box's value for 0 replaces it.
 TEST_F(ConductivityWindowTest, ASpecificHeatNearZeroLeavesAShortDiffusivity) {
     conductivity::ConductivityProject defaults;
+    defaults.tcUnits = {{"Other", {}}, {"Rig A", {0.4, 4.2, -0.085}}};
     conductivity::SetNewProjectInputs(defaults);
     defaults.inputs.moisture = 0;  // dry soil: the specific heat alone divides
     defaults.inputs.specificHeat = 0.123;
@@ -351,7 +352,7 @@ TEST_F(ConductivityWindowTest, ASpecificHeatNearZeroLeavesAShortDiffusivity) {
     importAndCalculate();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_DOUBLE_EQ(window().project().inputs.specificHeat, 0.2);
-    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.20");
+    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.200");
     EXPECT_LE(shown("txtDiffCalc(0)").size(), 8) << shown("txtDiffCalc(0)").toStdString();
 
     type(QStringLiteral("txtDiffCalc(2)"), QStringLiteral("1e-308"));

@@ -68,7 +68,7 @@ TEST(FieldRuleTest, AResultNoBoxCanShowIsNamedWithWhatTheBoxShows) {
     const struct {
         double value;
         const char* shown;
-    } cases[] = {{2.5e12, "2.5e+12"}, {std::numeric_limits<double>::quiet_NaN(), "no number"}};
+    } cases[] = {{2.5e12, "2500000000000"}, {std::numeric_limits<double>::quiet_NaN(), "no number"}};
     for (const auto& c : cases) {
         try {
             CheckShowable(length, c.value, "borehole length (heating)");
@@ -77,7 +77,7 @@ TEST(FieldRuleTest, AResultNoBoxCanShowIsNamedWithWhatTheBoxShows) {
             EXPECT_EQ(error.number(), kOverflow);
             EXPECT_EQ(error.description(),
                       std::string("Overflow: the borehole length (heating) comes to ") + c.shown +
-                          ", and its box shows a number from -1e+09 to 1e+09");
+                          ", and its box shows a number from -1000000000 to 1000000000");
         }
     }
 }

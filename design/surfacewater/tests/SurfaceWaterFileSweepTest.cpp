@@ -223,8 +223,10 @@ TEST_F(SurfaceWaterFileSweepTest, TheValuesOfTheIssueAreReplacedAsTheirBoxesWoul
         {67, "1e308", [](const SurfaceWaterDesign& d) { return d.headerDepth; }, 0},
         {64, "0", [](const SurfaceWaterDesign& d) { return d.fluidDensity; }, 62.4},
         {65, "0", [](const SurfaceWaterDesign& d) { return d.specificHeat; }, 1},
-        // A motor efficiency nearer 0 than its least value is a 0, which the box makes 100.
+        // Nearer 0 than their least values, a motor efficiency is a 0, which the box makes 100,
+        // and the design's own diffusivity a 0, which it keeps.
         {78, "1e-308", [](const SurfaceWaterDesign& d) { return d.pumpMotorEfficiency; }, 100},
+        {70, "1e-308", [](const SurfaceWaterDesign& d) { return d.soilDiffusivity; }, 0},
         // A stored result past any sizing: the design is not sized.
         {89, "1e308", [](const SurfaceWaterDesign& d) { return d.results.totalLength[0]; }, 0},
     };
@@ -281,7 +283,6 @@ TEST_F(SurfaceWaterFileSweepTest, ValuesNoRuleCanMendStopTheReadingWhereTheyStan
     } cases[] = {
         {19, "0.1"},     // a cooling inlet that leaves no summer water the box keeps
         {32, "211.9"},   // a heating inlet likewise
-        {70, "1e-308"},  // the design's own diffusivity gives no ground temperature
         {90, "40000"},   // parallel circuits past what 16 bits hold
     };
     for (const auto& c : cases) {
