@@ -246,7 +246,8 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         for (const auto& [value, kept] : valuesKept) {
             SCOPED_TRACE("line " + std::to_string(c.line) + " holds " + std::to_string(value));
             WriteBoreholeDesignFile(path, sound);
-            EditLines(path, [&](auto& lines) { lines[c.line - 1] = runtime::ListItemText(value); });
+            const std::string text = runtime::ListItemText(value);
+            EditLines(path, [&](auto& lines) { lines[c.line - 1] = text; });
             const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
             EXPECT_DOUBLE_EQ(c.kept(read.design), kept);
             CheckedSizing run(read.design);

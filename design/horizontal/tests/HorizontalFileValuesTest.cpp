@@ -281,9 +281,10 @@ TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) 
             SCOPED_TRACE("line " + std::to_string(c.line) + " item " + std::to_string(c.item) +
                          " holds " + std::to_string(value));
             WriteHorizontalDesignFile(path, sound);
+            const std::string text = runtime::ListItemText(value);
             EditLines(path, [&](auto& lines) {
                 std::vector<std::string> items = Items(lines[c.line - 1]);
-                items[c.item] = runtime::ListItemText(value);
+                items[c.item] = text;
                 lines[c.line - 1] = Joined(items);
             });
             const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
