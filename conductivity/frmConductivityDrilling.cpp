@@ -140,10 +140,14 @@ void frmConductivity::DrillingBoxLeave(const char* name) {
     // A 0 that the box's text does not read as 0 ("12abc") stays for the user to mend.
     if (which == "txtGroundTemp" &&
         (inputs.groundTemperature == 0 || inputs.groundTemperature == 32)) {
-        if (leading == 0) inputs.groundTemperature = *FieldRules::kGroundTemperature.zero;
+        if (FieldRules::kGroundTemperature.Meaningful(leading) == 0) {
+            inputs.groundTemperature = *FieldRules::kGroundTemperature.zero;
+        }
         rewrite = true;
     } else if (which == "txtBoreholeLength" && inputs.boreholeLength == 0) {
-        if (leading == 0) inputs.boreholeLength = *FieldRules::kBoreholeLength.zero;
+        if (FieldRules::kBoreholeLength.Meaningful(leading) == 0) {
+            inputs.boreholeLength = *FieldRules::kBoreholeLength.zero;
+        }
         rewrite = true;
     } else if (which == "txtBoreholeDiameter" && !settingUnits) {
         runtime::ApplyFieldRule(FieldRules::kBoreholeDiameter, inputs.boreholeDiameter);

@@ -19,6 +19,8 @@ double Strict(const QString& text) {
 double Lenient(const QString& text) { return runtime::Val(text.toStdString()); }
 
 bool ResetOutOfRange(double& value, const runtime::FieldRule& rule) {
+    // A value too small to mean anything is held as the 0 it shows, for the box's leaving.
+    value = rule.Meaningful(value);
     return ResetOutOfRange(value, rule.low, rule.high, rule.reset);
 }
 

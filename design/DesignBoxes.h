@@ -18,8 +18,8 @@ double Lenient(const QString& text);
 
 // A stored value outside `low` to `high` takes `fallback`; true when it did.
 bool ResetOutOfRange(double& value, double low, double high, double fallback);
-// The same with the range and the reset of a box's rule; the rule's 0 is left to the box's
-// leaving.
+// The same with the range and the reset of a box's rule, after a value nearer 0 than the rule's
+// least value became 0; the rule's 0 is left to the box's leaving.
 bool ResetOutOfRange(double& value, const runtime::FieldRule& rule);
 // A box left at 0 takes the rule's value for 0; true when it did.
 bool ReplaceZero(double& value, const runtime::FieldRule& rule);

@@ -2,20 +2,68 @@
 // share), for the boxes' handlers and for each kind's file readers.
 #pragma once
 
+#include <array>
+#include <span>
+#include <string>
+
 #include "runtime/FieldRule.h"
+#include "runtime/LeastValues.h"
 
 namespace design_rules {
 
 using runtime::FieldRule;
 
 // A pump or fan power typed on the extra power page, kW.
-inline constexpr FieldRule kExtraPower{0, 10000, 0};
+inline constexpr FieldRule kExtraPower = FieldRule{0, 10000, 0}.Least(runtime::least::kAmount);
 // An input power the page derives from a power and its efficiency: at most the largest power
 // over an efficiency of 1 %, kW.
-inline constexpr FieldRule kDerivedPower{0, 10000 * 100, 0};
+inline constexpr FieldRule kDerivedPower =
+    FieldRule{0, 10000 * 100, 0}.Least(runtime::least::kAmount);
 // A motor efficiency, percent; a box left at 0 takes 100.
-inline constexpr FieldRule kMotorEfficiency{0, 100, 100, 100};
+inline constexpr FieldRule kMotorEfficiency =
+    FieldRule{0, 100, 100, 100}.Least(runtime::least::kPercent);
 // The antifreeze share of an antifreeze, percent by weight.
 inline constexpr FieldRule kPercentAntifreeze{0, 100, 20};
+
+// A value of one mode as the messages name it: "peak load (heating)".
+inline std::string ModeName(const char* name, int mode) {
+    return std::string(name) + (mode == 0 ? " (cooling)" : " (heating)");
+}
+
+// A result a sizing stores in a design, with the rule of the box that shows it, which names it.
+template <typename Design>
+struct DesignResult {
+    double& (*field)(Design&);
+    FieldRule rule;
+};
+// A result a sizing stores per mode, cooling then heating.
+template <typename Results>
+struct ModeResult {
+    std::array<double, 2> Results::*values;
+    FieldRule rule;
+};
+
+// Calls `visit(rule, value, name)` for each result of `single` in `design` and of `perMode` in
+// `results`, the design's results.
+template <typename Design, typename Results, typename Visit>
+void ForEachResult(Design& design, Results& results,
+                   std::span<const DesignResult<Design>> single,
+                   std::span<const ModeResult<Results>> perMode, Visit visit) {
+    for (const DesignResult<Design>& result : single) {
+        visit(result.rule, result.field(design), std::string(result.rule.name));
+    }
+    for (const ModeResult<Results>& result : perMode) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            visit(result.rule, (results.*result.values)[mode], ModeName(result.rule.name, mode));
+        }
+    }
+}
+
+// Keeps each value `visit` is given as its rule keeps it; true when one changed.
+inline auto Applying(bool& replaced) {
+    return [&replaced](const FieldRule& rule, double& value, const std::string&) {
+        replaced |= runtime::ApplyFieldRule(rule, value);
+    };
+}
 
 }  // namespace design_rules

@@ -36,7 +36,10 @@ void DesignFileWriter::Commit() { file_.Commit(); }
 namespace {
 
 // The comment count as the writer writes it: the lines of the comments, at least one.
-constexpr runtime::FieldRule kCommentCount{1, 32767, 1, {}, true};
+constexpr runtime::FieldRule kCommentCount =
+    runtime::FieldRule{1, 32767, 1, {}, true}.Named("comment count");
+// What an integer item holds.
+constexpr runtime::FieldRule kSixteenBits{-32768, 32767, 0, {}, true};
 
 }  // namespace
 
@@ -67,7 +70,7 @@ int16_t DesignFileReader::IntegerOf(const std::string& line) const {
         return runtime::CInt(runtime::Val(line));
     } catch (const runtime::RunTimeError& error) {
         if (error.number() != runtime::kOverflow) throw;
-        RaiseInvalid(line);
+        runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), line, &kSixteenBits);
     }
 }
 
@@ -109,7 +112,7 @@ std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
         // beyond the double range: no count either
     }
     const auto invalidCount = [&] {
-        runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine);
+        runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine, &kCommentCount);
     };
     if (!count || !kCommentCount.Holds(*count)) invalidCount();
     const std::vector<std::string> rest = LinesLeft();
@@ -164,12 +167,12 @@ bool DesignFileReader::CountTooHigh(const std::vector<std::string>& rest, int co
 }
 
 template <typename Read>
-auto DesignFileReader::ItemOfLine(Read read) {
+auto DesignFileReader::ItemOfLine(Read read, const runtime::FieldRule* rule) {
     try {
         return read();
     } catch (const runtime::RunTimeError& error) {
         if (error.number() != runtime::kOverflow) throw;
-        RaiseInvalid(file_.lineText());
+        runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), file_.lineText(), rule);
     }
 }
 
@@ -184,7 +187,7 @@ std::optional<double> DesignFileReader::ItemIfSet() {
 }
 
 int16_t DesignFileReader::IntegerItem() {
-    return ItemOfLine([this] { return file_.InputInt16(); });
+    return ItemOfLine([this] { return file_.InputInt16(); }, &kSixteenBits);
 }
 
 namespace {

@@ -6,7 +6,8 @@
 // is written #yyyy-mm-dd# and read with or without a time of day (13 for anything else).
 // Reading past the last line raises 62, as the file primitives do. A line no item can be made
 // of (a number beyond the double range, an integer beyond 16 bits, a comment count that is not
-// the count of the lines after it) raises 380 naming the file, the line and its text.
+// the count of the lines after it) raises 380 naming the file, the line and its text, and for
+// an integer or the comment count, what the line takes.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 #include "shell/DesignKind.h"
 #include "shell/ProjectInformation.h"
+#include "runtime/FieldRule.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
 
@@ -81,9 +83,10 @@ private:
     // Whether `count` comments followed by the `linesAfter` lines of a whole file cannot be
     // what the lines `rest` after the count are.
     static bool CountTooHigh(const std::vector<std::string>& rest, int count, int linesAfter);
-    // `read` reads an item of the current line; 380 for one no number can be made of.
+    // `read` reads an item of the current line; 380 for one no number can be made of, naming
+    // what `rule` takes where it is given.
     template <typename Read>
-    auto ItemOfLine(Read read);
+    auto ItemOfLine(Read read, const runtime::FieldRule* rule = nullptr);
 
     runtime::TextFileReader file_;
     std::string fileName_;

@@ -33,9 +33,9 @@ inline constexpr runtime::FieldRule kResult{-kLargestResult, kLargestResult, 0};
 inline constexpr runtime::FieldRule kPumpInputPower{0, kLargestResult, 0};
 
 // A count of a model's table read from a file: 1 to the table's size. A file whose count
-// breaks it is refused rather than mended: the rows after the count follow it.
-constexpr runtime::FieldRule CountRule(int capacity) {
-    return {1, static_cast<double>(capacity), 1, {}, true};
+// breaks it is refused rather than mended, naming the count: the rows after it follow it.
+constexpr runtime::FieldRule CountRule(int capacity, const char* name = nullptr) {
+    return runtime::FieldRule{1, static_cast<double>(capacity), 1, {}, true}.Named(name);
 }
 
 // The entry shown of `count` entries, as a selector holds it: the first outside them.

@@ -36,10 +36,10 @@ void CatalogueBlock(File& file, Entry& entry, int fuelTypes) {
 template <typename File, typename Values>
 void SettingsBlock(File& file, Values& v) {
     file.Integer(v.currentUtility, rules::IndexRule(kMaxUtilities));
-    file.Count(v.numberOfUtilities, rules::CountRule(kMaxUtilities));
+    file.Count(v.numberOfUtilities, rules::CountRule(kMaxUtilities, "number of utilities"));
     for (int u = 0; u < v.numberOfUtilities; ++u) UtilityBlock(file, v.utility[u]);
-    file.Count(v.numberOfCostSystems, rules::CountRule(kMaxCostSystems));
-    file.Count(v.numberOfFuelTypes, rules::CountRule(kMaxFuelTypes));
+    file.Count(v.numberOfCostSystems, rules::CountRule(kMaxCostSystems, "number of cost systems"));
+    file.Count(v.numberOfFuelTypes, rules::CountRule(kMaxFuelTypes, "number of fuel types"));
     file.Integer(v.currentCostSystem, rules::IndexRule(kMaxCostSystems));
     file.Integer(v.currentCostFuel, rules::IndexRule(kMaxFuelTypes));
     for (int k = 0; k < v.numberOfCostSystems; ++k) {

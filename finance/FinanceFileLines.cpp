@@ -30,12 +30,12 @@ void WriteFileLines(const std::vector<std::string>& lines, const std::filesystem
     file.Commit();
 }
 
-double LineReader::NextNumber(std::string& text) {
+double LineReader::NextNumber(std::string& text, const runtime::FieldRule* rule) {
     text = file_.LineInput();
     try {
         return runtime::Val(text);
     } catch (const runtime::RunTimeError&) {
-        Refuse(text);  // beyond the range of a double
+        Refuse(text, rule);  // beyond the range of a double
     }
 }
 
@@ -46,13 +46,13 @@ void LineReader::Flag(bool& value) {
     value = *flag;
 }
 
-void LineReader::Refuse(const std::string& text) const {
-    runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text);
+void LineReader::Refuse(const std::string& text, const runtime::FieldRule* rule) const {
+    runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text, rule);
 }
 
 void LineReader::Number(double& value, const runtime::FieldRule& rule) {
     std::string text;
-    value = NextNumber(text);
+    value = NextNumber(text, &rule);
     runtime::ApplyFieldRule(rule, value);
 }
 
@@ -60,15 +60,15 @@ void LineReader::Integer(int16_t& value, const runtime::FieldRule& rule) {
     // Rounded first, as the box rounds what it is given; the rule then applies before the
     // 16-bit conversion, since its range lies inside 16 bits.
     std::string text;
-    double number = runtime::RoundHalfEven(NextNumber(text));
+    double number = runtime::RoundHalfEven(NextNumber(text, &rule));
     runtime::ApplyFieldRule(rule, number);
     value = static_cast<int16_t>(number);
 }
 
 void LineReader::Count(int16_t& value, const runtime::FieldRule& rule) {
     std::string text;
-    const double whole = runtime::RoundHalfEven(NextNumber(text));
-    if (!rule.Holds(whole)) Refuse(text);
+    const double whole = runtime::RoundHalfEven(NextNumber(text, &rule));
+    if (!rule.Holds(whole)) Refuse(text, &rule);
     value = static_cast<int16_t>(whole);
 }
 

@@ -64,8 +64,10 @@ public:
     void End();
 
 private:
-    double NextNumber(std::string& text);
-    [[noreturn]] void Refuse(const std::string& text) const;
+    // `rule`, where given, is named in a refusal.
+    double NextNumber(std::string& text, const runtime::FieldRule* rule = nullptr);
+    [[noreturn]] void Refuse(const std::string& text,
+                             const runtime::FieldRule* rule = nullptr) const;
 
     runtime::TextFileReader& file_;
     std::string fileName_;

@@ -161,7 +161,8 @@ void Body(File& file, Values& v) {
     SystemBlock(file, v.hybridSystem);
     AnnualBlock(file, v.geoAnnualCosts);
     LifecycleBlock(file, v.geoLifecycleCosts);
-    file.Count(v.numberOfAlternateSystems, CountRule(kMaxAlternateSystems));
+    file.Count(v.numberOfAlternateSystems,
+               CountRule(kMaxAlternateSystems, "number of alternate systems"));
     for (int k = 0; k < v.numberOfAlternateSystems; ++k) {
         SystemBlock(file, v.alternateSystem[k]);
         AnnualBlock(file, v.altAnnualCosts[k]);

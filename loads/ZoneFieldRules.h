@@ -8,20 +8,22 @@
 
 #include "loads/ZonePanel.h"
 #include "runtime/FieldRule.h"
+#include "runtime/LeastValues.h"
 
 namespace modLoads::ZoneFieldRules {
 
 using runtime::FieldRule;
+namespace least = runtime::least;
 
 inline constexpr double kLargestAmount = 1e9;
 inline constexpr double kLargestSixteenBit = 32767;
 
 // Zone: design-day loads (kBtu/h), days a week, hours at peak of a day.
-inline constexpr FieldRule kGains{0, kLargestAmount, 0};
-inline constexpr FieldRule kDays{0, 7, 7};
-inline constexpr FieldRule kHoursAtPeak{0, 24, 4};
+inline constexpr FieldRule kGains = FieldRule{0, kLargestAmount, 0}.Least(least::kAmount);
+inline constexpr FieldRule kDays = FieldRule{0, 7, 7}.Least(least::kTime);
+inline constexpr FieldRule kHoursAtPeak = FieldRule{0, 24, 4}.Least(least::kTime);
 // Monthly totals (kBtu) and peaks (Btu/h) of the monthly grid.
-inline constexpr FieldRule kMonthlyLoad{0, kLargestAmount, 0};
+inline constexpr FieldRule kMonthlyLoad = FieldRule{0, kLargestAmount, 0}.Least(least::kAmount);
 
 // Full-load hours a year: the average block window takes any whole number the zone can hold,
 // the zone manager no more than the year's 8760 hours (or, in the residential view, a running
@@ -36,15 +38,15 @@ inline const FieldRule& HoursRule(LoadsForm form) {
 }
 
 // Pump ratings: capacity (kBtu/h), power (kW), COP, source flow (gpm).
-inline constexpr FieldRule kPumpAmount{0, kLargestAmount, 0};
+inline constexpr FieldRule kPumpAmount = FieldRule{0, kLargestAmount, 0}.Least(least::kAmount);
 // The part-load factor box keeps a factor above 1 as 1 and any other outside 0..1 as 0.
-inline constexpr FieldRule kPartLoadFactor{0, 1, 0};
+inline constexpr FieldRule kPartLoadFactor = FieldRule{0, 1, 0}.Least(least::kShare);
 inline double AppliedPartLoadFactor(double value) {
     return value > 1 ? 1 : kPartLoadFactor.Applied(value);
 }
 // Load side: entering temperature (deg F) and flow (CFM or gpm).
-inline constexpr FieldRule kLoadTemperature{0, 212, 67};
-inline constexpr FieldRule kLoadFlow{0, 1000000, 0};
+inline constexpr FieldRule kLoadTemperature = FieldRule{0, 212, 67}.Least(least::kTemperature);
+inline constexpr FieldRule kLoadFlow = FieldRule{0, 1000000, 0}.Least(least::kFlowRate);
 // Whole numbers: units, catalogue nominal flow, type (0 water-to-air, 1 water-to-water) and the
 // custom-pump check box.
 inline constexpr FieldRule kUnits{1, kLargestSixteenBit, 1, {}, true};
@@ -54,12 +56,17 @@ inline constexpr FieldRule kCustomPump{0, 1, 0, {}, true};
 
 // Design conditions: entering water temperature per mode (deg F) and loop flow (gpm per ton);
 // a box left at 0 takes freezing or 3.0.
-inline constexpr FieldRule kInletTemp[2] = {{0, 212, 85, 32}, {0, 212, 55, 32}};
-inline constexpr FieldRule kFlowRate{0, 212, 3.0, 3.0};
+inline constexpr FieldRule kInletTemp[2] = {FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
+                                            FieldRule{0, 212, 55, 32}.Least(least::kTemperature)};
+inline constexpr FieldRule kFlowRate = FieldRule{0, 212, 3.0, 3.0}.Least(least::kFlowRate);
 // Rating conditions of the catalogue pumps: load air and water temperature per mode (deg F); a
 // box left at 0 takes its default.
-inline constexpr FieldRule kLoadAirTemp[2] = {{0, 212, 67, 67}, {0, 212, 70, 70}};
-inline constexpr FieldRule kLoadWaterTemp[2] = {{0, 212, 55, 55}, {0, 212, 100, 100}};
+inline constexpr FieldRule kLoadAirTemp[2] = {
+    FieldRule{0, 212, 67, 67}.Least(least::kTemperature),
+    FieldRule{0, 212, 70, 70}.Least(least::kTemperature)};
+inline constexpr FieldRule kLoadWaterTemp[2] = {
+    FieldRule{0, 212, 55, 55}.Least(least::kTemperature),
+    FieldRule{0, 212, 100, 100}.Least(least::kTemperature)};
 
 // A box's rule while the user types: the range alone, since a 0 may be the start of an entry;
 // leaving the box applies the whole rule.
@@ -69,6 +76,7 @@ inline FieldRule WhileTyping(FieldRule rule) {
 }
 
 // The number of zones a zone file holds: a whole number the zone list can count.
-inline constexpr FieldRule kZoneCount{0, kLargestSixteenBit, 0, {}, true};
+inline constexpr FieldRule kZoneCount =
+    FieldRule{0, kLargestSixteenBit, 0, {}, true}.Named("number of zones");
 
 }  // namespace modLoads::ZoneFieldRules

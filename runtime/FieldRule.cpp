@@ -1,14 +1,23 @@
 #include "runtime/FieldRule.h"
 
+#include <cmath>
+
 #include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
+#include "runtime/Format.h"
 
 namespace runtime {
+
+double FieldRule::Meaningful(double value) const {
+    return std::abs(value) < least ? 0 : value;
+}
 
 bool FieldRule::Holds(double value) const {
     return Applied(value) == value;
 }
 
 double FieldRule::Applied(double value) const {
+    value = Meaningful(value);
     // NaN fails both comparisons of the range, so it takes the reset value with the rest.
     if (!(value >= low && value <= high)) return reset;
     if (value == 0 && zero) return *zero;
@@ -17,6 +26,13 @@ double FieldRule::Applied(double value) const {
         return whole >= low && whole <= high ? whole : reset;
     }
     return value;
+}
+
+std::string FieldRule::RangeText() const {
+    std::string text = std::string(wholeNumber ? "a whole number" : "a number") + " from " +
+                       GeneralNumber(low) + " to " + GeneralNumber(high);
+    if (least > 0) text += " (0 or at least " + GeneralNumber(least) + ")";
+    return text;
 }
 
 bool ApplyFieldRule(const FieldRule& rule, double& value) {
@@ -32,6 +48,13 @@ bool ApplyFieldRule(const FieldRule& rule, int16_t& value) {
     if (!ApplyFieldRule(rule, widened)) return false;
     value = static_cast<int16_t>(widened);
     return true;
+}
+
+void CheckShowable(const FieldRule& rule, double value, const std::string& name) {
+    if (rule.Holds(value)) return;
+    const std::string shown = std::isfinite(value) ? GeneralNumber(value) : "no number";
+    Raise(kOverflow, StandardDescription(kOverflow) + ": the " + name + " comes to " + shown +
+                         ", and its box shows " + rule.RangeText());
 }
 
 }  // namespace runtime

@@ -4,11 +4,15 @@
 //
 // A rule gives the box's range, the value it stores for a number outside the range, the
 // value it stores for a 0 (or an empty box) once the user leaves it, and whether it holds
-// whole numbers only. NaN and the infinities lie outside every range.
+// whole numbers only. NaN and the infinities lie outside every range. A physical quantity has
+// a least value besides: a number nearer 0 than that means nothing the quantity can be (a
+// specific heat of 1e-308 shows as 0.000 and would divide a result out of all scale), so the
+// box takes it as the 0 it shows, and the rule for 0 applies to it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace runtime {
 
@@ -18,11 +22,31 @@ struct FieldRule {
     double reset;                      // stored for a value outside low..high
     std::optional<double> zero = {};   // stored for 0 on leaving the box; none keeps the 0
     bool wholeNumber = false;          // checked against the range, then rounded half to even
+    double least = 0;                  // a value nearer 0 than this is a 0
+    const char* name = nullptr;        // what the messages call the field, if anything
 
-    // Finite, within low..high, not a 0 that the box replaces, whole where it must be.
+    // The same rule with a least value, or with a name.
+    constexpr FieldRule Least(double value) const {
+        FieldRule rule = *this;
+        rule.least = value;
+        return rule;
+    }
+    constexpr FieldRule Named(const char* text) const {
+        FieldRule rule = *this;
+        rule.name = text;
+        return rule;
+    }
+
+    // `value`, or 0 where it lies nearer 0 than the least value.
+    double Meaningful(double value) const;
+    // Finite, within low..high, not a 0 that the box replaces, whole where it must be, and
+    // not nearer 0 than the least value.
     bool Holds(double value) const;
     // What the box would keep of `value` once the user left it.
     double Applied(double value) const;
+    // What the box takes, for messages: "a whole number from 1 to 32767", "a number from 0
+    // to 1000 (0 or at least 0.01)".
+    std::string RangeText() const;
 };
 
 // Applies `rule` to a value read from a file; true when the value changed, so that the
@@ -30,5 +54,9 @@ struct FieldRule {
 bool ApplyFieldRule(const FieldRule& rule, double& value);
 // For a 16-bit field the rule's range lies inside -32768..32767.
 bool ApplyFieldRule(const FieldRule& rule, int16_t& value);
+
+// For a calculated `value` that its box shows: unless `rule` holds it, raises overflow (6)
+// naming the result (`name`), its value and what the box shows.
+void CheckShowable(const FieldRule& rule, double value, const std::string& name);
 
 }  // namespace runtime

@@ -13,17 +13,19 @@ std::string RuledFileLines::Text() {
     return text_;
 }
 
-double RuledFileLines::Number() {
+double RuledFileLines::NumberFor(const FieldRule* rule) {
     Text();
     try {
         return Val(text_);
     } catch (const RunTimeError&) {
-        Refuse();  // beyond any double
+        Refuse(rule);  // beyond any double
     }
 }
 
+double RuledFileLines::Number() { return NumberFor(nullptr); }
+
 double RuledFileLines::Number(const FieldRule& rule) {
-    double value = Number();
+    double value = NumberFor(&rule);
     if (ApplyFieldRule(rule, value)) replaced_ = true;
     return value;
 }
@@ -33,8 +35,8 @@ int16_t RuledFileLines::WholeNumber(const FieldRule& rule) {
 }
 
 double RuledFileLines::Held(const FieldRule& rule) {
-    const double value = Number();
-    if (!rule.Holds(value)) Refuse();
+    const double value = NumberFor(&rule);
+    if (!rule.Holds(value)) Refuse(&rule);
     return value;
 }
 
@@ -42,17 +44,21 @@ int16_t RuledFileLines::Count(const FieldRule& rule) {
     const auto count = static_cast<int16_t>(Held(rule));
     countLine_ = file_.lineNumber();
     countText_ = text_;
+    countRule_ = rule;
     return count;
 }
 
 void RuledFileLines::ExpectEnd() {
     while (!file_.AtEnd()) {
         if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
-            RaiseInvalidFileValue(name_, countLine_, countText_);
+            RaiseInvalidFileValue(name_, countLine_, countText_,
+                                  countRule_ ? &*countRule_ : nullptr);
         }
     }
 }
 
-void RuledFileLines::Refuse() const { RaiseInvalidFileValue(name_, file_.lineNumber(), text_); }
+void RuledFileLines::Refuse(const FieldRule* rule) const {
+    RaiseInvalidFileValue(name_, file_.lineNumber(), text_, rule);
+}
 
 }  // namespace runtime

@@ -1,13 +1,15 @@
 // The lines of a file whose every number meets the rule of the box that shows it: a number the
 // rule would change is kept as the rule keeps it, and the reader remembers that it changed one.
 // A number beyond any double, or a line that the caller finds to be no value at all, stops the
-// reading with 380 naming the file, the line and its text. A count is read as it stands: a
-// count that its rule would change is no count; and once the last item is read, only blank
-// lines may follow, since anything else was meant for items that the count did not announce.
+// reading with 380 naming the file, the line, its text, and where a rule is given, the field
+// and what it takes. A count is read as it stands: a count that its rule would change is no
+// count; and once the last item is read, only blank lines may follow, since anything else was
+// meant for items that the count did not announce.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/FieldRule.h"
@@ -32,19 +34,22 @@ public:
     // 380 unless only blank lines are left, naming the line of the count read last.
     void ExpectEnd();
 
-    // 380 naming the line read last and its text.
-    [[noreturn]] void Refuse() const;
+    // 380 naming the line read last and its text, and the field of `rule` when given.
+    [[noreturn]] void Refuse(const FieldRule* rule = nullptr) const;
     // For a value whose box keeps it by a rule of its own.
     void MarkReplaced() { replaced_ = true; }
     // True when a value was kept otherwise than the file held it.
     bool replaced() const { return replaced_; }
 
 private:
+    double NumberFor(const FieldRule* rule);
+
     TextFileReader file_;
     std::string name_;
     std::string text_;  // the line read last
     int countLine_ = 0;
     std::string countText_;
+    std::optional<FieldRule> countRule_;
     bool replaced_ = false;
 };
 

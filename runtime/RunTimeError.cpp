@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/FieldRule.h"
+
 namespace runtime {
 
 RunTimeError::RunTimeError(int32_t number, std::string description)
@@ -66,9 +68,15 @@ void Raise(int32_t number, std::string description) {
     throw RunTimeError(number, std::move(description));
 }
 
-void RaiseInvalidFileValue(const std::string& fileName, int line, const std::string& value) {
-    throw RunTimeError(kInvalidFileValue, "The file \"" + fileName + "\" cannot be read: line " +
-                                              std::to_string(line) + " holds \"" + value + "\".");
+void RaiseInvalidFileValue(const std::string& fileName, int line, const std::string& value,
+                           const FieldRule* field) {
+    std::string description = "The file \"" + fileName + "\" cannot be read: line " +
+                              std::to_string(line) + " holds \"" + value + "\"";
+    if (field) {
+        description += field->name ? std::string("; the ") + field->name : std::string("; it");
+        description += " takes " + field->RangeText();
+    }
+    throw RunTimeError(kInvalidFileValue, description + ".");
 }
 
 }  // namespace runtime

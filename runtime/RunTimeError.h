@@ -11,6 +11,8 @@
 
 namespace runtime {
 
+struct FieldRule;
+
 // The error numbers the program tests or raises.
 enum ErrorNumber : int32_t {
     kInvalidProcedureCall = 5,
@@ -60,8 +62,11 @@ std::string StandardDescription(int32_t number);
 [[noreturn]] void Raise(int32_t number, std::string description);
 
 // Raises kInvalidFileValue with a description that names the file, the line and the value:
-// 'The file "name" cannot be read: line 17 holds "-1".'
+// 'The file "name" cannot be read: line 17 holds "-1".' Given the rule of the field the line
+// fills, it names the field and what it takes as well: '... holds "-1"; the comment count
+// takes a whole number from 1 to 32767.'
 [[noreturn]] void RaiseInvalidFileValue(const std::string& fileName, int line,
-                                        const std::string& value);
+                                        const std::string& value,
+                                        const FieldRule* field = nullptr);
 
 }  // namespace runtime

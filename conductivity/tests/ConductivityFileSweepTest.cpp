@@ -181,6 +181,9 @@ TEST(ConductivityFileSweep, AValueTheBoxWouldReplaceIsReplacedAsTheBoxWould) {
         {31, "-1", &TCInputs::specificHeat, 0.2},      {31, "0", &TCInputs::specificHeat, 0.2},
         {32, "-1", &TCInputs::dryDensity, 165},        {32, "0", &TCInputs::dryDensity, 100},
         {33, "101", &TCInputs::moisture, 0},           {39, "1e308", &TCInputs::diffusivity, 0.75},
+        // nearer 0 than the least specific heat, as a 0; the least value itself stays
+        {31, "1e-308", &TCInputs::specificHeat, 0.2},  {31, "0.0099", &TCInputs::specificHeat, 0.2},
+        {31, "0.01", &TCInputs::specificHeat, 0.01},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + c.text + "\"");
@@ -198,17 +201,22 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
     const auto path = testing::WriteFixture("held.vtc", "");
     WriteProjectFile(path, SavedProject());
     const std::vector<std::string> lines = testing::FileLines(path);
+    // Where the line fills a field of known rule, the message names what the field takes.
+    const char* const count = "; the number of comment lines takes a whole number from 0 to 32767";
+    const char* const stored = "; it takes a number from -1e+15 to 1e+15";
     const struct {
         std::size_t line;
         const char* text;
+        const char* takes = "";
     } cases[] = {
-        {17, "-1"},                    // comment count
-        {17, "0"},                     // a count that leaves a line unread
-        {17, "1e308"}, {5, ""},        // report date
-        {35, "1e308"},                 // slope
-        {43, ""},                      // pass flag of row 0
-        {43, "yes"},   {75, "1e300"},  // a coefficient of "Other"
-        {22, "1e999"},                 // beyond any double
+        {17, "-1", count},                    // comment count
+        {17, "0", count},                     // a count that leaves a line unread
+        {17, "1e308", count}, {5, ""},        // report date
+        {35, "1e308", stored},                // slope
+        {43, ""},                             // pass flag of row 0
+        {43, "yes"},   {75, "1e300", stored},  // a coefficient of "Other"
+        // beyond any double, on the second end of the calculation interval
+        {22, "1e999", "; it takes a number from 0 to 1000 (0 or at least 0.01)"},
     };
     for (const auto& c : cases) {
         ConductivityProject read = ProjectWithRigA();
@@ -218,7 +226,7 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.description(), "The file \"held-changed.vtc\" cannot be read: line " +
                                                std::to_string(c.line) + " holds \"" + c.text +
-                                               "\".");
+                                               "\"" + c.takes + ".");
         }
     }
 }

@@ -6,7 +6,10 @@
 #include <QTextEdit>
 #include <QValueAxis>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "conductivity/ConductivityFiles.h"
 #include "conductivity/modConductivityCharts.h"
 #include "conductivity/tests/ConductivityWindowFixture.h"
 #include "platform/VbColor.h"
@@ -326,6 +329,37 @@ TEST_F(ConductivityWindowTest, BorePageRangesAndThePipeFitRule) {
     EXPECT_EQ(control<QComboBox>(QStringLiteral("cbxPipeDiameter")).currentIndex(), 1);
     enter(QStringLiteral("txtBoreholeDiameter"), QStringLiteral("12"));
     EXPECT_EQ(shown("txtBoreholeDiameter"), "5.00");
+}
+
+// A dry specific heat too small to mean anything, typed or read from the defaults file, is the
+// 0 its box shows: the diffusivity stays a short number, and the box's value for 0 replaces it.
+TEST_F(ConductivityWindowTest, ASpecificHeatNearZeroLeavesAShortDiffusivity) {
+    conductivity::ConductivityProject defaults;
+    defaults.tcUnits = {{"Other", {}}, {"Rig A", {0.4, 4.2, -0.085}}};
+    conductivity::SetNewProjectInputs(defaults);
+    defaults.inputs.moisture = 0;  // dry soil: the specific heat alone divides
+    defaults.inputs.specificHeat = 0.123;
+    const std::filesystem::path ini = platform::ProgramPath("\\vtytc.ini");
+    conductivity::WriteDefaultsFile(ini, defaults);
+    std::vector<std::string> lines;
+    std::ifstream file(ini);
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    file.close();
+    std::ofstream written(ini, std::ios::trunc);
+    for (const std::string& line : lines) written << (line == "0.123" ? "1e-308" : line) << "\n";
+    written.close();
+
+    importAndCalculate();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_DOUBLE_EQ(window().project().inputs.specificHeat, 0.2);
+    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.200");
+    EXPECT_LE(shown("txtDiffCalc(0)").size(), 8) << shown("txtDiffCalc(0)").toStdString();
+
+    type(QStringLiteral("txtDiffCalc(2)"), QStringLiteral("1e-308"));
+    EXPECT_LE(shown("txtDiffCalc(0)").size(), 8) << shown("txtDiffCalc(0)").toStdString();
+    leave(QStringLiteral("txtDiffCalc(2)"));
+    EXPECT_DOUBLE_EQ(window().project().inputs.specificHeat, 0.2);
+    EXPECT_EQ(shown("txtDiffCalc(2)"), "0.20");
 }
 
 TEST_F(ConductivityWindowTest, DiffusivityFollowsEveryEntry) {

@@ -1,6 +1,7 @@
 #include "design/borehole/BoreholeFieldRules.h"
 
 #include <span>
+#include <string>
 #include <tuple>
 
 #include "calc/GroundLoopPrimitives.h"
@@ -16,9 +17,10 @@ namespace {
 using design_rules::kDerivedPower;
 using design_rules::kExtraPower;
 using design_rules::kMotorEfficiency;
+using design_rules::ModeName;
 
 // The freezing point the fluid page shows beside the fluid, deg F.
-constexpr FieldRule kFreezePoint{-1000, 212, 32};
+constexpr FieldRule kFreezePoint = FieldRule{-1000, 212, 32}.Least(least::kTemperature);
 
 template <typename Field>
 using Ref = Field& (*)(BoreholeDesign&);
@@ -75,18 +77,46 @@ const Rule<int16_t> kChoiceRules[] = {
     {[](BoreholeDesign& d) -> int16_t& { return d.boresPerParallelLoop; }, kBoresPerParallelLoop},
 };
 
-// The results a sizing stores; the built-in design's outlet temperatures stand in for theirs.
-const Rule<double> kResultRules[] = {
-    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[0]; }, {-1000, 1000, 95}},
-    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; }, {-1000, 1000, 44}},
-    {[](BoreholeDesign& d) -> double& { return d.results.annualGroundLoad; }, kResult},
-    {[](BoreholeDesign& d) -> double& { return d.results.condenserCapacity; }, kResult},
-    {[](BoreholeDesign& d) -> double& { return d.results.requiredCondenserCapacity; }, kResult},
-    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerFlowRate; }, kResult},
-    {[](BoreholeDesign& d) -> double& { return d.results.coolingRange; }, kResultTemperature},
-    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerHours; }, kResult},
-    {[](BoreholeDesign& d) -> double& { return d.results.boilerCapacity; }, kResult},
+// The results a sizing stores, named for the message of a sizing that would pass them; the
+// built-in design's outlet temperatures stand in for theirs.
+const design_rules::DesignResult<BoreholeDesign> kResultRules[] = {
+    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[0]; },
+     FieldRule{-1000, 1000, 95}.Named("unit outlet temperature (cooling)")},
+    {[](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; },
+     FieldRule{-1000, 1000, 44}.Named("unit outlet temperature (heating)")},
+    {[](BoreholeDesign& d) -> double& { return d.results.annualGroundLoad; },
+     kResult.Named("annual ground load")},
+    {[](BoreholeDesign& d) -> double& { return d.results.condenserCapacity; },
+     kResult.Named("condenser capacity")},
+    {[](BoreholeDesign& d) -> double& { return d.results.requiredCondenserCapacity; },
+     kResult.Named("required condenser capacity")},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerFlowRate; },
+     kResult.Named("cooling tower flow rate")},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingRange; },
+     kResultTemperature.Named("cooling range")},
+    {[](BoreholeDesign& d) -> double& { return d.results.coolingTowerHours; },
+     kResult.Named("cooling tower hours")},
+    {[](BoreholeDesign& d) -> double& { return d.results.boilerCapacity; },
+     kResult.Named("boiler capacity")},
 };
+
+// The results a sizing stores per mode, cooling then heating.
+const design_rules::ModeResult<SizingResults> kPerModeResults[] = {
+    {&SizingResults::peakLoad, kResult.Named("peak load")},
+    {&SizingResults::peakDemand, kResult.Named("peak demand")},
+    {&SizingResults::pumpCOP, kResult.Named("heat pump COP")},
+    {&SizingResults::systemCOP, kResult.Named("system COP")},
+    {&SizingResults::systemFlowRate, kResult.Named("system flow rate")},
+    {&SizingResults::requiredLength, kResult.Named("borehole length")},
+    {&SizingResults::temperaturePenalty, kResultTemperature.Named("temperature penalty")},
+};
+
+// Calls `visit(rule, value, name)` for every result a sizing stores in `d`.
+template <typename Visit>
+void ForEachResult(BoreholeDesign& d, Visit visit) {
+    design_rules::ForEachResult<BoreholeDesign, SizingResults>(d, d.results, kResultRules,
+                                                               kPerModeResults, visit);
+}
 
 template <typename Field>
 bool ApplyAll(BoreholeDesign& design, std::span<const Rule<Field>> rules) {
@@ -97,20 +127,9 @@ bool ApplyAll(BoreholeDesign& design, std::span<const Rule<Field>> rules) {
     return replaced;
 }
 
-bool ApplyPerMode(std::array<double, 2>& values, const FieldRule& rule) {
-    bool replaced = false;
-    for (double& value : values) replaced |= runtime::ApplyFieldRule(rule, value);
-    return replaced;
-}
-
 bool ApplyResultRules(BoreholeDesign& d) {
-    SizingResults& r = d.results;
-    bool replaced = ApplyAll<double>(d, kResultRules);
-    for (auto* perMode : {&r.peakLoad, &r.peakDemand, &r.pumpCOP, &r.systemCOP, &r.systemFlowRate,
-                          &r.requiredLength}) {
-        replaced |= ApplyPerMode(*perMode, kResult);
-    }
-    replaced |= ApplyPerMode(r.temperaturePenalty, kResultTemperature);
+    bool replaced = false;
+    ForEachResult(d, design_rules::Applying(replaced));
     return replaced;
 }
 
@@ -198,9 +217,9 @@ bool ApplyFieldSizeRules(BoreholeDesign& d) {
 
 void RaiseUnlessShowable(const BoreholeDesign& design, const std::array<double, 2>& totalCapacity) {
     BoreholeDesign copy = design;
-    if (ApplyResultRules(copy) || !kResult.Holds(totalCapacity[0]) ||
-        !kResult.Holds(totalCapacity[1])) {
-        runtime::Raise(runtime::kOverflow);
+    ForEachResult(copy, runtime::CheckShowable);
+    for (int mode = 0; mode <= 1; ++mode) {
+        runtime::CheckShowable(kResult, totalCapacity[mode], ModeName("installed capacity", mode));
     }
 }
 

@@ -10,24 +10,35 @@
 
 #include "design/borehole/BoreholeDesign.h"
 #include "runtime/FieldRule.h"
+#include "runtime/LeastValues.h"
 
 namespace borehole::rules {
 
 using runtime::FieldRule;
+namespace least = runtime::least;
 
 // Fluid page. An inlet temperature left at 0 becomes freezing.
-inline constexpr FieldRule kInletTemp[2] = {{0, 212, 85, 32}, {0, 212, 55, 32}};  // deg F
-inline constexpr FieldRule kFlowRate{0, 212, 3.0, 3.0};                          // gpm per ton
-inline constexpr FieldRule kSpecificHeat{0, 10000, 1, 1};                        // Btu/(lb F)
-inline constexpr FieldRule kFluidDensity{0, 10000, 62.4, 62.4};                  // lb/ft3
+inline constexpr FieldRule kInletTemp[2] = {
+    FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
+    FieldRule{0, 212, 55, 32}.Least(least::kTemperature)};  // deg F
+inline constexpr FieldRule kFlowRate =
+    FieldRule{0, 212, 3.0, 3.0}.Least(least::kFlowRate);  // gpm per ton
+inline constexpr FieldRule kSpecificHeat =
+    FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
+inline constexpr FieldRule kFluidDensity =
+    FieldRule{0, 10000, 62.4, 62.4}.Least(least::kDensity);  // lb/ft3
 inline constexpr FieldRule kFluidType{0, 7, 0, {}, true};
 
 // Soil page.
-inline constexpr FieldRule kGroundTemp{0, 212, 62, 32};                  // deg F
-inline constexpr FieldRule kThermalConductivity{0, 1000, 1.3, 1.3};      // Btu/(h ft F)
-inline constexpr FieldRule kThermalDiffusivity{0, 1000, 0.75, 0.75};     // ft2/day
-inline constexpr FieldRule kNumberOfYears{0, 1000, 10, 10};              // years
-inline constexpr FieldRule kDiffusionLimit{0, 1000, 30, 30};             // ft
+inline constexpr FieldRule kGroundTemp =
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature);  // deg F
+inline constexpr FieldRule kThermalConductivity =
+    FieldRule{0, 1000, 1.3, 1.3}.Least(least::kConductivity);  // Btu/(h ft F)
+inline constexpr FieldRule kThermalDiffusivity =
+    FieldRule{0, 1000, 0.75, 0.75}.Least(least::kDiffusivity);  // ft2/day
+inline constexpr FieldRule kNumberOfYears = FieldRule{0, 1000, 10, 10}.Least(least::kTime);
+inline constexpr FieldRule kDiffusionLimit =
+    FieldRule{0, 1000, 30, 30}.Least(least::kLength);  // ft
 inline constexpr FieldRule kSoilType{0, 9, 3, {}, true};
 
 // Pipe page: the list indexes, then the boxes. A diameter outside its range goes back to the
@@ -42,17 +53,20 @@ inline constexpr double kMostPipeDiameter = 1000;        // in
 inline constexpr double kMostResistance = 1000;          // h ft F/Btu
 inline constexpr double kMostBoreholeDiameter = 10;      // in; a wider one takes the next
 inline constexpr double kWideBoreholeDiameter = 5;       // in
-inline constexpr FieldRule kGroutConductivity{0, 10, 0.85, 0.85};  // Btu/(h ft F)
+inline constexpr FieldRule kGroutConductivity =
+    FieldRule{0, 10, 0.85, 0.85}.Least(least::kConductivity);  // Btu/(h ft F)
 
 // Arrangement page. A field has whole rows, and no more boreholes than a 16-bit count holds.
 inline constexpr double kMostBoreholes = 32767;
 inline constexpr FieldRule kPatternRows{1, kMostBoreholes, 1, {}, true};
-inline constexpr FieldRule kBoreSeparation{0, 100, 20, 20};     // ft
+inline constexpr FieldRule kBoreSeparation =
+    FieldRule{0, 100, 20, 20}.Least(least::kLength);  // ft
 inline constexpr FieldRule kBoresPerParallelLoop{1, 3, 1, {}, true};
-inline constexpr FieldRule kFixedLength{0, 10000, 300, 300};    // ft per borehole
+inline constexpr FieldRule kFixedLength =
+    FieldRule{0, 10000, 300, 300}.Least(least::kLength);  // ft per borehole
 
 // Results page: the load-balance sliders and the Peak boxes.
-inline constexpr FieldRule kHybridPercent{0, 100, 0};
+inline constexpr FieldRule kHybridPercent = FieldRule{0, 100, 0}.Least(least::kPercent);
 inline constexpr FieldRule kPeakOnly{0, 1, 0, {}, true};
 
 // A result that a results box shows: no wider than ten digits before the point.
@@ -76,8 +90,8 @@ Replaced ApplyFieldRules(BoreholeDesign& design);
 
 // After a sizing: raises overflow (6) unless every result it stored in `design`, and the
 // installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that
-// shows it. An input within its box's rule can still take a sizing past any number a box
-// can show.
+// shows it; the message names the first result that does not. An input within its box's rule
+// can still take a sizing past any number a box can show.
 void RaiseUnlessShowable(const BoreholeDesign& design, const std::array<double, 2>& totalCapacity);
 
 }  // namespace borehole::rules

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <span>
+#include <string>
 
 #include "design/DesignFieldRules.h"
 #include "design/DesignPresets.h"
@@ -19,7 +20,7 @@ using design_rules::kExtraPower;
 using design_rules::kMotorEfficiency;
 
 // The freezing point the fluid page shows beside the fluid, deg F.
-constexpr FieldRule kFreezePoint{-1000, 212, 32};
+constexpr FieldRule kFreezePoint = FieldRule{-1000, 212, 32}.Least(least::kTemperature);
 // The choices of the fluid, soil, pipe and configuration lists and options.
 constexpr FieldRule kFluidType{0, design_antifreeze::kTypedFluid, 0, {}, true};
 constexpr FieldRule kSoilType{0, design_soil::kTypedSoil, design_soil::kOtherSoilRow, {}, true};
@@ -30,8 +31,8 @@ constexpr FieldRule kConfiguration{0, kHorizontalSlinky, kOneColumn, {}, true};
 constexpr FieldRule kPipesPerTrench{1, kMaxPipesPerTrench, 1, {}, true};
 constexpr FieldRule kPipeOffset{0, 1, 0, {}, true};  // the Offset box is ticked for 1 alone
 // The load balance sliders and the cooling range up-down of the results page.
-constexpr FieldRule kHybridPercent{0, 100, 0};
-constexpr FieldRule kCoolingRange{0, 50, 10};
+constexpr FieldRule kHybridPercent = FieldRule{0, 100, 0}.Least(least::kPercent);
+constexpr FieldRule kCoolingRange = FieldRule{0, 50, 10}.Least(least::kTemperature);
 // Results that also set the least values of 16-bit up-downs.
 constexpr FieldRule kOutletTemp[2]{{-1000, 1000, 95}, {-1000, 1000, 34}};
 constexpr FieldRule kLeastCapacity{-32768, 32767, 0};
@@ -96,16 +97,49 @@ const Rule<int16_t> kChoiceRules[] = {
     {[](HorizontalDesign& d) -> int16_t& { return d.pipeOffset; }, kPipeOffset},
 };
 
-const Rule<double> kResultRules[] = {
-    {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[0]; }, kOutletTemp[0]},
-    {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[1]; }, kOutletTemp[1]},
-    {[](HorizontalDesign& d) -> double& { return d.results.annualGroundLoad; }, kResult},
-    {[](HorizontalDesign& d) -> double& { return d.results.condenserCapacity; }, kResult},
-    {[](HorizontalDesign& d) -> double& { return d.results.minCondenserCapacity; }, kLeastCapacity},
-    {[](HorizontalDesign& d) -> double& { return d.results.coolingTowerFlowRate; }, kResult},
-    {[](HorizontalDesign& d) -> double& { return d.results.coolingTowerHours; }, kResult},
-    {[](HorizontalDesign& d) -> double& { return d.results.boilerCapacity; }, kResult},
+// The results a sizing stores, named for the message of a sizing that would pass them.
+const design_rules::DesignResult<HorizontalDesign> kResultRules[] = {
+    {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[0]; },
+     kOutletTemp[0].Named("unit outlet temperature (cooling)")},
+    {[](HorizontalDesign& d) -> double& { return d.unitOutletTemp[1]; },
+     kOutletTemp[1].Named("unit outlet temperature (heating)")},
+    {[](HorizontalDesign& d) -> double& { return d.results.annualGroundLoad; },
+     kResult.Named("annual ground load")},
+    {[](HorizontalDesign& d) -> double& { return d.results.condenserCapacity; },
+     kResult.Named("condenser capacity")},
+    {[](HorizontalDesign& d) -> double& { return d.results.minCondenserCapacity; },
+     kLeastCapacity.Named("least condenser capacity")},
+    {[](HorizontalDesign& d) -> double& { return d.results.coolingTowerFlowRate; },
+     kResult.Named("cooling tower flow rate")},
+    {[](HorizontalDesign& d) -> double& { return d.results.coolingTowerHours; },
+     kResult.Named("cooling tower hours")},
+    {[](HorizontalDesign& d) -> double& { return d.results.boilerCapacity; },
+     kResult.Named("boiler capacity")},
 };
+
+// The results a sizing stores per mode, cooling then heating.
+const design_rules::ModeResult<HorizontalResults> kPerModeResults[] = {
+    {&HorizontalResults::peakLoad, kResult.Named("peak load")},
+    {&HorizontalResults::peakDemand, kResult.Named("peak demand")},
+    {&HorizontalResults::heatPumpCOP, kResult.Named("heat pump COP")},
+    {&HorizontalResults::systemCOP, kResult.Named("system COP")},
+    {&HorizontalResults::systemFlowRate, kResult.Named("system flow rate")},
+    {&HorizontalResults::temperaturePenalty, kResult.Named("temperature penalty")},
+    {&HorizontalResults::requiredLength, kResult.Named("required pipe length")},
+    {&HorizontalResults::totalPipeLength, kResult.Named("total pipe length")},
+    {&HorizontalResults::groundTempAtDepth, kResult.Named("ground temperature at depth")},
+};
+
+// Calls `visit(rule, value, name)` for every result a sizing stores in `d`.
+template <typename Visit>
+void ForEachResult(HorizontalDesign& d, Visit visit) {
+    design_rules::ForEachResult<HorizontalDesign, HorizontalResults>(d, d.results, kResultRules,
+                                                                     kPerModeResults, visit);
+    if (!d.results.pulseResistance) return;
+    for (double& value : *d.results.pulseResistance) {
+        visit(kResult, value, std::string("pulse resistance"));
+    }
+}
 
 template <typename Field>
 bool ApplyAll(HorizontalDesign& design, std::span<const Rule<Field>> rules) {
@@ -124,14 +158,8 @@ bool ApplyToEach(std::array<double, N>& values, const FieldRule& rule) {
 }
 
 bool ApplyResultRules(HorizontalDesign& d) {
-    HorizontalResults& r = d.results;
-    bool replaced = ApplyAll<double>(d, kResultRules);
-    for (auto* perMode : {&r.peakLoad, &r.peakDemand, &r.heatPumpCOP, &r.systemCOP,
-                          &r.systemFlowRate, &r.temperaturePenalty, &r.requiredLength,
-                          &r.totalPipeLength, &r.groundTempAtDepth}) {
-        replaced |= ApplyToEach(*perMode, kResult);
-    }
-    if (r.pulseResistance) replaced |= ApplyToEach(*r.pulseResistance, kResult);
+    bool replaced = false;
+    ForEachResult(d, design_rules::Applying(replaced));
     return replaced;
 }
 
@@ -205,9 +233,10 @@ bool ApplyFieldRules(HorizontalDesign& design) {
 void RaiseUnlessShowable(const HorizontalDesign& design,
                          const std::array<double, 2>& totalCapacity) {
     HorizontalDesign copy = design;
-    if (ApplyResultRules(copy) || !kResult.Holds(totalCapacity[0]) ||
-        !kResult.Holds(totalCapacity[1])) {
-        runtime::Raise(runtime::kOverflow);
+    ForEachResult(copy, runtime::CheckShowable);
+    for (int mode = 0; mode <= 1; ++mode) {
+        runtime::CheckShowable(kResult, totalCapacity[mode],
+                               design_rules::ModeName("installed capacity", mode));
     }
 }
 

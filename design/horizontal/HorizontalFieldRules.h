@@ -15,23 +15,32 @@
 
 #include "design/horizontal/HorizontalDesign.h"
 #include "runtime/FieldRule.h"
+#include "runtime/LeastValues.h"
 
 namespace horizontal::rules {
 
 using runtime::FieldRule;
+namespace least = runtime::least;
 
 // Fluid page. An inlet or ground temperature left at 0 becomes freezing.
-inline constexpr FieldRule kInletTemp[2]{{0, 212, 85, 32}, {0, 212, 55, 32}};
-inline constexpr FieldRule kFlowRate{0, 212, 3, 3};             // gpm per ton
-inline constexpr FieldRule kSpecificHeat{0, 10000, 1, 1};       // Btu/(lb F)
-inline constexpr FieldRule kFluidDensity{0, 10000, 62.4, 62.4};  // lb/ft3
+inline constexpr FieldRule kInletTemp[2]{FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
+                                         FieldRule{0, 212, 55, 32}.Least(least::kTemperature)};
+inline constexpr FieldRule kFlowRate =
+    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm per ton
+inline constexpr FieldRule kSpecificHeat =
+    FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
+inline constexpr FieldRule kFluidDensity =
+    FieldRule{0, 10000, 62.4, 62.4}.Least(least::kDensity);  // lb/ft3
 
 // Soil page.
-inline constexpr FieldRule kGroundTemp{0, 212, 62, 32};
-inline constexpr FieldRule kConductivity{0, 1000, 0.75, 0.75};  // Btu/(h ft F)
-inline constexpr FieldRule kDiffusivity{0, 1000, 0.62, 0.62};   // ft2/day
-inline constexpr FieldRule kAirTempSwing{0, 212, 22};
-inline constexpr FieldRule kExtremeDay[2]{{0, 365, 225, 225}, {0, 365, 34, 34}};
+inline constexpr FieldRule kGroundTemp = FieldRule{0, 212, 62, 32}.Least(least::kTemperature);
+inline constexpr FieldRule kConductivity =
+    FieldRule{0, 1000, 0.75, 0.75}.Least(least::kConductivity);  // Btu/(h ft F)
+inline constexpr FieldRule kDiffusivity =
+    FieldRule{0, 1000, 0.62, 0.62}.Least(least::kDiffusivity);  // ft2/day
+inline constexpr FieldRule kAirTempSwing = FieldRule{0, 212, 22}.Least(least::kTemperature);
+inline constexpr FieldRule kExtremeDay[2]{FieldRule{0, 365, 225, 225}.Least(least::kTime),
+                                          FieldRule{0, 365, 34, 34}.Least(least::kTime)};
 
 // Pipe page: a diameter outside 0 to this, or of 0, takes the pipe table's diameter of the
 // chosen type and size, as does an inner diameter above the outer one; a resistance outside 0
@@ -39,12 +48,16 @@ inline constexpr FieldRule kExtremeDay[2]{{0, 365, 225, 225}, {0, 365, 34, 34}};
 inline constexpr double kPipeLimit = 1000;  // in, and h ft F/Btu
 
 // Configuration page: trench separation ft, depth ft, width in; the pipe spacings Y and X in.
-inline constexpr FieldRule kTrenchLayout[3]{{0, 1000, 15, 15}, {0, 1000, 6, 6}, {0, 1000, 8, 8}};
+inline constexpr FieldRule kTrenchLayout[3]{FieldRule{0, 1000, 15, 15}.Least(least::kLength),
+                                            FieldRule{0, 1000, 6, 6}.Least(least::kLength),
+                                            FieldRule{0, 1000, 8, 8}.Least(least::kLength)};
 inline constexpr FieldRule kTrenchCount{1, 1000, 1, {}, true};
-inline constexpr FieldRule kPipeSeparation{0, 1000, 12, 12};
-inline constexpr FieldRule kSlinkyPitch{0, 100, 18, 20};  // in; then held to 10-56
-inline constexpr FieldRule kLoopDiameter{0, 100, 36};    // in
-inline constexpr FieldRule kPredictionTime{0, 100, 10, 10};  // years
+inline constexpr FieldRule kPipeSeparation = FieldRule{0, 1000, 12, 12}.Least(least::kLength);
+// in; then held to 10-56
+inline constexpr FieldRule kSlinkyPitch = FieldRule{0, 100, 18, 20}.Least(least::kLength);
+inline constexpr FieldRule kLoopDiameter = FieldRule{0, 100, 36}.Least(least::kLength);  // in
+inline constexpr FieldRule kPredictionTime =
+    FieldRule{0, 100, 10, 10}.Least(least::kTime);  // years
 
 // A result that a results box shows: no wider than ten digits before the point.
 inline constexpr FieldRule kResult{-1e9, 1e9, 0};
@@ -56,7 +69,7 @@ bool ApplyFieldRules(HorizontalDesign& design);
 
 // After a sizing: raises overflow (6) unless every result it stored in `design`, and the
 // installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that
-// shows it.
+// shows it; the message names the first result that does not.
 void RaiseUnlessShowable(const HorizontalDesign& design,
                          const std::array<double, 2>& totalCapacity);
 

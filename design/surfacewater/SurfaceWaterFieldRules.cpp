@@ -30,7 +30,7 @@ double WhileTyping(const FieldRule& rule, double typed) {
 }
 
 bool OnLeaving(const FieldRule& rule, double& stored) {
-    if (stored != 0 || !rule.zero) return false;
+    if (rule.Meaningful(stored) != 0 || !rule.zero) return false;
     stored = *rule.zero;
     return true;
 }

@@ -21,31 +21,45 @@
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "runtime/FieldRule.h"
+#include "runtime/LeastValues.h"
 
 namespace surfacewater {
 
 using runtime::FieldRule;
+namespace least = runtime::least;
 // The extra power page and the antifreeze share follow the rules every design window shares
 // (design/DesignFieldRules.h).
 
 // Fluid page. Inlet temperatures per mode; a 0 left in a temperature box is freezing, 32 deg F.
-inline constexpr std::array<FieldRule, 2> kInletTempRules{{{0, 212, 85, 32}, {0, 212, 55, 32}}};
-inline constexpr FieldRule kFlowRateRule{0, 212, 3, 3};              // gpm per ton
-inline constexpr FieldRule kMinFlowRule{0, 212, 3, 3};               // gpm, one circuit
-inline constexpr FieldRule kSpecificHeatRule{0, 10000, 1, 1};        // Btu/(lb F)
-inline constexpr FieldRule kFluidDensityRule{0, 10000, 62.4, 62.4};  // lb/ft3
+inline constexpr std::array<FieldRule, 2> kInletTempRules{
+    {FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
+     FieldRule{0, 212, 55, 32}.Least(least::kTemperature)}};
+inline constexpr FieldRule kFlowRateRule =
+    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm per ton
+inline constexpr FieldRule kMinFlowRule =
+    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm, one circuit
+inline constexpr FieldRule kSpecificHeatRule =
+    FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
+inline constexpr FieldRule kFluidDensityRule =
+    FieldRule{0, 10000, 62.4, 62.4}.Least(least::kDensity);  // lb/ft3
 // The fluid list's fluids 0-6 and 7, a name of the user's own; an index the list cannot show
 // is taken as such a name.
 inline constexpr FieldRule kFluidTypeRule{0, 7, 7, {}, true};
 inline constexpr FieldRule kFreezePointRule{15, 32, 32};  // deg F, the freezing-point list's span
 // The heat pumps' rating conditions the loads window sets: entering load air and water, deg F.
-inline constexpr std::array<FieldRule, 2> kLoadAirTempRules{{{0, 212, 67}, {0, 212, 70}}};
-inline constexpr std::array<FieldRule, 2> kLoadWaterTempRules{{{0, 212, 55}, {0, 212, 100}}};
+inline constexpr std::array<FieldRule, 2> kLoadAirTempRules{
+    {FieldRule{0, 212, 67}.Least(least::kTemperature),
+     FieldRule{0, 212, 70}.Least(least::kTemperature)}};
+inline constexpr std::array<FieldRule, 2> kLoadWaterTempRules{
+    {FieldRule{0, 212, 55}.Least(least::kTemperature),
+     FieldRule{0, 212, 100}.Least(least::kTemperature)}};
 
 // Soil page.
-inline constexpr FieldRule kGroundTempRule{0, 212, 62, 32};  // deg F
-inline constexpr FieldRule kHeaderDepthRule{0, 1000, 0};     // ft
-inline constexpr FieldRule kAirTempSwingRule{0, 212, 22};    // deg F
+inline constexpr FieldRule kGroundTempRule =
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature);  // deg F
+inline constexpr FieldRule kHeaderDepthRule = FieldRule{0, 1000, 0}.Least(least::kLength);  // ft
+inline constexpr FieldRule kAirTempSwingRule =
+    FieldRule{0, 212, 22}.Least(least::kTemperature);  // deg F
 // Warmest and coldest day of the year.
 inline constexpr std::array<FieldRule, 2> kExtremeDayRules{
     {{0, 365, 225, 225, true}, {0, 365, 34, 34, true}}};
@@ -53,7 +67,8 @@ inline constexpr std::array<FieldRule, 2> kExtremeDayRules{
 // then keeps a diffusivity of its own.
 inline constexpr int16_t kNoSoilType = -1;
 inline constexpr FieldRule kSoilTypeRule{kNoSoilType, 2, kNoSoilType, {}, true};
-inline constexpr FieldRule kSoilDiffusivityRule{0, 1000, 0.6};  // ft2/day
+inline constexpr FieldRule kSoilDiffusivityRule =
+    FieldRule{0, 1000, 0.6}.Least(least::kDiffusivity);  // ft2/day
 
 // Piping page.
 inline constexpr FieldRule kLoopStyleRule{0, 1, 0, {}, true};     // coil, slinky
@@ -64,18 +79,25 @@ inline constexpr FieldRule kParallelLoopsRule{1, 32767, 1, 1, true};
 // Primary and branch header lines: at least one primary line; less than one branch line is
 // none. A fraction typed stays.
 inline constexpr std::array<FieldRule, 2> kHeaderLinesRules{{{1, 32767, 1}, {1, 32767, 0}}};
-inline constexpr FieldRule kHeadLossRule{0, 1000, 0};  // ft of head per 100 ft of pipe
-inline constexpr FieldRule kLengthRule{0, 1e6, 0};     // ft: header runs, extra circuit length
+// ft of head per 100 ft of pipe
+inline constexpr FieldRule kHeadLossRule = FieldRule{0, 1000, 0}.Least(least::kLength);
+// ft: header runs, extra circuit length
+inline constexpr FieldRule kLengthRule = FieldRule{0, 1e6, 0}.Least(least::kLength);
 
 // Surface water page. Water at circuit depth per season, at header depth primary summer and
 // winter, then branch summer and winter.
 inline constexpr std::array<FieldRule, 2> kWaterLoopTempRules{
-    {{0, 212, 46, 32}, {0, 212, 39.2, 32}}};
+    {FieldRule{0, 212, 46, 32}.Least(least::kTemperature),
+     FieldRule{0, 212, 39.2, 32}.Least(least::kTemperature)}};
 inline constexpr std::array<FieldRule, 4> kWaterHeaderTempRules{
-    {{0, 212, 70, 32}, {0, 212, 35, 32}, {0, 212, 70, 32}, {0, 212, 35, 32}}};
+    {FieldRule{0, 212, 70, 32}.Least(least::kTemperature),
+     FieldRule{0, 212, 35, 32}.Least(least::kTemperature),
+     FieldRule{0, 212, 70, 32}.Least(least::kTemperature),
+     FieldRule{0, 212, 35, 32}.Least(least::kTemperature)}};
 inline constexpr FieldRule kWaterBodyRule{0, 4, 1, {}, true};  // the water body list
-inline constexpr FieldRule kSurfaceAreaRule{0, 1e12, 0};       // ft2, for reference
-inline constexpr FieldRule kLoopPipeDepthRule{0, 10000, 0};    // ft, for reference
+// ft2 and ft, for reference
+inline constexpr FieldRule kSurfaceAreaRule = FieldRule{0, 1e12, 0}.Least(least::kLength);
+inline constexpr FieldRule kLoopPipeDepthRule = FieldRule{0, 10000, 0}.Least(least::kLength);
 
 // What a sizing leaves: no result of the window's inputs comes near the limit; a sizing that
 // would pass it raises overflow (6), and a file's results past it are not the results of any

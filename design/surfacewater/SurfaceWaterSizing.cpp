@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "calc/GroundTemperature.h"
 #include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
+#include "design/DesignFieldRules.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/RunTimeError.h"
@@ -295,13 +297,29 @@ SizingOutcome SizeLoop(const CalculationWindow& window, SurfaceWaterDesign& desi
 }
 
 void CheckResults(const SizingResults& r) {
-    for (const auto* values :
-         {&r.peakLoad, &r.unitPower, &r.totalCapacity, &r.totalUnitPower, &r.pumpCOP,
-          &r.systemCOP, &r.unitOutletTemp, &r.systemFlow, &r.primaryHeaderFlow,
-          &r.branchHeaderFlow, &r.circuitFlow, &r.approachTemp, &r.totalLength, &r.loopHeadLoss,
-          &r.headerHeadLoss, &r.maxParallelLoops}) {
-        for (const double value : *values) {
-            if (!kResultRule.Holds(value)) runtime::Raise(runtime::kOverflow);
+    using Values = std::array<double, 2> SizingResults::*;
+    const std::pair<Values, const char*> results[] = {
+        {&SizingResults::peakLoad, "peak load"},
+        {&SizingResults::unitPower, "heat pump power"},
+        {&SizingResults::totalCapacity, "installed capacity"},
+        {&SizingResults::totalUnitPower, "rated heat pump power"},
+        {&SizingResults::pumpCOP, "heat pump COP"},
+        {&SizingResults::systemCOP, "system COP"},
+        {&SizingResults::unitOutletTemp, "unit outlet temperature"},
+        {&SizingResults::systemFlow, "system flow rate"},
+        {&SizingResults::primaryHeaderFlow, "primary header flow"},
+        {&SizingResults::branchHeaderFlow, "branch header flow"},
+        {&SizingResults::circuitFlow, "circuit flow"},
+        {&SizingResults::approachTemp, "approach temperature"},
+        {&SizingResults::totalLength, "circuit length"},
+        {&SizingResults::loopHeadLoss, "circuit head loss"},
+        {&SizingResults::headerHeadLoss, "header head loss"},
+        {&SizingResults::maxParallelLoops, "parallel circuits"},
+    };
+    for (const auto& [values, name] : results) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            runtime::CheckShowable(kResultRule, (r.*values)[mode],
+                                   design_rules::ModeName(name, mode));
         }
     }
 }

@@ -96,7 +96,8 @@ modCalculations::PeakBlocks CalculateBlockLoads(const CalculationWindow& window,
 // raises for holds no results of its own to show.
 SizingOutcome SizeLoop(const CalculationWindow& window, SurfaceWaterDesign& design,
                        const modCalculations::PeakBlocks& peakBlock);
-// Raises overflow (6) for a result that is not finite or lies past the results' limit.
+// Raises overflow (6) for a result that is not finite or lies past the results' limit, naming
+// the first such result.
 void CheckResults(const SizingResults& results);
 
 // The mode whose results are shown grey: heating (1) when cooling needs the longer loop,

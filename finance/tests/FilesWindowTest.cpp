@@ -167,7 +167,8 @@ TEST_F(FilesWindowTest, AFileNotWhatItsCountsSayIsRefusedWithAMessageNamingIt) {
     openFile(projects / "counts.fin");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text.toStdString(),
-              "The file \"counts.fin\" cannot be read: line 547 holds \"0\". - 380");
+              "The file \"counts.fin\" cannot be read: line 547 holds \"0\"; the number of "
+              "utilities takes a whole number from 1 to 8. - 380");
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(model().geoSystem.name, "Geothermal");
     EXPECT_EQ(model().numberOfUtilities, 8);

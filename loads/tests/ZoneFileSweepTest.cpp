@@ -11,6 +11,7 @@
 #include "loads/ZoneFile.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
 
 namespace {
 
@@ -151,6 +152,37 @@ TEST_F(ZoneFileSweepTest, AValueTheBoxWouldReplaceIsReplacedAndMarked) {
     EXPECT_FALSE(ReadZoneFile(ZonesPath("one.zon"), "").valuesReplaced);
 }
 
+// A pump's power and capacity nearer 0 than their least value are the 0 the boxes show, and a
+// loop flow so near 0 takes the box's value for 0; the least values themselves stay.
+TEST_F(ZoneFileSweepTest, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
+    using Kept = double (*)(const ZoneFileContents&);
+    const struct {
+        std::size_t line;  // in a one-zone file, 1-based
+        Kept kept;
+        double least;
+        double zero;
+    } cases[] = {
+        {14, [](const ZoneFileContents& r) { return r.zones[0].pump()->watts(0); }, 0.001, 0},
+        {15, [](const ZoneFileContents& r) { return r.zones[0].pump()->capacity(0); }, 0.001, 0},
+        {20, [](const ZoneFileContents& r) { return r.zones[0].pump()->watts(1); }, 0.001, 0},
+        {21, [](const ZoneFileContents& r) { return r.zones[0].pump()->capacity(1); }, 0.001, 0},
+        {36, [](const ZoneFileContents& r) { return r.conditions.flowRate; }, 0.01, 3},
+    };
+    WriteZoneFile(ZonesPath("one.zon"), {loads_tests::DistinctZone(1)}, ZoneConditions());
+    lines = loads_tests::ReadLines(ZonesPath("one.zon"));
+    for (const auto& c : cases) {
+        const std::pair<double, double> valuesKept[] = {
+            {1e-308, c.zero}, {c.least * 0.99, c.zero}, {c.least, c.least}};
+        for (const auto& [value, kept] : valuesKept) {
+            const std::string text = runtime::ListItemText(value);
+            SCOPED_TRACE("line " + std::to_string(c.line) + " \"" + text + "\"");
+            const ZoneFileContents read = ReadZoneFile(Changed(c.line, text), "");
+            EXPECT_EQ(c.kept(read), kept);
+            EXPECT_EQ(read.valuesReplaced, kept != value);
+        }
+    }
+}
+
 TEST_F(ZoneFileSweepTest, TheHoursTakeTheRuleOfTheWindowThatReads) {
     // Line 11: the cooling hours of the first zone.
     const auto path = Changed(11, "9000");
@@ -170,7 +202,8 @@ TEST_F(ZoneFileSweepTest, AZoneCountTheRowsCannotMatchNamesTheFileTheLineAndTheT
             EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
             EXPECT_EQ(error.description(),
                       "The file \"changed.zon\" cannot be read: line 2 holds \"" +
-                          std::string(count) + "\".");
+                          std::string(count) +
+                          "\"; the number of zones takes a whole number from 0 to 32767.");
         }
     }
     // A count above the zones the file holds runs past its end, as a file cut short does.

@@ -184,7 +184,8 @@ TEST_F(ZoneFileWindowTest, AZoneCountTheRowsCannotMatchIsNamedAndChangesNothing)
     EXPECT_FALSE(ModLoadsIO::OpenZoneFile(window));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text,
-              "The file \"Office.zon\" cannot be read: line 2 holds \"0\". - 380");
+              "The file \"Office.zon\" cannot be read: line 2 holds \"0\"; the number of zones "
+              "takes a whole number from 0 to 32767. - 380");
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(window.zoneNumber(), 2);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "runtime/RunTimeError.h"
 
@@ -37,6 +38,50 @@ TEST(FieldRuleTest, AppliesTheBoxRuleToEveryEdgeValue) {
     }
 }
 
+// A conductivity box: 0..1000, reset 1.3, a 0 left in it 1.3, nothing below 0.01; and a power
+// box that keeps a 0, nothing below 0.001.
+constexpr FieldRule kConductivity = FieldRule{0, 1000, 1.3, 1.3}.Least(0.01);
+constexpr FieldRule kPower = FieldRule{0, 10000, 0}.Least(0.001);
+
+TEST(FieldRuleTest, AValueNearerZeroThanTheLeastValueIsTheZeroTheBoxShows) {
+    const struct {
+        const FieldRule* rule;
+        double read;
+        double kept;
+    } cases[] = {
+        {&kConductivity, 1e-308, 1.3},   {&kConductivity, -1e-308, 1.3},
+        {&kConductivity, 0.0099, 1.3},   {&kConductivity, 0.01, 0.01},
+        {&kConductivity, 0, 1.3},        {&kConductivity, 2.5, 2.5},
+        {&kConductivity, 1e308, 1.3},
+        {&kPower, 1e-308, 0},            {&kPower, 0.0009, 0},
+        {&kPower, 0.001, 0.001},         {&kPower, -1, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rule->Applied(c.read), c.kept) << c.read;
+        EXPECT_EQ(c.rule->Holds(c.read), c.read == c.kept) << c.read;
+    }
+}
+
+TEST(FieldRuleTest, AResultNoBoxCanShowIsNamedWithWhatTheBoxShows) {
+    const FieldRule length{-1e9, 1e9, 0};
+    EXPECT_NO_THROW(CheckShowable(length, 1e9, "borehole length (heating)"));
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{2.5e12, "2500000000000"}, {std::numeric_limits<double>::quiet_NaN(), "no number"}};
+    for (const auto& c : cases) {
+        try {
+            CheckShowable(length, c.value, "borehole length (heating)");
+            ADD_FAILURE() << c.value;
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.number(), kOverflow);
+            EXPECT_EQ(error.description(),
+                      std::string("Overflow: the borehole length (heating) comes to ") + c.shown +
+                          ", and its box shows a number from -1000000000 to 1000000000");
+        }
+    }
+}
+
 TEST(FieldRuleTest, SixteenBitFieldsTakeTheSameRule) {
     int16_t rows = -1;
     EXPECT_TRUE(ApplyFieldRule(kCount, rows));
@@ -52,6 +97,31 @@ TEST(FieldRuleTest, AnUnreadableValueNamesTheFileTheLineAndTheValue) {
         EXPECT_EQ(error.number(), kInvalidFileValue);
         EXPECT_EQ(error.warningText(),
                   "The file \"Design.bhd\" cannot be read: line 17 holds \"-1\". - 380");
+    }
+}
+
+TEST(FieldRuleTest, ARefusedValueNamesItsFieldAndWhatTheFieldTakes) {
+    const struct {
+        FieldRule rule;
+        const char* takes;
+    } cases[] = {
+        {FieldRule{1, 32767, 1, {}, true}.Named("comment count"),
+         "; the comment count takes a whole number from 1 to 32767."},
+        {kConductivity.Named("soil conductivity"),
+         "; the soil conductivity takes a number from 0 to 1000 (0 or at least 0.01)."},
+        {FieldRule{-32768, 32767, 0, {}, true},
+         "; it takes a whole number from -32768 to 32767."},
+    };
+    for (const auto& c : cases) {
+        try {
+            RaiseInvalidFileValue("Design.bhd", 17, "-1", &c.rule);
+            ADD_FAILURE();
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.number(), kInvalidFileValue);
+            EXPECT_EQ(error.description(),
+                      std::string("The file \"Design.bhd\" cannot be read: line 17 holds \"-1\"") +
+                          c.takes);
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "design/tests/DesignFileFixtures.h"
 #include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
 
 namespace borehole {
 namespace {
@@ -222,6 +223,44 @@ TEST(BoreholeFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
     EXPECT_FALSE(ReadBoreholeDesignFile(path).replaced.any());
 }
 
+// A value nearer 0 than its quantity's least value is the 0 the box shows, and takes the box's
+// rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
+TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
+    const BoreholeDesignFile sound = SoundFile();
+    struct Case {
+        int line;
+        double (*kept)(const BoreholeDesign&);
+        double least;
+        double zero;
+    };
+    const Case cases[] = {
+        {44, [](const BoreholeDesign& d) { return d.fluidDensity; }, 0.1, 62.4},
+        {45, [](const BoreholeDesign& d) { return d.specificHeat; }, 0.01, 1},
+        {47, [](const BoreholeDesign& d) { return d.thermalConductivity; }, 0.01, 1.3},
+        {48, [](const BoreholeDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.75},
+        {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.01, 20},
+    };
+    const auto path = FilePath("Least.zav");
+    for (const Case& c : cases) {
+        const std::pair<double, double> valuesKept[] = {
+            {1e-308, c.zero}, {c.least * 0.99, c.zero}, {c.least, c.least}};
+        for (const auto& [value, kept] : valuesKept) {
+            SCOPED_TRACE("line " + std::to_string(c.line) + " holds " + std::to_string(value));
+            WriteBoreholeDesignFile(path, sound);
+            const std::string text = runtime::ListItemText(value);
+            EditLines(path, [&](auto& lines) { lines[c.line - 1] = text; });
+            const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+            EXPECT_DOUBLE_EQ(c.kept(read.design), kept);
+            CheckedSizing run(read.design);
+            try {
+                run.Calculate();
+            } catch (const runtime::RunTimeError& error) {
+                EXPECT_NE(error.description(), runtime::StandardDescription(error.number()));
+            }
+        }
+    }
+}
+
 // Stored results no sizing gives are not taken as current.
 TEST(BoreholeFileValues, StoredResultsBeyondAnyBoxAreReplaced) {
     const auto path = FilePath("Results.zav");
@@ -251,8 +290,11 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
             ReadBoreholeDesignFile(path);
             ADD_FAILURE();
         } catch (const runtime::RunTimeError& error) {
-            EXPECT_EQ(error.warningText(), "The file \"Count.zav\" cannot be read: line 17 holds \"" +
-                                               std::string(count) + "\". - 380");
+            // The field and what it takes are named beside the line.
+            EXPECT_EQ(error.warningText(),
+                      "The file \"Count.zav\" cannot be read: line 17 holds \"" +
+                          std::string(count) +
+                          "\"; the comment count takes a whole number from 1 to 32767. - 380");
         }
     }
     WriteBoreholeDesignFile(path, file);

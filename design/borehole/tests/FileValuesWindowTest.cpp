@@ -55,17 +55,22 @@ TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
     struct Case {
         int line;
         const char* value;
+        const char* takes;  // what the line takes, where the reading knows
     };
-    for (const Case c : {Case{17, "0"}, Case{42, "1e308"}, Case{5, "text"}}) {
+    for (const Case& c :
+         {Case{17, "0", "; the comment count takes a whole number from 1 to 32767"},
+          Case{42, "1e308", "; it takes a whole number from -32768 to 32767"},
+          Case{5, "text", ""}}) {
         SCOPED_TRACE(c.line);
         const auto path = linkedDesignWith([c](auto& lines) { lines[c.line - 1] = c.value; });
         dialogs.messages.clear();
         openFile(QString::fromStdString(path.string()));
         EXPECT_EQ(messageTexts(), (std::vector<QString>{
                                       QStringLiteral("The file \"Site.zav\" cannot be read: line "
-                                                     "%1 holds \"%2\". - 380")
+                                                     "%1 holds \"%2\"%3. - 380")
                                           .arg(c.line)
-                                          .arg(c.value)}));
+                                          .arg(c.value)
+                                          .arg(c.takes)}));
         // No window stands in the file's place.
         EXPECT_EQ(main().ActiveDocument(), nullptr);
         closeAll();
@@ -79,13 +84,20 @@ TEST_F(FileValuesTest, ACalculateThatCannotSizeSaysWhy) {
     clickOn(w, "CACalculateCommand(0)");
     ASSERT_FALSE(w.ResultsMarkedStale());
     const borehole::SizingResults sized = w.design().results;
-    // A conductivity within the box's range that no field can be sized for.
-    type(w, "SOThermalConductivityText", "1e-308");
+    // A flow, a density and a specific heat at their least values: a fluid that carries next
+    // to no heat, whose leaving temperature no box can show. The message names it.
+    type(w, "FLFlowRateText", "0.01");
+    type(w, "FLFluidDensityText", "0.1");
+    type(w, "FLSpecificHeatText", "0.01");
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.startsWith(modResource::ResourceQText(11610)));
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+    // The search may first say that it did not settle; the last message stops the Calculate.
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.messages.back().text.startsWith(modResource::ResourceQText(11610)));
+    EXPECT_TRUE(dialogs.messages.back().text.contains(
+        QStringLiteral("Overflow: the unit outlet temperature (cooling) comes to ")))
+        << dialogs.messages.back().text.toStdString();
+    EXPECT_EQ(dialogs.messages.back().icon, platform::Icon::Warning);
     EXPECT_TRUE(w.ResultsMarkedStale());
     EXPECT_EQ(w.design().results, sized);
     for (const QLabel* label : w.findChildren<QLabel*>()) {

@@ -18,6 +18,7 @@
 #include "design/tests/DesignFileFixtures.h"
 #include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/TextFile.h"
 
 namespace horizontal {
 namespace {
@@ -251,16 +252,69 @@ TEST(HorizontalFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
     }
 }
 
+// An item nearer 0 than its quantity's least value is the 0 the box shows, and takes the box's
+// rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
+TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
+    const HorizontalDesignFile sound = SoundFile();
+    struct Case {
+        int line;
+        size_t item;
+        double (*kept)(const HorizontalDesign&);
+        double least;
+        double zero;
+    };
+    constexpr int k = 18;
+    const Case cases[] = {
+        {k + 20, 0, [](const HorizontalDesign& d) { return d.fluidDensity; }, 0.1, 62.4},
+        {k + 21, 0, [](const HorizontalDesign& d) { return d.specificHeat; }, 0.01, 1},
+        {k + 23, 0, [](const HorizontalDesign& d) { return d.thermalConductivity; }, 0.01, 0.75},
+        {k + 24, 0, [](const HorizontalDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.62},
+        // trench separation, depth and width
+        {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.01, 15},
+        {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.01, 6},
+        {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.01, 8},
+    };
+    const auto path = FilePath("Least.zav");
+    for (const Case& c : cases) {
+        const std::pair<double, double> valuesKept[] = {
+            {1e-308, c.zero}, {c.least * 0.99, c.zero}, {c.least, c.least}};
+        for (const auto& [value, kept] : valuesKept) {
+            SCOPED_TRACE("line " + std::to_string(c.line) + " item " + std::to_string(c.item) +
+                         " holds " + std::to_string(value));
+            WriteHorizontalDesignFile(path, sound);
+            const std::string text = runtime::ListItemText(value);
+            EditLines(path, [&](auto& lines) {
+                std::vector<std::string> items = Items(lines[c.line - 1]);
+                items[c.item] = text;
+                lines[c.line - 1] = Joined(items);
+            });
+            const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+            EXPECT_DOUBLE_EQ(c.kept(read.design), kept);
+            if (DepthForCover(read.design)) continue;  // the window names the depth it needs
+            CheckedSizing run(read.design);
+            try {
+                run.Calculate();
+            } catch (const runtime::RunTimeError& error) {
+                EXPECT_NE(error.description(), runtime::StandardDescription(error.number()));
+            }
+        }
+    }
+}
+
 // A line no item can be made of stops the reading, naming the file, the line and what it holds.
 TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
     constexpr int k = 18;
     struct Case {
         int line;
         const char* text;
+        std::string takes = {};
     };
     const auto path = FilePath("Unread.zav");
-    for (const Case c : {Case{k + 20, "1e999"}, Case{k + 2, "95,1e999"}, Case{k + 34, "1e308"},
-                         Case{k + 32, "40000"}, Case{k + 40, "1e999,100,0"}}) {
+    // A whole-number item names what it takes as well.
+    const std::string sixteenBits = "; it takes a whole number from -32768 to 32767";
+    for (const Case& c : {Case{k + 20, "1e999"}, Case{k + 2, "95,1e999"},
+                         Case{k + 34, "1e308", sixteenBits}, Case{k + 32, "40000", sixteenBits},
+                         Case{k + 40, "1e999,100,0"}}) {
         SCOPED_TRACE(c.line);
         WriteHorizontalDesignFile(path, SoundFile());
         EditLines(path, [&c](auto& lines) { lines[c.line - 1] = c.text; });
@@ -270,7 +324,7 @@ TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.warningText(), "The file \"Unread.zav\" cannot be read: line " +
                                                std::to_string(c.line) + " holds \"" + c.text +
-                                               "\". - 380");
+                                               "\"" + c.takes + ". - 380");
         }
     }
 }

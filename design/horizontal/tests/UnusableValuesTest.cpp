@@ -57,7 +57,8 @@ TEST_F(HorizontalWindowTest, AFileItCannotReadSaysWhichLineHoldsWhat) {
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(messageTexts()[0],
               QStringLiteral(
-                  "The file \"Unreadable.zav\" cannot be read: line %1 holds \"1e308\". - 380")
+                  "The file \"Unreadable.zav\" cannot be read: line %1 holds \"1e308\"; it takes "
+                  "a whole number from -32768 to 32767. - 380")
                   .arg(k + 34));
 }
 
@@ -68,15 +69,17 @@ TEST_F(HorizontalWindowTest, ACalculateThatCannotSizeSaysWhyAndLeavesTheResultsS
     ASSERT_FALSE(w.ResultsMarkedStale());
     const horizontal::HorizontalResults sized = w.design().results;
     const QString length = text(w, "CATotalLengthLabel(0)");
-    // A fluid that carries next to no heat: the leaving temperatures overflow.
-    enter(w, "FLSpecificHeatText", "1e-308");
+    // A fluid that carries next to no heat, at the least specific heat: the leaving
+    // temperatures pass what a box shows, and the message names the result.
+    enter(w, "FLSpecificHeatText", "0.01");
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_EQ(messageTexts()[0],
-              modResource::ResourceQText(11610) + QStringLiteral("\r\r") +
-                  QString::fromStdString(runtime::RunTimeError(runtime::kOverflow).warningText()));
+    EXPECT_TRUE(messageTexts()[0].startsWith(modResource::ResourceQText(11610) +
+                                             QStringLiteral("\r\rOverflow: the ")))
+        << messageTexts()[0].toStdString();
+    EXPECT_TRUE(messageTexts()[0].endsWith(QStringLiteral(" - 6")));
     EXPECT_EQ(w.design().results, sized);
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), length);
     EXPECT_TRUE(w.ResultsMarkedStale());

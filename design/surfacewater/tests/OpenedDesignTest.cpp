@@ -124,12 +124,17 @@ TEST_F(OpenedDesignTest, ACalculateThatCannotSizeSaysWhyAndKeepsItsResultsStale)
     const SizingResults sized = w.design().results;
     const QString shown = text(w, "CATotalLengthLabel(0)");
 
-    // A flow the box keeps, too small for the fluid to carry the load.
-    enter(w, "FLFlowRateText", "1e-308");
+    // A flow, a density and a specific heat at their least values: a fluid that carries next
+    // to no heat, whose leaving temperature no box can show. The message names it.
+    enter(w, "FLFlowRateText", "0.01");
+    enter(w, "FLFluidDensityText", "0.1");
+    enter(w, "FLSpecificHeatText", "0.01");
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("Overflow - 6")));
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Overflow: the ")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 6")));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_TRUE(w.ResultsMarkedStale());
     EXPECT_EQ(w.design().results, sized);

@@ -16,6 +16,7 @@
 #include "design/surfacewater/SurfaceWaterSizing.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/testing/SizingRun.h"
+#include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -97,12 +98,17 @@ std::string Where(size_t line, const char* value) {
     return "line " + std::to_string(line) + " holding \"" + value + "\"";
 }
 
-// Error 380 for `line` holding `value` of the file `name`.
+// Error 380 for `line` holding `value` of the file `name`, and what the line takes where the
+// reading knows it.
 void ExpectRefusedAt(const runtime::RunTimeError& error, const std::string& name, size_t line,
                      const char* value) {
     EXPECT_EQ(error.number(), runtime::kInvalidFileValue) << Where(line, value);
-    EXPECT_EQ(error.description(), "The file \"" + name + "\" cannot be read: line " +
-                                       std::to_string(line) + " holds \"" + value + "\".");
+    const std::string named = "The file \"" + name + "\" cannot be read: line " +
+                              std::to_string(line) + " holds \"" + value + "\"";
+    const std::string& description = error.description();
+    EXPECT_TRUE(description == named + "." ||
+                description == named + "; it takes a whole number from -32768 to 32767.")
+        << description;
 }
 
 // `lines` with line `line` (from 1) holding `value`, written to `path`.
@@ -215,6 +221,10 @@ TEST_F(SurfaceWaterFileSweepTest, TheValuesOfTheIssueAreReplacedAsTheirBoxesWoul
         {67, "1e308", [](const SurfaceWaterDesign& d) { return d.headerDepth; }, 0},
         {64, "0", [](const SurfaceWaterDesign& d) { return d.fluidDensity; }, 62.4},
         {65, "0", [](const SurfaceWaterDesign& d) { return d.specificHeat; }, 1},
+        // Nearer 0 than their least values, a motor efficiency is a 0, which the box makes 100,
+        // and the design's own diffusivity a 0, which it keeps.
+        {78, "1e-308", [](const SurfaceWaterDesign& d) { return d.pumpMotorEfficiency; }, 100},
+        {70, "1e-308", [](const SurfaceWaterDesign& d) { return d.soilDiffusivity; }, 0},
         // A stored result past any sizing: the design is not sized.
         {89, "1e308", [](const SurfaceWaterDesign& d) { return d.results.totalLength[0]; }, 0},
     };
@@ -228,6 +238,39 @@ TEST_F(SurfaceWaterFileSweepTest, TheValuesOfTheIssueAreReplacedAsTheirBoxesWoul
     }
 }
 
+// Density and specific heat nearer 0 than their least values read as the boxes take a 0, and
+// the least values themselves stay; a sizing of either never stops with a bare overflow.
+TEST_F(SurfaceWaterFileSweepTest, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
+    const auto path = FilePath("least.zav");
+    const std::vector<std::string> lines =
+        design_tests::WrittenLines(path, WriteSurfaceWaterDesignFile, SavedDesign());
+    const struct {
+        size_t line;
+        const char* value;
+        double (*kept)(const SurfaceWaterDesign&);
+        double expected;
+    } cases[] = {
+        {64, "1e-308", [](const SurfaceWaterDesign& d) { return d.fluidDensity; }, 62.4},
+        {64, "0.099", [](const SurfaceWaterDesign& d) { return d.fluidDensity; }, 62.4},
+        {64, "0.1", [](const SurfaceWaterDesign& d) { return d.fluidDensity; }, 0.1},
+        {65, "1e-308", [](const SurfaceWaterDesign& d) { return d.specificHeat; }, 1},
+        {65, "0.0099", [](const SurfaceWaterDesign& d) { return d.specificHeat; }, 1},
+        {65, "0.01", [](const SurfaceWaterDesign& d) { return d.specificHeat; }, 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Where(c.line, c.value));
+        WriteEdited(path, lines, c.line, c.value);
+        SurfaceWaterDesignFile read;
+        ReadSurfaceWaterDesignFile(path, read);
+        EXPECT_DOUBLE_EQ(c.kept(read.design), c.expected);
+        try {
+            SizeLoop(window, read.design, CalculateBlockLoads(window, read.design));
+        } catch (const runtime::RunTimeError& error) {
+            EXPECT_NE(error.description(), runtime::StandardDescription(error.number()));
+        }
+    }
+}
+
 TEST_F(SurfaceWaterFileSweepTest, ValuesNoRuleCanMendStopTheReadingWhereTheyStand) {
     const auto path = FilePath("refused.zav");
     const std::vector<std::string> lines =
@@ -236,8 +279,6 @@ TEST_F(SurfaceWaterFileSweepTest, ValuesNoRuleCanMendStopTheReadingWhereTheyStan
         size_t line;
         const char* value;
     } cases[] = {
-        {70, "1e-308"},  // the design's own diffusivity gives no ground temperature
-        {78, "1e-308"},  // a motor efficiency that makes the pump's input power endless
         {90, "40000"},   // parallel circuits past what 16 bits hold
     };
     for (const auto& c : cases) {
