@@ -11,11 +11,15 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
+#include "design/DesignBoxes.h"
 #include "design/DesignLayout.h"
+#include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
+#include "design/GroundLoopSizing.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
@@ -132,7 +136,41 @@ void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
                      platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }
 
+void DesignWindow::ShowUnreachableTemperatures(
+    const std::vector<design_sizing::UnreachableTemperature>& unreachable) {
+    constexpr int kHeatingText = 11700;
+    constexpr int kCoolingText = 11701;
+    const bool metric = isMetric();
+    const QString unit = modResource::ResourceQText(metric ? 2205 : 2206);
+    const auto shown = [&](double fahrenheit) { return metric ? design_units::Celsius(fahrenheit) : fahrenheit; };
+    const auto temperature = [&](double fahrenheit) {
+        return design_boxes::Shown(shown(fahrenheit), "###0.0") + QStringLiteral(" ") + unit;
+    };
+    QStringList texts;
+    for (const design_sizing::UnreachableTemperature& mode : unreachable) {
+        MarkModeNotSized(mode.mode);
+        const bool heating = mode.mode == 1;
+        const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
+        // The limit named is one the inlet shown may take: rounded towards the side it lies on.
+        const double limit = shown(mode.LimitInletTemp()) * 10;
+        const double named = (heating ? std::floor(limit) : std::ceil(limit)) / 10;
+        texts << modResource::ResourceQText(heating ? kHeatingText : kCoolingText)
+                     .arg(temperature(mode.inletTemp), temperature(mode.outletTemp),
+                          temperature((mode.inletTemp + mode.outletTemp) / 2),
+                          temperature(mode.groundTemp),
+                          (change > 0 ? QStringLiteral("+") : QString()) +
+                              design_boxes::Shown(change, "###0.0") + QStringLiteral(" ") + unit,
+                          temperature(mode.groundTemp - mode.penalty),
+                          design_boxes::Shown(named, "###0.0") + QStringLiteral(" ") + unit);
+    }
+    ShowResults();
+    MarkResultsStale();
+    platform::MsgBox(texts.join(QStringLiteral("\r\r")), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+}
+
 void DesignWindow::ClearResultsStale() {
+    notSized_ = {};
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 

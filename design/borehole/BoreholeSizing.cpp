@@ -163,6 +163,10 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateBoreLengths();
     IterationOutcome outcome = Iterate(showIntermediate);
     SettleSelfConsistently(outcome);
+    // The fixed-length solve finds the inlet temperatures itself.
+    if (!design_.fixedLengthMode) {
+        outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
+    }
     return outcome;
 }
 
