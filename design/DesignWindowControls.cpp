@@ -27,6 +27,36 @@
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 
+namespace {
+
+// The refusal of one mode: its temperatures in the units shown, and the inlet it needs.
+QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool metric) {
+    constexpr int kHeatingText = 11700;
+    constexpr int kCoolingText = 11701;
+    const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
+    const auto shown = [metric](double fahrenheit) {
+        return metric ? design_units::Celsius(fahrenheit) : fahrenheit;
+    };
+    const auto temperature = [&](double fahrenheit) {
+        return design_boxes::Shown(shown(fahrenheit), "###0.0") + unit;
+    };
+    const bool heating = mode.mode == 1;
+    // The ground's change is minus the penalty, as the results panel shows it.
+    const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
+    // Rounded towards the side the inlet must lie on, so that the value named will do.
+    const double limit = shown(mode.LimitInletTemp()) * 10;
+    const double named = (heating ? std::floor(limit) : std::ceil(limit)) / 10;
+    return modResource::ResourceQText(heating ? kHeatingText : kCoolingText)
+        .arg(temperature(mode.inletTemp), temperature(mode.outletTemp),
+             temperature((mode.inletTemp + mode.outletTemp) / 2), temperature(mode.groundTemp),
+             (change > 0 ? QStringLiteral("+") : QString()) +
+                 design_boxes::Shown(change, "###0.0") + unit,
+             temperature(mode.groundTemp - mode.penalty),
+             design_boxes::Shown(named, "###0.0") + unit);
+}
+
+}  // namespace
+
 QString DesignWindow::Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
 }
@@ -138,30 +168,10 @@ void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
 
 void DesignWindow::ShowUnreachableTemperatures(
     const std::vector<design_sizing::UnreachableTemperature>& unreachable) {
-    constexpr int kHeatingText = 11700;
-    constexpr int kCoolingText = 11701;
-    const bool metric = isMetric();
-    const QString unit = modResource::ResourceQText(metric ? 2205 : 2206);
-    const auto shown = [&](double fahrenheit) { return metric ? design_units::Celsius(fahrenheit) : fahrenheit; };
-    const auto temperature = [&](double fahrenheit) {
-        return design_boxes::Shown(shown(fahrenheit), "###0.0") + QStringLiteral(" ") + unit;
-    };
     QStringList texts;
     for (const design_sizing::UnreachableTemperature& mode : unreachable) {
         MarkModeNotSized(mode.mode);
-        const bool heating = mode.mode == 1;
-        const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
-        // The limit named is one the inlet shown may take: rounded towards the side it lies on.
-        const double limit = shown(mode.LimitInletTemp()) * 10;
-        const double named = (heating ? std::floor(limit) : std::ceil(limit)) / 10;
-        texts << modResource::ResourceQText(heating ? kHeatingText : kCoolingText)
-                     .arg(temperature(mode.inletTemp), temperature(mode.outletTemp),
-                          temperature((mode.inletTemp + mode.outletTemp) / 2),
-                          temperature(mode.groundTemp),
-                          (change > 0 ? QStringLiteral("+") : QString()) +
-                              design_boxes::Shown(change, "###0.0") + QStringLiteral(" ") + unit,
-                          temperature(mode.groundTemp - mode.penalty),
-                          design_boxes::Shown(named, "###0.0") + QStringLiteral(" ") + unit);
+        texts << UnreachableText(mode, isMetric());
     }
     ShowResults();
     MarkResultsStale();

@@ -20,15 +20,15 @@ TEST(UnreachableTemperatures, AMeanFluidTemperatureOnTheGroundsWrongSideIsNamed)
         // Heating: the mean of 65 and 59.3 is 62.15 F.
         {"heating above the ground", 1, 65, 59.3, 62, 0, true, 30, true},
         {"heating below the ground", 1, 61, 55.3, 62, 0, true, 30, false},
-        {"heating below the ground, but not below it less the penalty", 1, 61, 55.3, 62, 4,
-         true, 30, true},
+        {"heating below the ground, but not below it less the penalty", 1, 61, 55.3, 62, 4, true,
+         30, true},
         {"heating a warmer ground takes", 1, 61, 55.3, 62, -4, true, 30, false},
         {"heating at the ground less the penalty exactly", 1, 62, 58, 62, 2, true, 30, true},
         // Cooling: the mean of 60 and 70 is 65 F.
         {"cooling below the ground", 0, 60, 70, 71.6, 0, true, 36, true},
         {"cooling above the ground", 0, 80, 90, 71.6, 0, true, 36, false},
-        {"cooling above the ground, not above it less the penalty", 0, 80, 90, 71.6, -20,
-         true, 36, true},
+        {"cooling above the ground, not above it less the penalty", 0, 80, 90, 71.6, -20, true, 36,
+         true},
         // A mode that has a length, or no load, is no concern here.
         {"heating sized", 1, 65, 59.3, 62, 0, false, 30, false},
         {"heating without load", 1, 65, 65, 62, 0, true, 0, false},

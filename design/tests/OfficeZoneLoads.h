@@ -70,8 +70,10 @@ protected:
             const QString message = this->messageTexts()[0];
             EXPECT_EQ(this->dialogs.messages[0].icon, platform::Icon::Warning);
             const QString modeText = modResource::ResourceQText(c.mode == 0 ? 11701 : 11700);
-            EXPECT_TRUE(message.startsWith(modeText.section(QLatin1Char(':'), 0, 0))) << message.toStdString();
-            for (const QString& named : c.named) EXPECT_TRUE(message.contains(named)) << named.toStdString();
+            EXPECT_TRUE(message.startsWith(modeText.section(QLatin1Char(':'), 0, 0)))
+                << message.toStdString();
+            for (const QString& named : c.named)
+                EXPECT_TRUE(message.contains(named)) << named.toStdString();
             EXPECT_EQ(DesignWindowDriving::text(w, length), "");
             EXPECT_EQ(DesignWindowDriving::text(
                           w, QStringLiteral("%1(%2)").arg(QLatin1String(perUnitRow)).arg(c.mode)),
@@ -80,8 +82,8 @@ protected:
             EXPECT_GT(DesignWindowDriving::text(w, other).toDouble(), 0);
             EXPECT_TRUE(w.ResultsMarkedStale());
             // The design's own inlet sizes both modes again.
-            DesignWindowDriving::enter(w, box, c.mode == 0 ? QStringLiteral("85")
-                                                           : QStringLiteral("40"));
+            DesignWindowDriving::enter(w, box,
+                                       c.mode == 0 ? QStringLiteral("85") : QStringLiteral("40"));
             calculate(w);
             EXPECT_TRUE(this->messageTexts().empty());
             EXPECT_GT(DesignWindowDriving::text(w, length).toDouble(), 0);
