@@ -14,8 +14,9 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         const PerMode previous = length;
         rules.pass();
         for (int mode = 0; mode < 2; ++mode) {
-            if (std::abs(penalty[mode]) > rules.penaltyLimit || length[mode] <= 1.0) {
-                if (!outcome.dropped[mode]) outcome.penaltyAtDrop[mode] = penalty[mode];
+            const bool runaway = std::abs(penalty[mode]) > rules.penaltyLimit;
+            if (runaway || length[mode] <= 1.0) {
+                if (!outcome.dropped[mode] && !runaway) outcome.penaltyAtDrop[mode] = penalty[mode];
                 length[mode] = kPinnedLength;
                 outcome.dropped[mode] = true;
             }
@@ -35,12 +36,14 @@ std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakL
                                                             const FluidAndGround& temps) {
     std::vector<UnreachableTemperature> found;
     for (int mode = 0; mode < 2; ++mode) {
-        if (!outcome.dropped[mode] || !(peakLoad[mode] > 0)) continue;
+        if (!outcome.dropped[mode] || !outcome.penaltyAtDrop[mode] || !(peakLoad[mode] > 0)) {
+            continue;
+        }
         const UnreachableTemperature mean{.mode = mode,
                                           .inletTemp = temps.inletTemp[mode],
                                           .outletTemp = temps.outletTemp[mode],
                                           .groundTemp = temps.groundTemp[mode],
-                                          .penalty = outcome.penaltyAtDrop[mode]};
+                                          .penalty = *outcome.penaltyAtDrop[mode]};
         // Heating draws heat from the ground: the fluid must enter below the limit; cooling
         // rejects heat: above it.
         const bool reachable = mode == 1 ? mean.inletTemp < mean.LimitInletTemp()

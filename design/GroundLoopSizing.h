@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "calc/CalculationTypes.h"
@@ -59,8 +60,9 @@ struct LengthIteration {
     std::array<bool, 2> dropped{};
     std::array<bool, 2> converged{};
     bool failed = false;
-    // The penalty of the pass that dropped each mode, with which its length came out.
-    PerMode penaltyAtDrop{};
+    // For a mode dropped because its length gave out (1 ft or less), the penalty of the pass
+    // that dropped it; none for a mode kept or dropped for its penalty.
+    std::array<std::optional<double>, 2> penaltyAtDrop{};
     // The loaded modes dropped for their temperatures, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
 
@@ -87,8 +89,8 @@ struct FluidAndGround {
     PerMode inletTemp{}, outletTemp{}, groundTemp{};
 };
 
-// The modes with load that `outcome` dropped because of their temperatures, cooling first; a
-// mode dropped for another reason (a runaway penalty, say) is not among them.
+// The modes with load whose length gave out in `outcome` because of their temperatures,
+// cooling first; a mode dropped for a runaway penalty is not among them.
 std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
                                                             const LengthIteration& outcome,
                                                             const FluidAndGround& temps);

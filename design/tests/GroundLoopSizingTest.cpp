@@ -2,6 +2,8 @@
 // the ground temperature less the penalty, on the side each mode needs.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "design/GroundLoopSizing.h"
 
 namespace design_sizing {
@@ -36,7 +38,7 @@ TEST(UnreachableTemperatures, AMeanFluidTemperatureOnTheGroundsWrongSideIsNamed)
     for (const Case& c : cases) {
         LengthIteration outcome;
         outcome.dropped[c.mode] = c.dropped;
-        outcome.penaltyAtDrop[c.mode] = c.penalty;
+        if (c.dropped) outcome.penaltyAtDrop[c.mode] = c.penalty;
         PerMode load{};
         load[c.mode] = c.load;
         FluidAndGround temps;
@@ -56,23 +58,45 @@ TEST(UnreachableTemperatures, AMeanFluidTemperatureOnTheGroundsWrongSideIsNamed)
     }
 }
 
-TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyThatDroppedAMode) {
-    PerMode length{50, 50};
-    PerMode penalty{0, 0};
-    int pass = 0;
-    const IterationRules rules{.settledShare = 0.001,
-                               .penaltyLimit = 20,
-                               .pass =
-                                   [&] {
-                                       ++pass;
-                                       penalty = {-1.0 * pass, 1.0 * pass};
-                                       // Heating gives out on the second pass.
-                                       length = {100, pass < 2 ? 100.0 : -5.0};
-                                   },
-                               .beforeNextPass = {}};
-    const LengthIteration outcome = IterateLengths(length, penalty, rules);
-    EXPECT_EQ(outcome.dropped, (std::array<bool, 2>{false, true}));
-    EXPECT_EQ(outcome.penaltyAtDrop[1], 2.0);
+// Only a length that gave out says the temperatures are wrong; a runaway penalty says nothing
+// of them.
+TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyOfALengthThatGaveOut) {
+    struct Case {
+        const char* what;
+        double heatingPenalty;  // on the second pass
+        double heatingLength;   // on the second pass
+        std::optional<double> kept;
+    };
+    const Case cases[] = {
+        {"a length that gave out", 2, -5, 2},
+        {"a length of 1 ft", 2, 1, 2},
+        {"a runaway penalty", 25, 500, {}},
+        {"a runaway penalty and a length gone", 25, -5, {}},
+    };
+    for (const Case& c : cases) {
+        PerMode length{50, 50};
+        PerMode penalty{0, 0};
+        int pass = 0;
+        const IterationRules rules{.settledShare = 0.001,
+                                   .penaltyLimit = 20,
+                                   .pass =
+                                       [&] {
+                                           ++pass;
+                                           const bool second = pass == 2;
+                                           penalty = {-1, second ? c.heatingPenalty : 1};
+                                           length = {100, second ? c.heatingLength : 100};
+                                       },
+                                   .beforeNextPass = {}};
+        const LengthIteration outcome = IterateLengths(length, penalty, rules);
+        EXPECT_EQ(outcome.dropped, (std::array<bool, 2>{false, true})) << c.what;
+        EXPECT_EQ(outcome.penaltyAtDrop[1], c.kept) << c.what;
+        EXPECT_FALSE(outcome.penaltyAtDrop[0]) << c.what;
+        // Fluid well above the ground: only a length that gave out names it.
+        const FluidAndGround temps{
+            .inletTemp = {85, 70}, .outletTemp = {95, 65}, .groundTemp = {62, 62}};
+        EXPECT_EQ(UnreachableTemperatures({36, 30}, outcome, temps).size(), c.kept ? 1u : 0u)
+            << c.what;
+    }
 }
 
 }  // namespace
