@@ -37,6 +37,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+namespace design_sizing {
+struct UnreachableTemperature;
+}
 namespace design_layout {
 struct FormPlace;
 }
@@ -172,6 +175,15 @@ public:
     // A Calculate that `error` stopped before it sized: the results from before it marked
     // stale, and a warning that says so with the error.
     void ShowCalculationStopped(const runtime::RunTimeError& error);
+    // A Calculate that found modes whose fluid temperatures the loop cannot deliver: the
+    // results shown with no length for those modes until results are current again, marked
+    // stale, and a warning per mode that names its temperatures and the inlet to enter.
+    void ShowUnreachableTemperatures(
+        const std::vector<design_sizing::UnreachableTemperature>& unreachable);
+    // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
+    // Calculate refused to size it. Results current again show every length.
+    bool ModeNotSized(int mode) const { return notSized_[mode]; }
+    void MarkModeNotSized(int mode) { notSized_[mode] = true; }
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.
@@ -631,4 +643,5 @@ private:
     bool transferRunning_ = false;
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
+    std::array<bool, 2> notSized_{};
 };

@@ -11,17 +11,51 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
+#include "design/DesignBoxes.h"
 #include "design/DesignLayout.h"
+#include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
+#include "design/GroundLoopSizing.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
+
+namespace {
+
+// The refusal of one mode: its temperatures in the units shown, and the inlet it needs.
+QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool metric) {
+    constexpr int kHeatingText = 11700;
+    constexpr int kCoolingText = 11701;
+    const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
+    const auto shown = [metric](double fahrenheit) {
+        return metric ? design_units::Celsius(fahrenheit) : fahrenheit;
+    };
+    const auto temperature = [&](double fahrenheit) {
+        return design_boxes::Shown(shown(fahrenheit), "###0.0") + unit;
+    };
+    const bool heating = mode.mode == 1;
+    // The ground's change is minus the penalty, as the results panel shows it.
+    const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
+    // Rounded towards the side the inlet must lie on, so that the value named will do.
+    const double limit = shown(mode.LimitInletTemp()) * 10;
+    const double named = (heating ? std::floor(limit) : std::ceil(limit)) / 10;
+    return modResource::ResourceQText(heating ? kHeatingText : kCoolingText)
+        .arg(temperature(mode.inletTemp), temperature(mode.outletTemp),
+             temperature((mode.inletTemp + mode.outletTemp) / 2), temperature(mode.groundTemp),
+             (change > 0 ? QStringLiteral("+") : QString()) +
+                 design_boxes::Shown(change, "###0.0") + unit,
+             temperature(mode.groundTemp - mode.penalty),
+             design_boxes::Shown(named, "###0.0") + unit);
+}
+
+}  // namespace
 
 QString DesignWindow::Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
@@ -132,7 +166,21 @@ void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
                      platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }
 
+void DesignWindow::ShowUnreachableTemperatures(
+    const std::vector<design_sizing::UnreachableTemperature>& unreachable) {
+    QStringList texts;
+    for (const design_sizing::UnreachableTemperature& mode : unreachable) {
+        MarkModeNotSized(mode.mode);
+        texts << UnreachableText(mode, isMetric());
+    }
+    ShowResults();
+    MarkResultsStale();
+    platform::MsgBox(texts.join(QStringLiteral("\r\r")), platform::Buttons::OK,
+                     platform::Icon::Warning, {}, this);
+}
+
 void DesignWindow::ClearResultsStale() {
+    notSized_ = {};
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 

@@ -14,7 +14,9 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         const PerMode previous = length;
         rules.pass();
         for (int mode = 0; mode < 2; ++mode) {
-            if (std::abs(penalty[mode]) > rules.penaltyLimit || length[mode] <= 1.0) {
+            const bool runaway = std::abs(penalty[mode]) > rules.penaltyLimit;
+            if (runaway || length[mode] <= 1.0) {
+                if (!outcome.dropped[mode] && !runaway) outcome.penaltyAtDrop[mode] = penalty[mode];
                 length[mode] = kPinnedLength;
                 outcome.dropped[mode] = true;
             }
@@ -27,6 +29,28 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         if (!again) return outcome;
         if (rules.beforeNextPass) rules.beforeNextPass();
     }
+}
+
+std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
+                                                            const LengthIteration& outcome,
+                                                            const FluidAndGround& temps) {
+    std::vector<UnreachableTemperature> found;
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!outcome.dropped[mode] || !outcome.penaltyAtDrop[mode] || !(peakLoad[mode] > 0)) {
+            continue;
+        }
+        const UnreachableTemperature mean{.mode = mode,
+                                          .inletTemp = temps.inletTemp[mode],
+                                          .outletTemp = temps.outletTemp[mode],
+                                          .groundTemp = temps.groundTemp[mode],
+                                          .penalty = *outcome.penaltyAtDrop[mode]};
+        // Heating draws heat from the ground: the fluid must enter below the limit; cooling
+        // rejects heat: above it.
+        const bool reachable = mode == 1 ? mean.inletTemp < mean.LimitInletTemp()
+                                         : mean.inletTemp > mean.LimitInletTemp();
+        if (!reachable) found.push_back(mean);
+    }
+    return found;
 }
 
 void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep) {

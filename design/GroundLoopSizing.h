@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -37,12 +39,32 @@ inline constexpr double kPinnedLength = 1e-6;  // keeps a dropped mode's length 
 // The penalties the first lengths are computed with.
 inline constexpr PerMode kStartPenalty{-3.0, 3.0};
 
+// A mode with load whose fluid the loop cannot deliver: in heating the mean fluid temperature
+// is not below the ground temperature less the penalty, in cooling not above it, so the length
+// equation gives no positive length.
+struct UnreachableTemperature {
+    int mode = 0;
+    double inletTemp = 0;   // entering the heat pumps
+    double outletTemp = 0;  // leaving them
+    double groundTemp = 0;  // the mode's: undisturbed, or at pipe depth
+    double penalty = 0;     // the one the mode's length came out with
+
+    // The inlet temperature whose mean fluid temperature meets the ground temperature less the
+    // penalty, at the same load: heating needs an inlet below it, cooling one above it.
+    double LimitInletTemp() const { return groundTemp - penalty + (inletTemp - outletTemp) / 2; }
+};
+
 // How the iteration ended; `failed` is left to the sizing's own rule.
 struct LengthIteration {
     int iterations = 0;
     std::array<bool, 2> dropped{};
     std::array<bool, 2> converged{};
     bool failed = false;
+    // For a mode dropped because its length gave out (1 ft or less), the penalty of the pass
+    // that dropped it; none for a mode kept or dropped for its penalty.
+    std::array<std::optional<double>, 2> penaltyAtDrop{};
+    // The loaded modes dropped for their temperatures, which the caller refuses to size.
+    std::vector<UnreachableTemperature> unreachable;
 
     bool AtLimit() const { return iterations == kMaxIterations; }
 };
@@ -62,6 +84,16 @@ struct IterationRules {
 // mode is still live.
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules);
+
+struct FluidAndGround {
+    PerMode inletTemp{}, outletTemp{}, groundTemp{};
+};
+
+// The modes with load whose length gave out in `outcome` because of their temperatures,
+// cooling first; a mode dropped for a runaway penalty is not among them.
+std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
+                                                            const LengthIteration& outcome,
+                                                            const FluidAndGround& temps);
 
 // Runs the length step; where it raises the run-time error, both lengths become 1 ft so that
 // the iteration drops both modes.
@@ -87,6 +119,14 @@ public:
         modCalculations::ComputeZoneTonHours(window_, state_.zonePeakTons, state_.zoneTonHours);
     }
     void InitTemperaturePenalty() { design_.results.temperaturePenalty = kStartPenalty; }
+
+    // The modes with ground load that `outcome` dropped for their temperatures, against the
+    // ground temperatures the lengths were computed with.
+    std::vector<UnreachableTemperature> FindUnreachable(const LengthIteration& outcome,
+                                                        const PerMode& groundTemp) const {
+        return UnreachableTemperatures(design_.results.peakLoad, outcome,
+                                       {design_.inletTemp, design_.unitOutletTemp, groundTemp});
+    }
 
 protected:
     // The linked zones' block loads, the peak loads and the peak block.

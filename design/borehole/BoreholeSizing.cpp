@@ -156,6 +156,7 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateUnitTemperatures();
     InitTemperaturePenalty();
     CalculateBoreLengths();
+    if (std::optional<IterationOutcome> none = NoLengthForTheirTemperatures()) return *none;
     CountBoreNeighbours();
     BuildGFunctionTable();
     CalculateTemperaturePenalty();
@@ -163,6 +164,26 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateBoreLengths();
     IterationOutcome outcome = Iterate(showIntermediate);
     SettleSelfConsistently(outcome);
+    // The fixed-length solve finds the inlet temperatures itself.
+    if (!design_.fixedLengthMode) {
+        outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
+    }
+    return outcome;
+}
+
+std::optional<IterationOutcome> BoreholeSizing::NoLengthForTheirTemperatures() {
+    const SizingResults& r = design_.results;
+    if (design_.fixedLengthMode || r.requiredLength[0] > 0 || r.requiredLength[1] > 0) {
+        return std::nullopt;
+    }
+    IterationOutcome outcome;
+    outcome.failed = true;
+    for (int mode = 0; mode < 2; ++mode) {
+        outcome.dropped[mode] = true;
+        outcome.penaltyAtDrop[mode] = r.temperaturePenalty[mode];
+    }
+    outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
+    if (outcome.unreachable.empty()) return std::nullopt;
     return outcome;
 }
 

@@ -106,6 +106,9 @@ public:
         const std::array<bool, 2>& wanted = {true, true});
 
 private:
+    // Where neither mode has a positive first length, there is no field to build a table for:
+    // the outcome that names the modes whose temperatures are the cause, if any are.
+    std::optional<IterationOutcome> NoLengthForTheirTemperatures();
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
     void BuildGFunctionTableAt(double depth);
     int ScanStepsPerQuarterDecade() const;

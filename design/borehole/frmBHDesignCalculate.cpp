@@ -58,7 +58,8 @@ void frmBHDesign::CACalculateCommand_Click(int index) {
         ShowCalculationStopped(error);
         return;
     }
-    if (index == 1) {
+    // A refused mode leaves the results stale.
+    if (index == 1 && !ModeNotSized(0) && !ModeNotSized(1)) {
         ShowBoreholeNumber();
         ClearResultsStale();
     }
@@ -135,7 +136,8 @@ void frmBHDesign::RunCalculate() {
         QCoreApplication::processEvents();
     });
     if (design_.fixedLengthMode) SolveFixedLength(sizing);
-    if (outcome.failed) {
+    const bool refused = !outcome.unreachable.empty();
+    if (outcome.failed && !refused) {
         platform::MsgBox(modResource::ResourceQText(kNotConvergedText) + QStringLiteral("  ") +
                          modResource::ResourceQText(kIterationsText) + QStringLiteral(" = ") +
                          QString::number(outcome.iterations));
@@ -152,13 +154,18 @@ void frmBHDesign::RunCalculate() {
     borehole::rules::RaiseUnlessShowable(design_, sizing_.totalCapacity);
 
     SetResultsCaptions();
-    ShowResults();
-    ClearResultsStale();
+    if (!refused) {
+        // Current results show every length.
+        ClearResultsStale();
+        ShowResults();
+    }
     SetFluidUnits();
     SetArrangementUnits();
     ShowBoreholeNumber();
-    ShowSimulationButtons(true);
+    // A refused design is not sized: nothing to simulate.
+    ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
+    if (refused) ShowUnreachableTemperatures(outcome.unreachable);
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {

@@ -239,6 +239,13 @@ void frmBHDesign::ShowResults() {
         const double change = -difference(r.temperaturePenalty[m]);
         Label("CASoilTempChangeLabel", m)
             .setText((change > 0 ? QStringLiteral("+") : QString()) + Shown(change, "###0.0"));
+        // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows none.
+        if (ModeNotSized(m)) {
+            for (const char* row : {"CATotalLengthLabel", "CABoreholeLengthLabel"}) {
+                for (int index : {m, m + 4}) Label(row, index).clear();
+            }
+            Label("CASoilTempChangeLabel", m).clear();
+        }
     }
     const double eer = metric ? 1.0 : runtime::kEerPerCop;
     Label("CAPumpCOPLabel", 0).setText(Shown(r.pumpCOP[0] * eer, "####0.0"));

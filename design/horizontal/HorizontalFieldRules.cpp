@@ -28,7 +28,6 @@ constexpr FieldRule kPipeSize{0, 3, 1, {}, true};
 constexpr FieldRule kPipeType{0, 5, 1, {}, true};
 constexpr FieldRule kFlowType{0, 2, 0, {}, true};
 constexpr FieldRule kConfiguration{0, kHorizontalSlinky, kOneColumn, {}, true};
-constexpr FieldRule kPipesPerTrench{1, kMaxPipesPerTrench, 1, {}, true};
 constexpr FieldRule kPipeOffset{0, 1, 0, {}, true};  // the Offset box is ticked for 1 alone
 // The load balance sliders and the cooling range up-down of the results page.
 constexpr FieldRule kHybridPercent = FieldRule{0, 100, 0}.Least(least::kPercent);
@@ -92,7 +91,6 @@ const Rule<int16_t> kChoiceRules[] = {
     {[](HorizontalDesign& d) -> int16_t& { return d.pipeTypeIndex; }, kPipeType},
     {[](HorizontalDesign& d) -> int16_t& { return d.flowType; }, kFlowType},
     {[](HorizontalDesign& d) -> int16_t& { return d.configurationOption; }, kConfiguration},
-    {[](HorizontalDesign& d) -> int16_t& { return d.pipesPerTrench; }, kPipesPerTrench},
     {[](HorizontalDesign& d) -> int16_t& { return d.trenchCount; }, kTrenchCount},
     {[](HorizontalDesign& d) -> int16_t& { return d.pipeOffset; }, kPipeOffset},
 };
@@ -180,12 +178,16 @@ bool Replace(Value& value, Value by) {
     return true;
 }
 
-// The rules that join values: whole columns of pipes, the pitch the coil model takes, the pipe
+// The rules that join values: whole columns of pipes (held between one layer and the pipe
+// up-down's stop, as the up-down holds them), the pitch the coil model takes, the pipe
 // sizes the type and the coils come in, diameters of the table where a box would not keep them,
 // and a resistance computed where the box would compute it or its pipe was replaced.
 bool ApplyJointRules(HorizontalDesign& d) {
-    bool replaced =
-        Replace(d.pipesPerTrench, WholeColumns(d.pipesPerTrench, d.configurationOption));
+    // A coil is one pipe, whatever the count its file holds.
+    const int16_t pipes = IsSlinky(d.configurationOption)
+                              ? int16_t{1}
+                              : WholeColumns(d.pipesPerTrench, d.configurationOption);
+    bool replaced = Replace(d.pipesPerTrench, pipes);
     replaced |= Replace(d.slinkyLoop[0], UsableSlinkyPitch(d.slinkyLoop[0]));
     if (d.pipeTypeIndex == borehole::kRaupex && d.pipeSizeIndex > 1) {
         replaced |= Replace<int16_t>(d.pipeSizeIndex, 1);

@@ -156,6 +156,7 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     CalcTemperaturePenalty();
     CalcRequiredLengths();
     IterationOutcome outcome = Iterate();
+    outcome.unreachable = FindUnreachable(outcome, design_.results.groundTempAtDepth);
     ClearUnsettledModes(outcome);
     const PerMode& length = design_.results.requiredLength;
     outcome.greyedMode = length[0] > length[1] ? 1 : 0;

@@ -57,7 +57,9 @@ double MeanPipeDepth(const TrenchGeometry& trench) {
 }
 
 double TopPipeCover(const TrenchGeometry& trench) {
-    double top = 0;
+    // An upright coil stands a loop diameter high on its lowest pipe, which alone the
+    // resistance model places.
+    double top = trench.configuration == kVerticalSlinky ? trench.loopDiameter / 12 : 0;
     const std::vector<PipePosition> positions = PipePositions(trench);
     for (size_t pipe = 0; pipe < positions.size(); pipe += 2) {
         top = std::max(top, positions[pipe].z);

@@ -46,9 +46,9 @@ std::vector<PipePosition> PipePositions(const TrenchGeometry& trench);
 // The depth of the ground surface above the lowest pipe, and the mean depth of the pipes.
 double ReferenceDepth(const TrenchGeometry& trench);
 double MeanPipeDepth(const TrenchGeometry& trench);
-// The soil over the top pipe, ft: the depth of its centre less its outer radius. Pipes that
-// stand at or above the ground surface have none (0 or less), and the model of their images
-// does not hold.
+// The soil over the top pipe, ft: the depth of its centre (for an upright coil, of the top of
+// its loops) less its outer radius. Pipes that stand at or above the ground surface have none
+// (0 or less), and the model of their images does not hold.
 double TopPipeCover(const TrenchGeometry& trench);
 
 // The three effective ground resistances for pulses of the given lengths (days), in soil of

@@ -92,6 +92,7 @@ void frmHZDesign::ShowNotSized() {
     r.requiredLength = {};
     r.totalPipeLength = {};
     r.temperaturePenalty = {};
+    for (int mode = 0; mode <= 1; ++mode) MarkModeNotSized(mode);
     SetResultsCaptions();
     ShowResults();
     MarkResultsStale();
@@ -137,7 +138,8 @@ void frmHZDesign::RunCalculate() {
         ResetHybridShare(true);
     }
     const IterationOutcome outcome = sizing.SizeTrenches();
-    if (outcome.failed) {
+    const bool refused = !outcome.unreachable.empty();
+    if (outcome.failed && !refused) {
         platform::MsgBox(modResource::ResourceQText(9049) + QStringLiteral("  iterations=") +
                              QString::number(outcome.iterations),
                          platform::Buttons::OK, platform::Icon::None, {}, this);
@@ -149,8 +151,13 @@ void frmHZDesign::RunCalculate() {
     ShowHybridSliders(design_.results.hybridPercent);
     if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
     SetResultsCaptions();
-    ShowResults();
+    if (refused) {
+        ShowUnreachableTemperatures(outcome.unreachable);
+        return;
+    }
+    // Current results show every length.
     ClearResultsStale();
+    ShowResults();
 }
 
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {
@@ -289,6 +296,16 @@ void frmHZDesign::ShowResults() {
                                       : r.temperaturePenalty[mode];
         SetCaption("CASoilTempChangeLabel", mode,
                    (penalty < 0 ? QStringLiteral("+") : QString()) + Shown(-penalty, "###0.0"));
+        // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows none.
+        if (ModeNotSized(mode)) {
+            for (int index : {mode, mode + 4}) {
+                SetCaption("CATotalLengthLabel", index, QString());
+                SetCaption("CATrenchLengthLabel", index, QString());
+            }
+            SetCaption("CATotalPipeLengthLabel", mode, QString());
+            SetCaption("CAPipeLengthPerTrenchLabel", mode, QString());
+            SetCaption("CASoilTempChangeLabel", mode, QString());
+        }
     }
     const double eer = metric ? 1.0 : 3.412;
     SetCaption("CAPumpCOPLabel", 0, Shown(r.heatPumpCOP[0] * eer, "####0.0"));

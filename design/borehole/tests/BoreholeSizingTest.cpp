@@ -148,9 +148,42 @@ TEST(BoreholeSizingIteration, ARunawayPenaltyDropsTheModeAndBothDroppedIsAFailur
     const IterationOutcome outcome = run.Run();
     EXPECT_TRUE(outcome.dropped[1]);
     EXPECT_TRUE(outcome.failed);
+    // The heating fluid is cold enough: the penalty, not its temperature, dropped the mode.
+    EXPECT_TRUE(outcome.unreachable.empty());
     run.sizing.ClearUnsettledModes(outcome);
     EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{0, 0}));
     EXPECT_EQ(run.design.results.temperaturePenalty, (std::array<double, 2>{0, 0}));
+}
+
+// Fluid on the wrong side of the 62 F ground gives a mode no length; the fixed-length solve
+// finds its own inlet temperatures and refuses none.
+TEST(BoreholeSizingIteration, AModeWhoseFluidTheGroundCannotServeIsNamed) {
+    struct Case {
+        std::array<double, 2> inlet;
+        bool fixedLength;
+        std::vector<int> unreachable;
+    };
+    const Case cases[] = {
+        {{85, 50}, false, {}},
+        {{85, 70}, false, {1}},
+        {{55, 50}, false, {0}},
+        {{55, 70}, false, {0, 1}},
+        {{85, 70}, true, {}},
+    };
+    for (const Case& c : cases) {
+        Sizing run(OfficeZone());
+        run.design.inletTemp = c.inlet;
+        run.design.fixedLengthMode = c.fixedLength;
+        run.design.fixedLength = 300;
+        const IterationOutcome outcome = run.Run();
+        std::vector<int> modes;
+        for (const auto& mode : outcome.unreachable) {
+            modes.push_back(mode.mode);
+            EXPECT_EQ(mode.inletTemp, c.inlet[mode.mode]);
+            EXPECT_EQ(mode.groundTemp, 62);
+        }
+        EXPECT_EQ(modes, c.unreachable) << c.inlet[0] << " / " << c.inlet[1];
+    }
 }
 
 TEST(BoreholeSizingIteration, ClearedLoadsEndTheRunAtTheGFunctionStep) {

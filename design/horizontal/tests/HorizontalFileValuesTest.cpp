@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design/borehole/BoreholeTables.h"
 #include "design/horizontal/HorizontalFieldRules.h"
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/horizontal/HorizontalSizing.h"
@@ -298,6 +299,46 @@ TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) 
                 EXPECT_NE(error.description(), runtime::StandardDescription(error.number()));
             }
         }
+    }
+}
+
+// The pipe count a file holds becomes the one the pipe up-down can show: whole columns from
+// one layer up to its stop at 24, and one pipe for a coil.
+TEST(HorizontalFileValues, APipeCountIsHeldToWhatThePipeUpDownShows) {
+    struct Case {
+        const char* configuration;
+        const char* pipes;
+        int16_t kept;
+        bool replaced;
+    };
+    constexpr int k = 18;
+    const Case cases[] = {
+        {"0", "30", 24, true},
+        {"0", "24", 24, false},
+        {"0", "25", 24, true},
+        {"2", "30", 24, true},
+        {"2", "7", 9, true},
+        {"1", "0", 2, true},
+        {"0", "-3", 1, true},
+        {"3", "30", 1, true},
+        {"4", "1", 1, false},
+    };
+    const auto path = FilePath("Pipes.zav");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("configuration ") + c.configuration + ", " + c.pipes + " pipes");
+        HorizontalDesignFile start = SoundFile();
+        // Coils take the small pipe, so that the count is the only value replaced.
+        start.design.pipeSizeIndex = 0;
+        start.design.pipeDiameter = borehole::PipeDimensions()[start.design.pipeTypeIndex][0];
+        start.design.pipeResistance = OnePipeResistance(start.design);
+        WriteHorizontalDesignFile(path, start);
+        EditLines(path, [&c](auto& lines) {
+            lines[k + 32 - 1] = c.configuration;
+            lines[k + 33 - 1] = c.pipes;
+        });
+        const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+        EXPECT_EQ(read.design.pipesPerTrench, c.kept);
+        EXPECT_EQ(read.replaced, c.replaced);
     }
 }
 

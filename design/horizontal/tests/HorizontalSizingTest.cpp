@@ -147,7 +147,12 @@ TEST(HorizontalSizing, ATrenchWithoutCoverNamesTheDepthThatGivesItASpacingOfSoil
         // A single layer or a coil takes a pipe diameter of soil.
         {"one layer of three at the surface", kThreeColumns, 3, 0.01, 3 * kRadius},
         {"a coil at 6 ft", kHorizontalSlinky, 1, 6, {}},
-        {"an upright coil at the surface", kVerticalSlinky, 1, 0.05, 3 * kRadius},
+        // An upright coil's 36 in loops stand on the trench floor: their top needs the cover.
+        {"an upright coil at the surface", kVerticalSlinky, 1, 0.05, 3 + 3 * kRadius},
+        {"an upright coil at 2 ft, its top a foot above the ground", kVerticalSlinky, 1, 2,
+         3 + 3 * kRadius},
+        {"an upright coil under a pipe diameter of soil", kVerticalSlinky, 1, 3.2, {}},
+        {"an upright coil at 6 ft", kVerticalSlinky, 1, 6, {}},
     };
     for (const Case& c : cases) {
         HorizontalDesign design;

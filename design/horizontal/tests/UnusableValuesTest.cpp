@@ -131,8 +131,9 @@ TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
             continue;
         }
         EXPECT_EQ(messageTexts(), std::vector<QString>{c.message});
-        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "0.0");
-        EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "0.0");
+        // No length: 0.0 would say the mode has no load.
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "");
+        EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
         EXPECT_TRUE(w.ResultsMarkedStale());
     }
 }
@@ -148,7 +149,9 @@ TEST_F(HorizontalWindowTest, ADesignFileWithATrenchWithoutCoverOpensAsItIsAndIsN
     const Case cases[] = {
         {"the stack as deep as the trench", horizontal::kTwoColumns, 4, 1, NoCover("2.1")},
         {"pipes above the ground", horizontal::kOneColumn, 24, 6, NoCover("24.1")},
-        {"a slinky coil at the surface", horizontal::kVerticalSlinky, 1, 0.05, NoCover("0.2")},
+        // Its 36 in loops stand on the trench floor.
+        {"a slinky coil at the surface", horizontal::kVerticalSlinky, 1, 0.05, NoCover("3.2")},
+        {"a slinky coil at 2 ft", horizontal::kVerticalSlinky, 1, 2, NoCover("3.2")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +166,7 @@ TEST_F(HorizontalWindowTest, ADesignFileWithATrenchWithoutCoverOpensAsItIsAndIsN
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
         EXPECT_EQ(messageTexts(), std::vector<QString>{c.message});
-        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "0.0");
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "");
         EXPECT_TRUE(w.ResultsMarkedStale());
         closeAnswering(w, {platform::Answer::No});
     }
