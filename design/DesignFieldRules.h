@@ -1,5 +1,5 @@
-// The rules of the boxes that every design window shows alike (extra power page, antifreeze
-// share), for the boxes' handlers and for each kind's file readers.
+// The rules of the boxes that the design windows show alike (fluid page, extra power page,
+// antifreeze share), for the boxes' handlers and for each kind's file readers.
 #pragma once
 
 #include <array>
@@ -12,6 +12,18 @@
 namespace design_rules {
 
 using runtime::FieldRule;
+
+// Fluid page, alike in the borehole and horizontal windows. An inlet temperature left at 0
+// becomes freezing.
+inline constexpr FieldRule kInletTemp[2] = {
+    FieldRule{0, 212, 85, 32}.Least(runtime::least::kTemperature),
+    FieldRule{0, 212, 55, 32}.Least(runtime::least::kTemperature)};  // deg F
+inline constexpr FieldRule kFlowRate =
+    FieldRule{0, 212, 3, 3}.Least(runtime::least::kFlowRate);  // gpm per ton
+inline constexpr FieldRule kSpecificHeat =
+    FieldRule{0, 10000, 1, 1}.Least(runtime::least::kSpecificHeat);  // Btu/(lb F)
+inline constexpr FieldRule kFluidDensity =
+    FieldRule{0, 10000, 62.4, 62.4}.Least(runtime::least::kDensity);  // lb/ft3
 
 // A pump or fan power typed on the extra power page, kW.
 inline constexpr FieldRule kExtraPower = FieldRule{0, 10000, 0}.Least(runtime::least::kAmount);

@@ -8,6 +8,7 @@
 // ApplyFieldRules does those after the fixed ones.
 #pragma once
 
+#include "design/DesignFieldRules.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
@@ -17,16 +18,11 @@ namespace borehole::rules {
 using runtime::FieldRule;
 namespace least = runtime::least;
 
-// Fluid page. An inlet temperature left at 0 becomes freezing.
-inline constexpr FieldRule kInletTemp[2] = {
-    FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
-    FieldRule{0, 212, 55, 32}.Least(least::kTemperature)};  // deg F
-inline constexpr FieldRule kFlowRate =
-    FieldRule{0, 212, 3.0, 3.0}.Least(least::kFlowRate);  // gpm per ton
-inline constexpr FieldRule kSpecificHeat =
-    FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
-inline constexpr FieldRule kFluidDensity =
-    FieldRule{0, 10000, 62.4, 62.4}.Least(least::kDensity);  // lb/ft3
+// Fluid page: as every design window's.
+using design_rules::kFlowRate;
+using design_rules::kFluidDensity;
+using design_rules::kInletTemp;
+using design_rules::kSpecificHeat;
 inline constexpr FieldRule kFluidType{0, 7, 0, {}, true};
 
 // Soil page.

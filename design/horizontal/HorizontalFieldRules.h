@@ -13,6 +13,7 @@
 
 #include <array>
 
+#include "design/DesignFieldRules.h"
 #include "design/horizontal/HorizontalDesign.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
@@ -22,15 +23,11 @@ namespace horizontal::rules {
 using runtime::FieldRule;
 namespace least = runtime::least;
 
-// Fluid page. An inlet or ground temperature left at 0 becomes freezing.
-inline constexpr FieldRule kInletTemp[2]{FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
-                                         FieldRule{0, 212, 55, 32}.Least(least::kTemperature)};
-inline constexpr FieldRule kFlowRate =
-    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm per ton
-inline constexpr FieldRule kSpecificHeat =
-    FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
-inline constexpr FieldRule kFluidDensity =
-    FieldRule{0, 10000, 62.4, 62.4}.Least(least::kDensity);  // lb/ft3
+// Fluid page: as every design window's.
+using design_rules::kFlowRate;
+using design_rules::kFluidDensity;
+using design_rules::kInletTemp;
+using design_rules::kSpecificHeat;
 
 // Soil page.
 inline constexpr FieldRule kGroundTemp = FieldRule{0, 212, 62, 32}.Least(least::kTemperature);
