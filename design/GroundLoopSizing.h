@@ -44,7 +44,8 @@ enum class NoLengthCause {
     // In heating the mean fluid temperature is not below the ground temperature less the
     // penalty, in cooling not above it: the length equation gives no positive length.
     kTemperatures,
-    // The penalty ran past the sizing's limit: the loop is packed too tightly.
+    // The penalty ran past the sizing's limit, or shrank the length to 1 ft or less: the loop
+    // is packed too tightly.
     kRunawayPenalty,
     // The temperatures are fine, but the annual ground load outweighs the mode's peak load in
     // the length equation and makes its length negative.
@@ -78,7 +79,7 @@ struct LengthIteration {
     PerMode lengthAtDrop{};
     // For a mode dropped because its penalty ran past the limit, that penalty.
     std::array<std::optional<double>, 2> runawayPenalty{};
-    // The loaded modes dropped for their temperatures, which the caller refuses to size.
+    // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
 
     bool AtLimit() const { return iterations == kMaxIterations; }
@@ -110,9 +111,9 @@ std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakL
                                                             const LengthIteration& outcome,
                                                             const FluidAndGround& temps);
 
-// The modes with load that `outcome` dropped for any cause it knows, cooling first: those
-// UnreachableTemperatures names, then those dropped for a runaway penalty or a negative length
-// at temperatures the loop can deliver.
+// The modes with load that `outcome` dropped for a cause it knows, cooling first: those
+// UnreachableTemperatures names, and those dropped for a runaway penalty or for a negative
+// length at temperatures the loop can deliver.
 std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
                                                        const LengthIteration& outcome,
                                                        const FluidAndGround& temps);
@@ -147,7 +148,7 @@ public:
     std::vector<UnreachableTemperature> FindUnreachable(const LengthIteration& outcome,
                                                         const PerMode& groundTemp) const {
         return ModesWithoutLength(design_.results.peakLoad, outcome,
-                                       {design_.inletTemp, design_.unitOutletTemp, groundTemp});
+                                  {design_.inletTemp, design_.unitOutletTemp, groundTemp});
     }
 
 protected:

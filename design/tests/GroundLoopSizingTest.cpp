@@ -100,7 +100,6 @@ TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyOfALengthThatGaveOut) {
     }
 }
 
-
 // Every loaded mode dropped is named with its cause; a length under 1 ft that the penalty did
 // not shorten is a load too small to need a loop.
 TEST(ModesWithoutLength, EveryLoadedModeDroppedIsNamedWithItsCause) {
