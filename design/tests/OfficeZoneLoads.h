@@ -24,7 +24,7 @@ class LoopTemperatureTest : public Fixture {
 protected:
     struct Case {
         int mode;                    // 0 cooling, 1 heating
-        const char* inlet;           // typed into the mode's inlet box; a name where `typed`
+        const char* inlet;           // typed into the mode's inlet box; with `typed`, a name
         const char* length;          // the mode's total length shown; nullptr: refused
         std::vector<QString> named;  // in the message of a refusal
         // Where not the mode's inlet: the boxes typed into and their values in place of
@@ -88,7 +88,6 @@ protected:
                                       .section(QLatin1Char(':'), 0, 0)
                                       .replace(QStringLiteral("%1"), modeName);
             EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
-
             for (const QString& named : c.named)
                 EXPECT_TRUE(message.contains(named)) << named.toStdString();
             EXPECT_EQ(DesignWindowDriving::text(w, length), "");
