@@ -175,11 +175,12 @@ public:
     // A Calculate that `error` stopped before it sized: the results from before it marked
     // stale, and a warning that says so with the error.
     void ShowCalculationStopped(const runtime::RunTimeError& error);
-    // A Calculate that found modes whose fluid temperatures the loop cannot deliver: the
-    // results shown with no length for those modes until results are current again, marked
-    // stale, and a warning per mode that names its temperatures and the inlet to enter.
+    // A Calculate that found modes with load the loop cannot be sized for: the results shown
+    // with no length for those modes until results are current again, marked stale, and a
+    // warning per mode that names its temperatures and what to change; `runawayText` is the
+    // kind's own, for a loop packed so tightly that its penalty runs away.
     void ShowUnreachableTemperatures(
-        const std::vector<design_sizing::UnreachableTemperature>& unreachable);
+        const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText);
     // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
     // Calculate refused to size it. Results current again show every length.
     bool ModeNotSized(int mode) const { return notSized_[mode]; }

@@ -29,10 +29,15 @@
 
 namespace {
 
-// The refusal of one mode: its temperatures in the units shown, and the inlet it needs.
-QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool metric) {
+// The refusal of one mode: its temperatures in the units shown, and what to change.
+// `runawayText` names the kind's way to give its loop more room.
+QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool metric,
+                        int runawayText) {
     constexpr int kHeatingText = 11700;
     constexpr int kCoolingText = 11701;
+    constexpr int kOneSidedAnnualLoadText = 11704;
+    constexpr int kCoolingName = 2839;
+    constexpr int kHeatingName = 2840;
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
     const auto shown = [metric](double fahrenheit) {
         return metric ? design_units::Celsius(fahrenheit) : fahrenheit;
@@ -43,15 +48,25 @@ QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool 
     const bool heating = mode.mode == 1;
     // The ground's change is minus the penalty, as the results panel shows it.
     const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
+    const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) +
+                                design_boxes::Shown(change, "###0.0") + unit;
+    const QString modeName = modResource::ResourceQText(heating ? kHeatingName : kCoolingName);
+    if (mode.cause == design_sizing::NoLengthCause::kRunawayPenalty) {
+        return modResource::ResourceQText(runawayText)
+            .arg(modeName, temperature(mode.groundTemp), changeShown);
+    }
+    if (mode.cause == design_sizing::NoLengthCause::kOneSidedAnnualLoad) {
+        return modResource::ResourceQText(kOneSidedAnnualLoadText)
+            .arg(modeName, temperature(mode.groundTemp), changeShown,
+                 temperature(mode.groundTemp - mode.penalty));
+    }
     // Rounded towards the side the inlet must lie on, so that the value named will do.
     const double limit = shown(mode.LimitInletTemp()) * 10;
     const double named = (heating ? std::floor(limit) : std::ceil(limit)) / 10;
     return modResource::ResourceQText(heating ? kHeatingText : kCoolingText)
         .arg(temperature(mode.inletTemp), temperature(mode.outletTemp),
              temperature((mode.inletTemp + mode.outletTemp) / 2), temperature(mode.groundTemp),
-             (change > 0 ? QStringLiteral("+") : QString()) +
-                 design_boxes::Shown(change, "###0.0") + unit,
-             temperature(mode.groundTemp - mode.penalty),
+             changeShown, temperature(mode.groundTemp - mode.penalty),
              design_boxes::Shown(named, "###0.0") + unit);
 }
 
@@ -167,11 +182,11 @@ void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
 }
 
 void DesignWindow::ShowUnreachableTemperatures(
-    const std::vector<design_sizing::UnreachableTemperature>& unreachable) {
+    const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText) {
     QStringList texts;
     for (const design_sizing::UnreachableTemperature& mode : unreachable) {
         MarkModeNotSized(mode.mode);
-        texts << UnreachableText(mode, isMetric());
+        texts << UnreachableText(mode, isMetric(), runawayText);
     }
     ShowResults();
     MarkResultsStale();

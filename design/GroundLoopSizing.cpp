@@ -1,10 +1,38 @@
 #include "design/GroundLoopSizing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/RunTimeError.h"
 
 namespace design_sizing {
+namespace {
+
+void RecordDrop(LengthIteration& outcome, int mode, bool runaway, const PerMode& length,
+                const PerMode& penalty) {
+    if (runaway) {
+        outcome.runawayPenalty[mode] = penalty[mode];
+        return;
+    }
+    outcome.penaltyAtDrop[mode] = penalty[mode];
+    outcome.lengthAtDrop[mode] = length[mode];
+}
+
+// Why a length of 1 ft or less, at temperatures the loop can deliver, is no length: a negative
+// one says the annual ground load outweighs the peak load; a positive one that would be longer
+// than 1 ft without the penalty says the penalty ran away. Neither: a load too small to need
+// a loop.
+std::optional<NoLengthCause> ShortLengthCause(double length, const UnreachableTemperature& mode) {
+    if (length <= 0) return NoLengthCause::kOneSidedAnnualLoad;
+    // The length is numerator / (difference - penalty); without the penalty it is
+    // numerator / difference.
+    const double difference = mode.groundTemp - (mode.inletTemp + mode.outletTemp) / 2;
+    const double withoutPenalty = length * (difference - mode.penalty) / difference;
+    if (std::abs(withoutPenalty) > 1.0) return NoLengthCause::kRunawayPenalty;
+    return std::nullopt;
+}
+
+}  // namespace
 
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules) {
@@ -16,7 +44,7 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         for (int mode = 0; mode < 2; ++mode) {
             const bool runaway = std::abs(penalty[mode]) > rules.penaltyLimit;
             if (runaway || length[mode] <= 1.0) {
-                if (!outcome.dropped[mode] && !runaway) outcome.penaltyAtDrop[mode] = penalty[mode];
+                if (!outcome.dropped[mode]) RecordDrop(outcome, mode, runaway, length, penalty);
                 length[mode] = kPinnedLength;
                 outcome.dropped[mode] = true;
             }
@@ -50,6 +78,39 @@ std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakL
                                          : mean.inletTemp > mean.LimitInletTemp();
         if (!reachable) found.push_back(mean);
     }
+    return found;
+}
+
+std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
+                                                       const LengthIteration& outcome,
+                                                       const FluidAndGround& temps) {
+    std::vector<UnreachableTemperature> found = UnreachableTemperatures(peakLoad, outcome, temps);
+    const auto named = [&found](int mode) {
+        return std::any_of(found.begin(), found.end(),
+                           [mode](const UnreachableTemperature& m) { return m.mode == mode; });
+    };
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!outcome.dropped[mode] || !(peakLoad[mode] > 0) || named(mode)) continue;
+        UnreachableTemperature dropped{.mode = mode,
+                                       .inletTemp = temps.inletTemp[mode],
+                                       .outletTemp = temps.outletTemp[mode],
+                                       .groundTemp = temps.groundTemp[mode]};
+        if (outcome.runawayPenalty[mode]) {
+            dropped.penalty = *outcome.runawayPenalty[mode];
+            dropped.cause = NoLengthCause::kRunawayPenalty;
+        } else if (outcome.penaltyAtDrop[mode]) {
+            dropped.penalty = *outcome.penaltyAtDrop[mode];
+            const std::optional<NoLengthCause> cause =
+                ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
+            if (!cause) continue;
+            dropped.cause = *cause;
+        } else {
+            continue;
+        }
+        found.push_back(dropped);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.mode < b.mode; });
     return found;
 }
 

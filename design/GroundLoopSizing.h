@@ -39,15 +39,27 @@ inline constexpr double kPinnedLength = 1e-6;  // keeps a dropped mode's length 
 // The penalties the first lengths are computed with.
 inline constexpr PerMode kStartPenalty{-3.0, 3.0};
 
-// A mode with load whose fluid the loop cannot deliver: in heating the mean fluid temperature
-// is not below the ground temperature less the penalty, in cooling not above it, so the length
-// equation gives no positive length.
+// Why the loop cannot be sized for a mode with load.
+enum class NoLengthCause {
+    // In heating the mean fluid temperature is not below the ground temperature less the
+    // penalty, in cooling not above it: the length equation gives no positive length.
+    kTemperatures,
+    // The penalty ran past the sizing's limit, or shrank the length to 1 ft or less: the loop
+    // is packed too tightly.
+    kRunawayPenalty,
+    // The temperatures are fine, but the annual ground load outweighs the mode's peak load in
+    // the length equation and makes its length negative.
+    kOneSidedAnnualLoad,
+};
+
+// A mode with load that the loop cannot be sized for, and why.
 struct UnreachableTemperature {
     int mode = 0;
     double inletTemp = 0;   // entering the heat pumps
     double outletTemp = 0;  // leaving them
     double groundTemp = 0;  // the mode's: undisturbed, or at pipe depth
     double penalty = 0;     // the one the mode's length came out with
+    NoLengthCause cause = NoLengthCause::kTemperatures;
 
     // The inlet temperature whose mean fluid temperature meets the ground temperature less the
     // penalty, at the same load: heating needs an inlet below it, cooling one above it.
@@ -63,7 +75,11 @@ struct LengthIteration {
     // For a mode dropped because its length gave out (1 ft or less), the penalty of the pass
     // that dropped it; none for a mode kept or dropped for its penalty.
     std::array<std::optional<double>, 2> penaltyAtDrop{};
-    // The loaded modes dropped for their temperatures, which the caller refuses to size.
+    // That mode's length as the pass gave it.
+    PerMode lengthAtDrop{};
+    // For a mode dropped because its penalty ran past the limit, that penalty.
+    std::array<std::optional<double>, 2> runawayPenalty{};
+    // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
 
     bool AtLimit() const { return iterations == kMaxIterations; }
@@ -95,6 +111,13 @@ std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakL
                                                             const LengthIteration& outcome,
                                                             const FluidAndGround& temps);
 
+// The modes with load that `outcome` dropped for a cause it knows, cooling first: those
+// UnreachableTemperatures names, and those dropped for a runaway penalty or for a negative
+// length at temperatures the loop can deliver.
+std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
+                                                       const LengthIteration& outcome,
+                                                       const FluidAndGround& temps);
+
 // Runs the length step; where it raises the run-time error, both lengths become 1 ft so that
 // the iteration drops both modes.
 void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep);
@@ -120,12 +143,12 @@ public:
     }
     void InitTemperaturePenalty() { design_.results.temperaturePenalty = kStartPenalty; }
 
-    // The modes with ground load that `outcome` dropped for their temperatures, against the
-    // ground temperatures the lengths were computed with.
+    // The modes with ground load that `outcome` dropped, against the ground temperatures the
+    // lengths were computed with.
     std::vector<UnreachableTemperature> FindUnreachable(const LengthIteration& outcome,
                                                         const PerMode& groundTemp) const {
-        return UnreachableTemperatures(design_.results.peakLoad, outcome,
-                                       {design_.inletTemp, design_.unitOutletTemp, groundTemp});
+        return ModesWithoutLength(design_.results.peakLoad, outcome,
+                                  {design_.inletTemp, design_.unitOutletTemp, groundTemp});
     }
 
 protected:

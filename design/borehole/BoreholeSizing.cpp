@@ -181,6 +181,7 @@ std::optional<IterationOutcome> BoreholeSizing::NoLengthForTheirTemperatures() {
     for (int mode = 0; mode < 2; ++mode) {
         outcome.dropped[mode] = true;
         outcome.penaltyAtDrop[mode] = r.temperaturePenalty[mode];
+        outcome.lengthAtDrop[mode] = r.requiredLength[mode];
     }
     outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
     if (outcome.unreachable.empty()) return std::nullopt;

@@ -107,7 +107,7 @@ public:
 
 private:
     // Where neither mode has a positive first length, there is no field to build a table for:
-    // the outcome that names the modes whose temperatures are the cause, if any are.
+    // the outcome that names the modes with load and why they have none, if it is known.
     std::optional<IterationOutcome> NoLengthForTheirTemperatures();
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
     void BuildGFunctionTableAt(double depth);

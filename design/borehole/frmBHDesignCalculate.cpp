@@ -25,6 +25,7 @@ namespace {
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
+constexpr int kBoresTooCloseText = 11702;
 
 }  // namespace
 
@@ -165,7 +166,7 @@ void frmBHDesign::RunCalculate() {
     // A refused design is not sized: nothing to simulate.
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
-    if (refused) ShowUnreachableTemperatures(outcome.unreachable);
+    if (refused) ShowUnreachableTemperatures(outcome.unreachable, kBoresTooCloseText);
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {

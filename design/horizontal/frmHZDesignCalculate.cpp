@@ -33,6 +33,7 @@ namespace {
 
 constexpr int32_t kCalculationStoppedText = 11610;
 constexpr int32_t kNoCoverText = 11620;
+constexpr int32_t kTrenchesTooCloseText = 11703;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
@@ -152,7 +153,7 @@ void frmHZDesign::RunCalculate() {
     if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
     SetResultsCaptions();
     if (refused) {
-        ShowUnreachableTemperatures(outcome.unreachable);
+        ShowUnreachableTemperatures(outcome.unreachable, kTrenchesTooCloseText);
         return;
     }
     // Current results show every length.

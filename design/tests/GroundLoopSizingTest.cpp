@@ -1,5 +1,6 @@
 // Which dropped modes the loop cannot serve for their temperatures: the fluid's mean against
-// the ground temperature less the penalty, on the side each mode needs.
+// the ground temperature less the penalty, on the side each mode needs; and why the others
+// dropped have no length.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -97,6 +98,50 @@ TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyOfALengthThatGaveOut) {
         EXPECT_EQ(UnreachableTemperatures({36, 30}, outcome, temps).size(), c.kept ? 1u : 0u)
             << c.what;
     }
+}
+
+// Every loaded mode dropped is named with its cause; a length under 1 ft that the penalty did
+// not shorten is a load too small to need a loop.
+TEST(ModesWithoutLength, EveryLoadedModeDroppedIsNamedWithItsCause) {
+    using enum NoLengthCause;
+    struct Case {
+        const char* what;
+        std::optional<double> penaltyAtDrop, runawayPenalty;
+        double lengthAtDrop;
+        double inlet;  // heating, the outlet 5 F below it, the ground at 62 F
+        std::optional<NoLengthCause> cause;
+        double penalty;
+    };
+    const Case cases[] = {
+        {"a penalty past the limit", {}, 25, 0, 40, kRunawayPenalty, 25},
+        {"a length the annual load made negative", 2, {}, -300, 40, kOneSidedAnnualLoad, 2},
+        {"a length the penalty shrank under 1 ft", -3.6e9, {}, 1e-6, 40, kRunawayPenalty, -3.6e9},
+        {"a length under 1 ft without a penalty", 0, {}, 0.5, 40, {}, 0},
+        {"fluid the ground cannot warm", 0, {}, -300, 65, kTemperatures, 0},
+        {"a mode kept", {}, {}, 0, 40, {}, 0},
+    };
+    for (const Case& c : cases) {
+        LengthIteration outcome;
+        outcome.dropped[1] = c.penaltyAtDrop || c.runawayPenalty;
+        outcome.penaltyAtDrop[1] = c.penaltyAtDrop;
+        outcome.runawayPenalty[1] = c.runawayPenalty;
+        outcome.lengthAtDrop[1] = c.lengthAtDrop;
+        const FluidAndGround temps{
+            .inletTemp = {85, c.inlet}, .outletTemp = {95, c.inlet - 5}, .groundTemp = {62, 62}};
+        const std::vector<UnreachableTemperature> found =
+            ModesWithoutLength({36, 30}, outcome, temps);
+        ASSERT_EQ(found.size(), c.cause ? 1u : 0u) << c.what;
+        if (found.empty()) continue;
+        EXPECT_EQ(found[0].mode, 1) << c.what;
+        EXPECT_EQ(found[0].cause, *c.cause) << c.what;
+        EXPECT_EQ(found[0].penalty, c.penalty) << c.what;
+        EXPECT_EQ(found[0].groundTemp, 62) << c.what;
+    }
+    // Without load nothing is named.
+    LengthIteration bothDropped;
+    bothDropped.dropped = {true, true};
+    bothDropped.runawayPenalty = {25, 25};
+    EXPECT_TRUE(ModesWithoutLength({0, 0}, bothDropped, {}).empty());
 }
 
 }  // namespace

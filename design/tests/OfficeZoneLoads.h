@@ -1,12 +1,14 @@
-// Inlet temperatures that the ground loop of a design kind cannot deliver, as a user meets them:
+// Inlet temperatures that the ground loop of a design kind cannot deliver, and loops packed too
+// tightly to be sized, as a user meets them:
 // a new design linked to one office zone typed into the average block loads window (36 kBtu/h
 // of cooling and 30 kBtu/h of heating in the first block, 1,000 and 1,500 equivalent full-load
-// hours), an inlet entered on the fluid page, and Calculate.
+// hours), an inlet or a separation entered, and Calculate.
 #pragma once
 
 #include <QString>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/DesignWindow.h"
@@ -22,9 +24,16 @@ class LoopTemperatureTest : public Fixture {
 protected:
     struct Case {
         int mode;                    // 0 cooling, 1 heating
-        const char* inlet;           // typed into the mode's inlet box
+        const char* inlet;           // typed into the mode's inlet box; with `typed`, a name
         const char* length;          // the mode's total length shown; nullptr: refused
         std::vector<QString> named;  // in the message of a refusal
+        // Where not the mode's inlet: the boxes typed into and their values in place of
+        // `inlet`, the refusal's text, whether the other mode is refused too, and the value
+        // that sizes both modes again in the last box typed.
+        std::vector<std::pair<const char*, const char*>> typed{};
+        int text = 0;
+        bool bothRefused = false;
+        const char* sizedAgain = nullptr;
     };
 
     void SetUp() override {
@@ -56,8 +65,12 @@ protected:
             SCOPED_TRACE(std::string(c.mode == 0 ? "cooling " : "heating ") + c.inlet);
             auto& w = this->newWindow();
             this->click("mnuLink");
-            const QString box = QStringLiteral("FLInletTempText(%1)").arg(c.mode);
-            DesignWindowDriving::enter(w, box, QString::fromLatin1(c.inlet));
+            QString box = QStringLiteral("FLInletTempText(%1)").arg(c.mode);
+            if (c.typed.empty()) DesignWindowDriving::enter(w, box, QString::fromLatin1(c.inlet));
+            for (const auto& [typedBox, value] : c.typed) {
+                box = QString::fromLatin1(typedBox);
+                DesignWindowDriving::enter(w, box, QString::fromLatin1(value));
+            }
             calculate(w);
             const QString length = QStringLiteral("CATotalLengthLabel(%1)").arg(c.mode);
             if (c.length != nullptr) {
@@ -69,9 +82,12 @@ protected:
             ASSERT_EQ(this->messageTexts().size(), 1u);
             const QString message = this->messageTexts()[0];
             EXPECT_EQ(this->dialogs.messages[0].icon, platform::Icon::Warning);
-            const QString modeText = modResource::ResourceQText(c.mode == 0 ? 11701 : 11700);
-            EXPECT_TRUE(message.startsWith(modeText.section(QLatin1Char(':'), 0, 0)))
-                << message.toStdString();
+            const int text = c.text != 0 ? c.text : c.mode == 0 ? 11701 : 11700;
+            const QString modeName = modResource::ResourceQText(c.mode == 0 ? 2839 : 2840);
+            const QString start = modResource::ResourceQText(text)
+                                      .section(QLatin1Char(':'), 0, 0)
+                                      .replace(QStringLiteral("%1"), modeName);
+            EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
             for (const QString& named : c.named)
                 EXPECT_TRUE(message.contains(named)) << named.toStdString();
             EXPECT_EQ(DesignWindowDriving::text(w, length), "");
@@ -79,11 +95,15 @@ protected:
                           w, QStringLiteral("%1(%2)").arg(QLatin1String(perUnitRow)).arg(c.mode)),
                       "");
             const QString other = QStringLiteral("CATotalLengthLabel(%1)").arg(1 - c.mode);
-            EXPECT_GT(DesignWindowDriving::text(w, other).toDouble(), 0);
+            if (c.bothRefused) {
+                EXPECT_EQ(DesignWindowDriving::text(w, other), "");
+            } else {
+                EXPECT_GT(DesignWindowDriving::text(w, other).toDouble(), 0);
+            }
             EXPECT_TRUE(w.ResultsMarkedStale());
-            // The design's own inlet sizes both modes again.
-            DesignWindowDriving::enter(w, box,
-                                       c.mode == 0 ? QStringLiteral("85") : QStringLiteral("40"));
+            // The design's own value sizes both modes again.
+            const char* own = c.sizedAgain != nullptr ? c.sizedAgain : c.mode == 0 ? "85" : "40";
+            DesignWindowDriving::enter(w, box, QString::fromLatin1(own));
             calculate(w);
             EXPECT_TRUE(this->messageTexts().empty());
             EXPECT_GT(DesignWindowDriving::text(w, length).toDouble(), 0);

@@ -149,7 +149,10 @@ TEST(BoreholeSizingIteration, ARunawayPenaltyDropsTheModeAndBothDroppedIsAFailur
     EXPECT_TRUE(outcome.dropped[1]);
     EXPECT_TRUE(outcome.failed);
     // The heating fluid is cold enough: the penalty, not its temperature, dropped the mode.
-    EXPECT_TRUE(outcome.unreachable.empty());
+    ASSERT_EQ(outcome.unreachable.size(), 1u);
+    EXPECT_EQ(outcome.unreachable[0].mode, 1);
+    EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kRunawayPenalty);
+    EXPECT_GT(std::abs(outcome.unreachable[0].penalty), BoreholeSizing::kPenaltyLimit);
     run.sizing.ClearUnsettledModes(outcome);
     EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{0, 0}));
     EXPECT_EQ(run.design.results.temperaturePenalty, (std::array<double, 2>{0, 0}));

@@ -1,4 +1,5 @@
-// Inlet temperatures the borehole field cannot deliver, with the ground at 62 F.
+// Inlet temperatures the borehole field cannot deliver, with the ground at 62 F, and a field
+// packed too tightly to be sized.
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
 
@@ -13,6 +14,15 @@ TEST_F(LoopTemperatureTest, AnInletTheFieldCannotDeliverIsRefusedNamingItsTemper
         {1, "65", nullptr, {"65.0 °F", "62.0 °F"}},
         {1, "80", nullptr, {"80.0 °F", "62.0 °F"}},
         {0, "55", nullptr, {"55.0 °F", "62.0 °F"}},
+        // Bores packed so tightly that the penalty runs away in both modes.
+        {0,
+         "bores 0.01 ft apart",
+         nullptr,
+         {"62.0 °F"},
+         {{"PASeparationText(0)", "0.01"}},
+         11702,
+         true,
+         "20"},
     };
     expectSizedOrRefused(cases, "CABoreholeLengthLabel");
 }
