@@ -185,6 +185,8 @@ public:
     // Calculate refused to size it. Results current again show every length.
     bool ModeNotSized(int mode) const { return notSized_[mode]; }
     void MarkModeNotSized(int mode) { notSized_[mode] = true; }
+    // Another design's results: every length shows again.
+    void ForgetModesNotSized() { notSized_ = {}; }
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.

@@ -195,7 +195,7 @@ void DesignWindow::ShowUnreachableTemperatures(
 }
 
 void DesignWindow::ClearResultsStale() {
-    notSized_ = {};
+    ForgetModesNotSized();
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 

@@ -1,6 +1,5 @@
 #include "design/GroundLoopSizing.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "runtime/RunTimeError.h"
@@ -59,38 +58,12 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
     }
 }
 
-std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
-                                                            const LengthIteration& outcome,
-                                                            const FluidAndGround& temps) {
-    std::vector<UnreachableTemperature> found;
-    for (int mode = 0; mode < 2; ++mode) {
-        if (!outcome.dropped[mode] || !outcome.penaltyAtDrop[mode] || !(peakLoad[mode] > 0)) {
-            continue;
-        }
-        const UnreachableTemperature mean{.mode = mode,
-                                          .inletTemp = temps.inletTemp[mode],
-                                          .outletTemp = temps.outletTemp[mode],
-                                          .groundTemp = temps.groundTemp[mode],
-                                          .penalty = *outcome.penaltyAtDrop[mode]};
-        // Heating draws heat from the ground: the fluid must enter below the limit; cooling
-        // rejects heat: above it.
-        const bool reachable = mode == 1 ? mean.inletTemp < mean.LimitInletTemp()
-                                         : mean.inletTemp > mean.LimitInletTemp();
-        if (!reachable) found.push_back(mean);
-    }
-    return found;
-}
-
 std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
                                                        const LengthIteration& outcome,
                                                        const FluidAndGround& temps) {
-    std::vector<UnreachableTemperature> found = UnreachableTemperatures(peakLoad, outcome, temps);
-    const auto named = [&found](int mode) {
-        return std::any_of(found.begin(), found.end(),
-                           [mode](const UnreachableTemperature& m) { return m.mode == mode; });
-    };
+    std::vector<UnreachableTemperature> found;
     for (int mode = 0; mode < 2; ++mode) {
-        if (!outcome.dropped[mode] || !(peakLoad[mode] > 0) || named(mode)) continue;
+        if (!outcome.dropped[mode] || !(peakLoad[mode] > 0)) continue;
         UnreachableTemperature dropped{.mode = mode,
                                        .inletTemp = temps.inletTemp[mode],
                                        .outletTemp = temps.outletTemp[mode],
@@ -100,17 +73,32 @@ std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
             dropped.cause = NoLengthCause::kRunawayPenalty;
         } else if (outcome.penaltyAtDrop[mode]) {
             dropped.penalty = *outcome.penaltyAtDrop[mode];
-            const std::optional<NoLengthCause> cause =
-                ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
-            if (!cause) continue;
-            dropped.cause = *cause;
+            // Heating draws heat from the ground: the fluid must enter below the limit;
+            // cooling rejects heat: above it.
+            const double limit = dropped.LimitInletTemp();
+            const bool reachable =
+                mode == 1 ? dropped.inletTemp < limit : dropped.inletTemp > limit;
+            if (reachable) {
+                const std::optional<NoLengthCause> cause =
+                    ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
+                if (!cause) continue;
+                dropped.cause = *cause;
+            }
         } else {
             continue;
         }
         found.push_back(dropped);
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.mode < b.mode; });
+    return found;
+}
+
+std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
+                                                            const LengthIteration& outcome,
+                                                            const FluidAndGround& temps) {
+    std::vector<UnreachableTemperature> found = ModesWithoutLength(peakLoad, outcome, temps);
+    std::erase_if(found, [](const UnreachableTemperature& mode) {
+        return mode.cause != NoLengthCause::kTemperatures;
+    });
     return found;
 }
 

@@ -125,7 +125,7 @@ void frmSWDesign::MetricCheck_Click() {
 
 void frmSWDesign::InitializeDefaultDesign() {
     design_ = surfacewater::SurfaceWaterDesign{};
-    lengthRefused_ = {};
+    ForgetModesNotSized();
     ForgetFileAndLink();
     setDirectoryName({});
     if (DefaultsFileExists()) ReadDefaultsFile();

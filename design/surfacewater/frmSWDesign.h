@@ -147,7 +147,4 @@ private:
                        const runtime::FieldRule& rule);
 
     bool calculating_ = false;
-    // Per mode: the last Calculate refused the mode's inlet, and the panel shows no length for
-    // it until a sizing or another design replaces the results.
-    std::array<bool, 2> lengthRefused_{};
 };

@@ -28,7 +28,7 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     // writes the window's defaults over a file it could not read. The zones come with the loads
     // window's zone file; until they are taken the copy holds none, and counts none.
     design_ = file.design;
-    lengthRefused_ = {};
+    ForgetModesNotSized();
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLink();
     // Linked or not, the stored results show which mode governs.

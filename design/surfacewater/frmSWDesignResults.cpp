@@ -97,7 +97,7 @@ void frmSWDesign::ShowResults() {
         const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
         const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
         for (int copy : {m, m + 4}) {
-            if (lengthRefused_[m]) {
+            if (ModeNotSized(m)) {
                 SetText("CATotalLengthLabel", copy, {});
                 SetText("CALoopLengthLabel", copy, {});
                 continue;
@@ -197,7 +197,7 @@ void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
         paragraphs << Text(kRefusedText[mode])
                           .arg(temperature(design_.inletTemp[mode]),
                                temperature(design_.waterLoopTemp[mode]));
-        lengthRefused_[mode] = true;
+        MarkModeNotSized(mode);
     }
     // The results the window holds are not those of these inputs, and no length is.
     ShowResults();
@@ -248,7 +248,8 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
-    lengthRefused_ = {};
+    // Current results show every length.
+    ClearResultsStale();
     for (int mode = 0; mode <= 1; ++mode) {
         Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));
@@ -257,7 +258,6 @@ void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
     HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
     SetResultsCaptions();
     ShowResults();
-    ClearResultsStale();
     if (!outcome.lengths.fellBack) return;
     ShowLengthFallback(outcome.lengths.errorNumber);
     // The 1 ft circuits are no sizing of the design.
