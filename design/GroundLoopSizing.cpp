@@ -31,6 +31,28 @@ std::optional<NoLengthCause> ShortLengthCause(double length, const UnreachableTe
     return std::nullopt;
 }
 
+// Heating draws heat from the ground: the fluid must enter below the limit; cooling rejects
+// heat: above it.
+bool FluidOnItsSide(const UnreachableTemperature& mode) {
+    const double limit = mode.LimitInletTemp();
+    return mode.mode == 1 ? mode.inletTemp < limit : mode.inletTemp > limit;
+}
+
+// Why the iteration dropped a loaded mode where no other mode's length serves it, with the
+// penalty it saw; none for a load too small to need a loop.
+std::optional<NoLengthCause> CauseSeenByIteration(const LengthIteration& outcome,
+                                                  UnreachableTemperature& dropped) {
+    const int mode = dropped.mode;
+    if (outcome.runawayPenalty[mode]) {
+        dropped.penalty = *outcome.runawayPenalty[mode];
+        return NoLengthCause::kRunawayPenalty;
+    }
+    if (!outcome.penaltyAtDrop[mode]) return std::nullopt;
+    dropped.penalty = *outcome.penaltyAtDrop[mode];
+    if (!FluidOnItsSide(dropped)) return NoLengthCause::kTemperatures;
+    return ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
+}
+
 }  // namespace
 
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
@@ -60,7 +82,8 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
 
 std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
                                                        const LengthIteration& outcome,
-                                                       const FluidAndGround& temps) {
+                                                       const FluidAndGround& temps,
+                                                       const EndLengths& end) {
     std::vector<UnreachableTemperature> found;
     for (int mode = 0; mode < 2; ++mode) {
         if (!outcome.dropped[mode] || !(peakLoad[mode] > 0)) continue;
@@ -68,25 +91,21 @@ std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
                                        .inletTemp = temps.inletTemp[mode],
                                        .outletTemp = temps.outletTemp[mode],
                                        .groundTemp = temps.groundTemp[mode]};
-        if (outcome.runawayPenalty[mode]) {
-            dropped.penalty = *outcome.runawayPenalty[mode];
-            dropped.cause = NoLengthCause::kRunawayPenalty;
-        } else if (outcome.penaltyAtDrop[mode]) {
-            dropped.penalty = *outcome.penaltyAtDrop[mode];
-            // Heating draws heat from the ground: the fluid must enter below the limit;
-            // cooling rejects heat: above it.
-            const double limit = dropped.LimitInletTemp();
-            const bool reachable =
-                mode == 1 ? dropped.inletTemp < limit : dropped.inletTemp > limit;
-            if (reachable) {
-                const std::optional<NoLengthCause> cause =
-                    ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
-                if (!cause) continue;
-                dropped.cause = *cause;
-            }
+        const int other = 1 - mode;
+        const bool otherSettled =
+            !outcome.dropped[other] && outcome.converged[other] && end.length[other] > 0;
+        std::optional<NoLengthCause> cause;
+        if (otherSettled) {
+            // The design takes the other mode's length; at one length both modes' penalties
+            // are the same.
+            dropped.penalty = end.penalty[other];
+            dropped.lengthDifference = temps.lengthNumerator[mode] / end.length[other];
+            if (!FluidOnItsSide(dropped)) cause = NoLengthCause::kTemperatures;
         } else {
-            continue;
+            cause = CauseSeenByIteration(outcome, dropped);
         }
+        if (!cause) continue;
+        dropped.cause = *cause;
         found.push_back(dropped);
     }
     return found;
@@ -94,8 +113,9 @@ std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
 
 std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
                                                             const LengthIteration& outcome,
-                                                            const FluidAndGround& temps) {
-    std::vector<UnreachableTemperature> found = ModesWithoutLength(peakLoad, outcome, temps);
+                                                            const FluidAndGround& temps,
+                                                            const EndLengths& end) {
+    std::vector<UnreachableTemperature> found = ModesWithoutLength(peakLoad, outcome, temps, end);
     std::erase_if(found, [](const UnreachableTemperature& mode) {
         return mode.cause != NoLengthCause::kTemperatures;
     });

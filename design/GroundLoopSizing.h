@@ -6,6 +6,10 @@
 // penalty is too large and what runs between passes are each sizing's own; so are the failure
 // rule and the clean-up of the modes that did not settle.
 //
+// A mode dropped beside a mode that settled needs no length of its own when the settled mode's
+// length serves it: the design takes that length, and the ground changes as that length makes
+// it. Only a loaded mode that no length serves is refused.
+//
 // Engine code; lengths in ft, penalties in deg F, loads in kBtu/h, mode 0 cooling and 1 heating.
 #pragma once
 
@@ -58,12 +62,21 @@ struct UnreachableTemperature {
     double inletTemp = 0;   // entering the heat pumps
     double outletTemp = 0;  // leaving them
     double groundTemp = 0;  // the mode's: undisturbed, or at pipe depth
-    double penalty = 0;     // the one the mode's length came out with
+    // At the length the design takes, that length's; where it takes none, the one the mode's
+    // own length came out with.
+    double penalty = 0;
+    // How far the mean fluid temperature must lie from the changed ground for the length the
+    // design takes to carry the mode's loads: the design-length equation's numerator over that
+    // length. 0 where the design takes no length: a long enough loop needs next to none.
+    double lengthDifference = 0;
     NoLengthCause cause = NoLengthCause::kTemperatures;
 
-    // The inlet temperature whose mean fluid temperature meets the ground temperature less the
-    // penalty, at the same load: heating needs an inlet below it, cooling one above it.
-    double LimitInletTemp() const { return groundTemp - penalty + (inletTemp - outletTemp) / 2; }
+    // The inlet temperature whose mean fluid temperature lies that far from the ground
+    // temperature less the penalty, at the same load: heating needs an inlet below it, cooling
+    // one above it.
+    double LimitInletTemp() const {
+        return groundTemp - penalty - lengthDifference + (inletTemp - outletTemp) / 2;
+    }
 };
 
 // How the iteration ended; `failed` is left to the sizing's own rule.
@@ -101,22 +114,35 @@ struct IterationRules {
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules);
 
+// Each mode's temperatures and its design-length equation, L = numerator / (groundTemp - mean
+// fluid temperature - penalty).
 struct FluidAndGround {
     PerMode inletTemp{}, outletTemp{}, groundTemp{};
+    PerMode lengthNumerator{};  // ft F
 };
 
-// The modes with load whose length gave out in `outcome` because of their temperatures,
-// cooling first; a mode dropped for a runaway penalty is not among them.
+// The lengths and penalties the sizing ended with, the dropped modes' pinned.
+struct EndLengths {
+    PerMode length{}, penalty{};
+};
+
+// The modes with load that `outcome` dropped and the loop cannot serve because of their
+// temperatures, cooling first; a mode dropped for a runaway penalty is not among them.
 std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
                                                             const LengthIteration& outcome,
-                                                            const FluidAndGround& temps);
+                                                            const FluidAndGround& temps,
+                                                            const EndLengths& end);
 
-// The modes with load that `outcome` dropped for a cause it knows, cooling first: those
-// UnreachableTemperatures names, and those dropped for a runaway penalty or for a negative
-// length at temperatures the loop can deliver.
+// The modes with load that `outcome` dropped and no length serves, cooling first, each with
+// its cause. Beside a mode that settled, a dropped mode is refused only for its temperatures:
+// where the settled mode's length, with the ground changed as that length makes it, does not
+// bring its fluid to the temperatures it needs. Without such a mode, the cause the iteration
+// saw: temperatures the loop cannot deliver, a runaway penalty, or a negative length at
+// temperatures the loop can deliver.
 std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
                                                        const LengthIteration& outcome,
-                                                       const FluidAndGround& temps);
+                                                       const FluidAndGround& temps,
+                                                       const EndLengths& end);
 
 // Runs the length step; where it raises the run-time error, both lengths become 1 ft so that
 // the iteration drops both modes.
@@ -143,12 +169,16 @@ public:
     }
     void InitTemperaturePenalty() { design_.results.temperaturePenalty = kStartPenalty; }
 
-    // The modes with ground load that `outcome` dropped, against the ground temperatures the
-    // lengths were computed with.
+    // The modes with ground load that `outcome` dropped and no length serves, against the
+    // ground temperatures and the length equations' numerators the lengths were computed with.
     std::vector<UnreachableTemperature> FindUnreachable(const LengthIteration& outcome,
-                                                        const PerMode& groundTemp) const {
-        return ModesWithoutLength(design_.results.peakLoad, outcome,
-                                  {design_.inletTemp, design_.unitOutletTemp, groundTemp});
+                                                        const PerMode& groundTemp,
+                                                        const PerMode& lengthNumerator) const {
+        const auto& r = design_.results;
+        return ModesWithoutLength(
+            r.peakLoad, outcome,
+            {design_.inletTemp, design_.unitOutletTemp, groundTemp, lengthNumerator},
+            {r.requiredLength, r.temperaturePenalty});
     }
 
 protected:

@@ -166,7 +166,7 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     SettleSelfConsistently(outcome);
     // The fixed-length solve finds the inlet temperatures itself.
     if (!design_.fixedLengthMode) {
-        outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
+        outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp, LengthNumerators());
     }
     return outcome;
 }
@@ -183,7 +183,7 @@ std::optional<IterationOutcome> BoreholeSizing::NoLengthForTheirTemperatures() {
         outcome.penaltyAtDrop[mode] = r.temperaturePenalty[mode];
         outcome.lengthAtDrop[mode] = r.requiredLength[mode];
     }
-    outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp);
+    outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp, LengthNumerators());
     if (outcome.unreachable.empty()) return std::nullopt;
     return outcome;
 }
@@ -207,6 +207,19 @@ IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showInterm
     return outcome;
 }
 
+DesignLengthTerms BoreholeSizing::LengthTerms(int mode) const {
+    const SizingResults& r = design_.results;
+    const double fsc = ComputeShortCircuitFactor(design_.boresPerParallelLoop, design_.flowRate);
+    return ComputeDesignLengthTerms(mode, design_.boreholeResistance, fsc, r.peakLoad,
+                                    r.annualGroundLoad, state_.groundResistance, r.peakDemand,
+                                    state_.partLoadFactor, state_.modeGroundTemp,
+                                    design_.inletTemp, state_.unitOutletTemp);
+}
+
+PerMode BoreholeSizing::LengthNumerators() const {
+    return {LengthTerms(0).numerator, LengthTerms(1).numerator};
+}
+
 std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(double totalLength) {
     const SizingResults& r = design_.results;
     TrialLengths trial;
@@ -220,14 +233,9 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
             design_.diffusionLimit, design_.thermalDiffusivity, design_.thermalConductivity,
             design_.numberOfYears, r.annualGroundLoad, penaltyDepth, design_.boreholeDiameter,
             state_.gFunctionTable);
-        const double fsc =
-            ComputeShortCircuitFactor(design_.boresPerParallelLoop, design_.flowRate);
         for (int mode = 0; mode < 2; ++mode) {
             if (r.peakLoad[mode] == 0) continue;
-            const DesignLengthTerms terms = ComputeDesignLengthTerms(
-                mode, design_.boreholeResistance, fsc, r.peakLoad, r.annualGroundLoad,
-                state_.groundResistance, r.peakDemand, state_.partLoadFactor, state_.modeGroundTemp,
-                design_.inletTemp, state_.unitOutletTemp);
+            const DesignLengthTerms terms = LengthTerms(mode);
             if (terms.difference == 0) continue;
             // The penalty is factor / L, so L = numerator / (difference - factor / L) is
             // L = (numerator + factor) / difference.

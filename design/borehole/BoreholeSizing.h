@@ -14,6 +14,7 @@
 #include "calc/CalculationWindow.h"
 #include "calc/BoreField.h"
 #include "calc/GFunctionTable.h"
+#include "calc/RequiredLength.h"
 #include "design/GroundLoopSizing.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/SelfConsistentSearch.h"
@@ -110,6 +111,9 @@ private:
     // the outcome that names the modes with load and why they have none, if it is known.
     std::optional<IterationOutcome> NoLengthForTheirTemperatures();
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
+    // A mode's design-length equation for the present loads, resistances and temperatures.
+    modCalculations::DesignLengthTerms LengthTerms(int mode) const;
+    modCalculations::PerMode LengthNumerators() const;
     void BuildGFunctionTableAt(double depth);
     int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);

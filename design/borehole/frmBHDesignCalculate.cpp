@@ -146,7 +146,8 @@ void frmBHDesign::RunCalculate() {
     sizing.ClearUnsettledModes(outcome);
 
     const auto& length = design_.results.requiredLength;
-    if (design_.fixedLengthMode) {
+    // A design not sized has no governing mode: both modes stand as the fixed length shows them.
+    if (design_.fixedLengthMode || refused) {
         HighlightFixedLengthMode(0);
     } else {
         HighlightGoverningMode(length[0] > length[1] ? 1 : 0);

@@ -131,6 +131,20 @@ void HorizontalSizing::CalcRequiredLengths() {
     });
 }
 
+PerMode HorizontalSizing::LengthNumerators() const {
+    const HorizontalResults& r = design_.results;
+    PerMode numerator{};
+    for (int mode = 0; mode < 2; ++mode) {
+        numerator[mode] =
+            ComputeDesignLengthTerms(mode, state_.sizingPipeResistance, 1.0, r.peakLoad,
+                                     r.annualGroundLoad, *r.pulseResistance, r.peakDemand,
+                                     state_.partLoadFactor, r.groundTempAtDepth,
+                                     design_.inletTemp, design_.unitOutletTemp)
+                .numerator;
+    }
+    return numerator;
+}
+
 void HorizontalSizing::CountTrenchNeighbours() {
     CountNeighbours(state_.neighbourCounts, design_.trenchCount, 1);
 }
@@ -156,7 +170,8 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     CalcTemperaturePenalty();
     CalcRequiredLengths();
     IterationOutcome outcome = Iterate();
-    outcome.unreachable = FindUnreachable(outcome, design_.results.groundTempAtDepth);
+    outcome.unreachable =
+        FindUnreachable(outcome, design_.results.groundTempAtDepth, LengthNumerators());
     ClearUnsettledModes(outcome);
     const PerMode& length = design_.results.requiredLength;
     outcome.greyedMode = length[0] > length[1] ? 1 : 0;

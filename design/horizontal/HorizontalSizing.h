@@ -67,6 +67,8 @@ public:
 
 private:
     IterationOutcome Iterate();
+    // Each mode's design-length numerator for the present loads, resistances and temperatures.
+    PerMode LengthNumerators() const;
     void ClearUnsettledModes(const IterationOutcome& outcome);
     void CorrectSlinkyLengths();
     void CalcTotalPipeLength();

@@ -60,6 +60,8 @@ public:
     void SetResultsCaptions() override;
     void ShowResults() override;
     void HighlightGoverningMode(int16_t greyedMode) override;
+    // Both columns in their own colours, neither greyed: the design is not sized.
+    void HighlightNoGoverningMode();
     void CACalculateCommand_Click();
     void CalcUnitPartLoads();
     void ToggleSummaryPanel();

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +37,15 @@ constexpr int32_t kNoCoverText = 11620;
 constexpr int32_t kTrenchesTooCloseText = 11703;
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
+
+// The results rows whose values are black in the governing mode and grey in the other.
+constexpr std::array kModeValueRows{"CATotalPipeLengthLabel", "CATrenchNumberLabel",
+                                    "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel",
+                                    "CAUnitOutletLabel", "CATotalCapacityLabel",
+                                    "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel",
+                                    "CASystemCOPLabel", "CAFlowRateLabel"};
+
+uint32_t ModeColour(int mode) { return mode == 0 ? kCoolingColour : kHeatingColour; }
 
 }  // namespace
 
@@ -94,6 +104,7 @@ void frmHZDesign::ShowNotSized() {
     r.totalPipeLength = {};
     r.temperaturePenalty = {};
     for (int mode = 0; mode <= 1; ++mode) MarkModeNotSized(mode);
+    HighlightNoGoverningMode();
     SetResultsCaptions();
     ShowResults();
     MarkResultsStale();
@@ -145,7 +156,12 @@ void frmHZDesign::RunCalculate() {
                              QString::number(outcome.iterations),
                          platform::Buttons::OK, platform::Icon::None, {}, this);
     }
-    HighlightGoverningMode(outcome.greyedMode);
+    // A design not sized has no governing mode.
+    if (refused) {
+        HighlightNoGoverningMode();
+    } else {
+        HighlightGoverningMode(outcome.greyedMode);
+    }
     for (int slider = 0; slider <= 3; ++slider) {
         Control<QSlider>(Indexed("CAHybridSlider", slider)).setEnabled(true);
     }
@@ -336,19 +352,29 @@ void frmHZDesign::ShowResults() {
 
 void frmHZDesign::HighlightGoverningMode(int16_t greyed) {
     const int g = 1 - greyed;
-    const uint32_t governing = g == 0 ? kCoolingColour : kHeatingColour;
     ColourHybridSizes();
-    ColourModeRow("CATopLabel", g, {0}, governing);
-    ColourModeRow("CATrenchLengthLabel", g, {0, 4}, governing);
+    ColourModeRow("CATopLabel", g, {0}, ModeColour(g));
+    ColourModeRow("CATrenchLengthLabel", g, {0, 4}, ModeColour(g));
     ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
     Colour(Indexed("CATrenchLengthLabel", 2), kBlack);
     Colour(Indexed("CATotalLengthLabel", 2), kBlack);
-    ColourResultRows(g, {"CATotalPipeLengthLabel", "CATrenchNumberLabel",
-                         "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel", "CAUnitOutletLabel",
-                         "CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel",
-                         "CAPumpCOPLabel", "CASystemCOPLabel", "CAFlowRateLabel"});
+    for (const char* row : kModeValueRows) ColourResultRows(g, {row});
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
         ColourModeRow(row, g, {6}, kBlack);
+    }
+}
+
+void frmHZDesign::HighlightNoGoverningMode() {
+    HighlightGoverningMode(0);
+    // The cooling column as the heating one stands: in its own colour, nothing grey.
+    Colour(Indexed("CATopLabel", 0), ModeColour(0));
+    for (int index : {0, 4}) {
+        Colour(Indexed("CATrenchLengthLabel", index), ModeColour(0));
+        Colour(Indexed("CATotalLengthLabel", index), kBlack);
+    }
+    for (const char* row : kModeValueRows) Colour(Indexed(row, 0), kBlack);
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        Colour(Indexed(row, 6), kBlack);
     }
 }
 

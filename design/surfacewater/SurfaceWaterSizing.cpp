@@ -158,6 +158,8 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
             referenceFlow, r.peakLoad, kReferenceFlowPerTon, false, {}, design.inletTemp,
             referenceOutlet, r.unitPower, design.fluidDensity, design.specificHeat);
         for (int mode = 0; mode < 2; ++mode) {
+            // The curves hold no approach on the wrong side of the water.
+            if (!WaterTakesInlet(design, mode)) continue;
             const double A = r.approachTemp[mode];
             double perTon = LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A);
             const double meanAtReference =

@@ -56,7 +56,8 @@ struct LoopLengthResult {
 };
 
 // Length per ton at the approach, corrected from the reference flow of 3 gpm per ton to the
-// design flow by the ratio of the mean approaches, times the tons of peak load; never negative.
+// design flow by the ratio of the mean approaches, times the tons of peak load; never negative,
+// and 0 for a mode whose inlet the water does not take (WaterTakesInlet).
 LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design);
 
 // The ground temperature around the headers on the summer and winter design days.
@@ -68,7 +69,7 @@ PerMode GroundTempAtHeaderDepth(const SurfaceWaterDesign& design);
 // sized for it means anything.
 bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode);
 // The modes with load (results.peakLoad above 0) whose inlet the water does not take, cooling
-// first: Calculate sizes none of them.
+// first: Calculate gives none of them a length.
 std::vector<int> ModesTheWaterRefuses(const SurfaceWaterDesign& design);
 
 // The steps below read and write design.results.

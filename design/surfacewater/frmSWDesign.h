@@ -91,11 +91,13 @@ private:
     void connectPipePage();
     void connectWaterPage();
 
-    // Calculate: the results of a sizing that ended, and the warning of its length fallback.
-    void ShowSizing(const surfacewater::SizingOutcome& outcome);
+    // Calculate: the results of a sizing that ended, with the governing mode marked when the
+    // design is `sized`, and the warning of its length fallback.
+    void ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized);
     void ShowLengthFallback(int32_t errorNumber);
-    // Calculate sizes nothing while a mode with load has an inlet its water does not take: it
-    // names each such mode with its temperatures and shows no length for it.
+    // A mode with load whose inlet its water does not take has no length: Calculate names each
+    // such mode with its temperatures and shows no length for it, beside the other mode's
+    // sizing and the results of both for the inlets shown.
     void ShowInletsRefused(const std::vector<int>& modes);
 
     // Fluid page.

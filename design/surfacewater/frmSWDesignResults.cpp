@@ -199,7 +199,6 @@ void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
                                temperature(design_.waterLoopTemp[mode]));
         MarkModeNotSized(mode);
     }
-    // The results the window holds are not those of these inputs, and no length is.
     ShowResults();
     MarkResultsStale();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
@@ -228,12 +227,6 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
             ShowNoLoads();
             return;
         }
-        // A mode whose fluid the water cannot take has no length to size.
-        if (const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(peaks);
-            !refused.empty()) {
-            ShowInletsRefused(refused);
-            return;
-        }
         if (linked) AnimateCalculateLights();
 
         // From a copy taken after the lights, which let the user's edits in.
@@ -241,13 +234,16 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         sized.results.peakLoad = peakLoad;
         const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, sized, peakBlock);
         design_ = sized;
-        ShowSizing(outcome);
+        // A mode whose fluid the water cannot take has no length; the other mode is sized.
+        const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(design_);
+        ShowSizing(outcome, refused.empty());
+        if (!refused.empty()) ShowInletsRefused(refused);
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }
 }
 
-void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
+void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized) {
     // Current results show every length.
     ClearResultsStale();
     for (int mode = 0; mode <= 1; ++mode) {
@@ -255,7 +251,8 @@ void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome) {
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));
         Colour(Indexed("CAApproachTempLabel", mode), outcome.converged[mode] ? kBlack : kPink);
     }
-    HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
+    // A design not sized has no governing mode.
+    if (sized) HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
     SetResultsCaptions();
     ShowResults();
     if (!outcome.lengths.fellBack) return;

@@ -1,6 +1,6 @@
 // Which dropped modes the loop cannot serve for their temperatures: the fluid's mean against
-// the ground temperature less the penalty, on the side each mode needs; and why the others
-// dropped have no length.
+// the ground temperature less the penalty, on the side each mode needs; why the others dropped
+// have no length; and which a settled mode's length serves.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,8 +46,9 @@ TEST(UnreachableTemperatures, AMeanFluidTemperatureOnTheGroundsWrongSideIsNamed)
         temps.inletTemp[c.mode] = c.inlet;
         temps.outletTemp[c.mode] = c.outlet;
         temps.groundTemp[c.mode] = c.ground;
+        // No other mode settled: the design takes no length.
         const std::vector<UnreachableTemperature> found =
-            UnreachableTemperatures(load, outcome, temps);
+            UnreachableTemperatures(load, outcome, temps, {});
         ASSERT_EQ(found.size(), c.unreachable ? 1u : 0u) << c.what;
         if (found.empty()) continue;
         EXPECT_EQ(found[0].mode, c.mode) << c.what;
@@ -95,7 +96,8 @@ TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyOfALengthThatGaveOut) {
         // Fluid well above the ground: only a length that gave out names it.
         const FluidAndGround temps{
             .inletTemp = {85, 70}, .outletTemp = {95, 65}, .groundTemp = {62, 62}};
-        EXPECT_EQ(UnreachableTemperatures({36, 30}, outcome, temps).size(), c.kept ? 1u : 0u)
+        // Where the design takes no length, the cause the iteration saw decides.
+        EXPECT_EQ(UnreachableTemperatures({36, 30}, outcome, temps, {}).size(), c.kept ? 1u : 0u)
             << c.what;
     }
 }
@@ -129,7 +131,7 @@ TEST(ModesWithoutLength, EveryLoadedModeDroppedIsNamedWithItsCause) {
         const FluidAndGround temps{
             .inletTemp = {85, c.inlet}, .outletTemp = {95, c.inlet - 5}, .groundTemp = {62, 62}};
         const std::vector<UnreachableTemperature> found =
-            ModesWithoutLength({36, 30}, outcome, temps);
+            ModesWithoutLength({36, 30}, outcome, temps, {});
         ASSERT_EQ(found.size(), c.cause ? 1u : 0u) << c.what;
         if (found.empty()) continue;
         EXPECT_EQ(found[0].mode, 1) << c.what;
@@ -141,7 +143,81 @@ TEST(ModesWithoutLength, EveryLoadedModeDroppedIsNamedWithItsCause) {
     LengthIteration bothDropped;
     bothDropped.dropped = {true, true};
     bothDropped.runawayPenalty = {25, 25};
-    EXPECT_TRUE(ModesWithoutLength({0, 0}, bothDropped, {}).empty());
+    EXPECT_TRUE(ModesWithoutLength({0, 0}, bothDropped, {}, {}).empty());
+}
+
+// Beside a mode that settled at 1,000 ft, a dropped mode is met by that length when its fluid
+// reaches the temperatures it needs there: the ground changed by the penalty of that length,
+// and the difference the length needs for the mode's load (numerator / 1,000 ft) on top.
+TEST(ModesWithoutLength, ADroppedModeTheSettledLengthServesNeedsNoLengthOfItsOwn) {
+    struct Case {
+        const char* what;
+        int mode;              // dropped; the other settled at 1,000 ft
+        double inlet, outlet;  // the ground at 62 F
+        double penalty;        // at 1,000 ft
+        double numerator;      // ft F
+        bool refused;
+    };
+    const Case cases[] = {
+        // Heating: the mean of 40 and 35 is 37.5 F, 24.5 F below the ground.
+        {"heating whose annual ground load gives heat", 1, 40, 35, -2, -8000, false},
+        {"heating on a ground the cooling warms", 1, 40, 35, -5, 10000, false},
+        {"heating that needs 24.4 F at this length", 1, 40, 35, 0, 24400, false},
+        {"heating that needs 30 F at this length", 1, 40, 35, 0, 30000, true},
+        {"heating warmer than the ground, warmed too little", 1, 65, 60, -1, 2000, true},
+        // Cooling: the mean of 55 and 65 is 60 F, 2 F below the ground; of 85 and 95, 90 F.
+        {"cooling whose annual ground load takes heat", 0, 85, 95, 2, 8000, false},
+        {"cooling on a ground the heating cools", 0, 85, 95, 5, -10000, false},
+        {"cooling colder than the ground, cooled enough", 0, 55, 65, 4, -1000, false},
+        {"cooling colder than the ground, cooled too little", 0, 55, 65, 1, -1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int other = 1 - c.mode;
+        LengthIteration outcome;
+        outcome.dropped[c.mode] = true;
+        outcome.converged = {true, true};
+        // What the iteration saw of the dropped mode's own shrinking length says nothing here.
+        outcome.runawayPenalty[c.mode] = c.mode == 1 ? -3.6e9 : 3.6e9;
+        FluidAndGround temps{.groundTemp = {62, 62}};
+        temps.inletTemp[c.mode] = c.inlet;
+        temps.outletTemp[c.mode] = c.outlet;
+        temps.lengthNumerator[c.mode] = c.numerator;
+        EndLengths end;
+        end.length[other] = 1000;
+        end.length[c.mode] = kPinnedLength;
+        end.penalty[other] = c.penalty;
+        const std::vector<UnreachableTemperature> found =
+            ModesWithoutLength({36, 30}, outcome, temps, end);
+        ASSERT_EQ(found.size(), c.refused ? 1u : 0u);
+        if (found.empty()) continue;
+        EXPECT_EQ(found[0].cause, NoLengthCause::kTemperatures);
+        EXPECT_EQ(found[0].penalty, c.penalty);
+        EXPECT_EQ(found[0].lengthDifference, c.numerator / 1000);
+        // The inlet named is one the settled length serves.
+        UnreachableTemperature named = found[0];
+        named.inletTemp = named.LimitInletTemp() + (c.mode == 1 ? -0.01 : 0.01);
+        named.outletTemp = named.inletTemp - (c.inlet - c.outlet);
+        temps.inletTemp[c.mode] = named.inletTemp;
+        temps.outletTemp[c.mode] = named.outletTemp;
+        EXPECT_TRUE(ModesWithoutLength({36, 30}, outcome, temps, end).empty());
+    }
+
+    // A mode that did not settle gives the design no length: the iteration's cause stands.
+    LengthIteration unsettled;
+    unsettled.dropped = {false, true};
+    unsettled.runawayPenalty[1] = 25;
+    EndLengths end{.length = {1000, kPinnedLength}, .penalty = {-2, 0}};
+    const FluidAndGround temps{.inletTemp = {85, 40},
+                               .outletTemp = {95, 35},
+                               .groundTemp = {62, 62},
+                               .lengthNumerator = {-20000, -8000}};
+    const std::vector<UnreachableTemperature> found =
+        ModesWithoutLength({36, 30}, unsettled, temps, end);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].cause, NoLengthCause::kRunawayPenalty);
+    unsettled.converged = {true, true};
+    EXPECT_TRUE(ModesWithoutLength({36, 30}, unsettled, temps, end).empty());
 }
 
 }  // namespace

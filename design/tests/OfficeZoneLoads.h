@@ -1,11 +1,17 @@
-// Inlet temperatures that the ground loop of a design kind cannot deliver, and loops packed too
-// tightly to be sized, as a user meets them:
+// Inlet temperatures that the ground loop of a design kind cannot deliver, loops packed too
+// tightly to be sized, and designs whose larger mode's length serves the other, as a user meets
+// them:
 // a new design linked to one office zone typed into the average block loads window (36 kBtu/h
 // of cooling and 30 kBtu/h of heating in the first block, 1,000 and 1,500 equivalent full-load
 // hours), an inlet or a separation entered, and Calculate.
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -36,23 +42,74 @@ protected:
         const char* sizedAgain = nullptr;
     };
 
+    // A design whose modes' annual loads differ widely: the larger mode's length serves the
+    // other, which shows 0.0.
+    struct Unbalanced {
+        const char* what;
+        const char* load[2];   // kBtu/h in the first block, cooling and heating
+        const char* hours[2];  // equivalent full-load hours
+        std::vector<std::pair<const char*, const char*>> typed;  // into the design's boxes
+        int larger;
+        // Before the boxes are typed into: what else the user does to the design.
+        std::function<void(QWidget&)> arrange{};
+    };
+
     void SetUp() override {
         Fixture::SetUp();
         // The loads window reads the pump catalogue.
         Fixture::LayOutExampleHouse();
         this->click("mnuAvgBlock");
-        frmAvgBlock* loads = this->main().NewFrmAvgBlock();
-        if (loads == nullptr) throw std::runtime_error("no average block loads window");
-        DesignWindowDriving::clickOn(*loads, QStringLiteral("LONewCommand"));
-        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "36"},
-                                         {"LOGainsText(4)", "30"},
-                                         {"LOHoursText(0)", "1000"},
-                                         {"LOHoursText(1)", "1500"},
-                                         {"LOCapacityText(0)", "36"},
-                                         {"LOCapacityText(1)", "30"},
-                                         {"LOPowerText(0)", "3"},
-                                         {"LOPowerText(1)", "2.5"}}) {
-            DesignWindowDriving::type(*loads, QString::fromLatin1(box), QString::fromLatin1(value));
+        loads_ = this->main().NewFrmAvgBlock();
+        if (loads_ == nullptr) throw std::runtime_error("no average block loads window");
+        DesignWindowDriving::clickOn(*loads_, QStringLiteral("LONewCommand"));
+        typeZone({"36", "30"}, {"1000", "1500"});
+        for (const auto& [box, value] :
+             {std::pair{"LOPowerText(0)", "3"}, {"LOPowerText(1)", "2.5"}}) {
+            DesignWindowDriving::type(*loads_, QString::fromLatin1(box),
+                                      QString::fromLatin1(value));
+        }
+    }
+
+    // The zone's first-block loads, with units of that capacity, and its full-load hours.
+    void typeZone(const std::array<const char*, 2>& load, const std::array<const char*, 2>& hours) {
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", load[0]},
+                                         {"LOGainsText(4)", load[1]},
+                                         {"LOHoursText(0)", hours[0]},
+                                         {"LOHoursText(1)", hours[1]},
+                                         {"LOCapacityText(0)", load[0]},
+                                         {"LOCapacityText(1)", load[1]}}) {
+            DesignWindowDriving::type(*loads_, QString::fromLatin1(box),
+                                      QString::fromLatin1(value));
+        }
+    }
+
+    // Each case on a new design linked to the zone: Calculate sizes it by the larger mode without
+    // a word, shows 0.0 for the other, marks the larger as governing, and `sized` finds the
+    // design ready to simulate.
+    template <typename Sized>
+    void expectSizedByTheLargerMode(std::span<const Unbalanced> cases, const Sized& sized) {
+        for (const Unbalanced& c : cases) {
+            SCOPED_TRACE(c.what);
+            typeZone({c.load[0], c.load[1]}, {c.hours[0], c.hours[1]});
+            auto& w = this->newWindow();
+            this->click("mnuLink");
+            if (c.arrange) c.arrange(w);
+            for (const auto& [box, value] : c.typed) {
+                DesignWindowDriving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+            }
+            calculate(w);
+            EXPECT_TRUE(this->messageTexts().empty())
+                << (this->messageTexts().empty() ? "" : this->messageTexts()[0].toStdString());
+            const auto length = [&w](int mode) {
+                return DesignWindowDriving::text(w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode));
+            };
+            EXPECT_GT(length(c.larger).toDouble(), 0);
+            EXPECT_EQ(length(1 - c.larger), "0.0");
+            EXPECT_FALSE(w.ResultsMarkedStale());
+            EXPECT_EQ(head(w, c.larger),
+                      c.larger == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80));
+            EXPECT_EQ(head(w, 1 - c.larger), kGreyed);
+            sized(w);
         }
     }
 
@@ -101,6 +158,8 @@ protected:
                 EXPECT_GT(DesignWindowDriving::text(w, other).toDouble(), 0);
             }
             EXPECT_TRUE(w.ResultsMarkedStale());
+            // Not sized: neither mode's head is greyed as the mode that does not govern.
+            for (int mode = 0; mode <= 1; ++mode) EXPECT_NE(head(w, mode), kGreyed);
             // The design's own value sizes both modes again.
             const char* own = c.sizedAgain != nullptr ? c.sizedAgain : c.mode == 0 ? "85" : "40";
             DesignWindowDriving::enter(w, box, QString::fromLatin1(own));
@@ -115,6 +174,17 @@ protected:
         this->dialogs.messages.clear();
         DesignWindowDriving::clickOn(w, QStringLiteral("CACalculateCommand(0)"));
     }
+
+    // The colour of a mode's column head.
+    static QColor head(const QWidget& w, int mode) {
+        return DesignWindowDriving::control(w, QStringLiteral("CATopLabel(%1)").arg(mode))
+            .palette()
+            .color(QPalette::WindowText);
+    }
+    // The head of the mode that does not govern.
+    inline static const QColor kGreyed{119, 119, 119};
+
+    frmAvgBlock* loads_ = nullptr;
 };
 
 }  // namespace design_tests

@@ -1,5 +1,6 @@
 // Inlet temperatures the trench cannot deliver: the ground at the pipes' 6 ft is 71.6 F on the
-// cooling design day and 53.4 F on the heating one; and trenches packed too tightly to be sized.
+// cooling design day and 53.4 F on the heating one; trenches packed too tightly to be sized; and
+// unbalanced trenches the larger mode's length sizes.
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
 
@@ -24,6 +25,20 @@ TEST_F(LoopTemperatureTest, AnInletTheTrenchCannotDeliverIsRefusedNamingItsTempe
          "20"},
     };
     expectSizedOrRefused(cases, "CATrenchLengthLabel");
+}
+
+TEST_F(LoopTemperatureTest, TheLargerModesLengthServesTheOther) {
+    const auto trenches = [](const char* count, const char* separation) {
+        return std::vector<std::pair<const char*, const char*>>{{"PASeparationText(6)", count},
+                                                                {"PASeparationText(0)", separation}};
+    };
+    const Unbalanced cases[] = {
+        {"4 trenches at 6 ft, cooling", {"36", "6"}, {"2000", "300"}, trenches("4", "6"), 0},
+        {"6 trenches at 4 ft, cooling", {"36", "6"}, {"2000", "300"}, trenches("6", "4"), 0},
+        {"4 trenches at 4 ft, heating", {"10", "36"}, {"300", "2500"}, trenches("4", "4"), 1},
+
+    };
+    expectSizedByTheLargerMode(cases, [](const frmHZDesign&) {});
 }
 
 }  // namespace

@@ -56,14 +56,14 @@ protected:
             .arg(QLatin1String(inlet) + unit, QLatin1String(water) + unit);
     }
 
-    // Calculate names the refused mode, shows no length for it and sizes nothing.
+    // Calculate names the refused mode and shows no length for it; the other mode is sized.
     void expectRefused(frmSWDesign& w, int mode, const QString& message) {
-        const SizingResults before = w.design().results;
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
         EXPECT_EQ(messageTexts(), std::vector<QString>{message});
-        EXPECT_EQ(w.design().results, before);
         EXPECT_TRUE(w.ResultsMarkedStale());
+        EXPECT_EQ(w.design().results.totalLength[mode], 0);
+        EXPECT_GT(w.design().results.totalLength[1 - mode], 0);
         for (const int copy : {mode, mode + 4}) {
             EXPECT_EQ(text(w, QStringLiteral("CATotalLengthLabel(%1)").arg(copy)), "");
             EXPECT_EQ(text(w, QStringLiteral("CALoopLengthLabel(%1)").arg(copy)), "");
@@ -123,6 +123,38 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
         }
         closeAnswering(w, {platform::Answer::No});
     }
+}
+
+// A refusal keeps nothing of the run before it: the refused mode shows its results for the
+// inlet shown, the other mode its sizing, and a new design sizes the other mode at once.
+TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherModesSizing) {
+    const auto shown = [this](frmSWDesign& w, const char* label) {
+        return text(w, QString::fromLatin1(label)).toDouble();
+    };
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    enter(w, "FLInletTempText(1)", "32");
+    expectSized(w);
+    const QString coolingLength = text(w, "CATotalLengthLabel(0)");
+    const double change = shown(w, "CAUnitOutletLabel(1)") - 32;
+    const double approach = shown(w, "CAApproachTempLabel(1)");
+
+    enter(w, "FLInletTempText(1)", "40");
+    expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
+    EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), coolingLength);
+    EXPECT_EQ(text(w, "CAUnitInletLabel(1)"), "40.0");
+    // The same load and flow: the same change across the heat pumps, 8 F higher.
+    EXPECT_NEAR(shown(w, "CAUnitOutletLabel(1)"), 40 + change, 0.051);
+    EXPECT_GT(shown(w, "CAApproachTempLabel(1)"), approach + 7);
+    closeAnswering(w, {platform::Answer::No});
+
+    frmSWDesign& fresh = newSurfaceWater();
+    giveZone(fresh, 36, 30);
+    enter(fresh, "FLInletTempText(1)", "40");
+    expectRefused(fresh, 1, Refusal(1, "40.0", "39.2"));
+    EXPECT_EQ(text(fresh, "CATotalLengthLabel(0)"), coolingLength);
+    EXPECT_EQ(text(fresh, "CAPeakLoadLabel(0)"), "36.0");
+    closeAnswering(fresh, {platform::Answer::No});
 }
 
 TEST_F(InletAgainstWaterTest, TheMessageNamesEveryRefusedModeInTheWindowsUnits) {
