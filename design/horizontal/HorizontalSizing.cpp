@@ -131,18 +131,16 @@ void HorizontalSizing::CalcRequiredLengths() {
     });
 }
 
-PerMode HorizontalSizing::LengthNumerators() const {
+DesignLengthTerms HorizontalSizing::LengthTerms(int mode) const {
     const HorizontalResults& r = design_.results;
-    PerMode numerator{};
-    for (int mode = 0; mode < 2; ++mode) {
-        numerator[mode] =
-            ComputeDesignLengthTerms(mode, state_.sizingPipeResistance, 1.0, r.peakLoad,
-                                     r.annualGroundLoad, *r.pulseResistance, r.peakDemand,
-                                     state_.partLoadFactor, r.groundTempAtDepth,
-                                     design_.inletTemp, design_.unitOutletTemp)
-                .numerator;
-    }
-    return numerator;
+    return ComputeDesignLengthTerms(mode, state_.sizingPipeResistance, 1.0, r.peakLoad,
+                                    r.annualGroundLoad, *r.pulseResistance, r.peakDemand,
+                                    state_.partLoadFactor, r.groundTempAtDepth, design_.inletTemp,
+                                    design_.unitOutletTemp);
+}
+
+PerMode HorizontalSizing::LengthNumerators() const {
+    return {LengthTerms(0).numerator, LengthTerms(1).numerator};
 }
 
 void HorizontalSizing::CountTrenchNeighbours() {
@@ -196,9 +194,33 @@ IterationOutcome HorizontalSizing::Iterate() {
         .beforeNextPass = {}};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
+    SettleSwingingModes(outcome);
     outcome.failed = (outcome.dropped[0] && outcome.dropped[1]) ||
                      (outcome.AtLimit() && !outcome.converged[0] && !outcome.converged[1]);
     return outcome;
+}
+
+void HorizontalSizing::SettleSwingingModes(IterationOutcome& outcome) {
+    if (!outcome.AtLimit()) return;
+    HorizontalResults& r = design_.results;
+    // A mode's penalty is c / L for its own length L. Where c outweighs the mode's peak load
+    // term, the passes L' = numerator / (difference - c / L) overshoot further each time,
+    // though the lengths agree at L = (numerator + c) / difference.
+    const PerMode lastPenalty = r.temperaturePenalty;
+    CalcTemperaturePenalty();
+    const PerMode penaltyNow = r.temperaturePenalty;
+    r.temperaturePenalty = lastPenalty;
+    for (int mode = 0; mode < 2; ++mode) {
+        if (outcome.dropped[mode] || outcome.converged[mode]) continue;
+        const double c = penaltyNow[mode] * r.requiredLength[mode];
+        const DesignLengthTerms terms = LengthTerms(mode);
+        if (terms.difference == 0) continue;
+        const double length = (terms.numerator + c) / terms.difference;
+        if (!(length > 1.0)) continue;
+        r.requiredLength[mode] = length;
+        r.temperaturePenalty[mode] = c / length;
+        outcome.converged[mode] = true;
+    }
 }
 
 void HorizontalSizing::ClearUnsettledModes(const IterationOutcome& outcome) {

@@ -13,6 +13,7 @@
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
+#include "calc/RequiredLength.h"
 #include "design/GroundLoopSizing.h"
 #include "design/horizontal/HorizontalDesign.h"
 
@@ -67,7 +68,11 @@ public:
 
 private:
     IterationOutcome Iterate();
-    // Each mode's design-length numerator for the present loads, resistances and temperatures.
+    // A live mode still unsettled at the pass limit takes the length at which its penalty
+    // and its length agree.
+    void SettleSwingingModes(IterationOutcome& outcome);
+    // A mode's design-length equation for the present loads, resistances and temperatures.
+    modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     PerMode LengthNumerators() const;
     void ClearUnsettledModes(const IterationOutcome& outcome);
     void CorrectSlinkyLengths();

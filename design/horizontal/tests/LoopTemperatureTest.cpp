@@ -36,7 +36,8 @@ TEST_F(LoopTemperatureTest, TheLargerModesLengthServesTheOther) {
         {"4 trenches at 6 ft, cooling", {"36", "6"}, {"2000", "300"}, trenches("4", "6"), 0},
         {"6 trenches at 4 ft, cooling", {"36", "6"}, {"2000", "300"}, trenches("6", "4"), 0},
         {"4 trenches at 4 ft, heating", {"10", "36"}, {"300", "2500"}, trenches("4", "4"), 1},
-
+        // Heating's own length swings from pass to pass: its penalty outweighs its peak load.
+        {"6 trenches at 4 ft, heating", {"10", "36"}, {"300", "2500"}, trenches("6", "4"), 1},
     };
     expectSizedByTheLargerMode(cases, [](const frmHZDesign&) {});
 }
