@@ -23,16 +23,23 @@ public:
     GridFolder(const GridFolder&) = delete;
     GridFolder& operator=(const GridFolder&) = delete;
 
+    void WriteField(const std::string& name, int across, int down) const {
+        WriteDatedBack(name, calc_test::JitteredGridText(across, down));
+    }
+    void WriteMetricField(const std::string& name, int across, int down, double spacing) const {
+        WriteDatedBack(name, calc_test::MetricGridText(across, down, spacing));
+    }
+
+private:
     // Dated an hour back: a file changed in the last two seconds would be read again for
     // every table, and the benchmarks measure the tables.
-    void WriteField(const std::string& name, int across, int down) const {
-        calc_test::WriteGridFile(name, calc_test::JitteredGridText(across, down));
+    void WriteDatedBack(const std::string& name, const std::string& text) const {
+        calc_test::WriteGridFile(name, text);
         const std::filesystem::path file = folder_ / "Grid Files" / name;
         std::filesystem::last_write_time(
             file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
     }
 
-private:
     std::filesystem::path folder_;
 };
 

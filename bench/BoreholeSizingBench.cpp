@@ -2,7 +2,9 @@
 // iteration swings past the solution and the sizing searches for the self-consistent lengths.
 // Each run sizes a field that nothing was kept for (the bore diameter alternates by a hair), as
 // a user's first Calculate of a field does. Measures the whole Calculate, and the sizing's own
-// search against the scan and bisection it replaced, on the same tables.
+// search against the scan and bisection it replaced, on the same tables. Beside it, the
+// Calculate of a regular field under many zones, unbalanced and balanced, again after a change
+// of the loads.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,6 +24,7 @@ struct BenchFolder : bench::GridFolder {
     BenchFolder() : GridFolder("korvane-sizing-bench") {
         WriteField("field2000.txt", 50, 40);
         WriteField("field8000.txt", 100, 80);
+        WriteMetricField("rows50of40at6m.txt", 40, 50, 6.0);
     }
 };
 
@@ -30,19 +33,26 @@ const BenchFolder& Folder() {
     return folder;
 }
 
-// 12 kBtu/h of cooling for 3000 h and 0.4 kBtu/h of heating for 100 h per bore.
-struct UnbalancedRun : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
-    UnbalancedRun(const std::string& gridFile, int bores, double boreDiameter)
-        : SizingRun(Loads(bores), NewBoreholeDesign(false)) {
+// A grid-file field sized with the g-function, calculated as the window does.
+struct GridFileRun : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
+    GridFileRun(const calc_test::ZoneLoads& loads, const std::string& gridFile)
+        : SizingRun(loads, NewBoreholeDesign(false)) {
         design.useExternalFile = true;
         design.gridFileName = gridFile;
-        design.boreholeDiameter = boreDiameter;
         state.useGFunction = true;
     }
     IterationOutcome Calculate() {
         sizing.CalculateBlockLoads();
         sizing.CalculateUnitPower();
         return sizing.SizeField();
+    }
+};
+
+// 12 kBtu/h of cooling for 3000 h and 0.4 kBtu/h of heating for 100 h per bore.
+struct UnbalancedRun : GridFileRun {
+    UnbalancedRun(const std::string& gridFile, int bores, double boreDiameter)
+        : GridFileRun(Loads(bores), gridFile) {
+        design.boreholeDiameter = boreDiameter;
     }
 
 private:
@@ -61,6 +71,41 @@ struct Field {
     int bores;
 };
 
+// 2,000 bores 6 m apart, 50 rows of 40, 6 in across, under 200 zones of 240 / 200 kBtu/h
+// pumps, 6 days a week.
+struct ZonedDesign {
+    std::array<double, 2> fullLoadHours;
+    double diffusionLimit = 30;  // ft
+};
+
+struct ZonedRun : GridFileRun {
+    static constexpr int kZones = 200;
+
+    explicit ZonedRun(const ZonedDesign& zoned)
+        : GridFileRun(Zone(zoned.fullLoadHours), "rows50of40at6m.txt") {
+        for (int zone = 1; zone < kZones; ++zone) {
+            window.zones.push_back(calc_test::MakeZone(Zone(zoned.fullLoadHours)));
+        }
+        design.patternRows = {40, 50};  // the rows as the grid file lays them out
+        design.boreholeDiameter = 6;
+        design.thermalConductivity = 1.4;
+        design.thermalDiffusivity = 0.93;
+        design.numberOfYears = 20;
+        design.diffusionLimit = zoned.diffusionLimit;
+    }
+
+private:
+    static calc_test::ZoneLoads Zone(const std::array<double, 2>& fullLoadHours) {
+        calc_test::ZoneLoads loads;
+        loads.gains = {{{180, 120}, {240, 60}, {200, 100}, {60, 180}}};
+        loads.hours = fullLoadHours;
+        loads.days = 6;
+        loads.capacity = {240, 200};
+        loads.watts = {17, 15};
+        return loads;
+    }
+};
+
 double Diameter(int run) { return 6.0 * (1.0 + 1e-7 * (run % 2)); }
 
 void Calculate(benchmark::State& state, Field field) {
@@ -71,6 +116,20 @@ void Calculate(benchmark::State& state, Field field) {
         const IterationOutcome outcome = sizing.Calculate();
         state.counters["selfConsistent"] = outcome.selfConsistent;
         benchmark::DoNotOptimize(sizing.design.results.requiredLength);
+    }
+}
+
+// A Calculate after the loads changed: the field's pair terms are the last Calculate's, so that
+// the iteration and the search are measured.
+void CalculateZoned(benchmark::State& state, ZonedDesign zoned) {
+    Folder();
+    ZonedRun(zoned).Calculate();
+    for (auto _ : state) {
+        ZonedRun run(zoned);
+        const IterationOutcome outcome = run.Calculate();
+        state.counters["selfConsistent"] = outcome.selfConsistent;
+        state.counters["coolingLength"] = run.design.results.requiredLength[0];
+        benchmark::DoNotOptimize(run.design.results.requiredLength);
     }
 }
 
@@ -104,6 +163,12 @@ void ScanAndBisect(benchmark::State& state, Field field) {
 
 constexpr Field kGridField2000{"field2000.txt", 2000};
 constexpr Field kGridField8000{"field8000.txt", 8000};
+// Cooling outweighs heating and is sized by the search, to about 2,522,000 ft. With a 20 m
+// radiation limit the lengths of the shortest trials, 1 ft a bore, fall steeply, as nowhere
+// near the root. The balanced twin settles in the iteration.
+constexpr ZonedDesign kUnbalanced{.fullLoadHours = {1400, 1100}};
+constexpr ZonedDesign kUnbalancedLimit20m{.fullLoadHours = {1400, 1100}, .diffusionLimit = 65.6};
+constexpr ZonedDesign kBalanced{.fullLoadHours = {600, 1330}};
 
 }  // namespace
 
@@ -119,5 +184,9 @@ BENCHMARK_CAPTURE(FastSearch, GridField8000, kGridField8000)
 BENCHMARK_CAPTURE(ScanAndBisect, GridField8000, kGridField8000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000, kUnbalanced)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000Limit20m, kUnbalancedLimit20m)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateZoned, Balanced2000, kBalanced)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -35,4 +35,14 @@ inline std::string JitteredGridText(int across, int down) {
     return text.str();
 }
 
+// A field in metres of `down` rows of `across` bores, `spacing` m apart both ways.
+inline std::string MetricGridText(int across, int down, double spacing) {
+    std::ostringstream text;
+    text << "Metric\n";
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) text << i * spacing << "," << j * spacing << "\n";
+    }
+    return text.str();
+}
+
 }  // namespace calc_test

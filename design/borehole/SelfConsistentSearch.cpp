@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 namespace borehole {
@@ -10,15 +11,20 @@ namespace {
 
 // The scan steps by the excess over (1 + the steepest fall of the lengths per foot of trial):
 // no root lies nearer, unless the lengths fall faster. They are taken to fall no faster than
-// the trial grows until a steeper fall is seen between two trials, and then twice as fast as
-// that, for a fall seen between two trials may be steeper between them; but no faster than
-// the steepest allowed for, where a mode's length swings with the table's rows, so that such
-// a field's scan takes a few dozen trials and not hundreds. Near zero a step is this share of
-// the length at the least: where a mode's length overtakes the other's, the excess can stay
-// below zero for less than half a percent of the length.
+// the trial grows unless they were seen to change faster, up or down, between two recent
+// trials, and then to fall twice as fast as that: lengths that swing up fall back as steeply,
+// and a change seen between two trials may be steeper between them. But no faster than the
+// steepest allowed for, where a mode's length swings with the table's rows, so that such a
+// field's scan takes a few dozen trials and not hundreds. A change is recent while the trial
+// is within a factor of two of the step it was seen over, some three rows of the table: the
+// swings move with the table's depth, and those of the shortest trials say nothing of the
+// lengths a thousand times deeper, where a scan still held to them would creep to the root.
+// Near zero a step is this share of the length at the least: where a mode's length overtakes
+// the other's, the excess can stay below zero for less than half a percent of the length.
 constexpr double kLeastLengthFall = 1.0;
 constexpr double kSeenFallMargin = 2.0;
 constexpr double kSteepestLengthFall = 7.0;
+constexpr double kRecentChangeReach = 2.0;
 constexpr double kFinestStepShare = 0.001;
 // How close the search comes to a gap, where no mode is kept, as a share of the length.
 constexpr double kGapTolerance = 1e-6;
@@ -36,6 +42,31 @@ struct Sample {
     std::optional<TrialLengths> trial;
     bool Above() const { return trial && trial->excess > 0; }
     bool AtOrBelow() const { return trial && trial->excess <= 0; }
+};
+
+// How steeply the lengths changed over the scan's recent steps, ft per foot of trial.
+class RecentChanges {
+public:
+    void Seen(double stepEnd, double change) { changes_.push_back({stepEnd, std::abs(change)}); }
+
+    // The steepest fall of the lengths allowed for in a step from `total`.
+    double SteepestFallFrom(double total) {
+        while (!changes_.empty() && changes_.front().stepEnd * kRecentChangeReach < total) {
+            changes_.pop_front();
+        }
+        double steepest = kLeastLengthFall;
+        for (const Change& seen : changes_) {
+            steepest = std::max(steepest, kSeenFallMargin * seen.change);
+        }
+        return std::min(steepest, kSteepestLengthFall);
+    }
+
+private:
+    struct Change {
+        double stepEnd = 0;  // the longer trial of the step
+        double change = 0;
+    };
+    std::deque<Change> changes_;
 };
 
 // How a bracket closed: on a root, on a trial in a gap, or on a jump (neither).
@@ -83,7 +114,8 @@ public:
                                        std::max(longestStep - 1, kFinestStepShare) * last.total);
     }
 
-    // How steeply the lengths fell from `shorter` to `longer`, ft per foot of trial.
+    // How steeply the lengths fell from `shorter` to `longer`, ft per foot of trial (below
+    // zero where they rose).
     static double LengthFall(const Sample& shorter, const Sample& longer) {
         if (!shorter.trial || !longer.trial) return 0;
         const double excessFall = shorter.trial->excess - longer.trial->excess;
@@ -194,16 +226,16 @@ std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
     // the range's steps, and the first bracket holds the shortest root.
     const Search search(trialAt, range.wanted);
     const double longestStep = std::pow(range.longest / range.shortest, 1.0 / range.steps);
-    double lengthFall = kLeastLengthFall;
+    RecentChanges changes;
     Sample shorter = search.At(range.shortest);
     while (shorter.total < range.longest) {
-        double total = Search::NextTotal(shorter, lengthFall, longestStep);
+        double total =
+            Search::NextTotal(shorter, changes.SteepestFallFrom(shorter.total), longestStep);
         // The last step ends at the range's end, not a hair before it.
         if (total > range.longest * (1 - kFinestStepShare)) total = range.longest;
         Sample longer = search.At(total);
         if (std::optional<TrialLengths> found = search.InStep(shorter, longer)) return found;
-        const double seenFall = kSeenFallMargin * Search::LengthFall(shorter, longer);
-        lengthFall = std::clamp(seenFall, lengthFall, kSteepestLengthFall);
+        changes.Seen(longer.total, Search::LengthFall(shorter, longer));
         shorter = std::move(longer);
     }
     return std::nullopt;

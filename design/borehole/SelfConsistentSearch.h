@@ -39,9 +39,10 @@ struct SearchRange {
 // below zero when the bracket closed. The scan steps by the excess's distance from zero over
 // the fastest fall of the excess it allows for, between 0.1 % of the length and the longest
 // step: the lengths are taken to fall no faster than the trial grows, or twice as fast as the
-// steepest fall seen between two trials up to seven times as fast, so that a dip of the excess
-// below zero is stepped over only where they fall faster. A gap beside a step is looked into, and a trial without a
-// result inside a bracket narrows the search around it. Nothing when no step holds such a root.
+// steepest change, up or down, seen between two trials within a factor of two of the trial,
+// up to seven times as fast, so that a dip of the excess below zero is stepped over only where
+// they fall faster. A gap beside a step is looked into, and a trial without a result inside a
+// bracket narrows the search around it. Nothing when no step holds such a root.
 std::optional<TrialLengths> FindSelfConsistentLengths(const TrialAt& trialAt,
                                                       const SearchRange& range);
 

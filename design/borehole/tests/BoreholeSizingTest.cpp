@@ -402,6 +402,34 @@ TEST(BoreholeSizingIteration, TheSelfConsistentSearchGivesTheShortestRootOfADens
     }
 }
 
+// A steep fall of the lengths over the shortest trials, a thousand times shorter than the root,
+// leaves the scan near the root as careful as where the lengths never fell: it takes as many
+// trials as on the curve without the fall, and not the many more of steps cut to an eighth.
+TEST(BoreholeSizingIteration, AFallOfTheShortestTrialsDoesNotSlowTheScanNearTheRoot) {
+    const auto trialsToRoot = [](const std::function<double(double)>& excess) {
+        int trials = 0;
+        const borehole::TrialAt trialAt = [&](double total) -> std::optional<TrialLengths> {
+            ++trials;
+            TrialLengths trial;
+            trial.kept = {true, false};
+            trial.excess = excess(total);
+            trial.length[0] = total + trial.excess;
+            return trial;
+        };
+        const auto found = FindSelfConsistentLengths(
+            trialAt, {.shortest = 10, .longest = 100000, .steps = 16, .wanted = {true, false}});
+        EXPECT_TRUE(found);
+        if (found) {
+            EXPECT_NEAR(found->length[0] - found->excess, 30000, 1e-6);
+        }
+        return trials;
+    };
+    const int flat = trialsToRoot([](double t) { return 30000 - t; });
+    const int fallingFirst =
+        trialsToRoot([](double t) { return t < 20 ? 30000 + 100 * (20 - t) - t : 30000 - t; });
+    EXPECT_EQ(fallingFirst, flat);
+}
+
 // Designs on grid-file fields of 342 to 1,260 bores, each sized once with a dense scan and
 // bisection, whose excess dips below zero for a few percent of the length between two
 // quarter-decade steps whose ends lie above zero, or falls through zero three times within one
