@@ -227,6 +227,7 @@ TEST(BoreholeFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
 // rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
 TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
     const BoreholeDesignFile sound = SoundFile();
+    const BoreholeDesign& s = sound.design;
     struct Case {
         int line;
         double (*kept)(const BoreholeDesign&);
@@ -239,6 +240,15 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         {47, [](const BoreholeDesign& d) { return d.thermalConductivity; }, 0.01, 1.3},
         {48, [](const BoreholeDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.75},
         {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.01, 20},
+        // the antifreeze share, the inner pipe diameter (the table's) and the resistances: a
+        // borehole resistance of 0 is computed
+        {41, [](const BoreholeDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
+        {32, [](const BoreholeDesign& d) { return d.pipeDiameter[1]; }, 0.01, s.pipeDiameter[1]},
+        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0001, 0},
+        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0001,
+         EquivalentBoreholeResistance(s.pipeResistance, s.pipeDiameter[0], s.pipeConfiguration,
+                                      s.boreholeDiameter, s.groutConductivity,
+                                      ShapeFactor(s.pipePlacement))},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {
