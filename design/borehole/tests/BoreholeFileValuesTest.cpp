@@ -292,7 +292,13 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     const auto path = FilePath("Count.zav");
     BoreholeDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    for (const char* count : {"0", "-1", "", "text", "2.5", "1e308", "9999"}) {
+    const std::string takes = "takes a whole number from 1 to 32767";
+    const std::string more = "is more than the comment lines that follow";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"0", takes},    {"-1", takes},     {"", takes},      {"text", takes},
+        {"2.5", takes},  {"1e308", takes},  {"9999", more},   {"3", more},
+    };
+    for (const auto& [count, rule] : cases) {
         SCOPED_TRACE(count);
         WriteBoreholeDesignFile(path, file);
         EditLines(path, [count](auto& lines) { lines[16] = count; });
@@ -300,11 +306,10 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
             ReadBoreholeDesignFile(path);
             ADD_FAILURE();
         } catch (const runtime::RunTimeError& error) {
-            // The field and what it takes are named beside the line.
-            EXPECT_EQ(error.warningText(),
-                      "The file \"Count.zav\" cannot be read: line 17 holds \"" +
-                          std::string(count) +
-                          "\"; the comment count takes a whole number from 1 to 32767. - 380");
+            // The field and a rule the count breaks are named beside the line.
+            EXPECT_EQ(error.warningText(), "The file \"Count.zav\" cannot be read: line 17 holds \"" +
+                                               std::string(count) + "\"; the comment count " +
+                                               rule + ". - 380");
         }
     }
     WriteBoreholeDesignFile(path, file);
