@@ -153,22 +153,16 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
     file.Commit();
 }
 
-bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project) {
-    RuledFileLines file(path);
-    ConductivityProject read = project;
+namespace {
+
+// The lines of a project file after its comments: the import file's name, the input block,
+// the results, the quality rows and the model block.
+constexpr int kLinesAfterComments = 1 + 14 + 7 + 3 * kQualityRows + 10;
+
+// The project file after its comment count: the comments and every later item. Returns false
+// when the stored model name is not in the list.
+bool ReadProjectItems(RuledFileLines& file, ConductivityProject& read, int commentLines) {
     ProjectInformation& info = read.information;
-    file.Text();
-    file.Text();
-    info.projectName = file.Text();
-    info.designerName = file.Text();
-    info.currentDate = ReadDate(file);
-    info.projectStartDate = ReadDate(file);
-    for (std::string* text :
-         {&info.clientName, &info.addressLine1, &info.addressLine2, &info.city, &info.state,
-          &info.zip, &info.country, &info.phone, &info.fax, &info.email}) {
-        *text = file.Text();
-    }
-    const int16_t commentLines = file.Count(FieldRules::kCommentLines);
     info.comments.clear();
     for (int line = 0; line < commentLines; ++line) {
         if (line > 0) info.comments += '\n';
@@ -191,6 +185,39 @@ bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& pro
     }
     const bool listed = ReadModelBlock(file, read);
     file.ExpectEnd();
+    return listed;
+}
+
+}  // namespace
+
+bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& project) {
+    RuledFileLines file(path);
+    ConductivityProject read = project;
+    ProjectInformation& info = read.information;
+    file.Text();
+    file.Text();
+    info.projectName = file.Text();
+    info.designerName = file.Text();
+    info.currentDate = ReadDate(file);
+    info.projectStartDate = ReadDate(file);
+    for (std::string* text :
+         {&info.clientName, &info.addressLine1, &info.addressLine2, &info.city, &info.state,
+          &info.zip, &info.country, &info.phone, &info.fax, &info.email}) {
+        *text = file.Text();
+    }
+    const int16_t commentLines = file.Count(FieldRules::kCommentLines);
+    const bool countFits = file.LinesLeft() == commentLines + kLinesAfterComments;
+    bool listed = false;
+    try {
+        listed = ReadProjectItems(file, read, commentLines);
+    } catch (const runtime::RunTimeError& error) {
+        // A count that is not the count of the comment lines reads every later item a line
+        // off: the count is what is wrong, not the line where that showed.
+        if (!countFits && error.number() == runtime::kInvalidFileValue) {
+            file.RefuseCount("does not match the lines that follow");
+        }
+        throw;
+    }
     project = std::move(read);
     return listed;
 }

@@ -272,7 +272,9 @@ void DesignWindow::FLPercentAntifreezeText_Change() {
     design_fluid::LoopFluid& solution = loopFluid();
     platform::RunTrapped(
         [&] {
-            const double percent = Strict(Box("FLPercentAntifreezeText").text());
+            // A share nearer 0 than its least value is the 0 the box shows on leaving.
+            const double percent = design_rules::kPercentAntifreeze.Meaningful(
+                Strict(Box("FLPercentAntifreezeText").text()));
             if (design_rules::kPercentAntifreeze.Holds(percent)) {
                 solution.percentAntifreeze = percent;
                 WritePercent(Box("FLPercentAntifreezeText").text());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -25,6 +26,15 @@ inline constexpr FieldRule kSpecificHeat =
 inline constexpr FieldRule kFluidDensity =
     FieldRule{0, 10000, 62.4, 62.4}.Least(runtime::least::kDensity);  // lb/ft3
 
+// Pipe page, alike in the borehole and horizontal windows: a pipe diameter (in) that is 0 or
+// outside its rule takes the pipe table's; a resistance (h ft F/Btu) outside its rule is computed.
+inline constexpr FieldRule kPipeDiameter = FieldRule{0, 1000, 0}.Least(runtime::least::kLength);
+inline constexpr FieldRule kResistance = FieldRule{0, 1000, 0}.Least(runtime::least::kResistance);
+// A diameter the pipe boxes keep.
+inline bool UsablePipeDiameter(double inches) {
+    return inches != 0 && kPipeDiameter.Holds(inches);
+}
+
 // A pump or fan power typed on the extra power page, kW.
 inline constexpr FieldRule kExtraPower = FieldRule{0, 10000, 0}.Least(runtime::least::kAmount);
 // An input power the page derives from a power and its efficiency: at most the largest power
@@ -35,7 +45,19 @@ inline constexpr FieldRule kDerivedPower =
 inline constexpr FieldRule kMotorEfficiency =
     FieldRule{0, 100, 100, 100}.Least(runtime::least::kPercent);
 // The antifreeze share of an antifreeze, percent by weight.
-inline constexpr FieldRule kPercentAntifreeze{0, 100, 20};
+inline constexpr FieldRule kPercentAntifreeze =
+    FieldRule{0, 100, 20}.Least(runtime::least::kPercent);
+// Keeps a share read from a file as its box keeps it: one outside the rule takes the reset
+// share, or the whole share for water (fluid 0). True when it changed.
+inline bool ApplyPercentAntifreeze(double& percent, int16_t fluidType) {
+    const double meaningful = kPercentAntifreeze.Meaningful(percent);
+    const double kept = kPercentAntifreeze.Holds(meaningful) ? meaningful
+                        : fluidType == 0                     ? 100
+                                                             : kPercentAntifreeze.reset;
+    if (kept == percent) return false;
+    percent = kept;
+    return true;
+}
 
 // A value of one mode as the messages name it: "peak load (heating)".
 inline std::string ModeName(const char* name, int mode) {

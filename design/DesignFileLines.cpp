@@ -111,14 +111,17 @@ std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
     } catch (const runtime::RunTimeError&) {
         // beyond the double range: no count either
     }
-    const auto invalidCount = [&] {
+    if (!count || !kCommentCount.Holds(*count)) {
         runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine, &kCommentCount);
-    };
-    if (!count || !kCommentCount.Holds(*count)) invalidCount();
+    }
     const std::vector<std::string> rest = LinesLeft();
-    // A count beyond the lines left cannot be a count of comments.
-    if (*count > static_cast<double>(rest.size())) invalidCount();
-    if (linesAfter && CountTooHigh(rest, static_cast<int>(*count), *linesAfter)) invalidCount();
+    // A count beyond the lines left, or one that takes the first items for comments, cannot be
+    // a count of comments.
+    if (*count > static_cast<double>(rest.size()) ||
+        (linesAfter && CountTooHigh(rest, static_cast<int>(*count), *linesAfter))) {
+        runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
+                                   "is more than the comment lines that follow");
+    }
     std::string comments;
     for (int line = 0; line < *count; ++line) {
         if (line > 0) comments += "\r\n";

@@ -113,14 +113,14 @@ void SystemBlock(File& file, System& system) {
         file.Text(system.equipmentName[m]);
         file.Text(system.fuelType[m]);
         file.Integer(system.eqvFullLoadHours[m], rules::kHours);
-        file.Number(system.installedCapacity[m], rules::kNotNegative);
+        file.Number(system.installedCapacity[m], rules::kQuantity);
         file.Number(system.unitEfficiency[m], rules::kEfficiency);
         file.Number(system.circulationPumpInputPower[m], rules::kPumpInputPower);
         file.Number(system.circulationPumpMotorEfficiency[m], rules::kMotorEfficiency);
         file.Number(system.circulationPumpPower[m], rules::kPumpPower);
-        file.Number(system.annualAdditionalPower[m], rules::kNotNegative);
-        file.Number(system.installationArea[m], rules::kNotNegative);
-        file.Number(system.waterUsage[m], rules::kNotNegative);
+        file.Number(system.annualAdditionalPower[m], rules::kQuantity);
+        file.Number(system.installationArea[m], rules::kQuantity);
+        file.Number(system.waterUsage[m], rules::kQuantity);
         for (auto* amount :
              {&system.annualCO2Amount, &system.annualCO2Cost, &system.annualFuelAmount,
               &system.annualOtherEnergy, &system.annualOtherEnergyCO2Amount,

@@ -15,7 +15,7 @@ namespace {
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kLitresPerSecondPerGpm = 0.063082;
 
-using finance::rules::kNotNegative;
+using finance::rules::kQuantity;
 
 double AsEntered(double value) { return value; }
 
@@ -27,7 +27,7 @@ void frmFinance::txtAltInstalledCapacity_Change(int mode) {
     StoreNumber(
         Box("txtAltInstalledCapacity", mode), currentSystem().installedCapacity[mode],
         [metricEntry](double x) { return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x; },
-        kNotNegative, "###0.0", 0);
+        kQuantity, "###0.0", 0);
 }
 
 void frmFinance::txtAltUnitEfficiency_Change(int mode) {
@@ -65,7 +65,7 @@ void frmFinance::txtAltUnitEfficiency_Change(int mode) {
 void frmFinance::txtAltAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtAltAdditionalPower", mode), currentSystem().annualAdditionalPower[mode],
-                AsEntered, kNotNegative, "###0.0", 0);
+                AsEntered, kQuantity, "###0.0", 0);
 }
 
 void frmFinance::txtAltInstallationArea_Change(int mode) {
@@ -74,7 +74,7 @@ void frmFinance::txtAltInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtAltInstallationArea", mode), currentSystem().installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
-        kNotNegative, "###0.0", 0);
+        kQuantity, "###0.0", 0);
 }
 
 void frmFinance::txtAltWaterUsage_Change(int mode) {
@@ -86,7 +86,7 @@ void frmFinance::txtAltWaterUsage_Change(int mode) {
             return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
                                : x;
         },
-        kNotNegative, "###0.00", 0);
+        kQuantity, "###0.00", 0);
 }
 
 void frmFinance::LeaveAltBox(int mode, const char* name, double stored, std::string_view pattern,

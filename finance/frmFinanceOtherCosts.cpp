@@ -185,7 +185,7 @@ void frmFinance::txtEmissions_Change(int index) {
             StoreNumber(
                 Box("txtEmissions", 0), emissions.rate,
                 [metricEntry](double x) { return metricEntry ? x * kPoundsPerKilogram : x; },
-                kNotNegative, "###0.0", 0);
+                finance::rules::kQuantity, "###0.0", 0);
             break;
         case 1:
             StoreNumber(
@@ -217,8 +217,8 @@ void frmFinance::txtMechanicalRoom_Change(int index) {
     const bool isArea = index == 2;
     StoreNumber(
         Box("txtMechanicalRoom", index), *members[index],
-        [perArea, isArea](double x) { return isArea ? x * perArea : x / perArea; }, kNotNegative,
-        kRoomPatterns[index], 0);
+        [perArea, isArea](double x) { return isArea ? x * perArea : x / perArea; },
+        isArea ? finance::rules::kQuantity : kNotNegative, kRoomPatterns[index], 0);
 }
 
 void frmFinance::txtMechanicalRoom_LostFocus(int index) {

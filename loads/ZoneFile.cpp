@@ -128,6 +128,17 @@ void ReadMonthlyLoads(ZoneFileLines& in, Zone& zone) {
     }
 }
 
+// The lines one zone takes in a file of `version`: its record, its load flows and its months.
+int LinesPerZone(double version) {
+    return 30 + (version >= kLoadFlowVersion ? 3 : 0) + (version >= kMonthlyVersion ? 50 : 0);
+}
+
+// The lines after the zones' records and blocks: the design and rating conditions.
+int ConditionLines(double version) {
+    return (version >= kDesignConditionsVersion ? 3 : 0) +
+           (version >= kRatingConditionsVersion ? 5 : 0);
+}
+
 // A new record's months are 0 already.
 void DefaultMonthlyLoads(Zone& zone) {
     for (int mode = kCooling; mode <= kHeating; ++mode) {
@@ -166,6 +177,12 @@ ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
     ZoneFileContents contents;
     contents.version = runtime::FileVersion(in.Text());
     const int16_t count = in.Count(kZoneCount);
+    // A file that lacks whole zones' lines was not cut short: its count is too high.
+    const int missing =
+        count * LinesPerZone(contents.version) + ConditionLines(contents.version) - in.LinesLeft();
+    if (missing >= LinesPerZone(contents.version)) {
+        in.RefuseCount("is more than the zones the file holds");
+    }
 
     const runtime::FieldRule& hoursRule = HoursRule(reader);
     for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in, hoursRule));

@@ -85,7 +85,8 @@ ReportControl::ReportControl(const ReportControlSpec& spec)
       keepWithNext_((spec.flags & kReportKeepWithNext) != 0),
       repeatOnNewPage_((spec.flags & kReportRepeatOnNewPage) != 0),
       inTable_((spec.flags & kReportTableRow) != 0),
-      pageBreakBefore_((spec.flags & kReportPageBreakBefore) != 0) {}
+      pageBreakBefore_((spec.flags & kReportPageBreakBefore) != 0),
+      headsSection_((spec.flags & kReportSectionHeading) != 0) {}
 
 void ReportControl::Require(bool supported) const {
     if (!supported) runtime::Raise(runtime::kMemberNotFound);

@@ -87,6 +87,7 @@ public:
     bool RepeatsOnNewPage() const { return repeatOnNewPage_; }
     bool InTable() const { return inTable_; }
     bool BreaksPageBefore() const { return pageBreakBefore_; }
+    bool HeadsSection() const { return headsSection_; }
 
 private:
     void Require(bool supported) const;  // 438 when the kind lacks the member
@@ -114,6 +115,7 @@ private:
     bool repeatOnNewPage_;
     bool inTable_;
     bool pageBreakBefore_;
+    bool headsSection_;
 };
 
 // Items numbered from 1, also found by name; a number or name outside raises 9.
@@ -183,6 +185,10 @@ public:
     const QPageSize& PaperSize() const { return paperSize_; }
     void SetPaperSize(QPageSize size) { paperSize_ = std::move(size); }
     const std::string& DataMember() const { return dataMember_; }
+    // What a section heading repeated on the page its section goes on to ends with
+    // (" (Cont.)"); empty, and the heading is not repeated.
+    const std::string& ContinuedMark() const { return continuedMark_; }
+    void SetContinuedMark(std::string mark) { continuedMark_ = std::move(mark); }
 
     const ReportCollection<ReportSection>& Sections() const { return sections_; }
     // The control of that name in any section; nullptr when there is none.
@@ -206,6 +212,7 @@ private:
     int32_t leftMargin_, rightMargin_, topMargin_, bottomMargin_;
     QPageSize paperSize_{QPageSize::Letter};
     std::string dataMember_;
+    std::string continuedMark_;
     std::shared_ptr<ReportDataSource> dataSource_;
     ReportCollection<ReportSection> sections_;
 };

@@ -59,6 +59,9 @@ enum ReportControlFlag : unsigned {
     kReportTableRow = 1u << 6,
     // A page starts at this control's row.
     kReportPageBreakBefore = 1u << 7,
+    // The heading of a section of a band: a page that the section goes on to starts with its
+    // row again, the heading marked as continued (Report::ContinuedMark).
+    kReportSectionHeading = 1u << 8,
 };
 
 struct ReportControlSpec {

@@ -28,6 +28,7 @@ struct Placed {
     bool repeats = false;
     bool tableRow = false;
     bool breakBefore = false;
+    bool headsSection = false;
 };
 
 struct Measured {
@@ -45,6 +46,12 @@ void Join(Measured& into, Measured more) {
         into.items.push_back(std::move(placed));
     }
     into.height += more.height;
+}
+
+// A label or text box without text or fill paints nothing.
+bool PrintsNothing(const ReportPageItem& item) {
+    return item.kind == ReportPageItem::Kind::Text && item.text.empty() &&
+           !item.backColor.isValid();
 }
 
 // Bands that must go on the same page as what follows them wait here until it comes.
@@ -336,7 +343,8 @@ private:
             done.push_back({originalBottom, newBottom});
             originalExtent = std::max(originalExtent, originalBottom);
             newExtent = std::max(newExtent, newBottom);
-            if (!control->Visible()) continue;
+            // A control that prints nothing takes its place but never holds a page of its own.
+            if (!control->Visible() || PrintsNothing(item)) continue;
             item.rect.moveTop(newTop);
             item.rect.setHeight(control->Height() + growth);
             item.line.translate(0, shift);
@@ -344,7 +352,8 @@ private:
                 item.kind == ReportPageItem::Kind::Line || item.kind == ReportPageItem::Kind::Shape;
             measured.items.push_back({std::move(item), newTop, newBottom, splittable,
                                       control->KeepsWithNext(), control->RepeatsOnNewPage(),
-                                      control->InTable(), control->BreaksPageBefore()});
+                                      control->InTable(), control->BreaksPageBefore(),
+                                      control->HeadsSection()});
         }
         measured.height = section.Height() + std::max(0.0, newExtent - originalExtent);
         return measured;
@@ -438,9 +447,11 @@ private:
         const std::vector<Row> rows = RowsOf(measured);
         const std::vector<Table> tables = TablesOf(rows);
         double from = 0;
-        // A page the band goes on to starts with the headings of the table it breaks.
+        // A page the band goes on to starts with the heading of the section it breaks, then
+        // the headings of the table it breaks.
         const auto goOn = [&] {
             NewPage();
+            RepeatSectionHeading(measured, rows, from);
             RepeatTableHeadings(measured, tables, from);
         };
         while (true) {
@@ -514,6 +525,50 @@ private:
             bodyTop_ = y_;
             return;
         }
+    }
+
+    // When `from` lies inside a section of the band, below its heading, the heading's row at
+    // the top of the page, the heading marked as continued.
+    void RepeatSectionHeading(const Measured& measured, const std::vector<Row>& rows,
+                              double from) {
+        if (report_.ContinuedMark().empty()) return;
+        const Placed* heading = nullptr;
+        double next = measured.height;  // the top of the first text at or below `from`
+        for (const Placed& placed : measured.items) {
+            if (placed.splittable) continue;
+            if (placed.top >= from - kEpsilon) {
+                next = std::min(next, placed.top);
+            } else if (placed.headsSection && (!heading || placed.top > heading->top)) {
+                heading = &placed;
+            }
+        }
+        if (heading == nullptr || next >= measured.height - kEpsilon) return;
+        // A new section starts the page with its own heading.
+        for (const Placed& placed : measured.items) {
+            if (placed.headsSection && std::abs(placed.top - next) <= kEpsilon) return;
+        }
+        const auto row = std::find_if(rows.begin(), rows.end(), [heading](const Row& r) {
+            return r.top <= heading->top + kEpsilon && heading->top < r.bottom - kEpsilon;
+        });
+        if (row == rows.end()) return;
+        // The heading with what stands beside it and the band behind it, not the row below.
+        Measured repeated;
+        repeated.height = heading->bottom - row->top;
+        for (const Placed& placed : measured.items) {
+            if (placed.top < row->top - kEpsilon || placed.top > heading->top + kEpsilon) {
+                continue;
+            }
+            Placed copy = placed;
+            copy.top -= row->top;
+            copy.bottom -= row->top;
+            copy.item.rect.translate(0, -row->top);
+            copy.item.line.translate(0, -row->top);
+            if (&placed == heading) copy.item.text += report_.ContinuedMark();
+            repeated.items.push_back(std::move(copy));
+        }
+        Emit(pages_.back(), repeated, 0, repeated.height, y_);
+        y_ += repeated.height;
+        bodyTop_ = y_;
     }
 
     // Whether anything of the band stands between `from` and `to`.

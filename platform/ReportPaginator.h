@@ -7,7 +7,9 @@
 // texts and pictures; boxes and lines are cut there. Labels and text boxes that can grow push
 // the controls below them down. A page never ends on a heading while more follows: a group
 // header keeps with the first band after it, and a heading control with the row below it.
-// Column headings of a group header repeat at the top of each page its rows go on to. A text
+// Column headings of a group header repeat at the top of each page its rows go on to, and a
+// section heading at the top of each page its section goes on to, marked as continued. A label
+// without text or fill holds its place but never a page of its own. A text
 // box whose level or field the rows lack, or a layout with more group levels than its rows,
 // raises a run-time error.
 #pragma once

@@ -202,6 +202,10 @@ void AddCaptionRows(LabelRows& rows) {
     rows.emplace("TempTextLabel", ByUnits(9013, 9012));
     // The time-step table and the times of its extremes print the run as it was made.
     rows.emplace("MonthTextLabel", ByRunStep("", 9011, ""));
+    rows.emplace("NotSimulatedTextLabel", [](const ReportFill& fill) -> Text {
+        return Borehole(fill).numberOfTimeSteps() == 0 ? ResourceText(kNotSimulatedText)
+                                                       : std::string();
+    });
     rows.emplace("TimeUnitsLabel", ByRunStep("(", 9091, ")"));
     rows.emplace("QUnitsLabel", ByRunUnits(9092, 9093));
     for (const char* units : {"TBoreholeUnitsLabel", "TfUnitsLabel", "ExWTUnitsLabel",

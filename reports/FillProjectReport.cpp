@@ -127,10 +127,6 @@ const LabelRows& MainRows() {
              }},
             // Input parameters.
             {"InputParametersLabel", TextRow(9105)},
-            {"InputParametersContLabel",
-             [](const ReportFill&) -> std::optional<std::string> {
-                 return ResourceText(9105) + " " + ResourceText(9111);
-             }},
             {"FluidLabel", TextRow(2003)},
             {"SoilLabel", TextRow(2004)},
             {"PipingLabel", TextRow(3002)},

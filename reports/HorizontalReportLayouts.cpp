@@ -55,7 +55,6 @@ ReportLines ResultsAndTrenches(bool groundSwing) {
 
 std::unique_ptr<ReportLayoutDraft> HZDetailed() {
     ReportLines body = ResultsAndTrenches(true);
-    body.push_back({Heading("InputParametersContLabel", kFull)});
     Append(body, ExtraPower(true));
     Append(body, Hybrid("CoolingTowerHoursLabel"));
     Append(body, HeatPumps("HeatPumpLabel"));

@@ -222,7 +222,6 @@ ReportLines ResultsAndField(bool concise) {
 // caption of the tower hours.
 ReportLines DetailedBody(const char* hoursCaption, bool comments) {
     ReportLines body = ResultsAndField(false);
-    body.push_back({Heading("InputParametersContLabel", kFull)});
     Append(body, ExtraPower(true));
     Append(body, Hybrid(hoursCaption));
     Append(body, HeatPumps("HeatPumpLabel"));
@@ -345,9 +344,9 @@ std::unique_ptr<ReportLayoutDraft> BHTemp2() {
                       {{Subheading("ZAVTitleLabel", kFull, "Vantry")},
                        {Heading("TitleLabel", kFull)},
                        kBlank});
-    // The column headings repeat on every page.
+    // The column headings repeat on every page; before any run the table says why it is empty.
     draft->AddSection("PageHeader", Kind::PageHeader, TimeStepHeadings());
-    draft->AddEmptySection("ProjID_Header", Kind::GroupHeader);
+    draft->AddSection("ProjID_Header", Kind::GroupHeader, {{Value("NotSimulatedTextLabel", kFull)}});
     FinishProjIDForm(*draft, true, {});
     return draft;
 }

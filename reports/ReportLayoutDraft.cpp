@@ -43,7 +43,7 @@ ReportControlSpec Control(const ReportCell& cell, double left, double top, doubl
         case CellRole::Heading:
             control.font = {.size = 10, .bold = true};
             control.top = top + 30;
-            control.flags = platform::kReportKeepWithNext;
+            control.flags = platform::kReportKeepWithNext | platform::kReportSectionHeading;
             break;
         case CellRole::Subheading:
             control.font = {.bold = true};

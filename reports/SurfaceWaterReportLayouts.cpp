@@ -134,7 +134,6 @@ ReportLines FullBody(bool concise) {
     Append(body, PipeRows(false, false));
     Append(body, Circuits(true));
     Append(body, Headers(true));
-    if (!concise) body.push_back({Heading("InputParametersContLabel", kFull)});
     Append(body, Water(true));
     Append(body, ExtraPower(true));
     Append(body, HeatPumps("HeatPumpLabel"));
@@ -166,7 +165,6 @@ std::unique_ptr<ReportLayoutDraft> SWResidential() {
     Append(body, PipeRows(false, false));
     Append(body, Circuits(false));
     Append(body, Headers(false));
-    body.push_back({Heading("InputParametersContLabel", kFull)});
     Append(body, Water(false));
     Append(body, ExtraPower(false));
     Append(body, HeatPumps("HeatPumpLabel"));

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "shell/modResource.h"
 #include "platform/DataAccessErrors.h"
 #include "reports/ModDEGlobal.h"
 #include "reports/ReportDatabaseSchema.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr char kZavSource[] = "Data Source=Data/zav.db;";
 constexpr char kZav2Source[] = "Data Source=Data\\zav2.db;";
 constexpr char kZav3Source[] = "Data Source=Data\\zav3.db;";
+constexpr int32_t kContinuedText = 9111;  // "(Cont.)"
 
 std::shared_ptr<platform::Recordset> BoundRecordset(platform::Connection& connection,
                                                     const char* command) {
@@ -97,5 +99,8 @@ std::shared_ptr<deZAV> SharedDataEnvironment() {
 void ReleaseDataEnvironment() { environment().reset(); }
 
 std::shared_ptr<platform::Report> NewReport(const platform::ReportLayoutSpec& layout) {
-    return platform::BuildReport(layout, SharedDataEnvironment());
+    auto report = platform::BuildReport(layout, SharedDataEnvironment());
+    // A section heading repeated on the page its section goes on to says so.
+    report->SetContinuedMark(" " + modResource::ResourceText(kContinuedText));
+    return report;
 }

@@ -14,6 +14,7 @@ inline constexpr double kSpecificHeat = 0.01;    // Btu/(lb F)
 inline constexpr double kDensity = 0.1;          // lb/ft3
 inline constexpr double kConductivity = 0.01;    // Btu/(h ft F)
 inline constexpr double kDiffusivity = 0.01;     // ft2/day
+inline constexpr double kResistance = 0.0001;    // h ft F/Btu, shown to three places
 inline constexpr double kLength = 0.01;          // ft, in, ft2, ft of head per 100 ft
 inline constexpr double kTime = 0.01;            // years, days, hours
 inline constexpr double kAmount = 0.001;         // kW, kBtu/h, kBtu, COP, psi

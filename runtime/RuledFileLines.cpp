@@ -49,12 +49,21 @@ int16_t RuledFileLines::Count(const FieldRule& rule) {
 }
 
 void RuledFileLines::ExpectEnd() {
-    while (!file_.AtEnd()) {
-        if (file_.LineInput().find_first_not_of(" \t") != std::string::npos) {
-            RaiseInvalidFileValue(name_, countLine_, countText_,
-                                  countRule_ ? &*countRule_ : nullptr);
-        }
+    if (LinesLeft() > 0) RefuseCount("does not match the lines that follow");
+}
+
+int RuledFileLines::LinesLeft() const {
+    TextFileReader ahead = file_;
+    int lines = 0;
+    for (int read = 1; !ahead.AtEnd(); ++read) {
+        if (ahead.LineInput().find_first_not_of(" \t") != std::string::npos) lines = read;
     }
+    return lines;
+}
+
+void RuledFileLines::RefuseCount(const std::string& mismatch) const {
+    if (!countRule_.name) RaiseInvalidFileValue(name_, countLine_, countText_);
+    RaiseInvalidCount(name_, countLine_, countText_, countRule_, mismatch);
 }
 
 void RuledFileLines::Refuse(const FieldRule* rule) const {

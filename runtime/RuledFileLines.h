@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "runtime/FieldRule.h"
@@ -31,8 +30,14 @@ public:
     double Held(const FieldRule& rule);
     // The same for a count of the rows that follow; ExpectEnd names its line.
     int16_t Count(const FieldRule& rule);
-    // 380 unless only blank lines are left, naming the line of the count read last.
+    // 380 unless only blank lines are left, naming the line of the count read last and saying
+    // that it does not match the lines that follow.
     void ExpectEnd();
+    // The lines after the line read last, up to the last one that is not blank.
+    int LinesLeft() const;
+    // 380 naming the count read last, its line, and how it misses the lines after it
+    // ("is more than the zones the file holds"). The count's rule has a name.
+    [[noreturn]] void RefuseCount(const std::string& mismatch) const;
 
     // 380 naming the line read last and its text, and the field of `rule` when given.
     [[noreturn]] void Refuse(const FieldRule* rule = nullptr) const;
@@ -49,7 +54,7 @@ private:
     std::string text_;  // the line read last
     int countLine_ = 0;
     std::string countText_;
-    std::optional<FieldRule> countRule_;
+    FieldRule countRule_{0, 0, 0};
     bool replaced_ = false;
 };
 

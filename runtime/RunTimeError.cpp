@@ -68,15 +68,30 @@ void Raise(int32_t number, std::string description) {
     throw RunTimeError(number, std::move(description));
 }
 
+namespace {
+
+// 'The file "name" cannot be read: line 17 holds "-1"'
+std::string UnreadableLine(const std::string& fileName, int line, const std::string& value) {
+    return "The file \"" + fileName + "\" cannot be read: line " + std::to_string(line) +
+           " holds \"" + value + "\"";
+}
+
+}  // namespace
+
 void RaiseInvalidFileValue(const std::string& fileName, int line, const std::string& value,
                            const FieldRule* field) {
-    std::string description = "The file \"" + fileName + "\" cannot be read: line " +
-                              std::to_string(line) + " holds \"" + value + "\"";
+    std::string description = UnreadableLine(fileName, line, value);
     if (field) {
         description += field->name ? std::string("; the ") + field->name : std::string("; it");
         description += " takes " + field->RangeText();
     }
     throw RunTimeError(kInvalidFileValue, description + ".");
+}
+
+void RaiseInvalidCount(const std::string& fileName, int line, const std::string& value,
+                       const FieldRule& count, const std::string& mismatch) {
+    throw RunTimeError(kInvalidFileValue, UnreadableLine(fileName, line, value) + "; the " +
+                                              count.name + " " + mismatch + ".");
 }
 
 }  // namespace runtime

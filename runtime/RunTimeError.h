@@ -68,5 +68,11 @@ std::string StandardDescription(int32_t number);
 [[noreturn]] void RaiseInvalidFileValue(const std::string& fileName, int line,
                                         const std::string& value,
                                         const FieldRule* field = nullptr);
+// The same for a count that its rule holds but that the lines after it are not: the count
+// and how it misses them are named instead ('... line 17 holds "2"; the comment count is more
+// than the comment lines that follow.'). `count` has a name.
+[[noreturn]] void RaiseInvalidCount(const std::string& fileName, int line,
+                                    const std::string& value, const FieldRule& count,
+                                    const std::string& mismatch);
 
 }  // namespace runtime

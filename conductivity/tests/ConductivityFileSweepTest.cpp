@@ -203,6 +203,7 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
     const std::vector<std::string> lines = testing::FileLines(path);
     // Where the line fills a field of known rule, the message names what the field takes.
     const char* const count = "; the number of comment lines takes a whole number from 0 to 32767";
+    const char* const follow = "; the number of comment lines does not match the lines that follow";
     const char* const stored = "; it takes a number from -1e+15 to 1e+15";
     const struct {
         std::size_t line;
@@ -210,7 +211,8 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
         const char* takes = "";
     } cases[] = {
         {17, "-1", count},                    // comment count
-        {17, "0", count},                     // a count that leaves a line unread
+        {17, "0", follow},                    // a count that leaves a line unread
+        {17, "2", follow},                    // one that reads a line off
         {17, "1e308", count}, {5, ""},        // report date
         {35, "1e308", stored},                // slope
         {43, ""},                             // pass flag of row 0

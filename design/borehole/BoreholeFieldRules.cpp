@@ -150,8 +150,9 @@ bool ApplyPipeRules(BoreholeDesign& d) {
     }
     const std::array<double, 2>& table = PipeDimensions()[d.pipeType][d.pipeSize];
     auto& diameter = d.pipeDiameter;
-    const auto usable = [&](double value) { return value > 0 && value <= kMostPipeDiameter; };
-    if (!usable(diameter[0]) || !usable(diameter[1]) || diameter[1] > diameter[0] ||
+    using design_rules::UsablePipeDiameter;
+    if (!UsablePipeDiameter(diameter[0]) || !UsablePipeDiameter(diameter[1]) ||
+        diameter[1] > diameter[0] ||
         BundleWidth(diameter[0], d.pipeConfiguration) > kMostBoreholeDiameter + kFitAllowance) {
         replaced |= diameter != table;
         diameter = table;
@@ -174,11 +175,12 @@ auto BoreholeInputs(const BoreholeDesign& d) {
     return std::tuple(d.pipePlacement, d.boreholeDiameter, d.groutConductivity);
 }
 
-// A resistance the boxes would not keep is computed as the pipe page computes it; so is one
-// whose inputs were replaced.
+// A resistance nearer 0 than its least value is the 0 its box shows. One the boxes would not
+// keep is computed as the pipe page computes it; so is one whose inputs were replaced.
 bool ApplyResistanceRules(BoreholeDesign& d, bool pipeReplaced, bool boreholeReplaced) {
-    bool replaced = false;
-    if (pipeReplaced || !(d.pipeResistance >= 0 && d.pipeResistance <= kMostResistance)) {
+    bool replaced = Replace(d.pipeResistance, kResistance.Meaningful(d.pipeResistance));
+    replaced |= Replace(d.boreholeResistance, kResistance.Meaningful(d.boreholeResistance));
+    if (pipeReplaced || !kResistance.Holds(d.pipeResistance)) {
         try {
             replaced |= Replace(d.pipeResistance, modCalculations::ComputePipeResistance(
                                                       d.pipeConfiguration, d.flowType, d.pipeType,
@@ -187,8 +189,8 @@ bool ApplyResistanceRules(BoreholeDesign& d, bool pipeReplaced, bool boreholeRep
             replaced |= Replace(d.pipeResistance, BoreholeDesign{}.pipeResistance);
         }
     }
-    if (boreholeReplaced || replaced ||
-        !(d.boreholeResistance > 0 && d.boreholeResistance <= kMostResistance)) {
+    if (boreholeReplaced || replaced || d.boreholeResistance == 0 ||
+        !kResistance.Holds(d.boreholeResistance)) {
         replaced |= Replace(d.boreholeResistance,
                             EquivalentBoreholeResistance(
                                 d.pipeResistance, d.pipeDiameter[0], d.pipeConfiguration,
@@ -229,11 +231,8 @@ Replaced ApplyFieldRules(BoreholeDesign& design) {
     const auto borehole = BoreholeInputs(design);
     replaced.inputs |= ApplyAll<double>(design, kInputRules);
     replaced.inputs |= ApplyAll<int16_t>(design, kChoiceRules);
-    if (!design_rules::kPercentAntifreeze.Holds(design.percentAntifreeze)) {
-        // Water keeps its whole share.
-        design.percentAntifreeze = design.fluidType == 0 ? 100 : design_rules::kPercentAntifreeze.reset;
-        replaced.inputs = true;
-    }
+    replaced.inputs |=
+        design_rules::ApplyPercentAntifreeze(design.percentAntifreeze, design.fluidType);
     replaced.inputs |= ApplyPipeRules(design);
     replaced.inputs |= ApplyResistanceRules(design, PipeInputs(design) != pipe,
                                             BoreholeInputs(design) != borehole);

@@ -37,16 +37,16 @@ inline constexpr FieldRule kDiffusionLimit =
     FieldRule{0, 1000, 30, 30}.Least(least::kLength);  // ft
 inline constexpr FieldRule kSoilType{0, 9, 3, {}, true};
 
-// Pipe page: the list indexes, then the boxes. A diameter outside its range goes back to the
-// pipe table's; a pipe resistance outside its range, and a borehole resistance that is not
-// above 0 or beyond the range, is computed.
+// Pipe page: the list indexes, then the boxes. A diameter outside its rule goes back to the
+// pipe table's; a pipe resistance outside its rule, and a borehole resistance of 0 or outside
+// it, is computed.
 inline constexpr FieldRule kPipeSize{0, 3, 3, {}, true};
 inline constexpr FieldRule kPipeType{0, 5, 1, {}, true};
 inline constexpr FieldRule kFlowType{0, 2, 0, {}, true};
 inline constexpr FieldRule kPipePlacement{0, 2, 1, {}, true};
 inline constexpr FieldRule kPipeConfiguration{0, 1, 0, {}, true};
-inline constexpr double kMostPipeDiameter = 1000;        // in
-inline constexpr double kMostResistance = 1000;          // h ft F/Btu
+using design_rules::kPipeDiameter;
+using design_rules::kResistance;
 inline constexpr double kMostBoreholeDiameter = 10;      // in; a wider one takes the next
 inline constexpr double kWideBoreholeDiameter = 5;       // in
 inline constexpr FieldRule kGroutConductivity =

@@ -192,7 +192,10 @@ void frmBHDesign::CalculatePipeResistance() {
     if (korvane().registry().openCall()) return;
     const auto& d = design_;
     // Only a design file can bring a diameter of 0, for which there is no resistance.
-    if (d.pipeDiameter[0] <= 0 || d.pipeDiameter[1] <= 0) return;
+    if (rules::kPipeDiameter.Meaningful(d.pipeDiameter[0]) <= 0 ||
+        rules::kPipeDiameter.Meaningful(d.pipeDiameter[1]) <= 0) {
+        return;
+    }
     try {
         design_.pipeResistance = modCalculations::ComputePipeResistance(
             d.pipeConfiguration, d.flowType, d.pipeType, d.pipeDiameter[0], d.pipeDiameter[1]);
@@ -308,9 +311,10 @@ void frmBHDesign::ApplyPipePlacement() {
 
 void frmBHDesign::PIPipeResistanceText_Change() {
     TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, EnglishResistance, [this] {
-        // A typed value from 0 to 1000 replaces the computed one.
-        const double typed = design_.pipeResistance;
-        if (typed > rules::kMostResistance || typed < 0) CalculatePipeResistance();
+        // A typed value within its rule replaces the computed one; one nearer 0 than its least
+        // value is the 0 the box shows.
+        design_.pipeResistance = rules::kResistance.Meaningful(design_.pipeResistance);
+        if (!rules::kResistance.Holds(design_.pipeResistance)) CalculatePipeResistance();
         calculateResistance();
         MarkResultsStale();
     });
@@ -325,12 +329,12 @@ void frmBHDesign::PIPipeResistanceText_LostFocus() {
 void frmBHDesign::PIPipeDiameterText_Change(int index) {
     double& diameter = design_.pipeDiameter[index];
     TakeNumber(Box("PIPipeDiameterText", index), diameter, Inches, [&] {
-        if (diameter > rules::kMostPipeDiameter || diameter < 0) {
+        if (!rules::kPipeDiameter.Holds(rules::kPipeDiameter.Meaningful(diameter))) {
             diameter = TableEntry(pipeTable_, design_.pipeType, design_.pipeSize)[index];
             ShowPipeDiameters();
         }
         const auto& d = design_.pipeDiameter;
-        if (diameter != 0 && d[1] < d[0] &&
+        if (rules::kPipeDiameter.Meaningful(diameter) != 0 && d[1] < d[0] &&
             BundleWidth() < design_.boreholeDiameter + borehole::kFitAllowance) {
             CalculatePipeResistance();
             calculateResistance();
@@ -342,7 +346,7 @@ void frmBHDesign::PIPipeDiameterText_Change(int index) {
 void frmBHDesign::PIPipeDiameterText_LostFocus(int index) {
     if (settingUnits()) return;
     const auto& d = design_.pipeDiameter;
-    const bool unusable = d[index] == 0 || d[1] > d[0] ||
+    const bool unusable = !design_rules::UsablePipeDiameter(d[index]) || d[1] > d[0] ||
                           BundleWidth() > design_.boreholeDiameter + borehole::kFitAllowance;
     if (!unusable) return;
     // Only the diameter of the box being left goes back to the table.
@@ -407,9 +411,9 @@ void frmBHDesign::PIThermalResistanceText_LostFocus() {
     TakeNumber(
         Box("PIThermalResistanceText"), design_.boreholeResistance, EnglishResistance,
         [this] {
-            // A typed value above 0 and up to 1000 stays until the next recomputation.
-            const double typed = design_.boreholeResistance;
-            if (typed > rules::kMostResistance || typed <= 0) calculateResistance();
+            // A typed value above 0 within its rule stays until the next recomputation.
+            const double typed = rules::kResistance.Meaningful(design_.boreholeResistance);
+            if (typed == 0 || !rules::kResistance.Holds(typed)) calculateResistance();
             MarkResultsStale();
         },
         [this] { calculateResistance(); });

@@ -198,12 +198,15 @@ bool ApplyJointRules(HorizontalDesign& d) {
     const std::array<double, 2>& table =
         borehole::PipeDimensions()[d.pipeTypeIndex][d.pipeSizeIndex];
     std::array<double, 2>& diameter = d.pipeDiameter;
-    const auto usable = [](double value) { return value > 0 && value <= kPipeLimit; };
+    using design_rules::UsablePipeDiameter;
     bool pipeReplaced = false;
-    if (!usable(diameter[0]) || !usable(diameter[1]) || diameter[1] > diameter[0]) {
+    if (!UsablePipeDiameter(diameter[0]) || !UsablePipeDiameter(diameter[1]) ||
+        diameter[1] > diameter[0]) {
         pipeReplaced = Replace(diameter, table);
     }
-    if (pipeReplaced || !(d.pipeResistance >= 0 && d.pipeResistance <= kPipeLimit)) {
+    // A resistance nearer 0 than its least value is the 0 its box shows.
+    replaced |= Replace(d.pipeResistance, kResistance.Meaningful(d.pipeResistance));
+    if (pipeReplaced || !kResistance.Holds(d.pipeResistance)) {
         double resistance = HorizontalDesign{}.pipeResistance;
         try {
             resistance = OnePipeResistance(d);
@@ -220,12 +223,7 @@ bool ApplyJointRules(HorizontalDesign& d) {
 bool ApplyFieldRules(HorizontalDesign& design) {
     bool replaced = ApplyAll<double>(design, kInputRules);
     replaced |= ApplyAll<int16_t>(design, kChoiceRules);
-    if (!design_rules::kPercentAntifreeze.Holds(design.percentAntifreeze)) {
-        // Water keeps its whole share.
-        design.percentAntifreeze =
-            design.fluidType == 0 ? 100 : design_rules::kPercentAntifreeze.reset;
-        replaced = true;
-    }
+    replaced |= design_rules::ApplyPercentAntifreeze(design.percentAntifreeze, design.fluidType);
     replaced |= ApplyJointRules(design);
     replaced |= ApplyResultRules(design);
     replaced |= ApplyCarriedRules(design);

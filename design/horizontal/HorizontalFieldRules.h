@@ -39,10 +39,11 @@ inline constexpr FieldRule kAirTempSwing = FieldRule{0, 212, 22}.Least(least::kT
 inline constexpr FieldRule kExtremeDay[2]{FieldRule{0, 365, 225, 225}.Least(least::kTime),
                                           FieldRule{0, 365, 34, 34}.Least(least::kTime)};
 
-// Pipe page: a diameter outside 0 to this, or of 0, takes the pipe table's diameter of the
-// chosen type and size, as does an inner diameter above the outer one; a resistance outside 0
-// to this is computed for the diameters.
-inline constexpr double kPipeLimit = 1000;  // in, and h ft F/Btu
+// Pipe page: a diameter of 0 or outside its rule takes the pipe table's diameter of the chosen
+// type and size, as does an inner diameter above the outer one; a resistance outside its rule
+// is computed for the diameters.
+using design_rules::kPipeDiameter;
+using design_rules::kResistance;
 
 // Configuration page: trench separation ft, depth ft, width in; the pipe spacings Y and X in.
 inline constexpr FieldRule kTrenchLayout[3]{FieldRule{0, 1000, 15, 15}.Least(least::kLength),

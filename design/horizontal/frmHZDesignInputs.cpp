@@ -253,20 +253,20 @@ void frmHZDesign::TakeTableDiameters() {
 void frmHZDesign::PIPipeDiameterText_Change(int side) {
     double& diameter = design_.pipeDiameter[side];
     TakeNumber(Box("PIPipeDiameterText", side), diameter, Inches, [&] {
-        if (diameter > kPipeLimit || diameter < 0) {
+        if (!kPipeDiameter.Holds(kPipeDiameter.Meaningful(diameter))) {
             diameter = TableDiameters()[side];
             ShowPipeDiameters();
         }
         // An inner diameter not below the outer one is no pipe: it keeps the last resistance.
         const auto& d = design_.pipeDiameter;
-        if (diameter != 0 && d[1] < d[0]) UpdatePipeResistance();
+        if (kPipeDiameter.Meaningful(diameter) != 0 && d[1] < d[0]) UpdatePipeResistance();
         MarkResultsStale();
     });
 }
 
 void frmHZDesign::PIPipeDiameterText_LostFocus(int side) {
     const auto& d = design_.pipeDiameter;
-    if (d[side] != 0 && d[1] <= d[0]) return;
+    if (design_rules::UsablePipeDiameter(d[side]) && d[1] <= d[0]) return;
     // Only the diameter of the box being left goes back to the table.
     design_.pipeDiameter[side] = TableDiameters()[side];
     ShowPipeDiameters();
@@ -275,8 +275,10 @@ void frmHZDesign::PIPipeDiameterText_LostFocus(int side) {
 
 void frmHZDesign::PIPipeResistanceText_Change() {
     TakeNumber(Box("PIPipeResistanceText"), design_.pipeResistance, HourFootFPerBtu, [this] {
-        // A typed value within its limit replaces the computed one.
-        if (design_.pipeResistance > kPipeLimit || design_.pipeResistance < 0) {
+        // A typed value within its rule replaces the computed one; one nearer 0 than its least
+        // value is the 0 the box shows.
+        design_.pipeResistance = kResistance.Meaningful(design_.pipeResistance);
+        if (!kResistance.Holds(design_.pipeResistance)) {
             UpdatePipeResistance();
         }
         MarkResultsStale();
@@ -293,7 +295,10 @@ void frmHZDesign::ShowPipeResistance() {
 
 void frmHZDesign::UpdatePipeResistance() {
     // A diameter of 0 (being typed) has no resistance yet.
-    if (design_.pipeDiameter[0] <= 0 || design_.pipeDiameter[1] <= 0) return;
+    if (kPipeDiameter.Meaningful(design_.pipeDiameter[0]) <= 0 ||
+        kPipeDiameter.Meaningful(design_.pipeDiameter[1]) <= 0) {
+        return;
+    }
     design_.pipeResistance = horizontal::OnePipeResistance(design_);
     ShowPipeResistance();
 }

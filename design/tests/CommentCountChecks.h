@@ -55,7 +55,11 @@ inline void ExpectCommentCountsAboveTheLinesRefused(const std::filesystem::path&
             EXPECT_EQ(error.number(), c.raised) << error.warningText();
             if (c.raised == runtime::kInvalidFileValue) {
                 EXPECT_NE(error.warningText().find(path.filename().string()), std::string::npos);
-                EXPECT_NE(error.warningText().find("line 17 "), std::string::npos)
+                // The count lies within its range: the message names how it misses its lines.
+                EXPECT_NE(error.warningText().find("line 17 holds \"" + std::string(c.count) +
+                                                   "\"; the comment count is more than the "
+                                                   "comment lines that follow."),
+                          std::string::npos)
                     << error.warningText();
             }
         }

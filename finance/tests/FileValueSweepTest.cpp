@@ -160,6 +160,26 @@ TEST_F(FileValueSweepTest, EveryDefaultsLineAtEveryEdgeValue) {
     EXPECT_EQ(failedCalculations, 0);
 }
 
+// A quantity nearer 0 than its least value costs what a 0 costs: the hybrid's additional power
+// (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost.
+TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
+    const ImportOptions options{.import = true, .manual = false};
+    const std::vector<std::string> written = FinanceProjectLines(model, options);
+    const auto calculated = [&](int line, const char* value) {
+        std::vector<std::string> lines = written;
+        lines[line - 1] = value;
+        runtime::TextFileReader file = runtime::TextFileReader::FromText(Joined(lines));
+        ReadFinanceProject(model, file, "least.fin");
+        CalculateCosts(model, view);
+        return FinanceProjectLines(model, options);
+    };
+    // geothermal capacity, efficiency and area; hybrid power and water; alternate capacity,
+    // efficiency, power and area
+    for (const int line : {18, 19, 24, 88, 90, 163, 164, 168, 169}) {
+        EXPECT_EQ(calculated(line, "1e-308"), calculated(line, "0")) << line;
+    }
+}
+
 // Inputs within their boxes' rules can still ask for more than any result can hold.
 TEST_F(FileValueSweepTest, ACalculationOutOfScaleRaisesOverflowAndKeepsTheResultsBefore) {
     model.geoSystem.installedCapacity[0] = rules::kLargestInput;

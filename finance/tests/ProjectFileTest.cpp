@@ -26,6 +26,9 @@ constexpr int kDiscountRateLine = 1 + 65 + 65 + 6 + 8 + 1 + 5 * 79 + 1;
 constexpr int kNumberOfYearsLine = kDiscountRateLine + 1;
 constexpr int kAlternateCountLine = 1 + 65 + 65 + 6 + 8 + 1;
 constexpr int kUtilityCountLine = kNumberOfYearsLine + 4;  // after N again and two indexes
+// The hybrid system's cooling additional power; the first alternate's cooling capacity.
+constexpr int kHybridAdditionalPowerLine = kGeoHoursCoolingLine + 6 + 65;
+constexpr int kAlternateCapacityLine = kAlternateCountLine + 17;
 
 std::vector<std::string> ReadLines(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -328,6 +331,16 @@ TEST_F(ProjectFileTest, AValueABoxWouldRefuseIsReplacedAsTheBoxReplacesIt) {
          0},
         {kGeoEfficiencyCoolingLine, "1e-308",
          [](const FinanceModel& m) { return m.geoSystem.unitEfficiency[0]; }, 0},
+        // quantities nearer 0 than their least value: the hybrid's additional power, an
+        // alternate's capacity, a motor efficiency
+        {kHybridAdditionalPowerLine, "1e-308",
+         [](const FinanceModel& m) { return m.hybridSystem.annualAdditionalPower[0]; }, 0},
+        {kAlternateCapacityLine, "1e-308",
+         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0},
+        {kGeoHoursCoolingLine + 4, "0.009",
+         [](const FinanceModel& m) { return m.geoSystem.circulationPumpMotorEfficiency[0]; }, 0},
+        {kAlternateCapacityLine, "0.001",
+         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0.001},
         {kElectricityRateLine, "1e308", [](const FinanceModel& m) { return m.utility[0].cost[0]; },
          0},
         {3, "1e308",  // a stored total

@@ -193,22 +193,33 @@ TEST_F(ZoneFileSweepTest, TheHoursTakeTheRuleOfTheWindowThatReads) {
 }
 
 TEST_F(ZoneFileSweepTest, AZoneCountTheRowsCannotMatchNamesTheFileTheLineAndTheText) {
-    for (const char* count : {"0", "-1", "1e308", "text", "", "1", "2.5", "1e999"}) {
+    // The file holds two zones. A count outside the rule names the rule; one within it says how
+    // it misses the zones: fewer than the rows that follow, or more than the file holds.
+    const std::string takes = "takes a whole number from 0 to 32767";
+    const std::string follow = "does not match the lines that follow";
+    const std::string more = "is more than the zones the file holds";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"-1", takes}, {"1e308", takes}, {"2.5", takes}, {"1e999", takes}, {"0", follow},
+        {"text", follow}, {"", follow}, {"1", follow}, {"3", more}, {"40", more},
+    };
+    for (const auto& [count, mismatch] : cases) {
         SCOPED_TRACE(count);
         try {
             ReadZoneFile(Changed(2, count), "");
             ADD_FAILURE() << "read";
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
-            EXPECT_EQ(error.description(),
-                      "The file \"changed.zon\" cannot be read: line 2 holds \"" +
-                          std::string(count) +
-                          "\"; the number of zones takes a whole number from 0 to 32767.");
+            EXPECT_EQ(error.description(), "The file \"changed.zon\" cannot be read: line 2 holds \"" +
+                                               std::string(count) + "\"; the number of zones " +
+                                               mismatch + ".");
         }
     }
-    // A count above the zones the file holds runs past its end, as a file cut short does.
+    // A file that lacks part of its last zone was cut short.
+    std::vector<std::string> cut = lines;
+    cut.resize(cut.size() - 10);
+    loads_tests::WriteLines(ZonesPath("cut.zon"), cut);
     try {
-        ReadZoneFile(Changed(2, "3"), "");
+        ReadZoneFile(ZonesPath("cut.zon"), "");
         ADD_FAILURE() << "read";
     } catch (const runtime::RunTimeError& error) {
         EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);

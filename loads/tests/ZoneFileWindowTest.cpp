@@ -95,7 +95,10 @@ TEST_F(ZoneFileWindowTest, AFailedOpenKeepsTheWindowAndSaysWhatFailed) {
     dialogs.fileAnswers.push_back(Q(Zones("Broken.zon")));
     EXPECT_FALSE(ModLoadsIO::OpenZoneFile(window));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "Input past end of file - 62");
+    // Two zones counted, none held.
+    EXPECT_EQ(dialogs.messages[0].text,
+              "The file \"Broken.zon\" cannot be read: line 2 holds \"2\"; the number of zones "
+              "is more than the zones the file holds. - 380");
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(window.zoneNumber(), 2);
     EXPECT_EQ(window.control<QListWidget>("LOZoneList").count(), 2);
@@ -176,18 +179,27 @@ TEST_F(ZoneFileWindowTest, AZoneCountTheRowsCannotMatchIsNamedAndChangesNothing)
     TestLoadsWindow& window = windowWithZones();
     ModLoadsIO::WriteZoneFile(Zones("Office.zon"), window.loadsPanel().zones.ZoneList,
                               window.loadsPanel().conditions);
-    std::vector<std::string> lines = loads_tests::ReadLines(Zones("Office.zon"));
-    lines[1] = "0";
-    loads_tests::WriteLines(Zones("Office.zon"), lines);
-
-    dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
-    EXPECT_FALSE(ModLoadsIO::OpenZoneFile(window));
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "The file \"Office.zon\" cannot be read: line 2 holds \"0\"; the number of zones "
-              "takes a whole number from 0 to 32767. - 380");
-    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
-    EXPECT_EQ(window.zoneNumber(), 2);
+    const std::vector<std::string> written = loads_tests::ReadLines(Zones("Office.zon"));
+    // The file holds two zones.
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "does not match the lines that follow"},
+        {"3", "is more than the zones the file holds"},
+    };
+    for (const auto& [count, mismatch] : cases) {
+        std::vector<std::string> lines = written;
+        lines[1] = count;
+        loads_tests::WriteLines(Zones("Office.zon"), lines);
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
+        EXPECT_FALSE(ModLoadsIO::OpenZoneFile(window));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QString("The file \"Office.zon\" cannot be read: line 2 holds \"%1\"; the "
+                          "number of zones %2. - 380")
+                      .arg(count, mismatch));
+        EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        EXPECT_EQ(window.zoneNumber(), 2);
+    }
 }
 
 TEST_F(ZoneFileWindowTest, AFailedSaveKeepsTheOldFileAndTheSaveButton) {

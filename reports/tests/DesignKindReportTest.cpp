@@ -166,6 +166,37 @@ TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWi
                     {"EER/COP", "(ft)"}}});
 }
 
+// A section that goes on to the next page starts that page again under its heading, marked as
+// continued; no heading says so anywhere else on a page.
+TEST_F(DesignKindReportTest, ASectionBrokenAcrossPagesRepeatsItsHeadingAsContinued) {
+    frmSWDesign& w = sizedSurfaceWater();
+    const std::string continued = modResource::ResourceText(9111);
+    const auto text = print(w, 1);
+    ASSERT_TRUE(text.has_value());
+    std::vector<std::vector<std::string>> pages(1);
+    std::string line;
+    for (const char c : *text) {
+        if (c != '\n' && c != '\f') {
+            line += c;
+            continue;
+        }
+        if (line.find_first_not_of(' ') != std::string::npos) pages.back().push_back(line);
+        line.clear();
+        if (c == '\f') pages.emplace_back();
+    }
+    pages.pop_back();
+    ASSERT_GT(pages.size(), 1u);
+    // The pond's input parameters go on from page 1.
+    ASSERT_FALSE(pages[1].empty());
+    EXPECT_EQ(pages[1].front(), "Input Parameters " + continued);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        for (size_t row = 1; row < pages[page].size(); ++row) {
+            EXPECT_EQ(pages[page][row].find(continued), std::string::npos)
+                << "page " << page + 1 << ": " << pages[page][row];
+        }
+    }
+}
+
 TEST_F(DesignKindReportTest, HorizontalFormsShowTrenchesAndThePipesInThem) {
     frmHZDesign& w = sizedHorizontal();
     const Texts shared = trenchTexts(w);

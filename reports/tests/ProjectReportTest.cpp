@@ -232,6 +232,40 @@ TEST_F(ProjectReportTest, StaleOrAbsentResultsAreMarkedOnThePage) {
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// Every page prints more than its page number; before any run the simple temperature form says
+// that nothing was simulated over its empty table, as the detailed one does.
+TEST_F(ProjectReportTest, NoPageIsBlankAndATableNeverRunSaysSo) {
+    frmBHDesign& w = sizedDesign();
+    ASSERT_EQ(w.numberOfTimeSteps(), 0);
+    const std::string notSimulated = modResource::ResourceText(11801);
+    const std::string continued = modResource::ResourceText(9111);
+    for (const bool residential : {false, true}) {
+        main().mnuResidential()->setChecked(residential);
+        for (int option = 0; option <= (residential ? 0 : 5); ++option) {
+            const auto text = print(w, option);
+            ASSERT_TRUE(text.has_value()) << option;
+            std::vector<std::string> pages;
+            for (size_t start = 0, end; (end = text->find('\f', start)) != std::string::npos;
+                 start = end + 1) {
+                pages.push_back(text->substr(start, end - start));
+            }
+            for (size_t page = 0; page < pages.size(); ++page) {
+                // More than the page number and count, and a heading repeated as continued.
+                std::string rest = pages[page];
+                const size_t repeated = rest.find(continued);
+                if (repeated != std::string::npos) rest.erase(0, repeated + continued.size());
+                EXPECT_NE(rest.find_first_not_of(" \n/0123456789"), std::string::npos)
+                    << "option " << option << (residential ? " residential" : "") << " page "
+                    << page + 1 << " is blank";
+            }
+            if (option == 5) {
+                EXPECT_NE(text->find(notSimulated), std::string::npos);
+            }
+        }
+    }
+    main().mnuResidential()->setChecked(false);
+}
+
 TEST_F(ProjectReportTest, MetricDisplayPrintsTheMetricCaptionsAndValues) {
     frmBHDesign& w = sizedDesign();
     w.MetricCheck()->setChecked(true);

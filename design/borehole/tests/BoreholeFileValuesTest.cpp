@@ -227,6 +227,7 @@ TEST(BoreholeFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
 // rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
 TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
     const BoreholeDesignFile sound = SoundFile();
+    const BoreholeDesign& s = sound.design;
     struct Case {
         int line;
         double (*kept)(const BoreholeDesign&);
@@ -239,6 +240,15 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         {47, [](const BoreholeDesign& d) { return d.thermalConductivity; }, 0.01, 1.3},
         {48, [](const BoreholeDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.75},
         {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.01, 20},
+        // the antifreeze share, the inner pipe diameter (the table's) and the resistances: a
+        // borehole resistance of 0 is computed
+        {41, [](const BoreholeDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
+        {32, [](const BoreholeDesign& d) { return d.pipeDiameter[1]; }, 0.01, s.pipeDiameter[1]},
+        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0001, 0},
+        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0001,
+         EquivalentBoreholeResistance(s.pipeResistance, s.pipeDiameter[0], s.pipeConfiguration,
+                                      s.boreholeDiameter, s.groutConductivity,
+                                      ShapeFactor(s.pipePlacement))},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {
@@ -282,7 +292,13 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     const auto path = FilePath("Count.zav");
     BoreholeDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    for (const char* count : {"0", "-1", "", "text", "2.5", "1e308", "9999"}) {
+    const std::string takes = "takes a whole number from 1 to 32767";
+    const std::string more = "is more than the comment lines that follow";
+    const std::pair<const char*, const std::string&> cases[] = {
+        {"0", takes},    {"-1", takes},     {"", takes},      {"text", takes},
+        {"2.5", takes},  {"1e308", takes},  {"9999", more},   {"3", more},
+    };
+    for (const auto& [count, rule] : cases) {
         SCOPED_TRACE(count);
         WriteBoreholeDesignFile(path, file);
         EditLines(path, [count](auto& lines) { lines[16] = count; });
@@ -290,11 +306,10 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
             ReadBoreholeDesignFile(path);
             ADD_FAILURE();
         } catch (const runtime::RunTimeError& error) {
-            // The field and what it takes are named beside the line.
-            EXPECT_EQ(error.warningText(),
-                      "The file \"Count.zav\" cannot be read: line 17 holds \"" +
-                          std::string(count) +
-                          "\"; the comment count takes a whole number from 1 to 32767. - 380");
+            // The field and a rule the count breaks are named beside the line.
+            EXPECT_EQ(error.warningText(), "The file \"Count.zav\" cannot be read: line 17 holds \"" +
+                                               std::string(count) + "\"; the comment count " +
+                                               rule + ". - 380");
         }
     }
     WriteBoreholeDesignFile(path, file);

@@ -54,7 +54,7 @@ BoreholeDesignFile DistinctFile() {
     d.pipeDiameter = {1.875, 1.625};
     d.boreholeDiameter = 7.125;
     d.groutConductivity = 2.375;
-    d.pipeResistance = 1e-6;
+    d.pipeResistance = 0.001;  // the least a box shows: a resistance below it is a 0
     d.boreholeResistance = 0.1 + 0.2;  // a value without a short decimal form
     d.patternRows = {3, 4};
     d.boreSeparation = values.next();

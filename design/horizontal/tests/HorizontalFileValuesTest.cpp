@@ -274,6 +274,11 @@ TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) 
         {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.01, 15},
         {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.01, 6},
         {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.01, 8},
+        // the antifreeze share, the inner pipe diameter (the table's) and the pipe resistance
+        {k + 17, 0, [](const HorizontalDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
+        {k + 5, 1, [](const HorizontalDesign& d) { return d.pipeDiameter[1]; }, 0.01,
+         sound.design.pipeDiameter[1]},
+        {k + 31, 0, [](const HorizontalDesign& d) { return d.pipeResistance; }, 0.0001, 0},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {
