@@ -184,7 +184,9 @@ protected:
     // A temperature or flow left empty or at 0 takes its fallback; marks the zones unsaved.
     void keepDesignTemperature(int index);
     void keepDesignFlow();
-    bool isDesignBox(const QWidget* widget) const;
+    // True when the activation finds the focus the window held from before in a design box or
+    // nowhere: the activation moves it on. A box the activating click went into keeps it.
+    bool activationMovesFocus() const;
     QString temperatureText(double fahrenheit) const;
     QString flowText(double gpmPerTon) const;
 

@@ -43,9 +43,11 @@ void LoadsWindowBase::connectDesignConditions(std::function<void(int)> leave,
     }
 }
 
-bool LoadsWindowBase::isDesignBox(const QWidget* widget) const {
-    return widget == &box("LOInletTempText", 0) || widget == &box("LOInletTempText", 1) ||
-           widget == &box("FLFlowRateText");
+bool LoadsWindowBase::activationMovesFocus() const {
+    if (focusJustClicked()) return false;
+    const QWidget* focused = focusWidget();
+    return focused == nullptr || focused == &box("LOInletTempText", 0) ||
+           focused == &box("LOInletTempText", 1) || focused == &box("FLFlowRateText");
 }
 
 QString LoadsWindowBase::temperatureText(double fahrenheit) const {

@@ -54,11 +54,9 @@ void frmAvgBlock::Form_Activate() {
     const FillingControls filling(*this);
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
-    QWidget* focused = focusWidget();
-    const bool designBox = isDesignBox(focused);
     QWidget& print = control(QStringLiteral("LOPrintCommand"));
     // The boxes' leave steps find settingUnits set and store nothing.
-    if ((designBox || focused == nullptr) && print.isEnabled() && print.isVisibleTo(this)) {
+    if (activationMovesFocus() && print.isEnabled() && print.isVisibleTo(this)) {
         print.setFocus(Qt::OtherFocusReason);
     }
 }

@@ -112,6 +112,8 @@ private:
     // Stores a month shown in the window's units; `typing` leaves the rule to the box's leave step.
     void storeCellValue(const GridCell& cell, double shown, bool typing = false);
     QWidget& cellLabel(const GridCell& cell) const;
+    // The cell `step` cells on from `cell` across the grid's rows.
+    static GridCell neighbourCell(const GridCell& cell, int step);
 
     // Equivalent hours, transfer, custom pump and print (frmAvgBlockCommands.cpp).
     void LOEqvHoursCommand_Click(int index) override;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "shell/MainWindow.h"
+#include "loads/GridWalk.h"
 #include "loads/MonthlyLoadBuffers.h"
 #include "loads/MonthlyLoads.h"
 #include "loads/ZoneFieldRules.h"
@@ -111,6 +112,14 @@ void frmAvgBlock::monthlyCell_Click(bool peak, int index) {
     putEditBoxOn({index / 13, peak, index % 13});
 }
 
+frmAvgBlock::GridCell frmAvgBlock::neighbourCell(const GridCell& cell, int step) {
+    // Columns left to right: cooling totals and peaks, heating totals and peaks.
+    constexpr int kColumns = 4;
+    const modLoads::GridPlace next = modLoads::StepAcross(
+        {cell.month, 2 * cell.mode + (cell.peak ? 1 : 0)}, step, kMonths, kColumns);
+    return {next.column / 2, next.column % 2 == 1, next.row};
+}
+
 QWidget& frmAvgBlock::cellLabel(const GridCell& cell) const {
     return control(cell.peak ? "lblPeak" : "lblTotal", 13 * cell.mode + cell.month);
 }
@@ -202,6 +211,10 @@ bool frmAvgBlock::txtImport1_KeyPress(int key, Qt::KeyboardModifiers modifiers) 
         next.month = (next.month + 1) % kMonths;
         putEditBoxOn(next);
         return false;
+    }
+    if (const int step = modLoads::TabStep(key, modifiers); step != 0 && editCell_) {
+        putEditBoxOn(neighbourCell(*editCell_, step));
+        return true;
     }
     // A column pasted into the months is taken whole; the box does not paste it again.
     if (key == Qt::Key_V && (modifiers & Qt::ControlModifier) != 0) return PasteMonthlyCell();

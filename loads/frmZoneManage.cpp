@@ -81,10 +81,8 @@ void frmZoneManage::Form_Activate() {
     showSelectedZoneHours();
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
-    QWidget* focused = focusWidget();
-    const bool designBox = isDesignBox(focused);
     // The boxes' leave steps find settingUnits set and re-rate nothing.
-    if (designBox || focused == nullptr) moveFocusOffDesignBoxes();
+    if (activationMovesFocus()) moveFocusOffDesignBoxes();
 }
 
 void frmZoneManage::layOutForView(bool residential) {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <vector>
 
 #include "platform/Twips.h"
@@ -103,11 +104,62 @@ void placeControl(QWidget* control, const ControlSpec& row) {
                          std::max(place.height(), 1));
 }
 
+struct PlacedControl {
+    QWidget* widget;
+    const ControlSpec* row;
+};
+
+// `controls` in the order a reader takes them: line by line from the top, left to right along
+// a line. Two controls share a line when the lower one starts above the middle of the shorter.
+std::vector<PlacedControl> InReadingOrder(std::vector<PlacedControl> controls) {
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const auto& a, const auto& b) { return a.row->top < b.row->top; });
+    std::vector<PlacedControl> ordered;
+    for (auto line = controls.begin(); line != controls.end();) {
+        const ControlSpec& first = *line->row;
+        const auto end =
+            std::find_if(std::next(line), controls.end(), [&first](const PlacedControl& c) {
+                return c.row->top >= first.top + std::min(first.height, c.row->height) / 2;
+            });
+        std::vector<PlacedControl> along(line, end);
+        std::stable_sort(along.begin(), along.end(),
+                         [](const auto& a, const auto& b) { return a.row->left < b.row->left; });
+        ordered.insert(ordered.end(), along.begin(), along.end());
+        line = end;
+    }
+    return ordered;
+}
+
+// Appends the controls of `container` that Tab reaches, a frame's with the frame, in reading
+// order.
+void AppendTabStops(const QWidget* container, const std::vector<PlacedControl>& placed,
+                    std::vector<QWidget*>& stops) {
+    std::vector<PlacedControl> inside;
+    for (const PlacedControl& control : placed) {
+        if (control.widget->parentWidget() == container) inside.push_back(control);
+    }
+    for (const PlacedControl& control : InReadingOrder(std::move(inside))) {
+        if (control.row->kind == ControlKind::Frame) {
+            AppendTabStops(control.widget, placed, stops);
+        } else if ((control.widget->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(control.widget);
+        }
+    }
+}
+
+// Tab follows the page as it reads, whatever order the table lists the controls in.
+void ChainTabOrder(const QWidget& form, const std::vector<PlacedControl>& placed) {
+    std::vector<QWidget*> stops;
+    AppendTabStops(&form, placed, stops);
+    for (std::size_t k = 1; k < stops.size(); ++k) QWidget::setTabOrder(stops[k - 1], stops[k]);
+}
+
 }  // namespace
 
 void BuildForm(QWidget& form, std::span<const ControlSpec> controls, const FormServices& services) {
     QHash<QString, QWidget*> containers;
     std::vector<QLabel*> autoSized;
+    std::vector<PlacedControl> placed;
     for (const ControlSpec& row : controls) {
         QWidget* container = &form;
         if (row.container != nullptr) {
@@ -140,7 +192,9 @@ void BuildForm(QWidget& form, std::span<const ControlSpec> controls, const FormS
             }
         }
         if (row.kind == ControlKind::Frame) containers.insert(control->objectName(), control);
+        placed.push_back({control, &row});
     }
+    ChainTabOrder(form, placed);
     if (services.applyFontRule) services.applyFontRule(&form);
     // Sized last, so that the size fits the font the rule chose.
     for (QLabel* label : autoSized) label->adjustSize();

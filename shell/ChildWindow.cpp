@@ -6,12 +6,14 @@
 #include <QMdiSubWindow>
 
 #include "shell/MainWindow.h"
+#include "platform/FocusByClick.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Rounding.h"
 
 ChildWindow::ChildWindow(MainWindow& main, const QString& formName) : QWidget(&main), main_(main) {
     setObjectName(formName);
+    platform::FollowFocusReasons();
     // Not shown inside the main window before it has a sub-window of its own.
     hide();
 }
@@ -23,6 +25,8 @@ void ChildWindow::createMetricCheck() {
     platform::ConnectTrapped(metricCheck_, &QCheckBox::toggled, this,
                              [this] { MetricCheck_Click(); });
 }
+
+bool ChildWindow::focusJustClicked() const { return platform::FocusGivenByClick(focusWidget()); }
 
 void ChildWindow::setFormSize(double widthTwips, double heightTwips) {
     formSize_ = platform::TwipsSize(widthTwips, heightTwips);

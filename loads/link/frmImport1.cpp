@@ -15,6 +15,7 @@
 #include "shell/MainWindow.h"
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
+#include "loads/GridWalk.h"
 #include "platform/FormBuilder.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -382,6 +383,16 @@ bool frmImport1::txtImport1_KeyPress(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (editColumn_ != ImportColumn::None) {
             placeEditor(editColumn_, (editMonth_ + 1) % import1::kMonths);
+        }
+        return true;
+    }
+    if (const int step = modLoads::TabStep(key, modifiers); step != 0) {
+        if (editColumn_ != ImportColumn::None) {
+            // Columns left to right: totals, peaks.
+            const int column = editColumn_ == ImportColumn::Total ? 0 : 1;
+            const modLoads::GridPlace next =
+                modLoads::StepAcross({editMonth_, column}, step, import1::kMonths, 2);
+            placeEditor(next.column == 0 ? ImportColumn::Total : ImportColumn::Peak, next.row);
         }
         return true;
     }

@@ -88,6 +88,43 @@ TEST_F(MonthlyGridTest, EnterMovesDownTheColumnAndRoundFromDecember) {
     EXPECT_TRUE(editBoxOn("lblPeak(14)"));
 }
 
+// Tab goes along the row (cooling total, cooling peak, heating total, heating peak) and on to
+// the next month; Shift+Tab goes back. Either ends the cell's edit and stays in the grid.
+TEST_F(MonthlyGridTest, TabAndShiftTabMoveAlongTheRowsAndRoundTheGrid) {
+    openGrid();
+    const double inletTemp = conditions().inletTemp[0];
+    clickLabel("lblPeak(0)");
+    type("txtImport1", "5000");
+    press("txtImport1", Qt::Key_Tab);
+    EXPECT_TRUE(editBoxOn("lblTotal(13)"));
+    type("txtImport1", "80");
+    press("txtImport1", Qt::Key_Tab);
+    EXPECT_TRUE(editBoxOn("lblPeak(13)"));
+    press("txtImport1", Qt::Key_Tab);
+    EXPECT_TRUE(editBoxOn("lblTotal(1)"));  // February's cooling total
+    EXPECT_EQ(zone().peakLoads(0, 0), 5000 * 1000);
+    EXPECT_EQ(zone().totalLoads(0, 1), 80);
+    EXPECT_EQ(conditions().inletTemp[0], inletTemp);
+    EXPECT_EQ(text("LOInletTempText(0)"), "85.0");
+
+    // Shift+Tab comes as Backtab with the Shift key held.
+    press("txtImport1", Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editBoxOn("lblPeak(13)"));
+    // A cell left negative by Tab takes 0, as any leave does.
+    type("txtImport1", "-5");
+    press("txtImport1", Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editBoxOn("lblTotal(13)"));
+    EXPECT_EQ(zone().peakLoads(0, 1), 0);
+    EXPECT_EQ(text("lblPeak(13)"), "0");
+
+    // Round the ends: December's heating peak goes on to January's cooling total and back.
+    clickLabel("lblPeak(24)");
+    press("txtImport1", Qt::Key_Tab);
+    EXPECT_TRUE(editBoxOn("lblTotal(0)"));
+    press("txtImport1", Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editBoxOn("lblPeak(24)"));
+}
+
 TEST_F(MonthlyGridTest, AColumnPasteFillsTheMonthsFromTheEditBoxOn) {
     openGrid();
     std::string fifteen;

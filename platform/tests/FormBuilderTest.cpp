@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -167,6 +168,37 @@ TEST_F(FormBuilder, LinesAreFilledWithTheirColour) {
     auto& line = Control<QFrame>(form, u"Line1(0)");
     EXPECT_EQ(line.geometry(), QRect(12, 232, 414, 2));
     EXPECT_EQ(line.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// Tab takes the controls as the page reads, frame by frame, whatever order the table lists
+// them in; labels and frames are no stops.
+TEST_F(FormBuilder, TabFollowsThePageLineByLineAndFrameByFrame) {
+    const std::array<ControlSpec, 10> table{{
+        ControlRow("PrintCommand", ControlKind::Command, 120, 3200, 1200, 375),
+        ControlRow("ConditionsFrame", ControlKind::Frame, 120, 1500, 4000, 1500),
+        // A box a little higher than its neighbour on the left is on the same line.
+        ControlRow("CodeText", ControlKind::Text, 3000, 285, 1200, 285),
+        ControlRow("NameText", ControlKind::Text, 1200, 300, 1500, 285),
+        ControlRow("NameLabel", ControlKind::Label, 120, 300, 1000, 255),
+        ControlRow("FlowText", ControlKind::Text, 1800, 700, 900, 285, "ConditionsFrame"),
+        ControlRow("SameCheck", ControlKind::Check, 120, 1100, 2000, 255, "ConditionsFrame"),
+        ControlRow("InletText", ControlKind::Text, 1800, 300, 900, 285, "ConditionsFrame"),
+        // Beside the frame: after everything in it.
+        ControlRow("OkCommand", ControlKind::Command, 4500, 1500, 1200, 375),
+        ControlRow("PumpList", ControlKind::List, 4500, 2000, 1200, 2000),
+    }};
+    BuildForm(form, table, services());
+
+    // Once round the chain from the first box.
+    QStringList stops;
+    QWidget* first = &Control<QLineEdit>(form, u"NameText");
+    QWidget* stop = first;
+    for (int step = 0; step < 50 && (step == 0 || stop != first); ++step) {
+        if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
+        stop = stop->nextInFocusChain();
+    }
+    EXPECT_EQ(stops, (QStringList{"NameText", "CodeText", "InletText", "FlowText", "SameCheck",
+                                  "OkCommand", "PumpList", "PrintCommand"}));
 }
 
 TEST_F(FormBuilder, MissingContainerOrControlIsAMissingMember) {

@@ -90,6 +90,37 @@ TEST_F(ImporterWindowTest, EnterInDecemberGoesBackToJanuary) {
     EXPECT_DOUBLE_EQ(w.table().totalLoads[0][0], 7);
 }
 
+// Tab goes from a month's total to its peak and on to the next month, Shift+Tab back; both
+// end the cell's edit and keep the editor in the table, round either end.
+TEST_F(ImporterWindowTest, TabAndShiftTabMoveAlongTheMonthsAndStayInTheTable) {
+    frmImport1& w = open();
+    w.MetricCheck()->setChecked(false);
+    auto* edit = w.findChild<QLineEdit*>("txtImport1");
+    const auto editorOn = [&](const char* cell) {
+        return edit->isVisible() && edit->geometry() == w.findChild<QLabel*>(cell)->geometry();
+    };
+    type(w, "lblTotal(0)", "1200");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(editorOn("lblPeak(0)"));
+    EXPECT_TRUE(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, "10");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(editorOn("lblTotal(1)"));
+    EXPECT_DOUBLE_EQ(w.table().totalLoads[0][0], 1200);
+    EXPECT_DOUBLE_EQ(w.table().peakLoads[0][0], 10000);
+    EXPECT_EQ(shown(w, "lblHours"), "120");  // the edit ended: the figures are redrawn
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(editorOn("lblPeak(0)"));
+
+    type(w, "lblPeak(11)", "3");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(editorOn("lblTotal(0)"));
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(editorOn("lblPeak(11)"));
+    EXPECT_DOUBLE_EQ(w.table().peakLoads[11][0], 3000);
+}
+
 TEST_F(ImporterWindowTest, MetricEntryIsConvertedAndUnitSwitchChangesOnlyTheDisplay) {
     frmImport1& w = open();
     activate(w);
