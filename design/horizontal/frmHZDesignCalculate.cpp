@@ -159,6 +159,7 @@ void frmHZDesign::RunCalculate() {
     // Current results show every length.
     ClearResultsStale();
     ShowResults();
+    ShowZonesBeyondUnitCapacity();
 }
 
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {

@@ -242,6 +242,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, sized, peakBlock);
         design_ = sized;
         ShowSizing(outcome);
+        ShowZonesBeyondUnitCapacity();
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }
