@@ -81,6 +81,24 @@ void ComputeUnitPower(const CalculationWindow& window, PerMode& partLoadPower,
     }
 }
 
+std::vector<ZoneBeyondUnitCapacity> ZonesBeyondUnitCapacity(const CalculationWindow& window) {
+    BlockModeArray blockLoad{};
+    PerMode peakLoad{};
+    PeakBlocks peakBlock{};
+    ComputeBlockLoads(window, blockLoad, peakLoad, peakBlock);
+    std::vector<ZoneBeyondUnitCapacity> found;
+    for (int mode = 0; mode < 2; ++mode) {
+        if (peakLoad[mode] <= 0.0) continue;  // no peak block: nothing is demanded
+        for (int zone = 0; zone < window.zoneNumber(); ++zone) {
+            const Zone& z = window.ZoneList(zone);
+            const double load = z.gains(peakBlock[mode], mode);
+            const double capacity = PumpOf(z).capacity(mode);
+            if (load > capacity) found.push_back({zone, mode, load, capacity});
+        }
+    }
+    return found;
+}
+
 void ComputePartLoadFactors(const CalculationWindow& window, BlockModeArray& blockAverageLoad,
                             PerMode& dailyLoad, const PerMode& peakLoad, const PerMode& fullLoad,
                             bool hybrid, PerMode& partLoadFactor) {

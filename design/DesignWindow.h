@@ -181,6 +181,10 @@ public:
     // kind's own, for a loop packed so tightly that its penalty runs away.
     void ShowUnreachableTemperatures(
         const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText);
+    // After a Calculate that sized: names the zones whose heat pumps cannot carry their load
+    // at the peak, for which the peak demand and the system COP count only what the units
+    // carry; once for each change of that list.
+    void ShowZonesBeyondUnitCapacity();
     // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
     // Calculate refused to size it. Results current again show every length.
     bool ModeNotSized(int mode) const { return notSized_[mode]; }
@@ -647,4 +651,5 @@ private:
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
     std::array<bool, 2> notSized_{};
+    QString zonesBeyondCapacityShown_;  // the last list ShowZonesBeyondUnitCapacity named
 };

@@ -16,10 +16,6 @@ bool CountsNoEnergy(const FinanceModel& model, const SystemDetails& system, int 
            (fuel == Fuel::kElectricity || IsBurntFuel(fuel));
 }
 
-bool InUse(const SystemDetails& alternate) {
-    return alternate.unitEfficiency[0] != 0 || alternate.unitEfficiency[1] != 0;
-}
-
 }  // namespace
 
 std::vector<ZeroEfficiency> ZeroEfficiencies(const FinanceModel& model) {
@@ -31,9 +27,7 @@ std::vector<ZeroEfficiency> ZeroEfficiencies(const FinanceModel& model) {
     };
     check(model.geoSystem, -1);
     check(model.hybridSystem, -1);
-    for (int j = 0; j < model.numberOfAlternateSystems; ++j) {
-        if (InUse(model.alternateSystem[j])) check(model.alternateSystem[j], j);
-    }
+    for (int j = 0; j < model.numberOfAlternateSystems; ++j) check(model.alternateSystem[j], j);
     return found;
 }
 

@@ -1,11 +1,13 @@
 // The units whose energy the cost engine counts as nothing because their efficiency is 0:
-// the geothermal heat pump, the hybrid equipment and each alternate in use, per mode, wherever
+// the geothermal heat pump, the hybrid equipment and each alternate, per mode, wherever
 // full-load hours and a capacity ask an electric or fuel-fired unit for energy. The engine
 // guards the division and counts 0; the window names these inputs so that a cost comparison
 // is never made on them unnoticed.
 //
-// An alternate with both efficiencies 0 is one the user has not set up: it is not in use, and
-// it is not named. Nor is a cooling tower, which has no efficiency: its fans are its energy.
+// An alternate is named like any other unit once it carries a load (an import or the
+// geothermal inputs give every alternate hours and a capacity): one that was never set up
+// would otherwise be costed as free. A cooling tower is never named: it has no efficiency,
+// its fans are its energy.
 #pragma once
 
 #include <vector>

@@ -141,8 +141,8 @@ private:
     // Calculates and shows every result; false, after saying why, when it could not.
     bool CalculateAll();
     void ShowCalculationFailure(const runtime::RunTimeError& error);
-    // After a user's calculation: names the units in use whose efficiency of 0 counted no
-    // energy, once for each change of that list.
+    // After a user's calculation or an import: names the units carrying a load whose
+    // efficiency of 0 counted no energy, once for each change of that list.
     void ShowZeroEfficiencies();
 
     // Window steps (frmFinance.cpp).

@@ -167,7 +167,7 @@ void frmFinance::ApplyDesignValues(const DesignValues& taken) {
 }
 
 void frmFinance::RedisplayAfterImport() {
-    CalculateAll();
+    const bool calculated = CalculateAll();
     ShowConventionalValues();
     SetConventionalCaptions();
     ShowGeothermalValues();
@@ -176,4 +176,6 @@ void frmFinance::RedisplayAfterImport() {
     SumCapacityIntoAlternates(1);
     SetGeothermalCaptions();
     SetResultsCaptions();
+    // Named only now: the alternates have just taken the imported hours and capacities.
+    if (calculated) ShowZeroEfficiencies();
 }

@@ -21,6 +21,7 @@
 #include "loads/modLoads.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
+#include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
@@ -30,6 +31,7 @@
 #include "platform/Twips.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/UnitFactors.h"
 
 namespace {
 
@@ -128,14 +130,23 @@ void LoadsWindowBase::Form_Activate() {
 void LoadsWindowBase::followView() {
     const FillingControls filling(*this);
     layOutForView(korvane().ResidentialView());
-    showSelectedZoneHours();
+    showSelectedZoneInView();
 }
 
-void LoadsWindowBase::showSelectedZoneHours() {
-    // Shown only: the zone's hours stay as stored whatever the view shows.
+void LoadsWindowBase::showSelectedZoneInView() {
+    // Shown only: the zone's hours and loads stay as stored whatever the view shows.
     const Zone* zone = selectedZone();
     if (zone == nullptr) return;
     const bool residential = korvane().ResidentialView();
+    const bool maximumOnly =
+        modLoads::ShowsMaximumLoads(modLoads::LoadsFormNamed(Name().toStdString()), residential);
+    const double power = metric() ? runtime::kKilowattsPerKBtuPerHour : 1.0;
+    for (int mode = 0; mode <= 1; ++mode) {
+        const int period = modLoads::kResidentialPeriod;
+        const double load = modLoads::ShownBlockLoad(*zone, period, mode, maximumOnly);
+        writeBox(box("LOGainsText", mode * 4 + period),
+                 QString::fromStdString(runtime::Format(load * power, "###0.0")));
+    }
     for (int mode = 0; mode <= 1; ++mode) {
         const double hours = zone->hours(mode);
         writeBox(box("LOHoursText", mode),

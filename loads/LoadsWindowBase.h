@@ -104,9 +104,10 @@ protected:
     // The controls the Commercial or the Residential view shows; the window has one layout for
     // both unless it says otherwise.
     virtual void layOutForView(bool /*residential*/) {}
-    // The selected zone's hours as the view now chosen shows them: whole hours, or in the
-    // Residential view a share of the year's 8760 in percent.
-    void showSelectedZoneHours();
+    // The selected zone's hours and noon loads as the view now chosen shows them: whole hours,
+    // or in the Residential view a share of the year's 8760 in percent, and there in the zone
+    // manager each mode's largest load.
+    void showSelectedZoneInView();
 
     // Raises settingUnits while code fills the window's controls; a flag that was already set
     // stays set for the caller that set it.
@@ -199,6 +200,9 @@ protected:
     void LOZoneList_Click();
     void LOGainsText_Change(int index);
     void LOGainsText_Leave(int index);
+    // A block load entered for the selected zone; where the panel shows one maximum load per
+    // mode, the mode's maximum.
+    void StoreGains(Zone& zone, int period, int mode, double gains);
     virtual void LOHoursText_Change(int /*mode*/) {}
     void LOHoursText_Leave(int mode);
     void LODaysperWeekText_Change();

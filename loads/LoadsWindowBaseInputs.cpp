@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/PanelControls.h"
+#include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
@@ -87,15 +88,24 @@ void LoadsWindowBase::LOGainsText_Change(int index) {
     QLineEdit& edit = box("LOGainsText", index);
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
     if (!typed) {
-        zone->setGains(period, mode, 0);
+        StoreGains(*zone, period, mode, 0);
         return;
     }
     double gains = metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kGains, gains)) {
         writeBox(edit, Shown(gains, "###0.0"));
     }
-    zone->setGains(period, mode, gains);
+    StoreGains(*zone, period, mode, gains);
     setUnsaved();
+}
+
+void LoadsWindowBase::StoreGains(Zone& zone, int period, int mode, double gains) {
+    if (modLoads::ShowsMaximumLoads(modLoads::LoadsFormNamed(Name().toStdString()),
+                                    ResidentialView())) {
+        modLoads::SetMaximumLoad(zone, mode, gains);
+    } else {
+        zone.setGains(period, mode, gains);
+    }
 }
 
 void LoadsWindowBase::LOGainsText_Leave(int index) {

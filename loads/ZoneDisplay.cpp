@@ -1,5 +1,6 @@
 #include "loads/ZoneDisplay.h"
 
+#include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
@@ -97,13 +98,15 @@ void ShowHoursAndPump(DisplayWriter& out, const Zone& zone, const ZoneDisplayOpt
     }
 }
 
-void ShowUnitValues(DisplayWriter& out, const Zone& zone) {
+void ShowUnitValues(DisplayWriter& out, const Zone& zone, const ZoneDisplayOptions& options) {
     const MiniPump& pump = *zone.pump();
     const bool metric = out.metric();
     const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
+    const bool maximumOnly = ShowsMaximumLoads(options.form, options.residential);
     for (int m = kCooling; m <= kHeating; ++m) {
         for (int p = 0; p < 4; ++p) {
-            out.Number("LOGainsText", m * 4 + p, zone.gains(p, m) * power, "###0.0");
+            out.Number("LOGainsText", m * 4 + p, ShownBlockLoad(zone, p, m, maximumOnly) * power,
+                       "###0.0");
         }
     }
     for (int m = kCooling; m <= kHeating; ++m) {
@@ -207,7 +210,7 @@ ZoneDisplay BuildZoneDisplay(const Zone& zone, const ZoneDisplayOptions& options
     out.Put("LOPumpNameText", pump.name());
     ShowPumpCaptions(out, pump, options.form, display);
     ShowHoursAndPump(out, zone, options);
-    ShowUnitValues(out, zone);
+    ShowUnitValues(out, zone, options);
     if (options.form == LoadsForm::frmAvgBlock) ShowMonthlyGrid(out, zone, options, display);
     if (options.form == LoadsForm::frmZoneManage) ShowFlows(out, pump);
     return display;

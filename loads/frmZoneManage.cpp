@@ -78,7 +78,7 @@ void frmZoneManage::Form_Activate() {
     LoadsWindowBase::Form_Activate();
     layOutForView(korvane().ResidentialView());
     const FillingControls filling(*this);
-    showSelectedZoneHours();
+    showSelectedZoneInView();
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     // The boxes' leave steps find settingUnits set and re-rate nothing.

@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "loads/ModLoadsIO.h"
 #include "loads/PanelControls.h"
+#include "loads/ResidentialLoads.h"
 #include "loads/ResidentialPaste.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
@@ -68,14 +69,17 @@ void frmZoneManage::PasteResidentialLoads() {
     const Zone before = *zone;
     for (int mode = 0; mode <= 1; ++mode) {
         const auto i = static_cast<std::size_t>(mode);
-        zone->setGains(1, mode, ZoneFieldRules::kGains.Applied(loads->maximumLoad[i]));
+        modLoads::SetMaximumLoad(*zone, mode,
+                                 ZoneFieldRules::kGains.Applied(loads->maximumLoad[i]));
         zone->setHours(mode, RunningTimeHours(loads->runningTime[i]));
     }
     // Whatever the paste changed is the zone file's to keep.
     bool changed = false;
     for (int mode = 0; mode <= 1; ++mode) {
-        changed = changed || before.gains(1, mode) != zone->gains(1, mode) ||
-                  before.hours(mode) != zone->hours(mode);
+        changed = changed || before.hours(mode) != zone->hours(mode);
+        for (int period = 0; period < 4; ++period) {
+            changed = changed || before.gains(period, mode) != zone->gains(period, mode);
+        }
     }
     ShowSelectedZone(static_cast<int16_t>(selectedZoneIndex()));
     if (changed) setUnsaved();

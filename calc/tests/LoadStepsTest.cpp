@@ -122,6 +122,46 @@ TEST(UnitPowerTest, PartLoadIsCappedAtOneButNotBelowZero) {
     EXPECT_EQ(unitPower[0], (PerMode{3.2, -0.75}));
 }
 
+TEST(UnitPowerTest, ZonesBeyondTheirUnitsAreThoseWhosePartLoadIsHeld) {
+    struct Case {
+        const char* what;
+        std::array<PerMode, 4> gains;  // one zone's, per block
+        PerMode capacity;
+        std::vector<std::pair<int, double>> found;  // mode and load
+    };
+    const Case cases[] = {
+        {"cooling beyond, heating within",
+         {{{50, 10}, {0, 0}, {0, 0}, {0, 0}}},
+         {36, 12},
+         {{0, 50}}},
+        {"equal to the capacity", {{{36, 12}, {0, 0}, {0, 0}, {0, 0}}}, {36, 12}, {}},
+        {"no units for a load", {{{0, 0}, {0, 5}, {0, 0}, {0, 0}}}, {36, 0}, {{1, 5}}},
+        // the peak block counts, not the zone's largest block
+        {"at the peak block", {{{40, 0}, {45, 0}, {0, 0}, {0, 0}}}, {42, 0}, {{0, 45}}},
+        {"no positive load", {{{-50, -5}, {0, 0}, {0, 0}, {0, 0}}}, {0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        FakeCalculationWindow window;
+        ZoneLoads loads;
+        loads.gains = c.gains;
+        loads.capacity = c.capacity;
+        window.zones = {MakeZone(loads)};
+        const std::vector<ZoneBeyondUnitCapacity> found = ZonesBeyondUnitCapacity(window);
+        ASSERT_EQ(found.size(), c.found.size()) << c.what;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].zone, 0) << c.what;
+            EXPECT_EQ(found[i].mode, c.found[i].first) << c.what;
+            EXPECT_EQ(found[i].load, c.found[i].second) << c.what;
+            EXPECT_EQ(found[i].capacity, c.capacity[c.found[i].first]) << c.what;
+        }
+    }
+    // Of two zones only the one whose pump has no cooling capacity.
+    const std::vector<ZoneBeyondUnitCapacity> found = ZonesBeyondUnitCapacity(TwoZoneWindow());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].zone, 1);
+    EXPECT_EQ(found[0].load, 12);
+}
+
 TEST(PartLoadFactorTest, ComesFromTheDailyLoadOverTheDaysOfUse) {
     struct Case {
         std::array<double, 4> coolingGains;

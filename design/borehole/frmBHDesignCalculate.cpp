@@ -168,6 +168,7 @@ void frmBHDesign::RunCalculate() {
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
     if (refused) ShowUnreachableTemperatures(outcome.unreachable, kBoresTooCloseText);
+    if (!refused) ShowZonesBeyondUnitCapacity();
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {

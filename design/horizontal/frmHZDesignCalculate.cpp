@@ -175,6 +175,7 @@ void frmHZDesign::RunCalculate() {
     // Current results show every length.
     ClearResultsStale();
     ShowResults();
+    ShowZonesBeyondUnitCapacity();
 }
 
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {

@@ -237,7 +237,11 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         // A mode whose fluid the water cannot take has no length; the other mode is sized.
         const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(design_);
         ShowSizing(outcome, refused.empty());
-        if (!refused.empty()) ShowInletsRefused(refused);
+        if (refused.empty()) {
+            ShowZonesBeyondUnitCapacity();
+        } else {
+            ShowInletsRefused(refused);
+        }
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }

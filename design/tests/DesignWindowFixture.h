@@ -15,6 +15,7 @@
 #include "design/DesignWindow.h"
 #include "design/tests/DesignWindowDriving.h"
 #include "platform/ProgramFolder.h"
+#include "shell/modResource.h"
 
 namespace design_tests {
 
@@ -63,6 +64,16 @@ protected:
     std::vector<QString> messageTexts() const {
         std::vector<QString> texts;
         for (const auto& message : dialogs.messages) texts.push_back(message.text);
+        return texts;
+    }
+    // The messages beside the one naming zones whose heat pumps cannot carry their peak, as
+    // the shipped example house's heating unit cannot.
+    std::vector<QString> messageTextsBesideUnitCapacity() const {
+        const QString capacity = modResource::ResourceQText(11720);
+        std::vector<QString> texts;
+        for (const QString& text : messageTexts()) {
+            if (!text.startsWith(capacity)) texts.push_back(text);
+        }
         return texts;
     }
 

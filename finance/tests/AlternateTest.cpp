@@ -35,7 +35,7 @@ TEST_F(AlternateTest, AZeroEfficiencyIsNamedWhereItCountsNoEnergy) {
         {"no capacity", "Fuel Oil", 1000, 0, 0, false},
         {"no energy source", "Water", 1000, 60, 0, false},
     };
-    // The alternate's cooler is rated, so the alternate is in use.
+    // The alternate's cooler is rated: only its heater can be named.
     model.alternateSystem[2].unitEfficiency[0] = 3;
     for (const Case& c : cases) {
         SystemDetails& heater = model.alternateSystem[2];
@@ -50,12 +50,16 @@ TEST_F(AlternateTest, AZeroEfficiencyIsNamedWhereItCountsNoEnergy) {
         EXPECT_EQ(found[0].alternate, 2) << c.what;
         EXPECT_EQ(found[0].mode, 1) << c.what;
     }
-    // With both efficiencies 0 the alternate is not in use: nothing of it is named.
-    SystemDetails& unused = model.alternateSystem[2];
-    unused.fuelType[1] = "Electricity";
-    unused.eqvFullLoadHours[1] = 1000;
-    unused.installedCapacity[1] = 60;
-    unused.unitEfficiency = {};
+    // Both efficiencies 0: the load it carries is still costed as free, so it is named; the
+    // cooler, without hours or capacity, asks for no energy.
+    SystemDetails& unset = model.alternateSystem[2];
+    unset.fuelType[1] = "Electricity";
+    unset.eqvFullLoadHours[1] = 1000;
+    unset.installedCapacity[1] = 60;
+    unset.unitEfficiency = {};
+    ASSERT_EQ(ZeroEfficiencies(model).size(), 1u);
+    EXPECT_EQ(ZeroEfficiencies(model)[0].mode, 1);
+    unset.eqvFullLoadHours[1] = 0;
     EXPECT_TRUE(ZeroEfficiencies(model).empty());
 
     // The geothermal heat pump too.

@@ -207,27 +207,29 @@ TEST_F(ConventionalTabTest, CalculateNamesAZeroEfficiencyOfASystemInUseOncePerCh
     enter("txtGeoEqvFullLoadHours(0)", "1000");
     enter("txtGeoInstalledCapacity(0)", "60");
     enter("txtGeoSeasonalEfficiency(0)", "4");
-    showTab(2);  // every alternate takes the hours and capacity, none an efficiency
+    showTab(2);  // every alternate takes the cooling hours and capacity, none an efficiency
     dialogs.messages.clear();
-    calculate();  // alternates nobody has set up are not in use: nothing to name
-    EXPECT_TRUE(dialogs.messages.empty());
-
-    enter("txtAltUnitEfficiency(1)", "80");  // alternate 1's heater: in use, its cooler at 0
-    calculate();
+    calculate();  // so every alternate's cooler counts no energy; the heaters carry no load
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const QString named = dialogs.messages[0].text;
     EXPECT_TRUE(named.contains("Alternate 1, Cooling: Air-cooled Chiller")) << named.toStdString();
-    EXPECT_FALSE(named.contains("Alternate 2")) << named.toStdString();
+    EXPECT_TRUE(named.contains("Alternate 5, Cooling: Air-cooled Chiller")) << named.toStdString();
+    EXPECT_FALSE(named.contains("Heating")) << named.toStdString();
     EXPECT_FALSE(named.contains("Geothermal")) << named.toStdString();
     calculate();  // the same units again: named once
     EXPECT_EQ(dialogs.messages.size(), 1u);
 
     enter("txtAltUnitEfficiency(0)", "10");
     calculate();
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    enter("txtAltUnitEfficiency(0)", "0");  // a change brings the warning back
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_FALSE(dialogs.messages[1].text.contains("Alternate 1,"));
+    EXPECT_TRUE(dialogs.messages[1].text.contains("Alternate 2, Cooling"));
+    enter("txtAltUnitEfficiency(1)", "80");  // a heater without a load changes nothing named
     calculate();
     EXPECT_EQ(dialogs.messages.size(), 2u);
+    enter("txtAltUnitEfficiency(0)", "0");  // a change brings the warning back
+    calculate();
+    EXPECT_EQ(dialogs.messages.size(), 3u);
 }
 
 TEST_F(ConventionalTabTest, LeavingABoxRecalculatesExceptTheArea) {

@@ -212,6 +212,60 @@ TEST_F(ImportTest, EmptyOrOutsizedDesignsImportWholeAndTheWindowAgrees) {
     }
 }
 
+TEST_F(ImportTest, AlternatesTakingTheLoadWithoutAnEfficiencyAreNamed) {
+    struct Case {
+        const char* what;
+        bool linked;
+        std::array<double, 2> first, others;  // the alternates' efficiencies before the import
+        int lines;                            // units named, none when 0
+        const char* shows;
+        const char* hides;
+    };
+    const Case cases[] = {
+        {"never set up", true, {0, 0}, {0, 0}, 10, "Alternate 5, Heating: Boiler", nullptr},
+        {"the first rated", true, {3, 0.8}, {0, 0}, 8, "Alternate 2, Cooling", "Alternate 1,"},
+        {"the first's cooler rated", true, {3, 0}, {0, 0}, 9, "Alternate 1, Heating: Boiler",
+         "Alternate 1, Cooling"},
+        {"every alternate rated", true, {3, 0.8}, {3, 0.8}, 0, nullptr, nullptr},
+        // without hours no alternate is asked for energy
+        {"a design not linked", false, {0, 0}, {0, 0}, 0, nullptr, nullptr},
+    };
+    // One zone: 36 kBtu/h cooling and 30 heating in its first block, 1,000 and 1,500 hours.
+    Zone zone;
+    zone.setGains(0, 0, 36);
+    zone.setGains(0, 1, 30);
+    zone.setHours(0, 1000);
+    zone.setHours(1, 1500);
+    design.zones = {zone};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        design.link = c.linked ? QStringLiteral("frmAvgBlock") : QString();
+        for (int j = 0; j < 5; ++j) {
+            const std::array<double, 2>& rated = j == 0 ? c.first : c.others;
+            for (int m = 0; m < 2; ++m) model().alternateSystem[j].unitEfficiency[m] = rated[m];
+        }
+        dialogs.messages.clear();
+        finance().ImportDesign(design);
+        if (c.linked) {
+            EXPECT_EQ(model().alternateSystem[0].installedCapacity[0], 36);
+            EXPECT_EQ(model().alternateSystem[0].eqvFullLoadHours[1], 1500);
+        }
+        if (c.lines == 0) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        const QString named = dialogs.messages[0].text;
+        EXPECT_EQ(named.count(QLatin1Char('\n')), c.lines) << named.toStdString();
+        EXPECT_TRUE(named.contains(c.shows)) << named.toStdString();
+        if (c.hides != nullptr) {
+            EXPECT_FALSE(named.contains(c.hides)) << named.toStdString();
+        }
+        calculate();  // the same units: named once
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+    }
+}
+
 // --- the chooser ------------------------------------------------------------------------------
 
 TEST_F(ImportTest, WithoutADesignWindowTheChooserSaysSo) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
+#include <filesystem>
 
 #include "ZoneManagerWindowFixture.h"
 #include "calc/frmEqvHoursCalc.h"
@@ -171,6 +173,76 @@ TEST_F(ZoneManagerWindowTest, ThePastedResidentialLoadsGoIntoTheSelectedZone) {
     EXPECT_EQ(zone().hours(0), 0);
     EXPECT_EQ(zone().hours(1), 2920);
     EXPECT_EQ(text("LOHoursText(1)"), "33.33");
+}
+
+TEST_F(ZoneManagerWindowTest, TheResidentialViewShowsAndTakesEachZonesMaximum) {
+    open();
+    const auto file = platform::ProgramFolder() / "zones" / "Office.zon";
+    std::filesystem::copy_file(
+        std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "zones" / "Example Office.zon", file,
+        std::filesystem::copy_options::overwrite_existing);
+    dialogs.fileAnswers.push_back(QString::fromStdString(file.string()));
+    click("LOOpenCommand");
+    menu("mnuResidential");
+
+    // The largest of each mode's four blocks, wherever it lies.
+    const struct {
+        int zone;
+        const char* cooling;
+        const char* heating;
+    } shownCases[] = {
+        {0, "24.0", "26.0"},  // heating's largest in the evening block
+        {1, "52.5", "44.0"},  // the noon block holds 18.0 of heating
+        {2, "21.0", "0.0"},   // no heating at all
+    };
+    for (const auto& c : shownCases) {
+        selectZone(c.zone);
+        EXPECT_EQ(text("LOGainsText(1)"), c.cooling) << "zone " << c.zone;
+        EXPECT_EQ(text("LOGainsText(5)"), c.heating) << "zone " << c.zone;
+    }
+
+    // A maximum typed or pasted is the mode's only load, in the noon block as for a zone made
+    // in this view; the other mode keeps its blocks.
+    const struct {
+        const char* what;
+        int zone;  // -1: a new zone made here
+        const char* box;
+        const char* typed;  // nullptr: 10 kBtu/h of cooling and heating pasted
+        int mode;
+        std::array<double, 4> blocks;
+        std::array<double, 4> otherMode;
+    } typedCases[] = {
+        {"below the zone's blocks", 1, "LOGainsText(5)", "10", 1, {0, 10, 0, 0}, {38, 52.5, 41, 9}},
+        // the blocks below it go too: one maximum is all the view holds
+        {"above them", 0, "LOGainsText(1)", "60.5", 0, {0, 60.5, 0, 0}, {22, 12.5, 14, 26}},
+        {"emptied", 2, "LOGainsText(1)", "", 0, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {"a new zone", -1, "LOGainsText(1)", "36", 0, {0, 36, 0, 0}, {0, 0, 0, 0}},
+        {"pasted", 1, "cmdImport(0)", nullptr, 0, {0, 10, 0, 0}, {0, 10, 0, 0}},
+    };
+    for (const auto& c : typedCases) {
+        int row = c.zone;
+        if (row < 0) {
+            click("LONewCommand");
+            row = window().zoneNumber() - 1;
+        }
+        selectZone(row);
+        if (c.typed == nullptr) {
+            QApplication::clipboard()->setText(QStringLiteral("10\t10\r\n20\t20\r\n"));
+            click(c.box);
+        } else {
+            type(c.box, QString::fromLatin1(c.typed));
+        }
+        for (int period = 0; period < 4; ++period) {
+            EXPECT_EQ(zone(row).gains(period, c.mode), c.blocks[period]) << c.what;
+            EXPECT_EQ(zone(row).gains(period, 1 - c.mode), c.otherMode[period]) << c.what;
+        }
+        selectZone(row == 0 ? 1 : 0);
+        selectZone(row);
+        EXPECT_EQ(text(c.box == std::string("cmdImport(0)") ? "LOGainsText(1)" : c.box),
+                  runtime::Format(c.blocks[1], "###0.0").c_str())
+            << c.what;
+    }
+    EXPECT_TRUE(unsaved());
 }
 
 TEST_F(ZoneManagerWindowTest, TheCalculatorsHoursAndPeakReachTheZoneAsShown) {

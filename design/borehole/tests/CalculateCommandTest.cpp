@@ -44,7 +44,7 @@ TEST_F(CalculateCommandTest, ALinkedDesignPullsTheZonesAndSizesTheField) {
     w.MarkResultsStale();
     w.timeSteps().numberOfTimeSteps = 5;
     clickOn(w, "CACalculateCommand(0)");
-    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(messageTextsBesideUnitCapacity().empty());
     const borehole::SizingResults& r = w.design().results;
     // The peak is the largest block of the loads window's zone.
     double coolingPeak = 0;

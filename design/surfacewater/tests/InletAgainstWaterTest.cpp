@@ -70,11 +70,11 @@ protected:
         }
     }
 
-    // Calculate sizes both modes without a word.
+    // Calculate sizes both modes without a word of its inlets.
     void expectSized(frmSWDesign& w) {
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
-        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_TRUE(messageTextsBesideUnitCapacity().empty());
         EXPECT_FALSE(w.ResultsMarkedStale());
         EXPECT_GT(w.design().results.totalLength[0], 0);
         EXPECT_GT(w.design().results.totalLength[1], 0);
@@ -289,7 +289,7 @@ TEST_F(LinkedInletTest, ASavedDesignReopensWithItsWaterTemperaturesAndSizesAlike
         frmSWDesign& w = openLinked(designFile(name.c_str(), {55, 36}, c.water, true));
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
-        EXPECT_EQ(messageTexts().empty(), c.sized);
+        EXPECT_EQ(messageTextsBesideUnitCapacity().empty(), c.sized);
         const SizingResults before = w.design().results;
         const QString shown = text(w, "CATotalLengthLabel(1)");
         const auto path = here(("Saved " + name).c_str());
@@ -300,7 +300,7 @@ TEST_F(LinkedInletTest, ASavedDesignReopensWithItsWaterTemperaturesAndSizesAlike
         EXPECT_EQ(reopened.design().waterLoopTemp, c.water);
         dialogs.messages.clear();
         clickOn(reopened, "CACalculateCommand(0)");
-        EXPECT_EQ(messageTexts().empty(), c.sized);
+        EXPECT_EQ(messageTextsBesideUnitCapacity().empty(), c.sized);
         EXPECT_EQ(reopened.design().inletTemp, (PerMode{85, 50}));
         EXPECT_EQ(reopened.design().waterLoopTemp, c.water);
         EXPECT_EQ(reopened.design().results.totalLength, before.totalLength);

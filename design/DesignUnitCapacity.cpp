@@ -1,0 +1,54 @@
+// The design windows' word on zones whose heat pumps are smaller than the zone's load at the
+// peak: the sizing counts such units at full power, so their peak demand and system COP are
+// not what the building asks for.
+#include <QStringList>
+
+#include "calc/LoadSteps.h"
+#include "design/DesignBoxes.h"
+#include "design/DesignWindow.h"
+#include "platform/Dialogs.h"
+#include "runtime/UnitFactors.h"
+#include "shell/modResource.h"
+
+namespace {
+
+constexpr int kBeyondCapacityText = 11720;
+constexpr int kZoneBeyondCapacityText = 11721;
+constexpr int kCoolingName = 2839;
+constexpr int kHeatingName = 2840;
+constexpr int kKilowattText = 2605;
+constexpr int kKBtuPerHourText = 2822;
+
+QString ZoneLabel(const Zone& zone) {
+    const QString name = QString::fromStdString(zone.name());
+    if (zone.title().empty()) return name;
+    return QStringLiteral("%1 (%2)").arg(name, QString::fromStdString(zone.title()));
+}
+
+}  // namespace
+
+void DesignWindow::ShowZonesBeyondUnitCapacity() {
+    const bool metric = isMetric();
+    const QString unit =
+        QStringLiteral(" ") + modResource::ResourceQText(metric ? kKilowattText : kKBtuPerHourText);
+    const auto power = [&](double kBtuPerHour) {
+        const double shown = metric ? kBtuPerHour * runtime::kKilowattsPerKBtuPerHour : kBtuPerHour;
+        return design_boxes::Shown(shown, "###0.0") + unit;
+    };
+    QStringList zones;
+    for (const modCalculations::ZoneBeyondUnitCapacity& found :
+         modCalculations::ZonesBeyondUnitCapacity(*this)) {
+        zones << modResource::ResourceQText(kZoneBeyondCapacityText)
+                     .arg(ZoneLabel(ZoneList(found.zone)),
+                          modResource::ResourceQText(found.mode == 0 ? kCoolingName : kHeatingName),
+                          power(found.load), power(found.capacity));
+    }
+    // Named once: a Calculate that finds the same zones again, a load balance moved for
+    // instance, says nothing more.
+    const QString list = zones.join(QLatin1Char('\n'));
+    if (list == zonesBeyondCapacityShown_) return;
+    zonesBeyondCapacityShown_ = list;
+    if (list.isEmpty()) return;
+    platform::MsgBox(modResource::ResourceQText(kBeyondCapacityText) + QStringLiteral("\n") + list,
+                     platform::Buttons::OK, platform::Icon::Warning, {}, this);
+}

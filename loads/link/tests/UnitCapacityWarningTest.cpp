@@ -1,0 +1,102 @@
+// The shipped example zones in the zone manager, linked to a new design of each kind: a
+// Calculate names the zones whose heat pumps cannot carry their load at the peak, whose system
+// COP and EER would otherwise read as the building's.
+#include <QPushButton>
+#include <filesystem>
+
+#include "design/tests/DesignWindowDriving.h"
+#include "loads/link/tests/LinkFixture.h"
+
+namespace link_tests {
+namespace {
+
+struct CapacityCase {
+    const char* newItem;
+    const char* zoneFile;
+    bool metric;
+    std::vector<const char*> named;  // the zones' lines, in order; none: no warning
+    // Entered so that the design sizes: the default loop cannot take the office's heating.
+    std::vector<std::pair<const char*, const char*>> entered{};
+};
+
+class UnitCapacityWarning : public LinkTest, public ::testing::WithParamInterface<CapacityCase> {
+protected:
+    void openExample(const char* file) {
+        frmZoneManage& loads = openZoneManager();
+        const auto copy = platform::ProgramFolder() / "zones" / file;
+        std::filesystem::copy_file(
+            std::filesystem::path(KORVANE_SOURCE_DIR) / "data" / "zones" / file, copy,
+            std::filesystem::copy_options::overwrite_existing);
+        dialogs.fileAnswers.push_back(QString::fromStdString(copy.string()));
+        loads.findChild<QPushButton*>(QStringLiteral("LOOpenCommand"))->click();
+    }
+    static void calculate(DesignWindow& design) {
+        design.findChild<QPushButton*>(QStringLiteral("CACalculateCommand(1)"))->click();
+        QApplication::processEvents();
+    }
+};
+
+TEST_P(UnitCapacityWarning, NamesTheZonesOnceAfterCalculate) {
+    const CapacityCase& c = GetParam();
+    if (c.metric) click("Metric");
+    openExample(c.zoneFile);
+    DesignWindow& design = newDesign(c.newItem);
+    click("mnuLink");
+    ASSERT_EQ(design.linkType(), "frmZoneManage");
+    for (const auto& [box, value] : c.entered) {
+        design_tests::DesignWindowDriving::enter(design, QString::fromLatin1(box),
+                                                 QString::fromLatin1(value));
+    }
+    dialogs.messages.clear();
+    calculate(design);
+
+    if (c.named.empty()) {
+        for (const auto& shown : dialogs.messages) ADD_FAILURE() << shown.text.toStdString();
+        return;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QStringList lines = dialogs.messages[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.named.size()) + 1);
+    EXPECT_TRUE(lines[0].contains("system COP and EER")) << lines[0].toStdString();
+    for (size_t i = 0; i < c.named.size(); ++i) EXPECT_EQ(lines[i + 1], c.named[i]);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+
+    calculate(design);  // the same zones: named once
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// Cooling peaks at noon, heating in the evening; the server room's units carry its load.
+const std::vector<const char*> kOffice = {
+    "Zone 2 (Open office, south), Cooling: a load of 52.5 kBtu/hr on units of 50.3 kBtu/hr",
+    "Zone 1 (Reception and lobby), Heating: a load of 26.0 kBtu/hr on units of 18.7 kBtu/hr",
+    "Zone 2 (Open office, south), Heating: a load of 44.0 kBtu/hr on units of 36.2 kBtu/hr",
+};
+const std::vector<const char*> kOfficeMetric = {
+    "Zone 2 (Open office, south), Cooling: a load of 15.4 kW on units of 14.7 kW",
+    "Zone 1 (Reception and lobby), Heating: a load of 7.6 kW on units of 5.5 kW",
+    "Zone 2 (Open office, south), Heating: a load of 12.9 kW on units of 10.6 kW",
+};
+
+// Bores and surface-water circuits as the defaults lay them out cannot take the office's
+// heating: wider bores and warmer winter water let the designs size.
+const std::vector<std::pair<const char*, const char*>> kWideBores = {{"PASeparationText(0)", "50"}};
+const std::vector<std::pair<const char*, const char*>> kWideBoresMetric = {
+    {"PASeparationText(0)", "15"}};
+const std::vector<std::pair<const char*, const char*>> kWarmWinterWater = {
+    {"WALoopTempText(1)", "60"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    ExampleZones, UnitCapacityWarning,
+    ::testing::Values(
+        CapacityCase{"NewBorehole", "Example Office.zon", false, kOffice, kWideBores},
+        CapacityCase{"NewHorizontal", "Example Office.zon", false, kOffice},
+        CapacityCase{"NewSurfaceWater", "Example Office.zon", false, kOffice, kWarmWinterWater},
+        CapacityCase{"NewBorehole", "Example Office.zon", true, kOfficeMetric, kWideBoresMetric},
+        CapacityCase{"NewBorehole",
+                     "Example House.zon",
+                     false,
+                     {"Zone 1 (Two-storey house), Heating: a load of 38.0 kBtu/hr on units of "
+                      "28.2 kBtu/hr"}}));
+
+}  // namespace
+}  // namespace link_tests
