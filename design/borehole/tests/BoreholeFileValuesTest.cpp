@@ -301,7 +301,8 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     for (const auto& [count, rule] : cases) {
         SCOPED_TRACE(count);
         WriteBoreholeDesignFile(path, file);
-        EditLines(path, [count](auto& lines) { lines[16] = count; });
+        const std::string line = count;
+        EditLines(path, [&line](auto& lines) { lines[16] = line; });
         try {
             ReadBoreholeDesignFile(path);
             ADD_FAILURE();

@@ -128,7 +128,7 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
 // A refusal keeps nothing of the run before it: the refused mode shows its results for the
 // inlet shown, the other mode its sizing, and a new design sizes the other mode at once.
 TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherModesSizing) {
-    const auto shown = [this](frmSWDesign& w, const char* label) {
+    const auto shown = [](frmSWDesign& w, const char* label) {
         return text(w, QString::fromLatin1(label)).toDouble();
     };
     frmSWDesign& w = newSurfaceWater();
