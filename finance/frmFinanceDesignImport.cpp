@@ -167,7 +167,6 @@ void frmFinance::ApplyDesignValues(const DesignValues& taken) {
 }
 
 void frmFinance::RedisplayAfterImport() {
-    const bool calculated = CalculateAll();
     ShowConventionalValues();
     SetConventionalCaptions();
     ShowGeothermalValues();
@@ -176,6 +175,6 @@ void frmFinance::RedisplayAfterImport() {
     SumCapacityIntoAlternates(1);
     SetGeothermalCaptions();
     SetResultsCaptions();
-    // Named only now: the alternates have just taken the imported hours and capacities.
-    if (calculated) ShowZeroEfficiencies();
+    // Costed only now, when the alternates hold the imported hours and capacities.
+    if (CalculateAll()) ShowZeroEfficiencies();
 }

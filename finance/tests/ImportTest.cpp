@@ -266,6 +266,30 @@ TEST_F(ImportTest, AlternatesTakingTheLoadWithoutAnEfficiencyAreNamed) {
     }
 }
 
+TEST_F(ImportTest, TheCostsShownAfterAnImportAreThoseOfTheImportedLoads) {
+    // Rated alternates: only the loads the import gives them can change their costs.
+    for (int j = 0; j < 5; ++j) {
+        model().alternateSystem[j].unitEfficiency[0] = 3;
+        model().alternateSystem[j].unitEfficiency[1] = 0.8;
+    }
+    Zone zone;
+    zone.setGains(0, 0, 36);
+    zone.setGains(0, 1, 30);
+    zone.setHours(0, 1000);
+    zone.setHours(1, 1500);
+    design.zones = {zone};
+    design.link = QStringLiteral("frmAvgBlock");
+    finance().ImportDesign(design);
+    QStringList shown;
+    for (int row = 0; row < 14; ++row) {
+        shown << text(QStringLiteral("lblAlternateCosts(%1)").arg(row));
+    }
+    calculate();
+    for (int row = 0; row < 14; ++row) {
+        EXPECT_EQ(shown[row], text(QStringLiteral("lblAlternateCosts(%1)").arg(row))) << row;
+    }
+}
+
 // --- the chooser ------------------------------------------------------------------------------
 
 TEST_F(ImportTest, WithoutADesignWindowTheChooserSaysSo) {
