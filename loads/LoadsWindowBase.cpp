@@ -138,8 +138,7 @@ void LoadsWindowBase::showSelectedZoneInView() {
     const Zone* zone = selectedZone();
     if (zone == nullptr) return;
     const bool residential = korvane().ResidentialView();
-    const bool maximumOnly =
-        modLoads::ShowsMaximumLoads(modLoads::LoadsFormNamed(Name().toStdString()), residential);
+    const bool maximumOnly = showsMaximumLoads();
     const double power = metric() ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     for (int mode = 0; mode <= 1; ++mode) {
         const int period = modLoads::kResidentialPeriod;

@@ -203,6 +203,8 @@ protected:
     // A block load entered for the selected zone; where the panel shows one maximum load per
     // mode, the mode's maximum.
     void StoreGains(Zone& zone, int period, int mode, double gains);
+    // Whether the panel shows one maximum load per mode: the zone manager's residential view.
+    bool showsMaximumLoads() const;
     virtual void LOHoursText_Change(int /*mode*/) {}
     void LOHoursText_Leave(int mode);
     void LODaysperWeekText_Change();

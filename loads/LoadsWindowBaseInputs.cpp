@@ -99,9 +99,13 @@ void LoadsWindowBase::LOGainsText_Change(int index) {
     setUnsaved();
 }
 
+bool LoadsWindowBase::showsMaximumLoads() const {
+    return modLoads::ShowsMaximumLoads(modLoads::LoadsFormNamed(Name().toStdString()),
+                                       ResidentialView());
+}
+
 void LoadsWindowBase::StoreGains(Zone& zone, int period, int mode, double gains) {
-    if (modLoads::ShowsMaximumLoads(modLoads::LoadsFormNamed(Name().toStdString()),
-                                    ResidentialView())) {
+    if (showsMaximumLoads()) {
         modLoads::SetMaximumLoad(zone, mode, gains);
     } else {
         zone.setGains(period, mode, gains);

@@ -24,6 +24,17 @@ protected:
         design.loads = &loads;
     }
 
+    // One office zone: 36 kBtu/h cooling and 30 heating in its first block, 1,000 and 1,500
+    // hours.
+    void giveOfficeZone() {
+        Zone zone;
+        zone.setGains(0, 0, 36);
+        zone.setGains(0, 1, 30);
+        zone.setHours(0, 1000);
+        zone.setHours(1, 1500);
+        design.zones = {zone};
+    }
+
     FakeDesignWindow design;
     FakeLoadsWindow loads;
 };
@@ -230,13 +241,7 @@ TEST_F(ImportTest, AlternatesTakingTheLoadWithoutAnEfficiencyAreNamed) {
         // without hours no alternate is asked for energy
         {"a design not linked", false, {0, 0}, {0, 0}, 0, nullptr, nullptr},
     };
-    // One zone: 36 kBtu/h cooling and 30 heating in its first block, 1,000 and 1,500 hours.
-    Zone zone;
-    zone.setGains(0, 0, 36);
-    zone.setGains(0, 1, 30);
-    zone.setHours(0, 1000);
-    zone.setHours(1, 1500);
-    design.zones = {zone};
+    giveOfficeZone();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         design.link = c.linked ? QStringLiteral("frmAvgBlock") : QString();
@@ -272,12 +277,7 @@ TEST_F(ImportTest, TheCostsShownAfterAnImportAreThoseOfTheImportedLoads) {
         model().alternateSystem[j].unitEfficiency[0] = 3;
         model().alternateSystem[j].unitEfficiency[1] = 0.8;
     }
-    Zone zone;
-    zone.setGains(0, 0, 36);
-    zone.setGains(0, 1, 30);
-    zone.setHours(0, 1000);
-    zone.setHours(1, 1500);
-    design.zones = {zone};
+    giveOfficeZone();
     design.link = QStringLiteral("frmAvgBlock");
     finance().ImportDesign(design);
     QStringList shown;
