@@ -46,14 +46,21 @@ QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool 
         return design_boxes::Shown(shown(fahrenheit), "###0.0") + unit;
     };
     const bool heating = mode.mode == 1;
-    // The ground's change is minus the penalty, as the results panel shows it.
-    const double change = -(metric ? mode.penalty * 5 / 9 : mode.penalty);
+    // The ground's change is minus the penalty, as the results panel shows it (no change is
+    // 0, not -0).
+    const double change = 0.0 - (metric ? mode.penalty * 5 / 9 : mode.penalty);
     const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) +
                                 design_boxes::Shown(change, "###0.0") + unit;
     const QString modeName = modResource::ResourceQText(heating ? kHeatingName : kCoolingName);
     if (mode.cause == design_sizing::NoLengthCause::kRunawayPenalty) {
+        const auto length = [metric](double feet) {
+            return design_boxes::Shown(metric ? feet * design_units::kMetresPerFoot : feet,
+                                       "#,##0") +
+                   QStringLiteral(" ") + modResource::ResourceQText(metric ? 3306 : 3307);
+        };
         return modResource::ResourceQText(runawayText)
-            .arg(modeName, temperature(mode.groundTemp), changeShown);
+            .arg(modeName, temperature(mode.groundTemp), changeShown, length(mode.neededLength),
+                 length(mode.longestLength));
     }
     if (mode.cause == design_sizing::NoLengthCause::kOneSidedAnnualLoad) {
         return modResource::ResourceQText(kOneSidedAnnualLoadText)

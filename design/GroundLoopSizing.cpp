@@ -1,56 +1,91 @@
 #include "design/GroundLoopSizing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/RunTimeError.h"
 
 namespace design_sizing {
 namespace {
 
-void RecordDrop(LengthIteration& outcome, int mode, bool runaway, const PerMode& length,
-                const PerMode& penalty) {
-    if (runaway) {
-        outcome.runawayPenalty[mode] = penalty[mode];
-        return;
+// Heating draws heat from the ground, cooling gives it heat: the sign of the ground-to-fluid
+// difference each mode needs.
+double ModeSide(int mode) { return mode == 1 ? 1.0 : -1.0; }
+
+// Fluid that leaves the ground (and enters the heat pumps) on the undisturbed ground's wrong
+// side, or whose mean lies there, is beyond what any length gives: the long-term change builds
+// over the years and cannot make it work in the first.
+bool BeyondTheGround(int mode, const FluidAndGround& temps) {
+    const double side = ModeSide(mode);
+    const double inletGap = temps.groundTemp[mode] - temps.inletTemp[mode];
+    const double meanGap =
+        temps.groundTemp[mode] - (temps.inletTemp[mode] + temps.outletTemp[mode]) / 2;
+    return !(side * inletGap > 0) || !(side * meanGap > 0);
+}
+
+UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCause cause) {
+    return {.mode = mode,
+            .inletTemp = temps.inletTemp[mode],
+            .outletTemp = temps.outletTemp[mode],
+            .groundTemp = temps.groundTemp[mode],
+            .cause = cause};
+}
+
+// The change limit of a mode: the sizing's, or the mode's own ground-to-fluid difference.
+double ChangeLimit(int mode, const LengthSolve& solve) {
+    if (std::isfinite(solve.changeLimit)) return solve.changeLimit;
+    const FluidAndGround& t = solve.temps;
+    return std::abs(t.groundTemp[mode] - (t.inletTemp[mode] + t.outletTemp[mode]) / 2);
+}
+
+// A mode that only a loop of `neededLength` or more serves within the limit, past the longest;
+// the change named is the one at that length, held to the limit.
+UnreachableTemperature Runaway(int mode, const LengthSolve& solve, double neededLength) {
+    UnreachableTemperature runaway = Refusal(mode, solve.temps, NoLengthCause::kRunawayPenalty);
+    const double c = solve.changeFactor;
+    runaway.penalty = std::copysign(std::min(std::abs(c) / neededLength, ChangeLimit(mode, solve)), c);
+    runaway.neededLength = neededLength;
+    runaway.longestLength = solve.longestLength;
+    return runaway;
+}
+
+// One loaded mode on the right side of the ground: its own length and what it needs.
+struct ModeNeed {
+    double own = 0;       // its own equation's length; 1 ft or less is none
+    double penalty = 0;   // at that length
+    bool ownShown = false;  // a length of its own whose change lies within the limit
+    double need = 0;      // the shortest length that serves it within the limit; 0: none
+};
+
+ModeNeed NeedOf(int mode, const LengthSolve& solve) {
+    const FluidAndGround& t = solve.temps;
+    const double difference = t.groundTemp[mode] - (t.inletTemp[mode] + t.outletTemp[mode]) / 2;
+    const double limit = ChangeLimit(mode, solve);
+    const double c = solve.changeFactor;
+    ModeNeed need;
+    if (const std::optional<SettledLength>& settled = solve.settled[mode]) {
+        need.own = settled->length;
+        need.penalty = settled->penalty;
+    } else if (solve.solveUnsettled) {
+        need.own = (t.lengthNumerator[mode] + c) / difference;
+        need.penalty = need.own != 0 ? c / need.own : 0;
     }
-    outcome.penaltyAtDrop[mode] = penalty[mode];
-    outcome.lengthAtDrop[mode] = length[mode];
+    if (!(need.own > 1.0)) return need;
+    need.ownShown = std::abs(need.penalty) <= limit;
+    // A longer loop still serves the mode, and at |c| / limit it holds the change to the limit.
+    need.need = need.ownShown ? need.own : std::abs(c) / limit;
+    return need;
 }
 
-// Why a length of 1 ft or less, at temperatures the loop can deliver, is no length: a negative
-// one says the annual ground load outweighs the peak load; a positive one that would be longer
-// than 1 ft without the penalty says the penalty ran away. Neither: a load too small to need
-// a loop.
-std::optional<NoLengthCause> ShortLengthCause(double length, const UnreachableTemperature& mode) {
-    if (length <= 0) return NoLengthCause::kOneSidedAnnualLoad;
-    // The length is numerator / (difference - penalty); without the penalty it is
-    // numerator / difference.
-    const double difference = mode.groundTemp - (mode.inletTemp + mode.outletTemp) / 2;
-    const double withoutPenalty = length * (difference - mode.penalty) / difference;
-    if (std::abs(withoutPenalty) > 1.0) return NoLengthCause::kRunawayPenalty;
-    return std::nullopt;
-}
-
-// Heating draws heat from the ground: the fluid must enter below the limit; cooling rejects
-// heat: above it.
-bool FluidOnItsSide(const UnreachableTemperature& mode) {
-    const double limit = mode.LimitInletTemp();
-    return mode.mode == 1 ? mode.inletTemp < limit : mode.inletTemp > limit;
-}
-
-// Why the iteration dropped a loaded mode where no other mode's length serves it, with the
-// penalty it saw; none for a load too small to need a loop.
-std::optional<NoLengthCause> CauseSeenByIteration(const LengthIteration& outcome,
-                                                  UnreachableTemperature& dropped) {
-    const int mode = dropped.mode;
-    if (outcome.runawayPenalty[mode]) {
-        dropped.penalty = *outcome.runawayPenalty[mode];
-        return NoLengthCause::kRunawayPenalty;
-    }
-    if (!outcome.penaltyAtDrop[mode]) return std::nullopt;
-    dropped.penalty = *outcome.penaltyAtDrop[mode];
-    if (!FluidOnItsSide(dropped)) return NoLengthCause::kTemperatures;
-    return ShortLengthCause(outcome.lengthAtDrop[mode], dropped);
+// Whether the fluid of a mode meets its temperatures on a loop `length` long with the ground
+// changed by `penalty`: its mean lies on the mode's side of the changed ground, at least as far
+// as its numerator over that length.
+bool ServedAt(int mode, double length, double penalty, const FluidAndGround& t) {
+    const double gap =
+        t.groundTemp[mode] - penalty - (t.inletTemp[mode] + t.outletTemp[mode]) / 2;
+    return ModeSide(mode) * (gap * length - t.lengthNumerator[mode]) >= 0 &&
+           ModeSide(mode) * gap > 0;
 }
 
 }  // namespace
@@ -65,7 +100,6 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         for (int mode = 0; mode < 2; ++mode) {
             const bool runaway = std::abs(penalty[mode]) > rules.penaltyLimit;
             if (runaway || length[mode] <= 1.0) {
-                if (!outcome.dropped[mode]) RecordDrop(outcome, mode, runaway, length, penalty);
                 length[mode] = kPinnedLength;
                 outcome.dropped[mode] = true;
             }
@@ -80,46 +114,67 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
     }
 }
 
-std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
-                                                       const LengthIteration& outcome,
-                                                       const FluidAndGround& temps,
-                                                       const EndLengths& end) {
-    std::vector<UnreachableTemperature> found;
+SolvedLengths SolveLengths(const LengthSolve& solve) {
+    const FluidAndGround& t = solve.temps;
+    const double c = solve.changeFactor;
+    SolvedLengths solved;
+    std::array<bool, 2> loaded{}, refused{};
+    std::array<ModeNeed, 2> needs{};
+    double designLength = 0;
     for (int mode = 0; mode < 2; ++mode) {
-        if (!outcome.dropped[mode] || !(peakLoad[mode] > 0)) continue;
-        UnreachableTemperature dropped{.mode = mode,
-                                       .inletTemp = temps.inletTemp[mode],
-                                       .outletTemp = temps.outletTemp[mode],
-                                       .groundTemp = temps.groundTemp[mode]};
-        const int other = 1 - mode;
-        const bool otherSettled =
-            !outcome.dropped[other] && outcome.converged[other] && end.length[other] > 0;
-        std::optional<NoLengthCause> cause;
-        if (otherSettled) {
-            // The design takes the other mode's length; at one length both modes' penalties
-            // are the same.
-            dropped.penalty = end.penalty[other];
-            dropped.lengthDifference = temps.lengthNumerator[mode] / end.length[other];
-            if (!FluidOnItsSide(dropped)) cause = NoLengthCause::kTemperatures;
-        } else {
-            cause = CauseSeenByIteration(outcome, dropped);
+        loaded[mode] = solve.peakLoad[mode] > 0;
+        if (!loaded[mode]) continue;
+        if (BeyondTheGround(mode, t)) {
+            refused[mode] = true;
+            solved.refused.push_back(Refusal(mode, t, NoLengthCause::kTemperatures));
+            continue;
         }
-        if (!cause) continue;
-        dropped.cause = *cause;
-        found.push_back(dropped);
+        needs[mode] = NeedOf(mode, solve);
+        designLength = std::max(designLength, needs[mode].need);
     }
-    return found;
-}
-
-std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
-                                                            const LengthIteration& outcome,
-                                                            const FluidAndGround& temps,
-                                                            const EndLengths& end) {
-    std::vector<UnreachableTemperature> found = ModesWithoutLength(peakLoad, outcome, temps, end);
-    std::erase_if(found, [](const UnreachableTemperature& mode) {
-        return mode.cause != NoLengthCause::kTemperatures;
-    });
-    return found;
+    // Past the longest loop, the modes that need such a loop are refused; the design is then
+    // not sized, and the others show only lengths of their own.
+    const bool tooLong = designLength > solve.longestLength;
+    if (tooLong) {
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!(needs[mode].need > solve.longestLength)) continue;
+            refused[mode] = true;
+            solved.refused.push_back(Runaway(mode, solve, needs[mode].need));
+        }
+        designLength = 0;
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!loaded[mode] || refused[mode]) continue;
+        const ModeNeed& need = needs[mode];
+        const bool governs = designLength > 0 && need.need == designLength;
+        if (governs && !need.ownShown) {
+            solved.length[mode] = designLength;
+            solved.penalty[mode] = c / designLength;
+        } else if (need.ownShown) {
+            solved.length[mode] = need.own;
+            solved.penalty[mode] = need.penalty;
+        }
+        if (solved.length[mode] > 0 || tooLong) continue;
+        // Served at the design's length, or by none where the design takes none.
+        if (designLength > 0) {
+            const double penalty = c / designLength;
+            if (ServedAt(mode, designLength, penalty, t)) continue;
+            UnreachableTemperature unserved = Refusal(mode, t, NoLengthCause::kTemperatures);
+            unserved.penalty = penalty;
+            unserved.lengthDifference = t.lengthNumerator[mode] / designLength;
+            solved.refused.push_back(unserved);
+        } else if (!solve.solveUnsettled) {
+            // The search found no length up to the longest that holds the change to the limit.
+            UnreachableTemperature runaway = Runaway(mode, solve, solve.longestLength);
+            runaway.penalty = std::copysign(ChangeLimit(mode, solve), c);
+            solved.refused.push_back(runaway);
+        } else if (!(need.own > 0)) {
+            solved.refused.push_back(Refusal(mode, t, NoLengthCause::kOneSidedAnnualLoad));
+        }
+    }
+    std::sort(solved.refused.begin(), solved.refused.end(),
+              [](const auto& a, const auto& b) { return a.mode < b.mode; });
+    return solved;
 }
 
 void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep) {

@@ -1,18 +1,22 @@
 // What the borehole and horizontal sizing share: the state the calculation library's steps keep
-// under the same names in both, the hybrid share of the peak loads, and the length iteration.
+// under the same names in both, the hybrid share of the peak loads, the length iteration and the
+// solve of the lengths the iteration does not settle.
 // The temperature penalty and the lengths it gives are computed again until each mode's length
 // settles or the pass limit is reached, and a mode whose length is of no use is pinned to a tiny
 // positive length and dropped for the rest of the run. How close counts as settled, which
-// penalty is too large and what runs between passes are each sizing's own; so are the failure
-// rule and the clean-up of the modes that did not settle.
+// penalty is too large and what runs between passes are each sizing's own.
 //
-// A mode dropped beside a mode that settled needs no length of its own when the settled mode's
-// length serves it: the design takes that length, and the ground changes as that length makes
-// it. Only a loaded mode that no length serves is refused.
+// The passes approach a mode's length only while the heat the field stores outweighs the mode's
+// peak load less than its own length equation does; beyond that they run away from it. Where
+// the ground changes by c / L at a total length L, the length a mode's own equation agrees with
+// is solved instead: L = numerator / (difference - c / L) is L = (numerator + c) / difference.
+// The design takes the longest length a mode needs; a mode that needs a shorter one or none is
+// served at the design's length, and only a loaded mode that no length serves is refused.
 //
 // Engine code; lengths in ft, penalties in deg F, loads in kBtu/h, mode 0 cooling and 1 heating.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -45,14 +49,15 @@ inline constexpr PerMode kStartPenalty{-3.0, 3.0};
 
 // Why the loop cannot be sized for a mode with load.
 enum class NoLengthCause {
-    // In heating the mean fluid temperature is not below the ground temperature less the
-    // penalty, in cooling not above it: the length equation gives no positive length.
+    // The fluid enters the heat pumps on the wrong side of the undisturbed ground (in heating
+    // not below it, in cooling not above it), or the design's length does not bring its mean to
+    // the ground temperature less the penalty: the length equation gives no length that serves.
     kTemperatures,
-    // The penalty ran past the sizing's limit, or shrank the length to 1 ft or less: the loop
-    // is packed too tightly.
+    // Only a loop longer than the longest the sizing takes holds the ground's change within
+    // the sizing's limit: the loop is packed too tightly.
     kRunawayPenalty,
     // The temperatures are fine, but the annual ground load outweighs the mode's peak load in
-    // the length equation and makes its length negative.
+    // the length equation and makes its length negative, and no other mode needs a length.
     kOneSidedAnnualLoad,
 };
 
@@ -62,20 +67,25 @@ struct UnreachableTemperature {
     double inletTemp = 0;   // entering the heat pumps
     double outletTemp = 0;  // leaving them
     double groundTemp = 0;  // the mode's: undisturbed, or at pipe depth
-    // At the length the design takes, that length's; where it takes none, the one the mode's
-    // own length came out with.
+    // At the length the design takes, that length's; at the length a runaway mode needs,
+    // that length's; 0 where the design takes none.
     double penalty = 0;
     // How far the mean fluid temperature must lie from the changed ground for the length the
     // design takes to carry the mode's loads: the design-length equation's numerator over that
     // length. 0 where the design takes no length: a long enough loop needs next to none.
     double lengthDifference = 0;
+    // For a runaway mode, the shortest total length that serves it within the limit (at least
+    // `longestLength`), and the longest the sizing takes, ft.
+    double neededLength = 0;
+    double longestLength = 0;
     NoLengthCause cause = NoLengthCause::kTemperatures;
 
     // The inlet temperature whose mean fluid temperature lies that far from the ground
-    // temperature less the penalty, at the same load: heating needs an inlet below it, cooling
-    // one above it.
+    // temperature less the penalty, at the same load, and never on the undisturbed ground's
+    // wrong side: heating needs an inlet below it, cooling one above it.
     double LimitInletTemp() const {
-        return groundTemp - penalty - lengthDifference + (inletTemp - outletTemp) / 2;
+        const double limit = groundTemp - penalty - lengthDifference + (inletTemp - outletTemp) / 2;
+        return mode == 1 ? std::min(limit, groundTemp) : std::max(limit, groundTemp);
     }
 };
 
@@ -85,13 +95,6 @@ struct LengthIteration {
     std::array<bool, 2> dropped{};
     std::array<bool, 2> converged{};
     bool failed = false;
-    // For a mode dropped because its length gave out (1 ft or less), the penalty of the pass
-    // that dropped it; none for a mode kept or dropped for its penalty.
-    std::array<std::optional<double>, 2> penaltyAtDrop{};
-    // That mode's length as the pass gave it.
-    PerMode lengthAtDrop{};
-    // For a mode dropped because its penalty ran past the limit, that penalty.
-    std::array<std::optional<double>, 2> runawayPenalty{};
     // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
 
@@ -121,28 +124,38 @@ struct FluidAndGround {
     PerMode lengthNumerator{};  // ft F
 };
 
-// The lengths and penalties the sizing ended with, the dropped modes' pinned.
-struct EndLengths {
-    PerMode length{}, penalty{};
+// A mode's length as the passes, or a search, settled it, with its penalty.
+struct SettledLength {
+    double length = 0, penalty = 0;
 };
 
-// The modes with load that `outcome` dropped and the loop cannot serve because of their
-// temperatures, cooling first; a mode dropped for a runaway penalty is not among them.
-std::vector<UnreachableTemperature> UnreachableTemperatures(const PerMode& peakLoad,
-                                                            const LengthIteration& outcome,
-                                                            const FluidAndGround& temps,
-                                                            const EndLengths& end);
+// What the solve of the modes' lengths takes.
+struct LengthSolve {
+    PerMode peakLoad{};
+    FluidAndGround temps;
+    // c of the ground's change c / L at a total length L (the penalty times the length), ft F.
+    double changeFactor = 0;
+    // The modes whose lengths stand as they settled.
+    std::array<std::optional<SettledLength>, 2> settled{};
+    // Whether an unsettled mode takes the length its own equation and c agree on; not where
+    // the change does not go as c / L, where a search settles what can be settled.
+    bool solveUnsettled = true;
+    // A change larger in size is more than the sizing holds; without a limit, one larger than
+    // the mode's own ground-to-fluid difference.
+    double changeLimit = 0;
+    // The longest total length the sizing takes, ft.
+    double longestLength = 0;
+};
 
-// The modes with load that `outcome` dropped and no length serves, cooling first, each with
-// its cause. Beside a mode that settled, a dropped mode is refused only for its temperatures:
-// where the settled mode's length, with the ground changed as that length makes it, does not
-// bring its fluid to the temperatures it needs. Without such a mode, the cause the iteration
-// saw: temperatures the loop cannot deliver, a runaway penalty, or a negative length at
-// temperatures the loop can deliver.
-std::vector<UnreachableTemperature> ModesWithoutLength(const PerMode& peakLoad,
-                                                       const LengthIteration& outcome,
-                                                       const FluidAndGround& temps,
-                                                       const EndLengths& end);
+// The lengths and penalties to show (0 for a mode the design's length serves without one of its
+// own, or refused) and the loaded modes refused, cooling first. A mode whose own length would
+// carry a change beyond the limit needs the length that holds it to the limit. Where no mode
+// is refused and no mode has a length, the design takes none.
+struct SolvedLengths {
+    PerMode length{}, penalty{};
+    std::vector<UnreachableTemperature> refused;
+};
+SolvedLengths SolveLengths(const LengthSolve& solve);
 
 // Runs the length step; where it raises the run-time error, both lengths become 1 ft so that
 // the iteration drops both modes.
@@ -169,19 +182,41 @@ public:
     }
     void InitTemperaturePenalty() { design_.results.temperaturePenalty = kStartPenalty; }
 
-    // The modes with ground load that `outcome` dropped and no length serves, against the
-    // ground temperatures and the length equations' numerators the lengths were computed with.
-    std::vector<UnreachableTemperature> FindUnreachable(const LengthIteration& outcome,
-                                                        const PerMode& groundTemp,
-                                                        const PerMode& lengthNumerator) const {
-        const auto& r = design_.results;
-        return ModesWithoutLength(
-            r.peakLoad, outcome,
-            {design_.inletTemp, design_.unitOutletTemp, groundTemp, lengthNumerator},
-            {r.requiredLength, r.temperaturePenalty});
+protected:
+    // The lengths solved for the modes the iteration left unsettled or dropped, into the
+    // design's results and `outcome`: every mode has settled, a mode without length is dropped,
+    // and the refused modes are named.
+    void TakeSolvedLengths(LengthSolve solve, const PerMode& groundTemp,
+                           const PerMode& lengthNumerator, LengthIteration& outcome) {
+        auto& r = design_.results;
+        solve.peakLoad = r.peakLoad;
+        solve.temps = {design_.inletTemp, design_.unitOutletTemp, groundTemp, lengthNumerator};
+        for (int mode = 0; mode < 2; ++mode) {
+            const bool settled = !outcome.dropped[mode] && outcome.converged[mode];
+            if (settled) solve.settled[mode] = {r.requiredLength[mode], r.temperaturePenalty[mode]};
+        }
+        const SolvedLengths solved = SolveLengths(solve);
+        r.requiredLength = solved.length;
+        r.temperaturePenalty = solved.penalty;
+        for (int mode = 0; mode < 2; ++mode) {
+            outcome.dropped[mode] = !(solved.length[mode] > 0);
+            outcome.converged[mode] = true;
+        }
+        outcome.unreachable = solved.refused;
+    }
+    // c of the change c / L: the penalty the sizing's penalty step gives a loop 1 ft long.
+    double ChangeFactor(const std::function<void()>& penaltyStep) {
+        auto& r = design_.results;
+        const PerMode length = r.requiredLength;
+        const PerMode penalty = r.temperaturePenalty;
+        r.requiredLength = {1.0, 1.0};
+        penaltyStep();
+        const double factor = r.temperaturePenalty[0];
+        r.requiredLength = length;
+        r.temperaturePenalty = penalty;
+        return factor;
     }
 
-protected:
     // The linked zones' block loads, the peak loads and the peak block.
     void TakeBlockLoads() {
         modCalculations::ComputeBlockLoads(window_, state_.blockLoad, design_.results.peakLoad,

@@ -156,36 +156,53 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateUnitTemperatures();
     InitTemperaturePenalty();
     CalculateBoreLengths();
-    if (std::optional<IterationOutcome> none = NoLengthForTheirTemperatures()) return *none;
     CountBoreNeighbours();
-    BuildGFunctionTable();
-    CalculateTemperaturePenalty();
-    if (state_.useGFunction && showIntermediate) showIntermediate();
-    CalculateBoreLengths();
-    IterationOutcome outcome = Iterate(showIntermediate);
-    SettleSelfConsistently(outcome);
+    IterationOutcome outcome;
+    if (HasFieldToIterate()) {
+        BuildGFunctionTable();
+        CalculateTemperaturePenalty();
+        if (state_.useGFunction && showIntermediate) showIntermediate();
+        CalculateBoreLengths();
+        outcome = Iterate(showIntermediate);
+    } else {
+        // No first length to build a table for: every mode is left to the solve.
+        outcome.dropped = {true, true};
+    }
     // The fixed-length solve finds the inlet temperatures itself.
     if (!design_.fixedLengthMode) {
-        outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp, LengthNumerators());
+        SettleSelfConsistently(outcome);
+        SolveUnsettledLengths(outcome);
     }
+    outcome.failed = IterationFailed(outcome);
     return outcome;
 }
 
-std::optional<IterationOutcome> BoreholeSizing::NoLengthForTheirTemperatures() {
+bool BoreholeSizing::HasFieldToIterate() const {
     const SizingResults& r = design_.results;
-    if (design_.fixedLengthMode || r.requiredLength[0] > 0 || r.requiredLength[1] > 0) {
-        return std::nullopt;
+    const bool loaded = r.peakLoad[0] > 0 || r.peakLoad[1] > 0;
+    return design_.fixedLengthMode || !loaded || r.requiredLength[0] > 0 ||
+           r.requiredLength[1] > 0;
+}
+
+void BoreholeSizing::SolveUnsettledLengths(IterationOutcome& outcome) {
+    const SizingResults& r = design_.results;
+    design_sizing::LengthSolve solve;
+    solve.changeLimit = kPenaltyLimit;
+    solve.longestLength = design_.boreholeNumber * kLongestTrialBore;
+    if (state_.useGFunction) {
+        // The change goes with the table built for the length: the search has settled what it
+        // can, and the change factor is the one its lengths were taken with.
+        solve.solveUnsettled = false;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (outcome.dropped[mode] || !outcome.converged[mode]) continue;
+            solve.changeFactor = r.temperaturePenalty[mode] * r.requiredLength[mode];
+        }
+        // Where nothing settled, the sign of the change is the annual ground load's.
+        if (solve.changeFactor == 0) solve.changeFactor = r.annualGroundLoad;
+    } else {
+        solve.changeFactor = ChangeFactor([this] { CalculateTemperaturePenalty(); });
     }
-    IterationOutcome outcome;
-    outcome.failed = true;
-    for (int mode = 0; mode < 2; ++mode) {
-        outcome.dropped[mode] = true;
-        outcome.penaltyAtDrop[mode] = r.temperaturePenalty[mode];
-        outcome.lengthAtDrop[mode] = r.requiredLength[mode];
-    }
-    outcome.unreachable = FindUnreachable(outcome, state_.modeGroundTemp, LengthNumerators());
-    if (outcome.unreachable.empty()) return std::nullopt;
-    return outcome;
+    TakeSolvedLengths(solve, state_.modeGroundTemp, LengthNumerators(), outcome);
 }
 
 IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showIntermediate) {
@@ -277,7 +294,7 @@ int BoreholeSizing::ScanStepsPerQuarterDecade() const {
 
 void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
     SizingResults& r = design_.results;
-    if (!state_.useGFunction || design_.fixedLengthMode || design_.boreholeNumber <= 0) return;
+    if (!state_.useGFunction || design_.boreholeNumber <= 0) return;
     // A loaded mode dropped, or a live mode unsettled at the limit.
     const bool atLimit = outcome.AtLimit();
     std::array<bool, 2> fellShort{};
@@ -304,7 +321,6 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
         outcome.converged[mode] = true;
     }
     outcome.selfConsistent = true;
-    outcome.failed = IterationFailed(outcome);
 }
 
 bool BoreholeSizing::IterationFailed(const IterationOutcome& outcome) {

@@ -77,11 +77,12 @@ public:
     // Dropped modes leave it with the pinned length; ClearUnsettledModes zeroes them after the
     // fixed-length solve.
     //
-    // With the g-function penalty the table depends on the lengths, and on an unbalanced field
-    // the iteration can swing past a solution. Where it would drop a loaded mode or stop
-    // unsettled, the lengths are instead those whose penalty, from the table built for the
-    // same lengths, gives them back, when such lengths with a penalty within the drop limit
-    // exist.
+    // Where the passes drop a loaded mode or stop unsettled, its length is solved: with the
+    // line-source penalty the one its own equation and the field's change c / L agree on; with
+    // the g-function penalty, whose table depends on the lengths, the lengths whose penalty,
+    // from the table built for the same lengths, gives them back, when such lengths with a
+    // penalty within the drop limit exist. A mode the design's length serves needs no length of
+    // its own; a loaded mode no length serves is named in `unreachable`.
     IterationOutcome SizeField(const std::function<void()>& showIntermediate = {});
     // Whether the user must be told the sizing failed: both modes dropped, or the limit reached
     // with a mode that was not dropped unsettled.
@@ -107,9 +108,12 @@ public:
         const std::array<bool, 2>& wanted = {true, true});
 
 private:
-    // Where neither mode has a positive first length, there is no field to build a table for:
-    // the outcome that names the modes with load and why they have none, if it is known.
-    std::optional<IterationOutcome> NoLengthForTheirTemperatures();
+    // Whether the passes have a field to start from: a positive first length, a fixed length,
+    // or no load at all (which the table step refuses).
+    bool HasFieldToIterate() const;
+    // The lengths of the modes the passes and the search left unsettled or dropped, and the
+    // refusals of the modes no length serves.
+    void SolveUnsettledLengths(IterationOutcome& outcome);
     IterationOutcome Iterate(const std::function<void()>& showIntermediate);
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;

@@ -168,8 +168,6 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     CalcTemperaturePenalty();
     CalcRequiredLengths();
     IterationOutcome outcome = Iterate();
-    outcome.unreachable =
-        FindUnreachable(outcome, design_.results.groundTempAtDepth, LengthNumerators());
     ClearUnsettledModes(outcome);
     const PerMode& length = design_.results.requiredLength;
     outcome.greyedMode = length[0] > length[1] ? 1 : 0;
@@ -194,33 +192,15 @@ IterationOutcome HorizontalSizing::Iterate() {
         .beforeNextPass = {}};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
-    SettleSwingingModes(outcome);
-    outcome.failed = (outcome.dropped[0] && outcome.dropped[1]) ||
-                     (outcome.AtLimit() && !outcome.converged[0] && !outcome.converged[1]);
+    // Without a limit of its own, a loop's change is held to each mode's ground-to-fluid
+    // difference; the longest loop is the longest its results show.
+    design_sizing::LengthSolve solve;
+    solve.changeFactor = ChangeFactor([this] { CalcTemperaturePenalty(); });
+    solve.changeLimit = std::numeric_limits<double>::infinity();
+    solve.longestLength = rules::kResult.high;
+    TakeSolvedLengths(solve, r.groundTempAtDepth, LengthNumerators(), outcome);
+    outcome.failed = outcome.dropped[0] && outcome.dropped[1];
     return outcome;
-}
-
-void HorizontalSizing::SettleSwingingModes(IterationOutcome& outcome) {
-    if (!outcome.AtLimit()) return;
-    HorizontalResults& r = design_.results;
-    // A mode's penalty is c / L for its own length L. Where c outweighs the mode's peak load
-    // term, the passes L' = numerator / (difference - c / L) overshoot further each time,
-    // though the lengths agree at L = (numerator + c) / difference.
-    const PerMode lastPenalty = r.temperaturePenalty;
-    CalcTemperaturePenalty();
-    const PerMode penaltyNow = r.temperaturePenalty;
-    r.temperaturePenalty = lastPenalty;
-    for (int mode = 0; mode < 2; ++mode) {
-        if (outcome.dropped[mode] || outcome.converged[mode]) continue;
-        const double c = penaltyNow[mode] * r.requiredLength[mode];
-        const DesignLengthTerms terms = LengthTerms(mode);
-        if (terms.difference == 0) continue;
-        const double length = (terms.numerator + c) / terms.difference;
-        if (!(length > 1.0)) continue;
-        r.requiredLength[mode] = length;
-        r.temperaturePenalty[mode] = c / length;
-        outcome.converged[mode] = true;
-    }
 }
 
 void HorizontalSizing::ClearUnsettledModes(const IterationOutcome& outcome) {

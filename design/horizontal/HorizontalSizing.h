@@ -30,8 +30,8 @@ struct SizingState : design_sizing::StepState {
     bool applyHybrid = false;  // a load-balance control runs the Calculate
 };
 
-// How the length iteration ended; a dropped mode is one not required. `failed`: both modes
-// dropped, or the limit reached with neither mode settled; the caller says so.
+// How the length iteration ended; a dropped mode is one not required. `failed`: neither mode
+// has a length and none is refused; the caller says so.
 struct IterationOutcome : design_sizing::LengthIteration {
     // The mode whose results are greyed: heating when cooling needs the longer pipe.
     int16_t greyedMode = 0;
@@ -67,10 +67,8 @@ public:
     void CalcTemperaturePenalty();
 
 private:
+    // The passes, then the solve of the lengths they left unsettled or dropped.
     IterationOutcome Iterate();
-    // A live mode still unsettled at the pass limit takes the length at which its penalty
-    // and its length agree.
-    void SettleSwingingModes(IterationOutcome& outcome);
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     PerMode LengthNumerators() const;

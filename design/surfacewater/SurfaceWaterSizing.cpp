@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "calc/GroundTemperature.h"
@@ -76,6 +77,24 @@ double ApproachAt(const SurfaceWaterDesign& design, double fluidTemp, int mode) 
     return design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
 }
 
+// The change along the headers is linear in the fluid temperature T, h(T) = h0 + h1 T, so the
+// passes' fixed point T = inlet - h(T) is T = (inlet - h0) / (1 + h1), and the approach is its
+// distance from the water; none where that has no finite solution, or lies on the water's
+// wrong side for the mode, where the curves hold no length.
+std::optional<double> SolvedApproach(const SurfaceWaterDesign& design, int mode) {
+    const auto change = [&](double T) {
+        const std::array<double, 2> parts = HeaderTemperatureChange(design, T, mode);
+        return parts[0] + parts[1];
+    };
+    const double h0 = change(0);
+    const double h1 = change(1) - h0;
+    const double fluidTemp = (design.inletTemp[mode] - h0) / (1 + h1);
+    const double approach = fluidTemp - design.waterLoopTemp[mode];
+    const bool waterSide = mode == 0 ? approach > 0 : approach < 0;
+    if (!std::isfinite(approach) || !waterSide) return std::nullopt;
+    return approach;
+}
+
 }  // namespace
 
 double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach) {
@@ -136,7 +155,14 @@ ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
         }
         result.passes[mode] = passes;
         result.converged[mode] = passes < kMaxPasses;
-        if (!result.converged[mode]) next = ApproachAt(design, design.inletTemp[mode], mode);
+        if (!result.converged[mode]) {
+            // The passes run away where the headers' change outweighs the fluid's own: the
+            // approach they swing about is solved instead. Only where it has none does the
+            // mode take the approach of the plain inlet temperature.
+            const std::optional<double> solved = SolvedApproach(design, mode);
+            result.converged[mode] = solved.has_value();
+            next = solved ? *solved : ApproachAt(design, design.inletTemp[mode], mode);
+        }
         result.approachTemp[mode] = next;
     }
     return result;

@@ -42,11 +42,12 @@ std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, 
 struct ApproachResult {
     PerMode approachTemp{};              // deg F
     std::array<int, 2> passes{};         // iterations used per mode
-    std::array<bool, 2> converged{};     // false: five passes did not settle (shown pink)
+    std::array<bool, 2> converged{};     // false: no approach settled or solved (shown pink)
 };
 
 // Iterates each mode's approach until a pass lands within 5 % of the one before, at most five
-// passes; a mode that does not settle takes the approach of the plain inlet temperature.
+// passes; a mode that does not settle takes the approach its passes swing about, solved, and
+// only where there is none the approach of the plain inlet temperature (not converged).
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design);
 
 struct LoopLengthResult {

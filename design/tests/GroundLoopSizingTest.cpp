@@ -1,8 +1,10 @@
-// Which dropped modes the loop cannot serve for their temperatures: the fluid's mean against
-// the ground temperature less the penalty, on the side each mode needs; why the others dropped
-// have no length; and which a settled mode's length serves.
+// The solve of the modes' lengths: which fluid temperatures no length serves, the length each
+// mode's own equation and the field's change c / L agree on, the longest need as the design's
+// length, the modes that length serves, and the refusals past the longest loop.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "design/GroundLoopSizing.h"
@@ -10,214 +12,233 @@
 namespace design_sizing {
 namespace {
 
-TEST(UnreachableTemperatures, AMeanFluidTemperatureOnTheGroundsWrongSideIsNamed) {
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// Both modes loaded on a 62 F ground: cooling 85 / 95 F (a mean 28 F above), heating 40 / 35 F
+// (a mean 24.5 F below).
+LengthSolve Field(double changeFactor, PerMode numerator, double limit = 20) {
+    return {.peakLoad = {36, 30},
+            .temps = {.inletTemp = {85, 40},
+                      .outletTemp = {95, 35},
+                      .groundTemp = {62, 62},
+                      .lengthNumerator = numerator},
+            .changeFactor = changeFactor,
+            .changeLimit = limit,
+            .longestLength = 1e6};
+}
+
+double Difference(const LengthSolve& solve, int mode) {
+    const FluidAndGround& t = solve.temps;
+    return t.groundTemp[mode] - (t.inletTemp[mode] + t.outletTemp[mode]) / 2;
+}
+
+TEST(SolveLengths, FluidOnTheUndisturbedGroundsWrongSideIsRefusedWhateverTheChange) {
     struct Case {
         const char* what;
         int mode;
-        double inlet, outlet, ground, penalty;
-        bool dropped;
-        double load;
-        bool unreachable;
+        double inlet, outlet;
+        bool refused;
     };
     const Case cases[] = {
-        // Heating: the mean of 65 and 59.3 is 62.15 F.
-        {"heating above the ground", 1, 65, 59.3, 62, 0, true, 30, true},
-        {"heating below the ground", 1, 61, 55.3, 62, 0, true, 30, false},
-        {"heating below the ground, but not below it less the penalty", 1, 61, 55.3, 62, 4, true,
-         30, true},
-        {"heating a warmer ground takes", 1, 61, 55.3, 62, -4, true, 30, false},
-        {"heating at the ground less the penalty exactly", 1, 62, 58, 62, 2, true, 30, true},
-        // Cooling: the mean of 60 and 70 is 65 F.
-        {"cooling below the ground", 0, 60, 70, 71.6, 0, true, 36, true},
-        {"cooling above the ground", 0, 80, 90, 71.6, 0, true, 36, false},
-        {"cooling above the ground, not above it less the penalty", 0, 80, 90, 71.6, -20, true, 36,
-         true},
-        // A mode that has a length, or no load, is no concern here.
-        {"heating sized", 1, 65, 59.3, 62, 0, false, 30, false},
-        {"heating without load", 1, 65, 65, 62, 0, true, 0, false},
+        {"heating entering above the ground", 1, 64, 57, true},
+        {"heating entering at the ground", 1, 62, 56, true},
+        {"heating entering below it", 1, 50, 44, false},
+        {"cooling entering below the ground", 0, 50, 60, true},
+        {"cooling entering above it", 0, 85, 95, false},
     };
     for (const Case& c : cases) {
-        LengthIteration outcome;
-        outcome.dropped[c.mode] = c.dropped;
-        if (c.dropped) outcome.penaltyAtDrop[c.mode] = c.penalty;
-        PerMode load{};
-        load[c.mode] = c.load;
-        FluidAndGround temps;
-        temps.inletTemp[c.mode] = c.inlet;
-        temps.outletTemp[c.mode] = c.outlet;
-        temps.groundTemp[c.mode] = c.ground;
-        // No other mode settled: the design takes no length.
-        const std::vector<UnreachableTemperature> found =
-            UnreachableTemperatures(load, outcome, temps, {});
-        ASSERT_EQ(found.size(), c.unreachable ? 1u : 0u) << c.what;
-        if (found.empty()) continue;
-        EXPECT_EQ(found[0].mode, c.mode) << c.what;
-        EXPECT_EQ(found[0].penalty, c.penalty) << c.what;
-        // The limit is the inlet whose mean meets the ground less the penalty.
-        const double limit = found[0].LimitInletTemp();
-        const double drop = c.inlet - c.outlet;
-        EXPECT_NEAR(limit - drop / 2, c.ground - c.penalty, 1e-12) << c.what;
+        SCOPED_TRACE(c.what);
+        // Whichever way the other mode's annual load changes the ground, and however long the
+        // loop: the change builds over the years and serves no first year.
+        for (const double changeFactor : {-5e4, 0.0, 5e4}) {
+            LengthSolve solve = Field(changeFactor, {-9000, 9000});
+            solve.temps.inletTemp[c.mode] = c.inlet;
+            solve.temps.outletTemp[c.mode] = c.outlet;
+            const SolvedLengths solved = SolveLengths(solve);
+            bool named = false;
+            for (const UnreachableTemperature& mode : solved.refused) {
+                if (mode.mode != c.mode) continue;
+                named = true;
+                EXPECT_EQ(mode.cause, NoLengthCause::kTemperatures);
+                EXPECT_EQ(solved.length[c.mode], 0);
+                // The inlet advised lies on the ground's right side.
+                const double advised = mode.LimitInletTemp();
+                EXPECT_TRUE(c.mode == 1 ? advised <= 62 : advised >= 62) << advised;
+            }
+            EXPECT_EQ(named, c.refused) << changeFactor;
+        }
     }
 }
 
-// Only a length that gave out says the temperatures are wrong; a runaway penalty says nothing
-// of them.
-TEST(UnreachableTemperatures, TheIterationKeepsThePenaltyOfALengthThatGaveOut) {
-    struct Case {
-        const char* what;
-        double heatingPenalty;  // on the second pass
-        double heatingLength;   // on the second pass
-        std::optional<double> kept;
-    };
-    const Case cases[] = {
-        {"a length that gave out", 2, -5, 2},
-        {"a length of 1 ft", 2, 1, 2},
-        {"a runaway penalty", 25, 500, {}},
-        {"a runaway penalty and a length gone", 25, -5, {}},
-    };
-    for (const Case& c : cases) {
-        PerMode length{50, 50};
-        PerMode penalty{0, 0};
-        int pass = 0;
-        const IterationRules rules{.settledShare = 0.001,
-                                   .penaltyLimit = 20,
-                                   .pass =
-                                       [&] {
-                                           ++pass;
-                                           const bool second = pass == 2;
-                                           penalty = {-1, second ? c.heatingPenalty : 1};
-                                           length = {100, second ? c.heatingLength : 100};
-                                       },
-                                   .beforeNextPass = {}};
-        const LengthIteration outcome = IterateLengths(length, penalty, rules);
-        EXPECT_EQ(outcome.dropped, (std::array<bool, 2>{false, true})) << c.what;
-        EXPECT_EQ(outcome.penaltyAtDrop[1], c.kept) << c.what;
-        EXPECT_FALSE(outcome.penaltyAtDrop[0]) << c.what;
-        // Fluid well above the ground: only a length that gave out names it.
-        const FluidAndGround temps{
-            .inletTemp = {85, 70}, .outletTemp = {95, 65}, .groundTemp = {62, 62}};
-        // Where the design takes no length, the cause the iteration saw decides.
-        EXPECT_EQ(UnreachableTemperatures({36, 30}, outcome, temps, {}).size(), c.kept ? 1u : 0u)
-            << c.what;
+// L' = N / (D - c / L) settles on its answer only while c is smaller than N in size; the solve
+// gives that answer where the passes settle, and where they run away.
+TEST(SolveLengths, AnUnsettledModeTakesTheLengthItsEquationAndTheChangeAgreeOn) {
+    const double numerator = 20000;  // heating, D = 24.5 F
+    for (const double changeFactor : {5000.0, 15000.0, 30000.0, 90000.0}) {
+        SCOPED_TRACE(changeFactor);
+        PerMode length{0, numerator / 24.5};
+        PerMode penalty{};
+        const IterationRules rules{
+            .settledShare = 1e-9,
+            .penaltyLimit = kNoLimit,
+            .pass =
+                [&] {
+                    penalty[1] = changeFactor / length[1];
+                    length[1] = numerator / (24.5 - penalty[1]);
+                },
+            .beforeNextPass = {}};
+        const LengthIteration passes = IterateLengths(length, penalty, rules);
+        const bool passesSettle = changeFactor < numerator;
+        const SolvedLengths solved = SolveLengths(Field(changeFactor, {0, numerator}, kNoLimit));
+        ASSERT_TRUE(solved.refused.empty());
+        const double solvedLength = solved.length[1];
+        EXPECT_NEAR(solvedLength, (numerator + changeFactor) / 24.5, 1e-9);
+        // The length carries the loads at its own change.
+        EXPECT_NEAR(solvedLength * (24.5 - solved.penalty[1]), numerator, 1e-6);
+        if (passesSettle) {
+            EXPECT_FALSE(passes.dropped[1]);
+            EXPECT_NEAR(length[1], solvedLength, 1e-6 * solvedLength);
+        } else {
+            EXPECT_FALSE(passes.converged[1] && !passes.dropped[1] &&
+                         std::abs(length[1] - solvedLength) < 1e-3 * solvedLength);
+        }
     }
 }
 
-// Every loaded mode dropped is named with its cause; a length under 1 ft that the penalty did
-// not shorten is a load too small to need a loop.
-TEST(ModesWithoutLength, EveryLoadedModeDroppedIsNamedWithItsCause) {
-    using enum NoLengthCause;
+TEST(SolveLengths, TheDesignTakesTheLongestNeedAndServesTheOtherModes) {
     struct Case {
         const char* what;
-        std::optional<double> penaltyAtDrop, runawayPenalty;
-        double lengthAtDrop;
-        double inlet;  // heating, the outlet 5 F below it, the ground at 62 F
-        std::optional<NoLengthCause> cause;
-        double penalty;
+        double changeFactor;
+        PerMode numerator;
+        double limit;
+        PerMode length;  // shown; -1: the design's length, holding the change to the limit
     };
     const Case cases[] = {
-        {"a penalty past the limit", {}, 25, 0, 40, kRunawayPenalty, 25},
-        {"a length the annual load made negative", 2, {}, -300, 40, kOneSidedAnnualLoad, 2},
-        {"a length the penalty shrank under 1 ft", -3.6e9, {}, 1e-6, 40, kRunawayPenalty, -3.6e9},
-        {"a length under 1 ft without a penalty", 0, {}, 0.5, 40, {}, 0},
-        {"fluid the ground cannot warm", 0, {}, -300, 65, kTemperatures, 0},
-        {"a mode kept", {}, {}, 0, 40, {}, 0},
+        // Heating draws heat all year (c > 0): the cooled ground does the cooling's work.
+        {"cooling needs no length of its own", 40000, {-10000, 20000}, 20, {0, 60000 / 24.5}},
+        {"both need their own", 2000, {-40000, 20000}, 20,
+         {(-40000 + 2000) / -28.0, 22000 / 24.5}},
+        // Heating's own length would carry 24.5 * 30000 / 30100 F: a longer one holds 20 F.
+        {"heating's own change beyond the limit", 30000, {-100, 100}, 20, {0, -1}},
+        // Without a limit of its own, the change is held to the mode's difference: cooling's
+        // own 200 ft cool the ground by 25 F, within its 28 F, and cooling shows them.
+        {"cooling's own change within its difference", 5000, {-10600, 40000}, kNoLimit,
+         {200, 45000 / 24.5}},
+        // Cooling's own 60 ft would cool the ground by 83 F: the heating's length serves it.
+        {"cooling's own change beyond its difference", 5000, {-6680, 40000}, kNoLimit,
+         {0, 45000 / 24.5}},
     };
     for (const Case& c : cases) {
-        LengthIteration outcome;
-        outcome.dropped[1] = c.penaltyAtDrop || c.runawayPenalty;
-        outcome.penaltyAtDrop[1] = c.penaltyAtDrop;
-        outcome.runawayPenalty[1] = c.runawayPenalty;
-        outcome.lengthAtDrop[1] = c.lengthAtDrop;
-        const FluidAndGround temps{
-            .inletTemp = {85, c.inlet}, .outletTemp = {95, c.inlet - 5}, .groundTemp = {62, 62}};
-        const std::vector<UnreachableTemperature> found =
-            ModesWithoutLength({36, 30}, outcome, temps, {});
-        ASSERT_EQ(found.size(), c.cause ? 1u : 0u) << c.what;
-        if (found.empty()) continue;
-        EXPECT_EQ(found[0].mode, 1) << c.what;
-        EXPECT_EQ(found[0].cause, *c.cause) << c.what;
-        EXPECT_EQ(found[0].penalty, c.penalty) << c.what;
-        EXPECT_EQ(found[0].groundTemp, 62) << c.what;
+        SCOPED_TRACE(c.what);
+        const LengthSolve solve = Field(c.changeFactor, c.numerator, c.limit);
+        const SolvedLengths solved = SolveLengths(solve);
+        ASSERT_TRUE(solved.refused.empty());
+        double design = 0;
+        for (int mode = 0; mode < 2; ++mode) {
+            const double expected =
+                c.length[mode] < 0 ? std::abs(c.changeFactor) / c.limit : c.length[mode];
+            EXPECT_NEAR(solved.length[mode], expected, 1e-6) << mode;
+            design = std::max(design, solved.length[mode]);
+        }
+        for (int mode = 0; mode < 2; ++mode) {
+            // What is shown is within the limit and within the mode's difference.
+            const double change = solved.penalty[mode];
+            EXPECT_LE(std::abs(change), std::min(c.limit, std::abs(Difference(solve, mode))));
+            if (solved.length[mode] > 0) {
+                EXPECT_NEAR(change * solved.length[mode], c.changeFactor, 1e-6);
+            }
+        }
     }
-    // Without load nothing is named.
-    LengthIteration bothDropped;
-    bothDropped.dropped = {true, true};
-    bothDropped.runawayPenalty = {25, 25};
-    EXPECT_TRUE(ModesWithoutLength({0, 0}, bothDropped, {}, {}).empty());
 }
 
-// Beside a mode that settled at 1,000 ft, a dropped mode is met by that length when its fluid
-// reaches the temperatures it needs there: the ground changed by the penalty of that length,
-// and the difference the length needs for the mode's load (numerator / 1,000 ft) on top.
-TEST(ModesWithoutLength, ADroppedModeTheSettledLengthServesNeedsNoLengthOfItsOwn) {
+TEST(SolveLengths, SettledLengthsStandAsThePassesLeftThem) {
+    LengthSolve solve = Field(2000, {-40000, 20000});
+    solve.settled = {SettledLength{1290.1, 1.55}, SettledLength{900.2, 2.22}};
+    const SolvedLengths solved = SolveLengths(solve);
+    EXPECT_EQ(solved.length, (PerMode{1290.1, 900.2}));
+    EXPECT_EQ(solved.penalty, (PerMode{1.55, 2.22}));
+    EXPECT_TRUE(solved.refused.empty());
+}
+
+// Past the longest loop a mode is refused, naming the change held to the limit and the length
+// that would hold it there; the change named is never beyond the limit.
+TEST(SolveLengths, ALoopLongerThanTheLongestIsRefusedWithAChangeWithinTheLimit) {
+    for (const double changeFactor : {-3e8, 3e8}) {
+        SCOPED_TRACE(changeFactor);
+        const SolvedLengths solved = SolveLengths(Field(changeFactor, {-100, 100}));
+        EXPECT_EQ(solved.length, (PerMode{0, 0}));
+        ASSERT_FALSE(solved.refused.empty());
+        for (const UnreachableTemperature& mode : solved.refused) {
+            EXPECT_EQ(mode.cause, NoLengthCause::kRunawayPenalty);
+            EXPECT_LE(std::abs(mode.penalty), 20);
+            EXPECT_NEAR(mode.neededLength, 3e8 / 20, 1e-3);
+            EXPECT_EQ(mode.longestLength, 1e6);
+        }
+    }
+}
+
+// Where a search settled one mode (the change then goes with the table), a mode left without
+// length is met by the settled length when its fluid reaches the temperatures it needs there.
+TEST(SolveLengths, AModeWithoutLengthIsServedWhereTheDesignsLengthMeetsItsTemperatures) {
     struct Case {
         const char* what;
-        int mode;              // dropped; the other settled at 1,000 ft
+        int mode;              // the other settled at 1,000 ft
         double inlet, outlet;  // the ground at 62 F
         double penalty;        // at 1,000 ft
         double numerator;      // ft F
         bool refused;
     };
     const Case cases[] = {
-        // Heating: the mean of 40 and 35 is 37.5 F, 24.5 F below the ground.
         {"heating whose annual ground load gives heat", 1, 40, 35, -2, -8000, false},
         {"heating on a ground the cooling warms", 1, 40, 35, -5, 10000, false},
         {"heating that needs 24.4 F at this length", 1, 40, 35, 0, 24400, false},
         {"heating that needs 30 F at this length", 1, 40, 35, 0, 30000, true},
-        {"heating warmer than the ground, warmed too little", 1, 65, 60, -1, 2000, true},
-        // Cooling: the mean of 55 and 65 is 60 F, 2 F below the ground; of 85 and 95, 90 F.
         {"cooling whose annual ground load takes heat", 0, 85, 95, 2, 8000, false},
         {"cooling on a ground the heating cools", 0, 85, 95, 5, -10000, false},
-        {"cooling colder than the ground, cooled enough", 0, 55, 65, 4, -1000, false},
-        {"cooling colder than the ground, cooled too little", 0, 55, 65, 1, -1000, true},
+        {"cooling that needs 40 F at this length", 0, 85, 95, 0, -40000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int other = 1 - c.mode;
-        LengthIteration outcome;
-        outcome.dropped[c.mode] = true;
-        outcome.converged = {true, true};
-        // What the iteration saw of the dropped mode's own shrinking length says nothing here.
-        outcome.runawayPenalty[c.mode] = c.mode == 1 ? -3.6e9 : 3.6e9;
-        FluidAndGround temps{.groundTemp = {62, 62}};
-        temps.inletTemp[c.mode] = c.inlet;
-        temps.outletTemp[c.mode] = c.outlet;
-        temps.lengthNumerator[c.mode] = c.numerator;
-        EndLengths end;
-        end.length[other] = 1000;
-        end.length[c.mode] = kPinnedLength;
-        end.penalty[other] = c.penalty;
-        const std::vector<UnreachableTemperature> found =
-            ModesWithoutLength({36, 30}, outcome, temps, end);
-        ASSERT_EQ(found.size(), c.refused ? 1u : 0u);
-        if (found.empty()) continue;
-        EXPECT_EQ(found[0].cause, NoLengthCause::kTemperatures);
-        EXPECT_EQ(found[0].penalty, c.penalty);
-        EXPECT_EQ(found[0].lengthDifference, c.numerator / 1000);
+        LengthSolve solve = Field(c.penalty * 1000, {-20000, 20000});
+        solve.solveUnsettled = false;
+        solve.temps.inletTemp[c.mode] = c.inlet;
+        solve.temps.outletTemp[c.mode] = c.outlet;
+        solve.temps.lengthNumerator[c.mode] = c.numerator;
+        solve.settled[other] = SettledLength{1000, c.penalty};
+        const SolvedLengths solved = SolveLengths(solve);
+        EXPECT_EQ(solved.length[other], 1000);
+        EXPECT_EQ(solved.length[c.mode], 0);
+        ASSERT_EQ(solved.refused.size(), c.refused ? 1u : 0u);
+        if (!c.refused) continue;
+        const UnreachableTemperature& found = solved.refused[0];
+        EXPECT_EQ(found.cause, NoLengthCause::kTemperatures);
+        EXPECT_EQ(found.penalty, c.penalty);
+        EXPECT_EQ(found.lengthDifference, c.numerator / 1000);
         // The inlet named is one the settled length serves.
-        UnreachableTemperature named = found[0];
-        named.inletTemp = named.LimitInletTemp() + (c.mode == 1 ? -0.01 : 0.01);
-        named.outletTemp = named.inletTemp - (c.inlet - c.outlet);
-        temps.inletTemp[c.mode] = named.inletTemp;
-        temps.outletTemp[c.mode] = named.outletTemp;
-        EXPECT_TRUE(ModesWithoutLength({36, 30}, outcome, temps, end).empty());
+        const double inlet = found.LimitInletTemp() + (c.mode == 1 ? -0.01 : 0.01);
+        solve.temps.outletTemp[c.mode] = inlet - (c.inlet - c.outlet);
+        solve.temps.inletTemp[c.mode] = inlet;
+        EXPECT_TRUE(SolveLengths(solve).refused.empty());
     }
+    // Where the search settled nothing, no length up to the longest holds the change.
+    LengthSolve nothing = Field(-1, {-20000, 20000});
+    nothing.solveUnsettled = false;
+    const SolvedLengths solved = SolveLengths(nothing);
+    ASSERT_EQ(solved.refused.size(), 2u);
+    for (const UnreachableTemperature& mode : solved.refused) {
+        EXPECT_EQ(mode.cause, NoLengthCause::kRunawayPenalty);
+        EXPECT_EQ(mode.penalty, -20);
+        EXPECT_EQ(mode.neededLength, 1e6);
+    }
+}
 
-    // A mode that did not settle gives the design no length: the iteration's cause stands.
-    LengthIteration unsettled;
-    unsettled.dropped = {false, true};
-    unsettled.runawayPenalty[1] = 25;
-    EndLengths end{.length = {1000, kPinnedLength}, .penalty = {-2, 0}};
-    const FluidAndGround temps{.inletTemp = {85, 40},
-                               .outletTemp = {95, 35},
-                               .groundTemp = {62, 62},
-                               .lengthNumerator = {-20000, -8000}};
-    const std::vector<UnreachableTemperature> found =
-        ModesWithoutLength({36, 30}, unsettled, temps, end);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].cause, NoLengthCause::kRunawayPenalty);
-    unsettled.converged = {true, true};
-    EXPECT_TRUE(ModesWithoutLength({36, 30}, unsettled, temps, end).empty());
+TEST(SolveLengths, AModeWithoutLoadIsNeitherSizedNorRefused) {
+    LengthSolve solve = Field(3e8, {-100, 100});
+    solve.peakLoad = {0, 0};
+    const SolvedLengths solved = SolveLengths(solve);
+    EXPECT_EQ(solved.length, (PerMode{0, 0}));
+    EXPECT_TRUE(solved.refused.empty());
 }
 
 }  // namespace

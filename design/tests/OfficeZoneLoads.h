@@ -8,9 +8,11 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -24,6 +26,9 @@
 
 namespace design_tests {
 
+// Boxes of a design typed into, with their values.
+using Typed = std::vector<std::pair<const char*, const char*>>;
+
 // `Fixture` is a design kind's window test, whose newWindow() gives a new `Window`.
 template <typename Fixture>
 class LoopTemperatureTest : public Fixture {
@@ -34,7 +39,7 @@ protected:
         const char* length;          // the mode's total length shown; nullptr: refused
         std::vector<QString> named;  // in the message of a refusal
         // Where not the mode's inlet: the boxes typed into and their values in place of
-        // `inlet`, the refusal's text, whether the other mode is refused too, and the value
+        // `inlet`, the refusal's text, whether the other mode shows no length either, and the value
         // that sizes both modes again in the last box typed.
         std::vector<std::pair<const char*, const char*>> typed{};
         int text = 0;
@@ -68,6 +73,95 @@ protected:
             DesignWindowDriving::type(*loads_, QString::fromLatin1(box),
                                       QString::fromLatin1(value));
         }
+    }
+
+    // One zone as a designer enters it: the first block's loads and their full-load hours,
+    // units of `capacity` kBtu/h drawing `power` kW, 7 days a week.
+    struct OneZone {
+        std::array<const char*, 2> load, hours;
+        std::array<const char*, 2> capacity{"36", "36"};
+        std::array<const char*, 2> power{"2.5", "2.5"};
+    };
+    // What a Calculate of a new design linked to that zone shows.
+    struct Calculated {
+        std::vector<QString> messages;
+        std::array<double, 2> length{};  // total; -1 for a mode shown without one
+        std::array<double, 2> change{};  // the soil's temperature change
+        bool stale = false;
+        std::array<bool, 2> governing{};
+    };
+
+    void typeOneZone(const OneZone& zone) {
+        for (const auto& [box, value] :
+             {std::pair{"LOGainsText(0)", zone.load[0]}, {"LOGainsText(4)", zone.load[1]},
+              {"LOHoursText(0)", zone.hours[0]}, {"LOHoursText(1)", zone.hours[1]},
+              {"LOCapacityText(0)", zone.capacity[0]}, {"LOCapacityText(1)", zone.capacity[1]},
+              {"LOPowerText(0)", zone.power[0]}, {"LOPowerText(1)", zone.power[1]},
+              {"LODaysperWeekText", "7"}}) {
+            DesignWindowDriving::enter(*loads_, QString::fromLatin1(box),
+                                       QString::fromLatin1(value));
+        }
+    }
+
+    // A new design linked to `zone`, `arrange`d, the boxes typed, and Calculate.
+    template <typename Window>
+    Calculated calculateNew(const OneZone& zone, const Typed& typed,
+                            const std::function<void(Window&)>& arrange = {}) {
+        typeOneZone(zone);
+        Window& w = this->newWindow();
+        this->click("mnuLink");
+        if (arrange) arrange(w);
+        for (const auto& [box, value] : typed) {
+            DesignWindowDriving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        calculate(w);
+        return shownBy(w);
+    }
+
+    // A design sized by `governing` without a word: its length, the other mode's own length or
+    // 0.0 and no longer, each change shown no larger than `limit` in size.
+    static void expectSizedBy(const Calculated& shown, int governing, double limit) {
+        EXPECT_TRUE(shown.messages.empty())
+            << (shown.messages.empty() ? "" : shown.messages[0].toStdString());
+        EXPECT_FALSE(shown.stale);
+        EXPECT_GT(shown.length[governing], 0);
+        EXPECT_GE(shown.length[1 - governing], 0);
+        EXPECT_LE(shown.length[1 - governing], shown.length[governing]);
+        EXPECT_TRUE(shown.governing[governing]);
+        EXPECT_FALSE(shown.governing[1 - governing]);
+        for (int mode = 0; mode <= 1; ++mode) EXPECT_LE(std::abs(shown.change[mode]), limit);
+    }
+    // A design sized by either mode, or refused in one warning: every change it shows or names
+    // no larger than `limit` in size.
+    static void expectSizedOrRefusedWithin(const Calculated& shown, double limit) {
+        if (shown.messages.empty()) {
+            expectSizedBy(shown, shown.length[0] > shown.length[1] ? 0 : 1, limit);
+            return;
+        }
+        ASSERT_EQ(shown.messages.size(), 1u);
+        EXPECT_TRUE(shown.stale);
+        static const QRegularExpression change(QStringLiteral("([+-][0-9,]+\\.[0-9]) °F"));
+        for (const auto& found : change.globalMatch(shown.messages[0])) {
+            const double named = found.captured(1).remove(QLatin1Char(',')).toDouble();
+            EXPECT_LE(std::abs(named), limit) << shown.messages[0].toStdString();
+        }
+    }
+
+    Calculated shownBy(const DesignWindow& w) {
+        Calculated shown;
+        shown.messages = this->messageTexts();
+        shown.stale = w.ResultsMarkedStale();
+        for (int mode = 0; mode <= 1; ++mode) {
+            QString length =
+                DesignWindowDriving::text(w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode));
+            shown.length[mode] = length.isEmpty() ? -1 : length.remove(QLatin1Char(',')).toDouble();
+            shown.change[mode] =
+                DesignWindowDriving::text(w, QStringLiteral("CASoilTempChangeLabel(%1)").arg(mode))
+                    .remove(QLatin1Char(','))
+                    .toDouble();
+            shown.governing[mode] = head(w, mode) != kGreyed;
+        }
+        return shown;
     }
 
     // The zone's first-block loads, with units of that capacity, and its full-load hours.
@@ -153,7 +247,8 @@ protected:
                       "");
             const QString other = QStringLiteral("CATotalLengthLabel(%1)").arg(1 - c.mode);
             if (c.bothRefused) {
-                EXPECT_EQ(DesignWindowDriving::text(w, other), "");
+                // Refused too, or needing no length of its own where the design takes none.
+                EXPECT_LE(DesignWindowDriving::text(w, other).toDouble(), 0);
             } else {
                 EXPECT_GT(DesignWindowDriving::text(w, other).toDouble(), 0);
             }

@@ -136,8 +136,10 @@ TEST(BoreholeSizingIteration, AModeWithoutLoadIsDroppedAndCleared) {
     EXPECT_GT(run.design.results.requiredLength[1], 100);
 }
 
-TEST(BoreholeSizingIteration, ARunawayPenaltyDropsTheModeAndBothDroppedIsAFailure) {
-    // Heating all year round on a packed field: the penalty passes 20 F.
+// Heating all year round on a packed field: the passes run the penalty past 20 F and drop the
+// heating. Its length is the one its own equation and the field's change agree on: one more
+// pass from it gives it back, with a change within the limit.
+TEST(BoreholeSizingIteration, ARunawayPenaltyGivesWayToTheLengthItsEquationAgreesOn) {
     ZoneLoads heavy = OfficeZone();
     for (auto& block : heavy.gains) block = {0, 30};
     heavy.hours = {0, 8760};
@@ -146,16 +148,19 @@ TEST(BoreholeSizingIteration, ARunawayPenaltyDropsTheModeAndBothDroppedIsAFailur
     run.design.patternRows = {10, 10};
     run.design.numberOfYears = 30;
     const IterationOutcome outcome = run.Run();
-    EXPECT_TRUE(outcome.dropped[1]);
-    EXPECT_TRUE(outcome.failed);
-    // The heating fluid is cold enough: the penalty, not its temperature, dropped the mode.
-    ASSERT_EQ(outcome.unreachable.size(), 1u);
-    EXPECT_EQ(outcome.unreachable[0].mode, 1);
-    EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kRunawayPenalty);
-    EXPECT_GT(std::abs(outcome.unreachable[0].penalty), BoreholeSizing::kPenaltyLimit);
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_TRUE(outcome.unreachable.empty());
     run.sizing.ClearUnsettledModes(outcome);
-    EXPECT_EQ(run.design.results.requiredLength, (std::array<double, 2>{0, 0}));
-    EXPECT_EQ(run.design.results.temperaturePenalty, (std::array<double, 2>{0, 0}));
+    const SizingResults& r = run.design.results;
+    EXPECT_EQ(r.requiredLength[0], 0);
+    const double length = r.requiredLength[1];
+    const double penalty = r.temperaturePenalty[1];
+    EXPECT_GT(penalty, 0);
+    EXPECT_LE(penalty, BoreholeSizing::kPenaltyLimit);
+    run.sizing.CalculateTemperaturePenalty();
+    EXPECT_NEAR(r.temperaturePenalty[1], penalty, 1e-9);
+    run.sizing.CalculateBoreLengths();
+    EXPECT_NEAR(r.requiredLength[1], length, 1e-6 * length);
 }
 
 // Fluid on the wrong side of the 62 F ground gives a mode no length; the fixed-length solve
@@ -506,6 +511,8 @@ constexpr LargeField kLargeFields[] = {
     {"longer_root_1260_bores", 1260, 283350.0},
 };
 
+// Their heating fluid enters the heat pumps above the undisturbed ground: only years of the
+// cooling's heat would warm the ground enough, and the sizing refuses the heating.
 TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
     for (const LargeField& field : kLargeFields) {
         LargeFieldSizing run(ReadLargeField(field.name));
@@ -513,12 +520,17 @@ TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
         ASSERT_TRUE(outcome.selfConsistent) << field.name;
         EXPECT_FALSE(outcome.failed) << field.name;
         EXPECT_EQ(run.design.boreholeNumber, field.bores) << field.name;
-        const SizingResults& r = run.design.results;
+        ASSERT_EQ(outcome.unreachable.size(), 1u) << field.name;
+        EXPECT_EQ(outcome.unreachable[0].mode, 1) << field.name;
+        EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kTemperatures);
+        EXPECT_GT(run.design.results.requiredLength[0], 0) << field.name;
+        // The search's root, the dense scan's as written to 0.1 ft.
+        const std::optional<TrialLengths> found = run.sizing.FindSelfConsistentLengths();
+        ASSERT_TRUE(found) << field.name;
         double total = 0;
         for (int mode = 0; mode < 2; ++mode) {
-            if (!outcome.dropped[mode]) total = std::max(total, r.requiredLength[mode]);
+            if (found->kept[mode]) total = std::max(total, found->length[mode]);
         }
-        // The dense scan's root as written to 0.1 ft.
         EXPECT_NEAR(total, field.shortestRoot, 0.1) << field.name;
     }
 }

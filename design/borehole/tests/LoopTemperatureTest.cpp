@@ -2,6 +2,7 @@
 // too tightly to be sized, and unbalanced fields the larger mode's length sizes.
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
+#include "loads/frmAvgBlock.h"
 #include "loads/LoadsPanel.h"
 #include "platform/ProgramFolder.h"
 
@@ -19,7 +20,7 @@ TEST_F(LoopTemperatureTest, AnInletTheFieldCannotDeliverIsRefusedNamingItsTemper
         {1, "65", nullptr, {"65.0 °F", "62.0 °F"}},
         {1, "80", nullptr, {"80.0 °F", "62.0 °F"}},
         {0, "55", nullptr, {"55.0 °F", "62.0 °F"}},
-        // Bores packed so tightly that the penalty runs away in both modes.
+        // Bores packed so tightly that no field holds the ground's change to 20 F.
         {0,
          "bores 0.01 ft apart",
          nullptr,
@@ -75,6 +76,143 @@ TEST_F(LoopTemperatureTest, TheLargerModesLengthServesTheOtherAndTheFieldCanBeSi
         clickOn(w, "CATimeDataCommand(0)");
         EXPECT_EQ(w.numberOfTimeSteps(), 15 * 12);
     });
+}
+
+// Monthly Data on the zone's monthly loads, its peaks and full-load hours spread evenly over
+// the year: a sized design can be simulated.
+void expectSimulated(frmAvgBlock& loads, frmBHDesign& w) {
+    Zone& zone = loads.loadsPanel().zones.ZoneList[0];
+    for (int month = 0; month < 12; ++month) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            const double peak = w.design().results.peakLoad[mode];
+            zone.setTotalLoads(month, mode, peak * zone.hours(mode) / 12);
+            zone.setPeakLoads(month, mode, peak);
+        }
+    }
+    ASSERT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("CATimeDataCommand(1)"))->isEnabled());
+    design_tests::DesignWindowDriving::clickOn(w, QStringLiteral("CATimeDataCommand(0)"));
+    EXPECT_EQ(w.numberOfTimeSteps(), 15 * 12);
+}
+
+using design_tests::Typed;
+Typed Field(const char* across, const char* down, const char* separation) {
+    return {{"PAPatternRowsText(0)", across},
+            {"PAPatternRowsText(1)", down},
+            {"PASeparationText(0)", separation}};
+}
+
+const auto kGFunction = std::function<void(frmBHDesign&)>([](frmBHDesign& w) {
+    design_tests::DesignWindowDriving::clickOn(w, QStringLiteral("CAGFunctionCheck"));
+});
+
+// Fields whose heating draws more from the ground than the cooling gives it, ever tighter: each
+// is sized by its heating at its own length and simulated, in both penalty methods. The
+// tightest may instead be refused, naming no change past the 20 F a field is sized for.
+TEST_F(LoopTemperatureTest, TighterFieldsAreSizedByTheModeTheirAnnualLoadWorksAgainst) {
+    const OneZone heating{{"10", "36"}, {"300", "2500"}};
+    const OneZone lessHeating{{"6.0", "22.4"}, {"1830", "2689"}};
+    const OneZone moreHeating{{"9.6", "30.4"}, {"1110", "2205"}};
+    struct Sized {
+        const char* what;
+        OneZone zone;
+        Typed field;
+    };
+    const Sized sized[] = {
+        {"4 x 4 at 15 ft", heating, Field("4", "4", "15")},
+        {"4 x 4 at 10 ft", heating, Field("4", "4", "10")},
+        {"4 x 4 at 8 ft", heating, Field("4", "4", "8")},
+        {"4 x 4 at 6 ft", heating, Field("4", "4", "6")},
+        {"5 x 5 at 10 ft", lessHeating, Field("5", "5", "10")},
+        {"5 x 4 at 8 ft", moreHeating, Field("5", "4", "8")},
+    };
+    for (const bool gFunction : {false, true}) {
+        for (const Sized& c : sized) {
+            SCOPED_TRACE(std::string(c.what) + (gFunction ? ", g-function" : ""));
+            const Calculated shown = calculateNew<frmBHDesign>(
+                c.zone, c.field, gFunction ? kGFunction : std::function<void(frmBHDesign&)>{});
+            expectSizedBy(shown, 1, 20);
+            auto* w = dynamic_cast<frmBHDesign*>(main().ActiveForm());
+            ASSERT_NE(w, nullptr);
+            expectSimulated(*loads_, *w);
+        }
+    }
+}
+
+TEST_F(LoopTemperatureTest, TheTightestFieldsAreSizedOrRefusedNamingAChangeWithinTheLimit) {
+    const OneZone office{{"36", "30"}, {"1000", "1500"}, {"36", "30"}, {"2.5", "2.2"}};
+    const OneZone tenOffices{{"360", "300"}, {"1000", "1500"}, {"360", "300"}, {"25", "22"}};
+    const std::pair<OneZone, Typed> cases[] = {
+        {office, Field("10", "10", "0.01")},
+        {office, Field("10", "10", "1")},
+        {office, Field("10", "10", "2")},
+        {tenOffices, Field("20", "20", "3")},
+    };
+    for (const bool gFunction : {false, true}) {
+        for (const auto& [zone, field] : cases) {
+            SCOPED_TRACE(std::string(field[2].second) + (gFunction ? " ft, g-function" : " ft"));
+            expectSizedOrRefusedWithin(
+                calculateNew<frmBHDesign>(zone, field, gFunction ? kGFunction : nullptr), 20);
+        }
+    }
+}
+
+// The same design on ever tighter fields: the length never falls, until the field is refused.
+TEST_F(LoopTemperatureTest, TighteningTheFieldNeverShortensTheDesign) {
+    const OneZone heating{{"10", "36"}, {"300", "2500"}};
+    double last = 0;
+    bool refused = false;
+    for (const char* separation : {"10", "8", "6", "4", "3", "2", "1", "0.5", "0.1", "0.01"}) {
+        SCOPED_TRACE(separation);
+        const Calculated shown =
+            calculateNew<frmBHDesign>(heating, Field("4", "4", separation));
+        if (!shown.messages.empty()) {
+            expectSizedOrRefusedWithin(shown, 20);
+            refused = true;
+            break;
+        }
+        expectSizedBy(shown, 1, 20);
+        EXPECT_GE(shown.length[1], last);
+        last = shown.length[1];
+    }
+    EXPECT_TRUE(refused);
+}
+
+// On a 55 F ground, a heating inlet above the ground or a cooling inlet below it is refused
+// whatever the other mode's annual load does to the ground over the years; the inlet the
+// refusal advises lies on the ground's right side, and the design's own inlets size it.
+TEST_F(LoopTemperatureTest, AnInletAcrossTheUndisturbedGroundIsRefusedWhateverTheAnnualLoad) {
+    const OneZone cooling{{"36", "6"}, {"2500", "300"}};
+    const OneZone heating{{"6", "36"}, {"300", "2500"}};
+    struct Case {
+        OneZone zone;
+        int mode;
+        const char* inlet;
+        bool refused;
+    };
+    const Case cases[] = {
+        {cooling, 1, "64", true}, {cooling, 1, "65", true}, {cooling, 1, "50", false},
+        {heating, 0, "50", true}, {heating, 0, "40", true}, {heating, 0, "85", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode == 0 ? "cooling " : "heating ") + c.inlet);
+        Typed typed = Field("3", "2", "20");
+        typed.push_back({"SOGroundTempText", "55"});
+        typed.push_back({c.mode == 0 ? "FLInletTempText(0)" : "FLInletTempText(1)", c.inlet});
+        const Calculated shown = calculateNew<frmBHDesign>(c.zone, typed);
+        if (!c.refused) {
+            expectSizedBy(shown, 1 - c.mode, 20);
+            continue;
+        }
+        ASSERT_EQ(shown.messages.size(), 1u);
+        EXPECT_EQ(shown.length[c.mode], -1);
+        // The last temperature named is the inlet to enter.
+        static const QRegularExpression temperature(QStringLiteral("([0-9.]+) °F"));
+        double advised = 0;
+        for (const auto& found : temperature.globalMatch(shown.messages[0])) {
+            advised = found.captured(1).toDouble();
+        }
+        EXPECT_TRUE(c.mode == 1 ? advised <= 55 : advised >= 55) << advised;
+    }
 }
 
 }  // namespace

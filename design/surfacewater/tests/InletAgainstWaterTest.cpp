@@ -2,7 +2,14 @@
 // sizes no mode with load whose fluid the water does not take, however the two temperatures
 // came together (typed, read from a design or defaults file, pulled through the link), and the
 // files keep both temperatures as they were saved.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <algorithm>
+#include <array>
+#include <vector>
 #include <stdexcept>
 
 #include "shell/LoadsWindow.h"
@@ -307,6 +314,93 @@ TEST_F(LinkedInletTest, ASavedDesignReopensWithItsWaterTemperaturesAndSizesAlike
         EXPECT_EQ(text(reopened, "CATotalLengthLabel(1)"), shown);
         closeAnswering(reopened, {platform::Answer::No, platform::Answer::No});
     }
+}
+
+// A design whose flows are so small that its headers' change outweighs the fluid's own: the
+// approach passes run away, though the heating inlet of 36 F lies below the water's 41 F. The
+// approach they swing about is solved, and both modes are sized.
+TEST_F(InletAgainstWaterTest, ApproachPassesThatRunAwayAreSolvedAndBothModesSized) {
+    QFile file(QStringLiteral(KORVANE_TEST_DATA_DIR "/pond-runaway.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    const auto numbers = [&json](const char* key) {
+        std::vector<double> values;
+        for (const QJsonValue& value : json[QLatin1String(key)].toArray()) {
+            values.push_back(value.toDouble());
+        }
+        return values;
+    };
+    const auto pair = [&numbers](const char* key) {
+        const std::vector<double> v = numbers(key);
+        return std::array<double, 2>{v[0], v[1]};
+    };
+    const auto four = [&numbers](const char* key) {
+        const std::vector<double> v = numbers(key);
+        return std::array<double, 4>{v[0], v[1], v[2], v[3]};
+    };
+    frmSWDesign& w = newSurfaceWater();
+    SurfaceWaterDesign& d = w.design();
+    d.inletTemp = pair("inletTemp");
+    d.flowRate = json[QLatin1String("flowRate")].toDouble();
+    d.minflowRate = pair("minflowRate");
+    d.specificHeat = json[QLatin1String("specificHeat")].toDouble();
+    d.fluidDensity = json[QLatin1String("fluidDensity")].toDouble();
+    d.groundTemp = json[QLatin1String("groundTemp")].toDouble();
+    d.headerDepth = json[QLatin1String("headerDepth")].toDouble();
+    d.airTempSwing = json[QLatin1String("airTempSwing")].toDouble();
+    d.soilType = 0;
+    d.soilDiffusivity = json[QLatin1String("soilDiffusivity")].toDouble();
+    d.correctedGroundTemp = pair("correctedGroundTemp");
+    d.loopStyle = 1;
+    d.loopPipeSize = 0;
+    d.loopPipeDiameter = json[QLatin1String("loopPipeDiameter")].toDouble();
+    d.parallelLoops = {1, 3};
+    d.headerLines = pair("headerLines");
+    d.headerPipeSize = {4, 2};
+    d.headerWaterCoefficient = pair("headerWaterCoefficient");
+    d.headerSoilCoefficient = pair("headerSoilCoefficient");
+    d.headerHeadLossPer100 = four("headerHeadLossPer100");
+    d.headerLength = four("headerLength");
+    d.waterLoopTemp = pair("waterLoopTemp");
+    d.waterHeaderTemp = four("waterHeaderTemp");
+    const std::vector<double> extra = numbers("extraKW");
+    std::copy(extra.begin(), extra.end(), d.extraKW.begin());
+    // The zone: its blocks' gains, hours, days and units.
+    const QJsonObject zoneJson = json[QLatin1String("zones")].toArray()[0].toObject();
+    giveZone(w, 0, 0);
+    Zone& zone = w.zoneAt(0);
+    const QJsonArray gains = zoneJson[QLatin1String("gains")].toArray();
+    for (int block = 0; block < 4; ++block) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            zone.setGains(block, mode, gains[block].toArray()[mode].toDouble());
+        }
+    }
+    const QJsonArray hours = zoneJson[QLatin1String("hours")].toArray();
+    const QJsonArray watts = zoneJson[QLatin1String("watts")].toArray();
+    for (int mode = 0; mode <= 1; ++mode) {
+        zone.setHours(mode, hours[mode].toDouble());
+        zone.pump()->setCapacity(mode, 0);
+        zone.pump()->setWatts(mode, watts[mode].toDouble());
+    }
+    dialogs.messages.clear();
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_TRUE(messageTextsBesideUnitCapacity().empty())
+        << messageTextsBesideUnitCapacity()[0].toStdString();
+    const SizingResults& r = w.design().results;
+    // Both modes' passes run away. Their fluid leaves the headers between the inlet and the
+    // header water, 63.4 F in cooling (an approach of 18.4 F) and just below the winter water
+    // in heating.
+    EXPECT_NEAR(r.approachTemp[0], 18.375, 0.001);
+    EXPECT_NEAR(r.totalLength[0], 695.5, 0.1);
+    EXPECT_LT(r.approachTemp[1], 0);
+    EXPECT_GT(r.approachTemp[1], -5);
+    EXPECT_GT(r.totalLength[1], 0);
+    EXPECT_LT(r.totalLength[1], r.totalLength[0]);
+    // Solved, not left unsettled in pink.
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_NE(colour(w, QStringLiteral("CAApproachTempLabel(%1)").arg(mode)), 0xFFC0FFu);
+    }
+    EXPECT_FALSE(w.ResultsMarkedStale());
 }
 
 }  // namespace
