@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "runtime/RunTimeError.h"
 
@@ -19,9 +18,7 @@ double ModeSide(int mode) { return mode == 1 ? 1.0 : -1.0; }
 bool BeyondTheGround(int mode, const FluidAndGround& temps) {
     const double side = ModeSide(mode);
     const double inletGap = temps.groundTemp[mode] - temps.inletTemp[mode];
-    const double meanGap =
-        temps.groundTemp[mode] - (temps.inletTemp[mode] + temps.outletTemp[mode]) / 2;
-    return !(side * inletGap > 0) || !(side * meanGap > 0);
+    return !(side * inletGap > 0) || !(side * temps.Difference(mode) > 0);
 }
 
 UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCause cause) {
@@ -34,9 +31,8 @@ UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCa
 
 // The change limit of a mode: the sizing's, or the mode's own ground-to-fluid difference.
 double ChangeLimit(int mode, const LengthSolve& solve) {
-    if (std::isfinite(solve.changeLimit)) return solve.changeLimit;
-    const FluidAndGround& t = solve.temps;
-    return std::abs(t.groundTemp[mode] - (t.inletTemp[mode] + t.outletTemp[mode]) / 2);
+    return std::isfinite(solve.changeLimit) ? solve.changeLimit
+                                            : std::abs(solve.temps.Difference(mode));
 }
 
 // A mode that only a loop of `neededLength` or more serves within the limit, past the longest;
@@ -44,7 +40,8 @@ double ChangeLimit(int mode, const LengthSolve& solve) {
 UnreachableTemperature Runaway(int mode, const LengthSolve& solve, double neededLength) {
     UnreachableTemperature runaway = Refusal(mode, solve.temps, NoLengthCause::kRunawayPenalty);
     const double c = solve.changeFactor;
-    runaway.penalty = std::copysign(std::min(std::abs(c) / neededLength, ChangeLimit(mode, solve)), c);
+    runaway.penalty =
+        std::copysign(std::min(std::abs(c) / neededLength, ChangeLimit(mode, solve)), c);
     runaway.neededLength = neededLength;
     runaway.longestLength = solve.longestLength;
     return runaway;
@@ -52,26 +49,24 @@ UnreachableTemperature Runaway(int mode, const LengthSolve& solve, double needed
 
 // One loaded mode on the right side of the ground: its own length and what it needs.
 struct ModeNeed {
-    double own = 0;       // its own equation's length; 1 ft or less is none
-    double penalty = 0;   // at that length
+    double own = 0;         // its own equation's length; 1 ft or less is none
+    double penalty = 0;     // at that length
     bool ownShown = false;  // a length of its own whose change lies within the limit
-    double need = 0;      // the shortest length that serves it within the limit; 0: none
+    double need = 0;        // the shortest length that serves it within the limit; 0: none
 };
 
 ModeNeed NeedOf(int mode, const LengthSolve& solve) {
-    const FluidAndGround& t = solve.temps;
-    const double difference = t.groundTemp[mode] - (t.inletTemp[mode] + t.outletTemp[mode]) / 2;
-    const double limit = ChangeLimit(mode, solve);
     const double c = solve.changeFactor;
     ModeNeed need;
     if (const std::optional<SettledLength>& settled = solve.settled[mode]) {
         need.own = settled->length;
         need.penalty = settled->penalty;
     } else if (solve.solveUnsettled) {
-        need.own = (t.lengthNumerator[mode] + c) / difference;
+        need.own = (solve.temps.lengthNumerator[mode] + c) / solve.temps.Difference(mode);
         need.penalty = need.own != 0 ? c / need.own : 0;
     }
     if (!(need.own > 1.0)) return need;
+    const double limit = ChangeLimit(mode, solve);
     need.ownShown = std::abs(need.penalty) <= limit;
     // A longer loop still serves the mode, and at |c| / limit it holds the change to the limit.
     need.need = need.ownShown ? need.own : std::abs(c) / limit;
@@ -82,8 +77,7 @@ ModeNeed NeedOf(int mode, const LengthSolve& solve) {
 // changed by `penalty`: its mean lies on the mode's side of the changed ground, at least as far
 // as its numerator over that length.
 bool ServedAt(int mode, double length, double penalty, const FluidAndGround& t) {
-    const double gap =
-        t.groundTemp[mode] - penalty - (t.inletTemp[mode] + t.outletTemp[mode]) / 2;
+    const double gap = t.Difference(mode) - penalty;
     return ModeSide(mode) * (gap * length - t.lengthNumerator[mode]) >= 0 &&
            ModeSide(mode) * gap > 0;
 }

@@ -122,6 +122,11 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
 struct FluidAndGround {
     PerMode inletTemp{}, outletTemp{}, groundTemp{};
     PerMode lengthNumerator{};  // ft F
+
+    // The ground temperature less the mean fluid temperature, the equation's difference.
+    double Difference(int mode) const {
+        return groundTemp[mode] - (inletTemp[mode] + outletTemp[mode]) / 2;
+    }
 };
 
 // A mode's length as the passes, or a search, settled it, with its penalty.

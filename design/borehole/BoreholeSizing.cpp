@@ -180,8 +180,7 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
 bool BoreholeSizing::HasFieldToIterate() const {
     const SizingResults& r = design_.results;
     const bool loaded = r.peakLoad[0] > 0 || r.peakLoad[1] > 0;
-    return design_.fixedLengthMode || !loaded || r.requiredLength[0] > 0 ||
-           r.requiredLength[1] > 0;
+    return design_.fixedLengthMode || !loaded || r.requiredLength[0] > 0 || r.requiredLength[1] > 0;
 }
 
 void BoreholeSizing::SolveUnsettledLengths(IterationOutcome& outcome) {

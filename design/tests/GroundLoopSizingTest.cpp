@@ -78,15 +78,14 @@ TEST(SolveLengths, AnUnsettledModeTakesTheLengthItsEquationAndTheChangeAgreeOn) 
         SCOPED_TRACE(changeFactor);
         PerMode length{0, numerator / 24.5};
         PerMode penalty{};
-        const IterationRules rules{
-            .settledShare = 1e-9,
-            .penaltyLimit = kNoLimit,
-            .pass =
-                [&] {
-                    penalty[1] = changeFactor / length[1];
-                    length[1] = numerator / (24.5 - penalty[1]);
-                },
-            .beforeNextPass = {}};
+        const IterationRules rules{.settledShare = 1e-9,
+                                   .penaltyLimit = kNoLimit,
+                                   .pass =
+                                       [&] {
+                                           penalty[1] = changeFactor / length[1];
+                                           length[1] = numerator / (24.5 - penalty[1]);
+                                       },
+                                   .beforeNextPass = {}};
         const LengthIteration passes = IterateLengths(length, penalty, rules);
         const bool passesSettle = changeFactor < numerator;
         const SolvedLengths solved = SolveLengths(Field(changeFactor, {0, numerator}, kNoLimit));
@@ -116,16 +115,21 @@ TEST(SolveLengths, TheDesignTakesTheLongestNeedAndServesTheOtherModes) {
     const Case cases[] = {
         // Heating draws heat all year (c > 0): the cooled ground does the cooling's work.
         {"cooling needs no length of its own", 40000, {-10000, 20000}, 20, {0, 60000 / 24.5}},
-        {"both need their own", 2000, {-40000, 20000}, 20,
-         {(-40000 + 2000) / -28.0, 22000 / 24.5}},
+        {"both need their own", 2000, {-40000, 20000}, 20, {(-40000 + 2000) / -28.0, 22000 / 24.5}},
         // Heating's own length would carry 24.5 * 30000 / 30100 F: a longer one holds 20 F.
         {"heating's own change beyond the limit", 30000, {-100, 100}, 20, {0, -1}},
         // Without a limit of its own, the change is held to the mode's difference: cooling's
         // own 200 ft cool the ground by 25 F, within its 28 F, and cooling shows them.
-        {"cooling's own change within its difference", 5000, {-10600, 40000}, kNoLimit,
+        {"cooling's own change within its difference",
+         5000,
+         {-10600, 40000},
+         kNoLimit,
          {200, 45000 / 24.5}},
         // Cooling's own 60 ft would cool the ground by 83 F: the heating's length serves it.
-        {"cooling's own change beyond its difference", 5000, {-6680, 40000}, kNoLimit,
+        {"cooling's own change beyond its difference",
+         5000,
+         {-6680, 40000},
+         kNoLimit,
          {0, 45000 / 24.5}},
     };
     for (const Case& c : cases) {

@@ -92,12 +92,15 @@ protected:
     };
 
     void typeOneZone(const OneZone& zone) {
-        for (const auto& [box, value] :
-             {std::pair{"LOGainsText(0)", zone.load[0]}, {"LOGainsText(4)", zone.load[1]},
-              {"LOHoursText(0)", zone.hours[0]}, {"LOHoursText(1)", zone.hours[1]},
-              {"LOCapacityText(0)", zone.capacity[0]}, {"LOCapacityText(1)", zone.capacity[1]},
-              {"LOPowerText(0)", zone.power[0]}, {"LOPowerText(1)", zone.power[1]},
-              {"LODaysperWeekText", "7"}}) {
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", zone.load[0]},
+                                         {"LOGainsText(4)", zone.load[1]},
+                                         {"LOHoursText(0)", zone.hours[0]},
+                                         {"LOHoursText(1)", zone.hours[1]},
+                                         {"LOCapacityText(0)", zone.capacity[0]},
+                                         {"LOCapacityText(1)", zone.capacity[1]},
+                                         {"LOPowerText(0)", zone.power[0]},
+                                         {"LOPowerText(1)", zone.power[1]},
+                                         {"LODaysperWeekText", "7"}}) {
             DesignWindowDriving::enter(*loads_, QString::fromLatin1(box),
                                        QString::fromLatin1(value));
         }

@@ -2,8 +2,8 @@
 // too tightly to be sized, and unbalanced fields the larger mode's length sizes.
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
-#include "loads/frmAvgBlock.h"
 #include "loads/LoadsPanel.h"
+#include "loads/frmAvgBlock.h"
 #include "platform/ProgramFolder.h"
 
 #include <filesystem>
@@ -163,8 +163,7 @@ TEST_F(LoopTemperatureTest, TighteningTheFieldNeverShortensTheDesign) {
     bool refused = false;
     for (const char* separation : {"10", "8", "6", "4", "3", "2", "1", "0.5", "0.1", "0.01"}) {
         SCOPED_TRACE(separation);
-        const Calculated shown =
-            calculateNew<frmBHDesign>(heating, Field("4", "4", separation));
+        const Calculated shown = calculateNew<frmBHDesign>(heating, Field("4", "4", separation));
         if (!shown.messages.empty()) {
             expectSizedOrRefusedWithin(shown, 20);
             refused = true;

@@ -55,9 +55,8 @@ void expectChangesWithinTheirDifference(const frmHZDesign& w) {
     constexpr double kGroundAtPipes[] = {71.6, 53.4};
     for (int mode = 0; mode <= 1; ++mode) {
         const auto shown = [&w, mode](const char* row) {
-            return design_tests::DesignWindowDriving::text(w, QStringLiteral("%1(%2)")
-                                                                  .arg(QLatin1String(row))
-                                                                  .arg(mode))
+            return design_tests::DesignWindowDriving::text(
+                       w, QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(mode))
                 .remove(QLatin1Char(','))
                 .toDouble();
         };
@@ -101,8 +100,7 @@ TEST_F(LoopTemperatureTest, TighterTrenchesAreSizedByTheModeTheirAnnualLoadWorks
         for (const bool coiled : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (coiled ? ", slinky" : ""));
             const Calculated shown = calculateNew<frmHZDesign>(
-                c.zone, c.trenches,
-                coiled ? std::function<void(frmHZDesign&)>(slinky) : nullptr);
+                c.zone, c.trenches, coiled ? std::function<void(frmHZDesign&)>(slinky) : nullptr);
             const int governing =
                 c.governing >= 0 ? c.governing : shown.length[0] > shown.length[1] ? 0 : 1;
             expectSizedBy(shown, governing, 1000);
