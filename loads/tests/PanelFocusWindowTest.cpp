@@ -1,0 +1,82 @@
+// The frames of the loads windows that stand in for dialogs (the pump selection and details,
+// the average block window's monthly loads grid, the zone manager's summary): whichever button
+// closes one, the focus goes back to the button that opened it, and a key pressed next changes
+// nothing in the window.
+#include <QPushButton>
+
+#include "AvgBlockWindowFixture.h"
+#include "ZoneManagerWindowFixture.h"
+
+namespace {
+
+struct PanelCase {
+    const char* opener;
+    const char* closer;
+};
+
+// A press of a button as the mouse gives it: the button takes the focus, then acts.
+void Press(QAbstractButton& button) {
+    button.setFocus(Qt::MouseFocusReason);
+    button.click();
+}
+
+std::string FocusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName().toStdString() : "nothing";
+}
+
+// A key typed into whatever holds the focus.
+void TypeKey(const QString& key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QKeyEvent down(QEvent::KeyPress, key.at(0).unicode(), Qt::NoModifier, key);
+    QApplication::sendEvent(focused, &down);
+}
+
+using loads_tests::AvgBlockWindowTest;
+
+TEST_F(AvgBlockWindowTest, ClosingAFrameGivesTheFocusBackToTheButtonThatOpenedIt) {
+    const PanelCase cases[] = {
+        {"LOSelectCommand", "LOSelectPumpCommand"},
+        {"LOSelectCommand", "LOCancelCommand"},
+        {"LODetailsCommand", "LOReturnCommand"},
+        {"LOEqvHoursCommand(2)", "cmdImport(1)"},  // Update
+        {"LOEqvHoursCommand(2)", "cmdImport(2)"},  // Cancel
+    };
+    openWithZone();
+    type("LOGainsText(1)", "24");
+    type("LOGainsText(5)", "20");
+    QApplication::setActiveWindow(&main());
+    for (const PanelCase& c : cases) {
+        Press(control<QAbstractButton>(c.opener));
+        Press(control<QAbstractButton>(c.closer));
+        EXPECT_TRUE(control(c.opener).hasFocus()) << c.closer << ": on " << FocusName();
+        TypeKey(QStringLiteral("7"));
+        EXPECT_EQ(text("LOInletTempText(0)"), "85.0") << c.closer;
+        EXPECT_EQ(conditions().inletTemp[0], 85) << c.closer;
+    }
+}
+
+using loads_tests::ZoneManagerWindowTest;
+
+TEST_F(ZoneManagerWindowTest, ClosingAFrameGivesTheFocusBackToTheButtonThatOpenedIt) {
+    const PanelCase cases[] = {
+        {"LOSelectCommand", "LOSelectPumpCommand"},
+        {"LODetailsCommand", "LOReturnCommand"},
+        {"LOSummaryCommand", "LOReturnFromSummaryCommand"},
+    };
+    openWithZones();
+    type("LOGainsText(1)", "24");
+    type("LOGainsText(5)", "20");
+    QApplication::setActiveWindow(&main());
+    for (const PanelCase& c : cases) {
+        Press(control<QAbstractButton>(c.opener));
+        Press(control<QAbstractButton>(c.closer));
+        EXPECT_TRUE(control(c.opener).hasFocus()) << c.closer << ": on " << FocusName();
+        TypeKey(QStringLiteral("7"));
+        EXPECT_EQ(text("LOInletTempText(0)"), "85.0") << c.closer;
+        EXPECT_EQ(conditions().inletTemp[0], 85) << c.closer;
+    }
+}
+
+}  // namespace
