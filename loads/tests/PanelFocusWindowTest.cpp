@@ -25,12 +25,24 @@ std::string FocusName() {
     return focused != nullptr ? focused->objectName().toStdString() : "nothing";
 }
 
-// A key typed into whatever holds the focus.
-void TypeKey(const QString& key) {
+template <typename T = QWidget>
+T& Named(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    return *found;
+}
+
+// The user opens the frame of `c` and closes it, then presses a key by mistake.
+void ExpectTheFocusBackOnTheOpener(LoadsWindowBase& window, const PanelCase& c) {
+    Press(Named<QAbstractButton>(window, c.opener));
+    Press(Named<QAbstractButton>(window, c.closer));
+    EXPECT_TRUE(Named(window, c.opener).hasFocus()) << c.closer << ": on " << FocusName();
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    QKeyEvent down(QEvent::KeyPress, key.at(0).unicode(), Qt::NoModifier, key);
-    QApplication::sendEvent(focused, &down);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(focused, &key);
+    EXPECT_EQ(Named<QLineEdit>(window, "LOInletTempText(0)").text(), "85.0") << c.closer;
+    EXPECT_EQ(window.loadsPanel().conditions.inletTemp[0], 85) << c.closer;
 }
 
 using loads_tests::AvgBlockWindowTest;
@@ -47,14 +59,7 @@ TEST_F(AvgBlockWindowTest, ClosingAFrameGivesTheFocusBackToTheButtonThatOpenedIt
     type("LOGainsText(1)", "24");
     type("LOGainsText(5)", "20");
     QApplication::setActiveWindow(&main());
-    for (const PanelCase& c : cases) {
-        Press(control<QAbstractButton>(c.opener));
-        Press(control<QAbstractButton>(c.closer));
-        EXPECT_TRUE(control(c.opener).hasFocus()) << c.closer << ": on " << FocusName();
-        TypeKey(QStringLiteral("7"));
-        EXPECT_EQ(text("LOInletTempText(0)"), "85.0") << c.closer;
-        EXPECT_EQ(conditions().inletTemp[0], 85) << c.closer;
-    }
+    for (const PanelCase& c : cases) ExpectTheFocusBackOnTheOpener(window(), c);
 }
 
 using loads_tests::ZoneManagerWindowTest;
@@ -69,14 +74,7 @@ TEST_F(ZoneManagerWindowTest, ClosingAFrameGivesTheFocusBackToTheButtonThatOpene
     type("LOGainsText(1)", "24");
     type("LOGainsText(5)", "20");
     QApplication::setActiveWindow(&main());
-    for (const PanelCase& c : cases) {
-        Press(control<QAbstractButton>(c.opener));
-        Press(control<QAbstractButton>(c.closer));
-        EXPECT_TRUE(control(c.opener).hasFocus()) << c.closer << ": on " << FocusName();
-        TypeKey(QStringLiteral("7"));
-        EXPECT_EQ(text("LOInletTempText(0)"), "85.0") << c.closer;
-        EXPECT_EQ(conditions().inletTemp[0], 85) << c.closer;
-    }
+    for (const PanelCase& c : cases) ExpectTheFocusBackOnTheOpener(window(), c);
 }
 
 }  // namespace
