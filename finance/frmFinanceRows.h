@@ -114,12 +114,7 @@ void BuildPage(QWidget& page, std::span<const ControlSpec> rows);
 
 // An alternate-system selector: the up-down arrows beside their number label.
 constexpr ControlSpec Selector(const char* name, double left, double top) {
-    return {.name = name,
-            .kind = ControlKind::UpDown,
-            .left = left,
-            .top = top,
-            .width = 255,
-            .height = 285};
+    return platform::ControlRow(name, ControlKind::UpDown, left, top, 255, 285);
 }
 // Steps the selectors through the alternates, from the first.
 void SetUpSelectors(const QWidget& window);
