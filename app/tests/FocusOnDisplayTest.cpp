@@ -108,9 +108,9 @@ struct FrameCase {
 class FocusAfterAFrame : public DisplayWindowsTest,
                          public ::testing::WithParamInterface<FrameCase> {};
 
-// The user opens a frame of the average block loads window with its button and closes it with
-// one of the frame's own: the focus is back on the button that opened it, and a key pressed
-// next overwrites no design box.
+// The user opens a frame of the average block loads window with its button, which changes
+// nothing, and closes it with one of the frame's own: the focus is back on the button that
+// opened it, and a key pressed next overwrites no design box.
 TEST_P(FocusAfterAFrame, GoesBackToTheButtonThatOpenedIt) {
     trigger(QStringLiteral("mnuAvgBlock"));
     frmAvgBlock* loads = main().NewFrmAvgBlock();
@@ -120,9 +120,12 @@ TEST_P(FocusAfterAFrame, GoesBackToTheButtonThatOpenedIt) {
     auto& opener = control<QPushButton>(*loads, QString::fromLatin1(GetParam().opener));
     auto& closer = control<QPushButton>(*loads, QString::fromLatin1(GetParam().closer));
 
+    loads->LOSaveCommand()->setEnabled(false);
     click(opener);
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return closer.isVisible(); }, 5000));
     RealDisplay::Settle(200);
+    // Opening changed nothing: the focus went into the frame past no design box.
+    EXPECT_FALSE(loads->LOSaveCommand()->isEnabled());
     click(closer);
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !closer.isVisible(); }, 5000));
     EXPECT_TRUE(RealDisplay::SettleUntil([&] { return opener.hasFocus(); }, 2000))

@@ -1,7 +1,7 @@
 // The frames of the loads windows that stand in for dialogs (the pump selection and details,
-// the average block window's monthly loads grid, the zone manager's summary): whichever button
-// closes one, the focus goes back to the button that opened it, and a key pressed next changes
-// nothing in the window.
+// the average block window's monthly loads grid, the zone manager's summary): opening one
+// changes nothing, whichever button closes one the focus goes back to the button that opened
+// it, and a key pressed next changes nothing in the window.
 #include <QPushButton>
 
 #include "AvgBlockWindowFixture.h"
@@ -34,7 +34,11 @@ T& Named(const QWidget& window, const char* name) {
 
 // The user opens the frame of `c` and closes it, then presses a key by mistake.
 void ExpectTheFocusBackOnTheOpener(LoadsWindowBase& window, const PanelCase& c) {
+    window.LOSaveCommand()->setEnabled(false);
     Press(Named<QAbstractButton>(window, c.opener));
+    // The focus went into the frame without passing a design box, whose leave step re-rates
+    // the pumps and marks the zones unsaved.
+    EXPECT_FALSE(window.LOSaveCommand()->isEnabled()) << c.opener;
     Press(Named<QAbstractButton>(window, c.closer));
     EXPECT_TRUE(Named(window, c.opener).hasFocus()) << c.closer << ": on " << FocusName();
     QWidget* focused = QApplication::focusWidget();
