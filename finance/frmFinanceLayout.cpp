@@ -15,7 +15,6 @@
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceRows.h"
 #include "platform/Twips.h"
-#include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 
 using namespace finance_layout;
@@ -73,6 +72,7 @@ const ControlSpec kResultsPage[] = {
     Caption("lblAltSystemName(1)", kAltColumn, 1110, kResultsWidth, 240, kSummary,
             platform::kCentred, 0x6060CC),
     Caption("lblCurrentSystem(1)", 5520, 1380, 420, 285, kPlain, platform::kCentred),
+    Selector("updCurrentSystem(1)", 5940, 1380),
     Caption("lblFinancialComparison(2)", 240, 1800, 4000, 255, kItalicHead),
     ResultsRow("lblFinancialComparison(3)", 2100),
     ResultsRow("lblFinancialComparison(4)", 2370),
@@ -293,15 +293,13 @@ QTabWidget* NewTabControl(QWidget& parent, const char* name, QRect place, int pa
 
 }  // namespace
 
-QSpinBox* NewSelector(QWidget& page, int index, double left, double top) {
-    auto* selector = new QSpinBox(&page);
-    selector->setObjectName(QStringLiteral("updCurrentSystem(%1)").arg(index));
-    selector->setGeometry(platform::TwipsRect(left, top, 255, 285));
-    selector->setRange(1, finance::kMaxAlternateSystems);
-    selector->setValue(1);
-    // Only its arrows show: the number stands in lblCurrentSystem beside it.
-    platform::ShowOnlyArrows(*selector);
-    return selector;
+void SetUpSelectors(const QWidget& window) {
+    for (int index = 0; index <= 1; ++index) {
+        auto& selector =
+            platform::Control<QSpinBox>(window, QStringLiteral("updCurrentSystem(%1)").arg(index));
+        selector.setRange(1, finance::kMaxAlternateSystems);
+        selector.setValue(1);
+    }
 }
 
 }  // namespace finance_layout
@@ -319,6 +317,7 @@ void frmFinance::LayOut() {
         button.setIconSize(platform::TwipsSize(300, 300));
     }
     LayOutTabs();
+    SetUpSelectors(*this);
     DressControls();
     ConnectControls();
 }
@@ -346,10 +345,7 @@ void frmFinance::LayOutTabs() {
     LayOutIncentivesPage(*tabs->widget(5));
 }
 
-void frmFinance::LayOutResultsPage(QWidget& page) {
-    BuildPage(page, kResultsPage);
-    NewSelector(page, 1, 5940, 1380);
-}
+void frmFinance::LayOutResultsPage(QWidget& page) { BuildPage(page, kResultsPage); }
 
 void frmFinance::LayOutGeothermalPage(QWidget& page) {
     BuildPage(page, kGeothermalTop);

@@ -1,5 +1,4 @@
 // The finance window's Conventional, Utilities, Other Costs and Incentives pages.
-#include <QSpinBox>
 #include <QWidget>
 
 #include "finance/frmFinance.h"
@@ -16,6 +15,7 @@ const ControlSpec kConventionalPage[] = {
     Title("lblFinanceTitle(4)", 120, 120, 6735),
     Caption("lblAlternativeTop(2)", 240, 510, 1100),
     Caption("lblCurrentSystem(0)", 1380, 480, 480, 300, kPlain, platform::kCentred),
+    Selector("updCurrentSystem(0)", 1860, 480),
     Head("lblAlternativeTop(3)", kSummaryColumn[0], 840, 1500, kCoolingColour),
     Head("lblAlternativeTop(4)", kSummaryColumn[1], 840, 1500, kHeatingColour),
     Head("lblAlternativeTop(5)", kSummaryColumn[2], 840, 1500, kBlack),
@@ -197,10 +197,7 @@ const ControlSpec kIncentivesPage[] = {
 
 }  // namespace
 
-void frmFinance::LayOutConventionalPage(QWidget& page) {
-    BuildPage(page, kConventionalPage);
-    NewSelector(page, 0, 1860, 480);
-}
+void frmFinance::LayOutConventionalPage(QWidget& page) { BuildPage(page, kConventionalPage); }
 
 void frmFinance::LayOutUtilitiesPage(QWidget& page) { BuildPage(page, kUtilitiesPage); }
 

@@ -10,7 +10,6 @@
 
 #include "platform/FormBuilder.h"
 
-class QSpinBox;
 class QWidget;
 
 namespace finance_layout {
@@ -114,6 +113,10 @@ constexpr ControlSpec DetailValue(const char* name, int mode, double top) {
 void BuildPage(QWidget& page, std::span<const ControlSpec> rows);
 
 // An alternate-system selector: the up-down arrows beside their number label.
-QSpinBox* NewSelector(QWidget& page, int index, double left, double top);
+constexpr ControlSpec Selector(const char* name, double left, double top) {
+    return platform::ControlRow(name, ControlKind::UpDown, left, top, 255, 285);
+}
+// Steps the selectors through the alternates, from the first.
+void SetUpSelectors(const QWidget& window);
 
 }  // namespace finance_layout

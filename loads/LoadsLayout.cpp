@@ -12,6 +12,7 @@
 #include "shell/ToolbarImages.h"
 #include "loads/PanelControls.h"
 #include "loads/PanelTexts.h"
+#include "platform/FocusReturn.h"
 
 namespace loads_layout {
 
@@ -134,6 +135,14 @@ private:
 
 void WatchVisibility(QWidget& widget, std::function<void()> shown, std::function<void()> hidden) {
     new VisibilityWatch(widget, std::move(shown), std::move(hidden));
+}
+
+void ReturnFocusToOpeners(const QWidget& form,
+                          std::initializer_list<std::pair<const char*, const char*>> frames) {
+    for (const auto& [frame, opener] : frames) {
+        platform::ReturnFocusOnClose(modLoads::ControlNamed(form, frame),
+                                     modLoads::ControlNamed(form, opener));
+    }
 }
 
 void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered) {

@@ -59,6 +59,11 @@ void CoverSharedPlaces(const QWidget& form, std::initializer_list<const char*> f
 // Calls `shown` when `widget` is shown and `hidden` when it is hidden, by the code that shows
 // or hides it.
 void WatchVisibility(QWidget& widget, std::function<void()> shown, std::function<void()> hidden);
+// Frames that stand in for dialogs, each with the button that opens it: a frame that closes
+// holding the focus gives it back to its button. Set up before the frames cover anything
+// (HideWhileShown), so that the button is back when the focus returns.
+void ReturnFocusToOpeners(const QWidget& form,
+                          std::initializer_list<std::pair<const char*, const char*>> frames);
 // While `cover` is shown, the controls it lies over (of `covered`, by name) are hidden, so that
 // only what the user sees counts as shown; they come back when it hides.
 void HideWhileShown(QWidget& cover, std::initializer_list<const char*> covered);

@@ -115,7 +115,8 @@ void LoadsWindowBase::StoreGains(Zone& zone, int period, int mode, double gains)
 void LoadsWindowBase::LOGainsText_Leave(int index) {
     Zone* zone = selectedZone();
     if (settingUnits() || zone == nullptr) return;
-    if (zone->gains(index % 4, index / 4) == 0) {
+    // What the box shows: in the residential view the largest block, not block 1's own load.
+    if (modLoads::ShownBlockLoad(*zone, index % 4, index / 4, showsMaximumLoads()) == 0) {
         writeBox(box("LOGainsText", index), Shown(0, "###0.0"));
     }
     setUnsaved();

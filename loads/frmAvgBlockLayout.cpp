@@ -243,6 +243,9 @@ void frmAvgBlock::decorateControls() {
     // "no loads" notice, the selection and details frames the pump details.
     loads_layout::CoverSharedPlaces(
         *this, {"LOZoneFrame", "LOMonthlyLoadsFrame", "LOSelectFrame", "LODetailsFrame"});
+    loads_layout::ReturnFocusToOpeners(*this, {{"LOSelectFrame", "LOSelectCommand"},
+                                               {"LODetailsFrame", "LODetailsCommand"},
+                                               {"LOMonthlyLoadsFrame", "LOEqvHoursCommand(2)"}});
     for (const char* cover : {"LOSelectFrame", "LODetailsFrame"}) {
         loads_layout::HideWhileShown(control(QString::fromLatin1(cover)),
                                      {"LOSpecificationsFrame"});

@@ -74,8 +74,10 @@ void frmAvgBlock::calculateTotalsAndPeakMax() {
 }
 
 void frmAvgBlock::openMonthlyGrid() {
-    control(QStringLiteral("LOZoneFrame")).hide();
+    // The grid first: the focus the zone panel gives up passes into the grid, not through a
+    // design box whose leave step would re-rate the pumps and mark the zones unsaved.
     control(QStringLiteral("LOMonthlyLoadsFrame")).show();
+    control(QStringLiteral("LOZoneFrame")).hide();
     const Zone& zone = ZoneList(0);
     for (int month = 0; month < kMonths; ++month) {
         for (int mode = 0; mode <= 1; ++mode) {

@@ -329,6 +329,9 @@ void frmZoneManage::decorateControls() {
     // Frames that share a place cover what lies under them: the zone panel the "no loads"
     // notice, the selection and details frames the pump details, the summary all of it.
     loads_layout::CoverSharedPlaces(*this, {kZone, kSelect, kDetails, kSummary});
+    loads_layout::ReturnFocusToOpeners(*this, {{kSelect, "LOSelectCommand"},
+                                               {kDetails, "LODetailsCommand"},
+                                               {kSummary, "LOSummaryCommand"}});
     for (const char* cover : {kSelect, kDetails}) {
         loads_layout::HideWhileShown(control(QString::fromLatin1(cover)), {kPumpDetailsFrame});
     }

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
+#include "platform/OptionButton.h"
 #include "platform/Twips.h"
+#include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 
 namespace platform {
@@ -37,7 +39,7 @@ QWidget* createControl(ControlKind kind, QWidget* container) {
         case ControlKind::Check:
             return new QCheckBox(container);
         case ControlKind::Option:
-            return new QRadioButton(container);
+            return new OptionButton(container);
         case ControlKind::Frame:
             return new QGroupBox(container);
         case ControlKind::Picture: {
@@ -53,6 +55,11 @@ QWidget* createControl(ControlKind kind, QWidget* container) {
         }
         case ControlKind::List:
             return new QListWidget(container);
+        case ControlKind::UpDown: {
+            auto* upDown = new QSpinBox(container);
+            ShowOnlyArrows(*upDown);
+            return upDown;
+        }
     }
     return nullptr;
 }

@@ -25,9 +25,23 @@ class QString;
 namespace platform {
 
 // Label -> QLabel, Text -> QLineEdit, Command -> QPushButton, Combo -> QComboBox,
-// Check -> QCheckBox, Option -> QRadioButton, Frame -> QGroupBox, Picture -> QLabel showing a
-// pixmap, Line -> a thin filled QFrame, List -> QListWidget.
-enum class ControlKind { Label, Text, Command, Combo, Check, Option, Frame, Picture, Line, List };
+// Check -> QCheckBox, Option -> QRadioButton (an OptionButton: Tab enters its group at the
+// checked option), Frame -> QGroupBox, Picture -> QLabel showing a pixmap, Line -> a thin
+// filled QFrame, List -> QListWidget, UpDown -> QSpinBox showing only its arrows (the number it
+// steps stands beside it).
+enum class ControlKind {
+    Label,
+    Text,
+    Command,
+    Combo,
+    Check,
+    Option,
+    Frame,
+    Picture,
+    Line,
+    List,
+    UpDown
+};
 
 struct ControlFont {
     const char* family = nullptr;  // nullptr keeps the window's font

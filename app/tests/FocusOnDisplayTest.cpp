@@ -1,7 +1,8 @@
 // Where typing goes on a real X display with a window manager, driven by the mouse and the
 // keyboard through the X server: a click into a box of an inactive window keeps the focus in
 // that box through the window's activation, while a focus the window held from before moves as
-// its activation says; and Tab in a grid's cell editor stays in the grid.
+// its activation says; a frame closed by its button gives the focus back to the button that
+// opened it; and Tab in a grid's cell editor stays in the grid.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,49 @@ INSTANTIATE_TEST_SUITE_P(
                                      "AverageBlockHeatingInlet"},
                       LoadsFocusCase{"mnuZoneManage", "LOInletTempText(0)", 0, "LOZoneList", false,
                                      "ZoneManagerCoolingInlet"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FrameCase {
+    const char* opener;
+    const char* closer;
+    const char* name;
+};
+
+class FocusAfterAFrame : public DisplayWindowsTest,
+                         public ::testing::WithParamInterface<FrameCase> {};
+
+// The user opens a frame of the average block loads window with its button, which changes
+// nothing, and closes it with one of the frame's own: the focus is back on the button that
+// opened it, and a key pressed next overwrites no design box.
+TEST_P(FocusAfterAFrame, GoesBackToTheButtonThatOpenedIt) {
+    trigger(QStringLiteral("mnuAvgBlock"));
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
+    RealDisplay::Settle(200);
+    auto& opener = control<QPushButton>(*loads, QString::fromLatin1(GetParam().opener));
+    auto& closer = control<QPushButton>(*loads, QString::fromLatin1(GetParam().closer));
+
+    loads->LOSaveCommand()->setEnabled(false);
+    click(opener);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return closer.isVisible(); }, 5000));
+    RealDisplay::Settle(200);
+    // Opening changed nothing: the focus went into the frame past no design box.
+    EXPECT_FALSE(loads->LOSaveCommand()->isEnabled());
+    click(closer);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !closer.isVisible(); }, 5000));
+    EXPECT_TRUE(RealDisplay::SettleUntil([&] { return opener.hasFocus(); }, 2000))
+        << "on " << QApplication::focusWidget()->objectName().toStdString();
+    RealDisplay::Type(QStringLiteral("7"));
+    RealDisplay::Settle(300);
+    EXPECT_EQ(control<QLineEdit>(*loads, QStringLiteral("LOInletTempText(0)")).text(), "85.0");
+    EXPECT_EQ(loads->loadsPanel().conditions.inletTemp[0], 85);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AverageBlockLoads, FocusAfterAFrame,
+    ::testing::Values(FrameCase{"LOSelectCommand", "LOSelectPumpCommand", "SelectPump"},
+                      FrameCase{"LOEqvHoursCommand(2)", "cmdImport(1)", "MonthlyLoadsUpdate"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TabInTheMonthlyGrid : public DisplayWindowsTest {};

@@ -45,6 +45,32 @@ TEST_F(ConventionalTabTest, SelectorsStepThroughTheFiveAlternates) {
     EXPECT_EQ(selector(1).value(), 5);
 }
 
+// Each selector is a Tab stop in its place on its tab: the Conventional tab's first, the Results
+// tab's after Calculate, not after the tab's last row.
+TEST_F(ConventionalTabTest, TheSelectorsAreReachedWhereTheyStand) {
+    const struct {
+        const char* page;
+        QStringList firstStops;
+    } cases[] = {
+        {"sstFinance1Page(2)", {"updCurrentSystem(0)", "cbxAltEquipmentType(0)"}},
+        {"sstFinance1Page(0)", {"CACalculateCommand(0)", "updCurrentSystem(1)"}},
+    };
+    for (const auto& c : cases) {
+        const QWidget& page = control<QWidget>(QString::fromLatin1(c.page));
+        QStringList stops;
+        QWidget* window = &finance();
+        for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            // As Tab takes them: a control that hands its focus on is no stop of its own.
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr &&
+                page.isAncestorOf(w)) {
+                stops << w->objectName();
+            }
+        }
+        ASSERT_GE(stops.size(), c.firstStops.size()) << c.page;
+        EXPECT_EQ(stops.mid(0, c.firstStops.size()), c.firstStops) << c.page;
+    }
+}
+
 TEST_F(ConventionalTabTest, TheConventionalSelectorShowsASystemWithoutRecalculating) {
     alternate(1).equipmentName[0] = "Water-cooled Chiller";
     alternate(1).equipmentName[1] = "Furnace";

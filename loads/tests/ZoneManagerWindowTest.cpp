@@ -245,6 +245,43 @@ TEST_F(ZoneManagerWindowTest, TheResidentialViewShowsAndTakesEachZonesMaximum) {
     EXPECT_TRUE(unsaved());
 }
 
+// Leaving a loads box keeps what it shows: 0.0 only where the box shows no load, and the zone
+// keeps its blocks whatever the box is left showing.
+TEST_F(ZoneManagerWindowTest, LeavingALoadsBoxKeepsTheLoadItShows) {
+    const struct {
+        const char* what;
+        bool residential;
+        std::array<double, 4> heating;  // the zone's heating blocks, typed in the commercial view
+        const char* shownAfterLeaving;  // LOGainsText(5): the maximum, or the noon block
+    } cases[] = {
+        {"maximum in the morning block", true, {20, 0, 0, 0}, "20.0"},
+        {"maximum in the night block", true, {0, 0, 5, 12.5}, "12.5"},
+        {"no heating at all", true, {0, 0, 0, 0}, "0.0"},
+        // the commercial noon box shows its own block, which is empty
+        {"commercial noon block", false, {20, 0, 0, 0}, "0.0"},
+    };
+    open();
+    for (const auto& c : cases) {
+        // A zone made in the commercial view, each block typed.
+        click("LONewCommand");
+        for (int period = 0; period < 4; ++period) {
+            type("LOGainsText(" + std::to_string(4 + period) + ")",
+                 QString::fromStdString(runtime::Format(c.heating[period], "###0.0")));
+        }
+        if (c.residential) menu("mnuResidential");
+        window().LOSaveCommand()->setEnabled(false);
+
+        leave("LOGainsText(5)");
+        EXPECT_EQ(text("LOGainsText(5)"), c.shownAfterLeaving) << c.what;
+        for (int period = 0; period < 4; ++period) {
+            EXPECT_EQ(zone(window().zoneNumber() - 1).gains(period, 1), c.heating[period])
+                << c.what;
+        }
+        EXPECT_TRUE(unsaved()) << c.what;
+        if (c.residential) menu("mnuResidential");
+    }
+}
+
 TEST_F(ZoneManagerWindowTest, TheCalculatorsHoursAndPeakReachTheZoneAsShown) {
     const struct {
         const char* what;

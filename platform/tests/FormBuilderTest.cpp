@@ -1,6 +1,7 @@
 // The declarative form builder, the twips conversion and the 0x00BBGGRR colours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <array>
 
 #include "platform/FormBuilder.h"
@@ -84,6 +86,20 @@ protected:
                     ++fontRuleRuns;
                     controlsWhenRuleRan = window->findChildren<QWidget*>().size();
                 }};
+    }
+
+    // The controls Tab stops at, once round the chain from `first`.
+    static QStringList tabStops(QWidget& first) {
+        QStringList stops;
+        QWidget* stop = &first;
+        for (int step = 0; step < 50 && (step == 0 || stop != &first); ++step) {
+            // A control that hands its focus on (a spin box's own box) is no stop of its own.
+            if ((stop->focusPolicy() & Qt::TabFocus) && stop->focusProxy() == nullptr) {
+                stops << stop->objectName();
+            }
+            stop = stop->nextInFocusChain();
+        }
+        return stops;
     }
 };
 
@@ -189,16 +205,52 @@ TEST_F(FormBuilder, TabFollowsThePageLineByLineAndFrameByFrame) {
     }};
     BuildForm(form, table, services());
 
-    // Once round the chain from the first box.
-    QStringList stops;
-    QWidget* first = &Control<QLineEdit>(form, u"NameText");
-    QWidget* stop = first;
-    for (int step = 0; step < 50 && (step == 0 || stop != first); ++step) {
-        if (stop->focusPolicy() & Qt::TabFocus) stops << stop->objectName();
-        stop = stop->nextInFocusChain();
+    EXPECT_EQ(tabStops(Control<QLineEdit>(form, u"NameText")),
+              (QStringList{"NameText", "CodeText", "InletText", "FlowText", "SameCheck",
+                           "OkCommand", "PumpList", "PrintCommand"}));
+}
+
+// Tab enters a group of options at its checked option, whichever that is, and the group keeps
+// its place in the page; before one is checked, every option is a stop.
+TEST_F(FormBuilder, TabEntersAnOptionGroupAtItsCheckedOption) {
+    const std::array<ControlSpec, 7> table{{
+        ControlRow("NameText", ControlKind::Text, 120, 300, 1500, 285),
+        ControlRow("PlacementFrame", ControlKind::Frame, 120, 700, 2400, 1500),
+        ControlRow("PlacementOption(0)", ControlKind::Option, 60, 300, 1800, 255,
+                   "PlacementFrame"),
+        ControlRow("PlacementOption(1)", ControlKind::Option, 60, 700, 1800, 255,
+                   "PlacementFrame"),
+        ControlRow("PlacementOption(2)", ControlKind::Option, 60, 1100, 1800, 255,
+                   "PlacementFrame"),
+        // An up-down beside the frame, made after the row below it.
+        ControlRow("OkCommand", ControlKind::Command, 120, 2400, 1200, 375),
+        ControlRow("SystemUpDown", ControlKind::UpDown, 2700, 700, 255, 285),
+    }};
+    BuildForm(form, table, services());
+    auto& first = Control<QLineEdit>(form, u"NameText");
+    const auto option = [this](int index) -> QRadioButton& {
+        return Control<QRadioButton>(form, QStringLiteral("PlacementOption(%1)").arg(index));
+    };
+    EXPECT_EQ(tabStops(first),
+              (QStringList{"NameText", "PlacementOption(0)", "PlacementOption(1)",
+                           "PlacementOption(2)", "SystemUpDown", "OkCommand"}));
+    for (int checked : {1, 2, 0}) {
+        option(checked).setChecked(true);
+        EXPECT_EQ(tabStops(first),
+                  (QStringList{"NameText", QStringLiteral("PlacementOption(%1)").arg(checked),
+                               "SystemUpDown", "OkCommand"}));
     }
-    EXPECT_EQ(stops, (QStringList{"NameText", "CodeText", "InletText", "FlowText", "SameCheck",
-                                  "OkCommand", "PumpList", "PrintCommand"}));
+
+    // The focus put on an unchecked option by code makes it the stop while it holds the focus,
+    // as Qt does; once the focus leaves the group, the checked option is the stop again.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    option(2).setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(option(2).hasFocus());
+    first.setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(tabStops(first), (QStringList{"NameText", "PlacementOption(0)", "SystemUpDown",
+                                            "OkCommand"}));
+    EXPECT_TRUE(qobject_cast<QSpinBox*>(&Control<QWidget>(form, u"SystemUpDown")) != nullptr);
 }
 
 TEST_F(FormBuilder, MissingContainerOrControlIsAMissingMember) {

@@ -1,11 +1,19 @@
 // The pipe page: the pipe and borehole resistances, typed overrides and what replaces them,
 // the pipe fit check and its message, and the pipe lists.
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <cmath>
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 
 namespace borehole_tests {
 namespace {
+
+std::string FocusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? focused->objectName().toStdString() : "nothing";
+}
 
 // 17.44268 x^-0.605154 for the average placement; grout 0.85.
 double GroutResistance(double boreInches, double outerInches) {
@@ -154,6 +162,42 @@ TEST_F(BoreholeWindowTest, ThePlacementChoosesTheShapeFactor) {
     EXPECT_EQ(w.design().pipePlacement, 2);
     EXPECT_NEAR(w.design().boreholeResistance - pipe,
                 1 / (21.90587 * std::pow(5 / 1.9, -0.3796) * 0.85), 1e-9);
+}
+
+// Tab, and Shift+Tab from below, enter the placement group at its checked option, whichever
+// the user checked.
+TEST_F(BoreholeWindowTest, TabEntersThePlacementGroupAtItsCheckedOption) {
+    frmBHDesign& w = newWindow();
+    QWidget& group = control(w, "PIFrame(3)");
+    for (QWidget* page = &group; page->parentWidget() != nullptr; page = page->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+            pages->setCurrentWidget(page);
+        }
+    }
+    QApplication::setActiveWindow(&main());
+    const auto tabStop = [](const QWidget* widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr &&
+               widget->isVisible() && widget->isEnabled();
+    };
+    QWidget* before = control(w, "PIPlacementOption(0)").previousInFocusChain();
+    while (!tabStop(before)) before = before->previousInFocusChain();
+    QWidget& after = control(w, "PIBoreholeDiameterText");
+    const auto pressTab = [](QWidget& from, Qt::KeyboardModifiers modifiers) {
+        from.setFocus(Qt::OtherFocusReason);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, modifiers);
+        QApplication::sendEvent(&from, &tab);
+    };
+
+    for (const char* checked : {"PIPlacementOption(1)", "PIPlacementOption(0)",
+                                "PIPlacementOption(2)"}) {
+        auto& option = control<QRadioButton>(w, checked);
+        if (!option.isChecked()) clickOn(w, checked);
+        pressTab(*before, Qt::NoModifier);
+        EXPECT_TRUE(option.hasFocus()) << checked << " from " << before->objectName().toStdString()
+                                       << ": on " << FocusName();
+        pressTab(after, Qt::ShiftModifier);
+        EXPECT_TRUE(option.hasFocus()) << checked << " back: on " << FocusName();
+    }
 }
 
 }  // namespace
