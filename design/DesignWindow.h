@@ -172,6 +172,11 @@ public:
     void MarkResultsStale();
     void ClearResultsStale();
     bool ResultsMarkedStale() const;
+    // The results of a Calculate that refused to size the modes marked not sized: stale, yet
+    // those of the inputs shown until one of them changes, so that calculating again would only
+    // be refused again.
+    void MarkResultsRefused();
+    bool RefusalStands() const { return refusalStands_; }
     // A Calculate that `error` stopped before it sized: the results from before it marked
     // stale, and a warning that says so with the error.
     void ShowCalculationStopped(const runtime::RunTimeError& error);
@@ -651,5 +656,6 @@ private:
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
     std::array<bool, 2> notSized_{};
+    bool refusalStands_ = false;
     QString zonesBeyondCapacityShown_;  // the last list ShowZonesBeyondUnitCapacity named
 };

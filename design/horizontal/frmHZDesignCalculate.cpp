@@ -107,7 +107,7 @@ void frmHZDesign::ShowNotSized() {
     HighlightNoGoverningMode();
     SetResultsCaptions();
     ShowResults();
-    MarkResultsStale();
+    MarkResultsRefused();
 }
 
 void frmHZDesign::RunCalculate() {

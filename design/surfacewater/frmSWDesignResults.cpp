@@ -223,7 +223,7 @@ void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
         MarkModeNotSized(mode);
     }
     ShowResults();
-    MarkResultsStale();
+    MarkResultsRefused();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
 }
