@@ -188,7 +188,7 @@ public:
         const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText);
     // After a Calculate that sized: names the zones whose heat pumps cannot carry their load
     // at the peak, for which the peak demand and the system COP count only what the units
-    // carry; once for each change of that list.
+    // carry; once for each change of that list or of the zones.
     void ShowZonesBeyondUnitCapacity();
     // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
     // Calculate refused to size it. Results current again show every length.
@@ -657,5 +657,6 @@ private:
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
     std::array<bool, 2> notSized_{};
     bool refusalStands_ = false;
-    QString zonesBeyondCapacityShown_;  // the last list ShowZonesBeyondUnitCapacity named
+    // The last list ShowZonesBeyondUnitCapacity named; emptied when the zones change.
+    QString zonesBeyondCapacityShown_;
 };
