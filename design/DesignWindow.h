@@ -220,7 +220,7 @@ public:
     // The load step: the design of the file File Open chose, with its loads when it names a
     // zone file, or a new design; then the window placed and every page filled. An opened
     // design's results are current, a new one's stale, and so are those of a design whose file
-    // held values that the boxes' rules replaced.
+    // held values that the boxes' rules replaced or whose zone file is gone.
     void Form_Load() override;
     // The activation step: the document menus on, the link checked (a loads window that cannot
     // be reached ends only that), the layout of the view and the units redrawn. Focus changes
@@ -379,7 +379,7 @@ protected:
     static bool FileExists(const std::filesystem::path& path);
     // Restores the link of an opened design to the loads window its file names, which opens
     // the design's zone file. False, with the design unlinked, when the zone file is gone (after
-    // a message) or the loads window did not stay open.
+    // a message, and its results then not current) or the loads window did not stay open.
     bool RestoreLink();
     // After an opened design's file was read: its link restored and, once linked, the mode
     // that needs the longer pipe marked as governing.
@@ -601,6 +601,8 @@ protected:
     bool transferringLoads_ = false;
     // Set by a design file's reader when the boxes' rules replaced values it held.
     bool openedWithReplacedValues_ = false;
+    // Set when an opened design's zone file is gone: no loads stand behind its results.
+    bool openedWithoutZoneFile_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {
