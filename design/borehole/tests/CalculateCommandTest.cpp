@@ -384,13 +384,8 @@ TEST_F(CalculateCommandTest, ACalculateThatFailsMarksNoModeAndNamesNoUnits) {
     clickOn(w, "CACalculateCommand(0)");
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_TRUE(messageTexts()[0].startsWith(modResource::ResourceQText(9049)));
-    for (int mode = 0; mode <= 1; ++mode) {
-        EXPECT_NE(control(w, QStringLiteral("CATopLabel(%1)").arg(mode))
-                      .palette()
-                      .color(QPalette::WindowText),
-                  QColor(119, 119, 119))
-            << mode;
-    }
+    EXPECT_FALSE(headGreyed(w, 0));
+    EXPECT_FALSE(headGreyed(w, 1));
 }
 
 TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {

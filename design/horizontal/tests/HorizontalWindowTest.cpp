@@ -301,13 +301,8 @@ TEST_F(HorizontalWindowTest, ACalculateThatFailsMarksNoModeAndNamesNoUnits) {
     ASSERT_EQ(messageTexts().size(), 3u);
     EXPECT_EQ(messageTexts()[1], modResource::ResourceQText(584));
     EXPECT_TRUE(messageTexts()[2].startsWith(modResource::ResourceQText(9049)));
-    for (int mode = 0; mode <= 1; ++mode) {
-        EXPECT_NE(control(w, QStringLiteral("CATopLabel(%1)").arg(mode))
-                      .palette()
-                      .color(QPalette::WindowText),
-                  QColor(119, 119, 119))
-            << mode;
-    }
+    EXPECT_FALSE(headGreyed(w, 0));
+    EXPECT_FALSE(headGreyed(w, 1));
     main().mnuResidential()->setChecked(false);
 }
 
