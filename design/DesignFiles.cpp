@@ -50,6 +50,7 @@ bool DesignWindow::RestoreLink() {
         platform::MsgBox(modResource::ResourceQText(2876), platform::Buttons::OK,
                          platform::Icon::Information, {}, this);
         Unlink();
+        openedWithoutZoneFile_ = true;
         return false;
     }
     // The residential view has the zone manager only; a link type the program does not know

@@ -215,7 +215,11 @@ void DesignWindow::TransferLoadsVariablesIn() {
     loadsSaveState_ = loads.LOSaveCommand()->isEnabled();
     UpdateLoadsHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
-    if (changed) MarkResultsStale();
+    if (changed) {
+        MarkResultsStale();
+        // Changed zones are told again which of them are still short.
+        zonesBeyondCapacityShown_.clear();
+    }
 }
 
 void DesignWindow::TransferLoadsVariablesOut() {

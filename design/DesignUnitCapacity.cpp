@@ -1,6 +1,6 @@
 // The design windows' word on zones whose heat pumps are smaller than the zone's load at the
-// peak: the sizing counts such units at full power, so their peak demand and system COP are
-// not what the building asks for.
+// peak: the sizing counts such units at full power, and a zone without unit capacity at none,
+// so their peak demand and system COP are not what the building asks for.
 #include <QStringList>
 
 #include "calc/LoadSteps.h"
@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kBeyondCapacityText = 11720;
 constexpr int kZoneBeyondCapacityText = 11721;
+constexpr int kZoneWithoutCapacityText = 11722;
 constexpr int kCoolingName = 2839;
 constexpr int kHeatingName = 2840;
 constexpr int kKilowattText = 2605;
@@ -38,10 +39,17 @@ void DesignWindow::ShowZonesBeyondUnitCapacity() {
     QStringList zones;
     for (const modCalculations::ZoneBeyondUnitCapacity& found :
          modCalculations::ZonesBeyondUnitCapacity(*this)) {
-        zones << modResource::ResourceQText(kZoneBeyondCapacityText)
-                     .arg(ZoneLabel(ZoneList(found.zone)),
-                          modResource::ResourceQText(found.mode == 0 ? kCoolingName : kHeatingName),
-                          power(found.load), power(found.capacity));
+        const QString zone = ZoneLabel(ZoneList(found.zone));
+        const QString mode =
+            modResource::ResourceQText(found.mode == 0 ? kCoolingName : kHeatingName);
+        // Units of no capacity run at no power, not at full power: named as none.
+        if (found.capacity == 0) {
+            zones << modResource::ResourceQText(kZoneWithoutCapacityText)
+                         .arg(zone, mode, power(found.load));
+        } else {
+            zones << modResource::ResourceQText(kZoneBeyondCapacityText)
+                         .arg(zone, mode, power(found.load), power(found.capacity));
+        }
     }
     // Named once: a Calculate that finds the same zones again, a load balance moved for
     // instance, says nothing more.

@@ -142,7 +142,7 @@ void DesignWindow::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
-    ShowResultsStale(*this, !opening || openedWithReplacedValues_);
+    ShowResultsStale(*this, !opening || openedWithReplacedValues_ || openedWithoutZoneFile_);
 }
 
 void DesignWindow::ShowPages(bool captions) {
@@ -198,10 +198,15 @@ void DesignWindow::Form_Activate() {
 
 void DesignWindow::RedrawPageUnits() {
     const bool stale = ResultsMarkedStale();
+    const bool refused = RefusalStands();
     ShowPages(false);
     SetExtraPowerUnits();
-    // A unit switch neither marks the results stale nor current.
-    ShowResultsStale(*this, stale);
+    // A unit switch neither marks the results stale nor current, nor ends a refusal.
+    if (refused) {
+        MarkResultsRefused();
+    } else {
+        ShowResultsStale(*this, stale);
+    }
 }
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {

@@ -172,6 +172,11 @@ public:
     void MarkResultsStale();
     void ClearResultsStale();
     bool ResultsMarkedStale() const;
+    // The results of a Calculate that refused to size the modes marked not sized: stale, yet
+    // those of the inputs shown until one of them changes, so that calculating again would only
+    // be refused again.
+    void MarkResultsRefused();
+    bool RefusalStands() const { return refusalStands_; }
     // A Calculate that `error` stopped before it sized: the results from before it marked
     // stale, and a warning that says so with the error.
     void ShowCalculationStopped(const runtime::RunTimeError& error);
@@ -183,7 +188,7 @@ public:
         const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText);
     // After a Calculate that sized: names the zones whose heat pumps cannot carry their load
     // at the peak, for which the peak demand and the system COP count only what the units
-    // carry; once for each change of that list.
+    // carry; once for each change of that list or of the zones.
     void ShowZonesBeyondUnitCapacity();
     // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
     // Calculate refused to size it. Results current again show every length.
@@ -215,7 +220,7 @@ public:
     // The load step: the design of the file File Open chose, with its loads when it names a
     // zone file, or a new design; then the window placed and every page filled. An opened
     // design's results are current, a new one's stale, and so are those of a design whose file
-    // held values that the boxes' rules replaced.
+    // held values that the boxes' rules replaced or whose zone file is gone.
     void Form_Load() override;
     // The activation step: the document menus on, the link checked (a loads window that cannot
     // be reached ends only that), the layout of the view and the units redrawn. Focus changes
@@ -374,7 +379,7 @@ protected:
     static bool FileExists(const std::filesystem::path& path);
     // Restores the link of an opened design to the loads window its file names, which opens
     // the design's zone file. False, with the design unlinked, when the zone file is gone (after
-    // a message) or the loads window did not stay open.
+    // a message, and its results then not current) or the loads window did not stay open.
     bool RestoreLink();
     // After an opened design's file was read: its link restored and, once linked, the mode
     // that needs the longer pipe marked as governing.
@@ -596,6 +601,8 @@ protected:
     bool transferringLoads_ = false;
     // Set by a design file's reader when the boxes' rules replaced values it held.
     bool openedWithReplacedValues_ = false;
+    // Set when an opened design's zone file is gone: no loads stand behind its results.
+    bool openedWithoutZoneFile_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {
@@ -651,5 +658,7 @@ private:
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
     std::array<bool, 2> notSized_{};
-    QString zonesBeyondCapacityShown_;  // the last list ShowZonesBeyondUnitCapacity named
+    bool refusalStands_ = false;
+    // The last list ShowZonesBeyondUnitCapacity named; emptied when the zones change.
+    QString zonesBeyondCapacityShown_;
 };

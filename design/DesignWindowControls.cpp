@@ -172,6 +172,7 @@ bool DesignWindow::isLinked() const {
 }
 
 void DesignWindow::MarkResultsStale() {
+    refusalStands_ = false;
     for (int index = 0; index <= 1; ++index) {
         QAbstractButton& button = Button("CACalculateCommand", index);
         QPalette palette = button.palette();
@@ -196,13 +197,19 @@ void DesignWindow::ShowUnreachableTemperatures(
         texts << UnreachableText(mode, isMetric(), runawayText);
     }
     ShowResults();
-    MarkResultsStale();
+    MarkResultsRefused();
     platform::MsgBox(texts.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
 }
 
+void DesignWindow::MarkResultsRefused() {
+    MarkResultsStale();
+    refusalStands_ = true;
+}
+
 void DesignWindow::ClearResultsStale() {
     ForgetModesNotSized();
+    refusalStands_ = false;
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 

@@ -19,6 +19,20 @@ namespace {
 
 constexpr int32_t kReportText = 9101;
 constexpr int32_t kNotCurrentText = 11800;
+constexpr int32_t kCoolingNotSizedText = 11802;
+constexpr int32_t kHeatingNotSizedText = 11803;
+constexpr int32_t kNotSizedText = 11804;
+
+// What a heading says of stale results: the modes a refusal left without length while the
+// inputs are still those it refused, for calculating again would only refuse them again; else
+// that they are not current.
+int32_t StaleResultsNote(const DesignWindow& window) {
+    const bool cooling = window.ModeNotSized(0);
+    const bool heating = window.ModeNotSized(1);
+    if (!window.RefusalStands() || !(cooling || heating)) return kNotCurrentText;
+    if (cooling && heating) return kNotSizedText;
+    return cooling ? kCoolingNotSizedText : kHeatingNotSizedText;
+}
 
 }  // namespace
 
@@ -31,7 +45,7 @@ LabelRow TextRow(int32_t id, const char* suffix) {
 LabelRow ResultsHeading(int32_t id) {
     return [id](const ReportFill& fill) -> std::optional<std::string> {
         if (!fill.window.ResultsMarkedStale()) return ResourceText(id);
-        return ResourceText(id) + " " + ResourceText(kNotCurrentText);
+        return ResourceText(id) + " " + ResourceText(StaleResultsNote(fill.window));
     };
 }
 

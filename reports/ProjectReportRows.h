@@ -59,8 +59,10 @@ void AddResultFamilies(LabelRows& rows, std::initializer_list<ResultFamily> fami
 void FillPass(const ReportFill& fill, const LabelRows& rows, int lastSection = 0);
 // A row giving locale text `id`, followed by `suffix`.
 LabelRow TextRow(int32_t id, const char* suffix = "");
-// A results heading: locale text `id`, followed by a note that the results are not current
-// while the window holds them stale (inputs changed since its last Calculate, or none yet).
+// A results heading: locale text `id`, followed by a note while the window holds its results
+// stale: which modes were not sized when a Calculate refused them and the inputs are still
+// those it refused, otherwise that the results are not current (inputs changed since its last
+// Calculate, or none yet).
 LabelRow ResultsHeading(int32_t id);
 // A row giving locale text `english` or `metric` by the window's unit system.
 LabelRow ByUnits(int32_t english, int32_t metric);

@@ -146,8 +146,10 @@ void frmBHDesign::RunCalculate() {
     sizing.ClearUnsettledModes(outcome);
 
     const auto& length = design_.results.requiredLength;
-    // A design not sized has no governing mode: both modes stand as the fixed length shows them.
-    if (design_.fixedLengthMode || refused) {
+    // A design not sized, refused or failed, has no governing mode: both modes stand as the
+    // fixed length shows them.
+    const bool sized = !refused && !outcome.failed;
+    if (design_.fixedLengthMode || !sized) {
         HighlightFixedLengthMode(0);
     } else {
         HighlightGoverningMode(length[0] > length[1] ? 1 : 0);
@@ -168,7 +170,7 @@ void frmBHDesign::RunCalculate() {
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
     if (refused) ShowUnreachableTemperatures(outcome.unreachable, kBoresTooCloseText);
-    if (!refused) ShowZonesBeyondUnitCapacity();
+    if (sized) ShowZonesBeyondUnitCapacity();
 }
 
 void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {

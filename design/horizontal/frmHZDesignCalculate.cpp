@@ -107,7 +107,7 @@ void frmHZDesign::ShowNotSized() {
     HighlightNoGoverningMode();
     SetResultsCaptions();
     ShowResults();
-    MarkResultsStale();
+    MarkResultsRefused();
 }
 
 void frmHZDesign::RunCalculate() {
@@ -156,11 +156,12 @@ void frmHZDesign::RunCalculate() {
                              QString::number(outcome.iterations),
                          platform::Buttons::OK, platform::Icon::None, {}, this);
     }
-    // A design not sized has no governing mode.
-    if (refused) {
-        HighlightNoGoverningMode();
-    } else {
+    // A design not sized, refused or failed, has no governing mode.
+    const bool sized = !refused && !outcome.failed;
+    if (sized) {
         HighlightGoverningMode(outcome.greyedMode);
+    } else {
+        HighlightNoGoverningMode();
     }
     for (int slider = 0; slider <= 3; ++slider) {
         Control<QSlider>(Indexed("CAHybridSlider", slider)).setEnabled(true);
@@ -175,7 +176,7 @@ void frmHZDesign::RunCalculate() {
     // Current results show every length.
     ClearResultsStale();
     ShowResults();
-    ShowZonesBeyondUnitCapacity();
+    if (sized) ShowZonesBeyondUnitCapacity();
 }
 
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {

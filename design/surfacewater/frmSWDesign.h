@@ -94,6 +94,12 @@ private:
     // Calculate: the results of a sizing that ended, with the governing mode marked when the
     // design is `sized`, and the warning of its length fallback.
     void ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized);
+    // The columns of both modes in their own colours, none greyed: nothing governs a design
+    // that was not sized.
+    void HighlightNoGoverningMode();
+    // A mode's results column in its own colours, or all grey for the mode that does not
+    // govern.
+    void ColourModeColumn(int mode, bool greyed);
     void ShowLengthFallback(int32_t errorNumber);
     // A mode with load whose inlet its water does not take has no length: Calculate names each
     // such mode with its temperatures and shows no length for it, beside the other mode's

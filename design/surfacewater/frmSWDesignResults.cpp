@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 #include "shell/MainWindow.h"
@@ -129,30 +130,52 @@ void frmSWDesign::ShowResults() {
 }
 
 void frmSWDesign::HighlightGoverningMode(int16_t mode) {
-    const int g = 1 - mode;
-    const bool coolingGoverns = g == 0;
-    ColourModeRow("CATopLabel", g, {0}, coolingGoverns ? kCoolingColour : kHeatingColour);
-    ColourModeRow("CALoopLengthLabel", g, {0, 4}, coolingGoverns ? kBlue : kCoolingColour);
-    ColourModeRow("CALoopNumberLabel", g, {0}, coolingGoverns ? kCoolingColour : kBlue);
-    ColourModeRow("CAMaxParallelLoopNumberLabel", g, {0}, kRed);
-    ColourModeRow("CATotalLossLabel", g, {0}, kPurple);
-    ColourModeRow("CATotalLengthLabel", g, {0, 4}, kBlack);
-    // A pink approach (five passes without settling) stays pink while its mode governs.
-    Colour(Indexed("CAApproachTempLabel", mode), kGrey);
-    if (platform::VbColorValue(
-            Label("CAApproachTempLabel", g).palette().color(QPalette::WindowText)) != kPink) {
-        Colour(Indexed("CAApproachTempLabel", g), kBlack);
+    ColourModeColumn(1 - mode, false);
+    ColourModeColumn(mode, true);
+}
+
+void frmSWDesign::HighlightNoGoverningMode() {
+    for (int mode = 0; mode <= 1; ++mode) ColourModeColumn(mode, false);
+}
+
+void frmSWDesign::ColourModeColumn(int mode, bool greyed) {
+    // A row of the column: the offset of its copy in the summary frame (0: none) and its
+    // colour in the cooling and the heating column.
+    struct Row {
+        const char* label;
+        int copy;
+        std::array<uint32_t, 2> colour;
+    };
+    static constexpr Row kRows[] = {
+        {"CATopLabel", 0, {kCoolingColour, kHeatingColour}},
+        {"CALoopLengthLabel", 4, {kBlue, kCoolingColour}},
+        {"CALoopNumberLabel", 0, {kCoolingColour, kBlue}},
+        {"CAMaxParallelLoopNumberLabel", 0, {kRed, kRed}},
+        {"CATotalLossLabel", 0, {kPurple, kPurple}},
+        {"CATotalLengthLabel", 4, {kBlack, kBlack}},
+        {"CAUnitInletLabel", 6, {kBlack, kBlack}},
+        {"CAUnitOutletLabel", 6, {kBlack, kBlack}},
+        {"CATotalCapacityLabel", 0, {kBlack, kBlack}},
+        {"CAPeakLoadLabel", 0, {kBlack, kBlack}},
+        {"CAPeakDemandLabel", 0, {kBlack, kBlack}},
+        {"CAPumpCOPLabel", 0, {kBlack, kBlack}},
+        {"CASystemCOPLabel", 0, {kBlack, kBlack}},
+        {"CALoopLossLabel", 0, {kBlack, kBlack}},
+        {"CAHeaderLossLabel", 0, {kBlack, kBlack}},
+        {"CAFlowRateLabel", 0, {kBlack, kBlack}},
+        {"CAPrimaryHeaderFlowRateLabel", 0, {kBlack, kBlack}},
+        {"CABranchHeaderFlowRateLabel", 0, {kBlack, kBlack}},
+        {"CACircuitFlowRateLabel", 0, {kBlack, kBlack}},
+    };
+    for (const Row& row : kRows) {
+        const uint32_t colour = greyed ? kGrey : row.colour[mode];
+        Colour(Indexed(row.label, mode), colour);
+        if (row.copy != 0) Colour(Indexed(row.label, mode + row.copy), colour);
     }
-    for (const char* label : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-        ColourModeRow(label, g, {0, 6}, kBlack);
-    }
-    for (const char* label :
-         {"CATotalCapacityLabel", "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel",
-          "CASystemCOPLabel", "CALoopLossLabel", "CAHeaderLossLabel", "CAFlowRateLabel",
-          "CAPrimaryHeaderFlowRateLabel", "CABranchHeaderFlowRateLabel",
-          "CACircuitFlowRateLabel"}) {
-        ColourModeRow(label, g, {0}, kBlack);
-    }
+    // A pink approach (five passes without settling) stays pink unless its mode is greyed.
+    const bool pink = platform::VbColorValue(Label("CAApproachTempLabel", mode).palette().color(
+                          QPalette::WindowText)) == kPink;
+    if (greyed || !pink) Colour(Indexed("CAApproachTempLabel", mode), greyed ? kGrey : kBlack);
     for (const char* label :
          {"CALoopLengthLabel", "CALoopNumberLabel", "CAMaxParallelLoopNumberLabel",
           "CATotalLossLabel", "CATotalLengthLabel", "CAApproachTempLabel"}) {
@@ -200,7 +223,7 @@ void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
         MarkModeNotSized(mode);
     }
     ShowResults();
-    MarkResultsStale();
+    MarkResultsRefused();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
 }
@@ -230,18 +253,17 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         if (linked) AnimateCalculateLights();
 
         // From a copy taken after the lights, which let the user's edits in.
-        surfacewater::SurfaceWaterDesign sized = design_;
-        sized.results.peakLoad = peakLoad;
-        const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, sized, peakBlock);
-        design_ = sized;
+        surfacewater::SurfaceWaterDesign run = design_;
+        run.results.peakLoad = peakLoad;
+        const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, run, peakBlock);
+        design_ = run;
         // A mode whose fluid the water cannot take has no length; the other mode is sized.
         const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(design_);
-        ShowSizing(outcome, refused.empty());
-        if (refused.empty()) {
-            ShowZonesBeyondUnitCapacity();
-        } else {
-            ShowInletsRefused(refused);
-        }
+        // The fallback's 1 ft circuits are no sizing either.
+        const bool sized = refused.empty() && !outcome.lengths.fellBack;
+        ShowSizing(outcome, sized);
+        if (!refused.empty()) ShowInletsRefused(refused);
+        if (sized) ShowZonesBeyondUnitCapacity();
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }
@@ -256,7 +278,11 @@ void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool si
         Colour(Indexed("CAApproachTempLabel", mode), outcome.converged[mode] ? kBlack : kPink);
     }
     // A design not sized has no governing mode.
-    if (sized) HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
+    if (sized) {
+        HighlightGoverningMode(surfacewater::GreyedMode(design_.results));
+    } else {
+        HighlightNoGoverningMode();
+    }
     SetResultsCaptions();
     ShowResults();
     if (!outcome.lengths.fellBack) return;

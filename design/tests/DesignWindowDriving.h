@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
@@ -101,6 +103,13 @@ struct DesignWindowDriving {
         }
         std::sort(lit.begin(), lit.end());
         return lit;
+    }
+    // Whether the results column head of `mode` (0 cooling, 1 heating) shows the grey of the
+    // mode that does not govern.
+    static bool headGreyed(const QWidget& design, int mode) {
+        return control(design, QStringLiteral("CATopLabel(%1)").arg(mode))
+                   .palette()
+                   .color(QPalette::WindowText) == QColor(119, 119, 119);
     }
     static bool shown(const QWidget& window, const QString& name) {
         return !control(window, name).isHidden();

@@ -126,6 +126,40 @@ TEST_F(DesignKindReportTest, StaleResultsAreMarkedOnThePage) {
     }
 }
 
+// A design Calculate refused to size for its inputs prints which mode was not sized, not that
+// calculating again would bring its results up to date; a change of an input after the refusal
+// does leave them not current.
+TEST_F(DesignKindReportTest, ARefusedModeIsNamedAsNotSizedOnThePage) {
+    const std::string notCurrent = modResource::ResourceText(11800);
+    const std::string heatingNotSized = modResource::ResourceText(11803);
+    struct Case {
+        DesignWindow* window;
+        const char* heatingInlet;  // one the loop cannot deliver
+    };
+    const Case cases[] = {{&sizedSurfaceWater(), "40"}, {&sizedHorizontal(), "57"}};
+    for (const Case& c : cases) {
+        DesignWindow& w = *c.window;
+        SCOPED_TRACE(w.objectName().toStdString());
+        enter(w, QStringLiteral("FLInletTempText(1)"), QLatin1String(c.heatingInlet));
+        clickOn(w, "CACalculateCommand(0)");
+        ASSERT_EQ(messageTexts().size(), 1u);
+        dialogs.messages.clear();
+        const Texts cooling{shownText(w, QStringLiteral("CATotalLengthLabel(0)"))};
+        Texts refused = cooling;
+        refused.push_back(heatingNotSized);
+        expectReports(w, {{0, false, refused, {notCurrent}}, {1, false, refused, {notCurrent}}});
+        // The refusal stands through a switch of the units.
+        main().Metric()->trigger();
+        main().English()->trigger();
+        expectReports(w, {{1, false, refused, {notCurrent}}});
+
+        type(w, QStringLiteral("EKWPumpPowerText(0)"), QStringLiteral("1.5"));
+        Texts stale = cooling;
+        stale.push_back(notCurrent);
+        expectReports(w, {{1, false, stale, {heatingNotSized}}});
+    }
+}
+
 TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWindowsUnits) {
     frmSWDesign& w = sizedSurfaceWater();
     const Texts shared{"Surface Water Design Project Report",

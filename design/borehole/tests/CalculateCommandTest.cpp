@@ -364,6 +364,30 @@ TEST_F(CalculateCommandTest, ResidentialLimitsWarnThenClearTheLoads) {
     }
 }
 
+// Loads so small that neither mode's length comes out: the sizing fails, the design is not
+// sized, so no mode is marked as governing and the units, too small even for those loads, are
+// not named.
+TEST_F(CalculateCommandTest, ACalculateThatFailsMarksNoModeAndNamesNoUnits) {
+    frmBHDesign& w = newWindow();
+    w.ReDimZoneList(1);
+    Zone& zone = w.zoneAt(0);
+    auto pump = std::make_shared<MiniPump>();
+    for (int mode = 0; mode <= 1; ++mode) {
+        pump->setCapacity(mode, 0.005);
+        pump->setWatts(mode, 0.0005);
+        zone.setGains(1, mode, 0.01);
+        zone.setHours(mode, 1000);
+    }
+    zone.setPump(pump);
+    zone.setDays(7);
+    w.setZoneNumber(1);
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].startsWith(modResource::ResourceQText(9049)));
+    EXPECT_FALSE(headGreyed(w, 0));
+    EXPECT_FALSE(headGreyed(w, 1));
+}
+
 TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
     frmBHDesign& w = newWindow();
     borehole::SizingResults& r = w.design().results;

@@ -7,6 +7,7 @@
 
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "loads/frmAvgBlock.h"
 
 namespace borehole_tests {
 namespace {
@@ -94,12 +95,44 @@ TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
     EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
     EXPECT_EQ(w.zoneNumber(), 3);  // the stored count, shown with the stored results
     EXPECT_EQ(w.activeSeries(), "AcmeSeries 9");
+    // Without its loads the stored results are not current.
+    EXPECT_TRUE(w.ResultsMarkedStale());
 
     // Counted but not held: Calculate finds no zones to size.
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
     EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2814)});
     EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
+}
+
+// A design linked to a zone list that was never saved has no loads file to open again: it keeps
+// the results it was saved with, marked not current, as after a change of its loads.
+TEST_F(DesignFilesTest, ADesignOfAnUnsavedZoneListReopensWithResultsNotCurrent) {
+    LayOutExampleHouse();
+    click("mnuAvgBlock");
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    clickOn(*loads, "LONewCommand");
+    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "36"}, {"LOGainsText(4)", "30"},
+                                     {"LOCapacityText(0)", "36"}, {"LOCapacityText(1)", "30"},
+                                     {"LOPowerText(0)", "3"}, {"LOPowerText(1)", "2.5"}}) {
+        type(*loads, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    frmBHDesign& w = newWindow();
+    click("mnuLink");
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_FALSE(w.ResultsMarkedStale());
+    const auto calculated = shownResults(w);
+    dialogs.answers = {Answer::No};  // the zone list stays unsaved
+    saveAs(here("Unsaved zones.zav"));
+    dialogs.answers = {Answer::No, Answer::No, Answer::No};
+    closeWindow(w);
+    dialogs.messages.clear();
+
+    frmBHDesign& opened = openWindow(here("Unsaved zones.zav"));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2876)});
+    EXPECT_EQ(text(opened, "CATotalLengthLabel(0)"), calculated.at("CATotalLengthLabel(0)"));
+    EXPECT_TRUE(opened.ResultsMarkedStale());
 }
 
 TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsWhatWasRead) {

@@ -282,6 +282,30 @@ TEST_F(HorizontalWindowTest, ACalculateTheSizingCannotFinishSaysWhy) {
     }
 }
 
+// Loads past the residential limit are cleared and the sizing fails to settle on nothing: the
+// design is not sized, so no mode is marked as governing and units too small for the loads
+// that were cleared are not named.
+TEST_F(HorizontalWindowTest, ACalculateThatFailsMarksNoModeAndNamesNoUnits) {
+    main().mnuResidential()->setChecked(true);
+    frmHZDesign& w = newWindow();
+    calc_test::ZoneLoads loads;
+    loads.gains = {{{0, 0}, {250, 0}, {0, 0}, {0, 250}}};
+    loads.hours = {1000, 1000};
+    loads.capacity = {100, 100};
+    loads.watts = {8, 8};
+    w.ReDimZoneList(1);
+    w.zoneAt(0) = calc_test::MakeZone(loads);
+    w.setZoneNumber(1);
+    dialogs.messages.clear();
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(messageTexts().size(), 3u);
+    EXPECT_EQ(messageTexts()[1], modResource::ResourceQText(584));
+    EXPECT_TRUE(messageTexts()[2].startsWith(modResource::ResourceQText(9049)));
+    EXPECT_FALSE(headGreyed(w, 0));
+    EXPECT_FALSE(headGreyed(w, 1));
+    main().mnuResidential()->setChecked(false);
+}
+
 TEST_F(HorizontalWindowTest, SpecificHeatReadsBackWithTheFactorItIsShownWith) {
     frmHZDesign& w = newWindow();
     main().Metric()->trigger();

@@ -164,6 +164,38 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherMode
     closeAnswering(fresh, {platform::Answer::No});
 }
 
+// The governing mark follows the results shown: a refusal leaves no mode marked, neither the
+// refused one as the run before marked it nor the sized one greyed.
+TEST_F(InletAgainstWaterTest, ARefusalMarksNoModeAsGoverning) {
+    using namespace design_colours;
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 20, 36);
+    enter(w, "FLInletTempText(1)", "32");
+    expectSized(w);
+    expectTexts(w, {{"CATotalLengthLabel(0)", "683.5"}, {"CATotalLengthLabel(1)", "790.9"}});
+    EXPECT_EQ(colour(w, "CATopLabel(0)"), kGrey);
+    EXPECT_EQ(colour(w, "CATopLabel(1)"), kHeatingColour);
+
+    enter(w, "FLInletTempText(1)", "40");
+    expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
+    EXPECT_EQ(colour(w, "CATopLabel(0)"), kCoolingColour);
+    EXPECT_EQ(colour(w, "CATopLabel(1)"), kHeatingColour);
+    for (const char* row : {"CATotalLengthLabel", "CALoopLengthLabel", "CAUnitInletLabel",
+                            "CAPeakLoadLabel", "CAApproachTempLabel"}) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            EXPECT_NE(colour(w, QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(mode)), kGrey)
+                << row << mode;
+        }
+    }
+
+    // Sized again: the longer heating loop governs once more.
+    enter(w, "FLInletTempText(1)", "32");
+    expectSized(w);
+    EXPECT_EQ(colour(w, "CATopLabel(0)"), kGrey);
+    EXPECT_EQ(colour(w, "CATotalLengthLabel(0)"), kGrey);
+    EXPECT_EQ(colour(w, "CATopLabel(1)"), kHeatingColour);
+}
+
 TEST_F(InletAgainstWaterTest, TheMessageNamesEveryRefusedModeInTheWindowsUnits) {
     click("Metric");
     frmSWDesign& w = newSurfaceWater();

@@ -78,6 +78,21 @@ TEST_F(SurfaceWaterWindowTest, AFailedLengthStepWarnsAndShowsItsFallbackInPink) 
     EXPECT_EQ(colour(w, "CALoopLengthLabel(1)"), 0xFFC0FFu);
 }
 
+// The 1 ft circuits of a failed length step are no sizing: no mode is marked as governing, and
+// units too small for their zone are not named beside the failure.
+TEST_F(SurfaceWaterWindowTest, AFailedLengthStepMarksNoModeAndNamesNoUnits) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    w.zoneAt(0).pump()->setCapacity(1, 20);
+    w.design().loopStyle = 4;
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral(" - 9")));
+    EXPECT_EQ(colour(w, "CATopLabel(0)"), design_colours::kCoolingColour);
+    EXPECT_EQ(colour(w, "CATopLabel(1)"), design_colours::kHeatingColour);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
 TEST_F(SurfaceWaterWindowTest, TheUnitSwitchRedrawsWithoutTouchingResultsOrTheirColour) {
     frmSWDesign& w = newSurfaceWater();
     w.design().results.totalLength = {1000, 400};

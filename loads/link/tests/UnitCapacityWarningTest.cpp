@@ -1,11 +1,13 @@
 // The shipped example zones in the zone manager, linked to a new design of each kind: a
 // Calculate names the zones whose heat pumps cannot carry their load at the peak, whose system
 // COP and EER would otherwise read as the building's.
+#include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 
 #include "design/tests/DesignWindowDriving.h"
 #include "loads/link/tests/LinkFixture.h"
+#include "shell/modResource.h"
 
 namespace link_tests {
 namespace {
@@ -19,7 +21,8 @@ struct CapacityCase {
     std::vector<std::pair<const char*, const char*>> entered{};
 };
 
-class UnitCapacityWarning : public LinkTest, public ::testing::WithParamInterface<CapacityCase> {
+// The shipped example zones opened in the zone manager, and a design's Calculate.
+class ExampleZonesTest : public LinkTest {
 protected:
     void openExample(const char* file) {
         frmZoneManage& loads = openZoneManager();
@@ -35,6 +38,9 @@ protected:
         QApplication::processEvents();
     }
 };
+
+class UnitCapacityWarning : public ExampleZonesTest,
+                            public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(UnitCapacityWarning, NamesTheZonesOnceAfterCalculate) {
     const CapacityCase& c = GetParam();
@@ -97,6 +103,62 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      {"Zone 1 (Two-storey house), Heating: a load of 38.0 kBtu/hr on units of "
                       "28.2 kBtu/hr"}}));
+
+
+// The office in the zone manager, linked to a new horizontal design, which sizes it as the
+// defaults lay it out; zone 1 edited there as a user edits it.
+class UnitCapacityChange : public ExampleZonesTest {
+protected:
+    DesignWindow& linkedOffice() {
+        openExample("Example Office.zon");
+        DesignWindow& design = newDesign("NewHorizontal");
+        click("mnuLink");
+        return design;
+    }
+    // Zone 1 selected in the zone manager, `value` typed into its box `box`; then the design
+    // calculates again.
+    QStringList changeZoneOneAndCalculate(DesignWindow& design, const char* box,
+                                          const char* value) {
+        frmZoneManage& loads = *main().NewFrmZoneManage();
+        activate(loads);
+        loads.findChild<QListWidget*>(QStringLiteral("LOZoneList"))
+            ->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        design_tests::DesignWindowDriving::enter(loads, QString::fromLatin1(box),
+                                                 QString::fromLatin1(value));
+        activate(design);
+        dialogs.messages.clear();
+        calculate(design);
+        if (dialogs.messages.size() != 1) return {};
+        return dialogs.messages[0].text.split(QLatin1Char('\n')).mid(1);
+    }
+};
+
+// A change of the zones names the zones still short, even where the same zones are short.
+TEST_F(UnitCapacityChange, AChangeOfTheZonesNamesThoseStillShort) {
+    DesignWindow& design = linkedOffice();
+    calculate(design);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    // A second unit typed in: the zone's pump keeps the capacity it shows until it is rated
+    // again, and is still short.
+    EXPECT_EQ(changeZoneOneAndCalculate(design, "LONumberOfUnitsText(0)", "2"),
+              QStringList(kOffice.begin(), kOffice.end()));
+    // A capacity that carries the heating takes zone 1 off the list; zone 2 is still short.
+    const QStringList stillShort = {kOffice[0], kOffice[2]};
+    EXPECT_EQ(changeZoneOneAndCalculate(design, "LOCapacityText(1)", "30"), stillShort);
+    dialogs.messages.clear();
+    calculate(design);  // nothing changed: nothing more to say
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A zone with load and no unit capacity counts no power, not full power: it is named as such.
+TEST_F(UnitCapacityChange, AZoneWithoutUnitsIsNamedAsHavingNone) {
+    DesignWindow& design = linkedOffice();
+    const QStringList named = changeZoneOneAndCalculate(design, "LOCapacityText(1)", "0");
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_EQ(named[1], modResource::ResourceQText(11722).arg(
+                            "Zone 1 (Reception and lobby)", "Heating", "26.0 kBtu/hr"));
+    EXPECT_EQ(named[0], kOffice[0]);
+}
 
 }  // namespace
 }  // namespace link_tests
