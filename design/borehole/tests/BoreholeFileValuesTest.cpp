@@ -317,13 +317,13 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     EXPECT_EQ(ReadBoreholeDesignFile(path).information.comments, "a\r\nb");
 }
 
-TEST(BoreholeFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     const auto path = FilePath("Above.zav");
     BoreholeDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+    design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort); }, 0);
+        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 0);
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
     }
 }
 
+// A second comment line that the count does not announce would read every later item a line
+// off; the linked design's window stays as it was, link and all.
+TEST_F(FileValuesTest, ACommentLineBeyondItsCountIsRefusedAndTheWindowStays) {
+    const auto path = linkedDesign();
+    const frmBHDesign& w = openWindow(path);
+    settle();
+    ASSERT_NE(w.LoadsHome(), nullptr);
+    expectACommentLineBeyondItsCountRefused(w, path);
+    EXPECT_NE(w.LoadsHome(), nullptr);
+    EXPECT_EQ(w.design().pipeDiameter, borehole::NewBoreholeDesign(false).pipeDiameter);
+}
+
 // Calculate that cannot size says why and leaves no result shown as current.
 TEST_F(FileValuesTest, ACalculateThatCannotSizeSaysWhy) {
     frmBHDesign& w = openWindow(linkedDesign());

@@ -375,13 +375,17 @@ TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
     }
 }
 
-TEST(HorizontalFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+TEST(HorizontalFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     const auto path = FilePath("Above.zav");
     HorizontalDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+    design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteHorizontalDesignFile(path, file); },
-        [&] { ReadHorizontalDesignFile(path); }, runtime::kInputPastEndOfFile);
+        [&] {
+            ReadHorizontalDesignFile(path);
+            return false;
+        },
+        runtime::kInputPastEndOfFile);
 }
 
 }  // namespace

@@ -142,6 +142,17 @@ TEST_F(OpenedDesignTest, ACalculateThatCannotSizeSaysWhyAndKeepsItsResultsStale)
     expectSoundNumbers(w);
 }
 
+// A second comment line that the count does not announce would read every later item a line
+// off; the file is refused and the window showing the design stays as it was.
+TEST_F(OpenedDesignTest, ACommentLineBeyondItsCountIsRefusedAndTheWindowStays) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    clickOn(w, "CACalculateCommand(0)");
+    const auto path = here("Pond.zav");
+    w.saveZAVFile(path);
+    expectACommentLineBeyondItsCountRefused(w, path);
+}
+
 TEST_F(OpenedDesignTest, ADefaultsFileThatCannotBeReadSaysWhereAndTheWindowKeepsItsDefaults) {
     SurfaceWaterDefaults defaults;
     const auto path = platform::ProgramFolder() / "vtysw.ini";
