@@ -199,8 +199,8 @@ void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options
 ImportOptions ReadFinanceProject(FinanceModel& model, runtime::TextFileReader& file,
                                  const std::string& fileName) {
     ProjectValues values = Capture(model);
-    LineReader lines(file, fileName);
-    Body(lines, values);
+    ReadFileLines(file, fileName, values,
+                  [](LineReader& lines, ProjectValues& v) { Body(lines, v); });
     Apply(values, model);
     return values.options;
 }

@@ -264,13 +264,13 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadWholeLeavesTheModelAsItWas) {
          "line 596 holds \"0\""},
         {"fuel slots as text", changed(kUtilityCountLine + 50, "many"), runtime::kInvalidFileValue,
          "line 597 holds \"many\""},
-        // counts that the rows after them do not follow
+        // counts that the rows after them do not follow, named with their own line
         {"the alternates' count again, another", changed(kNumberOfYearsLine + 1, "0"),
          runtime::kInvalidFileValue, "line 544 holds \"0\""},
         {"four alternates where five follow", changed(kAlternateCountLine, "4"),
-         runtime::kInvalidFileValue},
+         runtime::kInvalidFileValue, "line 146 holds \"4\""},
         {"seven sources where eight follow", changed(kUtilityCountLine, "7"),
-         runtime::kInvalidFileValue, "holds \"Water\""},
+         runtime::kInvalidFileValue, "line 547 holds \"7\""},
         {"a line after the last value", extraLine, runtime::kInvalidFileValue,
          "line 977 holds \"Boiler\""},
         {"a number beyond a double", changed(kDiscountRateLine, "1e999"),
