@@ -220,7 +220,7 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
         {43, ""},                             // pass flag of row 0
         {43, "yes"},   {75, "1e300", stored},  // a coefficient of "Other"
         // beyond any double, on the second end of the calculation interval
-        {22, "1e999", "; it takes a number from 0 to 1000 (0 or at least 0.01)"},
+        {22, "1e999", "; it takes a number from 0 to 1000 (0 or at least 0.05)"},
     };
     for (const auto& c : cases) {
         ConductivityProject read = ProjectWithRigA();

@@ -240,7 +240,8 @@ TEST_F(FileValueSweepTest, ACountThatDoesNotFitItsLinesIsNamed) {
 }
 
 // A quantity nearer 0 than its least value costs what a 0 costs: the hybrid's additional power
-// (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost.
+// (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost. The
+// least value is what the box shows: 0.004 kW shows as 0.0, and so does 0.1 kBtu/h in kW.
 TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
     const ImportOptions options{.import = true, .manual = false};
     const std::vector<std::string> written = FinanceProjectLines(model, options);
@@ -256,6 +257,31 @@ TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
     // efficiency, power and area
     for (const int line : {18, 19, 24, 88, 90, 163, 164, 168, 169}) {
         EXPECT_EQ(calculated(line, "1e-308"), calculated(line, "0")) << line;
+    }
+    const struct {
+        int line;
+        const char* shownAsZero;
+    } cases[] = {
+        // hybrid additional power, cooling and heating; alternate capacity, both modes
+        {88, "0.004"},
+        {114, "0.004"},
+        {163, "0.004"},
+        {189, "0.004"},
+        {163, "0.1"},  // 0.0 kW
+        // geothermal capacity, efficiency (0.0 COP), pump power, motor efficiency, area (0.0 m2)
+        {18, "0.04"},
+        {19, "0.04"},
+        {22, "0.04"},
+        {21, "0.04"},
+        {24, "0.5"},
+        // hybrid water usage (0.00 L/s per kW); alternate efficiency and power
+        {90, "0.2"},
+        {164, "0.04"},
+        {168, "0.04"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calculated(c.line, c.shownAsZero), calculated(c.line, "0"))
+            << c.line << ": " << c.shownAsZero;
     }
 }
 

@@ -21,10 +21,10 @@ TEST_F(LoopTemperatureTest, AnInletTheFieldCannotDeliverIsRefusedNamingItsTemper
         {0, "55", nullptr, {"55.0 °F", "62.0 °F"}},
         // Bores packed so tightly that the penalty runs away in both modes.
         {0,
-         "bores 0.01 ft apart",
+         "bores 0.2 ft apart",
          nullptr,
          {"62.0 °F"},
-         {{"PASeparationText(0)", "0.01"}},
+         {{"PASeparationText(0)", "0.2"}},
          11702,
          true,
          "20"},

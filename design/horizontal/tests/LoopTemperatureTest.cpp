@@ -16,10 +16,10 @@ TEST_F(LoopTemperatureTest, AnInletTheTrenchCannotDeliverIsRefusedNamingItsTempe
         {0, "60", nullptr, {"60.0 °F", "71.6 °F"}},
         // Four trenches packed so tightly that the penalty runs away in both modes.
         {0,
-         "trenches 0.01 ft apart",
+         "trenches 0.2 ft apart",
          nullptr,
          {"71.6 °F"},
-         {{"PASeparationText(6)", "4"}, {"PASeparationText(0)", "0.01"}},
+         {{"PASeparationText(6)", "4"}, {"PASeparationText(0)", "0.2"}},
          11703,
          true,
          "20"},
