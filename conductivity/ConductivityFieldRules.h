@@ -8,6 +8,7 @@
 
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
+#include "runtime/UnitFactors.h"
 
 namespace conductivity::FieldRules {
 
@@ -18,18 +19,20 @@ namespace least = runtime::least;
 // borehole diameter (in; above 10 in when the box is left, 5), grout conductivity
 // (Btu/(h ft F)) and drilling time (hours).
 inline constexpr FieldRule kGroundTemperature =
-    FieldRule{0, 212, 62, 32}.Least(least::kTemperature);
-inline constexpr FieldRule kBoreholeLength = FieldRule{0, 10000, 300, 300}.Least(least::kLength);
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature).ShownTo(1);
+inline constexpr FieldRule kBoreholeLength =
+    FieldRule{0, 10000, 300, 300}.Least(least::kLength).ShownTo(1, 1, runtime::kMetresPerFoot);
 inline constexpr FieldRule kBoreholeDiameter = FieldRule{0, 10, 5}.Least(least::kLength);
 inline constexpr FieldRule kGroutConductivity =
     FieldRule{0, 10, 0.85, 0.85}.Least(least::kConductivity);
-inline constexpr FieldRule kDrillingTime = FieldRule{0, 1000, 5}.Least(least::kTime);
+inline constexpr FieldRule kDrillingTime = FieldRule{0, 1000, 5}.Least(least::kTime).ShownTo(1);
 // The pipe size list's index and the pipe configuration (a count that no box changes).
 inline constexpr FieldRule kPipeSizeIndex{0, 3, 1, {}, true};
 inline constexpr FieldRule kPipeConfiguration{0, 32767, 0, {}, true};
 
 // Results page: either end of the calculation interval (hours) and a quality threshold (%).
-inline constexpr FieldRule kCalculationInterval = FieldRule{0, 1000, 12}.Least(least::kTime);
+inline constexpr FieldRule kCalculationInterval =
+    FieldRule{0, 1000, 12}.Least(least::kTime).ShownTo(1);
 inline constexpr FieldRule kQualityThreshold = FieldRule{0, 100, 5}.Least(least::kPercent);
 
 // Diffusivity page: diffusivity (ft2/day), conductivity (Btu/(h ft F)), dry specific heat
@@ -39,11 +42,12 @@ inline constexpr FieldRule kConductivity = FieldRule{0, 1000, 1.3}.Least(least::
 inline constexpr FieldRule kSpecificHeat =
     FieldRule{0, 10000, 0.2, 0.2}.Least(least::kSpecificHeat);
 inline constexpr FieldRule kDryDensity = FieldRule{0, 10000, 165, 100}.Least(least::kDensity);
-inline constexpr FieldRule kMoisture = FieldRule{0, 100, 0}.Least(least::kPercent);
+inline constexpr FieldRule kMoisture = FieldRule{0, 100, 0}.Least(least::kPercent).ShownTo(1);
 
 // Flow page: a fit point's flow (gpm) and pressure drop (psi).
-inline constexpr FieldRule kFitFlowRate = FieldRule{0, 1000, 0}.Least(least::kFlowRate);
-inline constexpr FieldRule kFitPressureDrop = FieldRule{0, 1000, 0}.Least(least::kAmount);
+inline constexpr FieldRule kFitFlowRate = FieldRule{0, 1000, 0}.Least(least::kFlowRate).ShownTo(1);
+inline constexpr FieldRule kFitPressureDrop =
+    FieldRule{0, 1000, 0}.Least(least::kAmount).ShownTo(2);
 
 // Stored values without a box: finite and of at most 16 digits before the point.
 inline constexpr FieldRule kStoredValue{-1e15, 1e15, 0};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "conductivity/ConductivityFieldRules.h"
+#include "runtime/CommentCount.h"
 #include "runtime/FlagText.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/RuledFileLines.h"
@@ -207,13 +208,19 @@ bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& pro
     }
     const int16_t commentLines = file.Count(FieldRules::kCommentLines);
     const bool countFits = file.LinesLeft() == commentLines + kLinesAfterComments;
+    // The ground temperature, after the import file's name, is the first number line.
+    const bool countAbove =
+        runtime::CommentCountMiss(file.Rest(), commentLines, kLinesAfterComments, 1) ==
+        runtime::CountMiss::kAbove;
     bool listed = false;
     try {
         listed = ReadProjectItems(file, read, commentLines);
     } catch (const runtime::RunTimeError& error) {
         // A count that is not the count of the comment lines reads every later item a line
-        // off: the count is what is wrong, not the line where that showed.
-        if (!countFits && error.number() == runtime::kInvalidFileValue) {
+        // off, or takes the last lines for items past the end: the count is what is wrong, not
+        // the line where that showed. A file cut short ends early after a count that fits.
+        if ((!countFits && error.number() == runtime::kInvalidFileValue) ||
+            (countAbove && error.number() == runtime::kInputPastEndOfFile)) {
             file.RefuseCount("does not match the lines that follow");
         }
         throw;

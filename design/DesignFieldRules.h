@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "design/DesignUnits.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
 
@@ -15,12 +16,13 @@ namespace design_rules {
 using runtime::FieldRule;
 
 // Fluid page, alike in the borehole and horizontal windows. An inlet temperature left at 0
-// becomes freezing.
+// becomes freezing. A box's ShownTo gives the decimal places it shows (and those of its metric
+// display where that shows less): a value it shows as 0 is a 0.
 inline constexpr FieldRule kInletTemp[2] = {
-    FieldRule{0, 212, 85, 32}.Least(runtime::least::kTemperature),
-    FieldRule{0, 212, 55, 32}.Least(runtime::least::kTemperature)};  // deg F
+    FieldRule{0, 212, 85, 32}.Least(runtime::least::kTemperature).ShownTo(1),
+    FieldRule{0, 212, 55, 32}.Least(runtime::least::kTemperature).ShownTo(1)};  // deg F
 inline constexpr FieldRule kFlowRate =
-    FieldRule{0, 212, 3, 3}.Least(runtime::least::kFlowRate);  // gpm per ton
+    FieldRule{0, 212, 3, 3}.Least(runtime::least::kFlowRate).ShownTo(1);  // gpm per ton
 inline constexpr FieldRule kSpecificHeat =
     FieldRule{0, 10000, 1, 1}.Least(runtime::least::kSpecificHeat);  // Btu/(lb F)
 inline constexpr FieldRule kFluidDensity =
@@ -29,21 +31,24 @@ inline constexpr FieldRule kFluidDensity =
 // Pipe page, alike in the borehole and horizontal windows: a pipe diameter (in) that is 0 or
 // outside its rule takes the pipe table's; a resistance (h ft F/Btu) outside its rule is computed.
 inline constexpr FieldRule kPipeDiameter = FieldRule{0, 1000, 0}.Least(runtime::least::kLength);
-inline constexpr FieldRule kResistance = FieldRule{0, 1000, 0}.Least(runtime::least::kResistance);
+inline constexpr FieldRule kResistance = FieldRule{0, 1000, 0}
+                                             .Least(runtime::least::kResistance)
+                                             .ShownTo(3, 3, design_units::kResistance);
 // A diameter the pipe boxes keep.
 inline bool UsablePipeDiameter(double inches) {
     return inches != 0 && kPipeDiameter.Holds(inches);
 }
 
 // A pump or fan power typed on the extra power page, kW.
-inline constexpr FieldRule kExtraPower = FieldRule{0, 10000, 0}.Least(runtime::least::kAmount);
+inline constexpr FieldRule kExtraPower =
+    FieldRule{0, 10000, 0}.Least(runtime::least::kAmount).ShownTo(1);
 // An input power the page derives from a power and its efficiency: at most the largest power
 // over an efficiency of 1 %, kW.
 inline constexpr FieldRule kDerivedPower =
-    FieldRule{0, 10000 * 100, 0}.Least(runtime::least::kAmount);
+    FieldRule{0, 10000 * 100, 0}.Least(runtime::least::kAmount).ShownTo(1);
 // A motor efficiency, percent; a box left at 0 takes 100.
 inline constexpr FieldRule kMotorEfficiency =
-    FieldRule{0, 100, 100, 100}.Least(runtime::least::kPercent);
+    FieldRule{0, 100, 100, 100}.Least(runtime::least::kPercent).ShownTo(0);
 // The antifreeze share of an antifreeze, percent by weight.
 inline constexpr FieldRule kPercentAntifreeze =
     FieldRule{0, 100, 20}.Least(runtime::least::kPercent);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/CommentCount.h"
 #include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
@@ -115,12 +116,17 @@ std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
         runtime::RaiseInvalidFileValue(fileName_, countLineNumber, countLine, &kCommentCount);
     }
     const std::vector<std::string> rest = LinesLeft();
-    // A count beyond the lines left, or one that takes the first items for comments, cannot be
-    // a count of comments.
-    if (*count > static_cast<double>(rest.size()) ||
-        (linesAfter && CountTooHigh(rest, static_cast<int>(*count), *linesAfter))) {
+    const int lines = static_cast<int>(*count);
+    // An older file's lines after its comments are not known: there only a count beyond the
+    // lines left shows.
+    using runtime::CountMiss;
+    CountMiss miss = lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone;
+    if (linesAfter) miss = runtime::CommentCountMiss(rest, lines, *linesAfter, 0);
+    if (miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
-                                   "is more than the comment lines that follow");
+                                   miss == CountMiss::kAbove
+                                       ? "is more than the comment lines that follow"
+                                       : "is less than the comment lines that follow");
     }
     std::string comments;
     for (int line = 0; line < *count; ++line) {
@@ -135,38 +141,6 @@ std::vector<std::string> DesignFileReader::LinesLeft() const {
     std::vector<std::string> lines;
     while (!ahead.AtEnd()) lines.push_back(ahead.LineInput());
     return lines;
-}
-
-namespace {
-
-// A line as the writer writes the first item after the comments: a number, or a comma list of
-// numbers. Comment text seldom reads so.
-bool IsNumberLine(std::string_view line) {
-    if (line.empty()) return false;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = line.find(',', start);
-        try {
-            if (!runtime::ParseNumber(line.substr(start, comma - start))) return false;
-        } catch (const runtime::RunTimeError&) {
-            return false;
-        }
-        if (comma == std::string_view::npos) return true;
-        start = comma + 1;
-    }
-}
-
-}  // namespace
-
-bool DesignFileReader::CountTooHigh(const std::vector<std::string>& rest, int count,
-                                    int linesAfter) {
-    // A file that lacks k lines was cut short, or the last k lines its count takes for comments
-    // are its first items. Only the second puts a number where the items would begin. Blank
-    // lines after the last item are no items.
-    size_t lines = rest.size();
-    while (lines > 0 && rest[lines - 1].empty()) --lines;
-    const int missing = count + linesAfter - static_cast<int>(lines);
-    return missing > 0 && missing < count && IsNumberLine(rest[count - missing]);
 }
 
 template <typename Read>

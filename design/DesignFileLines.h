@@ -67,9 +67,8 @@ public:
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
     // writes it) and the file holds N lines after it; anything else would shift every later
     // item, so it raises 380. With `linesAfter`, the lines a whole file holds after its
-    // comments, a file that lacks lines is taken as cut short unless the line where its items
-    // would begin with a lower count reads as numbers: then its count is too high and it raises
-    // 380 as well.
+    // comments, a count that takes items for comments or comments for items raises 380 as well
+    // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
     std::string Comments(std::optional<int> linesAfter = std::nullopt);
     // The next item of a comma list, which may stand with others on its line. An item beyond
     // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
@@ -80,9 +79,6 @@ public:
 
 private:
     std::vector<std::string> LinesLeft() const;  // after the line read last
-    // Whether `count` comments followed by the `linesAfter` lines of a whole file cannot be
-    // what the lines `rest` after the count are.
-    static bool CountTooHigh(const std::vector<std::string>& rest, int count, int linesAfter);
     // `read` reads an item of the current line; 380 for one no number can be made of, naming
     // what `rule` takes where it is given.
     template <typename Read>

@@ -102,9 +102,11 @@ DefaultsReadStatus ReadFinanceDefaults(FinanceModel& model, runtime::TextFileRea
                                        const std::string& fileName) {
     using Outcome = DefaultsReadStatus::Outcome;
     DefaultsValues values = Capture(model);
-    LineReader lines(file, fileName);
+    const int alternates = model.numberOfAlternateSystems;
     try {
-        Body(lines, values, model.numberOfAlternateSystems);
+        ReadFileLines(file, fileName, values, [alternates](LineReader& lines, DefaultsValues& v) {
+            Body(lines, v, alternates);
+        });
     } catch (const runtime::RunTimeError& e) {
         // A file that is not what its counts say gives nothing; after any other failure the
         // values read before it stay, over the built-in ones.

@@ -4,9 +4,11 @@
 //
 // No box takes more than kLargestInput, so every input fits its box and every cost stays
 // within a double. A physical quantity nearer 0 than its least value is the 0 its box shows: a
-// power of 1e-308 is no power, and it would count a system's maintenance as though the system
-// were there; an efficiency of 1e-308 would divide an energy out of all scale. Money and rates
-// have no least value: a tiny one costs a tiny amount and divides nothing. The amounts the
+// power of 0.004 kW shows as 0.0, and it would count a system's maintenance as though the
+// system were there; an efficiency of 1e-308 would divide an energy out of all scale. The least
+// value is what the quantity's boxes show (ShownTo: the decimal places of the English box and
+// of the metric one). Money and rates have no least value: a tiny one costs a tiny amount and
+// divides nothing. The amounts the
 // engine writes (and those the files merely keep) lie within kLargestResult either way; a
 // calculation that would leave one beyond it raises overflow instead.
 #pragma once
@@ -14,6 +16,7 @@
 #include "finance/FinanceModel.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
+#include "runtime/UnitFactors.h"
 
 namespace finance::rules {
 
@@ -25,14 +28,30 @@ inline constexpr double kLargestResult = 1e15;
 
 // 0 or more: prices, rates, costs and credits.
 inline constexpr FieldRule kNotNegative{0, kLargestInput, 0};
-// 0 or more of a physical quantity: capacities (kBtu/h), powers (kW), areas (ft2), water usage
-// and the emissions rate (lb/kWh).
+// 0 or more of a physical quantity.
 inline constexpr FieldRule kQuantity = FieldRule{0, kLargestInput, 0}.Least(least::kAmount);
-// A COP or a fraction; 0 counts no energy.
-inline constexpr FieldRule kEfficiency = FieldRule{0, kLargestInput, 0}.Least(least::kAmount);
+// Capacities, kBtu/h (metric kW).
+inline constexpr FieldRule kCapacity = kQuantity.ShownTo(1, 1, runtime::kKilowattsPerKBtuPerHour);
+inline constexpr FieldRule kPower = kQuantity.ShownTo(1);  // additional powers, kW
+// Installation areas, ft2 (metric m2 of 10.76 ft2).
+inline constexpr FieldRule kArea = kQuantity.ShownTo(1, 1, 1 / 10.76);
+// Water usage, gpm per ton to two places (metric L/s per kW: 0.063082 L/s per gpm, 12 x 0.2931
+// kW per ton).
+inline constexpr FieldRule kWaterUsage =
+    kQuantity.ShownTo(2, 2, 0.063082 / (12 * runtime::kKilowattsPerKBtuPerHour));
+// The emissions rate, lb/kWh (metric kg/kWh).
+inline constexpr FieldRule kEmissionsRate = kQuantity.ShownTo(1, 1, 1 / 2.2046225);
+// The mechanical room's floor space, whole ft2 (metric whole m2).
+inline constexpr FieldRule kFloorSpace = kQuantity.ShownTo(0, 0, 1 / 10.76);
+// A COP or a fraction; 0 counts no energy. The geothermal and alternate boxes show a COP (or
+// more places of it, as an EER, kW per ton or percent); the hybrid's boxes a percent.
+inline constexpr FieldRule kEfficiency = kQuantity.ShownTo(1);
+inline constexpr FieldRule kHybridEfficiency = kQuantity;
 inline constexpr FieldRule kHours{0, 8928, 0, {}, true};  // full-load hours a year
-inline constexpr FieldRule kPumpPower = FieldRule{0, 10000, 0}.Least(least::kAmount);  // kW
-inline constexpr FieldRule kMotorEfficiency = FieldRule{0, 100, 0}.Least(least::kPercent);  // %
+inline constexpr FieldRule kPumpPower =
+    FieldRule{0, 10000, 0}.Least(least::kAmount).ShownTo(1);  // kW (or hp)
+inline constexpr FieldRule kMotorEfficiency =
+    FieldRule{0, 100, 0}.Least(least::kPercent).ShownTo(1);     // %
 inline constexpr FieldRule kPercent{0, 100, 0};                 // the percentage credit
 inline constexpr FieldRule kYears{1, 999, 1, {}, true};         // the analysis period
 inline constexpr FieldRule kWholeYears{0, 32767, 0, {}, true};  // CO2 delay, schedule

@@ -47,8 +47,8 @@ void SettingsBlock(File& file, Values& v) {
     }
     file.Number(v.emissionsData.cost, rules::kNotNegative);
     file.Integer(v.emissionsData.delay, rules::kWholeYears);
-    file.Number(v.emissionsData.rate, rules::kQuantity);
-    file.Number(v.floorSpace, rules::kQuantity);
+    file.Number(v.emissionsData.rate, rules::kEmissionsRate);
+    file.Number(v.floorSpace, rules::kFloorSpace);
     file.Number(v.constructionCost, rules::kNotNegative);
     file.Number(v.leaseValue, rules::kNotNegative);
     file.Text(v.taxData.name);

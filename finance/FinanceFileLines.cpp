@@ -33,8 +33,10 @@ void WriteFileLines(const std::vector<std::string>& lines, const std::filesystem
 double LineReader::NextNumber(std::string& text, const runtime::FieldRule* rule) {
     text = file_.LineInput();
     try {
+        if (strict_ && !runtime::ParseNumber(text)) Refuse(text, rule);
         return runtime::Val(text);
-    } catch (const runtime::RunTimeError&) {
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kOverflow) throw;
         Refuse(text, rule);  // beyond the range of a double
     }
 }
@@ -70,6 +72,9 @@ void LineReader::Count(int16_t& value, const runtime::FieldRule& rule) {
     const double whole = runtime::RoundHalfEven(NextNumber(text, &rule));
     if (!rule.Holds(whole)) Refuse(text, &rule);
     value = static_cast<int16_t>(whole);
+    const int line = file_.lineNumber();
+    if (countTaken_ && countTaken_->first == line) value = countTaken_->second;
+    counts_.push_back({line, text, rule, value});
 }
 
 void LineReader::SameCount(int16_t count) {
@@ -81,6 +86,30 @@ void LineReader::End() {
     while (!file_.AtEnd()) {
         const std::string text = file_.LineInput();
         if (text.find_first_not_of(" \t") != std::string::npos) Refuse(text);
+    }
+}
+
+void LineReader::RefuseMisfitCount(const runtime::TextFileReader& start,
+                                   const std::function<void(LineReader&)>& read) const {
+    // A count read a line off is no count to try: only those read before the failure, in
+    // their order, each with every other value of its rule. Strict numbers keep a file cut
+    // short from reading whole with a lower count: its lines would stand a few places off,
+    // and a text would fall where a number belongs.
+    for (const CountLine& count : counts_) {
+        for (double other = count.rule.low; other <= count.rule.high; ++other) {
+            if (other == count.value) continue;
+            runtime::TextFileReader copy = start;
+            LineReader trial(copy, fileName_);
+            trial.strict_ = true;
+            trial.countTaken_.emplace(count.line, static_cast<int16_t>(other));
+            try {
+                read(trial);
+            } catch (const runtime::RunTimeError&) {
+                continue;
+            }
+            runtime::RaiseInvalidCount(fileName_, count.line, count.text, count.rule,
+                                       "does not match the lines that follow");
+        }
     }
 }
 

@@ -8,16 +8,21 @@
 // naming the file, the line and its text, where the file cannot be what its counts say: a count
 // outside its rule, the alternates' count written again with another value, lines left after
 // the last value, a number beyond the range of a double, or a flag line that is no flag. A
-// file that ends early raises 62.
+// file that ends early raises 62. Where a count within its rule does not fit the lines after
+// it, every later line is read a few lines off and the failure shows far from its cause:
+// ReadFileLines then names the count instead.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/FieldRule.h"
+#include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 
 namespace finance {
@@ -63,7 +68,22 @@ public:
     // Only blank lines may follow the last value.
     void End();
 
+    // After a read that failed on a line (380) or at the end of the file (62): 380 naming the
+    // first count read whose other value would make `read` read the whole file from `start`,
+    // every number on its line as the writer writes it; such a count does not fit the lines
+    // after it. Returns when there is none.
+    void RefuseMisfitCount(const runtime::TextFileReader& start,
+                           const std::function<void(LineReader&)>& read) const;
+
 private:
+    // A count as read: its line, the line's text, its rule and its value.
+    struct CountLine {
+        int line;
+        std::string text;
+        runtime::FieldRule rule;
+        int16_t value;
+    };
+
     // `rule`, where given, is named in a refusal.
     double NextNumber(std::string& text, const runtime::FieldRule* rule = nullptr);
     [[noreturn]] void Refuse(const std::string& text,
@@ -71,6 +91,32 @@ private:
 
     runtime::TextFileReader& file_;
     std::string fileName_;
+    std::vector<CountLine> counts_;
+    // For a trial read: numbers only as the writer writes them, and one count taken otherwise.
+    bool strict_ = false;
+    std::optional<std::pair<int, int16_t>> countTaken_;  // line, value
 };
+
+// Reads `values` from `file` with `body`, which calls a LineReader as the file's layout does.
+// A failure that a count within its rule causes by not fitting its lines names that count.
+template <typename Values, typename Body>
+void ReadFileLines(runtime::TextFileReader& file, const std::string& fileName, Values& values,
+                   const Body& body) {
+    const runtime::TextFileReader start = file;
+    const Values before = values;
+    LineReader lines(file, fileName);
+    try {
+        body(lines, values);
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() == runtime::kInvalidFileValue ||
+            error.number() == runtime::kInputPastEndOfFile) {
+            lines.RefuseMisfitCount(start, [&before, &body](LineReader& trial) {
+                Values scratch = before;
+                body(trial, scratch);
+            });
+        }
+        throw;
+    }
+}
 
 }  // namespace finance

@@ -96,9 +96,10 @@ void Apply(const ProjectValues& values, FinanceModel& model) {
 }
 
 // The 65 lines of one system: its inputs with their boxes' rules, the engine's amounts and
-// costs with the results' rule.
+// costs with the results' rule. `efficiency` is the rule of the system's efficiency boxes.
 template <typename File, typename System>
-void SystemBlock(File& file, System& system) {
+void SystemBlock(File& file, System& system,
+                 const runtime::FieldRule& efficiency = rules::kEfficiency) {
     using rules::kResult;
     file.Text(system.name);
     for (auto* total : {&system.totalAnnualWaterAmount, &system.totalAnnualWaterCost,
@@ -113,14 +114,14 @@ void SystemBlock(File& file, System& system) {
         file.Text(system.equipmentName[m]);
         file.Text(system.fuelType[m]);
         file.Integer(system.eqvFullLoadHours[m], rules::kHours);
-        file.Number(system.installedCapacity[m], rules::kQuantity);
-        file.Number(system.unitEfficiency[m], rules::kEfficiency);
+        file.Number(system.installedCapacity[m], rules::kCapacity);
+        file.Number(system.unitEfficiency[m], efficiency);
         file.Number(system.circulationPumpInputPower[m], rules::kPumpInputPower);
         file.Number(system.circulationPumpMotorEfficiency[m], rules::kMotorEfficiency);
         file.Number(system.circulationPumpPower[m], rules::kPumpPower);
-        file.Number(system.annualAdditionalPower[m], rules::kQuantity);
-        file.Number(system.installationArea[m], rules::kQuantity);
-        file.Number(system.waterUsage[m], rules::kQuantity);
+        file.Number(system.annualAdditionalPower[m], rules::kPower);
+        file.Number(system.installationArea[m], rules::kArea);
+        file.Number(system.waterUsage[m], rules::kWaterUsage);
         for (auto* amount :
              {&system.annualCO2Amount, &system.annualCO2Cost, &system.annualFuelAmount,
               &system.annualOtherEnergy, &system.annualOtherEnergyCO2Amount,
@@ -158,7 +159,7 @@ void Body(File& file, Values& v) {
     using rules::kNotNegative;
     file.Header(kHeader + runtime::ProgramVersionText());
     SystemBlock(file, v.geoSystem);
-    SystemBlock(file, v.hybridSystem);
+    SystemBlock(file, v.hybridSystem, rules::kHybridEfficiency);
     AnnualBlock(file, v.geoAnnualCosts);
     LifecycleBlock(file, v.geoLifecycleCosts);
     file.Count(v.numberOfAlternateSystems,
@@ -199,8 +200,8 @@ void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options
 ImportOptions ReadFinanceProject(FinanceModel& model, runtime::TextFileReader& file,
                                  const std::string& fileName) {
     ProjectValues values = Capture(model);
-    LineReader lines(file, fileName);
-    Body(lines, values);
+    ReadFileLines(file, fileName, values,
+                  [](LineReader& lines, ProjectValues& v) { Body(lines, v); });
     Apply(values, model);
     return values.options;
 }

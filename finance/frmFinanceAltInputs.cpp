@@ -15,8 +15,6 @@ namespace {
 constexpr double kSquareFeetPerSquareMetre = 10.76;
 constexpr double kLitresPerSecondPerGpm = 0.063082;
 
-using finance::rules::kQuantity;
-
 double AsEntered(double value) { return value; }
 
 }  // namespace
@@ -27,7 +25,7 @@ void frmFinance::txtAltInstalledCapacity_Change(int mode) {
     StoreNumber(
         Box("txtAltInstalledCapacity", mode), currentSystem().installedCapacity[mode],
         [metricEntry](double x) { return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x; },
-        kQuantity, "###0.0", 0);
+        finance::rules::kCapacity, "###0.0", 0);
 }
 
 void frmFinance::txtAltUnitEfficiency_Change(int mode) {
@@ -65,7 +63,7 @@ void frmFinance::txtAltUnitEfficiency_Change(int mode) {
 void frmFinance::txtAltAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtAltAdditionalPower", mode), currentSystem().annualAdditionalPower[mode],
-                AsEntered, kQuantity, "###0.0", 0);
+                AsEntered, finance::rules::kPower, "###0.0", 0);
 }
 
 void frmFinance::txtAltInstallationArea_Change(int mode) {
@@ -74,7 +72,7 @@ void frmFinance::txtAltInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtAltInstallationArea", mode), currentSystem().installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
-        kQuantity, "###0.0", 0);
+        finance::rules::kArea, "###0.0", 0);
 }
 
 void frmFinance::txtAltWaterUsage_Change(int mode) {
@@ -86,7 +84,7 @@ void frmFinance::txtAltWaterUsage_Change(int mode) {
             return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
                                : x;
         },
-        kQuantity, "###0.00", 0);
+        finance::rules::kWaterUsage, "###0.00", 0);
 }
 
 void frmFinance::LeaveAltBox(int mode, const char* name, double stored, std::string_view pattern,

@@ -78,7 +78,7 @@ void frmFinance::txtGeoInstalledCapacity_Change(int mode) {
             [metricEntry](double x) {
                 return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
             },
-            finance::rules::kQuantity, "###0.0", 0)) {
+            finance::rules::kCapacity, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -164,7 +164,7 @@ void frmFinance::txtGeoCirculationPumpMotorEfficiency_LostFocus(int mode) {
 void frmFinance::txtGeoAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtGeoAdditionalPower", mode), model_.geoSystem.annualAdditionalPower[mode],
-                AsEntered, finance::rules::kQuantity, "###0.0", 0);
+                AsEntered, finance::rules::kPower, "###0.0", 0);
 }
 
 void frmFinance::txtGeoAdditionalPower_LostFocus(int mode) {
@@ -180,7 +180,7 @@ void frmFinance::txtGeoInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtGeoInstallationArea", mode), model_.geoSystem.installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kGeoSquareFeetPerSquareMetre : x; },
-        finance::rules::kQuantity, "###0.0", 0);
+        finance::rules::kArea, "###0.0", 0);
 }
 
 void frmFinance::txtGeoInstallationArea_LostFocus(int mode) {
@@ -215,7 +215,7 @@ void frmFinance::txtHybridInstalledCapacity_Change(int mode) {
             [metricEntry](double x) {
                 return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
             },
-            finance::rules::kQuantity, "###0.0", 0)) {
+            finance::rules::kCapacity, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
     }
 }
@@ -234,7 +234,7 @@ void frmFinance::txtHybridUnitEfficiency_Change(int mode) {
     StoreNumber(
         Box("txtHybridUnitEfficiency", mode), model_.hybridSystem.unitEfficiency[mode],
         [eer](double x) { return (eer ? x / runtime::kEerPerCop : x) / 100; },
-        finance::rules::kEfficiency, "###0.0", 0);
+        finance::rules::kHybridEfficiency, "###0.0", 0);
 }
 
 void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
@@ -248,8 +248,8 @@ void frmFinance::txtHybridUnitEfficiency_LostFocus(int mode) {
 void frmFinance::txtHybridAdditionalPower_Change(int mode) {
     if (settingValues) return;
     StoreNumber(Box("txtHybridAdditionalPower", mode),
-                model_.hybridSystem.annualAdditionalPower[mode], AsEntered,
-                finance::rules::kQuantity, "###0.0", 0);
+                model_.hybridSystem.annualAdditionalPower[mode], AsEntered, finance::rules::kPower,
+                "###0.0", 0);
 }
 
 void frmFinance::txtHybridAdditionalPower_LostFocus(int mode) {
@@ -265,7 +265,7 @@ void frmFinance::txtHybridInstallationArea_Change(int mode) {
     StoreNumber(
         Box("txtHybridInstallationArea", mode), model_.hybridSystem.installationArea[mode],
         [metricEntry](double x) { return metricEntry ? x * kSquareFeetPerSquareMetre : x; },
-        finance::rules::kQuantity, "###0.0", 0);
+        finance::rules::kArea, "###0.0", 0);
 }
 
 void frmFinance::txtHybridInstallationArea_LostFocus(int mode) {
@@ -285,7 +285,7 @@ void frmFinance::txtHybridWaterUsage_Change(int mode) {
             return metricEntry ? x / kLitresPerSecondPerGpm * 12 * runtime::kKilowattsPerKBtuPerHour
                                : x;
         },
-        finance::rules::kQuantity, "###0.00", 0);
+        finance::rules::kWaterUsage, "###0.00", 0);
 }
 
 void frmFinance::txtHybridWaterUsage_LostFocus(int mode) {

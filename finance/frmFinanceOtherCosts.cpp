@@ -185,7 +185,7 @@ void frmFinance::txtEmissions_Change(int index) {
             StoreNumber(
                 Box("txtEmissions", 0), emissions.rate,
                 [metricEntry](double x) { return metricEntry ? x * kPoundsPerKilogram : x; },
-                finance::rules::kQuantity, "###0.0", 0);
+                finance::rules::kEmissionsRate, "###0.0", 0);
             break;
         case 1:
             StoreNumber(
@@ -218,7 +218,7 @@ void frmFinance::txtMechanicalRoom_Change(int index) {
     StoreNumber(
         Box("txtMechanicalRoom", index), *members[index],
         [perArea, isArea](double x) { return isArea ? x * perArea : x / perArea; },
-        isArea ? finance::rules::kQuantity : kNotNegative, kRoomPatterns[index], 0);
+        isArea ? finance::rules::kFloorSpace : kNotNegative, kRoomPatterns[index], 0);
 }
 
 void frmFinance::txtMechanicalRoom_LostFocus(int index) {

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/LeastValues.h"
+
 namespace runtime {
 
 struct FieldRule {
@@ -31,6 +33,13 @@ struct FieldRule {
         rule.least = value;
         return rule;
     }
+    // The same rule for a box that shows the value to `places` decimal places, and in its other
+    // unit system `otherPlaces` places of the value times `otherPerStored`: a value the box
+    // shows as 0 in either is a 0 (see least::Shown).
+    constexpr FieldRule ShownTo(int places) const { return AtLeast(runtime::least::Shown(places)); }
+    constexpr FieldRule ShownTo(int places, int otherPlaces, double otherPerStored) const {
+        return AtLeast(runtime::least::Shown(places, otherPlaces, otherPerStored));
+    }
     constexpr FieldRule Named(const char* text) const {
         FieldRule rule = *this;
         rule.name = text;
@@ -47,6 +56,9 @@ struct FieldRule {
     // What the box takes, for messages: "a whole number from 1 to 32767", "a number from 0
     // to 1000 (0 or at least 0.01)".
     std::string RangeText() const;
+
+private:
+    constexpr FieldRule AtLeast(double value) const { return Least(least > value ? least : value); }
 };
 
 // Applies `rule` to a value read from a file; true when the value changed, so that the

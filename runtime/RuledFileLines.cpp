@@ -53,11 +53,16 @@ void RuledFileLines::ExpectEnd() {
 }
 
 int RuledFileLines::LinesLeft() const {
+    const std::vector<std::string> rest = Rest();
+    int lines = static_cast<int>(rest.size());
+    while (lines > 0 && rest[lines - 1].find_first_not_of(" \t") == std::string::npos) --lines;
+    return lines;
+}
+
+std::vector<std::string> RuledFileLines::Rest() const {
     TextFileReader ahead = file_;
-    int lines = 0;
-    for (int read = 1; !ahead.AtEnd(); ++read) {
-        if (ahead.LineInput().find_first_not_of(" \t") != std::string::npos) lines = read;
-    }
+    std::vector<std::string> lines;
+    while (!ahead.AtEnd()) lines.push_back(ahead.LineInput());
     return lines;
 }
 

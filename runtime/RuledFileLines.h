@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "runtime/FieldRule.h"
 #include "runtime/TextFile.h"
@@ -35,6 +36,8 @@ public:
     void ExpectEnd();
     // The lines after the line read last, up to the last one that is not blank.
     int LinesLeft() const;
+    // The lines after the line read last, as they stand.
+    std::vector<std::string> Rest() const;
     // 380 naming the count read last, its line, and how it misses the lines after it
     // ("is more than the zones the file holds"). The count's rule has a name.
     [[noreturn]] void RefuseCount(const std::string& mismatch) const;

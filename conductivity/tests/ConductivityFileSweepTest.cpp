@@ -213,12 +213,14 @@ TEST(ConductivityFileSweep, WhatAFileCannotHoldNamesTheFileTheLineAndTheText) {
         {17, "-1", count},                    // comment count
         {17, "0", follow},                    // a count that leaves a line unread
         {17, "2", follow},                    // one that reads a line off
+        {17, "3", follow},                    // ones that read past the end
+        {17, "40", follow},   {17, "9999", follow},
         {17, "1e308", count}, {5, ""},        // report date
         {35, "1e308", stored},                // slope
         {43, ""},                             // pass flag of row 0
         {43, "yes"},   {75, "1e300", stored},  // a coefficient of "Other"
         // beyond any double, on the second end of the calculation interval
-        {22, "1e999", "; it takes a number from 0 to 1000 (0 or at least 0.01)"},
+        {22, "1e999", "; it takes a number from 0 to 1000 (0 or at least 0.05)"},
     };
     for (const auto& c : cases) {
         ConductivityProject read = ProjectWithRigA();

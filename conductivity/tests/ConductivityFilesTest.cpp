@@ -133,19 +133,23 @@ TEST(ConductivityProjectFile, StoredCoefficientsGoToOtherOnlyWhenTheModelIsNotLi
 TEST(ConductivityProjectFile, AFileThatEndsEarlyChangesNothing) {
     const auto path = Folder() / "whole.vtc";
     WriteProjectFile(path, SampleProject());
-    std::vector<std::string> lines = FileLines(path);
-    lines.resize(40);
-    std::ostringstream text;
-    for (const std::string& line : lines) text << line << "\n";
-    ConductivityProject project = NewProject();
-    try {
-        ReadProjectFile(WriteFixture("short.vtc", text.str()), project);
-        FAIL() << "no error";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);
+    const std::vector<std::string> whole = FileLines(path);
+    // Cut in the middle, and by one or two lines at the end: its comment count still fits.
+    for (const std::size_t kept : {std::size_t{40}, whole.size() - 1, whole.size() - 2}) {
+        std::vector<std::string> lines = whole;
+        lines.resize(kept);
+        std::ostringstream text;
+        for (const std::string& line : lines) text << line << "\n";
+        ConductivityProject project = NewProject();
+        try {
+            ReadProjectFile(WriteFixture("short.vtc", text.str()), project);
+            ADD_FAILURE() << "no error after " << kept << " lines";
+        } catch (const runtime::RunTimeError& error) {
+            EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile) << kept;
+        }
+        EXPECT_EQ(project.information.projectName, "");
+        EXPECT_DOUBLE_EQ(project.inputs.groundTemperature, 51);
     }
-    EXPECT_EQ(project.information.projectName, "");
-    EXPECT_DOUBLE_EQ(project.inputs.groundTemperature, 51);
 }
 
 TEST(ConductivityDefaultsFile, KeepsTheInputsOfTheLastSavedProject) {

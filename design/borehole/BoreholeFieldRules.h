@@ -10,6 +10,7 @@
 
 #include "design/DesignFieldRules.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/BoreholeUnits.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
 
@@ -27,14 +28,15 @@ inline constexpr FieldRule kFluidType{0, 7, 0, {}, true};
 
 // Soil page.
 inline constexpr FieldRule kGroundTemp =
-    FieldRule{0, 212, 62, 32}.Least(least::kTemperature);  // deg F
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature).ShownTo(1);  // deg F
 inline constexpr FieldRule kThermalConductivity =
     FieldRule{0, 1000, 1.3, 1.3}.Least(least::kConductivity);  // Btu/(h ft F)
 inline constexpr FieldRule kThermalDiffusivity =
     FieldRule{0, 1000, 0.75, 0.75}.Least(least::kDiffusivity);  // ft2/day
-inline constexpr FieldRule kNumberOfYears = FieldRule{0, 1000, 10, 10}.Least(least::kTime);
+inline constexpr FieldRule kNumberOfYears =
+    FieldRule{0, 1000, 10, 10}.Least(least::kTime).ShownTo(1);
 inline constexpr FieldRule kDiffusionLimit =
-    FieldRule{0, 1000, 30, 30}.Least(least::kLength);  // ft
+    FieldRule{0, 1000, 30, 30}.Least(least::kLength).ShownTo(1, 1, units::kMetresPerFoot);  // ft
 inline constexpr FieldRule kSoilType{0, 9, 3, {}, true};
 
 // Pipe page: the list indexes, then the boxes. A diameter outside its rule goes back to the
@@ -56,10 +58,12 @@ inline constexpr FieldRule kGroutConductivity =
 inline constexpr double kMostBoreholes = 32767;
 inline constexpr FieldRule kPatternRows{1, kMostBoreholes, 1, {}, true};
 inline constexpr FieldRule kBoreSeparation =
-    FieldRule{0, 100, 20, 20}.Least(least::kLength);  // ft
+    FieldRule{0, 100, 20, 20}.Least(least::kLength).ShownTo(1, 1, units::kMetresPerFoot);  // ft
 inline constexpr FieldRule kBoresPerParallelLoop{1, 3, 1, {}, true};
 inline constexpr FieldRule kFixedLength =
-    FieldRule{0, 10000, 300, 300}.Least(least::kLength);  // ft per borehole
+    FieldRule{0, 10000, 300, 300}
+        .Least(least::kLength)
+        .ShownTo(0, 0, units::kMetresPerFoot);  // ft per borehole
 
 // Results page: the load-balance sliders and the Peak boxes.
 inline constexpr FieldRule kHybridPercent = FieldRule{0, 100, 0}.Least(least::kPercent);

@@ -30,14 +30,18 @@ using design_rules::kInletTemp;
 using design_rules::kSpecificHeat;
 
 // Soil page.
-inline constexpr FieldRule kGroundTemp = FieldRule{0, 212, 62, 32}.Least(least::kTemperature);
+inline constexpr FieldRule kGroundTemp =
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature).ShownTo(1);
 inline constexpr FieldRule kConductivity =
     FieldRule{0, 1000, 0.75, 0.75}.Least(least::kConductivity);  // Btu/(h ft F)
 inline constexpr FieldRule kDiffusivity =
     FieldRule{0, 1000, 0.62, 0.62}.Least(least::kDiffusivity);  // ft2/day
-inline constexpr FieldRule kAirTempSwing = FieldRule{0, 212, 22}.Least(least::kTemperature);
-inline constexpr FieldRule kExtremeDay[2]{FieldRule{0, 365, 225, 225}.Least(least::kTime),
-                                          FieldRule{0, 365, 34, 34}.Least(least::kTime)};
+// A temperature difference, deg F; 5/9 deg C each.
+inline constexpr FieldRule kAirTempSwing =
+    FieldRule{0, 212, 22}.Least(least::kTemperature).ShownTo(1, 1, 5.0 / 9);
+inline constexpr FieldRule kExtremeDay[2]{
+    FieldRule{0, 365, 225, 225}.Least(least::kTime).ShownTo(0),
+    FieldRule{0, 365, 34, 34}.Least(least::kTime).ShownTo(0)};
 
 // Pipe page: a diameter of 0 or outside its rule takes the pipe table's diameter of the chosen
 // type and size, as does an inner diameter above the outer one; a resistance outside its rule
@@ -46,16 +50,22 @@ using design_rules::kPipeDiameter;
 using design_rules::kResistance;
 
 // Configuration page: trench separation ft, depth ft, width in; the pipe spacings Y and X in.
-inline constexpr FieldRule kTrenchLayout[3]{FieldRule{0, 1000, 15, 15}.Least(least::kLength),
-                                            FieldRule{0, 1000, 6, 6}.Least(least::kLength),
-                                            FieldRule{0, 1000, 8, 8}.Least(least::kLength)};
+// Feet show to 0.1 ft or 0.1 m, inches to 0.1 in or 1 cm.
+inline constexpr double kCentimetresShownPerInch = design_units::kMillimetresPerInch / 10;
+inline constexpr FieldRule kTrenchLayout[3]{
+    FieldRule{0, 1000, 15, 15}.Least(least::kLength).ShownTo(1, 1, design_units::kMetresPerFoot),
+    FieldRule{0, 1000, 6, 6}.Least(least::kLength).ShownTo(1, 1, design_units::kMetresPerFoot),
+    FieldRule{0, 1000, 8, 8}.Least(least::kLength).ShownTo(1, 0, kCentimetresShownPerInch)};
 inline constexpr FieldRule kTrenchCount{1, 1000, 1, {}, true};
-inline constexpr FieldRule kPipeSeparation = FieldRule{0, 1000, 12, 12}.Least(least::kLength);
+inline constexpr FieldRule kPipeSeparation =
+    FieldRule{0, 1000, 12, 12}.Least(least::kLength).ShownTo(1, 0, kCentimetresShownPerInch);
 // in; then held to 10-56
-inline constexpr FieldRule kSlinkyPitch = FieldRule{0, 100, 18, 20}.Least(least::kLength);
-inline constexpr FieldRule kLoopDiameter = FieldRule{0, 100, 36}.Least(least::kLength);  // in
+inline constexpr FieldRule kSlinkyPitch =
+    FieldRule{0, 100, 18, 20}.Least(least::kLength).ShownTo(1, 0, kCentimetresShownPerInch);
+inline constexpr FieldRule kLoopDiameter =
+    FieldRule{0, 100, 36}.Least(least::kLength).ShownTo(1, 0, kCentimetresShownPerInch);  // in
 inline constexpr FieldRule kPredictionTime =
-    FieldRule{0, 100, 10, 10}.Least(least::kTime);  // years
+    FieldRule{0, 100, 10, 10}.Least(least::kTime).ShownTo(1);  // years
 
 // A result that a results box shows: no wider than ten digits before the point.
 inline constexpr FieldRule kResult{-1e9, 1e9, 0};

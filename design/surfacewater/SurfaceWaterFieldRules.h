@@ -22,6 +22,7 @@
 #include "design/surfacewater/SurfaceWaterTables.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
+#include "runtime/UnitFactors.h"
 
 namespace surfacewater {
 
@@ -32,12 +33,12 @@ namespace least = runtime::least;
 
 // Fluid page. Inlet temperatures per mode; a 0 left in a temperature box is freezing, 32 deg F.
 inline constexpr std::array<FieldRule, 2> kInletTempRules{
-    {FieldRule{0, 212, 85, 32}.Least(least::kTemperature),
-     FieldRule{0, 212, 55, 32}.Least(least::kTemperature)}};
+    {FieldRule{0, 212, 85, 32}.Least(least::kTemperature).ShownTo(1),
+     FieldRule{0, 212, 55, 32}.Least(least::kTemperature).ShownTo(1)}};
 inline constexpr FieldRule kFlowRateRule =
-    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm per ton
+    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate).ShownTo(1);  // gpm per ton
 inline constexpr FieldRule kMinFlowRule =
-    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate);  // gpm, one circuit
+    FieldRule{0, 212, 3, 3}.Least(least::kFlowRate).ShownTo(1);  // gpm, one circuit
 inline constexpr FieldRule kSpecificHeatRule =
     FieldRule{0, 10000, 1, 1}.Least(least::kSpecificHeat);  // Btu/(lb F)
 inline constexpr FieldRule kFluidDensityRule =
@@ -56,10 +57,11 @@ inline constexpr std::array<FieldRule, 2> kLoadWaterTempRules{
 
 // Soil page.
 inline constexpr FieldRule kGroundTempRule =
-    FieldRule{0, 212, 62, 32}.Least(least::kTemperature);  // deg F
-inline constexpr FieldRule kHeaderDepthRule = FieldRule{0, 1000, 0}.Least(least::kLength);  // ft
+    FieldRule{0, 212, 62, 32}.Least(least::kTemperature).ShownTo(1);  // deg F
+inline constexpr FieldRule kHeaderDepthRule =
+    FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1);  // ft
 inline constexpr FieldRule kAirTempSwingRule =
-    FieldRule{0, 212, 22}.Least(least::kTemperature);  // deg F
+    FieldRule{0, 212, 22}.Least(least::kTemperature).ShownTo(1, 1, 5.0 / 9);  // deg F
 // Warmest and coldest day of the year.
 inline constexpr std::array<FieldRule, 2> kExtremeDayRules{
     {{0, 365, 225, 225, true}, {0, 365, 34, 34, true}}};
@@ -80,24 +82,29 @@ inline constexpr FieldRule kParallelLoopsRule{1, 32767, 1, 1, true};
 // none. A fraction typed stays.
 inline constexpr std::array<FieldRule, 2> kHeaderLinesRules{{{1, 32767, 1}, {1, 32767, 0}}};
 // ft of head per 100 ft of pipe
-inline constexpr FieldRule kHeadLossRule = FieldRule{0, 1000, 0}.Least(least::kLength);
+inline constexpr FieldRule kHeadLossRule = FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1);
 // ft: header runs, extra circuit length
-inline constexpr FieldRule kLengthRule = FieldRule{0, 1e6, 0}.Least(least::kLength);
+inline constexpr FieldRule kLengthRule =
+    FieldRule{0, 1e6, 0}.Least(least::kLength).ShownTo(1, 1, runtime::kMetresPerFoot);
 
 // Surface water page. Water at circuit depth per season, at header depth primary summer and
 // winter, then branch summer and winter.
 inline constexpr std::array<FieldRule, 2> kWaterLoopTempRules{
-    {FieldRule{0, 212, 46, 32}.Least(least::kTemperature),
-     FieldRule{0, 212, 39.2, 32}.Least(least::kTemperature)}};
+    {FieldRule{0, 212, 46, 32}.Least(least::kTemperature).ShownTo(1),
+     FieldRule{0, 212, 39.2, 32}.Least(least::kTemperature).ShownTo(1)}};
 inline constexpr std::array<FieldRule, 4> kWaterHeaderTempRules{
-    {FieldRule{0, 212, 70, 32}.Least(least::kTemperature),
-     FieldRule{0, 212, 35, 32}.Least(least::kTemperature),
-     FieldRule{0, 212, 70, 32}.Least(least::kTemperature),
-     FieldRule{0, 212, 35, 32}.Least(least::kTemperature)}};
+    {FieldRule{0, 212, 70, 32}.Least(least::kTemperature).ShownTo(1),
+     FieldRule{0, 212, 35, 32}.Least(least::kTemperature).ShownTo(1),
+     FieldRule{0, 212, 70, 32}.Least(least::kTemperature).ShownTo(1),
+     FieldRule{0, 212, 35, 32}.Least(least::kTemperature).ShownTo(1)}};
 inline constexpr FieldRule kWaterBodyRule{0, 4, 1, {}, true};  // the water body list
-// ft2 and ft, for reference
-inline constexpr FieldRule kSurfaceAreaRule = FieldRule{0, 1e12, 0}.Least(least::kLength);
-inline constexpr FieldRule kLoopPipeDepthRule = FieldRule{0, 10000, 0}.Least(least::kLength);
+// ft2 and ft, for reference; the area shows whole ft2 or tenths of a m2
+inline constexpr double kSquareMetresPerSquareFoot =
+    runtime::kMetresPerFoot * runtime::kMetresPerFoot;
+inline constexpr FieldRule kSurfaceAreaRule =
+    FieldRule{0, 1e12, 0}.Least(least::kLength).ShownTo(0, 1, kSquareMetresPerSquareFoot);
+inline constexpr FieldRule kLoopPipeDepthRule =
+    FieldRule{0, 10000, 0}.Least(least::kLength).ShownTo(1, 1, runtime::kMetresPerFoot);
 
 // What a sizing leaves: no result of the window's inputs comes near the limit; a sizing that
 // would pass it raises overflow (6), and a file's results past it are not the results of any

@@ -1,7 +1,8 @@
-// What the readers of the three design files make of a comment count (line 17) above the
-// comment lines: the count would take the first items for comments and read every later item a
-// line off, so the reading stops naming line 17. A file with the right count that lacks its last
-// line still reads as one cut short.
+// What the readers of the three design files make of a comment count (line 17) that is not the
+// count of the comment lines: one above them would take the first items for comments, one below
+// them the last comment lines for items, and read every later item a line off, so the reading
+// stops naming line 17. A file with the right count that lacks its last line still reads as one
+// cut short, and one with a line to spare at its end still reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,47 +19,66 @@
 namespace design_tests {
 
 // `write` writes a whole file with the two comment lines "a" and "b" to `path`; `read` reads
-// it; `cutShortRaises` is what the reader raises for a file cut short (0 for nothing).
-inline void ExpectCommentCountsAboveTheLinesRefused(const std::filesystem::path& path,
-                                                    const std::function<void()>& write,
-                                                    const std::function<void()>& read,
-                                                    int cutShortRaises) {
+// it, true when it kept the items read before the end of a file cut short; `cutShortRaises` is
+// what the reader raises for a file cut short (0 for nothing: it keeps those items).
+inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& path,
+                                                  const std::function<void()>& write,
+                                                  const std::function<bool()>& read,
+                                                  int cutShortRaises) {
     struct Case {
         const char* count;
         std::size_t linesCut;
         int raised;
-        bool blankLineAfter = false;
+        const char* appended = nullptr;  // a line after the last item
+        const char* inserted = nullptr;  // a comment line after "b"
     };
     const Case cases[] = {
         // One to many lines too many: each takes the first items for comments.
         {"3", 0, runtime::kInvalidFileValue},
         {"4", 0, runtime::kInvalidFileValue},
         {"40", 0, runtime::kInvalidFileValue},
-        {"3", 0, runtime::kInvalidFileValue, true},
+        {"3", 0, runtime::kInvalidFileValue, ""},
+        // Too few: the last comment lines would be read as the first items.
+        {"1", 0, runtime::kInvalidFileValue},
+        {"2", 0, runtime::kInvalidFileValue, nullptr, "c"},
+        {"2", 0, runtime::kInvalidFileValue, nullptr, ""},
+        {"1", 0, runtime::kInvalidFileValue, nullptr, "c"},
         // The right count, with lines missing at the end: the comments end in their own text.
         {"2", 1, cutShortRaises},
         {"2", 2, cutShortRaises},
+        // The right count with a line to spare after the last item.
+        {"2", 0, 0, "1"},
+        {"2", 0, 0, "z"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.count) + " cut " + std::to_string(c.linesCut));
+        SCOPED_TRACE(std::string(c.count) + " cut " + std::to_string(c.linesCut) + " appended " +
+                     (c.appended ? c.appended : "-") + " inserted " +
+                     (c.inserted ? c.inserted : "-"));
         write();
         EditLines(path, [&c](std::vector<std::string>& lines) {
             ASSERT_EQ(lines[17], "a");
+            ASSERT_EQ(lines[18], "b");
             lines[16] = c.count;
             lines.resize(lines.size() - c.linesCut);
-            if (c.blankLineAfter) lines.emplace_back();
+            if (c.appended) lines.emplace_back(c.appended);
+            if (c.inserted) lines.insert(lines.begin() + 19, c.inserted);
         });
         try {
-            read();
+            const bool keptWhatWasRead = read();
             EXPECT_EQ(c.raised, 0);
+            EXPECT_EQ(keptWhatWasRead, c.linesCut > 0);
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.number(), c.raised) << error.warningText();
-            if (c.raised == runtime::kInvalidFileValue) {
-                EXPECT_NE(error.warningText().find(path.filename().string()), std::string::npos);
-                // The count lies within its range: the message names how it misses its lines.
-                EXPECT_NE(error.warningText().find("line 17 holds \"" + std::string(c.count) +
-                                                   "\"; the comment count is more than the "
-                                                   "comment lines that follow."),
+            if (c.raised != runtime::kInvalidFileValue) continue;
+            EXPECT_NE(error.warningText().find(path.filename().string()), std::string::npos);
+            // The count lies within its range: the message names its line and how it misses
+            // its lines.
+            const std::string named = "line 17 holds \"" + std::string(c.count) + "\"";
+            EXPECT_NE(error.warningText().find(named), std::string::npos) << error.warningText();
+            const bool above = std::stoi(c.count) > 2;
+            if (above) {
+                EXPECT_NE(error.warningText().find(named + "; the comment count is more than the "
+                                                           "comment lines that follow."),
                           std::string::npos)
                     << error.warningText();
             }

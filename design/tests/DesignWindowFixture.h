@@ -4,15 +4,22 @@
 
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/tests/MainWindowFixture.h"
 #include "design/DesignWindow.h"
+#include "design/tests/DesignFileFixtures.h"
 #include "design/tests/DesignWindowDriving.h"
 #include "platform/ProgramFolder.h"
 #include "shell/modResource.h"
@@ -73,6 +80,41 @@ protected:
         std::vector<QString> texts;
         for (const QString& text : messageTexts()) {
             if (!text.startsWith(capacity)) texts.push_back(text);
+        }
+        return texts;
+    }
+
+    // File Open of a copy of `path` with a comment line more than its count (line 17) says,
+    // while `window` shows `path`: the file is refused naming line 17, no window opens for it,
+    // and the windows stay as they were.
+    void expectACommentLineBeyondItsCountRefused(const DesignWindow& window,
+                                                 const std::filesystem::path& path) {
+        std::vector<std::string> lines = Lines(path);
+        lines.insert(lines.begin() + 18, "A second comment line");
+        const std::filesystem::path copy = here("Shifted.zav");
+        WriteLines(copy, lines);
+        QWidget* const active = main().ActiveForm();
+        const qsizetype windows = main().mdiArea()->subWindowList().size();
+        const std::map<QString, QString> shown = shownTexts(window);
+        dialogs.messages.clear();
+        openFile(QString::fromStdString(copy.string()));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(messageTexts()[0].contains(QLatin1String("\"Shifted.zav\"")));
+        EXPECT_TRUE(messageTexts()[0].contains(QLatin1String("line 17 holds")));
+        EXPECT_TRUE(messageTexts()[0].endsWith(QLatin1String(" - 380")));
+        EXPECT_EQ(main().ActiveForm(), active);
+        EXPECT_EQ(main().mdiArea()->subWindowList().size(), windows);
+        EXPECT_EQ(shownTexts(window), shown);
+    }
+
+    // The texts of the boxes and labels of `window`, by name.
+    static std::map<QString, QString> shownTexts(const QWidget& window) {
+        std::map<QString, QString> texts;
+        for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+            texts[box->objectName()] = box->text();
+        }
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            texts[label->objectName()] = label->text();
         }
         return texts;
     }

@@ -160,8 +160,88 @@ TEST_F(FileValueSweepTest, EveryDefaultsLineAtEveryEdgeValue) {
     EXPECT_EQ(failedCalculations, 0);
 }
 
+// A count within its rule that does not fit the lines after it reads every later line a few
+// lines off: the file is refused naming the count's own line, wherever the misreading shows
+// (a later count, the alternates' repeated count, the end of the file). A file cut short with
+// its counts right still ends early.
+TEST_F(FileValueSweepTest, ACountThatDoesNotFitItsLinesIsNamed) {
+    const ImportOptions options{.import = true, .manual = false};
+    const std::vector<std::string> project = FinanceProjectLines(model, options);
+    const std::vector<std::string> defaults = FinanceDefaultsLines(model);
+    struct Case {
+        bool isProject;
+        int line;
+        const char* value;  // nullptr: the file cut to `line` lines
+        int raised;
+    };
+    const Case cases[] = {
+        // project: alternates (5), utilities (8), cost systems (11), fuel types (8)
+        {true, 146, "4", runtime::kInvalidFileValue},
+        {true, 146, "3", runtime::kInvalidFileValue},
+        {true, 547, "7", runtime::kInvalidFileValue},
+        {true, 547, "6", runtime::kInvalidFileValue},
+        {true, 596, "10", runtime::kInvalidFileValue},
+        {true, 596, "1", runtime::kInvalidFileValue},
+        {true, 597, "7", runtime::kInvalidFileValue},
+        {true, 597, "9", runtime::kInvalidFileValue},
+        {true, 597, "11", runtime::kInvalidFileValue},
+        {true, 500, nullptr, runtime::kInputPastEndOfFile},
+        {true, 940, nullptr, runtime::kInputPastEndOfFile},
+        // defaults: utilities (8), cost systems (11), fuel types (8)
+        {false, 7, "7", runtime::kInvalidFileValue},
+        {false, 56, "10", runtime::kInvalidFileValue},
+        {false, 57, "7", runtime::kInvalidFileValue},
+        {false, 57, "9", runtime::kInvalidFileValue},
+        {false, 200, nullptr, runtime::kInputPastEndOfFile},
+        {false, 420, nullptr, runtime::kInputPastEndOfFile},
+    };
+    ASSERT_EQ(project[145], "5");
+    ASSERT_EQ(project[546], "8");
+    ASSERT_EQ(project[595], "11");
+    ASSERT_EQ(project[596], "8");
+    ASSERT_EQ(defaults[6], "8");
+    ASSERT_EQ(defaults[55], "11");
+    ASSERT_EQ(defaults[56], "8");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.isProject ? "project" : "defaults") + " line " +
+                     std::to_string(c.line) + " " + (c.value ? c.value : "cut"));
+        std::vector<std::string> lines = c.isProject ? project : defaults;
+        if (c.value) {
+            lines[c.line - 1] = c.value;
+        } else {
+            lines.resize(c.line);
+        }
+        runtime::TextFileReader file = runtime::TextFileReader::FromText(Joined(lines));
+        int raised = 0;
+        std::string description;
+        if (c.isProject) {
+            try {
+                ReadFinanceProject(model, file, "counts.fin");
+            } catch (const runtime::RunTimeError& error) {
+                raised = error.number();
+                description = error.description();
+            }
+        } else {
+            const DefaultsReadStatus status = ReadFinanceDefaults(model, file, "vtyfi.ini");
+            raised = status.errorNumber;
+            description = status.description;
+            // A refused defaults file gives nothing; one cut short the lines before its end.
+            EXPECT_EQ(status.outcome, c.value ? DefaultsReadStatus::Outcome::kRefused
+                                              : DefaultsReadStatus::Outcome::kEndedEarly);
+        }
+        EXPECT_EQ(raised, c.raised) << description;
+        if (c.value) {
+            EXPECT_NE(
+                description.find("line " + std::to_string(c.line) + " holds \"" + c.value + "\""),
+                std::string::npos)
+                << description;
+        }
+    }
+}
+
 // A quantity nearer 0 than its least value costs what a 0 costs: the hybrid's additional power
-// (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost.
+// (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost. The
+// least value is what the box shows: 0.004 kW shows as 0.0, and so does 0.1 kBtu/h in kW.
 TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
     const ImportOptions options{.import = true, .manual = false};
     const std::vector<std::string> written = FinanceProjectLines(model, options);
@@ -177,6 +257,31 @@ TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
     // efficiency, power and area
     for (const int line : {18, 19, 24, 88, 90, 163, 164, 168, 169}) {
         EXPECT_EQ(calculated(line, "1e-308"), calculated(line, "0")) << line;
+    }
+    const struct {
+        int line;
+        const char* shownAsZero;
+    } cases[] = {
+        // hybrid additional power, cooling and heating; alternate capacity, both modes
+        {88, "0.004"},
+        {114, "0.004"},
+        {163, "0.004"},
+        {189, "0.004"},
+        {163, "0.1"},  // 0.0 kW
+        // geothermal capacity, efficiency (0.0 COP), pump power, motor efficiency, area (0.0 m2)
+        {18, "0.04"},
+        {19, "0.04"},
+        {22, "0.04"},
+        {21, "0.04"},
+        {24, "0.5"},
+        // hybrid water usage (0.00 L/s per kW); alternate efficiency and power
+        {90, "0.2"},
+        {164, "0.04"},
+        {168, "0.04"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calculated(c.line, c.shownAsZero), calculated(c.line, "0"))
+            << c.line << ": " << c.shownAsZero;
     }
 }
 

@@ -1,6 +1,8 @@
 // The finance window's project file commands, the defaults file they leave for the next
 // window, and the save prompt of the close step.
+#include <QLabel>
 #include <fstream>
+#include <map>
 
 #include "finance/tests/FinanceWindowFixture.h"
 
@@ -191,6 +193,32 @@ TEST_F(FilesWindowTest, AValueNoBoxWouldTakeOpensAsTheBoxWouldKeepIt) {
     EXPECT_TRUE(saveEnabled());
     save(projects / "again.fin");
     EXPECT_EQ(Lines(projects / "again.fin").size(), 976u);
+}
+
+// A hybrid with an additional power of 0.004 kW shows 0.0 kW: its project costs what the 0
+// shown costs, maintenance and life cycle alike.
+TEST_F(FilesWindowTest, AQuantityItsBoxShowsAsZeroCostsWhatTheZeroCosts) {
+    showTab(1);
+    enter("txtHybridInstalledCapacity(0)", "20");
+    save(projects / "whole.fin");
+    const auto results = [&](const char* power) {
+        std::vector<std::string> lines = Lines(projects / "whole.fin");
+        lines[87] = power;  // the hybrid's additional power in cooling
+        const fs::path path = projects / (std::string("power ") + power + ".fin");
+        WriteLines(path, lines);
+        dialogs.answers = {platform::Answer::No};
+        openFile(path);
+        calculate();
+        std::map<QString, QString> texts;
+        for (const QLabel* shown : finance().findChildren<QLabel*>()) {
+            texts[shown->objectName()] = shown->text();
+        }
+        return texts;
+    };
+    const std::map<QString, QString> atZero = results("0");
+    EXPECT_EQ(results("0.004"), atZero);
+    showTab(1);
+    EXPECT_EQ(shown("txtHybridAdditionalPower(0)"), "0.0");
 }
 
 TEST_F(FilesWindowTest, ASaveThatCannotWriteSaysSoAndKeepsTheUnsavedState) {

@@ -264,13 +264,13 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadWholeLeavesTheModelAsItWas) {
          "line 596 holds \"0\""},
         {"fuel slots as text", changed(kUtilityCountLine + 50, "many"), runtime::kInvalidFileValue,
          "line 597 holds \"many\""},
-        // counts that the rows after them do not follow
+        // counts that the rows after them do not follow, named with their own line
         {"the alternates' count again, another", changed(kNumberOfYearsLine + 1, "0"),
          runtime::kInvalidFileValue, "line 544 holds \"0\""},
         {"four alternates where five follow", changed(kAlternateCountLine, "4"),
-         runtime::kInvalidFileValue},
+         runtime::kInvalidFileValue, "line 146 holds \"4\""},
         {"seven sources where eight follow", changed(kUtilityCountLine, "7"),
-         runtime::kInvalidFileValue, "holds \"Water\""},
+         runtime::kInvalidFileValue, "line 547 holds \"7\""},
         {"a line after the last value", extraLine, runtime::kInvalidFileValue,
          "line 977 holds \"Boiler\""},
         {"a number beyond a double", changed(kDiscountRateLine, "1e999"),
@@ -339,8 +339,11 @@ TEST_F(ProjectFileTest, AValueABoxWouldRefuseIsReplacedAsTheBoxReplacesIt) {
          [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0},
         {kGeoHoursCoolingLine + 4, "0.009",
          [](const FinanceModel& m) { return m.geoSystem.circulationPumpMotorEfficiency[0]; }, 0},
-        {kAlternateCapacityLine, "0.001",
-         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0.001},
+        // the least capacity its box shows: 0.2 kBtu/h is 0.1 kW, 0.1 kBtu/h 0.0 kW
+        {kAlternateCapacityLine, "0.2",
+         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0.2},
+        {kAlternateCapacityLine, "0.1",
+         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0},
         {kElectricityRateLine, "1e308", [](const FinanceModel& m) { return m.utility[0].cost[0]; },
          0},
         {3, "1e308",  // a stored total

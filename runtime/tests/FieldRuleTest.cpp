@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
 namespace runtime {
@@ -59,6 +60,50 @@ TEST(FieldRuleTest, AValueNearerZeroThanTheLeastValueIsTheZeroTheBoxShows) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.rule->Applied(c.read), c.kept) << c.read;
         EXPECT_EQ(c.rule->Holds(c.read), c.read == c.kept) << c.read;
+    }
+}
+
+// A box's least value is what it shows: a value it shows as 0, in its English or its metric
+// display, is a 0, and any other shows as more than 0 in both. A metric display that shows
+// less raises the least value, taken up to one significant digit.
+TEST(FieldRuleTest, AValueABoxShowsAsZeroIsAZero) {
+    const struct {
+        FieldRule rule;
+        const char* pattern;
+        double metricPerStored;  // 0: one display
+        const char* metricPattern;
+        double least;
+    } cases[] = {
+        {FieldRule{0, 1000, 0}.ShownTo(1), "###0.0", 0, "", 0.05},
+        {FieldRule{0, 1000, 0}.ShownTo(3), "###0.000", 0, "", 0.0005},
+        {FieldRule{0, 1000, 0}.ShownTo(0), "#0", 0, "", 0.5},
+        // a larger least value of the quantity stays
+        {FieldRule{0, 1000, 0}.Least(0.01).ShownTo(2), "###0.00", 0, "", 0.01},
+        // metric displays that show more: litres per gallon, millimetres per inch
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 3.785), "###0.0", 3.785, "###0.0", 0.05},
+        {FieldRule{0, 1000, 0}.ShownTo(2, 1, 25.4), "###0.00", 25.4, "###0.0", 0.005},
+        // metric displays that show less: m K/W, kW, m, whole m
+        {FieldRule{0, 1000, 0}.ShownTo(3, 3, 0.5777892), "###0.000", 0.5777892, "###0.000", 0.0009},
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.2931), "###0.0", 0.2931, "###0.0", 0.2},
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.3048), "###0.0", 0.3048, "###0.0", 0.2},
+        {FieldRule{0, 1000, 300, 300}.ShownTo(0, 0, 0.3048), "###0", 0.3048, "###0", 2},
+    };
+    const auto showsZero = [](double value, const char* pattern) {
+        return Format(value, pattern).find_first_not_of("0.") == std::string::npos;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(c.rule.least, c.least);
+        const double zero = c.rule.Applied(0);
+        for (const double value : {c.least, c.least * 1.001, c.least * 3, c.least * 0.999}) {
+            const bool kept = value >= c.least;
+            EXPECT_EQ(c.rule.Applied(value), kept ? value : zero) << value;
+            if (!kept) continue;
+            EXPECT_FALSE(showsZero(value, c.pattern)) << value;
+            if (c.metricPerStored != 0) {
+                EXPECT_FALSE(showsZero(value * c.metricPerStored, c.metricPattern)) << value;
+            }
+        }
     }
 }
 

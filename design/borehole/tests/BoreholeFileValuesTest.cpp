@@ -223,8 +223,10 @@ TEST(BoreholeFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
     EXPECT_FALSE(ReadBoreholeDesignFile(path).replaced.any());
 }
 
-// A value nearer 0 than its quantity's least value is the 0 the box shows, and takes the box's
-// rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
+// A value nearer 0 than its least value is the 0 the box shows, and takes the box's rule for 0;
+// the least value itself stays. A box that shows one place shows 0.04 as 0.0, and one that
+// shows 0.1 m shows 0.15 ft as 0.0: what it shows as 0 is a 0. Either way a Calculate sizes or
+// names what stops it.
 TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
     const BoreholeDesignFile sound = SoundFile();
     const BoreholeDesign& s = sound.design;
@@ -239,21 +241,31 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         {45, [](const BoreholeDesign& d) { return d.specificHeat; }, 0.01, 1},
         {47, [](const BoreholeDesign& d) { return d.thermalConductivity; }, 0.01, 1.3},
         {48, [](const BoreholeDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.75},
-        {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.01, 20},
-        // the antifreeze share, the inner pipe diameter (the table's) and the resistances: a
-        // borehole resistance of 0 is computed
+        {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.2, 20},
+        // boxes of one place: an inlet, the flow, the ground, the years, a pump's input power;
+        // a motor efficiency of none
+        {19, [](const BoreholeDesign& d) { return d.inletTemp[0]; }, 0.05, 32},
+        {40, [](const BoreholeDesign& d) { return d.flowRate; }, 0.05, 3},
+        {46, [](const BoreholeDesign& d) { return d.groundTemp; }, 0.05, 32},
+        {62, [](const BoreholeDesign& d) { return d.numberOfYears; }, 0.05, 10},
+        {37, [](const BoreholeDesign& d) { return d.extraKW[0]; }, 0.05, 0},
+        {66, [](const BoreholeDesign& d) { return d.pumpMotorEfficiency; }, 0.5, 100},
+        // the antifreeze share, the inner pipe diameter (the table's) and the resistances,
+        // three places in h ft F/Btu and in m K/W: a borehole resistance of 0 is computed
         {41, [](const BoreholeDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
         {32, [](const BoreholeDesign& d) { return d.pipeDiameter[1]; }, 0.01, s.pipeDiameter[1]},
-        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0001, 0},
-        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0001,
+        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0009, 0},
+        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0009,
          EquivalentBoreholeResistance(s.pipeResistance, s.pipeDiameter[0], s.pipeConfiguration,
                                       s.boreholeDiameter, s.groutConductivity,
                                       ShapeFactor(s.pipePlacement))},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {
-        const std::pair<double, double> valuesKept[] = {
-            {1e-308, c.zero}, {c.least * 0.99, c.zero}, {c.least, c.least}};
+        const std::pair<double, double> valuesKept[] = {{1e-308, c.zero},
+                                                        {c.least * 0.99, c.zero},
+                                                        {c.least * 0.5, c.zero},
+                                                        {c.least, c.least}};
         for (const auto& [value, kept] : valuesKept) {
             SCOPED_TRACE("line " + std::to_string(c.line) + " holds " + std::to_string(value));
             WriteBoreholeDesignFile(path, sound);
@@ -269,6 +281,21 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
             }
         }
     }
+}
+
+// A borehole resistance of 0.0004 shows as 0.000: the field is sized as for the 0 shown, whose
+// resistance is computed, not on a borehole that passes heat without resistance.
+TEST(BoreholeFileValues, AResistanceItsBoxShowsAsZeroSizesAsZero) {
+    const BoreholeDesignFile sound = SoundFile();
+    const auto path = FilePath("Shown.zav");
+    const auto sized = [&](const char* resistance) {
+        WriteBoreholeDesignFile(path, sound);
+        EditLines(path, [resistance](auto& lines) { lines[56] = resistance; });
+        CheckedSizing run(ReadBoreholeDesignFile(path).design);
+        run.Calculate();
+        return run.design.results.requiredLength;
+    };
+    EXPECT_EQ(sized("0.0004"), sized("0"));
 }
 
 // Stored results no sizing gives are not taken as current.
@@ -317,13 +344,13 @@ TEST(BoreholeFileValues, ACommentCountThatCannotBeRightStopsTheReading) {
     EXPECT_EQ(ReadBoreholeDesignFile(path).information.comments, "a\r\nb");
 }
 
-TEST(BoreholeFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     const auto path = FilePath("Above.zav");
     BoreholeDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+    design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort); }, 0);
+        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 0);
 }
 
 }  // namespace

@@ -77,6 +77,34 @@ TEST_F(FileValuesTest, ALineThatCannotBeReadIsNamed) {
     }
 }
 
+// A second comment line that the count does not announce would read every later item a line
+// off; the linked design's window stays as it was, link and all.
+TEST_F(FileValuesTest, ACommentLineBeyondItsCountIsRefusedAndTheWindowStays) {
+    const auto path = linkedDesign();
+    const frmBHDesign& w = openWindow(path);
+    settle();
+    ASSERT_NE(w.LoadsHome(), nullptr);
+    expectACommentLineBeyondItsCountRefused(w, path);
+    EXPECT_NE(w.LoadsHome(), nullptr);
+    EXPECT_EQ(w.design().pipeDiameter, borehole::NewBoreholeDesign(false).pipeDiameter);
+}
+
+// A borehole resistance of 0.0004 shows as 0.000: the window shows, and Calculate sizes, what
+// it shows and sizes for the 0 it shows, whose resistance is computed.
+TEST_F(FileValuesTest, AResistanceItsBoxShowsAsZeroSizesAsTheZeroItShows) {
+    const auto sized = [this](const char* resistance) {
+        const auto path = linkedDesignWith([resistance](auto& lines) { lines[56] = resistance; });
+        frmBHDesign& w = openWindow(path);
+        settle();
+        clickOn(w, "CACalculateCommand(0)");
+        const std::map<QString, QString> shown = shownTexts(w);
+        closeAll();
+        return shown;
+    };
+    const std::map<QString, QString> atZero = sized("0");
+    EXPECT_EQ(sized("0.0004"), atZero);
+}
+
 // Calculate that cannot size says why and leaves no result shown as current.
 TEST_F(FileValuesTest, ACalculateThatCannotSizeSaysWhy) {
     frmBHDesign& w = openWindow(linkedDesign());
@@ -86,7 +114,7 @@ TEST_F(FileValuesTest, ACalculateThatCannotSizeSaysWhy) {
     const borehole::SizingResults sized = w.design().results;
     // A flow, a density and a specific heat at their least values: a fluid that carries next
     // to no heat, whose leaving temperature no box can show. The message names it.
-    type(w, "FLFlowRateText", "0.01");
+    type(w, "FLFlowRateText", "0.05");
     type(w, "FLFluidDensityText", "0.1");
     type(w, "FLSpecificHeatText", "0.01");
     dialogs.messages.clear();

@@ -22,10 +22,10 @@ TEST_F(LoopTemperatureTest, AnInletTheFieldCannotDeliverIsRefusedNamingItsTemper
         {0, "55", nullptr, {"55.0 °F", "62.0 °F"}},
         // Bores packed so tightly that no field holds the ground's change to 20 F.
         {0,
-         "bores 0.01 ft apart",
+         "bores 0.2 ft apart",
          nullptr,
          {"62.0 °F"},
-         {{"PASeparationText(0)", "0.01"}},
+         {{"PASeparationText(0)", "0.2"}},
          11702,
          true,
          "20"},
@@ -161,7 +161,7 @@ TEST_F(LoopTemperatureTest, TighteningTheFieldNeverShortensTheDesign) {
     const OneZone heating{{"10", "36"}, {"300", "2500"}};
     double last = 0;
     bool refused = false;
-    for (const char* separation : {"10", "8", "6", "4", "3", "2", "1", "0.5", "0.1", "0.01"}) {
+    for (const char* separation : {"10", "8", "6", "4", "3", "2", "1", "0.5", "0.2"}) {
         SCOPED_TRACE(separation);
         const Calculated shown = calculateNew<frmBHDesign>(heating, Field("4", "4", separation));
         if (!shown.messages.empty()) {

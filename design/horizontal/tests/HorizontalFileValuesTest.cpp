@@ -253,8 +253,10 @@ TEST(HorizontalFileValues, RefusedValuesAreReplacedAsTheBoxReplacesThem) {
     }
 }
 
-// An item nearer 0 than its quantity's least value is the 0 the box shows, and takes the box's
-// rule for 0; the least value itself stays. Either way a Calculate sizes or names what stops it.
+// An item nearer 0 than its least value is the 0 the box shows, and takes the box's rule for 0;
+// the least value itself stays. A box that shows one place shows 0.04 as 0.0, and one that
+// shows 0.1 m shows 0.15 ft as 0.0: what it shows as 0 is a 0. Either way a Calculate sizes or
+// names what stops it.
 TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
     const HorizontalDesignFile sound = SoundFile();
     struct Case {
@@ -270,20 +272,30 @@ TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) 
         {k + 21, 0, [](const HorizontalDesign& d) { return d.specificHeat; }, 0.01, 1},
         {k + 23, 0, [](const HorizontalDesign& d) { return d.thermalConductivity; }, 0.01, 0.75},
         {k + 24, 0, [](const HorizontalDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.62},
-        // trench separation, depth and width
-        {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.01, 15},
-        {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.01, 6},
-        {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.01, 8},
+        // trench separation and depth (0.1 ft or m), width (0.1 in or 1 cm)
+        {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.2, 15},
+        {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.2, 6},
+        {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.2, 8},
+        // boxes of one place: an inlet, the flow, the ground, the years; the air temperature
+        // swing (0.1 deg C); the extreme day, a whole day
+        {k + 1, 0, [](const HorizontalDesign& d) { return d.inletTemp[0]; }, 0.05, 32},
+        {k + 16, 0, [](const HorizontalDesign& d) { return d.flowRate; }, 0.05, 3},
+        {k + 22, 0, [](const HorizontalDesign& d) { return d.groundTemp; }, 0.05, 32},
+        {k + 39, 0, [](const HorizontalDesign& d) { return d.numberOfYears; }, 0.05, 10},
+        {k + 25, 0, [](const HorizontalDesign& d) { return d.airTempSwing; }, 0.09, 0},
+        {k + 26, 0, [](const HorizontalDesign& d) { return d.extremeDay[0]; }, 0.5, 225},
         // the antifreeze share, the inner pipe diameter (the table's) and the pipe resistance
         {k + 17, 0, [](const HorizontalDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
         {k + 5, 1, [](const HorizontalDesign& d) { return d.pipeDiameter[1]; }, 0.01,
          sound.design.pipeDiameter[1]},
-        {k + 31, 0, [](const HorizontalDesign& d) { return d.pipeResistance; }, 0.0001, 0},
+        {k + 31, 0, [](const HorizontalDesign& d) { return d.pipeResistance; }, 0.0009, 0},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {
-        const std::pair<double, double> valuesKept[] = {
-            {1e-308, c.zero}, {c.least * 0.99, c.zero}, {c.least, c.least}};
+        const std::pair<double, double> valuesKept[] = {{1e-308, c.zero},
+                                                        {c.least * 0.99, c.zero},
+                                                        {c.least * 0.5, c.zero},
+                                                        {c.least, c.least}};
         for (const auto& [value, kept] : valuesKept) {
             SCOPED_TRACE("line " + std::to_string(c.line) + " item " + std::to_string(c.item) +
                          " holds " + std::to_string(value));
@@ -375,13 +387,17 @@ TEST(HorizontalFileValues, ALineNoItemCanBeMadeOfIsNamed) {
     }
 }
 
-TEST(HorizontalFileValues, ACommentCountAboveTheCommentLinesStopsTheReading) {
+TEST(HorizontalFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     const auto path = FilePath("Above.zav");
     HorizontalDesignFile file = SoundFile();
     file.information.comments = "a\r\nb";
-    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+    design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteHorizontalDesignFile(path, file); },
-        [&] { ReadHorizontalDesignFile(path); }, runtime::kInputPastEndOfFile);
+        [&] {
+            ReadHorizontalDesignFile(path);
+            return false;
+        },
+        runtime::kInputPastEndOfFile);
 }
 
 }  // namespace

@@ -337,6 +337,17 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     EXPECT_EQ(next.design().unitOutletTemp, saved.unitOutletTemp);
 }
 
+// A second comment line that the count does not announce would read every later item a line
+// off, with no word; the file is refused and the window showing the design stays as it was.
+TEST_F(HorizontalWindowTest, ACommentLineBeyondItsCountIsRefusedAndTheWindowStays) {
+    frmHZDesign& w = newWindow();
+    giveZone(w);
+    clickOn(w, "CACalculateCommand(0)");
+    const fs::path path = here("Field.zav");
+    w.saveZAVFile(path);
+    expectACommentLineBeyondItsCountRefused(w, path);
+}
+
 TEST_F(HorizontalWindowTest, ADesignThatCannotBeWrittenSaysSoAndCountsAsNotSaved) {
     expectAnUnwritableSaveWarns(newWindow());
 }

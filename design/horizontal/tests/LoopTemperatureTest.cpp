@@ -21,10 +21,10 @@ TEST_F(LoopTemperatureTest, AnInletTheTrenchCannotDeliverIsRefusedNamingItsTempe
         // Four trenches packed so tightly that the penalty runs away in both modes: cooling
         // takes the length its own equation and the trenches' change agree on, however long.
         {0,
-         "trenches 0.01 ft apart",
-         "36277625.9",
+         "trenches 0.2 ft apart",
+         "92310.7",
          {},
-         {{"PASeparationText(6)", "4"}, {"PASeparationText(0)", "0.01"}}},
+         {{"PASeparationText(6)", "4"}, {"PASeparationText(0)", "0.2"}}},
     };
     expectSizedOrRefused(cases, "CATrenchLengthLabel");
 }
@@ -115,7 +115,7 @@ TEST_F(LoopTemperatureTest, TighterTrenchesAreSizedByTheModeTheirAnnualLoadWorks
 TEST_F(LoopTemperatureTest, TighteningTheTrenchesNeverShortensTheDesign) {
     const OneZone heating{{"10", "36"}, {"300", "2500"}};
     double last = 0;
-    for (const char* separation : {"10", "8", "6", "5", "4", "3", "2", "1", "0.5", "0.1"}) {
+    for (const char* separation : {"10", "8", "6", "5", "4", "3", "2", "1", "0.5", "0.2"}) {
         SCOPED_TRACE(separation);
         const Calculated shown = calculateNew<frmHZDesign>(heating, Trenches("6", separation));
         if (!shown.messages.empty()) break;

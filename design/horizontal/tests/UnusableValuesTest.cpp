@@ -150,7 +150,7 @@ TEST_F(HorizontalWindowTest, ADesignFileWithATrenchWithoutCoverOpensAsItIsAndIsN
         {"the stack as deep as the trench", horizontal::kTwoColumns, 4, 1, NoCover("2.1")},
         {"pipes above the ground", horizontal::kOneColumn, 24, 6, NoCover("24.1")},
         // Its 36 in loops stand on the trench floor.
-        {"a slinky coil at the surface", horizontal::kVerticalSlinky, 1, 0.05, NoCover("3.2")},
+        {"a slinky coil at the surface", horizontal::kVerticalSlinky, 1, 0.2, NoCover("3.2")},
         {"a slinky coil at 2 ft", horizontal::kVerticalSlinky, 1, 2, NoCover("3.2")},
     };
     for (const Case& c : cases) {

@@ -124,11 +124,9 @@ TEST_F(OpenedDesignTest, ACalculateThatCannotSizeSaysWhyAndKeepsItsResultsStale)
     const SizingResults sized = w.design().results;
     const QString shown = text(w, "CATotalLengthLabel(0)");
 
-    // A flow, a density and a specific heat at their least values: a fluid that carries next
-    // to no heat, whose leaving temperature no box can show. The message names it.
-    enter(w, "FLFlowRateText", "0.01");
-    enter(w, "FLFluidDensityText", "0.1");
-    enter(w, "FLSpecificHeatText", "0.01");
+    // Heat pumps whose power no box can show: the message names it. (A fluid at the least flow
+    // its box shows leaves the units at temperatures a box still shows.)
+    giveZone(w, 5e8, 5e8);
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -140,6 +138,17 @@ TEST_F(OpenedDesignTest, ACalculateThatCannotSizeSaysWhyAndKeepsItsResultsStale)
     EXPECT_EQ(w.design().results, sized);
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), shown);
     expectSoundNumbers(w);
+}
+
+// A second comment line that the count does not announce would read every later item a line
+// off; the file is refused and the window showing the design stays as it was.
+TEST_F(OpenedDesignTest, ACommentLineBeyondItsCountIsRefusedAndTheWindowStays) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    clickOn(w, "CACalculateCommand(0)");
+    const auto path = here("Pond.zav");
+    w.saveZAVFile(path);
+    expectACommentLineBeyondItsCountRefused(w, path);
 }
 
 TEST_F(OpenedDesignTest, ADefaultsFileThatCannotBeReadSaysWhereAndTheWindowKeepsItsDefaults) {

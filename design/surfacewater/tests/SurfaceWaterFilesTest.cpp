@@ -183,15 +183,16 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     EXPECT_EQ(read.design.results.systemCOP[0], SurfaceWaterDesign().results.systemCOP[0]);
 }
 
-TEST(SurfaceWaterDesignFileTest, ACommentCountAboveTheCommentLinesStopsTheReading) {
+TEST(SurfaceWaterDesignFileTest, ACommentCountOffTheCommentLinesStopsTheReading) {
     const auto path = FilePath("above.zav");
     SurfaceWaterDesignFile file = DistinctFile();
     file.information.comments = "a\r\nb";
-    design_tests::ExpectCommentCountsAboveTheLinesRefused(
+    design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteSurfaceWaterDesignFile(path, file); },
         [&] {
             SurfaceWaterDesignFile read;
             ReadSurfaceWaterDesignFile(path, read);
+            return false;
         },
         runtime::kInputPastEndOfFile);
 }
