@@ -16,40 +16,47 @@ namespace {
 // A bin per 2^-7 of an octave of squared distance (under 1 % of a distance), over 64 octaves
 // below the field's widest pair; closer pairs are taken one by one.
 constexpr int kMantissaBits = 7;
+constexpr int kKeyShift = std::numeric_limits<double>::digits - 1 - kMantissaBits;
 constexpr uint64_t kKeysKept = uint64_t{64} << kMantissaBits;
 // A threshold within this share of a bin's edge cuts the bin beside it as well, so that the
 // rounding of exp() never puts a pair on the wrong side of its row.
 constexpr double kCutMargin = 1e-12;
+// Beside the cut bins a pass keeps the pairs of bins up to this many either side (some 19 % of a
+// distance), and up to this many pairs a bore: enough for the trials of a length search after
+// its steps fall below a few percent of the length.
+constexpr size_t kWidestKeptSide = 64;
+constexpr double kKeptPairsPerBore = 64.0;
+// A pass over fewer pairs than this a worker runs on the calling thread alone: starting a
+// thread would cost more than it saves.
+constexpr size_t kPairsPerWorker = 100000;
 
-uint64_t KeyOf(double squared) {
-    return std::bit_cast<uint64_t>(squared) >> (std::numeric_limits<double>::digits - 1 -
-                                                kMantissaBits);
+uint64_t KeyOf(double squared) { return std::bit_cast<uint64_t>(squared) >> kKeyShift; }
+
+// The squared distance at which the bin of `key` ends; past the largest double, infinity.
+double EndOfKey(uint64_t key) {
+    const uint64_t end = (key + 1) << kKeyShift;
+    const uint64_t infinity = std::bit_cast<uint64_t>(std::numeric_limits<double>::infinity());
+    return end >= infinity ? std::numeric_limits<double>::infinity() : std::bit_cast<double>(end);
 }
 
-// What a pass looks at: its thresholds and reach, the pairs already in the bins, and the bins
-// its thresholds cut. Every cut bin has a group of its own, and pairs outside the bins share
-// the last group; a group keeps its pairs by band (the thresholds at or below the term).
+// What a pass looks at: the pairs within its reach, those of them gathered before, and the bins
+// whose pairs it keeps. Pairs outside the bins have the slot after the kept bins'.
 struct Pass {
-    std::vector<double> thresholds;  // ascending, distinct
     double reach = 0.0;
     double reachSquared = 0.0;
     double gatheredSquared = 0.0;
     uint64_t lowestKey = 0;
-    std::vector<int32_t> cutGroup;  // per bin: its group, or -1 for a bin no threshold cuts
-    std::vector<std::pair<size_t, size_t>> cutBins;  // per threshold: its first and end bin
-    int32_t groups = 0;
+    std::vector<int32_t> keptSlot;  // per bin: its slot, or -1
+    int32_t keptBins = 0;
 
-    int32_t OutsideGroup() const { return groups - 1; }
-    size_t Bands() const { return thresholds.size(); }
+    int32_t OutsideSlot() const { return keptBins; }
 };
 
 struct PassShare {
-    PassShare(const Pass& pass, size_t bins, bool gathers)
-        : pairs(pass.groups * pass.Bands(), 0.0), terms(pass.groups * pass.Bands()) {
+    PassShare(const Pass& pass, size_t bins, bool gathers) : kept(pass.keptBins + 1) {
         if (gathers) newPairs.emplace(bins);
     }
-    std::vector<double> pairs;  // by group, then band
-    std::vector<CompensatedSum> terms;
+    std::vector<std::vector<double>> kept;  // the squared distances, by slot
     std::optional<ScatteredPairTerms::Bins> newPairs;  // pairs beyond the gathered reach
 };
 
@@ -59,8 +66,8 @@ struct PassShare {
 void GatherShare(const std::vector<BorePoint>& points, double logRadius, const Pass& pass,
                  size_t first, size_t stride, PassShare& share) {
     const size_t count = points.size();
-    const size_t bins = pass.cutGroup.size();
-    const int32_t* const cutGroup = pass.cutGroup.data();
+    const size_t bins = pass.keptSlot.size();
+    const int32_t* const keptSlot = pass.keptSlot.data();
     const double reach = pass.reach;
     const double reachSquared = pass.reachSquared;
     const double gatheredSquared = pass.gatheredSquared;
@@ -74,25 +81,17 @@ void GatherShare(const std::vector<BorePoint>& points, double logRadius, const P
             const double squared = dx * dx + dy * dy;
             const uint64_t bin = KeyOf(squared) - lowestKey;
             const bool binned = bin < bins;
+            const int32_t slot = binned ? keptSlot[binned ? bin : 0] : pass.OutsideSlot();
             // Coincident bores do not interact; a pair beyond the reach adds to no row; a pair
-            // gathered before in a bin that no threshold cuts is counted whole by its bin.
+            // gathered before in a bin not kept is counted whole by its bin.
             const bool inside = (squared > 0.0) & (squared < reachSquared);
-            const bool counted =
-                binned & (cutGroup[binned ? bin : 0] < 0) & (squared < gatheredSquared);
-            if (!inside || counted) continue;
-            const double term = 0.5 * std::log(squared) - logRadius;
-            if (binned && !(squared < gatheredSquared)) {
+            const bool gathered = squared < gatheredSquared;
+            if (!inside || (gathered & (slot < 0))) continue;
+            if (slot >= 0) share.kept[slot].push_back(squared);
+            if (binned && !gathered) {
                 share.newPairs->pairs[bin] += 1.0;
-                share.newPairs->terms[bin].Add(term);
+                share.newPairs->terms[bin].Add(0.5 * std::log(squared) - logRadius);
             }
-            const int32_t group = binned ? cutGroup[bin] : pass.OutsideGroup();
-            if (group < 0) continue;
-            const size_t band = static_cast<size_t>(
-                std::upper_bound(pass.thresholds.begin(), pass.thresholds.end(), term) -
-                pass.thresholds.begin());
-            if (band == pass.Bands()) continue;
-            share.pairs[group * pass.Bands() + band] += 1.0;
-            share.terms[group * pass.Bands() + band].Add(term);
         }
     }
 }
@@ -138,46 +137,134 @@ std::vector<double> ScatteredPairTerms::InteractionSums(std::span<const double> 
 
 std::vector<double> ScatteredPairTerms::AscendingSums(const std::vector<double>& ascending) const {
     std::lock_guard lock(mutex_);
-    Pass pass;
-    pass.thresholds = ascending;
-    // Pairs further apart than rb e^(highest threshold) add nothing to any row; a hair more
-    // keeps the pairs right at the edge, whose term decides.
-    pass.reach = std::exp(ascending.back() + logRadius_) * (1.0 + 1e-9);
-    pass.reachSquared = pass.reach * pass.reach;
-    pass.gatheredSquared = gatheredSquared_;
-    pass.lowestKey = lowestKey_;
-    pass.cutGroup.assign(binCount_, -1);
-    for (double threshold : ascending) {
-        // The squared distance at which a pair's term is the threshold.
-        const double edge = std::exp(2.0 * (threshold + logRadius_));
-        const auto binOf = [&](double squared) {
-            const uint64_t key = KeyOf(squared);
-            return key < lowestKey_ ? size_t{0}
-                                    : static_cast<size_t>(std::min<uint64_t>(key - lowestKey_,
-                                                                             binCount_));
+    std::vector<Cut> cuts;
+    cuts.reserve(ascending.size());
+    for (double threshold : ascending) cuts.push_back(CutOf(threshold));
+    if (!KeepsPairsOf(cuts)) PassOverPairs(cuts);
+
+    std::vector<double> sums(ascending.size());
+    for (size_t m = 0; m < ascending.size(); ++m) {
+        const double threshold = ascending[m];
+        double pairs = pairsBelow_[cuts[m].first];
+        CompensatedSum terms;
+        terms.Add(termsBelow_[cuts[m].first]);
+        const auto addBelow = [&](int32_t slot) {
+            for (std::vector<KeptPairs>& share : kept_) {
+                for (double term : TermsOf(share[slot])) {
+                    if (term < threshold) {
+                        pairs += 1.0;
+                        terms.Add(term);
+                    }
+                }
+            }
         };
-        const size_t first = binOf(edge * (1.0 - kCutMargin));
-        const size_t end = std::min(binOf(edge * (1.0 + kCutMargin)) + 1, binCount_);
-        for (size_t bin = first; bin < end; ++bin) {
-            if (pass.cutGroup[bin] < 0) pass.cutGroup[bin] = pass.groups++;
-        }
-        pass.cutBins.emplace_back(first, std::max(first, end));
+        for (size_t bin = cuts[m].first; bin < cuts[m].end; ++bin) addBelow(keptSlot_[bin]);
+        addBelow(keptBins_);  // the pairs outside the bins
+        // Each unordered pair stands for two ordered ones.
+        sums[m] = 2.0 * (pairs * threshold - terms.Value());
     }
-    ++pass.groups;  // the pairs outside the bins
+    return sums;
+}
+
+ScatteredPairTerms::Cut ScatteredPairTerms::CutOf(double threshold) const {
+    // The squared distance at which a pair's term is the threshold.
+    const double edge = std::exp(2.0 * (threshold + logRadius_));
+    const auto binOf = [&](double squared) {
+        const uint64_t key = KeyOf(squared);
+        return key < lowestKey_
+                   ? size_t{0}
+                   : static_cast<size_t>(std::min<uint64_t>(key - lowestKey_, binCount_ - 1));
+    };
+    const size_t first = binOf(edge * (1.0 - kCutMargin));
+    return {first, std::max(first, binOf(edge * (1.0 + kCutMargin))) + 1};
+}
+
+bool ScatteredPairTerms::KeepsPairsOf(const std::vector<Cut>& cuts) const {
+    if (kept_.empty()) return false;
+    for (const Cut& cut : cuts) {
+        for (size_t bin = cut.first; bin < cut.end; ++bin) {
+            if (keptSlot_[bin] < 0) return false;
+        }
+    }
+    return true;
+}
+
+bool ScatteredPairTerms::Counted(size_t bin) const {
+    return EndOfKey(lowestKey_ + bin) <= gatheredSquared_;
+}
+
+const std::vector<double>& ScatteredPairTerms::TermsOf(KeptPairs& kept) const {
+    if (!kept.terms) {
+        for (double& value : kept.values) value = 0.5 * std::log(value) - logRadius_;
+        kept.terms = true;
+    }
+    return kept.values;
+}
+
+size_t ScatteredPairTerms::PairsWithin(double reach) const {
+    size_t pairs = 0;
+    size_t end = 0;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        end = std::max(end, i + 1);
+        while (end < points_.size() && points_[end].x - points_[i].x < reach) ++end;
+        pairs += end - i - 1;
+    }
+    return pairs;
+}
+
+void ScatteredPairTerms::PassOverPairs(const std::vector<Cut>& cuts) const {
+    Pass pass;
+    pass.keptSlot.assign(binCount_, -1);
+    pass.lowestKey = lowestKey_;
+    pass.gatheredSquared = gatheredSquared_;
+    const auto keep = [&](size_t bin) {
+        if (pass.keptSlot[bin] >= 0) return;
+        pass.keptSlot[bin] = pass.keptBins++;
+        // The pass takes in every kept bin whole.
+        pass.reachSquared = std::max(pass.reachSquared, EndOfKey(lowestKey_ + bin));
+    };
+    for (const Cut& cut : cuts) {
+        for (size_t bin = cut.first; bin < cut.end; ++bin) keep(bin);
+    }
+    // Beside the cut bins, bins counted before whose pairs fit the budget, a bin further out
+    // on either side of each cut at a time.
+    const double budget = kKeptPairsPerBore * static_cast<double>(points_.size());
+    double besidePairs = 0.0;
+    for (size_t side = 1; side <= kWidestKeptSide; ++side) {
+        std::vector<size_t> ring;
+        double ringPairs = 0.0;
+        for (const Cut& cut : cuts) {
+            // A bin below 0 wraps round past the last one.
+            for (const size_t bin : {cut.first - side, cut.end - 1 + side}) {
+                if (bin >= binCount_ || pass.keptSlot[bin] >= 0 || !Counted(bin) ||
+                    std::find(ring.begin(), ring.end(), bin) != ring.end()) {
+                    continue;
+                }
+                ring.push_back(bin);
+                ringPairs += bins_.pairs[bin];
+            }
+        }
+        if (ring.empty() || besidePairs + ringPairs > budget) break;
+        besidePairs += ringPairs;
+        for (size_t bin : ring) keep(bin);
+    }
+    // A hair more: a pair just past the rounded root is dropped by its squared distance.
+    pass.reach = std::sqrt(pass.reachSquared) * (1.0 + 1e-12);
 
     const bool gathers = pass.reachSquared > gatheredSquared_;
-    const unsigned workers = points_.size() < 256 ? 1u : platform::UsableCores();
+    const unsigned workers = static_cast<unsigned>(std::clamp<size_t>(
+        PairsWithin(pass.reach) / kPairsPerWorker, 1, platform::UsableCores()));
     std::vector<PassShare> shares(workers, PassShare(pass, binCount_, gathers));
     runtime::RunWorkers(workers, [&](unsigned worker) {
         GatherShare(points_, logRadius_, pass, worker, workers, shares[worker]);
     });
 
-    // Totals in the workers' order.
-    PassShare total(pass, binCount_, false);
+    // Kept in the workers' order.
+    kept_.clear();
     for (PassShare& share : shares) {
-        for (size_t k = 0; k < share.pairs.size(); ++k) {
-            total.pairs[k] += share.pairs[k];
-            total.terms[k].Add(share.terms[k]);
+        std::vector<KeptPairs>& kept = kept_.emplace_back(share.kept.size());
+        for (size_t slot = 0; slot < kept.size(); ++slot) {
+            kept[slot].values = std::move(share.kept[slot]);
         }
         if (!share.newPairs) continue;
         for (size_t bin = 0; bin < binCount_; ++bin) {
@@ -189,28 +276,8 @@ std::vector<double> ScatteredPairTerms::AscendingSums(const std::vector<double>&
         gatheredSquared_ = pass.reachSquared;
         UpdateTotals();
     }
-
-    std::vector<double> sums(ascending.size());
-    const size_t bands = pass.Bands();
-    for (size_t m = 0; m < ascending.size(); ++m) {
-        const auto [first, end] = pass.cutBins[m];
-        double pairs = pairsBelow_[first];
-        CompensatedSum terms;
-        terms.Add(termsBelow_[first]);
-        const auto addGroup = [&](int32_t group) {
-            // A pair of the group lies below threshold m when at most m thresholds lie at or
-            // below its term.
-            for (size_t band = 0; band <= m; ++band) {
-                pairs += total.pairs[group * bands + band];
-                terms.Add(total.terms[group * bands + band]);
-            }
-        };
-        for (size_t bin = first; bin < end; ++bin) addGroup(pass.cutGroup[bin]);
-        addGroup(pass.OutsideGroup());
-        // Each unordered pair stands for two ordered ones.
-        sums[m] = 2.0 * (pairs * ascending[m] - terms.Value());
-    }
-    return sums;
+    keptSlot_ = std::move(pass.keptSlot);
+    keptBins_ = pass.keptBins;
 }
 
 void ScatteredPairTerms::UpdateTotals() const {

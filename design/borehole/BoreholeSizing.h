@@ -114,7 +114,7 @@ private:
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     modCalculations::PerMode LengthNumerators() const;
-    void BuildGFunctionTableAt(double depth);
+    void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
     int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);
 
