@@ -23,8 +23,10 @@ constexpr uint64_t kKeysKept = uint64_t{64} << kMantissaBits;
 constexpr double kCutMargin = 1e-12;
 // Beside the cut bins a pass keeps the pairs of bins up to this many either side (some 19 % of a
 // distance), and up to this many pairs a bore: enough for the trials of a length search after
-// its steps fall below a few percent of the length.
+// its steps fall below a few percent of the length. Fewer bins than the narrowest (some 4 %)
+// would serve too few depths for what keeping their pairs costs.
 constexpr size_t kWidestKeptSide = 64;
+constexpr size_t kNarrowestKeptSide = 16;
 constexpr double kKeptPairsPerBore = 64.0;
 // A pass over fewer pairs than this a worker runs on the calling thread alone: starting a
 // thread would cost more than it saves.
@@ -52,17 +54,21 @@ struct Pass {
     int32_t OutsideSlot() const { return keptBins; }
 };
 
+using KeptPair = ScatteredPairTerms::KeptPair;
+
 struct PassShare {
-    PassShare(const Pass& pass, size_t bins, bool gathers) : kept(pass.keptBins + 1) {
+    PassShare(std::vector<KeptPair>& keptRoom, size_t bins, bool gathers) : kept(keptRoom) {
         if (gathers) newPairs.emplace(bins);
     }
-    std::vector<std::vector<double>> kept;  // the squared distances, by slot
+    std::vector<KeptPair>& kept;  // the first keptCount of them
+    size_t keptCount = 0;
     std::optional<ScatteredPairTerms::Bins> newPairs;  // pairs beyond the gathered reach
 };
 
 // One worker's share of the pairs (i, j > i): every `stride`-th bore from `first` on. Most
-// pairs only need their bin looked up, so the test is written without branches that a pair
-// just beyond the reach would mispredict.
+// pairs only need their bin looked up, so the loop is written without branches that a pair
+// just beyond the reach, or one kept beside many that are not, would mispredict: every pair is
+// written to the kept pairs' end, which moves on past the pairs kept.
 void GatherShare(const std::vector<BorePoint>& points, double logRadius, const Pass& pass,
                  size_t first, size_t stride, PassShare& share) {
     const size_t count = points.size();
@@ -72,7 +78,12 @@ void GatherShare(const std::vector<BorePoint>& points, double logRadius, const P
     const double reachSquared = pass.reachSquared;
     const double gatheredSquared = pass.gatheredSquared;
     const uint64_t lowestKey = pass.lowestKey;
+    std::vector<KeptPair>& kept = share.kept;
+    size_t keptCount = 0;
     for (size_t i = first; i < count; i += stride) {
+        // Room for every pair of this bore.
+        if (kept.size() < keptCount + count - i) kept.resize(2 * (keptCount + count - i));
+        KeptPair* const out = kept.data();
         const BorePoint a = points[i];
         for (size_t j = i + 1; j < count; ++j) {
             const double dx = points[j].x - a.x;
@@ -82,18 +93,17 @@ void GatherShare(const std::vector<BorePoint>& points, double logRadius, const P
             const uint64_t bin = KeyOf(squared) - lowestKey;
             const bool binned = bin < bins;
             const int32_t slot = binned ? keptSlot[binned ? bin : 0] : pass.OutsideSlot();
-            // Coincident bores do not interact; a pair beyond the reach adds to no row; a pair
-            // gathered before in a bin not kept is counted whole by its bin.
+            // Coincident bores do not interact; a pair beyond the reach adds to no row.
             const bool inside = (squared > 0.0) & (squared < reachSquared);
-            const bool gathered = squared < gatheredSquared;
-            if (!inside || (gathered & (slot < 0))) continue;
-            if (slot >= 0) share.kept[slot].push_back(squared);
-            if (binned && !gathered) {
+            out[keptCount] = {slot, squared};
+            keptCount += static_cast<size_t>(inside & (slot >= 0));
+            if (inside & binned & !(squared < gatheredSquared)) {
                 share.newPairs->pairs[bin] += 1.0;
                 share.newPairs->terms[bin].Add(0.5 * std::log(squared) - logRadius);
             }
         }
     }
+    share.keptCount = keptCount;
 }
 
 }  // namespace
@@ -142,6 +152,7 @@ std::vector<double> ScatteredPairTerms::AscendingSums(const std::vector<double>&
     for (double threshold : ascending) cuts.push_back(CutOf(threshold));
     if (!KeepsPairsOf(cuts)) PassOverPairs(cuts);
 
+    const int32_t outsideSlot = static_cast<int32_t>(keptTerms_.size()) - 1;
     std::vector<double> sums(ascending.size());
     for (size_t m = 0; m < ascending.size(); ++m) {
         const double threshold = ascending[m];
@@ -149,17 +160,15 @@ std::vector<double> ScatteredPairTerms::AscendingSums(const std::vector<double>&
         CompensatedSum terms;
         terms.Add(termsBelow_[cuts[m].first]);
         const auto addBelow = [&](int32_t slot) {
-            for (std::vector<KeptPairs>& share : kept_) {
-                for (double term : TermsOf(share[slot])) {
-                    if (term < threshold) {
-                        pairs += 1.0;
-                        terms.Add(term);
-                    }
+            for (double term : TermsOf(slot)) {
+                if (term < threshold) {
+                    pairs += 1.0;
+                    terms.Add(term);
                 }
             }
         };
         for (size_t bin = cuts[m].first; bin < cuts[m].end; ++bin) addBelow(keptSlot_[bin]);
-        addBelow(keptBins_);  // the pairs outside the bins
+        addBelow(outsideSlot);
         // Each unordered pair stands for two ordered ones.
         sums[m] = 2.0 * (pairs * threshold - terms.Value());
     }
@@ -180,7 +189,7 @@ ScatteredPairTerms::Cut ScatteredPairTerms::CutOf(double threshold) const {
 }
 
 bool ScatteredPairTerms::KeepsPairsOf(const std::vector<Cut>& cuts) const {
-    if (kept_.empty()) return false;
+    if (keptStart_.empty()) return false;
     for (const Cut& cut : cuts) {
         for (size_t bin = cut.first; bin < cut.end; ++bin) {
             if (keptSlot_[bin] < 0) return false;
@@ -193,12 +202,14 @@ bool ScatteredPairTerms::Counted(size_t bin) const {
     return EndOfKey(lowestKey_ + bin) <= gatheredSquared_;
 }
 
-const std::vector<double>& ScatteredPairTerms::TermsOf(KeptPairs& kept) const {
-    if (!kept.terms) {
-        for (double& value : kept.values) value = 0.5 * std::log(value) - logRadius_;
-        kept.terms = true;
+std::span<const double> ScatteredPairTerms::TermsOf(int32_t slot) const {
+    const std::span<double> kept(keptValues_.begin() + keptStart_[slot],
+                                 keptValues_.begin() + keptStart_[slot + 1]);
+    if (!keptTerms_[slot]) {
+        for (double& value : kept) value = 0.5 * std::log(value) - logRadius_;
+        keptTerms_[slot] = true;
     }
-    return kept.values;
+    return kept;
 }
 
 size_t ScatteredPairTerms::PairsWithin(double reach) const {
@@ -226,9 +237,12 @@ void ScatteredPairTerms::PassOverPairs(const std::vector<Cut>& cuts) const {
     for (const Cut& cut : cuts) {
         for (size_t bin = cut.first; bin < cut.end; ++bin) keep(bin);
     }
-    // Beside the cut bins, bins counted before whose pairs fit the budget, a bin further out
-    // on either side of each cut at a time.
+    // Beside the cut bins, bins counted before, a bin further out on either side of each cut at
+    // a time while their pairs fit the budget. None where the budget stops them too close to
+    // the cuts to serve a nearby depth: the many cuts of a whole table.
     const double budget = kKeptPairsPerBore * static_cast<double>(points_.size());
+    std::vector<size_t> beside;
+    std::vector<bool> besideBin(binCount_, false);
     double besidePairs = 0.0;
     for (size_t side = 1; side <= kWidestKeptSide; ++side) {
         std::vector<size_t> ring;
@@ -236,36 +250,56 @@ void ScatteredPairTerms::PassOverPairs(const std::vector<Cut>& cuts) const {
         for (const Cut& cut : cuts) {
             // A bin below 0 wraps round past the last one.
             for (const size_t bin : {cut.first - side, cut.end - 1 + side}) {
-                if (bin >= binCount_ || pass.keptSlot[bin] >= 0 || !Counted(bin) ||
-                    std::find(ring.begin(), ring.end(), bin) != ring.end()) {
+                if (bin >= binCount_ || pass.keptSlot[bin] >= 0 || besideBin[bin] ||
+                    !Counted(bin)) {
                     continue;
                 }
+                besideBin[bin] = true;
                 ring.push_back(bin);
                 ringPairs += bins_.pairs[bin];
             }
         }
-        if (ring.empty() || besidePairs + ringPairs > budget) break;
+        if (besidePairs + ringPairs > budget) {
+            if (side <= kNarrowestKeptSide) beside.clear();
+            break;
+        }
+        if (ring.empty()) break;
         besidePairs += ringPairs;
-        for (size_t bin : ring) keep(bin);
+        beside.insert(beside.end(), ring.begin(), ring.end());
     }
+    for (size_t bin : beside) keep(bin);
     // A hair more: a pair just past the rounded root is dropped by its squared distance.
     pass.reach = std::sqrt(pass.reachSquared) * (1.0 + 1e-12);
 
     const bool gathers = pass.reachSquared > gatheredSquared_;
     const unsigned workers = static_cast<unsigned>(std::clamp<size_t>(
         PairsWithin(pass.reach) / kPairsPerWorker, 1, platform::UsableCores()));
-    std::vector<PassShare> shares(workers, PassShare(pass, binCount_, gathers));
+    if (keptRoom_.size() < workers) keptRoom_.resize(workers);
+    std::vector<PassShare> shares;
+    for (unsigned worker = 0; worker < workers; ++worker) {
+        shares.emplace_back(keptRoom_[worker], binCount_, gathers);
+    }
     runtime::RunWorkers(workers, [&](unsigned worker) {
         GatherShare(points_, logRadius_, pass, worker, workers, shares[worker]);
     });
 
-    // Kept in the workers' order.
-    kept_.clear();
+    // The kept pairs by slot, each slot's in the workers' order.
+    const size_t slots = static_cast<size_t>(pass.keptBins) + 1;
+    keptStart_.assign(slots + 1, 0);
+    const auto keptOf = [](const PassShare& share) {
+        return std::span<const KeptPair>(share.kept.data(), share.keptCount);
+    };
+    for (const PassShare& share : shares) {
+        for (const KeptPair& pair : keptOf(share)) ++keptStart_[pair.slot + 1];
+    }
+    for (size_t slot = 0; slot < slots; ++slot) keptStart_[slot + 1] += keptStart_[slot];
+    keptValues_.resize(keptStart_[slots]);
+    std::vector<size_t> next(keptStart_.begin(), keptStart_.end() - 1);
+    for (const PassShare& share : shares) {
+        for (const KeptPair& pair : keptOf(share)) keptValues_[next[pair.slot]++] = pair.squared;
+    }
+    keptTerms_.assign(slots, false);
     for (PassShare& share : shares) {
-        std::vector<KeptPairs>& kept = kept_.emplace_back(share.kept.size());
-        for (size_t slot = 0; slot < kept.size(); ++slot) {
-            kept[slot].values = std::move(share.kept[slot]);
-        }
         if (!share.newPairs) continue;
         for (size_t bin = 0; bin < binCount_; ++bin) {
             bins_.pairs[bin] += share.newPairs->pairs[bin];
@@ -277,7 +311,6 @@ void ScatteredPairTerms::PassOverPairs(const std::vector<Cut>& cuts) const {
         UpdateTotals();
     }
     keptSlot_ = std::move(pass.keptSlot);
-    keptBins_ = pass.keptBins;
 }
 
 void ScatteredPairTerms::UpdateTotals() const {

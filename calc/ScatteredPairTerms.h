@@ -10,7 +10,8 @@
 // pairs of the cut bins, and of the bins beside them up to some dozens of pairs a bore, so that
 // thresholds that cut only kept bins (a length search's trials near one another) need no pass.
 // Nothing of size N^2 is held: the bins of 64 octaves of squared distance and their running
-// totals take some 330 kB, the kept pairs those of the cut bins and 512 bytes a bore.
+// totals take some 330 kB; the kept pairs are those of the cut bins and at most 64 a bore
+// beside them.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,11 @@ public:
         std::vector<CompensatedSum> terms;
         explicit Bins(size_t count) : pairs(count, 0.0), terms(count) {}
     };
+    // A pair a pass keeps, with the slot of its bin.
+    struct KeptPair {
+        int32_t slot = 0;
+        double squared = 0.0;
+    };
 
 private:
     // The bins [first, end) that a threshold may cut: pairs below them lie below it, pairs
@@ -47,18 +53,12 @@ private:
         size_t first = 0;
         size_t end = 0;
     };
-    // The pairs of a kept bin of one worker's share: their squared distances until a row first
-    // needs their terms (most kept bins are never cut).
-    struct KeptPairs {
-        std::vector<double> values;
-        bool terms = false;
-    };
-
     std::vector<double> AscendingSums(const std::vector<double>& ascending) const;
     Cut CutOf(double threshold) const;
     bool KeepsPairsOf(const std::vector<Cut>& cuts) const;
     bool Counted(size_t bin) const;
-    const std::vector<double>& TermsOf(KeptPairs& kept) const;
+    // The terms of the pairs kept in a slot.
+    std::span<const double> TermsOf(int32_t slot) const;
     // The pairs a pass of this reach looks at.
     size_t PairsWithin(double reach) const;
     void PassOverPairs(const std::vector<Cut>& cuts) const;
@@ -76,11 +76,15 @@ private:
     mutable std::vector<double> pairsBelow_;  // running totals over the bins: below bin b
     mutable std::vector<double> termsBelow_;
     // The pairs of the last pass's kept bins, each bin's in a slot of its own and those too
-    // close to bin in the slot after them, by the worker that found them. Empty before the
-    // first pass.
+    // close to bin in the last slot: their squared distances until a row first needs their
+    // terms (most kept bins are never cut). Empty before the first pass.
     mutable std::vector<int32_t> keptSlot_;  // per bin: its slot, or -1
-    mutable int32_t keptBins_ = 0;
-    mutable std::vector<std::vector<KeptPairs>> kept_;
+    mutable std::vector<size_t> keptStart_;  // per slot: where its pairs start; then the end
+    mutable std::vector<double> keptValues_;
+    mutable std::vector<bool> keptTerms_;  // per slot: whether its values are terms yet
+    // Each worker's room for the pairs it keeps, held from pass to pass: fresh memory for every
+    // pass would cost more than the pass.
+    mutable std::vector<std::vector<KeptPair>> keptRoom_;
 };
 
 }  // namespace modGFunction
