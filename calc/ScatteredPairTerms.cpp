@@ -58,17 +58,16 @@ using KeptPair = ScatteredPairTerms::KeptPair;
 
 struct PassShare {
     PassShare(std::vector<KeptPair>& keptRoom, size_t bins, bool gathers) : kept(keptRoom) {
+        kept.clear();
         if (gathers) newPairs.emplace(bins);
     }
-    std::vector<KeptPair>& kept;  // the first keptCount of them
-    size_t keptCount = 0;
+    std::vector<KeptPair>& kept;
     std::optional<ScatteredPairTerms::Bins> newPairs;  // pairs beyond the gathered reach
 };
 
 // One worker's share of the pairs (i, j > i): every `stride`-th bore from `first` on. Most
-// pairs only need their bin looked up, so the loop is written without branches that a pair
-// just beyond the reach, or one kept beside many that are not, would mispredict: every pair is
-// written to the kept pairs' end, which moves on past the pairs kept.
+// pairs only need their bin looked up, so the test is written without branches that a pair
+// just beyond the reach would mispredict.
 void GatherShare(const std::vector<BorePoint>& points, double logRadius, const Pass& pass,
                  size_t first, size_t stride, PassShare& share) {
     const size_t count = points.size();
@@ -79,11 +78,7 @@ void GatherShare(const std::vector<BorePoint>& points, double logRadius, const P
     const double gatheredSquared = pass.gatheredSquared;
     const uint64_t lowestKey = pass.lowestKey;
     std::vector<KeptPair>& kept = share.kept;
-    size_t keptCount = 0;
     for (size_t i = first; i < count; i += stride) {
-        // Room for every pair of this bore.
-        if (kept.size() < keptCount + count - i) kept.resize(2 * (keptCount + count - i));
-        KeptPair* const out = kept.data();
         const BorePoint a = points[i];
         for (size_t j = i + 1; j < count; ++j) {
             const double dx = points[j].x - a.x;
@@ -95,15 +90,13 @@ void GatherShare(const std::vector<BorePoint>& points, double logRadius, const P
             const int32_t slot = binned ? keptSlot[binned ? bin : 0] : pass.OutsideSlot();
             // Coincident bores do not interact; a pair beyond the reach adds to no row.
             const bool inside = (squared > 0.0) & (squared < reachSquared);
-            out[keptCount] = {slot, squared};
-            keptCount += static_cast<size_t>(inside & (slot >= 0));
+            if (inside & (slot >= 0)) kept.push_back({slot, squared});
             if (inside & binned & !(squared < gatheredSquared)) {
                 share.newPairs->pairs[bin] += 1.0;
                 share.newPairs->terms[bin].Add(0.5 * std::log(squared) - logRadius);
             }
         }
     }
-    share.keptCount = keptCount;
 }
 
 }  // namespace
@@ -286,17 +279,14 @@ void ScatteredPairTerms::PassOverPairs(const std::vector<Cut>& cuts) const {
     // The kept pairs by slot, each slot's in the workers' order.
     const size_t slots = static_cast<size_t>(pass.keptBins) + 1;
     keptStart_.assign(slots + 1, 0);
-    const auto keptOf = [](const PassShare& share) {
-        return std::span<const KeptPair>(share.kept.data(), share.keptCount);
-    };
     for (const PassShare& share : shares) {
-        for (const KeptPair& pair : keptOf(share)) ++keptStart_[pair.slot + 1];
+        for (const KeptPair& pair : share.kept) ++keptStart_[pair.slot + 1];
     }
     for (size_t slot = 0; slot < slots; ++slot) keptStart_[slot + 1] += keptStart_[slot];
     keptValues_.resize(keptStart_[slots]);
     std::vector<size_t> next(keptStart_.begin(), keptStart_.end() - 1);
     for (const PassShare& share : shares) {
-        for (const KeptPair& pair : keptOf(share)) keptValues_[next[pair.slot]++] = pair.squared;
+        for (const KeptPair& pair : share.kept) keptValues_[next[pair.slot]++] = pair.squared;
     }
     keptTerms_.assign(slots, false);
     for (PassShare& share : shares) {
