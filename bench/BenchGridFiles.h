@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "calc/testing/GridFiles.h"
@@ -28,6 +30,13 @@ public:
     }
     void WriteMetricField(const std::string& name, int across, int down, double spacing) const {
         WriteDatedBack(name, calc_test::MetricGridText(across, down, spacing));
+    }
+    // A grid file kept in the benchmarks' data folder, under its own name.
+    void CopyField(const std::string& name) const {
+        std::ifstream file(std::filesystem::path(KORVANE_BENCH_DATA_DIR) / name, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        WriteDatedBack(name, text.str());
     }
 
 private:

@@ -3,8 +3,9 @@
 // Each run sizes a field that nothing was kept for (the bore diameter alternates by a hair), as
 // a user's first Calculate of a field does. Measures the whole Calculate, and the sizing's own
 // search against the scan and bisection it replaced, on the same tables. Beside it, the
-// Calculate of a regular field under many zones, unbalanced and balanced, again after a change
-// of the loads.
+// Calculate of a 2,000-bore field under many zones, unbalanced and balanced, again after a change
+// of the loads: on a regular grid and on the same grid with its bores off their places, as
+// drilled bores stand.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,6 +26,7 @@ struct BenchFolder : bench::GridFolder {
         WriteField("field2000.txt", 50, 40);
         WriteField("field8000.txt", 100, 80);
         WriteMetricField("rows50of40at6m.txt", 40, 50, 6.0);
+        CopyField("jittered2000at6m.txt");
     }
 };
 
@@ -71,9 +73,18 @@ struct Field {
     int bores;
 };
 
-// 2,000 bores 6 m apart, 50 rows of 40, 6 in across, under 200 zones of 240 / 200 kBtu/h
-// pumps, 6 days a week.
+// 2,000 bores 6 in across on a 6 m grid, under 200 zones of 240 / 200 kBtu/h pumps, 6 days a
+// week: 50 rows of 40, or 45 to a row each moved by up to 0.6 m either way.
+struct ZonedField {
+    const char* gridFile;
+    std::array<double, 2> patternRows;  // the penalty takes its depth over them
+};
+
+constexpr ZonedField kRegularField{"rows50of40at6m.txt", {40, 50}};
+constexpr ZonedField kJitteredField{"jittered2000at6m.txt", {50, 40}};
+
 struct ZonedDesign {
+    ZonedField field;
     std::array<double, 2> fullLoadHours;
     double diffusionLimit = 30;  // ft
 };
@@ -82,11 +93,11 @@ struct ZonedRun : GridFileRun {
     static constexpr int kZones = 200;
 
     explicit ZonedRun(const ZonedDesign& zoned)
-        : GridFileRun(Zone(zoned.fullLoadHours), "rows50of40at6m.txt") {
+        : GridFileRun(Zone(zoned.fullLoadHours), zoned.field.gridFile) {
         for (int zone = 1; zone < kZones; ++zone) {
             window.zones.push_back(calc_test::MakeZone(Zone(zoned.fullLoadHours)));
         }
-        design.patternRows = {40, 50};  // the rows as the grid file lays them out
+        design.patternRows = zoned.field.patternRows;
         design.boreholeDiameter = 6;
         design.thermalConductivity = 1.4;
         design.thermalDiffusivity = 0.93;
@@ -166,9 +177,13 @@ constexpr Field kGridField8000{"field8000.txt", 8000};
 // Cooling outweighs heating and is sized by the search, to about 2,522,000 ft. With a 20 m
 // radiation limit the lengths of the shortest trials, 1 ft a bore, fall steeply, as nowhere
 // near the root. The balanced twin settles in the iteration.
-constexpr ZonedDesign kUnbalanced{.fullLoadHours = {1400, 1100}};
-constexpr ZonedDesign kUnbalancedLimit20m{.fullLoadHours = {1400, 1100}, .diffusionLimit = 65.6};
-constexpr ZonedDesign kBalanced{.fullLoadHours = {600, 1330}};
+// The same loads on the jittered field: cooling near 2,523,000 ft.
+constexpr ZonedDesign kUnbalanced{.field = kRegularField, .fullLoadHours = {1400, 1100}};
+constexpr ZonedDesign kUnbalancedLimit20m{
+    .field = kRegularField, .fullLoadHours = {1400, 1100}, .diffusionLimit = 65.6};
+constexpr ZonedDesign kBalanced{.field = kRegularField, .fullLoadHours = {600, 1330}};
+constexpr ZonedDesign kJitteredUnbalanced{.field = kJitteredField, .fullLoadHours = {1400, 1100}};
+constexpr ZonedDesign kJitteredBalanced{.field = kJitteredField, .fullLoadHours = {600, 1330}};
 
 }  // namespace
 
@@ -188,5 +203,9 @@ BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000, kUnbalanced)->Unit(benchmark::
 BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000Limit20m, kUnbalancedLimit20m)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CalculateZoned, Balanced2000, kBalanced)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateZoned, JitteredUnbalanced2000, kJitteredUnbalanced)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CalculateZoned, JitteredBalanced2000, kJitteredBalanced)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -57,12 +57,13 @@ void FirstBuild(benchmark::State& state, Field field) {
     for (auto _ : state) Compute(field, 300.0, kDiameter * (1.0 + 1e-6 * (++run % 2)));
 }
 
-// The same field at a new depth each time, as in the sizing iteration.
+// The same field at a new depth each time, as in the sizing iteration: each a third deeper
+// than the last, or back, so that no depth is near enough to the last for its pairs to be kept.
 void NewDepth(benchmark::State& state, Field field) {
     Folder();
     Compute(field, 300.0, kDiameter);
     int run = 0;
-    for (auto _ : state) Compute(field, 300.0 + (++run % 50), kDiameter);
+    for (auto _ : state) Compute(field, 300.0 * std::pow(4.0 / 3.0, ++run % 4), kDiameter);
 }
 
 // A new depth whose reach spans the whole field, as the deepest trials of the sizing's length
@@ -71,7 +72,16 @@ void DeepNewDepth(benchmark::State& state, Field field) {
     Folder();
     Compute(field, 300.0, kDiameter);
     int run = 0;
-    for (auto _ : state) Compute(field, 10000.0 - (++run % 50), kDiameter);
+    for (auto _ : state) Compute(field, 10000.0 * std::pow(0.75, ++run % 4), kDiameter);
+}
+
+// Depths a few tenths of a percent apart, as a length search's trials near its root: the pairs
+// the last depth kept serve.
+void NearbyDepth(benchmark::State& state, Field field) {
+    Folder();
+    Compute(field, 300.0, kDiameter);
+    int run = 0;
+    for (auto _ : state) Compute(field, 300.0 + (++run % 2), kDiameter);
 }
 
 // The straightforward method: the distance matrix of the field, then g0 - ln(d/rb) for every
@@ -142,6 +152,7 @@ BENCHMARK_CAPTURE(Straightforward, Rectangle10x10, kRectangle10x10)->Unit(benchm
 BENCHMARK_CAPTURE(FirstBuild, GridField2000, kGridField2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DeepNewDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NearbyDepth, GridField2000, kGridField2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Straightforward, GridField2000, kGridField2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);

@@ -1,9 +1,9 @@
 #include "calc/GFunction.h"
 
-#include <array>
+#include <limits>
 #include <memory>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 #include "calc/BoreField.h"
 #include "runtime/CheckedMath.h"
@@ -45,33 +45,39 @@ GridFileStatus ComputeGFunction(GFunctionTable& table, double depth, double diff
 }
 
 void ComputeFieldGFunction(GFunctionTable& table, const BoreField& field, int16_t boreCount,
-                           double depth, double diffusivity, double boreDiameter) {
+                           double depth, double diffusivity, double boreDiameter,
+                           const TableRows& rows) {
     const double boreRadiusSI = boreDiameter / 2.0 * kMetresPerFoot;
     const auto pairTerms = PairTermsFor(field, boreRadiusSI);
-    GFunctionTable built{};
-    ComputeGValues(built, *pairTerms, boreRadiusSI, depth * kMetresPerFoot,
-                   diffusivity / kDiffusivityPerSI, boreCount);
-    table = built;
+    ComputeGValues(table, *pairTerms, boreRadiusSI, depth * kMetresPerFoot,
+                   diffusivity / kDiffusivityPerSI, boreCount, rows);
 }
 
 void ComputeGValues(GFunctionTable& table, const PairTerms& pairTerms, double boreRadius,
-                    double depth, double diffusivity, int16_t boreCount) {
+                    double depth, double diffusivity, int16_t boreCount, const TableRows& rows) {
     // The rows are spaced in ln(t/ts) itself, so ts = H^2 / (9 alpha) only has to exist.
     if (diffusivity == 0.0) runtime::Raise(runtime::kDivisionByZero);
     const double singleBoreLimit = runtime::Log(runtime::Divide(depth, 2.0 * boreRadius));
-    std::array<double, kTableRows> x{};
-    std::array<double, kTableRows> g0{};
-    for (int k = 0; k < kTableRows; ++k) {
-        x[k] = kFirstLogTime + kLogTimeStep * k;
+    const int count = rows.last - rows.first + 1;
+    std::vector<double> x(count);
+    std::vector<double> g0(count);
+    for (int k = 0; k < count; ++k) {
+        x[k] = kFirstLogTime + kLogTimeStep * (rows.first + k);
         // Before ts (t/ts = e^x below 1) the single bore has not reached its steady state.
         g0[k] = x[k] < 0.0 ? singleBoreLimit + 0.5 * x[k] : singleBoreLimit;
     }
-    std::vector<double> interactions(kTableRows, 0.0);
+    std::vector<double> interactions(count, 0.0);
     if (boreCount >= 2) interactions = pairTerms.InteractionSums(g0);
+    // Written whole once every row is known, so that a raise leaves the table as it was.
+    GFunctionTable built;
     for (int k = 0; k < kTableRows; ++k) {
-        const double g = boreCount >= 2 ? g0[k] + interactions[k] / boreCount : g0[k];
-        table[k] = {x[k], runtime::CheckFinite(g)};
+        built[k] = {kFirstLogTime + kLogTimeStep * k, std::numeric_limits<double>::quiet_NaN()};
     }
+    for (int k = 0; k < count; ++k) {
+        const double g = boreCount >= 2 ? g0[k] + interactions[k] / boreCount : g0[k];
+        built[rows.first + k] = {x[k], runtime::CheckFinite(g)};
+    }
+    table = built;
 }
 
 }  // namespace modGFunction

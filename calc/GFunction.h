@@ -29,14 +29,18 @@ GridFileStatus ComputeGFunction(GFunctionTable& table, double depth, double diff
 
 // The table of a field built before (BuildBoreField, in metres) with `boreCount` bores of depth
 // H (ft) and diameter (ft) in ground of the given diffusivity (ft2/day): what ComputeGFunction
-// fills, for a caller that builds many tables of one field and reads its grid file once.
+// fills, for a caller that builds many tables of one field and reads its grid file once. Only
+// the g values of `rows` are computed, for a reader that needs no others (a trial of a length
+// search): the other rows hold their ln(t/ts) and no number, so that reading them fails.
 void ComputeFieldGFunction(GFunctionTable& table, const BoreField& field, int16_t boreCount,
-                           double depth, double diffusivity, double boreDiameter);
+                           double depth, double diffusivity, double boreDiameter,
+                           const TableRows& rows = {});
 
 // The table rows for bores of radius rb (m) and depth H (m) in ground of diffusivity alpha
 // (m2/s): g = g0 + (sum of the pair interactions) / N, with g0 = ln(H / 2 rb) + x / 2 before
-// ts and ln(H / 2 rb) from ts on.
+// ts and ln(H / 2 rb) from ts on. Rows outside `rows` as ComputeFieldGFunction leaves them.
 void ComputeGValues(GFunctionTable& table, const PairTerms& pairTerms, double boreRadius,
-                    double depth, double diffusivity, int16_t boreCount);
+                    double depth, double diffusivity, int16_t boreCount,
+                    const TableRows& rows = {});
 
 }  // namespace modGFunction

@@ -19,4 +19,10 @@ constexpr double kLogTimeStep = 0.5;
 // Row k: [0] ln(t/ts) = -15 + 0.5 k, [1] the field's g value.
 using GFunctionTable = std::array<std::array<double, 2>, kTableRows>;
 
+// Rows first to last of a table, both included; by default every row.
+struct TableRows {
+    int first = 0;
+    int last = kTableRows - 1;
+};
+
 }  // namespace modGFunction

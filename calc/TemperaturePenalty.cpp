@@ -24,16 +24,35 @@ double LineSourceRise(double annualGroundLoad, double factor, double conductivit
     return 1000.0 * annualGroundLoad * factor / (2.0 * kPi * conductivity * length);
 }
 
-// g at x = ln(t/ts), linear between the rows around x; clamped to row 0 before the table and
-// to row 50 after x = 8.
-double InterpolateG(const modGFunction::GFunctionTable& table, double x) {
-    if (x < modGFunction::kFirstLogTime) return table[0][1];
-    if (x > kLastInterpolatedLogTime) return table[modGFunction::kTableRows - 1][1];
+// The rows g is read from at x = ln(t/ts): the two around x; row 0 before the table and row 50
+// after x = 8.
+modGFunction::TableRows RowsReadAt(double x) {
+    if (x < modGFunction::kFirstLogTime) return {0, 0};
+    const int last = modGFunction::kTableRows - 1;
+    if (x > kLastInterpolatedLogTime) return {last, last};
     const int j = static_cast<int>(std::floor(2.0 * (x - modGFunction::kFirstLogTime)));
+    return {j, j + 1};
+}
+
+// g at x = ln(t/ts), linear between the rows around x, or the one row it is clamped to.
+double InterpolateG(const modGFunction::GFunctionTable& table, double x) {
+    const modGFunction::TableRows rows = RowsReadAt(x);
+    if (rows.first == rows.last) return table[rows.first][1];
+    const int j = rows.first;
     const double xj = table[j][0];
     const double xNext = table[j + 1][0];
     return table[j][1] * (1.0 - (x - xj) / modGFunction::kLogTimeStep) +
            table[j + 1][1] * (1.0 - (xNext - x) / modGFunction::kLogTimeStep);
+}
+
+// ln(t/ts) at the prediction time for bores `depth` deep.
+double PredictionLogTime(double diffusivity, double years, double depth) {
+    // Converted with the common factor here, unlike in the table's own module.
+    const double depthSI = runtime::kMetresPerFoot * depth;
+    const double diffusivitySI = diffusivity / modGFunction::kDiffusivityPerSI;
+    const double characteristicTime = runtime::Divide(depthSI * depthSI, 9.0 * diffusivitySI);
+    const double time = years * kSecondsPerYear;
+    return runtime::Log(runtime::Divide(time, characteristicTime));
 }
 
 // The field's response g at the prediction time for bores `depth` deep, moved out from the
@@ -42,12 +61,7 @@ double ResponseAtRadiationLimit(double radiationLimit, double diffusivity, doubl
                                 double depth, double boreDiameter,
                                 const modGFunction::GFunctionTable& gFunctionTable) {
     const double boreRadius = (boreDiameter / 12.0) / 2.0;
-    // Converted with the common factor here, unlike in the table's own module.
-    const double depthSI = runtime::kMetresPerFoot * depth;
-    const double diffusivitySI = diffusivity / modGFunction::kDiffusivityPerSI;
-    const double characteristicTime = runtime::Divide(depthSI * depthSI, 9.0 * diffusivitySI);
-    const double time = years * kSecondsPerYear;
-    const double x = runtime::Log(runtime::Divide(time, characteristicTime));
+    const double x = PredictionLogTime(diffusivity, years, depth);
     return InterpolateG(gFunctionTable, x) -
            runtime::Log(runtime::Divide(radiationLimit, boreRadius));
 }
@@ -142,6 +156,10 @@ void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t d
         if (std::abs(penalty) > 100.0) penalty = 1000.0;
         temperaturePenalty[mode] = runtime::CheckFinite(penalty);
     }
+}
+
+modGFunction::TableRows GFunctionPenaltyRows(double diffusivity, double years, double depth) {
+    return RowsReadAt(PredictionLogTime(diffusivity, years, depth));
 }
 
 double ComputeGFunctionPenaltyFactor(double radiationLimit, double diffusivity, double conductivity,

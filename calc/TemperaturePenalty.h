@@ -47,4 +47,9 @@ double ComputeGFunctionPenaltyFactor(double radiationLimit, double diffusivity, 
                                      double boreDiameter,
                                      const modGFunction::GFunctionTable& gFunctionTable);
 
+// The rows of a table that ComputeGFunctionPenaltyFactor reads for bores `depth` deep (ft): a
+// table of only these rows gives the same factor. Raises as it does for a zero depth,
+// diffusivity or prediction time.
+modGFunction::TableRows GFunctionPenaltyRows(double diffusivity, double years, double depth);
+
 }  // namespace modCalculations

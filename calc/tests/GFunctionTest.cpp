@@ -108,19 +108,34 @@ int16_t CountOf(const BoreField& field) {
 
 TEST(GFunctionTest, PairTermsGiveTheStraightforwardSumsToRounding) {
     const double boreRadius = 0.06;
+    struct Step {
+        double depth;  // m
+        TableRows rows;
+    };
+    // Deeper, then shallower within what was gathered, then deeper again; then depths within a
+    // few percent of one another, as a length search tries them, some for a few rows only.
+    const Step steps[] = {
+        {100, {}},       {250, {}},       {20, {}},          {160, {}},
+        {12000, {}},     {250, {}},       {251, {20, 21}},   {249.5, {20, 21}},
+        {256, {19, 20}}, {250.2, {}},     {90, {50, 50}},    {90.5, {0, 0}},
+        {91, {27, 28}},  {92, {27, 28}},  {91.5, {}},
+    };
     for (const BoreField& field : CheckFields()) {
         const int16_t count = CountOf(field);
         const PairTerms terms = PairTerms::ForField(field, boreRadius);
         const std::vector<double> distances = BuildDistanceMatrix(field, count);
-        // Deeper, then shallower within what was gathered, then deeper again.
-        for (double depth : {100.0, 250.0, 20.0, 160.0, 12000.0, 250.0}) {
+        for (const Step& step : steps) {
             GFunctionTable fast{}, direct{};
-            ComputeGValues(fast, terms, boreRadius, depth, 1e-6, count);
-            ComputeGValuesDirect(direct, distances, boreRadius, depth, 1e-6, count);
+            ComputeGValues(fast, terms, boreRadius, step.depth, 1e-6, count, step.rows);
+            ComputeGValuesDirect(direct, distances, boreRadius, step.depth, 1e-6, count);
             for (int k = 0; k < kTableRows; ++k) {
                 EXPECT_EQ(fast[k][0], direct[k][0]);
+                if (k < step.rows.first || k > step.rows.last) {
+                    EXPECT_TRUE(std::isnan(fast[k][1])) << "row " << k << " not asked for";
+                    continue;
+                }
                 EXPECT_NEAR(fast[k][1], direct[k][1], 1e-12 * std::max(1.0, std::abs(direct[k][1])))
-                    << count << " bores, depth " << depth << ", row " << k;
+                    << count << " bores, depth " << step.depth << ", row " << k;
             }
         }
     }

@@ -156,6 +156,36 @@ TEST(GFunctionPenaltyTest, InterpolatesTheTableUpToEightAndHoldsItsEnds) {
     }
 }
 
+// A table of only the rows the penalty names gives the factor of the whole table: between two
+// rows, and at either end.
+TEST(GFunctionPenaltyTest, TheRowsItReadsGiveTheFactorOfTheWholeTable) {
+    struct Case {
+        double logTime;
+        modGFunction::TableRows rows;
+    };
+    const Case cases[] = {
+        {-3.25, {23, 24}}, {0.1, {30, 31}}, {7.9, {45, 46}}, {8.2, {50, 50}}, {-16, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        GCase run;
+        run.logTime = c.logTime;
+        const double diffusivity = run.Diffusivity();
+        const modGFunction::TableRows rows =
+            GFunctionPenaltyRows(diffusivity, run.years, run.fixedLength);
+        EXPECT_EQ(rows.first, c.rows.first) << c.logTime;
+        EXPECT_EQ(rows.last, c.rows.last) << c.logTime;
+        modGFunction::GFunctionTable only = LinearTable();
+        for (int k = 0; k < modGFunction::kTableRows; ++k) {
+            if (k < rows.first || k > rows.last) only[k][1] = std::nan("");
+        }
+        const auto factor = [&](const modGFunction::GFunctionTable& table) {
+            return ComputeGFunctionPenaltyFactor(run.radiationLimit, diffusivity, 1.0, run.years,
+                                                 2.0, run.fixedLength, run.diameter, table);
+        };
+        EXPECT_EQ(factor(only), factor(LinearTable())) << c.logTime;
+    }
+}
+
 TEST(GFunctionPenaltyTest, MovesGOutToTheRadiationLimit) {
     GCase run;
     run.logTime = 2.0;

@@ -115,7 +115,7 @@ void BoreholeSizing::BuildGFunctionTable() {
     BuildGFunctionTableAt(depth);
 }
 
-void BoreholeSizing::BuildGFunctionTableAt(double depth) {
+void BoreholeSizing::BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows) {
     if (!field_) {
         modGFunction::BoreField field;
         int16_t bores = design_.boreholeNumber;
@@ -128,7 +128,7 @@ void BoreholeSizing::BuildGFunctionTableAt(double depth) {
     design_.boreholeNumber = fieldBores_;
     modGFunction::ComputeFieldGFunction(state_.gFunctionTable, *field_, fieldBores_, depth,
                                         design_.thermalDiffusivity,
-                                        design_.boreholeDiameter / 12.0);
+                                        design_.boreholeDiameter / 12.0, rows);
 }
 
 void BoreholeSizing::CalculateTemperaturePenalty() {
@@ -241,10 +241,13 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
     TrialLengths trial;
     double longest = 0;
     try {
-        BuildGFunctionTableAt(totalLength / design_.boreholeNumber);
-        // The penalty takes its depth over the rows, as the penalty step does.
+        // The penalty takes its depth over the rows, as the penalty step does, and reads only
+        // the rows of the table around its time: no trial builds the others.
         const double penaltyDepth =
             runtime::Divide(totalLength, runtime::Int16Mul(Across(design_), Down(design_)));
+        BuildGFunctionTableAt(totalLength / design_.boreholeNumber,
+                              GFunctionPenaltyRows(design_.thermalDiffusivity,
+                                                   design_.numberOfYears, penaltyDepth));
         const double factor = ComputeGFunctionPenaltyFactor(
             design_.diffusionLimit, design_.thermalDiffusivity, design_.thermalConductivity,
             design_.numberOfYears, r.annualGroundLoad, penaltyDepth, design_.boreholeDiameter,
@@ -266,6 +269,7 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
         return std::nullopt;  // no field at this length
     }
     if (longest == 0) return std::nullopt;
+    trial.total = totalLength;
     trial.excess = longest - totalLength;
     trial.table = state_.gFunctionTable;
     return trial;
@@ -274,12 +278,18 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
 std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLengths(
     const std::array<bool, 2>& wanted) {
     const double bores = design_.boreholeNumber;
-    return borehole::FindSelfConsistentLengths(
+    std::optional<TrialLengths> found = borehole::FindSelfConsistentLengths(
         [this](double total) { return LengthsForTotal(total); },
         {.shortest = bores * kShortestTrialBore,
          .longest = bores * kLongestTrialBore,
          .steps = kTrialSteps * ScanStepsPerQuarterDecade(),
          .wanted = wanted});
+    // The lengths come with the whole table built for them.
+    if (found) {
+        BuildGFunctionTableAt(found->total / design_.boreholeNumber);
+        found->table = state_.gFunctionTable;
+    }
+    return found;
 }
 
 int BoreholeSizing::ScanStepsPerQuarterDecade() const {

@@ -100,10 +100,12 @@ public:
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
-    // The excess is the residual whose root the self-consistent lengths are.
+    // The excess is the residual whose root the self-consistent lengths are. Its table holds
+    // only the rows the penalty reads.
     std::optional<TrialLengths> LengthsForTotal(double totalLength);
     // The lengths that the table built for them gives back: the shortest such total length
-    // from 1 to 10,000 ft per bore that keeps a mode of `wanted` (SelfConsistentSearch.h).
+    // from 1 to 10,000 ft per bore that keeps a mode of `wanted` (SelfConsistentSearch.h),
+    // with that whole table.
     std::optional<TrialLengths> FindSelfConsistentLengths(
         const std::array<bool, 2>& wanted = {true, true});
 
@@ -118,7 +120,7 @@ private:
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     modCalculations::PerMode LengthNumerators() const;
-    void BuildGFunctionTableAt(double depth);
+    void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
     int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);
 

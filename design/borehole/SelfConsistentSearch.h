@@ -20,8 +20,10 @@ struct TrialLengths {
     std::array<double, 2> length{};
     std::array<double, 2> penalty{};
     std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
+    double total = 0;            // the trial length, ft
     double excess = 0;           // the longest kept length less the trial length, ft
-    modGFunction::GFunctionTable table{};  // the table the penalties were taken from
+    // The table the penalties were taken from: of a trial, the rows the penalties read.
+    modGFunction::GFunctionTable table{};
 };
 
 // The trial at a total length, ft; nothing where no mode is kept (a gap).

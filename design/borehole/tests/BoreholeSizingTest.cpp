@@ -281,8 +281,9 @@ TEST(BoreholeSizingIteration, AnUnbalancedFieldTakesTheSelfConsistentLength) {
     EXPECT_NEAR(length, 24391.5, 0.1);
     EXPECT_NEAR(penalty, -16.447, 0.001);
 
-    // One more penalty and length pass from the table the result was taken from gives the
-    // same penalty and length back.
+    // The table is whole, for the simulations and graphs that read it later, and one more
+    // penalty and length pass from it gives the same penalty and length back.
+    for (const auto& row : run.state.gFunctionTable) EXPECT_TRUE(std::isfinite(row[1]));
     run.sizing.CalculateTemperaturePenalty();
     EXPECT_NEAR(r.temperaturePenalty[0], penalty, 1e-6);
     run.sizing.CalculateBoreLengths();
