@@ -168,7 +168,6 @@ IterationOutcome HorizontalSizing::SizeTrenches() {
     CalcTemperaturePenalty();
     CalcRequiredLengths();
     IterationOutcome outcome = Iterate();
-    ClearUnsettledModes(outcome);
     const PerMode& length = design_.results.requiredLength;
     outcome.greyedMode = length[0] > length[1] ? 1 : 0;
     if (state_.applyHybrid) design_.results.peakLoad = state_.designPeakLoad;
@@ -201,17 +200,6 @@ IterationOutcome HorizontalSizing::Iterate() {
     TakeSolvedLengths(solve, r.groundTempAtDepth, LengthNumerators(), outcome);
     outcome.failed = outcome.dropped[0] && outcome.dropped[1];
     return outcome;
-}
-
-void HorizontalSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
-    // Every mode that did not settle is cleared: a length that never converged is no result to
-    // show.
-    std::array<bool, 2> cleared{};
-    for (int mode = 0; mode < 2; ++mode) {
-        cleared[mode] = outcome.dropped[mode] || (outcome.AtLimit() && !outcome.converged[mode]);
-    }
-    design_sizing::ClearModes(design_.results.requiredLength, design_.results.temperaturePenalty,
-                              cleared);
 }
 
 void HorizontalSizing::CorrectSlinkyLengths() {

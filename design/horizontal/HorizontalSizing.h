@@ -51,7 +51,7 @@ public:
     void ApplyHybridShare() { TakeHybridShare(state_.designPeakLoad, state_.designUnitPower); }
 
     // From the part-load factors to the pipe length laid: the library steps, the trench model,
-    // the iteration, the clean-up of the modes that did not settle, the full peak load again
+    // the iteration and the solve of what it left unsettled, the full peak load again
     // after a hybrid run, the slinky correction and the coil length.
     IterationOutcome SizeTrenches();
 
@@ -72,7 +72,6 @@ private:
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     PerMode LengthNumerators() const;
-    void ClearUnsettledModes(const IterationOutcome& outcome);
     void CorrectSlinkyLengths();
     void CalcTotalPipeLength();
 };
