@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "calc/GroundTemperature.h"
@@ -21,6 +20,9 @@ constexpr double kKBtuPerTon = 12.0;
 constexpr double kReferenceFlowPerTon = 3.0;  // gpm per ton at which the curves were fitted
 constexpr int kMaxPasses = 5;
 constexpr double kSettled = 0.05;  // relative change that ends the iteration
+// Distance from the water (deg F) within which the length per ton follows the circuit's
+// exchange rather than the fitted curves, which level off there.
+constexpr double kNearWater = 1.0;
 
 // Fitted range limits of the approach: the cubic holds up to 13 deg F in cooling and down to
 // -9 deg F in heating.
@@ -65,6 +67,21 @@ bool InFittedRange(int mode, double approach) {
     return mode == 0 ? approach <= kRangeLimit[0] : approach >= kRangeLimit[1];
 }
 
+double FittedLengthPerTon(const LengthFit& fit, int mode, double A) {
+    if (InFittedRange(mode, A)) {
+        return fit.c[0] + fit.c[1] * A + fit.c[2] * A * A + fit.c[3] * A * A * A;
+    }
+    return fit.b[0] + fit.b[1] * A;
+}
+
+// How much more pipe a circuit needs at `distance` (deg F, above 0) from the water than at
+// kNearWater, for a fluid whose temperature changes by `range` through it: the exchange length
+// goes as ln(1 + range / distance), and as 1 / distance for a vanishing range.
+double NearWaterGrowth(double distance, double range) {
+    if (range == 0) return kNearWater / distance;
+    return std::log1p(range / distance) / std::log1p(range / kNearWater);
+}
+
 // The relative change test of the iteration; a previous approach of exactly 0 has settled
 // only when the new one is 0 as well.
 bool Settled(double previous, double next) {
@@ -72,68 +89,79 @@ bool Settled(double previous, double next) {
     return std::abs((previous - next) / previous) <= kSettled;
 }
 
-double ApproachAt(const SurfaceWaterDesign& design, double fluidTemp, int mode) {
-    const std::array<double, 2> change = HeaderTemperatureChange(design, fluidTemp, mode);
-    return design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
-}
-
-// The change along the headers is linear in the fluid temperature T, h(T) = h0 + h1 T, so the
-// passes' fixed point T = inlet - h(T) is T = (inlet - h0) / (1 + h1), and the approach is its
-// distance from the water; none where that has no finite solution, or lies on the water's
-// wrong side for the mode, where the curves hold no length.
-std::optional<double> SolvedApproach(const SurfaceWaterDesign& design, int mode) {
-    const auto change = [&](double T) {
-        const std::array<double, 2> parts = HeaderTemperatureChange(design, T, mode);
-        return parts[0] + parts[1];
-    };
-    const double h0 = change(0);
-    const double h1 = change(1) - h0;
-    const double fluidTemp = (design.inletTemp[mode] - h0) / (1 + h1);
-    const double approach = fluidTemp - design.waterLoopTemp[mode];
-    const bool waterSide = mode == 0 ? approach > 0 : approach < 0;
-    if (!std::isfinite(approach) || !waterSide) return std::nullopt;
-    return approach;
+// The fluid reaching the heat pumps is linear in the fluid the circuits return, out(E) = c + s E,
+// with 0 < s <= 1 while no header run settles the fluid; the passes' fixed point out(E) = inlet
+// is E = (inlet - c) / s, and the approach its distance from the water.
+double SolvedApproach(const SurfaceWaterDesign& design, int mode) {
+    const double c = FluidAtHeatPumps(design, 0, mode);
+    const double s = FluidAtHeatPumps(design, 1, mode) - c;
+    return runtime::CheckFinite((design.inletTemp[mode] - c) / s) - design.waterLoopTemp[mode];
 }
 
 }  // namespace
 
-double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach) {
+double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach,
+                    double range) {
     if (loopStyle < 0 || loopStyle > 1 || mode < 0 || mode > 1 || loopPipeSize < 0 ||
         loopPipeSize > 3) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
+    if (!ApproachOnWaterSide(mode, approach)) runtime::Raise(runtime::kOverflow);
     const LengthFit& fit = kLengthFits[loopStyle][mode][loopPipeSize];
-    const double A = approach;
-    if (InFittedRange(mode, A)) {
-        return fit.c[0] + fit.c[1] * A + fit.c[2] * A * A + fit.c[3] * A * A * A;
-    }
-    return fit.b[0] + fit.b[1] * A;
+    const double distance = std::abs(approach);
+    if (distance >= kNearWater) return FittedLengthPerTon(fit, mode, approach);
+    const double side = mode == 0 ? 1 : -1;
+    return FittedLengthPerTon(fit, mode, side * kNearWater) *
+           NearWaterGrowth(distance, std::abs(range));
 }
 
 int16_t CircuitCount(int16_t parallelLoops) { return std::max<int16_t>(parallelLoops, 1); }
 
-std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, double T,
-                                              int mode) {
+std::array<HeaderRun, 4> HeaderRuns(const SurfaceWaterDesign& design, int mode) {
     const double Q = design.results.systemFlow[mode];
     const double np = design.headerLines[0];
     const double nb = design.headerLines[1];
-    if (Q == 0.0 || np < 1) return {0, 0};
-    const bool branches = nb >= 1;
-    const auto& Uw = design.headerWaterCoefficient;
-    const auto& Us = design.headerSoilCoefficient;
-    const auto& L = design.headerLength;
     const auto& Tw = design.waterHeaderTemp;
     const double Tg = design.correctedGroundTemp[mode];
+    std::array<HeaderRun, 4> runs{{{0, Tw[mode + 2]}, {0, Tw[mode]}, {0, Tg}, {0, Tg}}};
+    if (Q == 0.0 || np < 1) return runs;
+    const auto& L = design.headerLength;
     // Flow of one primary line and of one branch line.
     const double primaryFlow = Q / np;
-    const double branchFlow = branches ? Q / (np * nb) : 0;
+    runs[1].exchange = design.headerWaterCoefficient[0] * L[0] / primaryFlow;
+    runs[3].exchange = design.headerSoilCoefficient[0] * L[1] / primaryFlow;
+    if (nb >= 1) {
+        const double branchFlow = Q / (np * nb);
+        runs[0].exchange = design.headerWaterCoefficient[1] * L[2] / branchFlow;
+        runs[2].exchange = design.headerSoilCoefficient[1] * L[3] / branchFlow;
+    }
+    return runs;
+}
 
-    const double dBW = branches ? Uw[1] * L[2] * (Tw[mode + 2] - T) / branchFlow : 0;
-    const double dPW = Uw[0] * L[0] * (Tw[mode] - (T + dBW)) / primaryFlow;
-    const double water = dPW + dBW;
-    const double dBS = branches ? Us[1] * L[3] * (Tg - (T + water)) / branchFlow : 0;
-    const double dPS = Us[0] * L[1] * (Tg - (T + water + dBS)) / primaryFlow;
-    return {water, dPS + dBS};
+bool ReachesSurroundings(const HeaderRun& run) { return run.exchange >= 1; }
+
+std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, double T,
+                                              int mode) {
+    const std::array<HeaderRun, 4> runs = HeaderRuns(design, mode);
+    std::array<double, 2> change{};
+    double fluid = T;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const double step =
+            std::min(runs[run].exchange, 1.0) * (runs[run].surroundings - fluid);
+        change[run / 2] += step;  // the runs in water come first
+        fluid += step;
+    }
+    return change;
+}
+
+double FluidAtHeatPumps(const SurfaceWaterDesign& design, double T, int mode) {
+    const std::array<double, 2> change = HeaderTemperatureChange(design, T, mode);
+    return T + change[0] + change[1];
+}
+
+bool HeadersSettleTheFluid(const SurfaceWaterDesign& design, int mode) {
+    const std::array<HeaderRun, 4> runs = HeaderRuns(design, mode);
+    return std::any_of(runs.begin(), runs.end(), ReachesSurroundings);
 }
 
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
@@ -142,6 +170,8 @@ ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
     constexpr std::array<double, 2> kStart{60, -50};
     constexpr std::array<double, 2> kForcing{90, -60};
     for (int mode = 0; mode < 2; ++mode) {
+        // No approach brings the fluid to the heat pumps at the inlet temperature.
+        if (HeadersSettleTheFluid(design, mode)) continue;
         double previous = kStart[mode];
         double next = kForcing[mode];
         double fluidTemp = design.inletTemp[mode];
@@ -154,16 +184,9 @@ ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
             ++passes;
         }
         result.passes[mode] = passes;
-        result.converged[mode] = passes < kMaxPasses;
-        if (!result.converged[mode]) {
-            // The passes run away where the headers' change outweighs the fluid's own: the
-            // approach they swing about is solved instead. Only where it has none does the
-            // mode take the approach of the plain inlet temperature.
-            const std::optional<double> solved = SolvedApproach(design, mode);
-            result.converged[mode] = solved.has_value();
-            next = solved ? *solved : ApproachAt(design, design.inletTemp[mode], mode);
-        }
-        result.approachTemp[mode] = next;
+        // Passes that take long to settle (headers that take nearly all of their driving
+        // difference) leave the approach they close in on, solved.
+        result.approachTemp[mode] = passes < kMaxPasses ? next : SolvedApproach(design, mode);
     }
     return result;
 }
@@ -183,11 +206,12 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
         modCalculations::ComputeFluidTemperatures(
             referenceFlow, r.peakLoad, kReferenceFlowPerTon, false, {}, design.inletTemp,
             referenceOutlet, r.unitPower, design.fluidDensity, design.specificHeat);
+        const std::array<CircuitRefusal, 2> refused = RefusedCircuits(design);
         for (int mode = 0; mode < 2; ++mode) {
-            // The curves hold no approach on the wrong side of the water.
-            if (!WaterTakesInlet(design, mode)) continue;
+            if (!(r.peakLoad[mode] > 0) || refused[mode] != CircuitRefusal::None) continue;
             const double A = r.approachTemp[mode];
-            double perTon = LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A);
+            const double range = referenceOutlet[mode] - design.inletTemp[mode];
+            double perTon = LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A, range);
             const double meanAtReference =
                 A + 0.5 * (referenceOutlet[mode] - design.inletTemp[mode]);
             const double meanAtDesign = A + 0.5 * (r.unitOutletTemp[mode] - design.inletTemp[mode]);
@@ -210,11 +234,20 @@ bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode) {
     return mode == 0 ? !(inlet <= water) : !(inlet >= water);
 }
 
-std::vector<int> ModesTheWaterRefuses(const SurfaceWaterDesign& design) {
-    std::vector<int> refused;
+bool ApproachOnWaterSide(int mode, double approach) {
+    return mode == 0 ? approach > 0 : approach < 0;
+}
+
+std::array<CircuitRefusal, 2> RefusedCircuits(const SurfaceWaterDesign& design) {
+    std::array<CircuitRefusal, 2> refused{};
     for (int mode = 0; mode < 2; ++mode) {
-        if (design.results.peakLoad[mode] > 0 && !WaterTakesInlet(design, mode)) {
-            refused.push_back(mode);
+        if (!(design.results.peakLoad[mode] > 0)) continue;
+        if (!WaterTakesInlet(design, mode)) {
+            refused[mode] = CircuitRefusal::Inlet;
+        } else if (HeadersSettleTheFluid(design, mode)) {
+            refused[mode] = CircuitRefusal::HeadersSettle;
+        } else if (!ApproachOnWaterSide(mode, design.results.approachTemp[mode])) {
+            refused[mode] = CircuitRefusal::PastWater;
         }
     }
     return refused;
@@ -291,9 +324,8 @@ SizingOutcome SizeCircuits(SurfaceWaterDesign& design) {
     CalculateFluidTemperatures(design);
     CalculateParallelLoops(design);
     CalculateFlows(design);
-    const ApproachResult approach = IterateApproachTemperature(design);
-    design.results.approachTemp = approach.approachTemp;
-    outcome.converged = approach.converged;
+    design.results.approachTemp = IterateApproachTemperature(design).approachTemp;
+    outcome.refused = RefusedCircuits(design);
     outcome.lengths = CalculateLoopLengths(design);
     design.results.totalLength = outcome.lengths.totalLength;
     CalculateHeadLoss(design);

@@ -6,14 +6,14 @@
 // gpm, kBtu/h, kW; 12 kBtu/h make one ton.
 //
 // Header counts below 1 mean no such header (no header terms, no flow); a parallel-circuit count
-// below 1 is taken as 1. A length step that cannot finish (a zero mean approach, a table index
+// below 1 is taken as 1. A mode with load gets no circuit length where no circuit can serve it
+// (RefusedCircuits). A length step that cannot finish (a zero mean approach, a table index
 // outside the tables, a result that is not finite) gives both lengths 1 ft and says so. The
 // whole sizing raises overflow (6) rather than leave a result that is not finite.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
@@ -24,30 +24,53 @@ namespace surfacewater {
 using modCalculations::PerMode;
 
 // Feet of circuit pipe per ton of peak block load at approach A (deg F) for a circuit style
-// (0 coil, 1 slinky), mode and circuit pipe size (0-3): the fitted cubic inside the range (A <=
-// 13 cooling, A >= -9 heating), its linear continuation outside. Raises 9 for an index outside
-// the tables.
-double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach);
+// (0 coil, 1 slinky), mode and circuit pipe size (0-3), when the fluid's temperature changes by
+// `range` (deg F) through the circuits: the fitted cubic inside the range (A <= 13 cooling,
+// A >= -9 heating), its linear continuation outside. Within 1 F of the water the curves level
+// off, while a circuit needs ever more pipe as the fluid it returns nears the water: there the
+// length grows from the curve's value at 1 F as the circuit's exchange does, as
+// ln(1 + range / |A|), without bound. Raises 9 for an index outside the tables, overflow (6)
+// for an approach at or past the water, where no length serves.
+double LengthPerTon(int16_t loopStyle, int mode, int16_t loopPipeSize, double approach,
+                    double range);
 
 // The number of parallel circuits the sizing divides by: at least 1.
 int16_t CircuitCount(int16_t parallelLoops);
 
-// Fluid temperature change along the headers for a fluid at T (deg F) in a mode: element 0 the
-// runs in water, 1 the runs in soil. Positive when the surroundings are warmer. Each run starts
-// from the fluid temperature the runs before it left: branch in water, primary in water, branch
-// in soil, primary in soil.
+// One run of the header lines. The fluid passes them from the circuits to the heat pumps in the
+// order of HeaderRuns: branch lines in water, primary lines in water, branch lines in soil,
+// primary lines in soil.
+struct HeaderRun {
+    // Exchange coefficient x length / flow of one line: the share of the difference between
+    // its surroundings and the fluid that the run takes.
+    double exchange = 0;
+    double surroundings = 0;  // deg F
+};
+std::array<HeaderRun, 4> HeaderRuns(const SurfaceWaterDesign& design, int mode);
+// A run never takes the fluid past its surroundings' temperature: one whose exchange reaches 1
+// brings the fluid to it.
+bool ReachesSurroundings(const HeaderRun& run);
+
+// Fluid temperature change along the headers for a fluid that leaves the circuits at T (deg F)
+// in a mode: element 0 the runs in water, 1 the runs in soil. Positive when the surroundings
+// are warmer. Each run starts from the fluid temperature the runs before it left.
 std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, double T,
                                               int mode);
+// The temperature at which fluid that leaves the circuits at T reaches the heat pumps.
+double FluidAtHeatPumps(const SurfaceWaterDesign& design, double T, int mode);
+
+// Whether a header run of the mode brings the fluid to its surroundings' temperature: then the
+// fluid reaches the heat pumps at one temperature, whatever the circuits return, and no
+// approach makes it reach them at the inlet temperature.
+bool HeadersSettleTheFluid(const SurfaceWaterDesign& design, int mode);
 
 struct ApproachResult {
-    PerMode approachTemp{};              // deg F
-    std::array<int, 2> passes{};         // iterations used per mode
-    std::array<bool, 2> converged{};     // false: no approach settled or solved (shown pink)
+    PerMode approachTemp{};       // deg F; 0 where the headers settle the fluid
+    std::array<int, 2> passes{};  // iterations used per mode
 };
 
 // Iterates each mode's approach until a pass lands within 5 % of the one before, at most five
-// passes; a mode that does not settle takes the approach its passes swing about, solved, and
-// only where there is none the approach of the plain inlet temperature (not converged).
+// passes; a mode that does not settle takes the approach its passes swing about, solved.
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design);
 
 struct LoopLengthResult {
@@ -58,7 +81,7 @@ struct LoopLengthResult {
 
 // Length per ton at the approach, corrected from the reference flow of 3 gpm per ton to the
 // design flow by the ratio of the mean approaches, times the tons of peak load; never negative,
-// and 0 for a mode whose inlet the water does not take (WaterTakesInlet).
+// and 0 for a mode without load or whose circuits are refused (RefusedCircuits).
 LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design);
 
 // The ground temperature around the headers on the summer and winter design days.
@@ -69,9 +92,21 @@ PerMode GroundTempAtHeaderDepth(const SurfaceWaterDesign& design);
 // on the wrong side, the water exchanges no heat the way the mode needs, and no circuit length
 // sized for it means anything.
 bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode);
-// The modes with load (results.peakLoad above 0) whose inlet the water does not take, cooling
-// first: Calculate gives none of them a length.
-std::vector<int> ModesTheWaterRefuses(const SurfaceWaterDesign& design);
+// Whether an approach lies on the water's side for the mode: circuits cool fluid only down to
+// the water and warm it only up to it.
+bool ApproachOnWaterSide(int mode, double approach);
+
+// Why Calculate gives a mode with load no circuit length.
+enum class CircuitRefusal : uint8_t {
+    None,
+    Inlet,          // the water does not take the inlet (WaterTakesInlet)
+    HeadersSettle,  // a header run settles the fluid (HeadersSettleTheFluid)
+    // For the fluid to reach the heat pumps at the inlet temperature the circuits would have to
+    // return it at or past the water's temperature.
+    PastWater,
+};
+// Per mode, from the loads (results.peakLoad above 0), the flows and results.approachTemp.
+std::array<CircuitRefusal, 2> RefusedCircuits(const SurfaceWaterDesign& design);
 
 // The steps below read and write design.results.
 void CalculateFluidTemperatures(SurfaceWaterDesign& design);
@@ -81,7 +116,7 @@ void CalculateFlows(SurfaceWaterDesign& design);
 void CalculateHeadLoss(SurfaceWaterDesign& design);
 
 struct SizingOutcome {
-    std::array<bool, 2> converged{true, true};
+    std::array<CircuitRefusal, 2> refused{};
     LoopLengthResult lengths;
 };
 

@@ -14,7 +14,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
@@ -101,10 +100,14 @@ private:
     // govern.
     void ColourModeColumn(int mode, bool greyed);
     void ShowLengthFallback(int32_t errorNumber);
-    // A mode with load whose inlet its water does not take has no length: Calculate names each
-    // such mode with its temperatures and shows no length for it, beside the other mode's
-    // sizing and the results of both for the inlets shown.
-    void ShowInletsRefused(const std::vector<int>& modes);
+    // A mode with load that no circuit can serve has no length: Calculate names each such mode
+    // with its cause and temperatures and shows no length for it, beside the other mode's
+    // sizing and the results of both for the inputs shown; no approach either where the
+    // headers leave none the water could give.
+    void ShowCircuitsRefused(const std::array<surfacewater::CircuitRefusal, 2>& refused);
+    QString CircuitRefusalText(int mode, surfacewater::CircuitRefusal refusal) const;
+    // A temperature, or a difference of two, in the window's units with its unit.
+    QString ShownTemperature(double fahrenheit, bool difference = false) const;
 
     // Fluid page.
     void FLInletTempText_Change(int index);
@@ -155,4 +158,6 @@ private:
                        const runtime::FieldRule& rule);
 
     bool calculating_ = false;
+    // Per mode: a refusal shows no approach for it.
+    std::array<bool, 2> noApproach_{};
 };

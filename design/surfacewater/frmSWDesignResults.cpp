@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <array>
-#include <vector>
+#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -16,7 +16,6 @@
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/Dialogs.h"
-#include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
 
@@ -113,7 +112,11 @@ void frmSWDesign::ShowResults() {
         const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
         const double flow = metric ? runtime::kLitresPerGallon : 1;
         const double head = metric ? runtime::kMetresPerFoot : 1;
-        value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
+        if (ModeNotSized(m) && noApproach_[m]) {
+            SetText("CAApproachTempLabel", m, {});
+        } else {
+            value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
+        }
         value("CATotalCapacityLabel", m, r.totalCapacity[m] * power);
         value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
         value("CAFlowRateLabel", m, r.systemFlow[m] * flow);
@@ -166,16 +169,13 @@ void frmSWDesign::ColourModeColumn(int mode, bool greyed) {
         {"CAPrimaryHeaderFlowRateLabel", 0, {kBlack, kBlack}},
         {"CABranchHeaderFlowRateLabel", 0, {kBlack, kBlack}},
         {"CACircuitFlowRateLabel", 0, {kBlack, kBlack}},
+        {"CAApproachTempLabel", 0, {kBlack, kBlack}},
     };
     for (const Row& row : kRows) {
         const uint32_t colour = greyed ? kGrey : row.colour[mode];
         Colour(Indexed(row.label, mode), colour);
         if (row.copy != 0) Colour(Indexed(row.label, mode + row.copy), colour);
     }
-    // A pink approach (five passes without settling) stays pink unless its mode is greyed.
-    const bool pink = platform::VbColorValue(Label("CAApproachTempLabel", mode).palette().color(
-                          QPalette::WindowText)) == kPink;
-    if (greyed || !pink) Colour(Indexed("CAApproachTempLabel", mode), greyed ? kGrey : kBlack);
     for (const char* label :
          {"CALoopLengthLabel", "CALoopNumberLabel", "CAMaxParallelLoopNumberLabel",
           "CATotalLossLabel", "CATotalLengthLabel", "CAApproachTempLabel"}) {
@@ -208,19 +208,59 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     }
 }
 
-void frmSWDesign::ShowInletsRefused(const std::vector<int>& modes) {
-    constexpr std::array<int32_t, 2> kRefusedText{11740, 11741};
+QString frmSWDesign::ShownTemperature(double fahrenheit, bool difference) const {
     const bool metric = isMetric();
-    const auto temperature = [metric](double fahrenheit) {
-        return Shown(metric ? Celsius(fahrenheit) : fahrenheit, "###0.0") + QLatin1Char(' ') +
-               Text(metric ? 2205 : 2206);
-    };
+    double shown = fahrenheit;
+    if (metric) shown = difference ? fahrenheit * 5 / 9 : Celsius(fahrenheit);
+    return Shown(shown, "###0.0") + QLatin1Char(' ') + Text(metric ? 2205 : 2206);
+}
+
+QString frmSWDesign::CircuitRefusalText(int mode, surfacewater::CircuitRefusal refusal) const {
+    using surfacewater::CircuitRefusal;
+    const double inlet = design_.inletTemp[mode];
+    const double water = design_.waterLoopTemp[mode];
+    switch (refusal) {
+        case CircuitRefusal::Inlet: {
+            constexpr std::array<int32_t, 2> kInletText{11740, 11741};
+            return Text(kInletText[mode]).arg(ShownTemperature(inlet), ShownTemperature(water));
+        }
+        case CircuitRefusal::PastWater: {
+            constexpr std::array<int32_t, 2> kPastWaterText{11742, 11743};
+            const double returned = water + design_.results.approachTemp[mode];
+            return Text(kPastWaterText[mode])
+                .arg(ShownTemperature(std::abs(inlet - returned), true), ShownTemperature(inlet),
+                     ShownTemperature(returned), ShownTemperature(water));
+        }
+        case CircuitRefusal::HeadersSettle: {
+            // In the order the fluid passes them: branch and primary lines in water, in soil.
+            constexpr std::array<int32_t, 4> kRunText{11745, 11746, 11747, 11748};
+            const std::array<surfacewater::HeaderRun, 4> runs =
+                surfacewater::HeaderRuns(design_, mode);
+            QStringList settling;
+            for (size_t run = 0; run < runs.size(); ++run) {
+                if (!surfacewater::ReachesSurroundings(runs[run])) continue;
+                settling << Text(kRunText[run]).arg(ShownTemperature(runs[run].surroundings));
+            }
+            const double atHeatPumps = surfacewater::FluidAtHeatPumps(design_, inlet, mode);
+            return Text(11744).arg(Text(mode == 0 ? 2839 : 2840),
+                                   settling.join(QStringLiteral(", ")),
+                                   ShownTemperature(atHeatPumps), ShownTemperature(inlet));
+        }
+        case CircuitRefusal::None:
+            break;
+    }
+    return {};
+}
+
+void frmSWDesign::ShowCircuitsRefused(const std::array<surfacewater::CircuitRefusal, 2>& refused) {
+    using surfacewater::CircuitRefusal;
     QStringList paragraphs;
-    for (const int mode : modes) {
-        paragraphs << Text(kRefusedText[mode])
-                          .arg(temperature(design_.inletTemp[mode]),
-                               temperature(design_.waterLoopTemp[mode]));
+    for (int mode = 0; mode <= 1; ++mode) {
+        if (refused[mode] == CircuitRefusal::None) continue;
+        paragraphs << CircuitRefusalText(mode, refused[mode]);
         MarkModeNotSized(mode);
+        // Only the inlet's refusal leaves an approach the water could give.
+        noApproach_[mode] = refused[mode] != CircuitRefusal::Inlet;
     }
     ShowResults();
     MarkResultsRefused();
@@ -257,12 +297,13 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         run.results.peakLoad = peakLoad;
         const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, run, peakBlock);
         design_ = run;
-        // A mode whose fluid the water cannot take has no length; the other mode is sized.
-        const std::vector<int> refused = surfacewater::ModesTheWaterRefuses(design_);
+        // A mode no circuit can serve has no length; the other mode is sized.
+        const bool refused =
+            outcome.refused != std::array<surfacewater::CircuitRefusal, 2>{};
         // The fallback's 1 ft circuits are no sizing either.
-        const bool sized = refused.empty() && !outcome.lengths.fellBack;
+        const bool sized = !refused && !outcome.lengths.fellBack;
         ShowSizing(outcome, sized);
-        if (!refused.empty()) ShowInletsRefused(refused);
+        if (refused) ShowCircuitsRefused(outcome.refused);
         if (sized) ShowZonesBeyondUnitCapacity();
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
@@ -275,7 +316,6 @@ void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool si
     for (int mode = 0; mode <= 1; ++mode) {
         Write(Box("PIParallelLoopsText", mode), Shown(design_.parallelLoops[mode], "###0"));
         Write(Box("PIParallelLoopsText", mode + 2), Shown(design_.parallelLoops[mode], "###0"));
-        Colour(Indexed("CAApproachTempLabel", mode), outcome.converged[mode] ? kBlack : kPink);
     }
     // A design not sized has no governing mode.
     if (sized) {

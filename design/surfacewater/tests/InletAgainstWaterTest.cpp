@@ -23,19 +23,21 @@
 namespace surfacewater {
 namespace {
 
-TEST(ModesTheWaterRefusesTest, EachModeWithLoadNeedsItsInletOnItsSideOfTheWater) {
+TEST(RefusedCircuitsTest, EachModeWithLoadNeedsItsInletOnItsSideOfTheWater) {
+    constexpr auto kNone = CircuitRefusal::None;
+    constexpr auto kInlet = CircuitRefusal::Inlet;
     struct Case {
         const char* what;
         PerMode inlet, water, load;
-        std::vector<int> refused;
+        std::array<CircuitRefusal, 2> refused;
     };
     const Case cases[] = {
         {"both inlets a tenth on their side", {46.1, 39.1}, {46, 39.2}, {36, 30}, {}},
-        {"cooling at the summer water", {46, 36}, {46, 39.2}, {36, 30}, {0}},
-        {"cooling below it", {40, 36}, {46, 39.2}, {36, 30}, {0}},
-        {"heating at the winter water", {85, 39.2}, {46, 39.2}, {36, 30}, {1}},
-        {"heating above it", {85, 50}, {46, 39.2}, {36, 30}, {1}},
-        {"both", {40, 50}, {46, 39.2}, {36, 30}, {0, 1}},
+        {"cooling at the summer water", {46, 36}, {46, 39.2}, {36, 30}, {kInlet, kNone}},
+        {"cooling below it", {40, 36}, {46, 39.2}, {36, 30}, {kInlet, kNone}},
+        {"heating at the winter water", {85, 39.2}, {46, 39.2}, {36, 30}, {kNone, kInlet}},
+        {"heating above it", {85, 50}, {46, 39.2}, {36, 30}, {kNone, kInlet}},
+        {"both", {40, 50}, {46, 39.2}, {36, 30}, {kInlet, kInlet}},
         // A mode without load has nothing to size.
         {"heating above the water without load", {85, 50}, {46, 39.2}, {36, 0}, {}},
         {"cooling below the water without load", {40, 36}, {46, 39.2}, {0, 30}, {}},
@@ -46,7 +48,9 @@ TEST(ModesTheWaterRefusesTest, EachModeWithLoadNeedsItsInletOnItsSideOfTheWater)
         d.inletTemp = c.inlet;
         d.waterLoopTemp = c.water;
         d.results.peakLoad = c.load;
-        EXPECT_EQ(ModesTheWaterRefuses(d), c.refused);
+        // No header runs: the circuits return the fluid at the inlet temperature.
+        d.results.approachTemp = {c.inlet[0] - c.water[0], c.inlet[1] - c.water[1]};
+        EXPECT_EQ(RefusedCircuits(d), c.refused);
         for (int mode = 0; mode <= 1; ++mode) {
             const bool wrongSide = mode == 0 ? c.inlet[0] <= c.water[0] : c.inlet[1] >= c.water[1];
             EXPECT_EQ(WaterTakesInlet(d, mode), !wrongSide) << mode;
@@ -116,7 +120,7 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
         {"heating inlet above the winter water", "FLInletTempText(3)", "40", 1, "40.0", "39.2"},
         // Calculate while the water box still holds the focus: its own check has not run.
         {"winter water typed below the inlet", "WALoopTempText(1)", "30", 1, "36.0", "30.0"},
-        {"heating inlet a tenth below the water", "FLInletTempText(1)", "39.1", -1, "", ""},
+        {"heating inlet half a degree below the water", "FLInletTempText(1)", "38.7", -1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +134,28 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
         }
         closeAnswering(w, {platform::Answer::No});
     }
+}
+
+// An inlet on its side of the water that the headers take past it: the default headers cool
+// heating's fluid on its way to the heat pumps, so a heating inlet a tenth below the winter
+// water asks the circuits to return fluid above the water. Refused naming the headers, with no
+// length and no approach.
+TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingThem) {
+    frmSWDesign& w = newSurfaceWater();
+    giveZone(w, 36, 30);
+    type(w, "FLInletTempText(1)", "39.1");
+    const auto fahrenheit = [](const char* shown) {
+        return QLatin1String(shown) + QLatin1Char(' ') + modResource::ResourceQText(2206);
+    };
+    expectRefused(w, 1,
+                  modResource::ResourceQText(11743).arg(fahrenheit("0.2"), fahrenheit("39.1"),
+                                                        fahrenheit("39.3"), fahrenheit("39.2")));
+    EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
+    EXPECT_NE(text(w, "CAApproachTempLabel(0)"), "");
+    // A units switch keeps the refusal's blanks.
+    click("Metric");
+    EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
 }
 
 // A refusal keeps nothing of the run before it: the refused mode shows its results for the
@@ -348,10 +374,12 @@ TEST_F(LinkedInletTest, ASavedDesignReopensWithItsWaterTemperaturesAndSizesAlike
     }
 }
 
-// A design whose flows are so small that its headers' change outweighs the fluid's own: the
-// approach passes run away, though the heating inlet of 36 F lies below the water's 41 F. The
-// approach they swing about is solved, and both modes are sized.
-TEST_F(InletAgainstWaterTest, ApproachPassesThatRunAwayAreSolvedAndBothModesSized) {
+// The pond design whose approach passes once ran away: six primary lines, each with six branch
+// lines, carry so little flow for their length that the runs in water bring the fluid to the
+// water around them, in both modes. Whatever the circuits return, the fluid reaches the heat
+// pumps warmer than either inlet: both modes are refused naming those headers, with no length
+// and no approach. One primary line without branches gives cooling flow enough to be sized.
+TEST_F(InletAgainstWaterTest, HeadersThatBringTheFluidToTheirSurroundingsAreNamed) {
     QFile file(QStringLiteral(KORVANE_TEST_DATA_DIR "/pond-runaway.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
@@ -370,6 +398,7 @@ TEST_F(InletAgainstWaterTest, ApproachPassesThatRunAwayAreSolvedAndBothModesSize
         const std::vector<double> v = numbers(key);
         return std::array<double, 4>{v[0], v[1], v[2], v[3]};
     };
+    click("Metric");  // as the design was seen
     frmSWDesign& w = newSurfaceWater();
     SurfaceWaterDesign& d = w.design();
     d.inletTemp = pair("inletTemp");
@@ -416,23 +445,43 @@ TEST_F(InletAgainstWaterTest, ApproachPassesThatRunAwayAreSolvedAndBothModesSize
     }
     dialogs.messages.clear();
     clickOn(w, "CACalculateCommand(0)");
-    EXPECT_TRUE(messageTextsBesideUnitCapacity().empty())
-        << messageTextsBesideUnitCapacity()[0].toStdString();
-    const SizingResults& r = w.design().results;
-    // Both modes' passes run away. Their fluid leaves the headers between the inlet and the
-    // header water, 63.4 F in cooling (an approach of 18.4 F) and just below the winter water
-    // in heating.
-    EXPECT_NEAR(r.approachTemp[0], 18.375, 0.001);
-    EXPECT_NEAR(r.totalLength[0], 695.5, 0.1);
-    EXPECT_LT(r.approachTemp[1], 0);
-    EXPECT_GT(r.approachTemp[1], -5);
-    EXPECT_GT(r.totalLength[1], 0);
-    EXPECT_LT(r.totalLength[1], r.totalLength[0]);
-    // Solved, not left unsettled in pink.
-    for (int mode = 0; mode <= 1; ++mode) {
-        EXPECT_NE(colour(w, QStringLiteral("CAApproachTempLabel(%1)").arg(mode)), 0xFFC0FFu);
+    const auto celsius = [](const char* shown) {
+        return QLatin1String(shown) + QLatin1Char(' ') + modResource::ResourceQText(2205);
+    };
+    // The runs in water, branch and primary lines, at the temperatures around them.
+    const auto inWater = [&celsius](const char* branch, const char* primary) {
+        return modResource::ResourceQText(11745).arg(celsius(branch)) + ", " +
+               modResource::ResourceQText(11746).arg(celsius(primary));
+    };
+    const auto settled = [&celsius](int mode, const QString& runs, const char* reached,
+                                    const char* inlet) {
+        return modResource::ResourceQText(11744).arg(modResource::ResourceQText(2839 + mode), runs,
+                                                     celsius(reached), celsius(inlet));
+    };
+    EXPECT_EQ(messageTextsBesideUnitCapacity(),
+              std::vector<QString>{settled(0, inWater("21.1", "21.1"), "21.3", "12.8") + "\r\r" +
+                                   settled(1, inWater("5.0", "7.9"), "10.0", "2.2")});
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    for (const char* label : {"CATotalLengthLabel(0)", "CATotalLengthLabel(1)",
+                              "CAApproachTempLabel(0)", "CAApproachTempLabel(1)"}) {
+        EXPECT_EQ(text(w, label), "") << label;
     }
-    EXPECT_FALSE(w.ResultsMarkedStale());
+    EXPECT_EQ(text(w, "CAUnitInletLabel(0)"), "12.8");
+    EXPECT_EQ(w.design().results.totalLength, (PerMode{0, 0}));
+
+    // One primary line: cooling's flow no longer settles in its headers; heating's still does.
+    enter(w, "PIHeaderNumberText(1)", "0");
+    enter(w, "PIHeaderNumberText(0)", "1");
+    dialogs.messages.clear();
+    clickOn(w, "CACalculateCommand(0)");
+    EXPECT_EQ(messageTextsBesideUnitCapacity(),
+              std::vector<QString>{settled(1, modResource::ResourceQText(11746).arg(celsius("7.9")),
+                                           "8.3", "2.2")});
+    const SizingResults& r = w.design().results;
+    EXPECT_GT(r.approachTemp[0], 0);
+    EXPECT_GT(r.totalLength[0], 0);
+    EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "");
+    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
 }
 
 }  // namespace

@@ -29,21 +29,40 @@ TEST(LengthPerTonTest, CubicInsideTheFittedRangeAndLinearBeyondIt) {
         {1, 0, 2, 13.01, 227.9987 - 2.9229 * 13.01},
         {0, 1, 1, -9, 223.45021},
         {0, 1, 1, -9.01, 256.64 - 3.516 * 9.01},
+        // 1 F from the water the curves still hold.
+        {0, 0, 1, 1, 1224.5566 - 215.01288 + 17.54685 - 0.5215},
+        {0, 1, 1, -1, 966.6667 - 222.9365 + 25.5952 - 1.11111},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(LengthPerTon(c.style, c.mode, c.pipe, c.approach), c.perTon, 1e-6)
+        EXPECT_NEAR(LengthPerTon(c.style, c.mode, c.pipe, c.approach, 10), c.perTon, 1e-6)
             << c.style << " " << c.mode << " " << c.pipe << " " << c.approach;
     }
 }
 
-TEST(LengthPerTonTest, IndexOutsideTheTablesRaisesSubscriptOutOfRange) {
-    try {
-        LengthPerTon(2, 0, 1, 10);
-        FAIL();
-    } catch (const runtime::RunTimeError& e) {
-        EXPECT_EQ(e.number(), runtime::kSubscriptOutOfRange);
+// Nearer the water than 1 F the circuit's exchange takes over from the curves, which level
+// off: the length grows as ln(1 + range / approach) from the curve's value at 1 F, without
+// bound, and no approach at or past the water has a length.
+TEST(LengthPerTonTest, GrowsWithoutBoundAsTheFluidNearsTheWater) {
+    const double atOneDegree = LengthPerTon(0, 0, 1, 1, 10);
+    EXPECT_NEAR(LengthPerTon(0, 0, 1, 0.5, 10), atOneDegree * std::log(21) / std::log(11), 1e-9);
+    EXPECT_NEAR(LengthPerTon(1, 1, 3, -0.1, 4),
+                LengthPerTon(1, 1, 3, -1, 4) * std::log(41) / std::log(5), 1e-9);
+    // No change of temperature through the circuits: the limit, 1 / approach.
+    EXPECT_NEAR(LengthPerTon(0, 0, 1, 0.25, 0), atOneDegree * 4, 1e-9);
+    for (int mode = 0; mode <= 1; ++mode) {
+        const double side = mode == 0 ? 1 : -1;
+        double before = LengthPerTon(0, mode, 0, side * 1.5, 8);
+        for (const double approach : {1.0, 0.999, 0.5, 1e-3, 1e-6, 1e-12, 1e-300}) {
+            const double perTon = LengthPerTon(0, mode, 0, side * approach, 8);
+            EXPECT_GT(perTon, before) << mode << " " << approach;
+            before = perTon;
+        }
+        EXPECT_GT(before, 100 * LengthPerTon(0, mode, 0, side, 8)) << mode;
+        for (const double pastWater : {0.0, -0.01, -5.0}) {
+            EXPECT_THROW(LengthPerTon(0, mode, 0, side * pastWater, 8), runtime::RunTimeError)
+                << mode << " " << pastWater;
+        }
     }
-    EXPECT_THROW(LengthPerTon(0, 0, 4, 10), runtime::RunTimeError);
 }
 
 TEST(HeaderTemperatureChangeTest, RunsInWaterThenSoilEachStartingFromTheLastOne) {
@@ -66,6 +85,26 @@ TEST(HeaderTemperatureChangeTest, RunsInWaterThenSoilEachStartingFromTheLastOne)
     EXPECT_NEAR(change[1], dPS + dBS, 1e-12);
 }
 
+// A run takes the fluid towards its surroundings' temperature and never past it: one whose
+// exchange reaches 1 brings the fluid to it, whatever the fluid the circuits return.
+TEST(HeaderTemperatureChangeTest, ARunNeverTakesTheFluidPastItsSurroundings) {
+    SurfaceWaterDesign d;
+    d.results.systemFlow = {1, 1};
+    d.headerLength = {200, 0, 0, 0};  // 0.011 x 200 / 1 gpm: the run takes 2.2 times its difference
+    EXPECT_TRUE(HeadersSettleTheFluid(d, 0));
+    for (const double fluid : {40.0, 70.0, 90.0}) {
+        EXPECT_EQ(HeaderTemperatureChange(d, fluid, 0), (std::array<double, 2>{70 - fluid, 0}));
+        EXPECT_EQ(FluidAtHeatPumps(d, fluid, 0), 70);
+    }
+    d.headerLength = {50, 50, 0, 0};
+    d.results.systemFlow = {0.5, 0.5};  // the run in water takes 1.1 times its difference
+    EXPECT_TRUE(HeadersSettleTheFluid(d, 0));
+    EXPECT_TRUE(HeadersSettleTheFluid(d, 1));
+    d.results.systemFlow = {0.56, 0.56};
+    EXPECT_FALSE(HeadersSettleTheFluid(d, 0));
+    EXPECT_NEAR(HeaderTemperatureChange(d, 90, 0)[0], 0.55 / 0.56 * (70 - 90), 1e-12);
+}
+
 TEST(HeaderTemperatureChangeTest, NoFlowOrNoPrimaryLineGivesNoChange) {
     SurfaceWaterDesign d;
     d.results.systemFlow = {0, 30};
@@ -86,7 +125,6 @@ TEST(ApproachIterationTest, SettlesInTwoPassesWithoutHeaderRuns) {
     EXPECT_DOUBLE_EQ(r.approachTemp[0], 10);
     EXPECT_NEAR(r.approachTemp[1], -9.2, 1e-12);
     EXPECT_EQ(r.passes, (std::array<int, 2>{2, 2}));
-    EXPECT_EQ(r.converged, (std::array<bool, 2>{true, true}));
 }
 
 TEST(ApproachIterationTest, AnApproachOfZeroSettlesWhenTheNextIsZeroToo) {
@@ -96,24 +134,23 @@ TEST(ApproachIterationTest, AnApproachOfZeroSettlesWhenTheNextIsZeroToo) {
     const ApproachResult r = IterateApproachTemperature(d);
     EXPECT_EQ(r.approachTemp[0], 0);
     EXPECT_EQ(r.passes[0], 2);
-    EXPECT_TRUE(r.converged[0]);
 }
 
-TEST(ApproachIterationTest, FivePassesWithoutSettlingTakeThePlainInletApproach) {
+// Headers that take nearly all of their difference: the passes close in too slowly to settle
+// in five, and the approach they close in on is solved, the one at which the fluid reaches the
+// heat pumps at the inlet temperature.
+TEST(ApproachIterationTest, PassesThatDoNotSettleTakeTheSolvedApproach) {
     SurfaceWaterDesign d;
     d.inletTemp = {90, 36};
     d.waterLoopTemp = {80, 39.2};
-    // 200 ft of primary header in 70 deg F water carrying 1 gpm: the fluid swings further
-    // each pass.
-    d.headerLength = {200, 0, 0, 0};
+    d.headerLength = {90, 0, 0, 0};  // 0.011 x 90 / 1 gpm: 0.99 of the difference
     d.results.systemFlow = {1, 0};
     const ApproachResult r = IterateApproachTemperature(d);
     EXPECT_EQ(r.passes[0], 5);
-    EXPECT_FALSE(r.converged[0]);
-    // From the inlet: 90 - 80 - 0.011 x 200 x (70 - 90) / 1.
-    EXPECT_NEAR(r.approachTemp[0], 54, 1e-9);
-    EXPECT_TRUE(r.converged[1]);  // no flow in heating: inlet less water
-    EXPECT_NEAR(r.approachTemp[1], 36 - 39.2, 1e-12);
+    // 90 = 70 + 0.01 (E - 70): E = 2070.
+    EXPECT_NEAR(r.approachTemp[0], 2070 - 80, 1e-6);
+    EXPECT_NEAR(FluidAtHeatPumps(d, 80 + r.approachTemp[0], 0), 90, 1e-9);
+    EXPECT_NEAR(r.approachTemp[1], 36 - 39.2, 1e-12);  // no flow in heating: inlet less water
 }
 
 // Coil, cooling, 1 in. pipe, approach 10 deg F, 120 kBtu/h peak at 8 kW, water.
@@ -152,13 +189,14 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
     const design_test::SpoiltInput<SurfaceWaterDesign> cases[] = {
         {"style outside the tables", [](SurfaceWaterDesign& d) { d.loopStyle = 3; },
          runtime::kSubscriptOutOfRange},
-        // The mean approach at the design flow is 0: A = -(outlet - inlet) / 2.
+        // The mean approach at the design flow is 0: outlet = inlet - 2 A.
         {"zero mean approach",
          [](SurfaceWaterDesign& d) {
-             d.results.approachTemp[0] = -0.5 * (d.results.unitOutletTemp[0] - d.inletTemp[0]);
+             d.results.unitOutletTemp[0] = d.inletTemp[0] - 2 * d.results.approachTemp[0];
          },
          runtime::kDivisionByZero},
-        {"length not finite", [](SurfaceWaterDesign& d) { d.results.approachTemp[0] = -1e120; },
+        // So near the water that the circuit's exchange gives no finite length.
+        {"length not finite", [](SurfaceWaterDesign& d) { d.results.approachTemp[0] = 1e-320; },
          runtime::kOverflow},
         // The leaving temperature at the reference flow divides by both fluid properties.
         {"no fluid density", [](SurfaceWaterDesign& d) { d.fluidDensity = 0; },
@@ -274,7 +312,7 @@ TEST(SizeCircuitsTest, DefaultDesignSizedEndToEnd) {
     d.results.unitPower = {2.5, 2.8};
     const SizingOutcome outcome = SizeCircuits(d);
     const SizingResults& r = d.results;
-    EXPECT_EQ(outcome.converged, (std::array<bool, 2>{true, true}));
+    EXPECT_EQ(outcome.refused, (std::array<CircuitRefusal, 2>{}));
     EXPECT_FALSE(outcome.lengths.fellBack);
     EXPECT_DOUBLE_EQ(r.systemFlow[0], 9);
     EXPECT_DOUBLE_EQ(r.systemFlow[1], 7.5);
@@ -291,6 +329,50 @@ TEST(SizeCircuitsTest, DefaultDesignSizedEndToEnd) {
     EXPECT_NEAR(r.totalLength[1], 1189.9738, 1e-4);
     EXPECT_EQ(r.loopHeadLoss, (PerMode{0, 0}));
     EXPECT_EQ(GreyedMode(r), 0);  // heating needs the longer loop
+}
+
+// One zone of 10 kBtu/h cooling beside summer water of 70 F, through the default headers: 50 ft
+// of primary line in 70 F water and 50 ft in 74.9 F soil, which warm the fluid by about 0.2 F on
+// its way to the heat pumps. The circuits grow without bound as the fluid they return nears the
+// water; an inlet that would have them return it at or below the water gets no length.
+TEST(SizeCircuitsTest, NearTheWaterTheCircuitsGrowWithoutBoundAndPastItNoneServe) {
+    constexpr auto kNone = CircuitRefusal::None;
+    struct Case {
+        double inlet;
+        CircuitRefusal refused;
+        double approach, length;  // approach to 0.001 F, length to 0.1 ft
+    };
+    const Case cases[] = {
+        {75, kNone, 6.330, 362.0},
+        {71, kNone, 1.101, 840.4},
+        // Within 1 F of the water the circuit's exchange takes over from the curve.
+        {70.5, kNone, 0.447, 1125.4},
+        {70.2, kNone, 0.046, 1926.9},
+        {70.167, kNone, 0.0015, 3147.8},
+        {70.1, CircuitRefusal::PastWater, -0.087, 0},
+        {70.01, CircuitRefusal::PastWater, -0.206, 0},
+        {70, CircuitRefusal::Inlet, -0.217, 0},
+    };
+    double before = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inlet);
+        SurfaceWaterDesign d;
+        d.inletTemp = {c.inlet, 35};
+        d.waterLoopTemp[0] = 70;
+        d.results.peakLoad = {10, 36};
+        d.results.unitPower = {2.5 * 10 / 36, 2.5};
+        const SizingOutcome outcome = SizeCircuits(d);
+        EXPECT_FALSE(outcome.lengths.fellBack);
+        EXPECT_EQ(outcome.refused[0], c.refused);
+        EXPECT_EQ(outcome.refused[1], kNone);
+        EXPECT_NEAR(d.results.approachTemp[0], c.approach, 0.0005);
+        EXPECT_NEAR(d.results.totalLength[0], c.length, 0.05);
+        if (c.refused == kNone) {
+            EXPECT_GT(d.results.totalLength[0], before);
+        }
+        before = d.results.totalLength[0];
+        EXPECT_NEAR(d.results.totalLength[1], 1169.2, 0.05);
+    }
 }
 
 TEST(SizeCircuitsTest, EqualLengthsLetHeatingGovern) {
