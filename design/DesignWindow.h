@@ -180,12 +180,19 @@ public:
     // A Calculate that `error` stopped before it sized: the results from before it marked
     // stale, and a warning that says so with the error.
     void ShowCalculationStopped(const runtime::RunTimeError& error);
+    // The kind's own refusals of a mode whose loop would be longer than the longest: packed so
+    // tightly that its penalty runs away, or too short for the loads with any change within
+    // the limit.
+    struct PastTheLongestTexts {
+        int tooClose = 0;
+        int tooShort = 0;
+    };
     // A Calculate that found modes with load the loop cannot be sized for: the results shown
     // with no length for those modes until results are current again, marked stale, and a
-    // warning per mode that names its temperatures and what to change; `runawayText` is the
-    // kind's own, for a loop packed so tightly that its penalty runs away.
+    // warning per mode that names its temperatures and what to change.
     void ShowUnreachableTemperatures(
-        const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText);
+        const std::vector<design_sizing::UnreachableTemperature>& unreachable,
+        const PastTheLongestTexts& pastTheLongest);
     // After a Calculate that sized: names the zones whose heat pumps cannot carry their load
     // at the peak, for which the peak demand and the system COP count only what the units
     // carry; once for each change of that list or of the zones.

@@ -30,12 +30,14 @@
 namespace {
 
 // The refusal of one mode: its temperatures in the units shown, and what to change.
-// `runawayText` names the kind's way to give its loop more room.
+// `pastTheLongest` names the kind's ways to give its loop more room or more length.
 QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool metric,
-                        int runawayText) {
+                        const DesignWindow::PastTheLongestTexts& pastTheLongest) {
     constexpr int kHeatingText = 11700;
     constexpr int kCoolingText = 11701;
     constexpr int kOneSidedAnnualLoadText = 11704;
+    constexpr int kHeatingInletText = 11705;
+    constexpr int kCoolingInletText = 11706;
     constexpr int kCoolingName = 2839;
     constexpr int kHeatingName = 2840;
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
@@ -52,15 +54,22 @@ QString UnreachableText(const design_sizing::UnreachableTemperature& mode, bool 
     const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) +
                                 design_boxes::Shown(change, "###0.0") + unit;
     const QString modeName = modResource::ResourceQText(heating ? kHeatingName : kCoolingName);
+    const auto length = [metric](double feet) {
+        return design_boxes::Shown(metric ? feet * design_units::kMetresPerFoot : feet, "#,##0") +
+               QStringLiteral(" ") + modResource::ResourceQText(metric ? 3306 : 3307);
+    };
     if (mode.cause == design_sizing::NoLengthCause::kRunawayPenalty) {
-        const auto length = [metric](double feet) {
-            return design_boxes::Shown(metric ? feet * design_units::kMetresPerFoot : feet,
-                                       "#,##0") +
-                   QStringLiteral(" ") + modResource::ResourceQText(metric ? 3306 : 3307);
-        };
-        return modResource::ResourceQText(runawayText)
+        return modResource::ResourceQText(pastTheLongest.tooClose)
             .arg(modeName, temperature(mode.groundTemp), changeShown, length(mode.neededLength),
                  length(mode.longestLength));
+    }
+    if (mode.cause == design_sizing::NoLengthCause::kPastTheLongest) {
+        return modResource::ResourceQText(pastTheLongest.tooShort)
+            .arg(modeName, length(mode.neededLength), length(mode.longestLength));
+    }
+    if (mode.cause == design_sizing::NoLengthCause::kInletBeyondTheGround) {
+        return modResource::ResourceQText(heating ? kHeatingInletText : kCoolingInletText)
+            .arg(temperature(mode.inletTemp), temperature(mode.groundTemp));
     }
     if (mode.cause == design_sizing::NoLengthCause::kOneSidedAnnualLoad) {
         return modResource::ResourceQText(kOneSidedAnnualLoadText)
@@ -190,11 +199,12 @@ void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
 }
 
 void DesignWindow::ShowUnreachableTemperatures(
-    const std::vector<design_sizing::UnreachableTemperature>& unreachable, int runawayText) {
+    const std::vector<design_sizing::UnreachableTemperature>& unreachable,
+    const PastTheLongestTexts& pastTheLongest) {
     QStringList texts;
     for (const design_sizing::UnreachableTemperature& mode : unreachable) {
         MarkModeNotSized(mode.mode);
-        texts << UnreachableText(mode, isMetric(), runawayText);
+        texts << UnreachableText(mode, isMetric(), pastTheLongest);
     }
     ShowResults();
     MarkResultsRefused();

@@ -13,13 +13,21 @@ namespace {
 double ModeSide(int mode) { return mode == 1 ? 1.0 : -1.0; }
 
 // Fluid that leaves the ground (and enters the heat pumps) on the undisturbed ground's wrong
-// side, or whose mean lies there, is beyond what any length gives: the long-term change builds
-// over the years and cannot make it work in the first.
-bool BeyondTheGround(int mode, const FluidAndGround& temps) {
-    const double side = ModeSide(mode);
+// side is beyond what any length gives: the long-term change builds over the years and cannot
+// make it work in the first.
+bool InletBeyondTheGround(int mode, const FluidAndGround& temps) {
     const double inletGap = temps.groundTemp[mode] - temps.inletTemp[mode];
-    return !(side * inletGap > 0) || !(side * temps.Difference(mode) > 0);
+    return !(ModeSide(mode) * inletGap > 0);
 }
+
+// Nor does any length serve fluid whose mean lies there.
+bool MeanBeyondTheGround(int mode, const FluidAndGround& temps) {
+    return !(ModeSide(mode) * temps.Difference(mode) > 0);
+}
+
+// A warming works against cooling and a cooling against heating; the other way, the change
+// does part of the mode's work.
+bool WorksAgainst(int mode, double penalty) { return ModeSide(mode) * penalty > 0; }
 
 UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCause cause) {
     return {.mode = mode,
@@ -29,7 +37,8 @@ UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCa
             .cause = cause};
 }
 
-// The change limit of a mode: the sizing's, or the mode's own ground-to-fluid difference.
+// The change a mode's own length may show: the sizing's limit, or the mode's own
+// ground-to-fluid difference where the sizing has none.
 double ChangeLimit(int mode, const LengthSolve& solve) {
     return std::isfinite(solve.changeLimit) ? solve.changeLimit
                                             : std::abs(solve.temps.Difference(mode));
@@ -47,11 +56,21 @@ UnreachableTemperature Runaway(int mode, const LengthSolve& solve, double needed
     return runaway;
 }
 
+// A mode whose own length, with no change beyond the limit calling for it, is past the longest:
+// the loop is too short for its loads, whatever room it has.
+UnreachableTemperature PastTheLongest(int mode, const LengthSolve& solve, double ownLength) {
+    UnreachableTemperature refused = Refusal(mode, solve.temps, NoLengthCause::kPastTheLongest);
+    refused.neededLength = ownLength;
+    refused.longestLength = solve.longestLength;
+    return refused;
+}
+
 // One loaded mode on the right side of the ground: its own length and what it needs.
 struct ModeNeed {
     double own = 0;         // its own equation's length; 1 ft or less is none
     double penalty = 0;     // at that length
-    bool ownShown = false;  // a length of its own whose change lies within the limit
+    bool ownShown = false;  // a length of its own whose change lies within the shown limit
+    bool held = false;      // its own change works against it beyond the sizing's limit
     double need = 0;        // the shortest length that serves it within the limit; 0: none
 };
 
@@ -66,10 +85,11 @@ ModeNeed NeedOf(int mode, const LengthSolve& solve) {
         need.penalty = need.own != 0 ? c / need.own : 0;
     }
     if (!(need.own > 1.0)) return need;
-    const double limit = ChangeLimit(mode, solve);
-    need.ownShown = std::abs(need.penalty) <= limit;
-    // A longer loop still serves the mode, and at |c| / limit it holds the change to the limit.
-    need.need = need.ownShown ? need.own : std::abs(c) / limit;
+    need.ownShown = std::abs(need.penalty) <= ChangeLimit(mode, solve);
+    // A longer loop still serves the mode, and at |c| / limit it holds the change to the
+    // sizing's limit. A change that helps the mode never calls for more length.
+    need.held = std::abs(need.penalty) > solve.changeLimit && WorksAgainst(mode, need.penalty);
+    need.need = need.held ? std::abs(c) / solve.changeLimit : need.own;
     return need;
 }
 
@@ -118,22 +138,28 @@ SolvedLengths SolveLengths(const LengthSolve& solve) {
     for (int mode = 0; mode < 2; ++mode) {
         loaded[mode] = solve.peakLoad[mode] > 0;
         if (!loaded[mode]) continue;
-        if (BeyondTheGround(mode, t)) {
+        const bool inletBeyond = InletBeyondTheGround(mode, t);
+        if (inletBeyond || MeanBeyondTheGround(mode, t)) {
             refused[mode] = true;
-            solved.refused.push_back(Refusal(mode, t, NoLengthCause::kTemperatures));
+            solved.refused.push_back(Refusal(
+                mode, t,
+                inletBeyond ? NoLengthCause::kInletBeyondTheGround : NoLengthCause::kTemperatures));
             continue;
         }
         needs[mode] = NeedOf(mode, solve);
         designLength = std::max(designLength, needs[mode].need);
     }
-    // Past the longest loop, the modes that need such a loop are refused; the design is then
-    // not sized, and the others show only lengths of their own.
+    // Past the longest loop, the modes that need such a loop are refused, for the change where
+    // it is what calls for the length; the design is then not sized, and the others show only
+    // lengths of their own.
     const bool tooLong = designLength > solve.longestLength;
     if (tooLong) {
         for (int mode = 0; mode < 2; ++mode) {
-            if (!(needs[mode].need > solve.longestLength)) continue;
+            const ModeNeed& need = needs[mode];
+            if (!(need.need > solve.longestLength)) continue;
             refused[mode] = true;
-            solved.refused.push_back(Runaway(mode, solve, needs[mode].need));
+            solved.refused.push_back(need.held ? Runaway(mode, solve, need.need)
+                                               : PastTheLongest(mode, solve, need.need));
         }
         designLength = 0;
     }
@@ -141,10 +167,10 @@ SolvedLengths SolveLengths(const LengthSolve& solve) {
         if (!loaded[mode] || refused[mode]) continue;
         const ModeNeed& need = needs[mode];
         const bool governs = designLength > 0 && need.need == designLength;
-        if (governs && !need.ownShown) {
+        if (governs && need.held) {
             solved.length[mode] = designLength;
             solved.penalty[mode] = c / designLength;
-        } else if (need.ownShown) {
+        } else if (need.ownShown || governs) {
             solved.length[mode] = need.own;
             solved.penalty[mode] = need.penalty;
         }
@@ -157,6 +183,8 @@ SolvedLengths SolveLengths(const LengthSolve& solve) {
             unserved.penalty = penalty;
             unserved.lengthDifference = t.lengthNumerator[mode] / designLength;
             solved.refused.push_back(unserved);
+        } else if (refused[1 - mode]) {
+            // Without a length only because the other mode has none: its refusal says why.
         } else if (!solve.solveUnsettled) {
             // The search found no length up to the longest that holds the change to the limit.
             UnreachableTemperature runaway = Runaway(mode, solve, solve.longestLength);

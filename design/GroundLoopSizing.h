@@ -49,13 +49,19 @@ inline constexpr PerMode kStartPenalty{-3.0, 3.0};
 
 // Why the loop cannot be sized for a mode with load.
 enum class NoLengthCause {
-    // The fluid enters the heat pumps on the wrong side of the undisturbed ground (in heating
-    // not below it, in cooling not above it), or the design's length does not bring its mean to
-    // the ground temperature less the penalty: the length equation gives no length that serves.
+    // The fluid is to leave the ground (and enter the heat pumps) on the undisturbed ground's
+    // wrong side: in heating not below it, in cooling not above it.
+    kInletBeyondTheGround,
+    // The mean fluid temperature lies on the undisturbed ground's wrong side, or the design's
+    // length does not bring it far enough from the ground temperature less the penalty: the
+    // length equation gives no length that serves.
     kTemperatures,
     // Only a loop longer than the longest the sizing takes holds the ground's change within
     // the sizing's limit: the loop is packed too tightly.
     kRunawayPenalty,
+    // The mode's own length, its change within any limit, is longer than the longest the
+    // sizing takes: the loop has too few bores or trenches for its loads.
+    kPastTheLongest,
     // The temperatures are fine, but the annual ground load outweighs the mode's peak load in
     // the length equation and makes its length negative, and no other mode needs a length.
     kOneSidedAnnualLoad,
@@ -74,8 +80,8 @@ struct UnreachableTemperature {
     // design takes to carry the mode's loads: the design-length equation's numerator over that
     // length. 0 where the design takes no length: a long enough loop needs next to none.
     double lengthDifference = 0;
-    // For a runaway mode, the shortest total length that serves it within the limit (at least
-    // `longestLength`), and the longest the sizing takes, ft.
+    // For a mode past the longest, the shortest total length that serves it (within the limit
+    // for a runaway one), and the longest the sizing takes, ft.
     double neededLength = 0;
     double longestLength = 0;
     NoLengthCause cause = NoLengthCause::kTemperatures;
@@ -145,8 +151,9 @@ struct LengthSolve {
     // Whether an unsettled mode takes the length its own equation and c agree on; not where
     // the change does not go as c / L, where a search settles what can be settled.
     bool solveUnsettled = true;
-    // A change larger in size is more than the sizing holds; without a limit, one larger than
-    // the mode's own ground-to-fluid difference.
+    // A change larger in size is more than the sizing holds; infinite where the sizing has no
+    // limit of its own. A mode shows its own length only with a change within this limit, or
+    // without one, within its own ground-to-fluid difference; else the design's length serves it.
     double changeLimit = 0;
     // The longest total length the sizing takes, ft.
     double longestLength = 0;
@@ -154,8 +161,10 @@ struct LengthSolve {
 
 // The lengths and penalties to show (0 for a mode the design's length serves without one of its
 // own, or refused) and the loaded modes refused, cooling first. A mode whose own length would
-// carry a change beyond the limit needs the length that holds it to the limit. Where no mode
-// is refused and no mode has a length, the design takes none.
+// carry a change against it beyond the limit needs the length that holds it to the limit; a
+// change that helps the mode never calls for more length. Where no mode is refused and no mode
+// has a length, the design takes none; a mode left without a length only because the other
+// is refused is not refused itself.
 struct SolvedLengths {
     PerMode length{}, penalty{};
     std::vector<UnreachableTemperature> refused;

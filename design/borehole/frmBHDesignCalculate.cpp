@@ -25,7 +25,9 @@ namespace {
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
-constexpr int kBoresTooCloseText = 11702;
+// A field packed too tightly, and one with too few bores for its loads.
+constexpr DesignWindow::PastTheLongestTexts kFieldPastTheLongestTexts{.tooClose = 11702,
+                                                                      .tooShort = 11707};
 
 }  // namespace
 
@@ -169,7 +171,7 @@ void frmBHDesign::RunCalculate() {
     // A refused design is not sized: nothing to simulate.
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
-    if (refused) ShowUnreachableTemperatures(outcome.unreachable, kBoresTooCloseText);
+    if (refused) ShowUnreachableTemperatures(outcome.unreachable, kFieldPastTheLongestTexts);
     if (sized) ShowZonesBeyondUnitCapacity();
 }
 

@@ -191,8 +191,8 @@ IterationOutcome HorizontalSizing::Iterate() {
         .beforeNextPass = {}};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
-    // Without a limit of its own, a loop's change is held to each mode's ground-to-fluid
-    // difference; the longest loop is the longest its results show.
+    // Without a limit of its own on the change, each mode takes its own length; the longest
+    // loop is the longest its results show.
     design_sizing::LengthSolve solve;
     solve.changeFactor = ChangeFactor([this] { CalcTemperaturePenalty(); });
     solve.changeLimit = std::numeric_limits<double>::infinity();

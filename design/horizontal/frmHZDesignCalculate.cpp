@@ -34,7 +34,9 @@ namespace {
 
 constexpr int32_t kCalculationStoppedText = 11610;
 constexpr int32_t kNoCoverText = 11620;
-constexpr int32_t kTrenchesTooCloseText = 11703;
+// Trenches packed too tightly, and a loop too short for its loads.
+constexpr DesignWindow::PastTheLongestTexts kLoopPastTheLongestTexts{.tooClose = 11703,
+                                                                     .tooShort = 11708};
 
 QString Percent(double share) { return QString::number(runtime::CInt(share)) + QStringLiteral(" %"); }
 
@@ -170,7 +172,7 @@ void frmHZDesign::RunCalculate() {
     if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
     SetResultsCaptions();
     if (refused) {
-        ShowUnreachableTemperatures(outcome.unreachable, kTrenchesTooCloseText);
+        ShowUnreachableTemperatures(outcome.unreachable, kLoopPastTheLongestTexts);
         return;
     }
     // Current results show every length.

@@ -38,6 +38,8 @@ TEST(SolveLengths, FluidOnTheUndisturbedGroundsWrongSideIsRefusedWhateverTheChan
         int mode;
         double inlet, outlet;
         bool refused;
+        // The inlet's, or where it lies on the right side, the mean's.
+        NoLengthCause cause = NoLengthCause::kInletBeyondTheGround;
     };
     const Case cases[] = {
         {"heating entering above the ground", 1, 64, 57, true},
@@ -45,6 +47,8 @@ TEST(SolveLengths, FluidOnTheUndisturbedGroundsWrongSideIsRefusedWhateverTheChan
         {"heating entering below it", 1, 50, 44, false},
         {"cooling entering below the ground", 0, 50, 60, true},
         {"cooling entering above it", 0, 85, 95, false},
+        // Heat pumps that warm the fluid in heating.
+        {"heating whose mean alone lies above it", 1, 60, 66, true, NoLengthCause::kTemperatures},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,7 +63,7 @@ TEST(SolveLengths, FluidOnTheUndisturbedGroundsWrongSideIsRefusedWhateverTheChan
             for (const UnreachableTemperature& mode : solved.refused) {
                 if (mode.mode != c.mode) continue;
                 named = true;
-                EXPECT_EQ(mode.cause, NoLengthCause::kTemperatures);
+                EXPECT_EQ(mode.cause, c.cause);
                 EXPECT_EQ(solved.length[c.mode], 0);
                 // The inlet advised lies on the ground's right side.
                 const double advised = mode.LimitInletTemp();
@@ -131,6 +135,20 @@ TEST(SolveLengths, TheDesignTakesTheLongestNeedAndServesTheOtherModes) {
          {-6680, 40000},
          kNoLimit,
          {0, 45000 / 24.5}},
+        // A change that helps the mode (a warming in heating, a cooling in cooling) never
+        // calls for more length. Heating's own 816 ft would warm the ground by 36.8 F, past
+        // its 24.5 F difference: the cooling's own 1,143 ft serve it, where holding the
+        // warming to heating's difference would have asked 1,224 ft.
+        {"a warming beyond heating's difference, no limit",
+         -30000,
+         {-2000, 50000},
+         kNoLimit,
+         {32000 / 28.0, 0}},
+        // Heating's own 1,020 ft would warm the ground by 29.4 F, past the 20 F limit: the
+        // length that holds the cooling's warming to the limit serves it.
+        {"a warming beyond the limit", -30000, {-10000, 55000}, 20, {-1, 0}},
+        // Cooling's own 1,214 ft would warm the ground by 24.7 F against it: held to the limit.
+        {"a warming beyond the limit in cooling", -30000, {-4000, -1000}, 20, {-1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +261,69 @@ TEST(SolveLengths, AModeWithoutLoadIsNeitherSizedNorRefused) {
     const SolvedLengths solved = SolveLengths(solve);
     EXPECT_EQ(solved.length, (PerMode{0, 0}));
     EXPECT_TRUE(solved.refused.empty());
+}
+
+// Heating alone is served by no other mode's length: its own stands, whatever the warming that
+// helps it.
+TEST(SolveLengths, AModeAloneTakesItsOwnLengthWhateverAChangeThatHelpsIt) {
+    LengthSolve solve = Field(-30000, {0, 55000});
+    solve.peakLoad[0] = 0;
+    const SolvedLengths solved = SolveLengths(solve);
+    EXPECT_TRUE(solved.refused.empty());
+    EXPECT_NEAR(solved.length[1], 25000 / 24.5, 1e-6);
+    EXPECT_NEAR(solved.penalty[1], -30000 / (25000 / 24.5), 1e-9);
+}
+
+// Past the longest loop a mode is refused for its change only where its length was raised to
+// hold the change at the limit; a length of its own past the longest, with no change or one
+// within the limit, needs more bores or trenches, and the refusal names no change.
+TEST(SolveLengths, ALengthOfItsOwnPastTheLongestIsRefusedForTheLengthNotTheChange) {
+    struct Case {
+        const char* what;
+        double changeFactor;
+        double limit;
+        NoLengthCause cause;
+        double needed;
+    };
+    const Case cases[] = {
+        {"no neighbours", 0, 20, NoLengthCause::kPastTheLongest, 2e6 / 24.5},
+        {"a change within the limit", 1e6, 20, NoLengthCause::kPastTheLongest, 3e6 / 24.5},
+        {"no limit of its own", 1e6, kNoLimit, NoLengthCause::kPastTheLongest, 3e6 / 24.5},
+        {"a change held to the limit", 1e8, 20, NoLengthCause::kRunawayPenalty, 1e8 / 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LengthSolve solve = Field(c.changeFactor, {-100, 2e6}, c.limit);
+        solve.longestLength = 50000;
+        const SolvedLengths solved = SolveLengths(solve);
+        ASSERT_EQ(solved.refused.size(), 1u);
+        const UnreachableTemperature& refused = solved.refused[0];
+        EXPECT_EQ(refused.mode, 1);
+        EXPECT_EQ(refused.cause, c.cause);
+        EXPECT_NEAR(refused.neededLength, c.needed, 1e-6);
+        EXPECT_EQ(refused.longestLength, 50000);
+        EXPECT_EQ(solved.length[1], 0);
+    }
+}
+
+// A mode whose annual load leaves it no length of its own is refused as one-sided only where
+// the design takes no length and the other mode is not refused: beside a refused mode it is
+// left without a length, and only the other's refusal speaks.
+TEST(SolveLengths, AModeIsOneSidedOnlyWhereNoOtherModeIsRefused) {
+    // Heating draws heat all year: cooling's own length is negative.
+    LengthSolve alone = Field(40000, {-10000, 20000});
+    alone.peakLoad[1] = 0;
+    SolvedLengths solved = SolveLengths(alone);
+    ASSERT_EQ(solved.refused.size(), 1u);
+    EXPECT_EQ(solved.refused[0].cause, NoLengthCause::kOneSidedAnnualLoad);
+
+    LengthSolve besideARefusal = Field(40000, {-10000, 20000});
+    besideARefusal.temps.inletTemp[1] = 64;
+    besideARefusal.temps.outletTemp[1] = 57;
+    solved = SolveLengths(besideARefusal);
+    ASSERT_EQ(solved.refused.size(), 1u);
+    EXPECT_EQ(solved.refused[0].mode, 1);
+    EXPECT_EQ(solved.length, (PerMode{0, 0}));
 }
 
 }  // namespace

@@ -523,7 +523,8 @@ TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
         EXPECT_EQ(run.design.boreholeNumber, field.bores) << field.name;
         ASSERT_EQ(outcome.unreachable.size(), 1u) << field.name;
         EXPECT_EQ(outcome.unreachable[0].mode, 1) << field.name;
-        EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kTemperatures);
+        EXPECT_EQ(outcome.unreachable[0].cause,
+                  design_sizing::NoLengthCause::kInletBeyondTheGround);
         EXPECT_GT(run.design.results.requiredLength[0], 0) << field.name;
         // The search's root, the dense scan's as written to 0.1 ft.
         const std::optional<TrialLengths> found = run.sizing.FindSelfConsistentLengths();

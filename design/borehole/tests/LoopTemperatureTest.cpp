@@ -214,5 +214,65 @@ TEST_F(LoopTemperatureTest, AnInletAcrossTheUndisturbedGroundIsRefusedWhateverTh
     }
 }
 
+// Refusals that name their true cause, on new designs as a user enters them. One bore whose
+// loads need more than the longest bore has no neighbour and no change: it needs more bores,
+// and two bores size. A cooling inlet below the ground is refused for the inlet, naming no
+// fluid warmer than it is. Beside a heating inlet above the ground, cooling, which needs no
+// length of its own, is not refused: only the heating's refusal speaks.
+TEST_F(LoopTemperatureTest, ARefusalNamesItsTrueCause) {
+    const OneZone large{{"600", "480"}, {"1000", "1500"}, {"600", "480"}, {"50", "40"}};
+    const OneZone heating{{"6", "36"}, {"300", "2500"}};
+    const auto onCold55FGround = [](const char* cooling, const char* heatingInlet) {
+        Typed typed = Field("3", "2", "20");
+        typed.push_back({"SOGroundTempText", "55"});
+        typed.push_back({"FLInletTempText(0)", cooling});
+        typed.push_back({"FLInletTempText(1)", heatingInlet});
+        return typed;
+    };
+    const QString cooling = modResource::ResourceQText(2839);
+    struct Case {
+        const char* what;
+        OneZone zone;
+        Typed typed;
+        std::array<const char*, 2> length;  // shown; "" for a mode refused
+        QString message;                    // the one warning, or none
+    };
+    const Case cases[] = {
+        {"one bore",
+         large,
+         Field("1", "1", "20"),
+         {"", "9219.1"},
+         modResource::ResourceQText(11707).arg(cooling, "11,966 ft", "10,000 ft")},
+        {"two bores", large, Field("2", "1", "20"), {"12053.8", "9052.8"}, {}},
+        {"a cooling inlet of 53 F",
+         heating,
+         onCold55FGround("53", "50"),
+         {"", "2010.6"},
+         modResource::ResourceQText(11706).arg("53.0 °F", "55.0 °F")},
+        {"a heating inlet of 57 F",
+         heating,
+         onCold55FGround("85", "57"),
+         {"0.0", ""},
+         modResource::ResourceQText(11705).arg("57.0 °F", "55.0 °F")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Calculated shown = calculateNew<frmBHDesign>(c.zone, c.typed);
+        ASSERT_EQ(shown.messages.size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(shown.messages[0], c.message);
+        }
+        EXPECT_EQ(shown.stale, !c.message.isEmpty());
+        const auto* w = dynamic_cast<frmBHDesign*>(main().ActiveForm());
+        ASSERT_NE(w, nullptr);
+        for (int mode = 0; mode <= 1; ++mode) {
+            EXPECT_EQ(design_tests::DesignWindowDriving::text(
+                          *w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode)),
+                      c.length[mode])
+                << mode;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace borehole_tests

@@ -126,5 +126,39 @@ TEST_F(LoopTemperatureTest, TighteningTheTrenchesNeverShortensTheDesign) {
     EXPECT_GT(last, 0);
 }
 
+// A warmer heating inlet leaves heating a smaller difference, and the cooling's warming of the
+// ground more of its work: it never lengthens the loop. The cooling's own length sizes the
+// trenches at each inlet, straight and coiled, and serves the heating.
+TEST_F(LoopTemperatureTest, AChangeThatHelpsAModeNeverLengthensTheLoop) {
+    const OneZone zone{{"36", "60"}, {"2000", "500"}, {"36", "60"}, {"2.5", "2.5"}};
+    const auto slinky = [](frmHZDesign& w) {
+        design_tests::DesignWindowDriving::clickOn(w, QStringLiteral("PAConfigurationOption(3)"));
+    };
+    struct Case {
+        bool coiled;
+        const char* coolingLength;
+    };
+    for (const Case& c : {Case{false, "2995.1"}, Case{true, "645.9"}}) {
+        for (const char* inlet : {"51", "48", "45"}) {
+            SCOPED_TRACE(std::string("heating inlet ") + inlet + (c.coiled ? ", slinky" : ""));
+            Typed typed = Trenches("4", "6");
+            typed.push_back({"PATimeText(0)", "10"});
+            typed.push_back({"FLInletTempText(1)", inlet});
+            const Calculated shown = calculateNew<frmHZDesign>(
+                zone, typed, c.coiled ? std::function<void(frmHZDesign&)>(slinky) : nullptr);
+            expectSizedBy(shown, 0, 1000);
+            const auto* w = dynamic_cast<frmHZDesign*>(main().ActiveForm());
+            ASSERT_NE(w, nullptr);
+            const auto length = [w](int mode) {
+                return design_tests::DesignWindowDriving::text(
+                    *w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode));
+            };
+            EXPECT_EQ(length(0), c.coolingLength);
+            EXPECT_EQ(length(1), "0.0");
+            expectChangesWithinTheirDifference(*w);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace horizontal_tests
