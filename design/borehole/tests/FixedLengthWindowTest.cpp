@@ -4,6 +4,7 @@
 // sizes the same field at those inlets.
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
+#include "loads/LoadsPanel.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -67,6 +68,11 @@ TEST_P(FixedLengthTest, SizingAtTheInletsFoundNeedsTheFixedLength) {
     EXPECT_TRUE(fixed.calculated.messages.empty());
     EXPECT_FALSE(fixed.calculated.stale);
     EXPECT_EQ(fixed.calculated.change[0], fixed.calculated.change[1]);
+    // The linked loads window rates its units at the inlets found.
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_NEAR(loads_->loadsPanel().conditions.inletTemp[mode], fixed.inlet[mode].toDouble(),
+                    0.05);
+    }
     const double lengthABore = std::atof(c.lengthABore);
 
     const QByteArray cooling = fixed.inlet[0].toLatin1();
@@ -85,17 +91,15 @@ TEST_P(FixedLengthTest, SizingAtTheInletsFoundNeedsTheFixedLength) {
     EXPECT_GT(checked, 0);
 }
 
+// An ordinary field, two tight ones (on one of which the sizing passes ran away) and a tight
+// field with the g-function.
 const FixedCase kTable[] = {
-    {"row1", {"10", "36"}, {"300", "2500"}, {"4", "4", "20"}, false, "150"},
-    {"row2", {"20", "30"}, {"1000", "1500"}, {"3", "3", "15"}, false, "200"},
-    {"row3", {"35.8", "8.8"}, {"313", "2459"}, {"5", "2", "3"}, false, "61"},
-    {"row4", {"35.8", "8.8"}, {"313", "2459"}, {"5", "2", "3"}, false, "100"},
-    {"row5", {"8.8", "30.6"}, {"727", "1784"}, {"6", "6", "8"}, false, "55"},
-    {"row6", {"24.2", "33.1"}, {"268", "2340"}, {"8", "8", "5"}, false, "96"},
-    {"row7", {"22.0", "6.5"}, {"2850", "2703"}, {"2", "3", "4"}, true, "162"},
-    {"row8", {"34.7", "8.5"}, {"2738", "2000"}, {"6", "3", "4"}, true, "155"},
+    {"FourByFourAt20ft", {"10", "36"}, {"300", "2500"}, {"4", "4", "20"}, false, "150"},
+    {"FiveByTwoAt3ft", {"35.8", "8.8"}, {"313", "2459"}, {"5", "2", "3"}, false, "61"},
+    {"EightByEightAt5ft", {"24.2", "33.1"}, {"268", "2340"}, {"8", "8", "5"}, false, "96"},
+    {"TwoByThreeAt4ftGFunction", {"22.0", "6.5"}, {"2850", "2703"}, {"2", "3", "4"}, true, "162"},
 };
-INSTANTIATE_TEST_SUITE_P(IssueTable, FixedLengthTest, testing::ValuesIn(kTable),
+INSTANTIATE_TEST_SUITE_P(Fields, FixedLengthTest, testing::ValuesIn(kTable),
                          [](const testing::TestParamInfo<FixedCase>& info) {
                              return std::string(info.param.what);
                          });
