@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "calc/GFunction.h"
@@ -147,13 +148,17 @@ void BoreholeSizing::CalculateTemperaturePenalty() {
     }
 }
 
-IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showIntermediate) {
+void BoreholeSizing::TakeLoopConditions() {
     CalculateBlockEnergy();
     CalculateSystemCOP();
     calculateLoadTonHours();
     CalculateHybridSystem();
     CalculateGroundResistances();
     CalculateUnitTemperatures();
+}
+
+IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showIntermediate) {
+    TakeLoopConditions();
     InitTemperaturePenalty();
     CalculateBoreLengths();
     CountBoreNeighbours();
@@ -168,11 +173,8 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
         // No first length to build a table for: every mode is left to the solve.
         outcome.dropped = {true, true};
     }
-    // The fixed-length solve finds the inlet temperatures itself.
-    if (!design_.fixedLengthMode) {
-        SettleSelfConsistently(outcome);
-        SolveUnsettledLengths(outcome);
-    }
+    SettleSelfConsistently(outcome);
+    SolveUnsettledLengths(outcome);
     outcome.failed = IterationFailed(outcome);
     return outcome;
 }
@@ -180,7 +182,7 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
 bool BoreholeSizing::HasFieldToIterate() const {
     const SizingResults& r = design_.results;
     const bool loaded = r.peakLoad[0] > 0 || r.peakLoad[1] > 0;
-    return design_.fixedLengthMode || !loaded || r.requiredLength[0] > 0 || r.requiredLength[1] > 0;
+    return !loaded || r.requiredLength[0] > 0 || r.requiredLength[1] > 0;
 }
 
 void BoreholeSizing::SolveUnsettledLengths(IterationOutcome& outcome) {
@@ -357,60 +359,76 @@ void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
 FixedLengthOutcome BoreholeSizing::SolveFixedLength(
     const std::function<void(int mode, double inletTemp)>& pushInletTemp) {
     SizingResults& r = design_.results;
+    TakeLoopConditions();
+    CountBoreNeighbours();
+    r.requiredLength = {0.0, 0.0};
+    r.temperaturePenalty = {0.0, 0.0};
+    // No length a bore: no field to carry the loads.
+    if (!(design_.fixedLength > 0)) return {.failed = true, .noSolution = true};
+    // The table at the fixed depth, which also counts the field's bores.
+    BuildGFunctionTable();
     const double totalLength = design_.boreholeNumber * design_.fixedLength;
-    // No field length to carry the loads: nothing to solve for.
-    if (!(totalLength > 0)) return {.failed = true, .passes = 0};
+    if (!(totalLength > 0)) return {.failed = true, .noSolution = true};
     const std::array<double, 2> savedInlet = design_.inletTemp;
-    // The heating mode governs on a tie.
-    const int governing = r.requiredLength[0] > r.requiredLength[1] ? 0 : 1;
-    const std::array<double, 2> savedLength = r.requiredLength;
-    r.requiredLength = {totalLength, totalLength};
-    const double fsc = ComputeShortCircuitFactor(design_.boresPerParallelLoop, design_.flowRate);
-    const auto& rg = state_.groundResistance;
-    // Kept across the modes: a heating start within 0.1 F of the cooling result counts as
-    // settled at once.
-    double previousInlet = 0.0;
     for (int mode = 0; mode < 2; ++mode) {
-        const double sign = mode == 0 ? -1.0 : 1.0;
+        // A mode without load keeps its temperature and needs no length.
+        if (r.systemFlowRate[mode] <= 0) continue;
         int passes = 0;
         bool finite = true;
+        double change = 0;
         try {
+            change = ChangeAtLength(totalLength);
+            // Passes until the temperature settles: the re-rated units may change the demand.
+            double previousInlet = std::numeric_limits<double>::quiet_NaN();
             while (passes < kMaxFixedLengthPasses &&
-                   std::abs(previousInlet - design_.inletTemp[mode]) > 0.1) {
+                   !(std::abs(previousInlet - design_.inletTemp[mode]) <= 0.1)) {
                 previousInlet = design_.inletTemp[mode];
-                r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
-                if (r.systemFlowRate[mode] <= 0) continue;
-                const double load = sign * r.peakLoad[mode] - 3.412 * r.peakDemand[mode];
-                const double heatCapacityRate =
-                    runtime::Divide(1.0, r.systemFlowRate[mode] * 60 * 0.1337 *
-                                             design_.fluidDensity * design_.specificHeat);
-                const double dropAcrossPumps = 1000.0 * load * heatCapacityRate;
-                const double meanDifference = runtime::Divide(
-                    1000.0 * (r.annualGroundLoad * rg[0] +
-                              load * (design_.boreholeResistance +
-                                      state_.partLoadFactor[mode] * rg[1] + fsc * rg[2])),
-                    totalLength);
-                design_.inletTemp[mode] =
-                    runtime::CheckFinite(design_.groundTemp - r.temperaturePenalty[0] -
-                                         meanDifference + dropAcrossPumps / 2.0);
+                design_.inletTemp[mode] = InletAtLength(mode, totalLength, change);
                 if (pushInletTemp) pushInletTemp(mode, design_.inletTemp[mode]);
                 CalculateUnitPower();
-                CalculateTemperaturePenalty();
-                r.temperaturePenalty[1 - governing] = r.temperaturePenalty[governing];
                 CalculateUnitTemperatures();
                 ++passes;
             }
         } catch (const runtime::RunTimeError&) {
-            finite = false;  // temperatures that are no numbers: this mode has no solution
+            finite = false;  // a temperature that is no number: this mode has no solution
         }
         if (!finite || passes >= kMaxFixedLengthPasses) {
             design_.inletTemp[mode] = savedInlet[mode];
-            r.requiredLength = savedLength;
-            return {.failed = true, .passes = passes};
+            CalculateUnitTemperatures();
+            return {.failed = true, .noSolution = !finite, .passes = passes, .mode = mode};
         }
-        r.requiredLength = savedLength;
+        r.requiredLength[mode] = totalLength;
+        r.temperaturePenalty[mode] = change;
     }
     return {};
+}
+
+double BoreholeSizing::ChangeAtLength(double totalLength) {
+    if (!state_.useGFunction) {
+        // The line-source change goes as c / L, with the c the sizing takes.
+        return ChangeFactor([this] { CalculateTemperaturePenalty(); }) / totalLength;
+    }
+    // The table is built at the fixed depth; the change is the one it gives, whatever its size.
+    return ComputeGFunctionPenaltyFactor(design_.diffusionLimit, design_.thermalDiffusivity,
+                                         design_.thermalConductivity, design_.numberOfYears,
+                                         design_.results.annualGroundLoad, design_.fixedLength,
+                                         design_.boreholeDiameter, state_.gFunctionTable) /
+           totalLength;
+}
+
+double BoreholeSizing::InletAtLength(int mode, double totalLength, double change) const {
+    // The drop across the heat pumps that the sizing takes; it does not depend on the inlet.
+    const double drop = design_.inletTemp[mode] - state_.unitOutletTemp[mode];
+    // The length equation at the fixed length: the mean fluid temperature lies numerator / L
+    // from the changed ground.
+    const double changedGround = design_.groundTemp - change;
+    const double inlet = runtime::CheckFinite(
+        changedGround - runtime::Divide(LengthTerms(mode).numerator, totalLength) + drop / 2.0);
+    // Far past the length a mode needs, that mean would put the inlet up to half the drop
+    // beyond the ground. The fluid leaves the ground no further than at its temperature, and,
+    // as the sizing takes it, on the undisturbed ground's own side for the mode: the change
+    // there is c / L and vanishes at such lengths.
+    return mode == 0 ? std::max(inlet, design_.groundTemp) : std::min(inlet, design_.groundTemp);
 }
 
 }  // namespace borehole

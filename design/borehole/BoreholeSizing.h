@@ -41,12 +41,14 @@ struct IterationOutcome : design_sizing::LengthIteration {
     bool selfConsistent = false;
 };
 
-// How the fixed-length solve ended: `failed` for a mode that did not settle within the passes,
-// for a fixed total length that is not positive (0 passes) and for a temperature that is no
-// number (its temperature and both lengths are then restored).
+// How the fixed-length solve ended. `failed` for `mode`, whose temperature is then restored and
+// after which no mode is solved: it did not settle within the passes, or it has no inlet that
+// is a number (`noSolution`; also for a field without length).
 struct FixedLengthOutcome {
     bool failed = false;
+    bool noSolution = false;
     int passes = 0;
+    int mode = 0;
 };
 
 class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
@@ -72,10 +74,14 @@ public:
     void BuildGFunctionTable();
     void CalculateTemperaturePenalty();
 
-    // Steps 4 to 14 and the second length computation, then the iteration to convergence or
-    // the limit. `showIntermediate` runs after each penalty when the g-function method is on.
-    // Dropped modes leave it with the pinned length; ClearUnsettledModes zeroes them after the
-    // fixed-length solve.
+    // Steps 4 to 9: the loads, COPs, annual ground load, ground resistances and fluid
+    // temperatures that the lengths follow from.
+    void TakeLoopConditions();
+
+    // The sizing: steps 4 to 14 and the second length computation, then the iteration to
+    // convergence or the limit. In fixed-length mode SolveFixedLength takes its place.
+    // `showIntermediate` runs after each penalty when the g-function method is on.
+    // Dropped modes leave it with the pinned length; ClearUnsettledModes zeroes them.
     //
     // Where the passes drop a loaded mode or stop unsettled, its length is solved: with the
     // line-source penalty the one its own equation and the field's change c / L agree on; with
@@ -91,9 +97,12 @@ public:
     // it has not settled, else for the heating mode when that has not.
     void ClearUnsettledModes(const IterationOutcome& outcome);
 
-    // The fixed-length mode: for each mode, the heat-pump entering temperature at which the
-    // fixed total length is the required one. `pushInletTemp` hands each new temperature to a
-    // linked loads window. After a failure a later mode is not solved.
+    // The fixed-length mode, after steps 1 and 2: steps 4 to 9, the table at the fixed depth,
+    // and for each mode with load the heat-pump entering temperature at which the fixed total
+    // length is the one the sizing needs, with the ground changed as it is at that length.
+    // Each such mode keeps the fixed total length and that change; a mode without load keeps
+    // its temperature, with length and change 0. `pushInletTemp` hands each new temperature to
+    // a linked loads window. After a failure a later mode is not solved.
     FixedLengthOutcome SolveFixedLength(
         const std::function<void(int mode, double inletTemp)>& pushInletTemp);
     static constexpr int kMaxFixedLengthPasses = 100;
@@ -110,8 +119,8 @@ public:
         const std::array<bool, 2>& wanted = {true, true});
 
 private:
-    // Whether the passes have a field to start from: a positive first length, a fixed length,
-    // or no load at all (which the table step refuses).
+    // Whether the passes have a field to start from: a positive first length, or no load at
+    // all (which the table step refuses).
     bool HasFieldToIterate() const;
     // The lengths of the modes the passes and the search left unsettled or dropped, and the
     // refusals of the modes no length serves.
@@ -120,6 +129,12 @@ private:
     // A mode's design-length equation for the present loads, resistances and temperatures.
     modCalculations::DesignLengthTerms LengthTerms(int mode) const;
     modCalculations::PerMode LengthNumerators() const;
+    // The ground's change at a total length in fixed-length mode: c / L with the sizing's c for
+    // the line source, the change of the table built at the fixed depth for the g-function.
+    double ChangeAtLength(double totalLength);
+    // A mode's inlet at which its length equation gives `totalLength` with the ground changed
+    // by `change`, on the fluid's own side of the changed ground.
+    double InletAtLength(int mode, double totalLength, double change) const;
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
     int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);

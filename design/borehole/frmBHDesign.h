@@ -238,7 +238,9 @@ private:
     void RunCalculate();
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
-    void SolveFixedLength(borehole::BoreholeSizing& sizing);
+    // A fixed-length solve that found no inlet for a mode: that mode and those after it shown
+    // without length, the results stale, and text 9050.
+    void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome);
     void ShowSimulationButtons(bool finished);
     // Load-balance sliders and Peak boxes.
     void connectHybridControls();

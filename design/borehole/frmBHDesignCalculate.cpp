@@ -9,6 +9,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <optional>
+#include <vector>
+
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
@@ -134,23 +137,35 @@ void frmBHDesign::RunCalculate() {
         ResetHybridShare(false);
     }
 
-    const borehole::IterationOutcome outcome = sizing.SizeField([this] {
-        ShowResults();
-        QCoreApplication::processEvents();
-    });
-    if (design_.fixedLengthMode) SolveFixedLength(sizing);
-    const bool refused = !outcome.unreachable.empty();
-    if (outcome.failed && !refused) {
-        platform::MsgBox(modResource::ResourceQText(kNotConvergedText) + QStringLiteral("  ") +
-                         modResource::ResourceQText(kIterationsText) + QStringLiteral(" = ") +
-                         QString::number(outcome.iterations));
+    // In fixed-length mode the inlets are solved for the fixed length; no sizing passes run.
+    std::optional<borehole::FixedLengthOutcome> fixed;
+    std::vector<design_sizing::UnreachableTemperature> unreachable;
+    bool failed = false;
+    if (design_.fixedLengthMode) {
+        fixed = sizing.SolveFixedLength([this](int mode, double) {
+            if (isLinked()) PushInletTemp(mode);
+        });
+        failed = fixed->failed;
+    } else {
+        const borehole::IterationOutcome outcome = sizing.SizeField([this] {
+            ShowResults();
+            QCoreApplication::processEvents();
+        });
+        unreachable = outcome.unreachable;
+        failed = outcome.failed;
+        if (outcome.failed && unreachable.empty()) {
+            platform::MsgBox(modResource::ResourceQText(kNotConvergedText) +
+                             QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
+                             QStringLiteral(" = ") + QString::number(outcome.iterations));
+        }
+        sizing.ClearUnsettledModes(outcome);
     }
-    sizing.ClearUnsettledModes(outcome);
+    const bool refused = !unreachable.empty() || (fixed && fixed->failed);
 
     const auto& length = design_.results.requiredLength;
     // A design not sized, refused or failed, has no governing mode: both modes stand as the
     // fixed length shows them.
-    const bool sized = !refused && !outcome.failed;
+    const bool sized = !refused && !failed;
     if (design_.fixedLengthMode || !sized) {
         HighlightFixedLengthMode(0);
     } else {
@@ -171,21 +186,26 @@ void frmBHDesign::RunCalculate() {
     // A refused design is not sized: nothing to simulate.
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
-    if (refused) ShowUnreachableTemperatures(outcome.unreachable, kFieldPastTheLongestTexts);
+    if (!unreachable.empty()) ShowUnreachableTemperatures(unreachable, kFieldPastTheLongestTexts);
+    if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
     if (sized) ShowZonesBeyondUnitCapacity();
 }
 
-void frmBHDesign::SolveFixedLength(borehole::BoreholeSizing& sizing) {
-    const borehole::FixedLengthOutcome outcome = sizing.SolveFixedLength([this](int mode, double) {
-        if (isLinked()) PushInletTemp(mode);
-    });
-    if (outcome.failed) {
-        platform::MsgBox(modResource::ResourceQText(kFixedLengthFailedText) + QStringLiteral("  ") +
-                         modResource::ResourceQText(kIterationsText) + QStringLiteral(" =") +
-                         QString::number(outcome.passes));
-        return;
+void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome) {
+    // The failed mode and those after it have no inlet for the fixed length.
+    for (int mode = outcome.mode; mode <= 1; ++mode) {
+        if (design_.results.systemFlowRate[mode] > 0) MarkModeNotSized(mode);
     }
-    HighlightFixedLengthMode(0);
+    ShowResults();
+    MarkResultsRefused();
+    QString text = modResource::ResourceQText(kFixedLengthFailedText);
+    // A solve that ran its passes without settling says how many; one without a temperature
+    // that is a number names none.
+    if (!outcome.noSolution) {
+        text += QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
+                QStringLiteral(" =") + QString::number(outcome.passes);
+    }
+    platform::MsgBox(text);
 }
 
 void frmBHDesign::ShowSimulationButtons(bool finished) {

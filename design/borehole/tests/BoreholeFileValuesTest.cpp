@@ -36,9 +36,11 @@ struct CheckedSizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Si
     void Calculate() {
         sizing.CalculateBlockLoads();
         sizing.CalculateUnitPower();
-        const IterationOutcome outcome = sizing.SizeField();
-        if (design.fixedLengthMode) sizing.SolveFixedLength([](int, double) {});
-        sizing.ClearUnsettledModes(outcome);
+        if (design.fixedLengthMode) {
+            sizing.SolveFixedLength([](int, double) {});
+        } else {
+            sizing.ClearUnsettledModes(sizing.SizeField());
+        }
         rules::RaiseUnlessShowable(design, state.totalCapacity);
     }
 };

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -163,26 +164,21 @@ TEST(BoreholeSizingIteration, ARunawayPenaltyGivesWayToTheLengthItsEquationAgree
     EXPECT_NEAR(r.requiredLength[1], length, 1e-6 * length);
 }
 
-// Fluid on the wrong side of the 62 F ground gives a mode no length; the fixed-length solve
-// finds its own inlet temperatures and refuses none.
+// Fluid on the wrong side of the 62 F ground gives a mode no length.
 TEST(BoreholeSizingIteration, AModeWhoseFluidTheGroundCannotServeIsNamed) {
     struct Case {
         std::array<double, 2> inlet;
-        bool fixedLength;
         std::vector<int> unreachable;
     };
     const Case cases[] = {
-        {{85, 50}, false, {}},
-        {{85, 70}, false, {1}},
-        {{55, 50}, false, {0}},
-        {{55, 70}, false, {0, 1}},
-        {{85, 70}, true, {}},
+        {{85, 50}, {}},
+        {{85, 70}, {1}},
+        {{55, 50}, {0}},
+        {{55, 70}, {0, 1}},
     };
     for (const Case& c : cases) {
         Sizing run(OfficeZone());
         run.design.inletTemp = c.inlet;
-        run.design.fixedLengthMode = c.fixedLength;
-        run.design.fixedLength = 300;
         const IterationOutcome outcome = run.Run();
         std::vector<int> modes;
         for (const auto& mode : outcome.unreachable) {
@@ -609,68 +605,103 @@ TEST(BoreholeSizingIteration, TheSearchFindsTheShortestRootOfALargeFieldsExcessC
     }
 }
 
-// The solved temperature puts the fixed length back into the length equation. Each mode is
-// checked where the penalty it was solved with is the one left at the end: heating is solved
-// last, and cooling alone when there is no heating load.
-TEST(BoreholeFixedLength, SolvedTemperaturesMakeTheFixedLengthTheRequiredOne) {
-    ZoneLoads coolingOnly = OfficeZone();
-    for (auto& block : coolingOnly.gains) block[1] = 0;
-    struct Case {
-        ZoneLoads loads;
-        int mode;
-    };
-    for (const Case& c : {Case{OfficeZone(), 1}, Case{coolingOnly, 0}}) {
-        Sizing run(c.loads);
-        ASSERT_FALSE(run.Run().failed);
-        const std::array<double, 2> sized = run.design.results.requiredLength;
-        run.design.fixedLengthMode = true;
-        run.design.fixedLength = 150;  // 24 x 150 = 3600 ft
-        std::vector<int> pushed;
-        EXPECT_FALSE(
-            run.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); }).failed);
-        EXPECT_EQ(run.design.results.requiredLength, sized);
-        EXPECT_NE(std::find(pushed.begin(), pushed.end(), c.mode), pushed.end());
-        const auto penalty = run.design.results.temperaturePenalty;
-        EXPECT_EQ(penalty[0], penalty[1]);  // both carry the governing mode's penalty
-        run.sizing.CalculateBoreLengths();
-        EXPECT_NEAR(run.design.results.requiredLength[c.mode], 3600, 3600 * 0.01) << c.mode;
+// A design in fixed-length mode, after the window's steps 1 and 2.
+struct FixedLength : Sizing {
+    FixedLength(const ZoneLoads& loads, double lengthABore, bool gFunction) : Sizing(loads) {
+        design.fixedLengthMode = true;
+        design.fixedLength = lengthABore;
+        state.useGFunction = gFunction;
+        sizing.CalculateBlockLoads();
+        sizing.CalculateUnitPower();
+    }
+};
+
+// Sizing the design at the inlets the fixed-length mode found needs the fixed length for each
+// mode, with the same change of the ground: both modes are solved with the change at the fixed
+// length, whichever method gives it. A mode far past its need enters at the ground, which the
+// sizing refuses: it needs no length of its own.
+TEST(BoreholeFixedLength, SizingAtTheInletsFoundNeedsTheFixedLength) {
+    for (const bool gFunction : {false, true}) {
+        for (const double lengthABore : {80.0, 100.0, 150.0}) {
+            SCOPED_TRACE(std::to_string(lengthABore) + (gFunction ? " ft, g-function" : " ft"));
+            FixedLength fixed(OfficeZone(), lengthABore, gFunction);
+            std::vector<int> pushed;
+            ASSERT_FALSE(
+                fixed.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); })
+                    .failed);
+            EXPECT_EQ(pushed.front(), 0);
+            EXPECT_EQ(pushed.back(), 1);
+            const double total = 24 * lengthABore;
+            const SizingResults& found = fixed.design.results;
+            EXPECT_EQ(found.requiredLength, (std::array<double, 2>{total, total}));
+            EXPECT_EQ(found.temperaturePenalty[0], found.temperaturePenalty[1]);
+
+            Sizing sized(OfficeZone());
+            sized.state.useGFunction = gFunction;
+            sized.design.inletTemp = fixed.design.inletTemp;
+            sized.Run();
+            int checked = 0;
+            for (int mode = 0; mode < 2; ++mode) {
+                if (fixed.design.inletTemp[mode] == fixed.design.groundTemp) continue;
+                ++checked;
+                EXPECT_NEAR(sized.design.results.requiredLength[mode], total, 0.01 * total);
+                EXPECT_NEAR(sized.design.results.temperaturePenalty[mode],
+                            found.temperaturePenalty[mode],
+                            0.02 * std::abs(found.temperaturePenalty[mode]));
+            }
+            EXPECT_GT(checked, 0);
+        }
     }
 }
 
-TEST(BoreholeFixedLength, AModeWithoutFlowKeepsItsTemperature) {
+// Far past the length a mode needs, the length equation would put the inlet up to half the
+// drop across the heat pumps beyond the ground: the cooling inlet below it, the heating inlet
+// above it. Each stays on its own side of the ground, and the unit's change beyond, whatever
+// inlets the solve starts from.
+TEST(BoreholeFixedLength, FarPastTheNeedEachInletStaysOnItsSideOfTheGround) {
+    for (const double lengthABore : {150.0, 300.0, 1000.0, 10000.0}) {
+        SCOPED_TRACE(lengthABore);
+        FixedLength fixed(OfficeZone(), lengthABore, false);
+        fixed.design.inletTemp = {55, 70};
+        ASSERT_FALSE(fixed.sizing.SolveFixedLength({}).failed);
+        EXPECT_GE(fixed.design.inletTemp[0], fixed.design.groundTemp);
+        EXPECT_LE(fixed.design.inletTemp[1], fixed.design.groundTemp);
+        EXPECT_GT(fixed.design.unitOutletTemp[0], fixed.design.inletTemp[0]);
+        EXPECT_LT(fixed.design.unitOutletTemp[1], fixed.design.inletTemp[1]);
+    }
+}
+
+TEST(BoreholeFixedLength, AModeWithoutFlowKeepsItsTemperatureAndNeedsNoLength) {
     ZoneLoads heatingOnly = OfficeZone();
     for (auto& block : heatingOnly.gains) block[0] = 0;
-    Sizing run(heatingOnly);
-    run.Run();
-    run.design.fixedLengthMode = true;
-    EXPECT_FALSE(run.sizing.SolveFixedLength({}).failed);
-    EXPECT_EQ(run.design.inletTemp[0], 85);
-    EXPECT_NE(run.design.inletTemp[1], 50);
+    FixedLength fixed(heatingOnly, 300, false);
+    EXPECT_FALSE(fixed.sizing.SolveFixedLength({}).failed);
+    EXPECT_EQ(fixed.design.inletTemp[0], 85);
+    EXPECT_NE(fixed.design.inletTemp[1], 50);
+    EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 7200}));
+    EXPECT_EQ(fixed.design.results.temperaturePenalty[0], 0);
 }
 
 // Without a length to carry the loads, or with temperatures that are no numbers, the solve
-// says it failed and the design keeps its temperatures and lengths.
-TEST(BoreholeFixedLength, NoLengthOrNoNumberIsAFailure) {
+// says the mode has no solution and the design keeps its temperatures, with no lengths.
+TEST(BoreholeFixedLength, NoLengthOrNoNumberIsNoSolution) {
     struct Case {
         const char* what;
-        double fixedLength;
-        double annualGroundLoad;
+        double lengthABore;
+        double groundTemp;
     };
-    for (const Case& c : {Case{"no length", 0, 0}, Case{"negative length", -100, 0},
-                          Case{"no number", 150, 1e308}}) {
+    for (const Case& c : {Case{"no length", 0, 62}, Case{"negative length", -100, 62},
+                          Case{"no number", 150, std::numeric_limits<double>::infinity()}}) {
         SCOPED_TRACE(c.what);
-        Sizing run(OfficeZone());
-        run.Run();
-        run.design.fixedLengthMode = true;
-        run.design.fixedLength = c.fixedLength;
-        if (c.annualGroundLoad != 0) run.design.results.annualGroundLoad = c.annualGroundLoad;
-        const std::array<double, 2> inlet = run.design.inletTemp;
-        const std::array<double, 2> lengths = run.design.results.requiredLength;
-        const FixedLengthOutcome outcome = run.sizing.SolveFixedLength({});
+        FixedLength fixed(OfficeZone(), c.lengthABore, false);
+        fixed.design.groundTemp = c.groundTemp;
+        const std::array<double, 2> inlet = fixed.design.inletTemp;
+        const FixedLengthOutcome outcome = fixed.sizing.SolveFixedLength({});
         EXPECT_TRUE(outcome.failed);
-        EXPECT_EQ(outcome.passes, 0);
-        EXPECT_EQ(run.design.inletTemp, inlet);
-        EXPECT_EQ(run.design.results.requiredLength, lengths);
+        EXPECT_TRUE(outcome.noSolution);
+        EXPECT_EQ(outcome.mode, 0);
+        EXPECT_EQ(fixed.design.inletTemp, inlet);
+        EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 0}));
     }
 }
 
