@@ -12,6 +12,8 @@ namespace {
 // difference each mode needs.
 double ModeSide(int mode) { return mode == 1 ? 1.0 : -1.0; }
 
+}  // namespace
+
 // Fluid that leaves the ground (and enters the heat pumps) on the undisturbed ground's wrong
 // side, or whose mean lies there, is beyond what any length gives: the long-term change builds
 // over the years and cannot make it work in the first.
@@ -20,6 +22,8 @@ bool BeyondTheGround(int mode, const FluidAndGround& temps) {
     const double inletGap = temps.groundTemp[mode] - temps.inletTemp[mode];
     return !(side * inletGap > 0) || !(side * temps.Difference(mode) > 0);
 }
+
+namespace {
 
 UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCause cause) {
     return {.mode = mode,
