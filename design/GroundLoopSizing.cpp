@@ -161,8 +161,9 @@ SolvedLengths SolveLengths(const LengthSolve& solve) {
             unserved.penalty = penalty;
             unserved.lengthDifference = t.lengthNumerator[mode] / designLength;
             solved.refused.push_back(unserved);
-        } else if (!solve.solveUnsettled) {
-            // The search found no length up to the longest that holds the change to the limit.
+        } else if (!solve.solveUnsettled && ModeSide(mode) * c > 0) {
+            // The search found no length up to the longest that holds a change against the
+            // mode to the limit; one that helps the mode leaves it without a length instead.
             UnreachableTemperature runaway = Runaway(mode, solve, solve.longestLength);
             runaway.penalty = std::copysign(ChangeLimit(mode, solve), c);
             solved.refused.push_back(runaway);
