@@ -56,14 +56,18 @@ double PredictionLogTime(double diffusivity, double years, double depth) {
 }
 
 // The field's response g at the prediction time for bores `depth` deep, moved out from the
-// bore wall, where the table holds it, to the radiation limit.
+// bore wall, where the table holds it, to the radiation limit. For bores a few feet deep the
+// table's g falls short of the bore's own line-source term out to the limit; the difference
+// would turn the annual load's change around (heat taken out warming the ground), which no
+// field does: at worst the field changes nothing.
 double ResponseAtRadiationLimit(double radiationLimit, double diffusivity, double years,
                                 double depth, double boreDiameter,
                                 const modGFunction::GFunctionTable& gFunctionTable) {
     const double boreRadius = (boreDiameter / 12.0) / 2.0;
     const double x = PredictionLogTime(diffusivity, years, depth);
-    return InterpolateG(gFunctionTable, x) -
-           runtime::Log(runtime::Divide(radiationLimit, boreRadius));
+    const double response = InterpolateG(gFunctionTable, x) -
+                            runtime::Log(runtime::Divide(radiationLimit, boreRadius));
+    return std::max(0.0, response);
 }
 
 }  // namespace

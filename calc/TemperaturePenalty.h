@@ -27,7 +27,8 @@ void ComputeTemperaturePenalty(double spacing, double radiationLimit, int16_t ac
                                const NeighbourCounts& neighbourCounts, PerMode& temperaturePenalty);
 
 // G-function method: g at the prediction time interpolated in the table, moved out to the
-// radiation limit. The bore depth is the fixed length in fixed-length mode, else the longer
+// radiation limit, and never below 0 (no change of the sign opposite to the annual ground
+// load's). The bore depth is the fixed length in fixed-length mode, else the longer
 // mode's length over a x b. A penalty above 100 F in magnitude becomes +1000. Raises when the
 // radiation limit, the bore diameter, the depth, the diffusivity, the prediction time or
 // (outside fixed-length mode) a x b is 0.

@@ -29,6 +29,14 @@ bool MeanBeyondTheGround(int mode, const FluidAndGround& temps) {
 // does part of the mode's work.
 bool WorksAgainst(int mode, double penalty) { return ModeSide(mode) * penalty > 0; }
 
+}  // namespace
+
+bool BeyondTheGround(int mode, const FluidAndGround& temps) {
+    return InletBeyondTheGround(mode, temps) || MeanBeyondTheGround(mode, temps);
+}
+
+namespace {
+
 UnreachableTemperature Refusal(int mode, const FluidAndGround& temps, NoLengthCause cause) {
     return {.mode = mode,
             .inletTemp = temps.inletTemp[mode],
@@ -185,8 +193,9 @@ SolvedLengths SolveLengths(const LengthSolve& solve) {
             solved.refused.push_back(unserved);
         } else if (refused[1 - mode]) {
             // Without a length only because the other mode has none: its refusal says why.
-        } else if (!solve.solveUnsettled) {
-            // The search found no length up to the longest that holds the change to the limit.
+        } else if (!solve.solveUnsettled && WorksAgainst(mode, c)) {
+            // The search found no length up to the longest that holds a change against the
+            // mode to the limit; one that helps the mode leaves it without a length instead.
             UnreachableTemperature runaway = Runaway(mode, solve, solve.longestLength);
             runaway.penalty = std::copysign(ChangeLimit(mode, solve), c);
             solved.refused.push_back(runaway);

@@ -135,6 +135,10 @@ struct FluidAndGround {
     }
 };
 
+// Whether a mode's fluid enters the heat pumps, or has its mean, on the undisturbed ground's
+// wrong side (in heating not below it, in cooling not above it): no length serves it.
+bool BeyondTheGround(int mode, const FluidAndGround& temps);
+
 // A mode's length as the passes, or a search, settled it, with its penalty.
 struct SettledLength {
     double length = 0, penalty = 0;

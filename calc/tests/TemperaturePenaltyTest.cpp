@@ -186,12 +186,32 @@ TEST(GFunctionPenaltyTest, TheRowsItReadsGiveTheFactorOfTheWholeTable) {
     }
 }
 
-TEST(GFunctionPenaltyTest, MovesGOutToTheRadiationLimit) {
-    GCase run;
-    run.logTime = 2.0;
-    run.radiationLimit = 0.25 * std::exp(4.0);
-    run.Run();
-    EXPECT_NEAR(run.penalty[kCooling], 34 - 4, 1e-9);
+// g = 34 at the bore wall, less ln(R / rb) out to the limit; where that is more than g (bores a
+// few feet deep), no change of the annual load's opposite sign: none, in either mode and for
+// heat put in or taken out, and the factor of the length search likewise.
+TEST(GFunctionPenaltyTest, MovesGOutToTheRadiationLimitAndNeverTurnsTheChangeAround) {
+    struct Case {
+        double logRadius;  // ln(R / rb)
+        double qa;
+        double penalty;
+    };
+    const Case cases[] = {
+        {4, 1, 30}, {4, -2, -60}, {34, 1, 0}, {40, 1, 0}, {40, -2, 0},
+    };
+    for (const Case& c : cases) {
+        GCase run;
+        run.logTime = 2.0;
+        run.qa = c.qa;
+        run.radiationLimit = 0.25 * std::exp(c.logRadius);
+        run.Run();
+        EXPECT_NEAR(run.penalty[kCooling], c.penalty, 1e-9) << c.logRadius << " " << c.qa;
+        EXPECT_NEAR(run.penalty[kHeating], c.penalty, 1e-9) << c.logRadius << " " << c.qa;
+        const double factor = ComputeGFunctionPenaltyFactor(
+            run.radiationLimit, run.Diffusivity(), run.conductivity, run.years, run.qa,
+            run.fixedLength, run.diameter, LinearTable());
+        EXPECT_NEAR(factor, c.penalty * run.length[kCooling], 1e-9 * run.length[kCooling])
+            << c.logRadius << " " << c.qa;
+    }
 }
 
 TEST(GFunctionPenaltyTest, OutsideFixedLengthModeTheDepthIsTheLongerLengthPerBore) {

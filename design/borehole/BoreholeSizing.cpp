@@ -98,7 +98,18 @@ void BoreholeSizing::CalculateBoreLengths() {
                               r.annualGroundLoad, state_.groundResistance, r.peakDemand,
                               state_.partLoadFactor, state_.modeGroundTemp, design_.inletTemp,
                               state_.unitOutletTemp, r.temperaturePenalty);
+        // A mode no length serves has none to steer the passes or the table by.
+        for (int mode = 0; mode < 2; ++mode) {
+            if (RefusedForTemperatures(mode)) r.requiredLength[mode] = 0;
+        }
     });
+}
+
+bool BoreholeSizing::RefusedForTemperatures(int mode) const {
+    if (design_.fixedLengthMode || !(design_.results.peakLoad[mode] > 0)) return false;
+    return design_sizing::BeyondTheGround(
+        mode,
+        {design_.inletTemp, state_.unitOutletTemp, {design_.groundTemp, design_.groundTemp}, {}});
 }
 
 void BoreholeSizing::CountBoreNeighbours() {
@@ -163,14 +174,20 @@ IterationOutcome BoreholeSizing::SizeField(const std::function<void()>& showInte
     CalculateBoreLengths();
     CountBoreNeighbours();
     IterationOutcome outcome;
-    if (HasFieldToIterate()) {
+    bool iterate = HasFieldToIterate();
+    if (iterate) {
         BuildGFunctionTable();
         CalculateTemperaturePenalty();
         if (state_.useGFunction && showIntermediate) showIntermediate();
         CalculateBoreLengths();
+        // The g-function's penalty reads a table built for the lengths: those of the first
+        // penalty must leave a field as well.
+        iterate = !state_.useGFunction || HasFieldToIterate();
+    }
+    if (iterate) {
         outcome = Iterate(showIntermediate);
     } else {
-        // No first length to build a table for: every mode is left to the solve.
+        // No length to build a table for: every mode is left to the solve.
         outcome.dropped = {true, true};
     }
     SettleSelfConsistently(outcome);
@@ -255,16 +272,24 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
             design_.numberOfYears, r.annualGroundLoad, penaltyDepth, design_.boreholeDiameter,
             state_.gFunctionTable);
         for (int mode = 0; mode < 2; ++mode) {
-            if (r.peakLoad[mode] == 0) continue;
+            if (r.peakLoad[mode] == 0 || RefusedForTemperatures(mode)) continue;
             const DesignLengthTerms terms = LengthTerms(mode);
             if (terms.difference == 0) continue;
             // The penalty is factor / L, so L = numerator / (difference - factor / L) is
             // L = (numerator + factor) / difference.
-            const double length = (terms.numerator + factor) / terms.difference;
-            if (!(length > 1.0) || std::abs(factor / length) > kPenaltyLimit) continue;
+            const double own = (terms.numerator + factor) / terms.difference;
+            // A change of the difference's sign narrows it, working against the mode: where
+            // its own length would carry more than the limit, the mode needs the longer length
+            // that holds the change to the limit.
+            const double held = std::abs(factor) / kPenaltyLimit;
+            const bool raised = factor * terms.difference > 0 && held > own;
+            const double length = raised ? held : own;
+            const double penalty = raised ? std::copysign(kPenaltyLimit, factor) : factor / length;
+            if (!(length > 1.0) || std::abs(penalty) > kPenaltyLimit) continue;
             trial.kept[mode] = true;
+            trial.raised[mode] = raised;
             trial.length[mode] = length;
-            trial.penalty[mode] = factor / length;
+            trial.penalty[mode] = penalty;
             longest = std::max(longest, length);
         }
     } catch (const runtime::RunTimeError&) {
@@ -310,8 +335,9 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
     const bool atLimit = outcome.AtLimit();
     std::array<bool, 2> fellShort{};
     for (int mode = 0; mode < 2; ++mode) {
-        fellShort[mode] = (outcome.dropped[mode] && r.peakLoad[mode] != 0) ||
-                          (atLimit && !outcome.dropped[mode] && !outcome.converged[mode]);
+        fellShort[mode] = !RefusedForTemperatures(mode) &&
+                          ((outcome.dropped[mode] && r.peakLoad[mode] != 0) ||
+                           (atLimit && !outcome.dropped[mode] && !outcome.converged[mode]));
     }
     if (!fellShort[0] && !fellShort[1]) return;
 
@@ -324,11 +350,16 @@ void BoreholeSizing::SettleSelfConsistently(IterationOutcome& outcome) {
         return;
     }
     state_.gFunctionTable = found->table;
+    const double longest = std::max(found->kept[0] ? found->length[0] : 0.0,
+                                    found->kept[1] ? found->length[1] : 0.0);
     for (int mode = 0; mode < 2; ++mode) {
-        r.requiredLength[mode] =
-            found->kept[mode] ? found->length[mode] : design_sizing::kPinnedLength;
-        r.temperaturePenalty[mode] = found->kept[mode] ? found->penalty[mode] : 0.0;
-        outcome.dropped[mode] = !found->kept[mode];
+        // A mode held to the limit has that length only where it governs; elsewhere the
+        // design's length serves it within the limit.
+        const bool stands =
+            found->kept[mode] && (!found->raised[mode] || found->length[mode] == longest);
+        r.requiredLength[mode] = stands ? found->length[mode] : design_sizing::kPinnedLength;
+        r.temperaturePenalty[mode] = stands ? found->penalty[mode] : 0.0;
+        outcome.dropped[mode] = !stands;
         outcome.converged[mode] = true;
     }
     outcome.selfConsistent = true;

@@ -85,10 +85,13 @@ public:
     //
     // Where the passes drop a loaded mode or stop unsettled, its length is solved: with the
     // line-source penalty the one its own equation and the field's change c / L agree on; with
-    // the g-function penalty, whose table depends on the lengths, the lengths whose penalty,
-    // from the table built for the same lengths, gives them back, when such lengths with a
-    // penalty within the drop limit exist. A mode the design's length serves needs no length of
-    // its own; a loaded mode no length serves is named in `unreachable`.
+    // the g-function penalty, whose table depends on the lengths, the shortest length whose
+    // table's change serves every mode within the drop limit: a mode's own length, or the
+    // longer one that holds a change working against it to the limit. A mode the design's
+    // length serves needs no length of its own; a loaded mode no length serves is named in
+    // `unreachable`. A mode whose fluid lies on the undisturbed ground's wrong side is named
+    // there too, and steers nothing: its energy counts in the annual ground load, but it has
+    // no length in the passes, the table or the search.
     IterationOutcome SizeField(const std::function<void()>& showIntermediate = {});
     // Whether the user must be told the sizing failed: both modes dropped, or the limit reached
     // with a mode that was not dropped unsettled.
@@ -109,8 +112,9 @@ public:
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
-    // The excess is the residual whose root the self-consistent lengths are. Its table holds
-    // only the rows the penalty reads.
+    // The excess is the residual whose root the self-consistent lengths are: at or below 0
+    // where the total serves every kept mode within the limit. Its table holds only the rows
+    // the penalty reads.
     std::optional<TrialLengths> LengthsForTotal(double totalLength);
     // The lengths that the table built for them gives back: the shortest such total length
     // from 1 to 10,000 ft per bore that keeps a mode of `wanted` (SelfConsistentSearch.h),
@@ -122,6 +126,9 @@ private:
     // Whether the passes have a field to start from: a positive first length, or no load at
     // all (which the table step refuses).
     bool HasFieldToIterate() const;
+    // A loaded mode whose fluid no length serves (outside fixed-length mode, which finds its
+    // own inlet temperatures).
+    bool RefusedForTemperatures(int mode) const;
     // The lengths of the modes the passes and the search left unsettled or dropped, and the
     // refusals of the modes no length serves.
     void SolveUnsettledLengths(IterationOutcome& outcome);

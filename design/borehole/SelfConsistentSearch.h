@@ -20,6 +20,9 @@ struct TrialLengths {
     std::array<double, 2> length{};
     std::array<double, 2> penalty{};
     std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
+    // Longer than the mode's own: the length that holds a change working against the mode to
+    // the limit, where its own length would carry more.
+    std::array<bool, 2> raised{};
     double total = 0;            // the trial length, ft
     double excess = 0;           // the longest kept length less the trial length, ft
     // The table the penalties were taken from: of a trial, the rows the penalties read.

@@ -243,15 +243,21 @@ TEST(SolveLengths, AModeWithoutLengthIsServedWhereTheDesignsLengthMeetsItsTemper
         solve.temps.inletTemp[c.mode] = inlet;
         EXPECT_TRUE(SolveLengths(solve).refused.empty());
     }
-    // Where the search settled nothing, no length up to the longest holds the change.
+    // Where the search settled nothing, no length up to the longest holds the change against
+    // the cooling (a warming); the heating it helps is no field packed too tightly.
     LengthSolve nothing = Field(-1, {-20000, 20000});
     nothing.solveUnsettled = false;
     const SolvedLengths solved = SolveLengths(nothing);
-    ASSERT_EQ(solved.refused.size(), 2u);
+    ASSERT_FALSE(solved.refused.empty());
+    const UnreachableTemperature& cooling = solved.refused[0];
+    EXPECT_EQ(cooling.mode, 0);
+    EXPECT_EQ(cooling.cause, NoLengthCause::kRunawayPenalty);
+    EXPECT_EQ(cooling.penalty, -20);
+    EXPECT_EQ(cooling.neededLength, 1e6);
     for (const UnreachableTemperature& mode : solved.refused) {
-        EXPECT_EQ(mode.cause, NoLengthCause::kRunawayPenalty);
-        EXPECT_EQ(mode.penalty, -20);
-        EXPECT_EQ(mode.neededLength, 1e6);
+        if (mode.mode == 1) {
+            EXPECT_NE(mode.cause, NoLengthCause::kRunawayPenalty);
+        }
     }
 }
 

@@ -30,6 +30,18 @@ using calc_test::ZoneLoads;
 
 ZoneLoads OfficeZone() { return design_test::OneOfficeZone({1000, 1500}); }
 
+// One zone with the same loads (kBtu/h, cooling and heating) in every block, their full-load
+// hours, and units of the given capacity (kBtu/h) and power (kW).
+ZoneLoads EveryBlock(const std::array<double, 2>& load, const std::array<double, 2>& hours,
+                     const std::array<double, 2>& capacity, const std::array<double, 2>& watts) {
+    ZoneLoads loads = OfficeZone();
+    for (auto& block : loads.gains) block = load;
+    loads.hours = hours;
+    loads.capacity = capacity;
+    loads.watts = watts;
+    return loads;
+}
+
 struct Sizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
     explicit Sizing(const ZoneLoads& loads) : SizingRun(loads, NewBoreholeDesign(false)) {}
     IterationOutcome Run() {
@@ -251,6 +263,99 @@ TEST(BoreholeSizingIteration, AnUnsettledLiveModeAtTheLimitIsAFailure) {
     }
 }
 
+// Heating all year round on 100 bores 2 ft apart, g-function: at the heating's own length the
+// change would pass the 20 F limit, so the field takes the length that holds it there. The
+// table built for that length gives the change back, and the heating needs less there.
+TEST(BoreholeSizingIteration, TheGFunctionHoldsAChangeAgainstTheModeToTheLimit) {
+    Sizing run(EveryBlock({0, 30}, {0, 8760}, {0, 30}, {0, 2.5}));
+    run.design.patternRows = {10, 10};
+    run.design.boreholeNumber = 100;
+    run.design.boreSeparation = 2;
+    run.design.numberOfYears = 30;
+    run.design.inletTemp[1] = 40;
+    run.state.useGFunction = true;
+    const IterationOutcome outcome = run.Run();
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_TRUE(outcome.unreachable.empty());
+    const SizingResults& r = run.design.results;
+    const double length = r.requiredLength[1];
+    EXPECT_NEAR(r.temperaturePenalty[1], BoreholeSizing::kPenaltyLimit, 1e-9);
+    run.sizing.CalculateTemperaturePenalty();
+    EXPECT_NEAR(r.temperaturePenalty[1], BoreholeSizing::kPenaltyLimit, 1e-6);
+    run.sizing.CalculateBoreLengths();
+    EXPECT_GT(r.requiredLength[1], 1);
+    EXPECT_LT(r.requiredLength[1], length);
+}
+
+// One zone loaded in its first block only (kBtu/h, cooling and heating, with their full-load
+// hours), with units of 36 kBtu/h and 2.5 kW.
+ZoneLoads FirstBlockZone(const std::array<double, 2>& load, const std::array<double, 2>& hours) {
+    ZoneLoads loads;
+    loads.gains = {{{load[0], load[1]}, {0, 0}, {0, 0}, {0, 0}}};
+    loads.hours = hours;
+    loads.days = 7;
+    loads.capacity = {36, 36};
+    loads.watts = {2.5, 2.5};
+    return loads;
+}
+
+// On a 55 F ground, a mode whose inlet lies across the ground is refused; whatever that inlet,
+// the other mode's length and change are the same, and the same as where the mode is served at
+// the other's length. In both methods, cooling beside a refused heating and heating beside a
+// refused cooling.
+TEST(BoreholeSizingIteration, ARefusedModesInletChangesNothingOfTheOtherMode) {
+    struct Case {
+        const char* what;
+        std::array<double, 2> load, hours;
+        int refused;
+        double servedInlet;
+        std::array<double, 3> refusedInlets;
+        std::array<double, 2> rows;
+        double separation;
+    };
+    const Case cases[] = {
+        {"cooling, 3 x 2 at 20 ft", {36, 6}, {2500, 300}, 1, 50, {58, 60, 64}, {3, 2}, 20},
+        {"cooling, 4 x 4 at 15 ft", {36, 6}, {2500, 300}, 1, 50, {58, 60, 64}, {4, 4}, 15},
+        {"heating, 3 x 2 at 20 ft", {6, 36}, {300, 2500}, 0, 85, {55, 50, 40}, {3, 2}, 20},
+        {"heating, 4 x 4 at 15 ft", {6, 36}, {300, 2500}, 0, 85, {55, 50, 40}, {4, 4}, 15},
+    };
+    for (const bool gFunction : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (gFunction ? ", g-function" : ""));
+            const auto sized = [&c, gFunction](double inlet) {
+                Sizing run(FirstBlockZone(c.load, c.hours));
+                run.design.groundTemp = 55;
+                run.design.inletTemp = {85, 40};
+                run.design.inletTemp[c.refused] = inlet;
+                run.design.patternRows = c.rows;
+                run.design.boreholeNumber = static_cast<int16_t>(c.rows[0] * c.rows[1]);
+                run.design.boreSeparation = c.separation;
+                run.state.useGFunction = gFunction;
+                const IterationOutcome outcome = run.Run();
+                return std::pair{outcome, run.design.results};
+            };
+            const int other = 1 - c.refused;
+            const auto [servedOutcome, served] = sized(c.servedInlet);
+            ASSERT_TRUE(servedOutcome.unreachable.empty());
+            ASSERT_GT(served.requiredLength[other], served.requiredLength[c.refused]);
+            std::optional<SizingResults> first;
+            for (const double inlet : c.refusedInlets) {
+                SCOPED_TRACE(inlet);
+                const auto [outcome, r] = sized(inlet);
+                ASSERT_EQ(outcome.unreachable.size(), 1u);
+                EXPECT_EQ(outcome.unreachable[0].mode, c.refused);
+                EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kTemperatures);
+                if (!first) first = r;
+                EXPECT_EQ(r.requiredLength[other], first->requiredLength[other]);
+                EXPECT_EQ(r.temperaturePenalty[other], first->temperaturePenalty[other]);
+                // Within the 0.1 ft and 0.1 F shown.
+                EXPECT_NEAR(r.requiredLength[other], served.requiredLength[other], 0.05);
+                EXPECT_NEAR(r.temperaturePenalty[other], served.temperaturePenalty[other], 0.05);
+            }
+        }
+    }
+}
+
 // A 5 x 5 field at 15 ft whose cooling dominates (300 kBtu/h for 3000 h, heating 10 kBtu/h for
 // 100 h), sized with the g-function: the iteration swings past the length and drops both modes.
 // The length whose penalty, from the table built for that same length, gives it back exists and
@@ -258,12 +363,7 @@ TEST(BoreholeSizingIteration, AnUnsettledLiveModeAtTheLimitIsAFailure) {
 // heating load is too small for a loop of its own (a penalty beyond the limit) and stays
 // dropped.
 TEST(BoreholeSizingIteration, AnUnbalancedFieldTakesTheSelfConsistentLength) {
-    ZoneLoads loads = OfficeZone();
-    for (auto& block : loads.gains) block = {300, 10};
-    loads.hours = {3000, 100};
-    loads.capacity = {300, 10};
-    loads.watts = {25, 1};
-    Sizing run(loads);
+    Sizing run(EveryBlock({300, 10}, {3000, 100}, {300, 10}, {25, 1}));
     run.design.patternRows = {5, 5};
     run.design.boreSeparation = 15;
     run.state.useGFunction = true;
@@ -437,7 +537,8 @@ TEST(BoreholeSizingIteration, AFallOfTheShortestTrialsDoesNotSlowTheScanNearTheR
 // quarter-decade steps whose ends lie above zero, or falls through zero three times within one
 // step. The quarter-decade scan returned a root 1.2 to 8 times the shortest. Each data file
 // holds one design (the inputs of Calculate, its zones and its grid file's text) and the excess
-// sampled around the shortest root.
+// sampled around the shortest root, as it was while the refused heating still took part in
+// the search.
 QJsonObject ReadLargeField(const std::string& name) {
     QFile file(QString::fromStdString(std::string(KORVANE_TEST_DATA_DIR) + "/" + name + ".json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -503,13 +604,14 @@ struct LargeField {
 
 constexpr LargeField kLargeFields[] = {
     {"longer_root_342_bores", 342, 21200.8},
-    {"longer_root_420_bores", 420, 29037.2},
-    {"longer_root_594_bores", 594, 26040.7},
-    {"longer_root_1260_bores", 1260, 283350.0},
+    {"longer_root_420_bores", 420, 30425.0},
+    {"longer_root_594_bores", 594, 27618.8},
+    {"longer_root_1260_bores", 1260, 29911.7},
 };
 
 // Their heating fluid enters the heat pumps above the undisturbed ground: only years of the
-// cooling's heat would warm the ground enough, and the sizing refuses the heating.
+// cooling's heat would warm the ground enough, and the sizing refuses the heating. The roots
+// are the cooling's alone: a refused mode keeps no root and drops none.
 TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
     for (const LargeField& field : kLargeFields) {
         LargeFieldSizing run(ReadLargeField(field.name));
