@@ -344,7 +344,8 @@ TEST(BoreholeSizingIteration, ARefusedModesInletChangesNothingOfTheOtherMode) {
                 const auto [outcome, r] = sized(inlet);
                 ASSERT_EQ(outcome.unreachable.size(), 1u);
                 EXPECT_EQ(outcome.unreachable[0].mode, c.refused);
-                EXPECT_EQ(outcome.unreachable[0].cause, design_sizing::NoLengthCause::kTemperatures);
+                EXPECT_EQ(outcome.unreachable[0].cause,
+                          design_sizing::NoLengthCause::kInletBeyondTheGround);
                 if (!first) first = r;
                 EXPECT_EQ(r.requiredLength[other], first->requiredLength[other]);
                 EXPECT_EQ(r.temperaturePenalty[other], first->temperaturePenalty[other]);

@@ -16,7 +16,7 @@
 namespace borehole {
 namespace {
 
-FieldInputs SmallField() {
+FieldInputs LinearlyRisingField() {
     return borehole::SmallField([](double x) { return 6 + 0.4 * x; });
 }
 
@@ -53,7 +53,7 @@ TEST(HourlySimulation, SeasonalCopAveragesTheHoursSimulated) {
     auto loads = std::make_unique<HourlyLoadTable>();
     for (auto& row : *loads) row = {0, 10};  // row 0 included, which is not simulated
     // 0.1 W/ft of compressor power for 10 Btu/(h ft) of heating: COP = 10 / 3.412 / 0.1.
-    const HourlyResult result = SimulateHours(SmallField(), *loads, 48, [](double, double, double h) {
+    const HourlyResult result = SimulateHours(LinearlyRisingField(), *loads, 48, [](double, double, double h) {
         return std::array<double, 2>{0, h / 100};
     });
     EXPECT_NEAR(result.seasonalCOP[1], 10 / 3.412 / 0.1, 1e-9);
@@ -73,7 +73,7 @@ TEST(HourlySimulation, TheHourlyAndMonthlyRunsAgreeOnTheSeasonalCop) {
     };
     for (const Case c : {Case{0, 0}, Case{30, 0}, Case{30, 1}}) {
         MonthlyInputs monthly;
-        static_cast<FieldInputs&>(monthly) = SmallField();
+        static_cast<FieldInputs&>(monthly) = LinearlyRisingField();
         monthly.hybridPercent = {c.hybridPercent, c.hybridPercent};
         monthly.peakOnly = {c.peakOnly, c.peakOnly};
         monthly.hoursAtPeak = {2, 2};
@@ -102,7 +102,7 @@ TEST(HourlySimulation, TheGroundLoopCarriesTheHybridShareUnlessPeakLimitsTheUnit
         double share;  // of the loads the ground loop carries
     } cases[] = {{0, 0, 1}, {30, 0, 0.7}, {30, 1, 1}, {100, 1, 1}};
     for (const auto& c : cases) {
-        FieldInputs in = SmallField();  // 1000 ft
+        FieldInputs in = LinearlyRisingField();  // 1000 ft
         in.hybridPercent = {c.hybridPercent, c.hybridPercent};
         in.peakOnly = {c.peakOnly, c.peakOnly};
         auto loads = std::make_unique<HourlyLoadTable>();
@@ -123,13 +123,13 @@ TEST(HourlySimulation, RefusesNoHoursMoreThanAYearAndAnUnsizedField) {
     const auto run = [&loads](const FieldInputs& in, int hours) {
         return [&loads, in, hours] { SimulateHours(in, *loads, hours, {}); };
     };
-    EXPECT_EQ(RefusalOf(run(SmallField(), 0)), RunRefusal::kNoTimeSteps);
+    EXPECT_EQ(RefusalOf(run(LinearlyRisingField(), 0)), RunRefusal::kNoTimeSteps);
     // A caller without a text of its own reports what the run raised before: 9, no hour.
-    EXPECT_EQ(runtime::tests::RaisedNumber(run(SmallField(), 0)), runtime::kSubscriptOutOfRange);
-    FieldInputs unsized = SmallField();
+    EXPECT_EQ(runtime::tests::RaisedNumber(run(LinearlyRisingField(), 0)), runtime::kSubscriptOutOfRange);
+    FieldInputs unsized = LinearlyRisingField();
     unsized.flow = 0;
     EXPECT_EQ(RefusalOf(run(unsized, 24)), RunRefusal::kNotSized);
-    EXPECT_EQ(runtime::tests::RaisedNumber(run(SmallField(), kHoursPerYear + 1)),
+    EXPECT_EQ(runtime::tests::RaisedNumber(run(LinearlyRisingField(), kHoursPerYear + 1)),
               runtime::kSubscriptOutOfRange);
 }
 
@@ -180,7 +180,7 @@ TEST(HourlySimulation, AYearFromALoadsFile) {
     int rows = 0;
     ReadHourlyLoadsFile(WriteYearOfLoads(), *loads, rows);
     EXPECT_EQ(rows, kHoursPerYear);
-    FieldInputs in = SmallField();
+    FieldInputs in = LinearlyRisingField();
     in.totalLength = 4000;
     in.boreDepth = 400;
     in.flow = 40;
@@ -213,7 +213,7 @@ TEST(HourlySimulation, TheLagTableGivesTheNumbersOfTheLoopAsWritten) {
     const PumpPower pump = [](double rating, double qc, double qh) {
         return std::array<double, 2>{qc / (4 + rating / 100) / 3.412, qh / 3.5 / 3.412};
     };
-    const FieldInputs in = SmallField();
+    const FieldInputs in = LinearlyRisingField();
     const HourlyResult asWritten = SimulateHours(in, *loads, 500, pump, Superposition::kAsWritten);
     const HourlyResult fast = SimulateHours(in, *loads, 500, pump, Superposition::kLagTable);
     for (size_t h = 0; h < fast.rows.size(); ++h) {

@@ -247,7 +247,7 @@ TEST_F(LoopTemperatureTest, ARefusalNamesItsTrueCause) {
         {"a cooling inlet of 53 F",
          heating,
          onCold55FGround("53", "50"),
-         {"", "2010.6"},
+         {"", "2008.3"},
          modResource::ResourceQText(11706).arg("53.0 °F", "55.0 °F")},
         {"a heating inlet of 57 F",
          heating,
