@@ -29,10 +29,9 @@ constexpr double PowerOfTen(int exponent) {
     return power;
 }
 
-// Half the last place of `display`, in stored units. A hair less, so that a conversion's last
-// bit never pulls a value the display shows at its half (0.05 hp) below it.
+// Half the last place of `display`, in stored units.
 constexpr double HalfLastPlace(const Display& display) {
-    return 5 / PowerOfTen(display.places + 1) / display.perStored * (1 - 1e-12);
+    return 5 / PowerOfTen(display.places + 1) / display.perStored;
 }
 
 }  // namespace detail

@@ -19,10 +19,10 @@ protected:
         RealDisplay::Type(keys);
         return RealDisplay::SettleUntil([&] { return box.text() == keys; }, 5000);
     }
-    // The user leaves the box with Tab; true once it lost the focus.
-    static bool leave(QLineEdit& box) {
-        RealDisplay::Key(QStringLiteral("Tab"));
-        return RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 2000);
+    // The user leaves the box with a click into `next`; true once it lost the focus.
+    static bool leave(QLineEdit& box, QLineEdit& next) {
+        click(next);
+        return RealDisplay::SettleUntil([&] { return !box.hasFocus() && next.hasFocus(); }, 5000);
     }
 };
 
@@ -33,13 +33,14 @@ TEST_F(TypingInABox, TheFinanceFloorSpaceKeepsEveryDigit) {
     auto* finance = dynamic_cast<frmFinance*>(main().ActiveForm());
     ASSERT_NE(finance, nullptr);
     auto& floorSpace = control<QLineEdit>(*finance, QStringLiteral("txtMechanicalRoom(2)"));
+    auto& leaseValue = control<QLineEdit>(*finance, QStringLiteral("txtMechanicalRoom(1)"));
     showPageOf(floorSpace);
     RealDisplay::Settle(300);
     for (const char* area : {"10000", "2500", "700"}) {
         SCOPED_TRACE(area);
         ASSERT_TRUE(typeInto(floorSpace, QString::fromLatin1(area)))
             << floorSpace.text().toStdString();
-        ASSERT_TRUE(leave(floorSpace));
+        ASSERT_TRUE(leave(floorSpace, leaseValue));
         EXPECT_EQ(floorSpace.text(), QString::fromLatin1(area));
         EXPECT_EQ(finance->model().floorSpace, QString::fromLatin1(area).toDouble());
     }
@@ -51,15 +52,16 @@ TEST_F(TypingInABox, AnOutOfRangeDayShowsItsResetOnlyWhenLeft) {
     auto* design = dynamic_cast<frmHZDesign*>(&newDesign(QStringLiteral("NewHorizontal")));
     ASSERT_NE(design, nullptr);
     auto& day = control<QLineEdit>(*design, QStringLiteral("SODayText(1)"));
+    auto& otherDay = control<QLineEdit>(*design, QStringLiteral("SODayText(0)"));
     showPageOf(day);
     RealDisplay::Settle(300);
     ASSERT_TRUE(typeInto(day, QStringLiteral("25000"))) << day.text().toStdString();
     EXPECT_EQ(design->design().extremeDay[1], 34);  // the day's reset
-    ASSERT_TRUE(leave(day));
+    ASSERT_TRUE(leave(day, otherDay));
     EXPECT_EQ(day.text(), QStringLiteral("34"));
 
     ASSERT_TRUE(typeInto(day, QStringLiteral("200")));
-    ASSERT_TRUE(leave(day));
+    ASSERT_TRUE(leave(day, otherDay));
     EXPECT_EQ(day.text(), QStringLiteral("200"));
     EXPECT_EQ(design->design().extremeDay[1], 200);
 }

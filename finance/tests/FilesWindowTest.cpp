@@ -240,7 +240,8 @@ TEST_F(FilesWindowTest, AValueReplacedOnOpeningIsNamedByItsLine) {
     openFile(projects / "water.fin");
     EXPECT_DOUBLE_EQ(model().hybridSystem.waterUsage[0], 0.03);
     for (const platform::MessageRequest& message : dialogs.messages) {
-        EXPECT_FALSE(message.text.contains(QStringLiteral("do not take"))) << message.text.toStdString();
+        EXPECT_FALSE(message.text.contains(QStringLiteral("do not take")))
+            << message.text.toStdString();
     }
 
     lines[87] = "0.004";  // the hybrid's additional power in cooling, kW

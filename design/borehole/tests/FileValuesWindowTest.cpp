@@ -138,7 +138,8 @@ TEST_F(FileValuesTest, AValueReplacedOnOpeningIsNamedByItsLine) {
     EXPECT_TRUE(messages.front().startsWith(
         QStringLiteral("The file \"Site.zav\" held values that their boxes do not take: line 57 "
                        "(\"0.0004\") is kept as %1")
-            .arg(QString::fromStdString(runtime::GeneralNumber(opened.design().boreholeResistance)))))
+            .arg(QString::fromStdString(
+                runtime::GeneralNumber(opened.design().boreholeResistance)))))
         << messages.front().toStdString();
     EXPECT_TRUE(opened.ResultsMarkedStale());
     closeAll();
