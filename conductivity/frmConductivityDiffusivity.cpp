@@ -4,13 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/MainWindow.h"
 #include "calc/CalculatorFormulas.h"
 #include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
+#include "platform/TextWhenLeft.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
 
 using conductivity::TCInputs;
 
@@ -114,8 +115,8 @@ void frmConductivity::txtDiffCalc_Change(int index) {
     }
     member = rule.stored(*entry, inMetric);
     if (runtime::ApplyFieldRule(FieldRules::WhileTyping(rule.rule), member)) {
-        Write(box, Formatted(rule.rewritten(member, inMetric),
-                             inMetric ? rule.metricPattern : rule.englishPattern));
+        platform::ShowWhenLeft(box, Formatted(rule.rewritten(member, inMetric),
+                                              inMetric ? rule.metricPattern : rule.englishPattern));
     }
     CalculateDiffusivity();
 }

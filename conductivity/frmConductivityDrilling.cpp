@@ -10,6 +10,7 @@
 #include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
 #include "platform/Dialogs.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
@@ -125,8 +126,8 @@ void frmConductivity::DrillingBoxChange(const char* name) {
     member = box.stored(*entry, inMetric);
     const bool diameter = std::string_view(name) == "txtBoreholeDiameter";
     if (!diameter && runtime::ApplyFieldRule(FieldRules::WhileTyping(box.rule), member)) {
-        Write(edit, Formatted(box.shown(member, inMetric),
-                              inMetric ? box.metricPattern : box.englishPattern));
+        platform::ShowWhenLeft(edit, Formatted(box.shown(member, inMetric),
+                                               inMetric ? box.metricPattern : box.englishPattern));
     }
     if (diameter) CheckPipeFit();
 }

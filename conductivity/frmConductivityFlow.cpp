@@ -9,6 +9,7 @@
 #include "conductivity/TestUnitModels.h"
 #include "conductivity/frmConductivity.h"
 #include "platform/Dialogs.h"
+#include "platform/TextWhenLeft.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
@@ -87,8 +88,8 @@ void frmConductivity::txtFitFlowRate_Change(int index) {
     }
     flow = inMetric ? *entry / kLitresPerSecondPerGpm : *entry;
     if (runtime::ApplyFieldRule(conductivity::FieldRules::kFitFlowRate, flow)) {
-        Write(box, Formatted(flow * (inMetric ? kLitresPerSecondPerGpm : 1.0),
-                             inMetric ? "###0.000" : "###0.0"));
+        platform::ShowWhenLeft(box, Formatted(flow * (inMetric ? kLitresPerSecondPerGpm : 1.0),
+                                              inMetric ? "###0.000" : "###0.0"));
     }
     MarkCoefficientsStale(true);
 }
@@ -105,7 +106,8 @@ void frmConductivity::txtFitPressureDrop_Change(int index) {
     const bool inMetric = metric();
     drop = inMetric ? *entry / kKilopascalsPerPsi : *entry;
     if (runtime::ApplyFieldRule(conductivity::FieldRules::kFitPressureDrop, drop)) {
-        Write(box, Formatted(drop * (inMetric ? kKilopascalsPerPsi : 1.0), "###0.00"));
+        platform::ShowWhenLeft(box,
+                               Formatted(drop * (inMetric ? kKilopascalsPerPsi : 1.0), "###0.00"));
     }
     MarkCoefficientsStale(true);
 }

@@ -14,19 +14,20 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "shell/MainWindow.h"
-#include "shell/ToolbarImages.h"
-#include "shell/modResource.h"
 #include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
+#include "shell/ToolbarImages.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -518,7 +519,8 @@ void frmConductivity::ConnectNumberBoxes() {
     edited(drillingTime, [this, &drillingTime] {
         double hours = runtime::Val(drillingTime.text().toStdString());
         if (runtime::ApplyFieldRule(conductivity::FieldRules::kDrillingTime, hours)) {
-            Write(drillingTime, QString::fromStdString(runtime::Format(hours, "###0.0")));
+            platform::ShowWhenLeft(drillingTime,
+                                   QString::fromStdString(runtime::Format(hours, "###0.0")));
         }
         project_.inputs.drillingTime = hours;
     });

@@ -7,18 +7,19 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "shell/MainWindow.h"
 #include "calc/CalculatorFormulas.h"
 #include "conductivity/ConductivityFieldRules.h"
 #include "conductivity/DataQuality.h"
 #include "conductivity/frmConductivity.h"
 #include "conductivity/modConductivityCharts.h"
 #include "platform/Dialogs.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/VbColor.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void frmConductivity::txtCalculationInterval_Change(int index) {
     double value = runtime::Val(box.text().toStdString());
     // Either end outside the range falls back to 12 h.
     if (runtime::ApplyFieldRule(conductivity::FieldRules::kCalculationInterval, value)) {
-        Write(box, Formatted(value, "###0.0"));
+        platform::ShowWhenLeft(box, Formatted(value, "###0.0"));
     }
     project_.inputs.calculationInterval[index] = value;
     MarkResultsStale();
@@ -211,7 +212,7 @@ void frmConductivity::txtQualityThreshold_Change(int column, int index) {
         control<QLineEdit>(column == 0 ? "txtQualityThreshold" : "txtQualityThreshold1", index);
     double value = runtime::Val(box.text().toStdString());
     if (runtime::ApplyFieldRule(conductivity::FieldRules::kQualityThreshold, value)) {
-        Write(box, Formatted(value, "###0.00"));
+        platform::ShowWhenLeft(box, Formatted(value, "###0.00"));
     }
     project_.inputs.qualityThresholds[index][column] = value;
     MarkResultsStale();

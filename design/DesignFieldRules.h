@@ -39,9 +39,12 @@ inline bool UsablePipeDiameter(double inches) {
     return inches != 0 && kPipeDiameter.Holds(inches);
 }
 
-// A pump or fan power typed on the extra power page, kW.
+// A pump or fan power typed on the extra power page, kW; the pumps and the fan show in hp in
+// English units.
 inline constexpr FieldRule kExtraPower =
-    FieldRule{0, 10000, 0}.Least(runtime::least::kAmount).ShownTo(1);
+    FieldRule{0, 10000, 0}
+        .Least(runtime::least::kAmount)
+        .ShownTo({{1, 1 / design_units::kKilowattsPerHorsepower}, {1}});
 // An input power the page derives from a power and its efficiency: at most the largest power
 // over an efficiency of 1 %, kW.
 inline constexpr FieldRule kDerivedPower =

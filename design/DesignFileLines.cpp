@@ -1,6 +1,8 @@
 #include "design/DesignFileLines.h"
 
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "runtime/CommentCount.h"
@@ -52,6 +54,24 @@ void DesignFileReader::RaiseInvalid(const std::string& text) const {
 }
 
 std::string DesignFileReader::Text() { return file_.LineInput(); }
+
+void ReadNumbers::Note(const double& value, int line, std::string text) {
+    reads_.push_back({&value, value, line, std::move(text)});
+}
+
+void ReadNumbers::Note(const int16_t& value, int line, std::string text) {
+    reads_.push_back({&value, static_cast<double>(value), line, std::move(text)});
+}
+
+runtime::ReplacedLines ReadNumbers::Replaced() const {
+    runtime::ReplacedLines replaced;
+    for (const Read& read : reads_) {
+        const double now = std::visit([](const auto* value) { return double(*value); }, read.value);
+        // NaN is never read: the reader raises for a number beyond the double range.
+        if (now != read.read) replaced.Note(read.line, read.text, now);
+    }
+    return replaced;
+}
 
 double DesignFileReader::Number() { return NumberOf(file_.LineInput()); }
 

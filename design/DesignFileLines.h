@@ -16,11 +16,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "shell/DesignKind.h"
 #include "shell/ProjectInformation.h"
 #include "runtime/FieldRule.h"
+#include "runtime/ReplacedLines.h"
 #include "runtime/Rounding.h"
 #include "runtime/TextFile.h"
 
@@ -62,6 +64,7 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
+    std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
@@ -102,17 +105,45 @@ struct DesignItemsOut {
     void date(const auto&... values) { (file.Date(values), ...); }
 };
 
+// The numbers a reading took and the lines they stand on, so that the lines whose values the
+// boxes' rules replace after the reading can be named.
+class ReadNumbers {
+public:
+    void Note(const double& value, int line, std::string text);
+    void Note(const int16_t& value, int line, std::string text);
+    // The lines whose numbers no longer hold what was read from them.
+    runtime::ReplacedLines Replaced() const;
+
+private:
+    struct Read {
+        std::variant<const double*, const int16_t*> value;
+        double read;
+        int line;
+        std::string text;
+    };
+    std::vector<Read> reads_;
+};
+
 struct DesignItemsIn {
     DesignFileReader& file;
+    ReadNumbers* numbers = nullptr;  // where given, notes each number read
     void text(auto&... values) { ((values = file.Text()), ...); }
     void number(auto&... values) { (readNumber(values), ...); }
-    void integer(auto&... values) { ((values = file.Integer()), ...); }
+    void integer(auto&... values) { (readNumber(values), ...); }
     void flag(auto&... values) { ((values = file.Flag()), ...); }
     void date(auto&... values) { ((values = file.Date()), ...); }
 
 private:
-    void readNumber(double& value) { value = file.Number(); }
-    void readNumber(int16_t& value) { value = file.Integer(); }
+    void readNumber(double& value) {
+        const std::string text = file.Text();
+        value = file.NumberOf(text);
+        if (numbers != nullptr) numbers->Note(value, file.lineNumber(), text);
+    }
+    void readNumber(int16_t& value) {
+        const std::string text = file.Text();
+        value = file.IntegerOf(text);
+        if (numbers != nullptr) numbers->Note(value, file.lineNumber(), text);
+    }
 };
 
 // The project information at the head of a design file: the names, the two dates, address and

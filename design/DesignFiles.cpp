@@ -111,6 +111,13 @@ void DesignWindow::ShowFileError(const runtime::RunTimeError& error) {
                      platform::Icon::Warning, {}, this);
 }
 
+void DesignWindow::ShowReplacedLines(const runtime::ReplacedLines& lines,
+                                     const std::filesystem::path& path) {
+    if (lines.empty()) return;
+    platform::MsgBox(QString::fromStdString(lines.Message(path.filename().string())),
+                     platform::Buttons::OK, platform::Icon::Information, {}, this);
+}
+
 void DesignWindow::WriteOrReport(const std::function<void()>& write, bool designFile) {
     try {
         write();

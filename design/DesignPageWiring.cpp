@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
@@ -12,10 +13,25 @@
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 
+void DesignWindow::OnTyping(QLineEdit& box, std::function<void()> change,
+                            std::function<void()> reset) {
+    platform::ConnectTrapped(
+        &box, &QLineEdit::textChanged, this,
+        [this, &box, change = std::move(change)] {
+            // Restored however the rule ends: the trap around it catches what it raises.
+            struct Typing {
+                QLineEdit*& in;
+                QLineEdit* outer;
+                ~Typing() { in = outer; }
+            } const typing{typingIn_, std::exchange(typingIn_, &box)};
+            change();
+        },
+        std::move(reset));
+}
+
 void DesignWindow::ConnectBox(QLineEdit& box, std::function<void()> change,
                               std::function<void()> leave, std::function<void()> reset) {
-    platform::ConnectTrapped(&box, &QLineEdit::textChanged, this, std::move(change),
-                             std::move(reset));
+    OnTyping(box, std::move(change), std::move(reset));
     OnLeave(box, std::move(leave));
 }
 

@@ -112,9 +112,9 @@ void DesignWindow::connectExtraPowerPage() {
     const bool towers = extraPowerShape().towerRows;
     for (int k = 0; k <= (towers ? 6 : 2); ++k) {
         QLineEdit& power = Box("EKWPumpPowerText", k);
-        platform::ConnectTrapped(&power, &QLineEdit::textChanged, this,
-                                 [this, k] { EKWPumpPowerText_Change(k); });
-        OnLeave(power, [this, k] { EKWPumpPowerText_LostFocus(k); });
+        ConnectBox(
+            power, [this, k] { EKWPumpPowerText_Change(k); },
+            [this, k] { EKWPumpPowerText_LostFocus(k); });
         if (Derived(k)) {
             power.setReadOnly(true);
             QPalette palette = power.palette();
@@ -124,9 +124,9 @@ void DesignWindow::connectExtraPowerPage() {
     }
     for (int i = 0; i <= (towers ? 2 : 0); ++i) {
         QLineEdit& efficiency = EfficiencyBox(i);
-        platform::ConnectTrapped(&efficiency, &QLineEdit::textChanged, this,
-                                 [this, i] { EKWPumpEfficiencyText_Change(i); });
-        OnLeave(efficiency, [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
+        ConnectBox(
+            efficiency, [this, i] { EKWPumpEfficiencyText_Change(i); },
+            [this, i] { EKWPumpEfficiencyText_LostFocus(i); });
     }
     platform::ConnectTrapped(&Control<QPushButton>(QStringLiteral("EKWPumpPowerCommand")),
                              &QPushButton::clicked, this,

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QPointer>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -30,6 +31,7 @@
 #include "zones/Zone.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
+#include "runtime/ReplacedLines.h"
 #include "runtime/RunTimeError.h"
 
 class QAbstractButton;
@@ -396,6 +398,8 @@ protected:
     void HighlightLongerMode(const std::array<double, 2>& requiredLength);
     // The error's description, " - " and its number, with the warning icon.
     void ShowFileError(const runtime::RunTimeError& error);
+    // Names the lines of the opened file `path` whose values the boxes' rules replaced.
+    void ShowReplacedLines(const runtime::ReplacedLines& lines, const std::filesystem::path& path);
     // Runs `write`; a design or defaults file that could not be written shows the error as a
     // warning, and a design file that was not written counts as not saved.
     void WriteOrReport(const std::function<void()>& write, bool designFile);
@@ -469,7 +473,8 @@ protected:
     QAbstractButton& Button(const char* name, int index) const;
     QComboBox& Combo(const char* name, int index = -1) const;
     // Code writes: the box shows `text` and its entry rule does not run. True when the text
-    // changed.
+    // changed. A write into the box the user is typing in, from its own entry rule, shows once
+    // the user leaves it (platform::ShowWhenLeft).
     bool Write(QLineEdit& box, const QString& text);
     // The caption of a label, button or frame; a box shows it as a code write.
     void SetCaption(const QString& name, const QString& caption);
@@ -490,8 +495,9 @@ protected:
     void ColourResultRows(int governing, std::initializer_list<const char*> rows);
     // A focus-out of a box runs its leave rule.
     void OnLeave(QWidget& control, std::function<void()> rule);
-    // A box the user types in: `change` runs on each edit (a type mismatch in it runs `reset`)
-    // and `leave` when the focus leaves the box.
+    // A box the user types in: `change` runs on each edit (a type mismatch in it runs `reset`).
+    void OnTyping(QLineEdit& box, std::function<void()> change, std::function<void()> reset = {});
+    // The same, and `leave` runs when the focus leaves the box.
     void ConnectBox(QLineEdit& box, std::function<void()> change, std::function<void()> leave,
                     std::function<void()> reset = {});
     // The boxes `name(0)` to `name(count - 1)` of the window `Window`, each connected as above to
@@ -664,6 +670,7 @@ private:
     bool transferRunning_ = false;
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
+    QLineEdit* typingIn_ = nullptr;  // the box whose entry rule runs
     std::array<bool, 2> notSized_{};
     bool refusalStands_ = false;
     // The last list ShowZonesBeyondUnitCapacity named; emptied when the zones change.

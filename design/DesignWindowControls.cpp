@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/MainWindow.h"
-#include "shell/modResource.h"
 #include "design/DesignBoxes.h"
 #include "design/DesignLayout.h"
 #include "design/DesignUnits.h"
@@ -23,9 +21,12 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 #include "runtime/RunTimeError.h"
+#include "shell/MainWindow.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -114,6 +115,10 @@ QComboBox& DesignWindow::Combo(const char* name, int index) const {
 
 bool DesignWindow::Write(QLineEdit& box, const QString& text) {
     if (box.text() == text) return false;
+    if (&box == typingIn_) {
+        platform::ShowWhenLeft(box, text);
+        return true;
+    }
     const QSignalBlocker hold(box);
     box.setText(text);
     return true;

@@ -35,21 +35,25 @@ inline constexpr FieldRule kCapacity = kQuantity.ShownTo(1, 1, runtime::kKilowat
 inline constexpr FieldRule kPower = kQuantity.ShownTo(1);  // additional powers, kW
 // Installation areas, ft2 (metric m2 of 10.76 ft2).
 inline constexpr FieldRule kArea = kQuantity.ShownTo(1, 1, 1 / 10.76);
-// Water usage, gpm per ton to two places (metric L/s per kW: 0.063082 L/s per gpm, 12 x 0.2931
-// kW per ton).
+// Water usage, gpm per ton to two places (metric L/s per kW to four: 0.063082 L/s per gpm, 12 x
+// 0.2931 kW per ton).
 inline constexpr FieldRule kWaterUsage =
-    kQuantity.ShownTo(2, 2, 0.063082 / (12 * runtime::kKilowattsPerKBtuPerHour));
+    kQuantity.ShownTo(2, 4, 0.063082 / (12 * runtime::kKilowattsPerKBtuPerHour));
 // The emissions rate, lb/kWh (metric kg/kWh).
 inline constexpr FieldRule kEmissionsRate = kQuantity.ShownTo(1, 1, 1 / 2.2046225);
 // The mechanical room's floor space, whole ft2 (metric whole m2).
 inline constexpr FieldRule kFloorSpace = kQuantity.ShownTo(0, 0, 1 / 10.76);
-// A COP or a fraction; 0 counts no energy. The geothermal and alternate boxes show a COP (or
-// more places of it, as an EER, kW per ton or percent); the hybrid's boxes a percent.
-inline constexpr FieldRule kEfficiency = kQuantity.ShownTo(1);
+// A COP or a fraction; 0 counts no energy. The geothermal boxes show a COP or an EER; the
+// alternates' boxes besides a percent (kW per ton shows a small COP as a large number); the
+// hybrid's boxes a percent.
+inline constexpr FieldRule kEfficiency = kQuantity.ShownTo({{1}, {1, runtime::kEerPerCop}});
+inline constexpr FieldRule kAlternateEfficiency =
+    kQuantity.ShownTo({{1}, {1, runtime::kEerPerCop}, {1, 100}});
 inline constexpr FieldRule kHybridEfficiency = kQuantity;
 inline constexpr FieldRule kHours{0, 8928, 0, {}, true};  // full-load hours a year
+// kW, shown in hp in English units.
 inline constexpr FieldRule kPumpPower =
-    FieldRule{0, 10000, 0}.Least(least::kAmount).ShownTo(1);  // kW (or hp)
+    FieldRule{0, 10000, 0}.Least(least::kAmount).ShownTo({{1, 1 / 0.74571}, {1}});
 inline constexpr FieldRule kMotorEfficiency =
     FieldRule{0, 100, 0}.Least(least::kPercent).ShownTo(1);     // %
 inline constexpr FieldRule kPercent{0, 100, 0};                 // the percentage credit

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/FieldRule.h"
+#include "runtime/ReplacedLines.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 
@@ -68,6 +69,9 @@ public:
     // Only blank lines may follow the last value.
     void End();
 
+    // The lines whose values the rules replaced.
+    const runtime::ReplacedLines& replaced() const { return replaced_; }
+
     // After a read that failed on a line (380) or at the end of the file (62): 380 naming the
     // first count read whose other value would make `read` read the whole file from `start`,
     // every number on its line as the writer writes it; such a count does not fit the lines
@@ -95,18 +99,21 @@ private:
     // For a trial read: numbers only as the writer writes them, and one count taken otherwise.
     bool strict_ = false;
     std::optional<std::pair<int, int16_t>> countTaken_;  // line, value
+    runtime::ReplacedLines replaced_;
 };
 
-// Reads `values` from `file` with `body`, which calls a LineReader as the file's layout does.
-// A failure that a count within its rule causes by not fitting its lines names that count.
+// Reads `values` from `file` with `body`, which calls a LineReader as the file's layout does,
+// and returns the lines whose values the rules replaced. A failure that a count within its
+// rule causes by not fitting its lines names that count.
 template <typename Values, typename Body>
-void ReadFileLines(runtime::TextFileReader& file, const std::string& fileName, Values& values,
-                   const Body& body) {
+runtime::ReplacedLines ReadFileLines(runtime::TextFileReader& file, const std::string& fileName,
+                                     Values& values, const Body& body) {
     const runtime::TextFileReader start = file;
     const Values before = values;
     LineReader lines(file, fileName);
     try {
         body(lines, values);
+        return lines.replaced();
     } catch (const runtime::RunTimeError& error) {
         if (error.number() == runtime::kInvalidFileValue ||
             error.number() == runtime::kInputPastEndOfFile) {

@@ -165,7 +165,7 @@ void Body(File& file, Values& v) {
     file.Count(v.numberOfAlternateSystems,
                CountRule(kMaxAlternateSystems, "number of alternate systems"));
     for (int k = 0; k < v.numberOfAlternateSystems; ++k) {
-        SystemBlock(file, v.alternateSystem[k]);
+        SystemBlock(file, v.alternateSystem[k], rules::kAlternateEfficiency);
         AnnualBlock(file, v.altAnnualCosts[k]);
         LifecycleBlock(file, v.altLifecycleCosts[k]);
     }
@@ -198,17 +198,19 @@ void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options
 }
 
 ImportOptions ReadFinanceProject(FinanceModel& model, runtime::TextFileReader& file,
-                                 const std::string& fileName) {
+                                 const std::string& fileName, runtime::ReplacedLines* replaced) {
     ProjectValues values = Capture(model);
-    ReadFileLines(file, fileName, values,
-                  [](LineReader& lines, ProjectValues& v) { Body(lines, v); });
+    runtime::ReplacedLines lines = ReadFileLines(
+        file, fileName, values, [](LineReader& reader, ProjectValues& v) { Body(reader, v); });
     Apply(values, model);
+    if (replaced != nullptr) *replaced = std::move(lines);
     return values.options;
 }
 
-ImportOptions ReadFinanceProject(FinanceModel& model, const std::filesystem::path& path) {
+ImportOptions ReadFinanceProject(FinanceModel& model, const std::filesystem::path& path,
+                                 runtime::ReplacedLines* replaced) {
     runtime::TextFileReader file(path);
-    return ReadFinanceProject(model, file, path.filename().string());
+    return ReadFinanceProject(model, file, path.filename().string(), replaced);
 }
 
 }  // namespace finance

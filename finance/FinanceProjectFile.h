@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "finance/FinanceModel.h"
+#include "runtime/ReplacedLines.h"
 #include "runtime/TextFile.h"
 
 namespace finance {
@@ -29,10 +30,13 @@ std::vector<std::string> FinanceProjectLines(const FinanceModel& model,
 void WriteFinanceProject(const FinanceModel& model, const ImportOptions& options,
                          const std::filesystem::path& path);
 
-// Reads the file over the model; members the file does not hold keep their values.
-ImportOptions ReadFinanceProject(FinanceModel& model, const std::filesystem::path& path);
+// Reads the file over the model; members the file does not hold keep their values. Where
+// `replaced` is given, it receives the lines whose values their boxes' rules replaced.
+ImportOptions ReadFinanceProject(FinanceModel& model, const std::filesystem::path& path,
+                                 runtime::ReplacedLines* replaced = nullptr);
 // The same from lines already read; `fileName` names the file in a message.
 ImportOptions ReadFinanceProject(FinanceModel& model, runtime::TextFileReader& file,
-                                 const std::string& fileName);
+                                 const std::string& fileName,
+                                 runtime::ReplacedLines* replaced = nullptr);
 
 }  // namespace finance

@@ -15,9 +15,6 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "shell/MainWindow.h"
-#include "shell/WindowFont.h"
-#include "shell/modResource.h"
 #include "finance/AlternateEnergy.h"
 #include "finance/CalculateCosts.h"
 #include "finance/FinanceSetup.h"
@@ -26,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/VbColor.h"
 #include "runtime/CheckedMath.h"
@@ -33,6 +31,9 @@
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
+#include "shell/WindowFont.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ bool frmFinance::StoreNumber(QLineEdit& box, double& member,
         return false;
     }
     member = stored;
-    if (runtime::ApplyFieldRule(rule, member)) WriteBox(box, member, pattern);
+    if (runtime::ApplyFieldRule(rule, member)) ShowWhenLeft(box, member, pattern);
     return true;
 }
 
@@ -361,8 +362,12 @@ bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::Fiel
         return false;
     }
     member = whole;
-    if (runtime::ApplyFieldRule(rule, member)) WriteBox(box, member, pattern);
+    if (runtime::ApplyFieldRule(rule, member)) ShowWhenLeft(box, member, pattern);
     return true;
+}
+
+void frmFinance::ShowWhenLeft(QLineEdit& box, double value, std::string_view pattern) {
+    platform::ShowWhenLeft(box, QString::fromStdString(runtime::Format(value, pattern)));
 }
 
 void frmFinance::ShowZero(QLineEdit& box, double stored, std::string_view pattern) {

@@ -118,13 +118,15 @@ private:
     enum class Entry { kNumber, kTypeMismatch, kFailed };
     static Entry ReadNumber(const QLineEdit& box, double& number);
     // Stores the box's number through `convert`; a result that breaks `rule` is replaced as the
-    // rule says and shown in `pattern`. True when a number was stored; a text that is not one
-    // stores `onMismatch`, any other failure stores nothing.
+    // rule says and shown in `pattern` once the user leaves the box. True when a number was stored;
+    // a text that is not one stores `onMismatch`, any other failure stores nothing.
     bool StoreNumber(QLineEdit& box, double& member, const std::function<double(double)>& convert,
                      const runtime::FieldRule& rule, std::string_view pattern, double onMismatch);
     // The same for a 16-bit member: a number beyond 16 bits stores nothing.
     bool StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                     std::string_view pattern, int16_t onMismatch);
+    // A value a rule replaced, in `pattern`: shown once the user leaves the box.
+    void ShowWhenLeft(QLineEdit& box, double value, std::string_view pattern);
     // Shows a stored 0 in the box's pattern, so an emptied entry reads as zero.
     void ShowZero(QLineEdit& box, double stored, std::string_view pattern);
 

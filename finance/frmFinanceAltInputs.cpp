@@ -57,7 +57,7 @@ void frmFinance::txtAltUnitEfficiency_Change(int mode) {
             }
             return x;
         },
-        finance::rules::kEfficiency, "###0.0", 0);
+        finance::rules::kAlternateEfficiency, "###0.0", 0);
 }
 
 void frmFinance::txtAltAdditionalPower_Change(int mode) {

@@ -91,12 +91,17 @@ void frmFinance::FIOpenCommand_Click() {
 
     const fs::path path = ChosenPath(*chosen);
     finance::ImportOptions options;
+    runtime::ReplacedLines replaced;
     try {
         // A file that cannot be read whole leaves the model as it was.
-        options = finance::ReadFinanceProject(model_, path);
+        options = finance::ReadFinanceProject(model_, path, &replaced);
     } catch (const runtime::RunTimeError& error) {
         ReportFileError(error, this);
         return;
+    }
+    if (!replaced.empty()) {
+        platform::MsgBox(QString::fromStdString(replaced.Message(path.filename().string())),
+                         platform::Buttons::OK, platform::Icon::Information, {}, this);
     }
     ApplyImportOptions(options);
     SetWorkingFile(path);

@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/MainWindow.h"
-#include "shell/modResource.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/ZoneFieldRules.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
     stored = metric() ? *typed * 9 / 5 + 32 : *typed;
     // The default is kept exactly; the box shows it rounded.
     if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(rule), stored)) {
-        writeBox(edit, temperatureText(stored));
+        platform::ShowWhenLeft(edit, temperatureText(stored));
     }
     return true;
 }
@@ -105,7 +106,7 @@ void LoadsWindowBase::FLFlowRateText_Change() {
     }
     stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate), stored)) {
-        writeBox(edit, flowText(stored));
+        platform::ShowWhenLeft(edit, flowText(stored));
     }
 }
 

@@ -6,17 +6,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "shell/MainWindow.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/PanelControls.h"
 #include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/modLoads.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void LoadsWindowBase::LOGainsText_Change(int index) {
     }
     double gains = metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kGains, gains)) {
-        writeBox(edit, Shown(gains, "###0.0"));
+        platform::ShowWhenLeft(edit, Shown(gains, "###0.0"));
     }
     StoreGains(*zone, period, mode, gains);
     setUnsaved();
@@ -139,7 +140,7 @@ void LoadsWindowBase::LODaysperWeekText_Change() {
     }
     double days = *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kDays, days)) {
-        writeBox(edit, Shown(days, "###0.0"));
+        platform::ShowWhenLeft(edit, Shown(days, "###0.0"));
     }
     zone->setDays(days);
     setUnsaved();

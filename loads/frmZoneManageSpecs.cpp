@@ -10,15 +10,16 @@
 #include <QLineEdit>
 #include <string_view>
 
-#include "shell/modResource.h"
 #include "loads/PumpValueBoxes.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void frmZoneManage::LOInletLoadsFlowText_Change(int index) {
     double value = *typed;
     if (metric()) value /= air ? kLitresPerSecondPerCfm : runtime::kLitresPerGallon;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kLoadFlow, value)) {
-        writeBox(edit, Shown(value, air ? "###0" : "###0.0"));
+        platform::ShowWhenLeft(edit, Shown(value, air ? "###0" : "###0.0"));
     }
     pump.setElf(mode, value);
     setUnsaved();

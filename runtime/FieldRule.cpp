@@ -9,7 +9,9 @@
 namespace runtime {
 
 double FieldRule::Meaningful(double value) const {
-    return std::abs(value) < least ? 0 : value;
+    // A hair below the least value: a conversion's last bit never pulls a value that a display
+    // shows at the half of its last place (0.05 hp) below it.
+    return std::abs(value) < least * (1 - 1e-12) ? 0 : value;
 }
 
 bool FieldRule::Holds(double value) const {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -34,11 +35,15 @@ struct FieldRule {
         return rule;
     }
     // The same rule for a box that shows the value to `places` decimal places, and in its other
-    // unit system `otherPlaces` places of the value times `otherPerStored`: a value the box
-    // shows as 0 in either is a 0 (see least::Shown).
+    // unit system `otherPlaces` places of the value times `otherPerStored`; or with the displays
+    // given one by one. A value acts as 0 only where every display shows it as 0 (see
+    // least::Shown).
     constexpr FieldRule ShownTo(int places) const { return AtLeast(runtime::least::Shown(places)); }
     constexpr FieldRule ShownTo(int places, int otherPlaces, double otherPerStored) const {
-        return AtLeast(runtime::least::Shown(places, otherPlaces, otherPerStored));
+        return AtLeast(runtime::least::Shown({{places}, {otherPlaces, otherPerStored}}));
+    }
+    constexpr FieldRule ShownTo(std::initializer_list<runtime::least::Display> displays) const {
+        return AtLeast(runtime::least::Shown(displays));
     }
     constexpr FieldRule Named(const char* text) const {
         FieldRule rule = *this;

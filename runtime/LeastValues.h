@@ -2,14 +2,24 @@
 // English units the program stores. Nearer 0 than its least value, a quantity is the 0 its box
 // shows (see FieldRule::least): a soil conductivity of 1e-308 is no soil, and it would divide
 // a length past any number a box can show. Each lies far below any value a design, a test or a
-// building can have, and is a power of ten, so that no number typed digit by digit towards a
-// meaningful value passes below it on the way.
+// building can have.
 //
-// A box shows its value to a number of decimal places, and shows anything nearer 0 than half
-// its last place as 0: Shown gives that least value, so that what the box shows as 0 is a 0.
+// A box shows its value to a number of decimal places, in each unit system it has, and shows
+// anything nearer 0 than half its last place there as 0. Shown gives the least value that a box
+// shows as 0 in every display it has: a value acts as 0 only where the box shows it as 0, in
+// whichever unit system it is shown, and a real value that one display shows (0.15 ft, 0.05 m)
+// stays what it is.
 #pragma once
 
+#include <initializer_list>
+
 namespace runtime::least {
+
+// One display of a box: its decimal places, and how many of its units one stored unit is.
+struct Display {
+    int places;
+    double perStored = 1;
+};
 
 namespace detail {
 
@@ -19,39 +29,24 @@ constexpr double PowerOfTen(int exponent) {
     return power;
 }
 
-// `digit` times ten to `exponent`, as its decimal literal reads.
-constexpr double Decimal(int digit, int exponent) {
-    return exponent < 0 ? digit / PowerOfTen(-exponent) : digit * PowerOfTen(exponent);
-}
-
-// The least number of one significant digit at or above `value` (> 0): every number at or
-// above it shows that digit or a larger one where it first differs from 0, so no number typed
-// digit by digit towards one above it passes below it on the way.
-constexpr double UpToOneDigit(double value) {
-    for (int exponent = -15; exponent <= 15; ++exponent) {
-        for (int digit = 1; digit <= 9; ++digit) {
-            // The tolerance keeps 0.05 computed as 0.5 / 10 at 0.05.
-            if (Decimal(digit, exponent) >= value * (1 - 1e-12)) return Decimal(digit, exponent);
-        }
-    }
-    return value;
-}
-
-constexpr double HalfLastPlace(int places, double shownPerStored) {
-    return Decimal(5, -(places + 1)) / shownPerStored;
+// Half the last place of `display`, in stored units.
+constexpr double HalfLastPlace(const Display& display) {
+    return 5 / PowerOfTen(display.places + 1) / display.perStored;
 }
 
 }  // namespace detail
 
-// The least value of a box that shows `places` decimal places of the stored value, and in its
-// other unit system `otherPlaces` places of the value times `otherPerStored`: half the last
-// place of whichever shows less, in stored units, up to one significant digit.
-constexpr double Shown(int places) { return detail::HalfLastPlace(places, 1); }
-constexpr double Shown(int places, int otherPlaces, double otherPerStored) {
-    const double here = detail::HalfLastPlace(places, 1);
-    const double other = detail::HalfLastPlace(otherPlaces, otherPerStored);
-    return detail::UpToOneDigit(here > other ? here : other);
+// The least value of a box with these displays: half the last place of the display that shows
+// the most, in stored units.
+constexpr double Shown(std::initializer_list<Display> displays) {
+    double least = 0;
+    for (const Display& display : displays) {
+        const double half = detail::HalfLastPlace(display);
+        if (least == 0 || half < least) least = half;
+    }
+    return least;
 }
+constexpr double Shown(int places) { return Shown({{places}}); }
 
 inline constexpr double kTemperature = 0.01;     // deg F, and temperature differences
 inline constexpr double kFlowRate = 0.01;        // gpm, gpm per ton, CFM

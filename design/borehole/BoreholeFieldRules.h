@@ -60,10 +60,9 @@ inline constexpr FieldRule kPatternRows{1, kMostBoreholes, 1, {}, true};
 inline constexpr FieldRule kBoreSeparation =
     FieldRule{0, 100, 20, 20}.Least(least::kLength).ShownTo(1, 1, units::kMetresPerFoot);  // ft
 inline constexpr FieldRule kBoresPerParallelLoop{1, 3, 1, {}, true};
+// ft per borehole; the page's box shows a decimal, the summary panel's none.
 inline constexpr FieldRule kFixedLength =
-    FieldRule{0, 10000, 300, 300}
-        .Least(least::kLength)
-        .ShownTo(0, 0, units::kMetresPerFoot);  // ft per borehole
+    FieldRule{0, 10000, 300, 300}.Least(least::kLength).ShownTo(1, 1, units::kMetresPerFoot);
 
 // Results page: the load-balance sliders and the Peak boxes.
 inline constexpr FieldRule kHybridPercent = FieldRule{0, 100, 0}.Least(least::kPercent);

@@ -109,7 +109,9 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     file.information = NewProjectInformation();
     BoreholeDesign& d = file.design;
     bool countRead = false;
+    ReadNumbers numbers;
     const auto items = [&](DesignItemsIn& in) {
+        in.numbers = &numbers;
         BlockA(in, d);
         BlockB(in, file);
         ResultsBlock(in, d.results);
@@ -132,6 +134,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     file.replaced = rules::ApplyFieldRules(d);
     constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
     file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
+    file.replacedLines = numbers.Replaced();
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
     d.results.seasonalCOP[1] = d.results.pumpCOP[1];
     d.savedFixedLength = d.fixedLength;

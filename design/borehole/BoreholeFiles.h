@@ -21,6 +21,7 @@
 #include "shell/ProjectInformation.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeFieldRules.h"
+#include "runtime/ReplacedLines.h"
 
 namespace borehole {
 
@@ -33,6 +34,7 @@ struct BoreholeDesignFile {
     double version = 0;     // of the file read; ignored by the writer, which writes its own
     bool cutShort = false;  // read: the file ended before its last item
     rules::Replaced replaced;  // read: values the boxes' rules replaced
+    runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);

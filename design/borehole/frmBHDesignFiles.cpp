@@ -17,6 +17,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     }
     design_ = file.design;
     openedWithReplacedValues_ = file.replaced.any();
+    ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (file.version >= 5) {
         DiscardTimeStepRun();

@@ -38,7 +38,7 @@ struct In : DesignItemsIn {
     explicit In(DesignFileReader& reader) : DesignItemsIn{reader} {}
     void items(auto&... values) { (read(values), ...); }
     void itemLines(auto&... values) { (read(values), ...); }
-    void integers(auto&... values) { ((values = file.IntegerItem()), ...); }
+    void integers(auto&... values) { (readInteger(values), ...); }
     // Three empty items are values never set; a single empty one reads as 0.
     void unsetOr(std::optional<modCalculations::PulseArray>& values) {
         std::array<std::optional<double>, 3> read{};
@@ -52,8 +52,19 @@ struct In : DesignItemsIn {
     }
 
 private:
-    void read(double& value) { value = file.Item(); }
-    void read(int16_t& value) { value = file.IntegerItem(); }
+    void read(double& value) {
+        value = file.Item();
+        Note(value);
+    }
+    void read(int16_t& value) { readInteger(value); }
+    void readInteger(int16_t& value) {
+        value = file.IntegerItem();
+        Note(value);
+    }
+    // A list's items are named by their line as a whole.
+    void Note(const auto& value) {
+        if (numbers != nullptr) numbers->Note(value, file.lineNumber(), file.lineText());
+    }
 };
 
 // Lines k+1 to k+8 of the design file, 3 to 10 of the defaults file.
@@ -166,7 +177,9 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     d.results.boilerCapacity = 0;
     d.freezePoint = 32;
     d.soilType = 3;
+    ReadNumbers numbers;
     ReadDesignFileItems<In>(path, file.version, file.information, kWholeLayout, [&](In& in) {
+        in.numbers = &numbers;
         Inputs(in, file);
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);
@@ -174,6 +187,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
+    file.replacedLines = numbers.Replaced();
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
     return file;

@@ -20,6 +20,7 @@
 #include "design/DesignLink.h"
 #include "shell/ProjectInformation.h"
 #include "design/horizontal/HorizontalDesign.h"
+#include "runtime/ReplacedLines.h"
 
 namespace horizontal {
 
@@ -30,6 +31,7 @@ struct HorizontalDesignFile {
     double version = 0;  // of the file read; ignored by the writer, which writes its own
     // The reader replaced a value no box would take: the design is not the file's.
     bool replaced = false;
+    runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
 };
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path, const HorizontalDesignFile& file);

@@ -22,6 +22,7 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     }
     design_ = file.design;
     openedWithReplacedValues_ = file.replaced;
+    ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
 }

@@ -113,7 +113,7 @@ constexpr int32_t kPipeSizes = 2418;
 void frmHZDesign::connectInputPages() {
     for (const ValueBox& spec : kValueBoxes) {
         QLineEdit& box = Control<QLineEdit>(QString::fromUtf8(spec.name));
-        platform::ConnectTrapped(&box, &QLineEdit::textChanged, this, [this, &spec, &box] {
+        OnTyping(box, [this, &spec, &box] {
             if (spec.honoursSettingUnits && settingUnits()) return;
             double& value = spec.value(design_);
             const auto shown = isMetric() ? spec.metric.shown : Same;

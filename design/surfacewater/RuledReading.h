@@ -14,6 +14,7 @@
 
 #include "design/DesignFileLines.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
+#include "runtime/ReplacedLines.h"
 
 namespace surfacewater {
 
@@ -30,6 +31,8 @@ public:
     [[noreturn]] void Refuse(const void* field) const;
 
     bool valueReplaced() const { return valueReplaced_; }
+    // The lines whose numbers their fields' rules replaced.
+    const runtime::ReplacedLines& replacedLines() const { return replacedLines_; }
     bool resultReplaced() const { return resultReplaced_; }
 
 private:
@@ -49,6 +52,7 @@ private:
     std::vector<Place> places_;
     bool valueReplaced_ = false;
     bool resultReplaced_ = false;
+    runtime::ReplacedLines replacedLines_;
 };
 
 struct RuledItemsIn {

@@ -162,6 +162,7 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
                 }
             });
     });
+    file.replacedLines = reading.replacedLines();
 }
 
 void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "runtime/ReplacedLines.h"
 #include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
 #include "shell/ProjectInformation.h"
@@ -34,6 +35,7 @@ struct SurfaceWaterDesignFile {
     // Set by the reader when a rule replaced a value the file held: the design differs from its
     // file, and its stored results are not those of its inputs.
     bool valuesReplaced = false;
+    runtime::ReplacedLines replacedLines;  // the lines of the values replaced
 };
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,

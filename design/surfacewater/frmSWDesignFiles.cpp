@@ -24,6 +24,7 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
         file.link.workingZoneFile.clear();
     }
     openedWithReplacedValues_ = openedWithReplacedValues_ || file.valuesReplaced;
+    ShowReplacedLines(file.replacedLines, path);
     // Named after the file only once the window holds what the file held, so that Save never
     // writes the window's defaults over a file it could not read. The zones come with the loads
     // window's zone file; until they are taken the copy holds none, and counts none.

@@ -22,6 +22,7 @@
 
 #include "app/Korvane.h"
 #include "shell/frmBrowser.h"
+#include "platform/testing/TypeKeys.h"
 
 namespace design_tests {
 
@@ -47,6 +48,11 @@ struct DesignWindowDriving {
     // As a user types: the box's text becomes `value` (its Change handler runs).
     static void type(const QWidget& window, const QString& name, const QString& value) {
         box(window, name).setText(value);
+    }
+    // As a user types key by key in the box, which holds the focus (its Change handler runs on
+    // each key).
+    static void typeKeys(const QWidget& window, const QString& name, const QString& keys) {
+        platform::testing::TypeKeys(box(window, name), keys);
     }
     // The focus leaves the control (its LostFocus handler runs).
     static void leave(const QWidget& window, const QString& name) {

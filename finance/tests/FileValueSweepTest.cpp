@@ -241,7 +241,8 @@ TEST_F(FileValueSweepTest, ACountThatDoesNotFitItsLinesIsNamed) {
 
 // A quantity nearer 0 than its least value costs what a 0 costs: the hybrid's additional power
 // (line 88) counts no maintenance, an alternate's capacity (line 163) no life-cycle cost. The
-// least value is what the box shows: 0.004 kW shows as 0.0, and so does 0.1 kBtu/h in kW.
+// least value is what the box shows in every unit it has: 0.004 kW shows as 0.0, and so does
+// 0.04 kBtu/h in kW.
 TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
     const ImportOptions options{.import = true, .manual = false};
     const std::vector<std::string> written = FinanceProjectLines(model, options);
@@ -267,16 +268,18 @@ TEST_F(FileValueSweepTest, AQuantityBelowItsLeastValueCalculatesAsZero) {
         {114, "0.004"},
         {163, "0.004"},
         {189, "0.004"},
-        {163, "0.1"},  // 0.0 kW
-        // geothermal capacity, efficiency (0.0 COP), pump power, motor efficiency, area (0.0 m2)
+        {163, "0.04"},  // 0.0 kW
+        // geothermal capacity, efficiency (0.0 COP and EER), pump power (0.0 kW and hp), motor
+        // efficiency, area (0.0 ft2 and m2)
         {18, "0.04"},
-        {19, "0.04"},
-        {22, "0.04"},
+        {19, "0.01"},
+        {22, "0.03"},
         {21, "0.04"},
-        {24, "0.5"},
-        // hybrid water usage (0.00 L/s per kW); alternate efficiency and power
-        {90, "0.2"},
-        {164, "0.04"},
+        {24, "0.04"},
+        // hybrid water usage (0.00 gpm/ton, 0.0000 L/s per kW); alternate efficiency (0.0 as a
+        // percent) and power
+        {90, "0.002"},
+        {164, "0.0004"},
         {168, "0.04"},
     };
     for (const auto& c : cases) {

@@ -185,7 +185,11 @@ TEST_F(FilesWindowTest, AValueNoBoxWouldTakeOpensAsTheBoxWouldKeepIt) {
     WriteLines(projects / "edge.fin", lines);
 
     openFile(projects / "edge.fin");
-    EXPECT_TRUE(dialogs.messages.empty());
+    // The window names the lines it replaced.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(),
+              "The file \"edge.fin\" held values that their boxes do not take: line 19 "
+              "(\"1e-308\") is kept as 0; line 550 (\"1e308\") is kept as 0.");
     EXPECT_EQ(model().utility[0].cost[0], 0);
     EXPECT_EQ(model().geoSystem.unitEfficiency[0], 0);
     showTab(3);
@@ -219,6 +223,38 @@ TEST_F(FilesWindowTest, AQuantityItsBoxShowsAsZeroCostsWhatTheZeroCosts) {
     EXPECT_EQ(results("0.004"), atZero);
     showTab(1);
     EXPECT_EQ(shown("txtHybridAdditionalPower(0)"), "0.0");
+}
+
+// A file's values meet their boxes' rules: a hybrid's water usage of 0.03 gpm/ton, which its
+// box shows, opens as it stands and without a word; an additional power of 0.004 kW, which
+// every display shows as 0.0, opens as 0, and the window names its line.
+TEST_F(FilesWindowTest, AValueReplacedOnOpeningIsNamedByItsLine) {
+    showTab(1);
+    enter("txtHybridInstalledCapacity(0)", "20");
+    save(projects / "whole.fin");
+    std::vector<std::string> lines = Lines(projects / "whole.fin");
+    lines[89] = "0.03";  // the hybrid's water usage in cooling, gpm/ton
+    WriteLines(projects / "water.fin", lines);
+    dialogs.answers = {platform::Answer::No};
+    dialogs.messages.clear();
+    openFile(projects / "water.fin");
+    EXPECT_DOUBLE_EQ(model().hybridSystem.waterUsage[0], 0.03);
+    for (const platform::MessageRequest& message : dialogs.messages) {
+        EXPECT_FALSE(message.text.contains(QStringLiteral("do not take")))
+            << message.text.toStdString();
+    }
+
+    lines[87] = "0.004";  // the hybrid's additional power in cooling, kW
+    WriteLines(projects / "power.fin", lines);
+    dialogs.answers = {platform::Answer::No};
+    dialogs.messages.clear();
+    openFile(projects / "power.fin");
+    EXPECT_EQ(model().hybridSystem.annualAdditionalPower[0], 0);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.front().text,
+              "The file \"power.fin\" held values that their boxes do not take: line 88 "
+              "(\"0.004\") is kept as 0.");
+    EXPECT_EQ(dialogs.messages.front().icon, platform::Icon::Information);
 }
 
 TEST_F(FilesWindowTest, ASaveThatCannotWriteSaysSoAndKeepsTheUnsavedState) {

@@ -16,6 +16,7 @@
 #include "app/tests/MainWindowFixture.h"
 #include "finance/frmFinance.h"
 #include "platform/ProgramFolder.h"
+#include "platform/testing/TypeKeys.h"
 
 class FinanceWindowTest : public MainWindowTest {
 protected:
@@ -55,6 +56,10 @@ protected:
     void type(const QString& name, const QString& keys) {
         box(name).clear();
         box(name).setText(keys);
+    }
+    // The user clicks into a box, on its page, selects its text and types `keys` one by one.
+    void typeKeys(const QString& name, const QString& keys) {
+        platform::testing::TypeKeys(box(name), keys);
     }
     // The user pastes over a box's whole text: one change.
     void paste(const QString& name, const QString& text) { box(name).setText(text); }

@@ -339,10 +339,11 @@ TEST_F(ProjectFileTest, AValueABoxWouldRefuseIsReplacedAsTheBoxReplacesIt) {
          [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0},
         {kGeoHoursCoolingLine + 4, "0.009",
          [](const FinanceModel& m) { return m.geoSystem.circulationPumpMotorEfficiency[0]; }, 0},
-        // the least capacity its box shows: 0.2 kBtu/h is 0.1 kW, 0.1 kBtu/h 0.0 kW
-        {kAlternateCapacityLine, "0.2",
-         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0.2},
+        // a capacity its box shows in one of its units stays: 0.1 kBtu/h is 0.0 kW; 0.04
+        // kBtu/h shows as 0.0 in both
         {kAlternateCapacityLine, "0.1",
+         [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0.1},
+        {kAlternateCapacityLine, "0.04",
          [](const FinanceModel& m) { return m.alternateSystem[0].installedCapacity[0]; }, 0},
         {kElectricityRateLine, "1e308", [](const FinanceModel& m) { return m.utility[0].cost[0]; },
          0},

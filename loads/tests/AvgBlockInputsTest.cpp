@@ -80,6 +80,22 @@ TEST_F(AvgBlockWindowTest, TheLoopFlowIsKeptInGallonsPerTon) {
     EXPECT_TRUE(unsaved());
 }
 
+// Typed key by key, a load out of range takes its reset once the box is left: the keys after
+// the first number out of range (1e30 on the way to 1e308) stay with what was typed.
+TEST_F(AvgBlockWindowTest, ALoadOutOfRangeShowsItsResetWhenLeft) {
+    openWithZone();
+    typeKeys("LOGainsText(1)", "1e308");
+    EXPECT_EQ(text("LOGainsText(1)"), "1e308");
+    EXPECT_EQ(zone().gains(1, 0), 0);
+    leave("LOGainsText(1)");
+    EXPECT_EQ(text("LOGainsText(1)"), "0.0");
+    EXPECT_EQ(zone().gains(1, 0), 0);
+    typeKeys("LOGainsText(1)", "12.5");
+    leave("LOGainsText(1)");
+    EXPECT_EQ(text("LOGainsText(1)"), "12.5");
+    EXPECT_EQ(zone().gains(1, 0), 12.5);
+}
+
 TEST_F(AvgBlockWindowTest, BlockLoadsAreStoredInKBtuPerHour) {
     openWithZone();
     window().LOSaveCommand()->setEnabled(false);

@@ -33,6 +33,7 @@
 #include "platform/Locale.h"
 #include "platform/Process.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/TypeKeys.h"
 
 namespace loads_tests {
 
@@ -105,6 +106,10 @@ protected:
         QLineEdit& edit = box(name);
         edit.clear();
         edit.setText(value);
+    }
+    // The user types `keys` one by one into the box, which holds the focus.
+    void typeKeys(const std::string& name, const QString& keys) {
+        platform::testing::TypeKeys(box(name), keys);
     }
     // The box loses the focus to another control of the window.
     void leave(const std::string& name) {

@@ -63,10 +63,10 @@ TEST(FieldRuleTest, AValueNearerZeroThanTheLeastValueIsTheZeroTheBoxShows) {
     }
 }
 
-// A box's least value is what it shows: a value it shows as 0, in its English or its metric
-// display, is a 0, and any other shows as more than 0 in both. A metric display that shows
-// less raises the least value, taken up to one significant digit.
-TEST(FieldRuleTest, AValueABoxShowsAsZeroIsAZero) {
+// A box's least value is what it shows: a value acts as 0 only where every display of the box
+// (its English and its metric one) shows it as 0. A value one display shows stays, however
+// little the other shows of it: 0.15 ft is 0.0 m but "0.2" ft.
+TEST(FieldRuleTest, AValueActsAsZeroOnlyWhereEveryDisplayShowsZero) {
     const struct {
         FieldRule rule;
         const char* pattern;
@@ -77,34 +77,41 @@ TEST(FieldRuleTest, AValueABoxShowsAsZeroIsAZero) {
         {FieldRule{0, 1000, 0}.ShownTo(1), "###0.0", 0, "", 0.05},
         {FieldRule{0, 1000, 0}.ShownTo(3), "###0.000", 0, "", 0.0005},
         {FieldRule{0, 1000, 0}.ShownTo(0), "#0", 0, "", 0.5},
-        // a larger least value of the quantity stays
-        {FieldRule{0, 1000, 0}.Least(0.01).ShownTo(2), "###0.00", 0, "", 0.01},
+        // a smaller least value of the quantity gives way
+        {FieldRule{0, 1000, 0}.Least(0.001).ShownTo(2), "###0.00", 0, "", 0.005},
         // metric displays that show more: litres per gallon, millimetres per inch
-        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 3.785), "###0.0", 3.785, "###0.0", 0.05},
-        {FieldRule{0, 1000, 0}.ShownTo(2, 1, 25.4), "###0.00", 25.4, "###0.0", 0.005},
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 3.785), "###0.0", 3.785, "###0.0", 0.05 / 3.785},
+        {FieldRule{0, 1000, 0}.ShownTo(2, 1, 25.4), "###0.00", 25.4, "###0.0", 0.05 / 25.4},
         // metric displays that show less: m K/W, kW, m, whole m
-        {FieldRule{0, 1000, 0}.ShownTo(3, 3, 0.5777892), "###0.000", 0.5777892, "###0.000", 0.0009},
-        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.2931), "###0.0", 0.2931, "###0.0", 0.2},
-        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.3048), "###0.0", 0.3048, "###0.0", 0.2},
-        {FieldRule{0, 1000, 300, 300}.ShownTo(0, 0, 0.3048), "###0", 0.3048, "###0", 2},
+        {FieldRule{0, 1000, 0}.ShownTo(3, 3, 0.5777892), "###0.000", 0.5777892, "###0.000", 0.0005},
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.2931), "###0.0", 0.2931, "###0.0", 0.05},
+        {FieldRule{0, 1000, 0}.ShownTo(1, 1, 0.3048), "###0.0", 0.3048, "###0.0", 0.05},
+        {FieldRule{0, 1000, 300, 300}.ShownTo(0, 0, 0.3048), "###0", 0.3048, "###0", 0.5},
+        // a power stored in kW and shown in hp and kW
+        {FieldRule{0, 1000, 0}.ShownTo({{1, 1 / 0.74571}, {1}}), "###0.0", 1, "###0.0",
+         0.05 * 0.74571},
     };
     const auto showsZero = [](double value, const char* pattern) {
         return Format(value, pattern).find_first_not_of("0.") == std::string::npos;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(c.rule.least, c.least);
+        EXPECT_NEAR(c.rule.least, c.least, c.least * 1e-9);
         const double zero = c.rule.Applied(0);
-        for (const double value : {c.least, c.least * 1.001, c.least * 3, c.least * 0.999}) {
+        for (const double value : {c.least * 1.001, c.least * 3, c.least * 0.999}) {
             const bool kept = value >= c.least;
             EXPECT_EQ(c.rule.Applied(value), kept ? value : zero) << value;
-            if (!kept) continue;
-            EXPECT_FALSE(showsZero(value, c.pattern)) << value;
+            if (kept) continue;
+            // Only a value that shows as 0 wherever it is shown acts as 0.
+            EXPECT_TRUE(showsZero(value, c.pattern)) << value;
             if (c.metricPerStored != 0) {
-                EXPECT_FALSE(showsZero(value * c.metricPerStored, c.metricPattern)) << value;
+                EXPECT_TRUE(showsZero(value * c.metricPerStored, c.metricPattern)) << value;
             }
         }
     }
+    // A value at half a display's last place shows there, after any conversion: 0.05 hp.
+    const FieldRule pump = FieldRule{0, 1000, 0}.ShownTo({{1, 1 / 0.74571}, {1}});
+    EXPECT_EQ(pump.Applied(0.05 * 0.74571), 0.05 * 0.74571);
 }
 
 TEST(FieldRuleTest, AResultNoBoxCanShowIsNamedWithWhatTheBoxShows) {

@@ -243,7 +243,7 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         {45, [](const BoreholeDesign& d) { return d.specificHeat; }, 0.01, 1},
         {47, [](const BoreholeDesign& d) { return d.thermalConductivity; }, 0.01, 1.3},
         {48, [](const BoreholeDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.75},
-        {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.2, 20},
+        {60, [](const BoreholeDesign& d) { return d.boreSeparation; }, 0.05, 20},
         // boxes of one place: an inlet, the flow, the ground, the years, a pump's input power;
         // a motor efficiency of none
         {19, [](const BoreholeDesign& d) { return d.inletTemp[0]; }, 0.05, 32},
@@ -256,8 +256,8 @@ TEST(BoreholeFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
         // three places in h ft F/Btu and in m K/W: a borehole resistance of 0 is computed
         {41, [](const BoreholeDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
         {32, [](const BoreholeDesign& d) { return d.pipeDiameter[1]; }, 0.01, s.pipeDiameter[1]},
-        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0009, 0},
-        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0009,
+        {56, [](const BoreholeDesign& d) { return d.pipeResistance; }, 0.0005, 0},
+        {57, [](const BoreholeDesign& d) { return d.boreholeResistance; }, 0.0005,
          EquivalentBoreholeResistance(s.pipeResistance, s.pipeDiameter[0], s.pipeConfiguration,
                                       s.boreholeDiameter, s.groutConductivity,
                                       ShapeFactor(s.pipePlacement))},

@@ -54,3 +54,46 @@ TEST_F(BoreholeWindowTest, NumberBoxesFallBackToTheirDefaultsOutOfRangeOrWhenLef
 
 }  // namespace
 }  // namespace borehole_tests
+
+namespace borehole_tests {
+namespace {
+
+// Typed key by key, a box keeps its keys until it is left, and a value acts as 0 only where the
+// box shows it as 0: a separation of 0.19 ft ("0.2"), a fixed length of 1.9 ft a bore ("2") and
+// pumps of 0.05 and 0.066 hp ("0.1") are kept; 0.04 hp shows as 0.0 hp and 0.0 kW.
+TEST_F(BoreholeWindowTest, TypedEntriesKeepTheirKeysAndActAsZeroOnlyWhereTheyShowAsZero) {
+    frmBHDesign& w = newWindow();
+    const auto pump = [](frmBHDesign& window) { return window.design().extraKW[1]; };
+    const auto separation = [](frmBHDesign& window) { return window.design().boreSeparation; };
+    const auto length = [](frmBHDesign& window) { return window.design().fixedLength; };
+    struct Case {
+        const char* box;
+        const char* keys;
+        double (*stored)(frmBHDesign&);
+        double expected;
+        const char* left;  // what the box shows once left
+    };
+    const Case cases[] = {
+        {"PASeparationText(0)", "0.19", separation, 0.19, "0.19"},
+        // 150 on the way to 1500 is out of range: the reset shows once the box is left.
+        {"PASeparationText(0)", "1500", separation, 20, "20.0"},
+        {"EKWPumpPowerText(1)", "0.05", pump, 0.05 * 0.74571, "0.05"},
+        {"EKWPumpPowerText(1)", "0.066", pump, 0.066 * 0.74571, "0.066"},
+        {"EKWPumpPowerText(1)", "0.04", pump, 0, "0.0"},
+    };
+    const auto check = [&w](const Case& c) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.keys);
+        typeKeys(w, c.box, c.keys);
+        EXPECT_EQ(text(w, c.box), QString::fromLatin1(c.keys));
+        leave(w, c.box);
+        EXPECT_EQ(text(w, c.box), QString::fromLatin1(c.left));
+        EXPECT_DOUBLE_EQ(c.stored(w), c.expected);
+    };
+    for (const auto& c : cases) check(c);
+    // The fixed length takes typing in the fixed length mode.
+    clickOn(w, "PAFixedLengthModeCheck");
+    check({"PASeparationText(2)", "1.9", length, 1.9, "1.9"});
+}
+
+}  // namespace
+}  // namespace borehole_tests

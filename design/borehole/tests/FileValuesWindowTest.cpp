@@ -5,6 +5,7 @@
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "runtime/Format.h"
 
 namespace borehole_tests {
 namespace {
@@ -43,7 +44,14 @@ TEST_F(FileValuesTest, ALoadBalanceNoSliderTakesOpensWithTheLoadsWindow) {
         EXPECT_EQ(w.design().results.hybridPercent, (std::array<double, 2>{0, 0}));
         EXPECT_EQ(w.zoneNumber(), 1);
         EXPECT_TRUE(w.ResultsMarkedStale());
-        EXPECT_EQ(messageTexts(), std::vector<QString>{});
+        // The window names the lines it replaced.
+        const std::vector<QString> messages = messageTexts();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages.front().startsWith(
+            QStringLiteral("The file \"Site.zav\" held values that their boxes do not take: "
+                           "line 91 (\"%1\") is kept as 0; line 105 (\"%1\") is kept as 0")
+                .arg(value)))
+            << messages.front().toStdString();
         // The replaced values are a change the file does not hold yet.
         EXPECT_FALSE(closeAnswering(w, {Answer::Cancel}));
         closeAll();
@@ -103,6 +111,38 @@ TEST_F(FileValuesTest, AResistanceItsBoxShowsAsZeroSizesAsTheZeroItShows) {
     };
     const std::map<QString, QString> atZero = sized("0");
     EXPECT_EQ(sized("0.0004"), atZero);
+}
+
+// A value its box shows opens as it stands, without a word: a separation of 0.19 ft ("0.2"),
+// a fixed length of 1.9 ft a bore. One every display shows as 0 opens as the 0 it shows, and the
+// window names its line: a borehole resistance of 0.0004, whose 0 is computed.
+TEST_F(FileValuesTest, AValueReplacedOnOpeningIsNamedByItsLine) {
+    const auto path = linkedDesignWith([](auto& lines) {
+        lines[59] = "0.19";  // the separation, ft
+        lines[108] = "1.9";  // the fixed length, ft a bore
+    });
+    dialogs.messages.clear();
+    frmBHDesign& w = openWindow(path);
+    settle();
+    EXPECT_DOUBLE_EQ(w.design().boreSeparation, 0.19);
+    EXPECT_DOUBLE_EQ(w.design().fixedLength, 1.9);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    closeAll();
+
+    const auto resistance = linkedDesignWith([](auto& lines) { lines[56] = "0.0004"; });
+    dialogs.messages.clear();
+    const frmBHDesign& opened = openWindow(resistance);
+    settle();
+    const std::vector<QString> messages = messageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().startsWith(
+        QStringLiteral("The file \"Site.zav\" held values that their boxes do not take: line 57 "
+                       "(\"0.0004\") is kept as %1")
+            .arg(QString::fromStdString(
+                runtime::GeneralNumber(opened.design().boreholeResistance)))))
+        << messages.front().toStdString();
+    EXPECT_TRUE(opened.ResultsMarkedStale());
+    closeAll();
 }
 
 // Calculate that cannot size says why and leaves no result shown as current.

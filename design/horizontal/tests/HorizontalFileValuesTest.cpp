@@ -272,23 +272,23 @@ TEST(HorizontalFileValues, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) 
         {k + 21, 0, [](const HorizontalDesign& d) { return d.specificHeat; }, 0.01, 1},
         {k + 23, 0, [](const HorizontalDesign& d) { return d.thermalConductivity; }, 0.01, 0.75},
         {k + 24, 0, [](const HorizontalDesign& d) { return d.thermalDiffusivity; }, 0.01, 0.62},
-        // trench separation and depth (0.1 ft or m), width (0.1 in or 1 cm)
-        {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.2, 15},
-        {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.2, 6},
-        {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.2, 8},
+        // trench separation and depth (0.1 ft or m), width (0.1 in or 1 cm): 0 where both show 0
+        {k + 35, 0, [](const HorizontalDesign& d) { return d.trenchLayout[0]; }, 0.05, 15},
+        {k + 35, 1, [](const HorizontalDesign& d) { return d.trenchLayout[1]; }, 0.05, 6},
+        {k + 35, 2, [](const HorizontalDesign& d) { return d.trenchLayout[2]; }, 0.05, 8},
         // boxes of one place: an inlet, the flow, the ground, the years; the air temperature
         // swing (0.1 deg C); the extreme day, a whole day
         {k + 1, 0, [](const HorizontalDesign& d) { return d.inletTemp[0]; }, 0.05, 32},
         {k + 16, 0, [](const HorizontalDesign& d) { return d.flowRate; }, 0.05, 3},
         {k + 22, 0, [](const HorizontalDesign& d) { return d.groundTemp; }, 0.05, 32},
         {k + 39, 0, [](const HorizontalDesign& d) { return d.numberOfYears; }, 0.05, 10},
-        {k + 25, 0, [](const HorizontalDesign& d) { return d.airTempSwing; }, 0.09, 0},
+        {k + 25, 0, [](const HorizontalDesign& d) { return d.airTempSwing; }, 0.05, 0},
         {k + 26, 0, [](const HorizontalDesign& d) { return d.extremeDay[0]; }, 0.5, 225},
         // the antifreeze share, the inner pipe diameter (the table's) and the pipe resistance
         {k + 17, 0, [](const HorizontalDesign& d) { return d.percentAntifreeze; }, 0.01, 0},
         {k + 5, 1, [](const HorizontalDesign& d) { return d.pipeDiameter[1]; }, 0.01,
          sound.design.pipeDiameter[1]},
-        {k + 31, 0, [](const HorizontalDesign& d) { return d.pipeResistance; }, 0.0009, 0},
+        {k + 31, 0, [](const HorizontalDesign& d) { return d.pipeResistance; }, 0.0005, 0},
     };
     const auto path = FilePath("Least.zav");
     for (const Case& c : cases) {

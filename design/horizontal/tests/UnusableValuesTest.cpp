@@ -37,7 +37,13 @@ TEST_F(HorizontalWindowTest, AFileValueNoBoxTakesOpensReplacedWithTheResultsStal
         lines[k + 39 - 1] = "-1";  // prediction time
     });
     frmHZDesign& w = openWindow(path);
-    EXPECT_TRUE(messageTexts().empty());
+    // The window names the lines it replaced.
+    const std::vector<QString> opened = messageTexts();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.front().contains(QStringLiteral("line 38 (\"0\") is kept as 62.4")))
+        << opened.front().toStdString();
+    EXPECT_TRUE(opened.front().contains(QStringLiteral("line 57 (\"-1\") is kept as 10")))
+        << opened.front().toStdString();
     EXPECT_EQ(w.design().fluidDensity, 62.4);
     EXPECT_EQ(w.design().configurationOption, horizontal::kOneColumn);
     EXPECT_EQ(w.design().numberOfYears, 10);
@@ -46,7 +52,7 @@ TEST_F(HorizontalWindowTest, AFileValueNoBoxTakesOpensReplacedWithTheResultsStal
     EXPECT_TRUE(w.ResultsMarkedStale());
     // The design is not the file's: closing asks to save it.
     EXPECT_TRUE(closeAnswering(w, {platform::Answer::No}));
-    EXPECT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts().size(), 2u);
 }
 
 TEST_F(HorizontalWindowTest, AFileItCannotReadSaysWhichLineHoldsWhat) {

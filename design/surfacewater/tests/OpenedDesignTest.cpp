@@ -74,7 +74,17 @@ TEST_F(OpenedDesignTest, ValuesNoBoxWouldKeepOpenAsTheBoxesRulesMakeThemAndSize)
     for (const auto& edit : cases) {
         SCOPED_TRACE(std::to_string(edit.first) + " " + edit.second);
         frmSWDesign& w = openEdited({edit});
-        EXPECT_TRUE(messageTexts().empty());
+        // The window names the line a box's rule replaced; the primary header's coefficients
+        // take no box's rule but their pipe's, from which the page derives them again.
+        const bool derived = edit.first == 30 || edit.first == 31;
+        const std::vector<QString> opened = messageTexts();
+        EXPECT_EQ(opened.size(), derived ? 0u : 1u);
+        if (!opened.empty()) {
+            EXPECT_TRUE(opened.front().contains(
+                QStringLiteral("line %1 (\"%2\") is kept as").arg(edit.first).arg(edit.second)))
+                << opened.front().toStdString();
+        }
+        dialogs.messages.clear();
         EXPECT_TRUE(w.ResultsMarkedStale());
         expectSoundNumbers(w);
 

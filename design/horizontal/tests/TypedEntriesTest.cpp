@@ -1,0 +1,40 @@
+// What the user types stays as typed until the box is left, and a value acts as 0 only where
+// the box shows it as 0: the rules of a box (least value, range, reset) show when it is left.
+#include "design/horizontal/tests/HorizontalWindowFixture.h"
+
+namespace horizontal_tests {
+namespace {
+
+TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
+    frmHZDesign& w = newWindow();
+    const struct {
+        const char* box;
+        const char* keys;
+        int row;  // of the trench layout; -1 for the heating extreme day
+        double stored;
+        const char* left;  // what the box shows once left
+    } cases[] = {
+        // 2500 on the way to 25000 lies out of the year: the day takes its reset, which shows
+        // once the box is left, and the last key stays with what was typed.
+        {"SODayText(1)", "25000", -1, 34, "34"},
+        // 0.15 ft shows as 0.2 ft: a separation, not the 0 whose rule is 15 ft.
+        {"PASeparationText(0)", "0.15", 0, 0.15, "0.15"},
+        // 0.04 ft shows as 0.0 ft and 0.01 m: the 0 it shows, which leaving makes 15 ft.
+        {"PASeparationText(0)", "0.04", 0, 15, "15.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.keys);
+        const auto stored = [&] {
+            return c.row >= 0 ? w.design().trenchLayout[static_cast<std::size_t>(c.row)]
+                              : w.design().extremeDay[1];
+        };
+        typeKeys(w, c.box, c.keys);
+        EXPECT_EQ(text(w, c.box), c.keys);
+        leave(w, c.box);
+        EXPECT_EQ(text(w, c.box), c.left);
+        EXPECT_DOUBLE_EQ(stored(), c.stored);
+    }
+}
+
+}  // namespace
+}  // namespace horizontal_tests

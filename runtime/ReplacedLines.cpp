@@ -1,0 +1,33 @@
+#include "runtime/ReplacedLines.h"
+
+#include <utility>
+
+#include "runtime/Format.h"
+
+namespace runtime {
+
+namespace {
+
+// More lines than these only lengthen the message: the user finds the rest beside them.
+constexpr std::size_t kLinesNamed = 5;
+
+}  // namespace
+
+void ReplacedLines::Note(int line, std::string text, double kept) {
+    lines_.push_back({line, std::move(text), kept});
+}
+
+std::string ReplacedLines::Message(const std::string& fileName) const {
+    std::string message = "The file \"" + fileName + "\" held values that their boxes do not take:";
+    for (std::size_t k = 0; k < lines_.size() && k < kLinesNamed; ++k) {
+        const Line& line = lines_[k];
+        message += (k == 0 ? " line " : "; line ") + std::to_string(line.number) + " (\"" +
+                   line.text + "\") is kept as " + GeneralNumber(line.kept);
+    }
+    if (lines_.size() > kLinesNamed) {
+        message += "; and " + std::to_string(lines_.size() - kLinesNamed) + " more lines";
+    }
+    return message + ".";
+}
+
+}  // namespace runtime
