@@ -167,7 +167,8 @@ std::vector<runtime::ItemLine> LinesAfterComments() {
     lines.insert(lines.end(), 8, kNumber);
     lines.push_back(kText);
     lines.insert(lines.end(), 5 + 7, kNumber);
-    for (int row = 0; row < kQualityRows; ++row) lines.insert(lines.end(), {kNumber, kNumber, kText});
+    for (int row = 0; row < kQualityRows; ++row)
+        lines.insert(lines.end(), {kNumber, kNumber, kText});
     lines.push_back(kText);
     lines.insert(lines.end(), 9, kNumber);
     return lines;
@@ -223,9 +224,9 @@ bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& pro
     static const std::vector<runtime::ItemLine> kLinesAfterComments = LinesAfterComments();
     const bool countFits =
         file.LinesLeft() == commentLines + static_cast<int>(kLinesAfterComments.size());
-    const bool countAbove = runtime::CommentCountMiss(file.Rest(), commentLines,
-                                                      kLinesAfterComments) ==
-                            runtime::CountMiss::kAbove;
+    const bool countAbove =
+        runtime::CommentCountMiss(file.Rest(), commentLines, kLinesAfterComments) ==
+        runtime::CountMiss::kAbove;
     bool listed = false;
     try {
         listed = ReadProjectItems(file, read, commentLines);

@@ -6,8 +6,8 @@
 // is written #yyyy-mm-dd# and read with or without a time of day (13 for anything else).
 // Reading past the last line raises 62, as the file primitives do. A line no item can be made
 // of (a number beyond the double range, an integer beyond 16 bits, a comment count that is not
-// the count of the comment lines after it) raises 380 naming the file, the line and its text, and for
-// an integer or the comment count, what the line takes or how the count misses its lines.
+// the count of the comment lines after it) raises 380 naming the file, the line and its text, and
+// for an integer or the comment count, what the line takes or how the count misses its lines.
 #pragma once
 
 #include <cstdint>

@@ -254,6 +254,7 @@ void DesignWindow::ForgetFileAndLink() {
     setWorkingZoneFile({});
     setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
     setWorkingFileCheck(false);
+    linkOfMissingZoneFile_.reset();
     loadsSelectedZone_ = 0;
     loadsSaveState_ = false;
 }

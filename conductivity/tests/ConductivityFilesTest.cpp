@@ -145,7 +145,8 @@ TEST(ConductivityProjectFile, ACommentCountIsCheckedAgainstTheLinesThatAreCommen
             ReadProjectFile(WriteFixture("comments.vtc", text.str()), read);
             EXPECT_EQ(c.raised, 0);
             std::string comments;
-            for (const char* line : c.comments) comments += (comments.empty() ? "" : "\n") + std::string(line);
+            for (const char* line : c.comments)
+                comments += (comments.empty() ? "" : "\n") + std::string(line);
             EXPECT_EQ(read.information.comments, comments);
             EXPECT_DOUBLE_EQ(read.inputs.groundTemperature, 53.5);
         } catch (const runtime::RunTimeError& error) {

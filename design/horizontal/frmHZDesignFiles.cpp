@@ -23,7 +23,9 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     design_ = file.design;
     openedWithReplacedValues_ = file.replaced;
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
-    if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
+    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign()) {
+        HighlightLongerMode(design_.results.requiredLength);
+    }
 }
 
 void frmHZDesign::ReadDefaultsFile() {

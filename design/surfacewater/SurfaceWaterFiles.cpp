@@ -154,23 +154,24 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
     RuledReading reading(path, RuledFields(d, file.link.zoneNumber));
+    const auto items = [&](RuledItemsIn& in) {
+        in.reading = &reading;
+        BlockC(in, d);
+        BlockDE(in, d);
+        BlockF(in, file);
+        BlockG(in, d);
+        d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+        d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+        if (file.version >= 2) in.text(file.link.linkType);
+        if (file.version >= 5.1) {
+            in.number(d.freezePoint);
+        } else {
+            d.freezePoint = 32;
+        }
+    };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
-        ReadDesignFileItems<RuledItemsIn>(
-            path, file.version, file.information, WholeLayout(), [&](RuledItemsIn& in) {
-                in.reading = &reading;
-                BlockC(in, d);
-                BlockDE(in, d);
-                BlockF(in, file);
-                BlockG(in, d);
-                d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-                d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-                if (file.version >= 2) in.text(file.link.linkType);
-                if (file.version >= 5.1) {
-                    in.number(d.freezePoint);
-                } else {
-                    d.freezePoint = 32;
-                }
-            });
+        ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),
+                                          items);
     });
 }
 
