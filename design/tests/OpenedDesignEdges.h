@@ -170,7 +170,7 @@ protected:
 
     // `written`, a design linked to the example house's zone file, opened while that file is
     // gone, then saved as another file: that file too opens saying so, its stored results
-    // marked not current, and so does a copy saved from it.
+    // marked not current, and so does a copy saved from it, until the design is linked again.
     void expectADesignSavedWithoutItsZoneFileReopenedNotCurrent(
         const std::filesystem::path& written) {
         const std::filesystem::path zoneFile =
@@ -194,6 +194,16 @@ protected:
         ASSERT_TRUE(last.opened);
         EXPECT_TRUE(last.notCurrent);
         EXPECT_EQ(last.messages, std::vector<QString>{notFound});
+        // Linked to a new zone list, it no longer names the zone file that was gone.
+        DesignWindow& design = activeWindow();
+        click("mnuAvgBlock");
+        main().mdiArea()->setActiveSubWindow(design.subWindow());
+        click("mnuLink");
+        ASSERT_FALSE(design.linkType().isEmpty());
+        design.saveZAVFile(here("Linked again.zav"));
+        for (const std::string& line : Lines(here("Linked again.zav"))) {
+            EXPECT_NE(line, "Example House.zon");
+        }
         closeAll();
         // The zone file back: the copy links to it again and shows its results as current.
         std::filesystem::rename(kept, zoneFile);
