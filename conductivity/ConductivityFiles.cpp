@@ -156,9 +156,23 @@ void WriteProjectFile(const std::filesystem::path& path, const ConductivityProje
 
 namespace {
 
-// The lines of a project file after its comments: the import file's name, the input block,
-// the results, the quality rows and the model block.
-constexpr int kLinesAfterComments = 1 + 14 + 7 + 3 * kQualityRows + 10;
+// The lines of a project file after its comments, as WriteProjectFile writes them: the import
+// file's name, the input block (the drilling method its one text), the results, the quality
+// rows (two thresholds and a pass flag, "True" or "False") and the model block (the model's
+// name, then numbers).
+std::vector<runtime::ItemLine> LinesAfterComments() {
+    constexpr runtime::ItemLine kText{0};
+    constexpr runtime::ItemLine kNumber{1};
+    std::vector<runtime::ItemLine> lines{kText};
+    lines.insert(lines.end(), 8, kNumber);
+    lines.push_back(kText);
+    lines.insert(lines.end(), 5 + 7, kNumber);
+    for (int row = 0; row < kQualityRows; ++row)
+        lines.insert(lines.end(), {kNumber, kNumber, kText});
+    lines.push_back(kText);
+    lines.insert(lines.end(), 9, kNumber);
+    return lines;
+}
 
 // The project file after its comment count: the comments and every later item. Returns false
 // when the stored model name is not in the list.
@@ -207,10 +221,11 @@ bool ReadProjectFile(const std::filesystem::path& path, ConductivityProject& pro
         *text = file.Text();
     }
     const int16_t commentLines = file.Count(FieldRules::kCommentLines);
-    const bool countFits = file.LinesLeft() == commentLines + kLinesAfterComments;
-    // The ground temperature, after the import file's name, is the first number line.
+    static const std::vector<runtime::ItemLine> kLinesAfterComments = LinesAfterComments();
+    const bool countFits =
+        file.LinesLeft() == commentLines + static_cast<int>(kLinesAfterComments.size());
     const bool countAbove =
-        runtime::CommentCountMiss(file.Rest(), commentLines, kLinesAfterComments, 1) ==
+        runtime::CommentCountMiss(file.Rest(), commentLines, kLinesAfterComments) ==
         runtime::CountMiss::kAbove;
     bool listed = false;
     try {

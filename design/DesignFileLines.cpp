@@ -5,7 +5,6 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/CommentCount.h"
 #include "runtime/FieldRule.h"
 #include "runtime/ProgramVersion.h"
 #include "runtime/Rounding.h"
@@ -14,27 +13,66 @@
 
 DesignFileWriter::DesignFileWriter(std::filesystem::path target) : file_(std::move(target)) {}
 
-void DesignFileWriter::Text(std::string_view text) { file_.WriteLine(text); }
+DesignFileWriter::DesignFileWriter(std::vector<runtime::ItemLine>& itemLines)
+    : itemLines_(&itemLines) {}
 
-void DesignFileWriter::Number(double value) { file_.WriteLine(runtime::ListItemText(value)); }
+namespace {
 
-void DesignFileWriter::Integer(int16_t value) { file_.WriteLine(std::to_string(value)); }
+constexpr runtime::ItemLine kTextLine{0};
+constexpr runtime::ItemLine kNumberLine{1};
 
-void DesignFileWriter::Flag(bool value) { file_.WriteLine(value ? "1" : "0"); }
+// A list of numbers, a value never set among them, or a text where any item is not a number.
+runtime::ItemLine ListLine(const std::vector<runtime::ListItem>& items) {
+    for (const runtime::ListItem& item : items) {
+        if (std::holds_alternative<std::string>(item) ||
+            std::holds_alternative<runtime::Date>(item)) {
+            return kTextLine;
+        }
+    }
+    return {static_cast<int>(items.size())};
+}
+
+}  // namespace
+
+void DesignFileWriter::WriteLine(std::string_view line, runtime::ItemLine kind) {
+    if (itemLines_ != nullptr) {
+        itemLines_->push_back(kind);
+    } else {
+        file_->WriteLine(line);
+    }
+}
+
+void DesignFileWriter::Text(std::string_view text) { WriteLine(text, kTextLine); }
+
+void DesignFileWriter::Number(double value) {
+    WriteLine(runtime::ListItemText(value), kNumberLine);
+}
+
+void DesignFileWriter::Integer(int16_t value) { WriteLine(std::to_string(value), kNumberLine); }
+
+void DesignFileWriter::Flag(bool value) { WriteLine(value ? "1" : "0", kNumberLine); }
 
 void DesignFileWriter::Date(const runtime::Date& value) {
-    file_.WriteLine(runtime::ListItemText(value));
+    WriteLine(runtime::ListItemText(value), kTextLine);
 }
 
 void DesignFileWriter::Comments(std::string_view comments) {
     const auto lines = runtime::SplitAtLineBreaks(comments);
-    file_.WriteLine(std::to_string(lines.size()));
-    for (const std::string_view line : lines) file_.WriteLine(line);
+    WriteLine(std::to_string(lines.size()), kNumberLine);
+    for (const std::string_view line : lines) WriteLine(line, kTextLine);
 }
 
-void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) { file_.WriteList(items); }
+void DesignFileWriter::List(const std::vector<runtime::ListItem>& items) {
+    if (itemLines_ != nullptr) {
+        itemLines_->push_back(ListLine(items));
+    } else {
+        file_->WriteList(items);
+    }
+}
 
-void DesignFileWriter::Commit() { file_.Commit(); }
+void DesignFileWriter::Commit() {
+    if (file_) file_->Commit();
+}
 
 namespace {
 
@@ -118,7 +156,7 @@ runtime::Date DesignFileReader::Date() {
     }
 }
 
-std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
+std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter) {
     const std::string countLine = file_.LineInput();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
@@ -141,7 +179,7 @@ std::string DesignFileReader::Comments(std::optional<int> linesAfter) {
     // lines left shows.
     using runtime::CountMiss;
     CountMiss miss = lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone;
-    if (linesAfter) miss = runtime::CommentCountMiss(rest, lines, *linesAfter, 0);
+    if (!itemsAfter.empty()) miss = runtime::CommentCountMiss(rest, lines, itemsAfter);
     if (miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
                                    miss == CountMiss::kAbove
@@ -206,10 +244,10 @@ void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& i
 }
 
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info,
-                            std::optional<int> linesAfterComments) {
+                            std::span<const runtime::ItemLine> itemsAfterComments) {
     DesignItemsIn in{file};
     InformationItems(in, info);
-    info.comments = file.Comments(linesAfterComments);
+    info.comments = file.Comments(itemsAfterComments);
 }
 
 ProjectInformation ReadProjectInformation(DesignFileReader& file) {

@@ -6,14 +6,15 @@
 // is written #yyyy-mm-dd# and read with or without a time of day (13 for anything else).
 // Reading past the last line raises 62, as the file primitives do. A line no item can be made
 // of (a number beyond the double range, an integer beyond 16 bits, a comment count that is not
-// the count of the lines after it) raises 380 naming the file, the line and its text, and for
-// an integer or the comment count, what the line takes or how the count misses its lines.
+// the count of the comment lines after it) raises 380 naming the file, the line and its text, and
+// for an integer or the comment count, what the line takes or how the count misses its lines.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,7 @@
 
 #include "shell/DesignKind.h"
 #include "shell/ProjectInformation.h"
+#include "runtime/CommentCount.h"
 #include "runtime/FieldRule.h"
 #include "runtime/ReplacedLines.h"
 #include "runtime/Rounding.h"
@@ -30,6 +32,8 @@ class DesignFileWriter {
 public:
     // Writes through a temporary file beside `target`; nothing replaces it before Commit.
     explicit DesignFileWriter(std::filesystem::path target);
+    // Writes nothing: keeps the kind of each line that would have been written.
+    explicit DesignFileWriter(std::vector<runtime::ItemLine>& itemLines);
 
     // A line break inside a text would move every later item to another line: it is written
     // as a blank.
@@ -47,7 +51,10 @@ public:
     void Commit();
 
 private:
-    runtime::TextFileWriter file_;
+    void WriteLine(std::string_view line, runtime::ItemLine kind);
+
+    std::optional<runtime::TextFileWriter> file_;
+    std::vector<runtime::ItemLine>* itemLines_ = nullptr;
 };
 
 class DesignFileReader {
@@ -69,10 +76,10 @@ public:
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
     // writes it) and the file holds N lines after it; anything else would shift every later
-    // item, so it raises 380. With `linesAfter`, the lines a whole file holds after its
+    // item, so it raises 380. Given `itemsAfter`, the item lines a whole file holds after its
     // comments, a count that takes items for comments or comments for items raises 380 as well
     // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
-    std::string Comments(std::optional<int> linesAfter = std::nullopt);
+    std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {});
     // The next item of a comma list, which may stand with others on its line. An item beyond
     // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
     double Item();
@@ -151,7 +158,7 @@ private:
 // early leaves the items before its end read.
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information,
-                            std::optional<int> linesAfterComments = std::nullopt);
+                            std::span<const runtime::ItemLine> itemsAfterComments = {});
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
 // Line 1, the file's header text followed by the program version ("6.5"), and line 2, the
@@ -193,25 +200,36 @@ void ReadDefaultsFileItems(const std::filesystem::path& path, Items items) {
     items(in, version);
 }
 
+// The item lines that `items` writes through an item stream of type Io.
+template <typename Io = DesignItemsOut, typename Items>
+std::vector<runtime::ItemLine> ItemLinesOf(Items items) {
+    std::vector<runtime::ItemLine> lines;
+    DesignFileWriter recorder(lines);
+    Io out{recorder};
+    items(out);
+    return lines;
+}
+
 // What a design file's reader knows of its layout to check the comment count: from version
-// `since` on, a whole file holds `linesAfterComments` lines after its comments, the first of
-// them a number or a comma list of numbers.
+// `since` on, a whole file holds `itemsAfterComments` after its comments.
 struct DesignFileLayout {
     double since = 0;
-    int linesAfterComments = 0;
+    std::vector<runtime::ItemLine> itemsAfterComments;
 };
 
 // `version` and `information` are filled as the file gives them, so that a file that ends early
 // leaves what was read before its end.
 template <typename Io = DesignItemsIn, typename Items>
 void ReadDesignFileItems(const std::filesystem::path& path, double& version,
-                         ProjectInformation& information, DesignFileLayout layout, Items items) {
+                         ProjectInformation& information, const DesignFileLayout& layout,
+                         Items items) {
     DesignFileReader reader(path);
     version = ReadFileHeader(reader);
     // An older file's lines after the comments are not counted: it reads as it always did.
-    ReadProjectInformation(
-        reader, information,
-        version >= layout.since ? std::optional(layout.linesAfterComments) : std::nullopt);
+    ReadProjectInformation(reader, information,
+                           version >= layout.since
+                               ? std::span<const runtime::ItemLine>(layout.itemsAfterComments)
+                               : std::span<const runtime::ItemLine>());
     Io in{reader};
     items(in);
 }

@@ -49,8 +49,9 @@ bool DesignWindow::RestoreLink() {
     if (!ZoneFileFound()) {
         platform::MsgBox(modResource::ResourceQText(2876), platform::Buttons::OK,
                          platform::Icon::Information, {}, this);
+        linkOfMissingZoneFile_ = StoredLinkOf(*this);
         Unlink();
-        openedWithoutZoneFile_ = true;
+        openedWithoutZones_ = true;
         return false;
     }
     // The residential view has the zone manager only; a link type the program does not know
@@ -98,12 +99,12 @@ void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLeng
     if (requiredLength[1] > requiredLength[0]) HighlightGoverningMode(0);
 }
 
-void DesignWindow::RestoreLinkOfOpenedDesign(const std::array<double, 2>& requiredLength) {
-    platform::RunTrapped(
-        [&] {
-            if (RestoreLink()) HighlightLongerMode(requiredLength);
-        },
-        {}, this);
+bool DesignWindow::RestoreLinkOfOpenedDesign() {
+    bool linked = false;
+    if (!platform::RunTrapped([this, &linked] { linked = RestoreLink(); }, {}, this)) {
+        openedWithoutZones_ = true;
+    }
+    return linked;
 }
 
 void DesignWindow::ShowFileError(const runtime::RunTimeError& error) {

@@ -11,6 +11,11 @@ DesignLink StoredLinkOf(const DesignWindow& window) {
     link.workingZoneFile = window.workingZoneFile().toStdString();
     link.workingZoneDirectory = platform::PathText(window.workingZoneDirectory());
     link.zoneNumber = window.zoneNumber();
+    if (const auto& missing = window.linkOfMissingZoneFile()) {
+        link.linkType = missing->linkType;
+        link.workingZoneFile = missing->workingZoneFile;
+        link.workingZoneDirectory = missing->workingZoneDirectory;
+    }
     return link;
 }
 

@@ -142,7 +142,7 @@ void DesignWindow::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
-    ShowResultsStale(*this, !opening || openedWithReplacedValues_ || openedWithoutZoneFile_);
+    ShowResultsStale(*this, !opening || openedWithReplacedValues_ || openedWithoutZones_);
 }
 
 void DesignWindow::ShowPages(bool captions) {

@@ -26,6 +26,7 @@
 #include "shell/DocumentWindow.h"
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
+#include "design/DesignLink.h"
 #include "design/LoopFluid.h"
 #include "shell/ProjectInformation.h"
 #include "zones/Zone.h"
@@ -121,7 +122,15 @@ public:
     void setCaption(const QString& value) override { ChildWindow::setCaption(value); }
 
     const QString& linkType() const override { return linkType_; }
-    void setLinkType(const QString& value) override { linkType_ = value; }
+    void setLinkType(const QString& value) override {
+        linkType_ = value;
+        if (!value.isEmpty()) linkOfMissingZoneFile_.reset();
+    }
+    // The link an opened design's file named when its zone file was gone, until the design is
+    // linked again.
+    const std::optional<DesignLink>& linkOfMissingZoneFile() const {
+        return linkOfMissingZoneFile_;
+    }
     LoadsWindow* LoadsHome() const override;
     void setLoadsHome(LoadsWindow* value) override;
 
@@ -386,13 +395,11 @@ protected:
     virtual void UpdateLoadsHoursAndDays(QWidget& loadsForm);
     // True when the file can be opened for reading.
     static bool FileExists(const std::filesystem::path& path);
-    // Restores the link of an opened design to the loads window its file names, which opens
-    // the design's zone file. False, with the design unlinked, when the zone file is gone (after
-    // a message, and its results then not current) or the loads window did not stay open.
-    bool RestoreLink();
-    // After an opened design's file was read: its link restored and, once linked, the mode
-    // that needs the longer pipe marked as governing.
-    void RestoreLinkOfOpenedDesign(const std::array<double, 2>& requiredLength);
+    // After an opened design's file was read: its link restored to the loads window its file
+    // names, which opens the design's zone file, under the window's error trap. A zone file that
+    // is gone or cannot be read leaves the design's results not current, after a message.
+    // Whether the design is linked.
+    bool RestoreLinkOfOpenedDesign();
     // The mode that needs the longer pipe marked as governing (nothing marked for equal
     // lengths).
     void HighlightLongerMode(const std::array<double, 2>& requiredLength);
@@ -614,8 +621,9 @@ protected:
     bool transferringLoads_ = false;
     // Set by a design file's reader when the boxes' rules replaced values it held.
     bool openedWithReplacedValues_ = false;
-    // Set when an opened design's zone file is gone: no loads stand behind its results.
-    bool openedWithoutZoneFile_ = false;
+    // Set when an opened design could not take its zones from its zone file, gone or not
+    // readable: no loads stand behind its results.
+    bool openedWithoutZones_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {
@@ -633,6 +641,13 @@ private:
     int PrintOption() const;
     void Unlink();
     bool ZoneFileFound() const;
+    // Restores the link of an opened design. False, with the design unlinked, when the zone file
+    // is gone (after a message) or the loads window did not stay open.
+    bool RestoreLink();
+
+    // Kept so that saving a design opened without its zone file still names that zone file,
+    // and the saved design opens as this one did: saying so, its results not current.
+    std::optional<DesignLink> linkOfMissingZoneFile_;
     QLineEdit& EfficiencyBox(int i) const;
     void EKWPumpPowerText_Change(int index);
     void EKWPumpPowerText_LostFocus(int index);

@@ -269,6 +269,7 @@ void DesignWindow::ForgetFileAndLink() {
     setWorkingZoneFile({});
     setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
     setWorkingFileCheck(false);
+    linkOfMissingZoneFile_.reset();
     loadsSelectedZone_ = 0;
     loadsSaveState_ = false;
 }

@@ -106,6 +106,59 @@ TEST(ConductivityProjectFile, EveryFormOfLineBreakInTheCommentsStartsAStoredLine
     EXPECT_EQ(project.information.comments, "one\ntwo\nthree\nfour");
 }
 
+// The comment count (line 17) is checked against the lines that really are comments, whatever
+// they hold: a count that leaves out a last comment line that is a number is refused as one that
+// leaves out a text, and one that fits reads them as comments.
+TEST(ConductivityProjectFile, ACommentCountIsCheckedAgainstTheLinesThatAreComments) {
+    const auto path = Folder() / "comments.vtc";
+    ConductivityProject saved = SampleProject();
+    saved.information.comments = "note";
+    WriteProjectFile(path, saved);
+    const std::vector<std::string> written = FileLines(path);
+    ASSERT_EQ(written[17], "note");
+    const struct {
+        const char* count;
+        std::vector<const char*> comments;
+        size_t linesCut;
+        int raised;
+    } cases[] = {
+        {"1", {"note", "300"}, 0, runtime::kInvalidFileValue},
+        {"1", {"note", "-2.5"}, 0, runtime::kInvalidFileValue},
+        {"2", {"note", "300", "7"}, 0, runtime::kInvalidFileValue},
+        {"3", {"note", "300"}, 0, runtime::kInvalidFileValue},
+        {"2", {"note", "300"}, 0, 0},
+        {"1", {"300"}, 0, 0},
+        {"2", {"note", "300"}, 1, runtime::kInputPastEndOfFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " over " + std::to_string(c.comments.size()) +
+                     " lines, cut " + std::to_string(c.linesCut));
+        std::vector<std::string> lines = written;
+        lines[16] = c.count;
+        lines.erase(lines.begin() + 17);
+        lines.insert(lines.begin() + 17, c.comments.begin(), c.comments.end());
+        lines.resize(lines.size() - c.linesCut);
+        std::ostringstream text;
+        for (const std::string& line : lines) text << line << "\n";
+        ConductivityProject read = NewProject();
+        try {
+            ReadProjectFile(WriteFixture("comments.vtc", text.str()), read);
+            EXPECT_EQ(c.raised, 0);
+            std::string comments;
+            for (const char* line : c.comments)
+                comments += (comments.empty() ? "" : "\n") + std::string(line);
+            EXPECT_EQ(read.information.comments, comments);
+            EXPECT_DOUBLE_EQ(read.inputs.groundTemperature, 53.5);
+        } catch (const runtime::RunTimeError& error) {
+            EXPECT_EQ(error.number(), c.raised) << error.warningText();
+            if (c.raised == runtime::kInvalidFileValue) {
+                EXPECT_NE(error.warningText().find("line 17 holds"), std::string::npos)
+                    << error.warningText();
+            }
+        }
+    }
+}
+
 TEST(ConductivityProjectFile, StoredCoefficientsGoToOtherOnlyWhenTheModelIsNotListed) {
     ConductivityProject project = NewProject();
     project.tcUnits.push_back({"Retired rig", {7, 8, 9}});

@@ -86,23 +86,34 @@ void DefaultsBefore21(BoreholeDesign& d) {
     d.pumpMotorEfficiency = 85;
 }
 
-}  // namespace
-
-void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
-    WriteDesignFileItems(path, DesignKind::Borehole, file.information, [&](auto& out) {
-        BlockA(out, file.design);
-        BlockB(out, file);
-        ResultsBlock(out, file.design.results);
-        out.text(file.link.linkType);
-        TailSince21(out, file.design);
-        TailSince5(out, file.design);
-        out.integer(file.design.soilType);
-    });
+// What a file of the current version holds after the project information.
+template <typename Io, typename File>
+void WholeFileItems(Io& io, File& file) {
+    BlockA(io, file.design);
+    BlockB(io, file);
+    ResultsBlock(io, file.design.results);
+    io.text(file.link.linkType);
+    TailSince21(io, file.design);
+    TailSince5(io, file.design);
+    io.integer(file.design.soilType);
 }
 
 // From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
-// comments: 98 lines.
-constexpr DesignFileLayout kWholeLayout{5.1, 98};
+// comments.
+const DesignFileLayout& WholeLayout() {
+    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+                                             const BoreholeDesignFile none;
+                                             WholeFileItems(out, none);
+                                         })};
+    return layout;
+}
+
+}  // namespace
+
+void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
+    WriteDesignFileItems(path, DesignKind::Borehole, file.information,
+                         [&](auto& out) { WholeFileItems(out, file); });
+}
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     BoreholeDesignFile file;
@@ -128,7 +139,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         if (file.version >= 5.1) in.integer(d.soilType);
     };
     file.cutShort = ReadEndedEarly(
-        [&] { ReadDesignFileItems(path, file.version, file.information, kWholeLayout, items); });
+        [&] { ReadDesignFileItems(path, file.version, file.information, WholeLayout(), items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     file.replaced = rules::ApplyFieldRules(d);

@@ -153,21 +153,32 @@ void DefaultsInputs(Io& io, Defaults& defaults) {
 // The zone count is taken again from the zone file; a file's count only has to fit.
 constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
 
+// What a file of the current version holds after the project information.
+template <typename Io, typename File>
+void WholeFileItems(Io& io, File& file) {
+    Inputs(io, file);
+    Results(io, file);
+    TailSince5(io, file.design);
+    io.integer(file.design.soilType);
+}
+
+// From version 5.1 on a whole file holds the inputs, the results and the tail after its
+// comments.
+const DesignFileLayout& WholeLayout() {
+    static const DesignFileLayout layout{5.1, ItemLinesOf<Out>([](Out& out) {
+                                             const HorizontalDesignFile none;
+                                             WholeFileItems(out, none);
+                                         })};
+    return layout;
+}
+
 }  // namespace
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
-    WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information, [&](Out& out) {
-        Inputs(out, file);
-        Results(out, file);
-        TailSince5(out, file.design);
-        out.integer(file.design.soilType);
-    });
+    WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information,
+                              [&](Out& out) { WholeFileItems(out, file); });
 }
-
-// From version 5.1 on a whole file holds the inputs, the results and the tail after its
-// comments: 72 lines.
-constexpr DesignFileLayout kWholeLayout{5.1, 72};
 
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
     HorizontalDesignFile file;
@@ -178,7 +189,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     d.freezePoint = 32;
     d.soilType = 3;
     ReadNumbers numbers;
-    ReadDesignFileItems<In>(path, file.version, file.information, kWholeLayout, [&](In& in) {
+    ReadDesignFileItems<In>(path, file.version, file.information, WholeLayout(), [&](In& in) {
         in.numbers = &numbers;
         Inputs(in, file);
         Results(in, file);

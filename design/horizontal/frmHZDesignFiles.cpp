@@ -24,7 +24,9 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     openedWithReplacedValues_ = file.replaced;
     ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
-    if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.requiredLength);
+    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign()) {
+        HighlightLongerMode(design_.results.requiredLength);
+    }
 }
 
 void frmHZDesign::ReadDefaultsFile() {

@@ -123,44 +123,55 @@ void ReadByRules(const RuledReading& reading, SurfaceWaterDesign& d, bool& repla
     ApplyPageRules(reading, d, replaced);
 }
 
+// What a file of the current version holds after the project information.
+template <typename Io, typename File>
+void WholeFileItems(Io& io, File& file) {
+    BlockC(io, file.design);
+    BlockDE(io, file.design);
+    BlockF(io, file);
+    BlockG(io, file.design);
+    io.text(file.link.linkType);
+    io.number(file.design.freezePoint);
+}
+
+// From version 5.1 on a whole file holds blocks C to G and the tail after its comments.
+const DesignFileLayout& WholeLayout() {
+    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+                                             const SurfaceWaterDesignFile none;
+                                             WholeFileItems(out, none);
+                                         })};
+    return layout;
+}
+
 }  // namespace
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
-    WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information, [&](auto& out) {
-        BlockC(out, file.design);
-        BlockDE(out, file.design);
-        BlockF(out, file);
-        BlockG(out, file.design);
-        out.text(file.link.linkType);
-        out.number(file.design.freezePoint);
-    });
+    WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
+                         [&](auto& out) { WholeFileItems(out, file); });
 }
-
-// From version 5.1 on a whole file holds blocks C to G and the tail after its comments: 89
-// lines.
-constexpr DesignFileLayout kWholeLayout{5.1, 89};
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
     RuledReading reading(path, RuledFields(d, file.link.zoneNumber));
+    const auto items = [&](RuledItemsIn& in) {
+        in.reading = &reading;
+        BlockC(in, d);
+        BlockDE(in, d);
+        BlockF(in, file);
+        BlockG(in, d);
+        d.results.seasonalCOP[0] = d.results.pumpCOP[0];
+        d.results.seasonalCOP[1] = d.results.pumpCOP[1];
+        if (file.version >= 2) in.text(file.link.linkType);
+        if (file.version >= 5.1) {
+            in.number(d.freezePoint);
+        } else {
+            d.freezePoint = 32;
+        }
+    };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
-        ReadDesignFileItems<RuledItemsIn>(
-            path, file.version, file.information, kWholeLayout, [&](RuledItemsIn& in) {
-                in.reading = &reading;
-                BlockC(in, d);
-                BlockDE(in, d);
-                BlockF(in, file);
-                BlockG(in, d);
-                d.results.seasonalCOP[0] = d.results.pumpCOP[0];
-                d.results.seasonalCOP[1] = d.results.pumpCOP[1];
-                if (file.version >= 2) in.text(file.link.linkType);
-                if (file.version >= 5.1) {
-                    in.number(d.freezePoint);
-                } else {
-                    d.freezePoint = 32;
-                }
-            });
+        ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),
+                                          items);
     });
     file.replacedLines = reading.replacedLines();
 }

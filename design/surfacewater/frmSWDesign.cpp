@@ -58,8 +58,8 @@ frmSWDesign::frmSWDesign(MainWindow& main) : DesignWindowOf(main, kSurfaceWaterW
 
 void frmSWDesign::FinishOpening() {
     if (!OpenedWithZoneFile()) return;
-    TransferLoadsVariablesIn();
-    CalculateUnitPower();
+    platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+    platform::RunTrapped([this] { CalculateUnitPower(); }, {}, this);
 }
 
 void frmSWDesign::PlaceAtLoad() {

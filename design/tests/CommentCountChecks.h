@@ -1,8 +1,9 @@
 // What the readers of the three design files make of a comment count (line 17) that is not the
 // count of the comment lines: one above them would take the first items for comments, one below
 // them the last comment lines for items, and read every later item a line off, so the reading
-// stops naming line 17. A file with the right count that lacks its last line still reads as one
-// cut short, and one with a line to spare at its end still reads.
+// stops naming line 17, whatever the comment lines hold, numbers too. A file with the right count
+// that lacks its last line still reads as one cut short, and one with a line to spare at its end
+// still reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
         int raised;
         const char* appended = nullptr;  // a line after the last item
         const char* inserted = nullptr;  // a comment line after "b"
+        const char* second = "b";        // the second comment line
     };
     const Case cases[] = {
         // One to many lines too many: each takes the first items for comments.
@@ -49,16 +51,26 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
         // The right count with a line to spare after the last item.
         {"2", 0, 0, "1"},
         {"2", 0, 0, "z"},
+        // A comment line that is a number is a comment line all the same.
+        {"1", 0, runtime::kInvalidFileValue, nullptr, nullptr, "300"},
+        {"1", 0, runtime::kInvalidFileValue, nullptr, "7", "300"},
+        {"2", 0, runtime::kInvalidFileValue, nullptr, "7", "300"},
+        {"3", 0, runtime::kInvalidFileValue, nullptr, nullptr, "300"},
+        {"2", 0, 0, nullptr, nullptr, "300"},
+        {"3", 0, 0, nullptr, "7", "300"},
+        {"2", 1, cutShortRaises, nullptr, nullptr, "300"},
+        {"2", 0, 0, "1", nullptr, "300"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.count) + " cut " + std::to_string(c.linesCut) + " appended " +
                      (c.appended ? c.appended : "-") + " inserted " +
-                     (c.inserted ? c.inserted : "-"));
+                     (c.inserted ? c.inserted : "-") + " second " + c.second);
         write();
         EditLines(path, [&c](std::vector<std::string>& lines) {
             ASSERT_EQ(lines[17], "a");
             ASSERT_EQ(lines[18], "b");
             lines[16] = c.count;
+            lines[18] = c.second;
             lines.resize(lines.size() - c.linesCut);
             if (c.appended) lines.emplace_back(c.appended);
             if (c.inserted) lines.insert(lines.begin() + 19, c.inserted);
@@ -75,7 +87,7 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
             // its lines.
             const std::string named = "line 17 holds \"" + std::string(c.count) + "\"";
             EXPECT_NE(error.warningText().find(named), std::string::npos) << error.warningText();
-            const bool above = std::stoi(c.count) > 2;
+            const bool above = std::stoi(c.count) > 2 + (c.inserted ? 1 : 0);
             if (above) {
                 EXPECT_NE(error.warningText().find(named + "; the comment count is more than the "
                                                            "comment lines that follow."),

@@ -54,6 +54,15 @@ protected:
         return std::filesystem::path(folder.path().toStdString()) / name;
     }
 
+    // Closes every window, each question answered No.
+    void closeAll() {
+        for (QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
+            dialogs.answers = {platform::Answer::No, platform::Answer::No};
+            if (auto* form = qobject_cast<ChildWindow*>(child->widget())) form->Unload();
+        }
+        settle();
+    }
+
     // Closes `window`, its questions answered with `answers` in turn; whether it closed.
     bool closeAnswering(ChildWindow& window, std::initializer_list<platform::Answer> answers) {
         dialogs.answers.assign(answers);

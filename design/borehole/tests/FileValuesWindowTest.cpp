@@ -19,13 +19,6 @@ protected:
         design_tests::EditLines(path, edit);
         return path;
     }
-    void closeAll() {
-        for (QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
-            dialogs.answers = {Answer::No, Answer::No};
-            if (auto* form = qobject_cast<ChildWindow*>(child->widget())) form->Unload();
-        }
-        settle();
-    }
 };
 
 // A load balance out of its slider's range opened the loads window and then lost the design

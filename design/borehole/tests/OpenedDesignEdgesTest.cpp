@@ -1,0 +1,25 @@
+// A borehole design opened as a user meets its edges: a comment count that is not the count
+// of its comment lines, a zone file that cannot be read, and a design saved while its zone file
+// was gone.
+#include "design/tests/OpenedDesignEdges.h"
+
+namespace {
+
+class BoreholeOpenedEdgesTest : public design_tests::OpenedDesignEdges {
+protected:
+    std::filesystem::path written() { return calculatedLinkedDesign("NewBorehole", "Written.zav"); }
+};
+
+TEST_F(BoreholeOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAreComments) {
+    expectCommentCountsCheckedAgainstTheirLines(written());
+}
+
+TEST_F(BoreholeOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {
+    expectABadZoneFileToldAndTheDesignOpenedNotCurrent(written());
+}
+
+TEST_F(BoreholeOpenedEdgesTest, ADesignSavedWithoutItsZoneFileReopensNotCurrent) {
+    expectADesignSavedWithoutItsZoneFileReopenedNotCurrent(written());
+}
+
+}  // namespace

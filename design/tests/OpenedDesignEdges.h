@@ -1,0 +1,230 @@
+// The edges of opening a design of any kind, as a user meets them: a comment count that is not
+// the count of its comment lines, a zone file that cannot be read, and a design saved while its
+// zone file was gone. Each kind's test runs these with the command that makes a new design of
+// its kind; what the windows showed is told as one line a case.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "design/tests/DesignWindowFixture.h"
+#include "platform/ProgramFolder.h"
+#include "shell/modResource.h"
+
+namespace design_tests {
+
+class OpenedDesignEdges : public DesignWindowTest {
+protected:
+    // What a user sees after a File Open: the messages, the design window it opened (if any),
+    // whether its results are marked not current, its zone count and the total lengths it shows
+    // (cooling, heating).
+    struct Seen {
+        std::vector<QString> messages;
+        bool opened = false;
+        bool notCurrent = false;
+        int zones = 0;
+        std::array<QString, 2> lengths;
+
+        std::string told() const {
+            std::string text = opened ? "opened" : "no window";
+            if (opened) {
+                text += notCurrent ? ", not current" : ", current";
+                text += ", zones " + std::to_string(zones);
+                text += ", " + lengths[0].toStdString() + " / " + lengths[1].toStdString() + " ft";
+            }
+            for (const QString& message : messages) text += " | " + message.toStdString();
+            return text;
+        }
+    };
+
+    // A design the window `newCommand` makes, linked to the example house's zone file through
+    // the average block loads window, opened (bringing its loads window back), calculated and
+    // saved as `name` through the File menu: a file as the program writes it. All windows are
+    // closed again.
+    std::filesystem::path calculatedLinkedDesign(const char* newCommand, const char* name) {
+        LayOutExampleHouse();
+        click(newCommand);
+        auto& fresh = activeWindow();
+        fresh.setLinkType(QStringLiteral("frmAvgBlock"));
+        fresh.setWorkingZoneFile(QStringLiteral("Example House.zon"));
+        fresh.setWorkingZoneDirectory("zones");
+        fresh.setWorkingFileCheck(true);
+        const std::filesystem::path linked = here("Linked.zav");
+        fresh.saveZAVFile(linked);
+        closeAll();
+        openFile(QString::fromStdString(linked.string()));
+        DesignWindow& w = activeWindow();
+        settle();
+        clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+        // Sized on the house's zone: a pond's heating inlet of the house's 50 F is refused on
+        // the default winter water, so only the cooling length is asked for.
+        EXPECT_GT(w.zoneNumber(), 0);
+        EXPECT_NE(text(w, QStringLiteral("CATotalLengthLabel(0)")), QStringLiteral("0.0"));
+        const std::filesystem::path path = here(name);
+        saveAs(path);
+        closeAll();
+        dialogs.messages.clear();
+        return path;
+    }
+
+    // File Open of `path`: what the user sees.
+    Seen open(const std::filesystem::path& path) {
+        dialogs.messages.clear();
+        openFile(QString::fromStdString(path.string()));
+        settle();
+        Seen seen;
+        seen.messages = messageTexts();
+        auto* w = qobject_cast<DesignWindow*>(main().ActiveForm());
+        if (w == nullptr) return seen;
+        seen.opened = true;
+        seen.notCurrent = w->ResultsMarkedStale();
+        seen.zones = w->zoneNumber();
+        for (int mode = 0; mode <= 1; ++mode) {
+            seen.lengths[mode] = text(*w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode));
+        }
+        return seen;
+    }
+
+    // A comment count (line 17) checked against the lines that really are comments, whatever
+    // they hold: `written` with its comments replaced opens as written when the count is
+    // theirs, and is refused naming line 17 when it is not.
+    void expectCommentCountsCheckedAgainstTheirLines(const std::filesystem::path& written) {
+        const Seen asWritten = open(written);
+        ASSERT_TRUE(asWritten.opened);
+        closeAll();
+        struct Case {
+            const char* count;
+            std::vector<const char*> comments;
+            bool theirs;
+        };
+        const Case cases[] = {
+            {"1", {"note", "300"}, false},
+            {"1", {"note", "-2.5"}, false},
+            {"1", {"note", "1E-06"}, false},
+            {"2", {"note", "300", "7"}, false},
+            {"1", {"300", "note"}, false},
+            {"2", {"note", "300"}, true},
+            {"1", {"300"}, true},
+            {"3", {"note", "300", "7"}, true},
+        };
+        const std::vector<std::string> lines = Lines(written);
+        ASSERT_EQ(lines[16], "1");
+        for (const Case& c : cases) {
+            std::vector<std::string> edited = lines;
+            edited[16] = c.count;
+            edited.erase(edited.begin() + 17);
+            edited.insert(edited.begin() + 17, c.comments.begin(), c.comments.end());
+            const std::filesystem::path path = here("Comments.zav");
+            WriteLines(path, edited);
+            const Seen seen = open(path);
+            SCOPED_TRACE(std::string(c.count) + " over " + std::to_string(c.comments.size()) +
+                         " lines: " + seen.told());
+            if (c.theirs) {
+                EXPECT_TRUE(seen.opened);
+                EXPECT_EQ(seen.messages, asWritten.messages);
+                EXPECT_EQ(seen.lengths, asWritten.lengths);
+                EXPECT_EQ(seen.notCurrent, asWritten.notCurrent);
+            } else {
+                EXPECT_FALSE(seen.opened);
+                ASSERT_EQ(seen.messages.size(), 1u);
+                EXPECT_TRUE(seen.messages[0].contains(QLatin1String("line 17 holds")));
+                EXPECT_TRUE(seen.messages[0].endsWith(QLatin1String(" - 380")));
+            }
+            closeAll();
+        }
+    }
+
+    // `written`, a design linked to the example house's zone file, opened while that file is
+    // empty, cut after any of its lines, or holds a zone count no zone list has: the window
+    // says so and opens, its stored results marked not current.
+    void expectABadZoneFileToldAndTheDesignOpenedNotCurrent(const std::filesystem::path& written) {
+        const std::filesystem::path zoneFile =
+            platform::ProgramFolder() / "zones" / "Example House.zon";
+        const std::vector<std::string> zoneLines = Lines(zoneFile);
+        std::vector<std::pair<std::string, std::vector<std::string>>> cases;
+        cases.push_back({"empty", {}});
+        for (size_t kept = 1; kept < zoneLines.size(); ++kept) {
+            cases.push_back({"cut after line " + std::to_string(kept),
+                             {zoneLines.begin(), zoneLines.begin() + static_cast<long>(kept)}});
+        }
+        for (const char* count : {"0", "-1", "2", "32767", "1e308", "", "text", "1.5"}) {
+            std::vector<std::string> edited = zoneLines;
+            edited[1] = count;
+            cases.push_back({"zone count \"" + std::string(count) + "\"", edited});
+        }
+        for (const auto& [name, lines] : cases) {
+            WriteLines(zoneFile, lines);
+            const Seen seen = open(written);
+            SCOPED_TRACE(name + ": " + seen.told());
+            EXPECT_TRUE(seen.opened);
+            EXPECT_TRUE(seen.notCurrent);
+            EXPECT_FALSE(seen.messages.empty());
+            closeAll();
+        }
+        WriteLines(zoneFile, zoneLines);
+    }
+
+    // `written`, a design linked to the example house's zone file, opened while that file is
+    // gone, then saved as another file: that file too opens saying so, its stored results
+    // marked not current, and so does a copy saved from it, until the design is linked again.
+    void expectADesignSavedWithoutItsZoneFileReopenedNotCurrent(
+        const std::filesystem::path& written) {
+        const std::filesystem::path zoneFile =
+            platform::ProgramFolder() / "zones" / "Example House.zon";
+        const std::filesystem::path kept = here("Example House.zon");
+        std::filesystem::rename(zoneFile, kept);
+        const QString notFound = modResource::ResourceQText(2876);
+        std::filesystem::path from = written;
+        for (const char* name : {"Again.zav", "Once more.zav"}) {
+            const Seen seen = open(from);
+            SCOPED_TRACE(from.filename().string() + ": " + seen.told());
+            ASSERT_TRUE(seen.opened);
+            EXPECT_TRUE(seen.notCurrent);
+            EXPECT_EQ(seen.messages, std::vector<QString>{notFound});
+            from = here(name);
+            saveAs(from);
+            closeAll();
+        }
+        const Seen last = open(from);
+        SCOPED_TRACE(from.filename().string() + ": " + last.told());
+        ASSERT_TRUE(last.opened);
+        EXPECT_TRUE(last.notCurrent);
+        EXPECT_EQ(last.messages, std::vector<QString>{notFound});
+        // Linked to a new zone list, it no longer names the zone file that was gone.
+        DesignWindow& design = activeWindow();
+        click("mnuAvgBlock");
+        main().mdiArea()->setActiveSubWindow(design.subWindow());
+        click("mnuLink");
+        ASSERT_FALSE(design.linkType().isEmpty());
+        design.saveZAVFile(here("Linked again.zav"));
+        for (const std::string& line : Lines(here("Linked again.zav"))) {
+            EXPECT_NE(line, "Example House.zon");
+        }
+        closeAll();
+        // The zone file back: the copy links to it again and shows its results as current.
+        std::filesystem::rename(kept, zoneFile);
+        const Seen linked = open(from);
+        SCOPED_TRACE("zone file back: " + linked.told());
+        EXPECT_TRUE(linked.opened);
+        EXPECT_FALSE(linked.notCurrent);
+        closeAll();
+    }
+
+    // Save As of the active design with the name the dialog is given.
+    void saveAs(const std::filesystem::path& target) {
+        dialogs.fileAnswers.push_back(QString::fromStdString(target.string()));
+        click("mnuFileSaveAs");
+    }
+
+    DesignWindow& activeWindow() {
+        auto* window = qobject_cast<DesignWindow*>(main().ActiveForm());
+        if (window == nullptr) throw std::runtime_error("no design window");
+        return *window;
+    }
+};
+
+}  // namespace design_tests
