@@ -137,9 +137,9 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
 }
 
 // An inlet on its side of the water that the headers take past it: the default headers cool
-// heating's fluid on its way to the heat pumps, so a heating inlet a tenth below the winter
-// water asks the circuits to return fluid above the water. Refused naming the headers, with no
-// length and no approach.
+// heating's fluid on its way to the heat pumps, so even fluid the circuits return at the winter
+// water reaches the heat pumps below a heating inlet a tenth below that water. Refused naming
+// the headers and the temperature they deliver, with no length and no approach.
 TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingThem) {
     frmSWDesign& w = newSurfaceWater();
     giveZone(w, 36, 30);
@@ -148,8 +148,8 @@ TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingTh
         return QLatin1String(shown) + QLatin1Char(' ') + modResource::ResourceQText(2206);
     };
     expectRefused(w, 1,
-                  modResource::ResourceQText(11743).arg(fahrenheit("0.2"), fahrenheit("39.1"),
-                                                        fahrenheit("39.3"), fahrenheit("39.2")));
+                  modResource::ResourceQText(11743).arg(fahrenheit("39.2"), fahrenheit("39.0"),
+                                                        fahrenheit("39.1")));
     EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
     EXPECT_NE(text(w, "CAApproachTempLabel(0)"), "");
     // A units switch keeps the refusal's blanks.
@@ -159,7 +159,8 @@ TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingTh
 }
 
 // A refusal keeps nothing of the run before it: the refused mode shows its results for the
-// inlet shown, the other mode its sizing, and a new design sizes the other mode at once.
+// inlet shown but no approach, as no fluid the circuits return serves it; the other mode shows
+// its sizing, and a new design sizes the other mode at once.
 TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherModesSizing) {
     const auto shown = [](frmSWDesign& w, const char* label) {
         return text(w, QString::fromLatin1(label)).toDouble();
@@ -170,7 +171,7 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherMode
     expectSized(w);
     const QString coolingLength = text(w, "CATotalLengthLabel(0)");
     const double change = shown(w, "CAUnitOutletLabel(1)") - 32;
-    const double approach = shown(w, "CAApproachTempLabel(1)");
+    EXPECT_NE(text(w, "CAApproachTempLabel(1)"), "");
 
     enter(w, "FLInletTempText(1)", "40");
     expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
@@ -178,7 +179,7 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherMode
     EXPECT_EQ(text(w, "CAUnitInletLabel(1)"), "40.0");
     // The same load and flow: the same change across the heat pumps, 8 F higher.
     EXPECT_NEAR(shown(w, "CAUnitOutletLabel(1)"), 40 + change, 0.051);
-    EXPECT_GT(shown(w, "CAApproachTempLabel(1)"), approach + 7);
+    EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
     closeAnswering(w, {platform::Answer::No});
 
     frmSWDesign& fresh = newSurfaceWater();

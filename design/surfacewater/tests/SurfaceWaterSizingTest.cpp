@@ -189,10 +189,14 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
     const design_test::SpoiltInput<SurfaceWaterDesign> cases[] = {
         {"style outside the tables", [](SurfaceWaterDesign& d) { d.loopStyle = 3; },
          runtime::kSubscriptOutOfRange},
-        // The mean approach at the design flow is 0: outlet = inlet - 2 A.
+        // The mean approach at the design flow is 0: outlet = inlet - 2 A, 70 F. Headers in
+        // 200 F water take a fifth of their difference, so fluid returned at that outlet still
+        // reaches the heat pumps above the 90 F inlet, and the circuits are sized.
         {"zero mean approach",
          [](SurfaceWaterDesign& d) {
              d.results.unitOutletTemp[0] = d.inletTemp[0] - 2 * d.results.approachTemp[0];
+             d.waterHeaderTemp[0] = 200;
+             d.headerLength = {0.2 * 25 / 0.011, 0, 0, 0};
          },
          runtime::kDivisionByZero},
         // So near the water that the circuit's exchange gives no finite length.
@@ -349,9 +353,10 @@ TEST(SizeCircuitsTest, NearTheWaterTheCircuitsGrowWithoutBoundAndPastItNoneServe
         {70.5, kNone, 0.447, 1125.4},
         {70.2, kNone, 0.046, 1926.9},
         {70.167, kNone, 0.0015, 3147.8},
-        {70.1, CircuitRefusal::PastWater, -0.087, 0},
-        {70.01, CircuitRefusal::PastWater, -0.206, 0},
-        {70, CircuitRefusal::Inlet, -0.217, 0},
+        // No approach for a refused mode: no fluid the circuits return serves it.
+        {70.1, CircuitRefusal::PastWater, 0, 0},
+        {70.01, CircuitRefusal::PastWater, 0, 0},
+        {70, CircuitRefusal::Inlet, 0, 0},
     };
     double before = 0;
     for (const Case& c : cases) {
