@@ -134,29 +134,47 @@ protected:
         click("Metric");
         frmSWDesign& w = newSurfaceWater();
         SurfaceWaterDesign& d = w.design();
-        d.inletTemp = pair("inletTemp");
-        d.flowRate = number("flowRate");
-        d.minflowRate = pair("minflowRate");
-        d.specificHeat = number("specificHeat");
-        d.fluidDensity = number("fluidDensity");
-        d.groundTemp = number("groundTemp");
-        d.headerDepth = number("headerDepth");
-        d.airTempSwing = number("airTempSwing");
-        d.soilType = 0;
-        d.soilDiffusivity = number("soilDiffusivity");
-        d.correctedGroundTemp = pair("correctedGroundTemp");
-        d.loopStyle = 1;
-        d.loopPipeSize = 0;
-        d.loopPipeDiameter = number("loopPipeDiameter");
-        d.parallelLoops = {1, 3};
-        d.headerLines = pair("headerLines");
-        d.headerPipeSize = {4, 2};
-        d.headerWaterCoefficient = pair("headerWaterCoefficient");
-        d.headerSoilCoefficient = pair("headerSoilCoefficient");
-        d.headerHeadLossPer100 = four("headerHeadLossPer100");
-        d.headerLength = four("headerLength");
-        d.waterLoopTemp = pair("waterLoopTemp");
-        d.waterHeaderTemp = four("waterHeaderTemp");
+        // The values the file names by the design record's own names.
+        using Number = double SurfaceWaterDesign::*;
+        using Pair = std::array<double, 2> SurfaceWaterDesign::*;
+        using Four = std::array<double, 4> SurfaceWaterDesign::*;
+        for (const auto& [member, key] : {std::pair<Number, const char*>{
+                                              &SurfaceWaterDesign::flowRate, "flowRate"},
+                                          {&SurfaceWaterDesign::specificHeat, "specificHeat"},
+                                          {&SurfaceWaterDesign::fluidDensity, "fluidDensity"},
+                                          {&SurfaceWaterDesign::groundTemp, "groundTemp"},
+                                          {&SurfaceWaterDesign::headerDepth, "headerDepth"},
+                                          {&SurfaceWaterDesign::airTempSwing, "airTempSwing"},
+                                          {&SurfaceWaterDesign::soilDiffusivity, "soilDiffusivity"},
+                                          {&SurfaceWaterDesign::loopPipeDiameter,
+                                           "loopPipeDiameter"}}) {
+            d.*member = number(key);
+        }
+        for (const auto& [member, key] :
+             {std::pair<Pair, const char*>{&SurfaceWaterDesign::inletTemp, "inletTemp"},
+              {&SurfaceWaterDesign::minflowRate, "minflowRate"},
+              {&SurfaceWaterDesign::correctedGroundTemp, "correctedGroundTemp"},
+              {&SurfaceWaterDesign::headerLines, "headerLines"},
+              {&SurfaceWaterDesign::headerWaterCoefficient, "headerWaterCoefficient"},
+              {&SurfaceWaterDesign::headerSoilCoefficient, "headerSoilCoefficient"},
+              {&SurfaceWaterDesign::waterLoopTemp, "waterLoopTemp"}}) {
+            d.*member = pair(key);
+        }
+        for (const auto& [member, key] :
+             {std::pair<Four, const char*>{&SurfaceWaterDesign::headerHeadLossPer100,
+                                           "headerHeadLossPer100"},
+              {&SurfaceWaterDesign::headerLength, "headerLength"},
+              {&SurfaceWaterDesign::waterHeaderTemp, "waterHeaderTemp"}}) {
+            d.*member = four(key);
+        }
+        const auto whole = [](double value) { return static_cast<int16_t>(value); };
+        d.soilType = whole(number("soilType"));
+        d.loopStyle = whole(number("loopStyle"));
+        d.loopPipeSize = whole(number("loopPipeSize"));
+        for (int mode = 0; mode <= 1; ++mode) {
+            d.parallelLoops[mode] = whole(pair("parallelLoops")[mode]);
+            d.headerPipeSize[mode] = whole(pair("headerPipeSize")[mode]);
+        }
         const std::vector<double> extra = numbers("extraKW");
         std::copy(extra.begin(), extra.end(), d.extraKW.begin());
         // The zone: its blocks' gains, hours, days and units.
