@@ -89,7 +89,16 @@ bool Settled(double previous, double next) {
     return std::abs((previous - next) / previous) <= kSettled;
 }
 
-// The Part's passes: each takes the header change for the circuit fluid of the pass before.
+// The share of its difference to the surroundings that a run leaves the fluid: none where the
+// run brings the fluid to them.
+double LeftByRun(const HeaderRun& run) { return 1 - std::min(run.exchange, 1.0); }
+
+// The approach of fluid returned as the heat pumps sent it out.
+double OutletApproach(const SurfaceWaterDesign& design, int mode) {
+    return design.results.unitOutletTemp[mode] - design.waterLoopTemp[mode];
+}
+
+// The approach passes: each takes the header change for the circuit fluid of the pass before.
 // Gives the last approach and the number of passes used.
 std::pair<double, int> PassedApproach(const SurfaceWaterDesign& design, int mode) {
     // Start and forcing values far enough apart that the first pass always runs.
@@ -122,10 +131,10 @@ double SolvedApproach(const SurfaceWaterDesign& design, int mode) {
 // The approach of a mode the circuits size: the passes' where they settle inside the range,
 // else the solved one, kept inside the range its rounding may leave by a hair.
 double SizedApproach(const SurfaceWaterDesign& design, int mode, int passes, double passed) {
-    const double outletApproach = design.results.unitOutletTemp[mode] - design.waterLoopTemp[mode];
     if (passes < kMaxPasses && ApproachInRange(design, mode, passed)) return passed;
     const double solved = SolvedApproach(design, mode);
-    return mode == 0 ? std::min(solved, outletApproach) : std::max(solved, outletApproach);
+    const double outlet = OutletApproach(design, mode);
+    return mode == 0 ? std::min(solved, outlet) : std::max(solved, outlet);
 }
 
 }  // namespace
@@ -170,14 +179,6 @@ std::array<HeaderRun, 4> HeaderRuns(const SurfaceWaterDesign& design, int mode) 
 
 bool ReachesSurroundings(const HeaderRun& run) { return run.exchange >= 1; }
 
-namespace {
-
-// The share of its difference to the surroundings that a run leaves the fluid: none where the
-// run brings the fluid to them.
-double LeftByRun(const HeaderRun& run) { return 1 - std::min(run.exchange, 1.0); }
-
-}  // namespace
-
 std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, double T,
                                               int mode) {
     const std::array<HeaderRun, 4> runs = HeaderRuns(design, mode);
@@ -215,9 +216,9 @@ bool ServesInlet(const SurfaceWaterDesign& design, int mode, double atHeatPumps)
 }
 
 bool ApproachInRange(const SurfaceWaterDesign& design, int mode, double approach) {
-    const double outletApproach = design.results.unitOutletTemp[mode] - design.waterLoopTemp[mode];
     if (!ApproachOnWaterSide(mode, approach)) return false;
-    return mode == 0 ? approach <= outletApproach : approach >= outletApproach;
+    const double outlet = OutletApproach(design, mode);
+    return mode == 0 ? approach <= outlet : approach >= outlet;
 }
 
 CircuitTask JudgeCircuits(const SurfaceWaterDesign& design, int mode) {
@@ -234,14 +235,13 @@ CircuitTask JudgeCircuits(const SurfaceWaterDesign& design, int mode) {
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
     ApproachResult result;
     for (int mode = 0; mode < 2; ++mode) {
-        const SizingResults& r = design.results;
         double& approach = result.approachTemp[mode];
         switch (JudgeCircuits(design, mode)) {
             case CircuitTask::Refuse:
                 break;  // no return the circuits can give has an approach
             case CircuitTask::HeadersAlone:
                 // The circuits return the fluid as the heat pumps sent it.
-                approach = r.unitOutletTemp[mode] - design.waterLoopTemp[mode];
+                approach = OutletApproach(design, mode);
                 break;
             case CircuitTask::Size: {
                 const auto [passed, passes] = PassedApproach(design, mode);

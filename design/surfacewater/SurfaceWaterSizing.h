@@ -96,7 +96,7 @@ struct ApproachResult {
 };
 
 // Per mode: no approach for a refused mode, the units' outlet for one the headers alone serve.
-// The circuits of a mode they size return fluid at the approach of the Part's passes (until one
+// The circuits of a mode they size return fluid at the approach of the passes (until one
 // lands within 5 % of the one before, at most five) where these settle inside the range,
 // else at the solved one, at which the fluid reaches the heat pumps at the inlet temperature.
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design);

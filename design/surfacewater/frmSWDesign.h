@@ -107,8 +107,8 @@ private:
     QString CircuitRefusalText(int mode, surfacewater::CircuitRefusal refusal) const;
     // Names each mode whose header lines alone serve its inlet, which needs no circuit length.
     void ShowHeadersAlone(const std::array<bool, 2>& headersAlone);
-    // A temperature, or a difference of two, in the window's units with its unit.
-    QString ShownTemperature(double fahrenheit, bool difference = false) const;
+    // A temperature in the window's units with its unit.
+    QString ShownTemperature(double fahrenheit) const;
 
     // Fluid page.
     void FLInletTempText_Change(int index);

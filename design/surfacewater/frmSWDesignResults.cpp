@@ -208,10 +208,9 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     }
 }
 
-QString frmSWDesign::ShownTemperature(double fahrenheit, bool difference) const {
+QString frmSWDesign::ShownTemperature(double fahrenheit) const {
     const bool metric = isMetric();
-    double shown = fahrenheit;
-    if (metric) shown = difference ? fahrenheit * 5 / 9 : Celsius(fahrenheit);
+    const double shown = metric ? Celsius(fahrenheit) : fahrenheit;
     return Shown(shown, "###0.0") + QLatin1Char(' ') + Text(metric ? 2205 : 2206);
 }
 
