@@ -89,13 +89,52 @@ bool Settled(double previous, double next) {
     return std::abs((previous - next) / previous) <= kSettled;
 }
 
-// The fluid reaching the heat pumps is linear in the fluid the circuits return, out(E) = c + s E,
-// with 0 < s <= 1 while no header run settles the fluid; the passes' fixed point out(E) = inlet
-// is E = (inlet - c) / s, and the approach its distance from the water.
+// The share of its difference to the surroundings that a run leaves the fluid: none where the
+// run brings the fluid to them.
+double LeftByRun(const HeaderRun& run) { return 1 - std::min(run.exchange, 1.0); }
+
+// The approach of fluid returned as the heat pumps sent it out.
+double OutletApproach(const SurfaceWaterDesign& design, int mode) {
+    return design.results.unitOutletTemp[mode] - design.waterLoopTemp[mode];
+}
+
+// The approach passes: each takes the header change for the circuit fluid of the pass before.
+// Gives the last approach and the number of passes used.
+std::pair<double, int> PassedApproach(const SurfaceWaterDesign& design, int mode) {
+    // Start and forcing values far enough apart that the first pass always runs.
+    constexpr std::array<double, 2> kStart{60, -50};
+    constexpr std::array<double, 2> kForcing{90, -60};
+    double previous = kStart[mode];
+    double next = kForcing[mode];
+    double fluidTemp = design.inletTemp[mode];
+    int passes = 0;
+    while (passes < kMaxPasses && !Settled(previous, next)) {
+        previous = next;
+        const std::array<double, 2> change = HeaderTemperatureChange(design, fluidTemp, mode);
+        next = design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
+        fluidTemp = design.inletTemp[mode] - change[0] - change[1];
+        ++passes;
+    }
+    return {next, passes};
+}
+
+// The fluid reaching the heat pumps is linear in the fluid the circuits return:
+// out(W + A) = out(W) + slope A, so the passes' fixed point out(W + A) = inlet lies at
+// A = (inlet - out(W)) / slope, measured from the water W. No slope of 0 is divided by: the
+// caller has the inlet between out(W) and another return, which a settled fluid cannot give.
 double SolvedApproach(const SurfaceWaterDesign& design, int mode) {
-    const double c = FluidAtHeatPumps(design, 0, mode);
-    const double s = FluidAtHeatPumps(design, 1, mode) - c;
-    return runtime::CheckFinite((design.inletTemp[mode] - c) / s) - design.waterLoopTemp[mode];
+    const double water = design.waterLoopTemp[mode];
+    return runtime::CheckFinite((design.inletTemp[mode] - FluidAtHeatPumps(design, water, mode)) /
+                                HeaderSlope(design, mode));
+}
+
+// The approach of a mode the circuits size: the passes' where they settle inside the range,
+// else the solved one, kept inside the range its rounding may leave by a hair.
+double SizedApproach(const SurfaceWaterDesign& design, int mode, int passes, double passed) {
+    if (passes < kMaxPasses && ApproachInRange(design, mode, passed)) return passed;
+    const double solved = SolvedApproach(design, mode);
+    const double outlet = OutletApproach(design, mode);
+    return mode == 0 ? std::min(solved, outlet) : std::max(solved, outlet);
 }
 
 }  // namespace
@@ -146,10 +185,12 @@ std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, 
     std::array<double, 2> change{};
     double fluid = T;
     for (size_t run = 0; run < runs.size(); ++run) {
-        const double step =
-            std::min(runs[run].exchange, 1.0) * (runs[run].surroundings - fluid);
-        change[run / 2] += step;  // the runs in water come first
-        fluid += step;
+        // A weighted mean of the fluid and its surroundings: a run that settles the fluid
+        // leaves it at exactly their temperature.
+        const double left = LeftByRun(runs[run]);
+        const double next = left * fluid + (1 - left) * runs[run].surroundings;
+        change[run / 2] += next - fluid;  // the runs in water come first
+        fluid = next;
     }
     return change;
 }
@@ -159,34 +200,64 @@ double FluidAtHeatPumps(const SurfaceWaterDesign& design, double T, int mode) {
     return T + change[0] + change[1];
 }
 
+double HeaderSlope(const SurfaceWaterDesign& design, int mode) {
+    double slope = 1;
+    for (const HeaderRun& run : HeaderRuns(design, mode)) slope *= LeftByRun(run);
+    return slope;
+}
+
 bool HeadersSettleTheFluid(const SurfaceWaterDesign& design, int mode) {
-    const std::array<HeaderRun, 4> runs = HeaderRuns(design, mode);
-    return std::any_of(runs.begin(), runs.end(), ReachesSurroundings);
+    return HeaderSlope(design, mode) == 0;
+}
+
+bool ServesInlet(const SurfaceWaterDesign& design, int mode, double atHeatPumps) {
+    const double inlet = design.inletTemp[mode];
+    return mode == 0 ? atHeatPumps < inlet : atHeatPumps > inlet;
+}
+
+bool ApproachInRange(const SurfaceWaterDesign& design, int mode, double approach) {
+    if (!ApproachOnWaterSide(mode, approach)) return false;
+    const double outlet = OutletApproach(design, mode);
+    return mode == 0 ? approach <= outlet : approach >= outlet;
+}
+
+CircuitTask JudgeCircuits(const SurfaceWaterDesign& design, int mode) {
+    if (!(design.results.peakLoad[mode] > 0)) return CircuitTask::NoLoad;
+    const double outlet = design.results.unitOutletTemp[mode];
+    if (ServesInlet(design, mode, FluidAtHeatPumps(design, outlet, mode))) {
+        return CircuitTask::HeadersAlone;
+    }
+    const double water = design.waterLoopTemp[mode];
+    if (ServesInlet(design, mode, FluidAtHeatPumps(design, water, mode))) return CircuitTask::Size;
+    return CircuitTask::Refuse;
 }
 
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
     ApproachResult result;
-    // Start and forcing values far enough apart that the first pass always runs.
-    constexpr std::array<double, 2> kStart{60, -50};
-    constexpr std::array<double, 2> kForcing{90, -60};
     for (int mode = 0; mode < 2; ++mode) {
-        // No approach brings the fluid to the heat pumps at the inlet temperature.
-        if (HeadersSettleTheFluid(design, mode)) continue;
-        double previous = kStart[mode];
-        double next = kForcing[mode];
-        double fluidTemp = design.inletTemp[mode];
-        int passes = 0;
-        while (passes < kMaxPasses && !Settled(previous, next)) {
-            previous = next;
-            const std::array<double, 2> change = HeaderTemperatureChange(design, fluidTemp, mode);
-            next = design.inletTemp[mode] - design.waterLoopTemp[mode] - change[0] - change[1];
-            fluidTemp = design.inletTemp[mode] - change[0] - change[1];
-            ++passes;
+        double& approach = result.approachTemp[mode];
+        switch (JudgeCircuits(design, mode)) {
+            case CircuitTask::Refuse:
+                break;  // no return the circuits can give has an approach
+            case CircuitTask::HeadersAlone:
+                // The circuits return the fluid as the heat pumps sent it.
+                approach = OutletApproach(design, mode);
+                break;
+            case CircuitTask::Size: {
+                const auto [passed, passes] = PassedApproach(design, mode);
+                result.passes[mode] = passes;
+                approach = SizedApproach(design, mode, passes, passed);
+                break;
+            }
+            case CircuitTask::NoLoad: {
+                // Nothing to size: the passes' approach, solved where they do not settle.
+                const auto [passed, passes] = PassedApproach(design, mode);
+                result.passes[mode] = passes;
+                const bool solvable = passes == kMaxPasses && !HeadersSettleTheFluid(design, mode);
+                approach = solvable ? SolvedApproach(design, mode) : passed;
+                break;
+            }
         }
-        result.passes[mode] = passes;
-        // Passes that take long to settle (headers that take nearly all of their driving
-        // difference) leave the approach they close in on, solved.
-        result.approachTemp[mode] = passes < kMaxPasses ? next : SolvedApproach(design, mode);
     }
     return result;
 }
@@ -194,11 +265,12 @@ ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design) {
 LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
     LoopLengthResult result;
     const SizingResults& r = design.results;
+    const std::array<CircuitTask, 2> tasks{JudgeCircuits(design, 0), JudgeCircuits(design, 1)};
     try {
         // Leaving temperature at the reference flow, by the same heat balance as the design's;
         // at a reference flow the balance divides by the fluid's density and specific heat.
         const bool carriesHeat = design.fluidDensity * design.specificHeat != 0;
-        if (!carriesHeat && (r.peakLoad[0] != 0 || r.peakLoad[1] != 0)) {
+        if (!carriesHeat && (tasks[0] == CircuitTask::Size || tasks[1] == CircuitTask::Size)) {
             runtime::Raise(runtime::kDivisionByZero);
         }
         PerMode referenceFlow{};
@@ -206,9 +278,8 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
         modCalculations::ComputeFluidTemperatures(
             referenceFlow, r.peakLoad, kReferenceFlowPerTon, false, {}, design.inletTemp,
             referenceOutlet, r.unitPower, design.fluidDensity, design.specificHeat);
-        const std::array<CircuitRefusal, 2> refused = RefusedCircuits(design);
         for (int mode = 0; mode < 2; ++mode) {
-            if (!(r.peakLoad[mode] > 0) || refused[mode] != CircuitRefusal::None) continue;
+            if (tasks[mode] != CircuitTask::Size) continue;
             const double A = r.approachTemp[mode];
             const double range = referenceOutlet[mode] - design.inletTemp[mode];
             double perTon = LengthPerTon(design.loopStyle, mode, design.loopPipeSize, A, range);
@@ -221,7 +292,12 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
                 runtime::CheckFinite(perTon * r.peakLoad[mode] / kKBtuPerTon);
         }
     } catch (const runtime::RunTimeError& error) {
-        result.totalLength = {1, 1};
+        // A refused mode and one the headers alone serve have no length to fall back from.
+        for (int mode = 0; mode < 2; ++mode) {
+            const bool hasLength =
+                tasks[mode] == CircuitTask::Size || tasks[mode] == CircuitTask::NoLoad;
+            result.totalLength[mode] = hasLength ? 1 : 0;
+        }
         result.fellBack = true;
         result.errorNumber = error.number();
     }
@@ -241,12 +317,12 @@ bool ApproachOnWaterSide(int mode, double approach) {
 std::array<CircuitRefusal, 2> RefusedCircuits(const SurfaceWaterDesign& design) {
     std::array<CircuitRefusal, 2> refused{};
     for (int mode = 0; mode < 2; ++mode) {
-        if (!(design.results.peakLoad[mode] > 0)) continue;
+        if (JudgeCircuits(design, mode) != CircuitTask::Refuse) continue;
         if (!WaterTakesInlet(design, mode)) {
             refused[mode] = CircuitRefusal::Inlet;
         } else if (HeadersSettleTheFluid(design, mode)) {
             refused[mode] = CircuitRefusal::HeadersSettle;
-        } else if (!ApproachOnWaterSide(mode, design.results.approachTemp[mode])) {
+        } else {
             refused[mode] = CircuitRefusal::PastWater;
         }
     }
@@ -326,6 +402,9 @@ SizingOutcome SizeCircuits(SurfaceWaterDesign& design) {
     CalculateFlows(design);
     design.results.approachTemp = IterateApproachTemperature(design).approachTemp;
     outcome.refused = RefusedCircuits(design);
+    for (int mode = 0; mode < 2; ++mode) {
+        outcome.headersAlone[mode] = JudgeCircuits(design, mode) == CircuitTask::HeadersAlone;
+    }
     outcome.lengths = CalculateLoopLengths(design);
     design.results.totalLength = outcome.lengths.totalLength;
     CalculateHeadLoss(design);

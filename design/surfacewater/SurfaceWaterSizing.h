@@ -6,9 +6,12 @@
 // gpm, kBtu/h, kW; 12 kBtu/h make one ton.
 //
 // Header counts below 1 mean no such header (no header terms, no flow); a parallel-circuit count
-// below 1 is taken as 1. A mode with load gets no circuit length where no circuit can serve it
+// below 1 is taken as 1. The circuits can only bring the fluid they receive toward the water, so
+// the fluid they return lies between the water at circuit depth and the units' outlet; a mode
+// with load is judged on the fluid the headers then deliver to the heat pumps (JudgeCircuits):
+// sized inside that range, served by the headers alone with no circuit length, or refused
 // (RefusedCircuits). A length step that cannot finish (a zero mean approach, a table index
-// outside the tables, a result that is not finite) gives both lengths 1 ft and says so. The
+// outside the tables, a result that is not finite) gives the lengths 1 ft and says so. The
 // whole sizing raises overflow (6) rather than leave a result that is not finite.
 #pragma once
 
@@ -58,30 +61,55 @@ std::array<double, 2> HeaderTemperatureChange(const SurfaceWaterDesign& design, 
                                               int mode);
 // The temperature at which fluid that leaves the circuits at T reaches the heat pumps.
 double FluidAtHeatPumps(const SurfaceWaterDesign& design, double T, int mode);
+// How much a degree more of fluid from the circuits warms the fluid reaching the heat pumps:
+// the product of the shares (1 - exchange) of their differences that the runs leave. 0 where a
+// run settles the fluid, and never a difference of nearly equal temperatures.
+double HeaderSlope(const SurfaceWaterDesign& design, int mode);
 
 // Whether a header run of the mode brings the fluid to its surroundings' temperature: then the
-// fluid reaches the heat pumps at one temperature, whatever the circuits return, and no
-// approach makes it reach them at the inlet temperature.
+// fluid reaches the heat pumps at one temperature, whatever the circuits return.
 bool HeadersSettleTheFluid(const SurfaceWaterDesign& design, int mode);
 
+// Whether fluid reaching the heat pumps at `atHeatPumps` serves the mode's inlet: cooler than
+// the cooling inlet, warmer than the heating inlet.
+bool ServesInlet(const SurfaceWaterDesign& design, int mode, double atHeatPumps);
+// Whether the circuits can return fluid at `approach` from the water: on the water's side of
+// it, and no farther from it than the units' outlet.
+bool ApproachInRange(const SurfaceWaterDesign& design, int mode, double approach);
+
+// What the circuits of a mode must do.
+enum class CircuitTask : uint8_t {
+    NoLoad,  // nothing: the mode has no load
+    // Even fluid they return as the heat pumps sent it (no exchange) serves the inlet once the
+    // headers have carried it: no circuit length is needed.
+    HeadersAlone,
+    // A return between the water and the units' outlet serves the inlet: the circuits are sized.
+    Size,
+    // Not even fluid returned at the water serves the inlet: no circuit length serves.
+    Refuse,
+};
+CircuitTask JudgeCircuits(const SurfaceWaterDesign& design, int mode);
+
 struct ApproachResult {
-    PerMode approachTemp{};       // deg F; 0 where the headers settle the fluid
-    std::array<int, 2> passes{};  // iterations used per mode
+    PerMode approachTemp{};       // deg F; 0 for a refused mode
+    std::array<int, 2> passes{};  // iterations used per mode; 0 where none ran
 };
 
-// Iterates each mode's approach until a pass lands within 5 % of the one before, at most five
-// passes; a mode that does not settle takes the approach its passes swing about, solved.
+// Per mode: no approach for a refused mode, the units' outlet for one the headers alone serve.
+// The circuits of a mode they size return fluid at the approach of the passes (until one
+// lands within 5 % of the one before, at most five) where these settle inside the range,
+// else at the solved one, at which the fluid reaches the heat pumps at the inlet temperature.
 ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design);
 
 struct LoopLengthResult {
     PerMode totalLength{};  // ft
-    bool fellBack = false;  // the step failed: both lengths are 1 ft
+    bool fellBack = false;  // the step failed: 1 ft for each mode not refused nor served alone
     int32_t errorNumber = 0;
 };
 
 // Length per ton at the approach, corrected from the reference flow of 3 gpm per ton to the
 // design flow by the ratio of the mean approaches, times the tons of peak load; never negative,
-// and 0 for a mode without load or whose circuits are refused (RefusedCircuits).
+// and 0 for a mode whose circuits are not sized (JudgeCircuits).
 LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design);
 
 // The ground temperature around the headers on the summer and winter design days.
@@ -96,16 +124,16 @@ bool WaterTakesInlet(const SurfaceWaterDesign& design, int mode);
 // the water and warm it only up to it.
 bool ApproachOnWaterSide(int mode, double approach);
 
-// Why Calculate gives a mode with load no circuit length.
+// Why Calculate gives a mode with load no circuit length: not even fluid the circuits return
+// at the water serves its inlet (CircuitTask::Refuse).
 enum class CircuitRefusal : uint8_t {
     None,
     Inlet,          // the water does not take the inlet (WaterTakesInlet)
     HeadersSettle,  // a header run settles the fluid (HeadersSettleTheFluid)
-    // For the fluid to reach the heat pumps at the inlet temperature the circuits would have to
-    // return it at or past the water's temperature.
+    // The headers carry fluid returned at the water to the far side of the inlet.
     PastWater,
 };
-// Per mode, from the loads (results.peakLoad above 0), the flows and results.approachTemp.
+// Per mode, from the loads (results.peakLoad above 0), the flows and the units' outlets.
 std::array<CircuitRefusal, 2> RefusedCircuits(const SurfaceWaterDesign& design);
 
 // The steps below read and write design.results.
@@ -117,6 +145,7 @@ void CalculateHeadLoss(SurfaceWaterDesign& design);
 
 struct SizingOutcome {
     std::array<CircuitRefusal, 2> refused{};
+    std::array<bool, 2> headersAlone{};  // CircuitTask::HeadersAlone
     LoopLengthResult lengths;
 };
 

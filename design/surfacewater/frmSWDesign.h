@@ -102,12 +102,13 @@ private:
     void ShowLengthFallback(int32_t errorNumber);
     // A mode with load that no circuit can serve has no length: Calculate names each such mode
     // with its cause and temperatures and shows no length for it, beside the other mode's
-    // sizing and the results of both for the inputs shown; no approach either where the
-    // headers leave none the water could give.
+    // sizing and the results of both for the inputs shown, and no approach.
     void ShowCircuitsRefused(const std::array<surfacewater::CircuitRefusal, 2>& refused);
     QString CircuitRefusalText(int mode, surfacewater::CircuitRefusal refusal) const;
-    // A temperature, or a difference of two, in the window's units with its unit.
-    QString ShownTemperature(double fahrenheit, bool difference = false) const;
+    // Names each mode whose header lines alone serve its inlet, which needs no circuit length.
+    void ShowHeadersAlone(const std::array<bool, 2>& headersAlone);
+    // A temperature in the window's units with its unit.
+    QString ShownTemperature(double fahrenheit) const;
 
     // Fluid page.
     void FLInletTempText_Change(int index);
@@ -158,6 +159,4 @@ private:
                        const runtime::FieldRule& rule);
 
     bool calculating_ = false;
-    // Per mode: a refusal shows no approach for it.
-    std::array<bool, 2> noApproach_{};
 };

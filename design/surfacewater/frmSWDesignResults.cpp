@@ -112,7 +112,7 @@ void frmSWDesign::ShowResults() {
         const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
         const double flow = metric ? runtime::kLitresPerGallon : 1;
         const double head = metric ? runtime::kMetresPerFoot : 1;
-        if (ModeNotSized(m) && noApproach_[m]) {
+        if (ModeNotSized(m)) {
             SetText("CAApproachTempLabel", m, {});
         } else {
             value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
@@ -208,10 +208,9 @@ void frmSWDesign::ShowLengthFallback(int32_t errorNumber) {
     }
 }
 
-QString frmSWDesign::ShownTemperature(double fahrenheit, bool difference) const {
+QString frmSWDesign::ShownTemperature(double fahrenheit) const {
     const bool metric = isMetric();
-    double shown = fahrenheit;
-    if (metric) shown = difference ? fahrenheit * 5 / 9 : Celsius(fahrenheit);
+    const double shown = metric ? Celsius(fahrenheit) : fahrenheit;
     return Shown(shown, "###0.0") + QLatin1Char(' ') + Text(metric ? 2205 : 2206);
 }
 
@@ -226,10 +225,9 @@ QString frmSWDesign::CircuitRefusalText(int mode, surfacewater::CircuitRefusal r
         }
         case CircuitRefusal::PastWater: {
             constexpr std::array<int32_t, 2> kPastWaterText{11742, 11743};
-            const double returned = water + design_.results.approachTemp[mode];
+            const double delivered = surfacewater::FluidAtHeatPumps(design_, water, mode);
             return Text(kPastWaterText[mode])
-                .arg(ShownTemperature(std::abs(inlet - returned), true), ShownTemperature(inlet),
-                     ShownTemperature(returned), ShownTemperature(water));
+                .arg(ShownTemperature(water), ShownTemperature(delivered), ShownTemperature(inlet));
         }
         case CircuitRefusal::HeadersSettle: {
             // In the order the fluid passes them: branch and primary lines in water, in soil.
@@ -259,13 +257,25 @@ void frmSWDesign::ShowCircuitsRefused(const std::array<surfacewater::CircuitRefu
         if (refused[mode] == CircuitRefusal::None) continue;
         paragraphs << CircuitRefusalText(mode, refused[mode]);
         MarkModeNotSized(mode);
-        // Only the inlet's refusal leaves an approach the water could give.
-        noApproach_[mode] = refused[mode] != CircuitRefusal::Inlet;
     }
     ShowResults();
     MarkResultsRefused();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
+}
+
+void frmSWDesign::ShowHeadersAlone(const std::array<bool, 2>& headersAlone) {
+    QStringList paragraphs;
+    for (int mode = 0; mode <= 1; ++mode) {
+        if (!headersAlone[mode]) continue;
+        const double atHeatPumps = surfacewater::FluidAtHeatPumps(
+            design_, design_.results.unitOutletTemp[mode], mode);
+        paragraphs << Text(11749).arg(Text(mode == 0 ? 2839 : 2840), ShownTemperature(atHeatPumps),
+                                      ShownTemperature(design_.inletTemp[mode]));
+    }
+    if (paragraphs.isEmpty()) return;
+    platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
+                     platform::Icon::Information, {}, this);
 }
 
 void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
@@ -304,6 +314,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         const bool sized = !refused && !outcome.lengths.fellBack;
         ShowSizing(outcome, sized);
         if (refused) ShowCircuitsRefused(outcome.refused);
+        ShowHeadersAlone(outcome.headersAlone);
         if (sized) ShowZonesBeyondUnitCapacity();
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);

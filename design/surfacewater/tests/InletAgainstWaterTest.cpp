@@ -2,10 +2,6 @@
 // sizes no mode with load whose fluid the water does not take, however the two temperatures
 // came together (typed, read from a design or defaults file, pulled through the link), and the
 // files keep both temperatures as they were saved.
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <algorithm>
 #include <array>
@@ -137,9 +133,9 @@ TEST_F(InletAgainstWaterTest, ATypedTemperatureOnTheWrongSideIsRefusedByCalculat
 }
 
 // An inlet on its side of the water that the headers take past it: the default headers cool
-// heating's fluid on its way to the heat pumps, so a heating inlet a tenth below the winter
-// water asks the circuits to return fluid above the water. Refused naming the headers, with no
-// length and no approach.
+// heating's fluid on its way to the heat pumps, so even fluid the circuits return at the winter
+// water reaches the heat pumps below a heating inlet a tenth below that water. Refused naming
+// the headers and the temperature they deliver, with no length and no approach.
 TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingThem) {
     frmSWDesign& w = newSurfaceWater();
     giveZone(w, 36, 30);
@@ -148,8 +144,8 @@ TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingTh
         return QLatin1String(shown) + QLatin1Char(' ') + modResource::ResourceQText(2206);
     };
     expectRefused(w, 1,
-                  modResource::ResourceQText(11743).arg(fahrenheit("0.2"), fahrenheit("39.1"),
-                                                        fahrenheit("39.3"), fahrenheit("39.2")));
+                  modResource::ResourceQText(11743).arg(fahrenheit("39.2"), fahrenheit("39.0"),
+                                                        fahrenheit("39.1")));
     EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
     EXPECT_NE(text(w, "CAApproachTempLabel(0)"), "");
     // A units switch keeps the refusal's blanks.
@@ -159,7 +155,8 @@ TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingTh
 }
 
 // A refusal keeps nothing of the run before it: the refused mode shows its results for the
-// inlet shown, the other mode its sizing, and a new design sizes the other mode at once.
+// inlet shown but no approach, as no fluid the circuits return serves it; the other mode shows
+// its sizing, and a new design sizes the other mode at once.
 TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherModesSizing) {
     const auto shown = [](frmSWDesign& w, const char* label) {
         return text(w, QString::fromLatin1(label)).toDouble();
@@ -170,7 +167,7 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherMode
     expectSized(w);
     const QString coolingLength = text(w, "CATotalLengthLabel(0)");
     const double change = shown(w, "CAUnitOutletLabel(1)") - 32;
-    const double approach = shown(w, "CAApproachTempLabel(1)");
+    EXPECT_NE(text(w, "CAApproachTempLabel(1)"), "");
 
     enter(w, "FLInletTempText(1)", "40");
     expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
@@ -178,7 +175,7 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherMode
     EXPECT_EQ(text(w, "CAUnitInletLabel(1)"), "40.0");
     // The same load and flow: the same change across the heat pumps, 8 F higher.
     EXPECT_NEAR(shown(w, "CAUnitOutletLabel(1)"), 40 + change, 0.051);
-    EXPECT_GT(shown(w, "CAApproachTempLabel(1)"), approach + 7);
+    EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
     closeAnswering(w, {platform::Answer::No});
 
     frmSWDesign& fresh = newSurfaceWater();
@@ -372,116 +369,6 @@ TEST_F(LinkedInletTest, ASavedDesignReopensWithItsWaterTemperaturesAndSizesAlike
         EXPECT_EQ(text(reopened, "CATotalLengthLabel(1)"), shown);
         closeAnswering(reopened, {platform::Answer::No, platform::Answer::No});
     }
-}
-
-// The pond design whose approach passes once ran away: six primary lines, each with six branch
-// lines, carry so little flow for their length that the runs in water bring the fluid to the
-// water around them, in both modes. Whatever the circuits return, the fluid reaches the heat
-// pumps warmer than either inlet: both modes are refused naming those headers, with no length
-// and no approach. One primary line without branches gives cooling flow enough to be sized.
-TEST_F(InletAgainstWaterTest, HeadersThatBringTheFluidToTheirSurroundingsAreNamed) {
-    QFile file(QStringLiteral(KORVANE_TEST_DATA_DIR "/pond-runaway.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
-    const auto numbers = [&json](const char* key) {
-        std::vector<double> values;
-        for (const QJsonValue& value : json[QLatin1String(key)].toArray()) {
-            values.push_back(value.toDouble());
-        }
-        return values;
-    };
-    const auto pair = [&numbers](const char* key) {
-        const std::vector<double> v = numbers(key);
-        return std::array<double, 2>{v[0], v[1]};
-    };
-    const auto four = [&numbers](const char* key) {
-        const std::vector<double> v = numbers(key);
-        return std::array<double, 4>{v[0], v[1], v[2], v[3]};
-    };
-    click("Metric");  // as the design was seen
-    frmSWDesign& w = newSurfaceWater();
-    SurfaceWaterDesign& d = w.design();
-    d.inletTemp = pair("inletTemp");
-    d.flowRate = json[QLatin1String("flowRate")].toDouble();
-    d.minflowRate = pair("minflowRate");
-    d.specificHeat = json[QLatin1String("specificHeat")].toDouble();
-    d.fluidDensity = json[QLatin1String("fluidDensity")].toDouble();
-    d.groundTemp = json[QLatin1String("groundTemp")].toDouble();
-    d.headerDepth = json[QLatin1String("headerDepth")].toDouble();
-    d.airTempSwing = json[QLatin1String("airTempSwing")].toDouble();
-    d.soilType = 0;
-    d.soilDiffusivity = json[QLatin1String("soilDiffusivity")].toDouble();
-    d.correctedGroundTemp = pair("correctedGroundTemp");
-    d.loopStyle = 1;
-    d.loopPipeSize = 0;
-    d.loopPipeDiameter = json[QLatin1String("loopPipeDiameter")].toDouble();
-    d.parallelLoops = {1, 3};
-    d.headerLines = pair("headerLines");
-    d.headerPipeSize = {4, 2};
-    d.headerWaterCoefficient = pair("headerWaterCoefficient");
-    d.headerSoilCoefficient = pair("headerSoilCoefficient");
-    d.headerHeadLossPer100 = four("headerHeadLossPer100");
-    d.headerLength = four("headerLength");
-    d.waterLoopTemp = pair("waterLoopTemp");
-    d.waterHeaderTemp = four("waterHeaderTemp");
-    const std::vector<double> extra = numbers("extraKW");
-    std::copy(extra.begin(), extra.end(), d.extraKW.begin());
-    // The zone: its blocks' gains, hours, days and units.
-    const QJsonObject zoneJson = json[QLatin1String("zones")].toArray()[0].toObject();
-    giveZone(w, 0, 0);
-    Zone& zone = w.zoneAt(0);
-    const QJsonArray gains = zoneJson[QLatin1String("gains")].toArray();
-    for (int block = 0; block < 4; ++block) {
-        for (int mode = 0; mode <= 1; ++mode) {
-            zone.setGains(block, mode, gains[block].toArray()[mode].toDouble());
-        }
-    }
-    const QJsonArray hours = zoneJson[QLatin1String("hours")].toArray();
-    const QJsonArray watts = zoneJson[QLatin1String("watts")].toArray();
-    for (int mode = 0; mode <= 1; ++mode) {
-        zone.setHours(mode, hours[mode].toDouble());
-        zone.pump()->setCapacity(mode, 0);
-        zone.pump()->setWatts(mode, watts[mode].toDouble());
-    }
-    dialogs.messages.clear();
-    clickOn(w, "CACalculateCommand(0)");
-    const auto celsius = [](const char* shown) {
-        return QLatin1String(shown) + QLatin1Char(' ') + modResource::ResourceQText(2205);
-    };
-    // The runs in water, branch and primary lines, at the temperatures around them.
-    const auto inWater = [&celsius](const char* branch, const char* primary) {
-        return modResource::ResourceQText(11745).arg(celsius(branch)) + ", " +
-               modResource::ResourceQText(11746).arg(celsius(primary));
-    };
-    const auto settled = [&celsius](int mode, const QString& runs, const char* reached,
-                                    const char* inlet) {
-        return modResource::ResourceQText(11744).arg(modResource::ResourceQText(2839 + mode), runs,
-                                                     celsius(reached), celsius(inlet));
-    };
-    EXPECT_EQ(messageTextsBesideUnitCapacity(),
-              std::vector<QString>{settled(0, inWater("21.1", "21.1"), "21.3", "12.8") + "\r\r" +
-                                   settled(1, inWater("5.0", "7.9"), "10.0", "2.2")});
-    EXPECT_TRUE(w.ResultsMarkedStale());
-    for (const char* label : {"CATotalLengthLabel(0)", "CATotalLengthLabel(1)",
-                              "CAApproachTempLabel(0)", "CAApproachTempLabel(1)"}) {
-        EXPECT_EQ(text(w, label), "") << label;
-    }
-    EXPECT_EQ(text(w, "CAUnitInletLabel(0)"), "12.8");
-    EXPECT_EQ(w.design().results.totalLength, (PerMode{0, 0}));
-
-    // One primary line: cooling's flow no longer settles in its headers; heating's still does.
-    enter(w, "PIHeaderNumberText(1)", "0");
-    enter(w, "PIHeaderNumberText(0)", "1");
-    dialogs.messages.clear();
-    clickOn(w, "CACalculateCommand(0)");
-    EXPECT_EQ(messageTextsBesideUnitCapacity(),
-              std::vector<QString>{settled(1, modResource::ResourceQText(11746).arg(celsius("7.9")),
-                                           "8.3", "2.2")});
-    const SizingResults& r = w.design().results;
-    EXPECT_GT(r.approachTemp[0], 0);
-    EXPECT_GT(r.totalLength[0], 0);
-    EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "");
-    EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
 }
 
 }  // namespace

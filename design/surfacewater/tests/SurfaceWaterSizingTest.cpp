@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "design/surfacewater/SurfaceWaterSizing.h"
+#include "design/surfacewater/SurfaceWaterTables.h"
 #include "design/tests/SpoiltInput.h"
 #include "runtime/RunTimeError.h"
 
@@ -189,10 +191,14 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
     const design_test::SpoiltInput<SurfaceWaterDesign> cases[] = {
         {"style outside the tables", [](SurfaceWaterDesign& d) { d.loopStyle = 3; },
          runtime::kSubscriptOutOfRange},
-        // The mean approach at the design flow is 0: outlet = inlet - 2 A.
+        // The mean approach at the design flow is 0: outlet = inlet - 2 A, 70 F. Headers in
+        // 200 F water take a fifth of their difference, so fluid returned at that outlet still
+        // reaches the heat pumps above the 90 F inlet, and the circuits are sized.
         {"zero mean approach",
          [](SurfaceWaterDesign& d) {
              d.results.unitOutletTemp[0] = d.inletTemp[0] - 2 * d.results.approachTemp[0];
+             d.waterHeaderTemp[0] = 200;
+             d.headerLength = {0.2 * 25 / 0.011, 0, 0, 0};
          },
          runtime::kDivisionByZero},
         // So near the water that the circuit's exchange gives no finite length.
@@ -212,6 +218,52 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
         EXPECT_EQ(r.totalLength, (PerMode{1, 1})) << c.what;
     }
+}
+
+// A fluid that carries no heat has no reference outlet to size from: the lengths fall back to
+// 1 ft, but only for a mode the circuits size, never beside a refusal or for a mode the
+// headers alone serve.
+TEST(LoopLengthTest, AFluidCarryingNoHeatFallsBackOnlyWhereTheCircuitsAreSized) {
+    struct Case {
+        const char* what;
+        PerMode inlet;
+        double winterGround;  // around the headers in soil, deg F
+        bool fellBack;
+        PerMode length;
+    };
+    // The units send out what they take in: the headers' soil warms heating's fluid past a 36 F
+    // inlet unless the soil is colder.
+    const Case cases[] = {
+        {"both sized", {55, 36}, 30, true, {1, 1}},
+        {"heating served by the headers alone", {55, 36}, 49.9, true, {1, 0}},
+        {"heating refused", {55, 40}, 30, true, {1, 0}},
+        {"both refused", {40, 40}, 30, false, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurfaceWaterDesign d;
+        d.fluidDensity = 0;
+        d.inletTemp = c.inlet;
+        d.correctedGroundTemp[1] = c.winterGround;
+        d.results.peakLoad = {36, 30};
+        d.results.unitPower = {2.5, 2.2};
+        const SizingOutcome outcome = SizeCircuits(d);
+        EXPECT_EQ(outcome.lengths.fellBack, c.fellBack);
+        EXPECT_EQ(d.results.totalLength, c.length);
+    }
+    // Headers that settle heating's fluid in 60 F soil serve it alone, beside cooling's refusal.
+    SurfaceWaterDesign d;
+    d.specificHeat = 0;
+    d.inletTemp = {40, 36};
+    d.correctedGroundTemp[1] = 60;
+    d.headerLength = {0, 5000, 0, 0};
+    d.results.peakLoad = {36, 30};
+    d.results.unitPower = {2.5, 2.2};
+    const SizingOutcome outcome = SizeCircuits(d);
+    EXPECT_EQ(outcome.refused[0], CircuitRefusal::Inlet);
+    EXPECT_TRUE(outcome.headersAlone[1]);
+    EXPECT_FALSE(outcome.lengths.fellBack);
+    EXPECT_EQ(d.results.totalLength, (PerMode{0, 0}));
 }
 
 TEST(ParallelLoopsTest, LimitedByTheMinimumCircuitFlow) {
@@ -349,9 +401,10 @@ TEST(SizeCircuitsTest, NearTheWaterTheCircuitsGrowWithoutBoundAndPastItNoneServe
         {70.5, kNone, 0.447, 1125.4},
         {70.2, kNone, 0.046, 1926.9},
         {70.167, kNone, 0.0015, 3147.8},
-        {70.1, CircuitRefusal::PastWater, -0.087, 0},
-        {70.01, CircuitRefusal::PastWater, -0.206, 0},
-        {70, CircuitRefusal::Inlet, -0.217, 0},
+        // No approach for a refused mode: no fluid the circuits return serves it.
+        {70.1, CircuitRefusal::PastWater, 0, 0},
+        {70.01, CircuitRefusal::PastWater, 0, 0},
+        {70, CircuitRefusal::Inlet, 0, 0},
     };
     double before = 0;
     for (const Case& c : cases) {
@@ -373,6 +426,117 @@ TEST(SizeCircuitsTest, NearTheWaterTheCircuitsGrowWithoutBoundAndPastItNoneServe
         before = d.results.totalLength[0];
         EXPECT_NEAR(d.results.totalLength[1], 1169.2, 0.05);
     }
+}
+
+// Random ponds: header lines, lengths, pipes, temperatures, flows and loads over wide ranges,
+// and runs whose exchange lies at or a few bits from 1. The circuits return fluid between the
+// water at circuit depth and the units' outlet, and each loaded mode is judged on the fluid the
+// headers then bring to the heat pumps.
+class RandomPond {
+public:
+    explicit RandomPond(unsigned seed) : random_(seed) {}
+
+    SurfaceWaterDesign next() {
+        SurfaceWaterDesign d;
+        d.waterLoopTemp = {uniform(33, 95), uniform(33, 60)};
+        // Mostly on the water's side, at times at it or past it.
+        d.inletTemp = {d.waterLoopTemp[0] + uniform(-5, 40), d.waterLoopTemp[1] - uniform(-5, 25)};
+        // Shallower water warmer in summer, colder in winter; the soil at header depth alike.
+        for (const int line : {0, 2}) {
+            d.waterHeaderTemp[line] = d.waterLoopTemp[0] + uniform(-5, 25);
+            d.waterHeaderTemp[line + 1] = std::max(32.0, d.waterLoopTemp[1] - uniform(-5, 10));
+        }
+        d.correctedGroundTemp = {d.waterLoopTemp[0] + uniform(-10, 30),
+                                 d.waterLoopTemp[1] + uniform(-20, 20)};
+        d.headerLines = {std::floor(uniform(1, 12)), std::floor(uniform(0, 12))};
+        for (int line = 0; line < 2; ++line) {
+            const HeaderPipe& pipe = kHeaderPipes[static_cast<size_t>(uniform(0, 7.99))];
+            d.headerWaterCoefficient[line] = pipe.waterCoefficient;
+            d.headerSoilCoefficient[line] = pipe.soilCoefficient;
+        }
+        for (double& length : d.headerLength) {
+            length = uniform(0, 1) < 0.2 ? 0 : std::pow(10, uniform(0, 3.5));
+        }
+        d.flowRate = uniform(0.5, 8);
+        d.loopStyle = uniform(0, 1) < 0.5 ? 0 : 1;
+        d.loopPipeSize = static_cast<int16_t>(uniform(0, 3.99));
+        for (int mode = 0; mode < 2; ++mode) {
+            d.results.peakLoad[mode] = uniform(0, 1) < 0.1 ? 0 : std::pow(10, uniform(0, 2.7));
+            d.results.unitPower[mode] =
+                d.results.peakLoad[mode] / runtime::kKBtuPerHourPerKilowatt / uniform(1.5, 6);
+        }
+        if (uniform(0, 1) < 0.25) settleARunNearly(d);
+        return d;
+    }
+
+private:
+    double uniform(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+
+    // The primary line in water of a mode takes 1, or 1 less a few bits, of its difference.
+    void settleARunNearly(SurfaceWaterDesign& d) {
+        const int mode = uniform(0, 1) < 0.5 ? 0 : 1;
+        CalculateFluidTemperatures(d);
+        const double exchange = 1 - std::ldexp(std::floor(uniform(0, 4)), -52);
+        if (d.results.systemFlow[mode] == 0) return;
+        double& length = d.headerLength[0];
+        length = exchange * d.results.systemFlow[mode] / d.headerLines[0] /
+                 d.headerWaterCoefficient[0];
+    }
+
+    std::mt19937 random_;
+};
+
+TEST(SizeCircuitsTest, EveryLoadedModeIsSizedInsideTheRangeNeedsNoLengthOrIsRefused) {
+    RandomPond ponds(59);
+    std::array<int, 3> counted{};  // sized, no length needed, refused
+    for (int design = 0; design < 4000; ++design) {
+        SurfaceWaterDesign d = ponds.next();
+        SCOPED_TRACE(design);
+        SizingOutcome outcome;
+        ASSERT_NO_THROW(outcome = SizeCircuits(d));
+        const SizingResults& r = d.results;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!(r.peakLoad[mode] > 0)) continue;
+            SCOPED_TRACE(mode);
+            const double inlet = d.inletTemp[mode];
+            const double water = d.waterLoopTemp[mode];
+            const double outlet = r.unitOutletTemp[mode];
+            const auto serves = [&](double returned) {
+                const double atHeatPumps = FluidAtHeatPumps(d, returned, mode);
+                return mode == 0 ? atHeatPumps < inlet : atHeatPumps > inlet;
+            };
+            const double approach = r.approachTemp[mode];
+            if (serves(outlet)) {
+                // Even a return at the units' outlet serves: no circuit length needed.
+                ++counted[1];
+                EXPECT_TRUE(outcome.headersAlone[mode]);
+                EXPECT_EQ(outcome.refused[mode], CircuitRefusal::None);
+                EXPECT_EQ(approach, outlet - water);
+                EXPECT_EQ(r.totalLength[mode], 0);
+            } else if (serves(water)) {
+                // A return between the water and the units' outlet serves: sized from it.
+                ++counted[0];
+                EXPECT_FALSE(outcome.headersAlone[mode]);
+                EXPECT_EQ(outcome.refused[mode], CircuitRefusal::None);
+                EXPECT_TRUE(mode == 0 ? approach > 0 && approach <= outlet - water
+                                      : approach < 0 && approach >= outlet - water)
+                    << approach << " " << outlet - water;
+                EXPECT_TRUE(std::isfinite(r.totalLength[mode]));
+                EXPECT_GE(r.totalLength[mode], 0);
+            } else {
+                // Not even a return at the water serves.
+                ++counted[2];
+                EXPECT_FALSE(outcome.headersAlone[mode]);
+                EXPECT_NE(outcome.refused[mode], CircuitRefusal::None);
+                EXPECT_EQ(approach, 0);
+                EXPECT_EQ(r.totalLength[mode], 0);
+            }
+        }
+    }
+    // The sweep meets every outcome often.
+    for (const int count : counted) EXPECT_GT(count, 500);
 }
 
 TEST(SizeCircuitsTest, EqualLengthsLetHeatingGovern) {

@@ -8,6 +8,7 @@
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/tests/DesignWindowFixture.h"
 #include "platform/VbColor.h"
+#include "runtime/UnitFactors.h"
 
 namespace surfacewater {
 
@@ -18,7 +19,7 @@ protected:
         return openDesign<frmSWDesign>(path);
     }
 
-    // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon.
+    // One zone whose heat pump carries `cooling` and `heating` kBtu/h at noon with a COP of 4.
     static void giveZone(frmSWDesign& w, double cooling, double heating) {
         w.ReDimZoneList(1);
         Zone& zone = w.zoneAt(0);
@@ -26,7 +27,7 @@ protected:
         for (int mode = 0; mode <= 1; ++mode) {
             const double load = mode == 0 ? cooling : heating;
             pump->setCapacity(mode, load);
-            pump->setWatts(mode, load / 12 * 1000 / 3.412 / 4);
+            pump->setWatts(mode, load / runtime::kKBtuPerHourPerKilowatt / 4);  // kW
         }
         zone.setPump(pump);
         zone.setGains(1, 0, cooling);
