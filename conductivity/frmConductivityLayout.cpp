@@ -433,6 +433,7 @@ void frmConductivity::LayOutInformationPage(QWidget& page) {
 }
 
 void frmConductivity::onLeave(QWidget& control, std::function<void()> handler) {
+    if (auto* box = qobject_cast<QLineEdit*>(&control)) platform::FollowVisits(*box);
     control.installEventFilter(this);
     leaveHandlers_[&control] = std::move(handler);
 }
@@ -443,7 +444,10 @@ void frmConductivity::onEnterMoveTo(QWidget& control, QWidget& next) {
 }
 
 bool frmConductivity::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // Leaving a box without a key changes nothing.
+    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut &&
+        (box == nullptr || !platform::LeftWithoutTyping(*box))) {
         const auto handler = leaveHandlers_.find(watched);
         if (handler != leaveHandlers_.end()) platform::RunTrapped(handler->second);
     } else if (event->type() == QEvent::KeyPress) {
@@ -542,7 +546,9 @@ void frmConductivity::ConnectNumberBoxes() {
         edited(drop, [this, index] { txtFitPressureDrop_Change(index); });
         onLeave(drop, [this, index] { txtFitPressureDrop_LostFocus(index); });
     }
-    for (int index = 0; index < 5; ++index) {
+    // Box 0 shows the diffusivity the others give: a result, not an entry.
+    control<QLineEdit>("txtDiffCalc", 0).setReadOnly(true);
+    for (int index = 1; index < 5; ++index) {
         QLineEdit& box = control<QLineEdit>("txtDiffCalc", index);
         edited(box, [this, index] { txtDiffCalc_Change(index); });
         onLeave(box, [this, index] { txtDiffCalc_LostFocus(index); });

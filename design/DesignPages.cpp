@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -17,6 +18,7 @@
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/LeastValues.h"
 
 using design_boxes::ResetOutOfRange;
 using design_boxes::Shown;
@@ -163,7 +165,9 @@ void DesignWindow::SetPageTitles(std::initializer_list<PageTitle> titles, const 
 
 bool DesignWindow::ApplyFreezingRule(QLineEdit& box, double& fahrenheit) {
     if (fahrenheit != 0 && fahrenheit != 32) return false;
-    if (design_boxes::Lenient(box.text()) == 0) fahrenheit = 32;
+    // The temperature boxes show one decimal place: what they show as 0.0 is the 0 of the rule.
+    constexpr double kShownAsZero = runtime::least::Shown(1);
+    if (std::abs(design_boxes::Lenient(box.text())) < kShownAsZero) fahrenheit = 32;
     return true;
 }
 

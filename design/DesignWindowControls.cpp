@@ -160,12 +160,16 @@ void DesignWindow::ColourModeRow(const char* row, int governing, std::initialize
 }
 
 void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
+    if (auto* box = qobject_cast<QLineEdit*>(&control)) platform::FollowVisits(*box);
     control.installEventFilter(this);
     leaveRules_.emplace_back(&control, std::move(rule));
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // Leaving a box without a key changes nothing: a value read from a file stays as read.
+    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut &&
+        (box == nullptr || !platform::LeftWithoutTyping(*box))) {
         for (const auto& [control, rule] : leaveRules_) {
             if (control == watched) platform::RunTrapped(rule, {}, this);
         }

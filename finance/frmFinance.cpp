@@ -171,9 +171,13 @@ bool frmFinance::eventFilter(QObject* watched, QEvent* event) {
 
 void frmFinance::BindBox(const char* name, int index, BoxHandler change, BoxHandler leave) {
     QLineEdit& box = Box(name, index);
-    // Code writes block the box's signals: only the user's typing reaches the model.
-    platform::ConnectTrapped(&box, &QLineEdit::textChanged, this,
-                             [this, change, index] { (this->*change)(index); });
+    // Code writes block the box's signals: only the user's typing reaches the model, and the
+    // first key that changes a value leaves the project unsaved.
+    platform::ConnectTrapped(&box, &QLineEdit::textChanged, this, [this, change, index] {
+        if (settingValues) return;
+        MarkChanged();
+        (this->*change)(index);
+    });
     box.installEventFilter(this);
     leaveHandlers_.insert(&box, {leave, index});
 }
@@ -345,6 +349,7 @@ bool frmFinance::StoreNumber(QLineEdit& box, double& member,
 
 bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                             std::string_view pattern, int16_t onMismatch) {
+    const auto before = static_cast<int16_t>(platform::ValueBeforeTyping(box, member));
     double number = 0;
     switch (ReadNumber(box, number)) {
         case Entry::kTypeMismatch:
@@ -359,7 +364,11 @@ bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::Fiel
     try {
         whole = runtime::CInt(number);  // halves to the even neighbour; 6 beyond 16 bits
     } catch (const runtime::RunTimeError&) {
-        return false;
+        // Beyond 16 bits the count from before the typing stands, as for the same text pasted.
+        if (member == before) return false;
+        member = before;
+        ShowWhenLeft(box, member, pattern);
+        return true;
     }
     member = whole;
     if (runtime::ApplyFieldRule(rule, member)) ShowWhenLeft(box, member, pattern);

@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "shell/MainWindow.h"
 #include "shell/DocumentWindow.h"
@@ -27,6 +29,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "runtime/Format.h"
@@ -217,6 +220,16 @@ void LoadsWindowBase::handle(const std::function<void()>& body) {
     platform::RunTrapped(body, {}, this);
 }
 
+void LoadsWindowBase::onTyping(QLineEdit& edit, std::function<void()> handler) {
+    platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
+                             [this, &edit, handler = std::move(handler)] {
+                                 QLineEdit* const outer = std::exchange(typingIn_, &edit);
+                                 // Restored however the handler ends: the trap catches it.
+                                 const auto restore = qScopeGuard([&] { typingIn_ = outer; });
+                                 handler();
+                             });
+}
+
 void LoadsWindowBase::onLeave(QWidget& watched, std::function<void()> handler) {
     watched.installEventFilter(this);
     leaveHandlers_[&watched] = std::move(handler);
@@ -294,6 +307,10 @@ void LoadsWindowBase::connectCommands(
 }
 
 void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {
+    if (&box == typingIn_) {
+        platform::ShowWhenLeft(box, text);
+        return;
+    }
     const QSignalBlocker blocker(box);
     box.setText(text);
 }

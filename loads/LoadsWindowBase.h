@@ -138,6 +138,9 @@ protected:
     // What the windows' handlers share.
     // Runs a handler under the program's error policy.
     void handle(const std::function<void()>& body);
+    // Change of a box: while `handler` runs for the user's typing, what it writes into that box
+    // waits until the box is left (platform::ShowWhenLeft), so typing goes on over the keys.
+    void onTyping(QLineEdit& edit, std::function<void()> handler);
     // LostFocus, KeyPress (true swallows the key) and a label's Click, through the event filter.
     void onLeave(QWidget& watched, std::function<void()> handler);
     void onKeyPress(QWidget& watched, std::function<bool(int key, Qt::KeyboardModifiers)> handler);
@@ -151,7 +154,8 @@ protected:
     // Connects each named button's click to its step, under the error trap.
     void connectCommands(
         std::initializer_list<std::pair<const char*, std::function<void()>>> commands);
-    // Shows `text` in a box without running its Change handler.
+    // Shows `text` in a box without running its Change handler; in the box being typed in, once
+    // the user leaves it.
     void writeBox(QLineEdit& box, const QString& text);
     bool metric() const;
     using QWidget::metric;  // the paint-device query keeps its name beside the unit system's
@@ -285,6 +289,7 @@ private:
     std::map<QObject*, std::function<void()>> leaveHandlers_;
     std::map<QObject*, std::function<bool(int, Qt::KeyboardModifiers)>> keyHandlers_;
     std::map<QObject*, std::function<void()>> clickHandlers_;
+    QLineEdit* typingIn_ = nullptr;  // the box whose Change handler runs
     QPushButton* saveCommand_;
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;

@@ -8,7 +8,6 @@
 
 #include "loads/LoadsWindowBase.h"
 #include "loads/ZoneFieldRules.h"
-#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
@@ -30,7 +29,7 @@ void LoadsWindowBase::connectDesignConditions(std::function<void(int)> leave,
                                               std::function<bool(int)> enter) {
     for (int index = 0; index <= kFlowBox; ++index) {
         QLineEdit& edit = index < kFlowBox ? box("LOInletTempText", index) : box("FLFlowRateText");
-        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, [this, index] {
+        onTyping(edit, [this, index] {
             if (index < kFlowBox) {
                 LOInletTempText_Change(index);
             } else {
@@ -78,7 +77,7 @@ bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
     stored = metric() ? *typed * 9 / 5 + 32 : *typed;
     // The default is kept exactly; the box shows it rounded.
     if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(rule), stored)) {
-        platform::ShowWhenLeft(edit, temperatureText(stored));
+        writeBox(edit, temperatureText(stored));
     }
     return true;
 }
@@ -106,7 +105,7 @@ void LoadsWindowBase::FLFlowRateText_Change() {
     }
     stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate), stored)) {
-        platform::ShowWhenLeft(edit, flowText(stored));
+        writeBox(edit, flowText(stored));
     }
 }
 

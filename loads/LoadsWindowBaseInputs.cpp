@@ -11,7 +11,6 @@
 #include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/modLoads.h"
-#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
@@ -32,32 +31,29 @@ QString Shown(double value, const char* pattern) {
 }  // namespace
 
 void LoadsWindowBase::connectZoneInputs() {
-    const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
-    };
     platform::ConnectTrapped(&modLoads::ZoneListBox(*this), &QListWidget::itemSelectionChanged,
                              this, [this] { LOZoneList_Click(); });
-    onChange(box("LOZoneReferenceText"), [this] {
+    onTyping(box("LOZoneReferenceText"), [this] {
         Zone* zone = selectedZone();
         if (settingUnits() || zone == nullptr) return;
         zone->setTitle(box("LOZoneReferenceText").text().toStdString());
         setUnsaved();
     });
-    onChange(box("LOPumpNameText"), [this] {
+    onTyping(box("LOPumpNameText"), [this] {
         Zone* zone = selectedZone();
         if (settingUnits() || zone == nullptr) return;
         zone->pump()->setName(box("LOPumpNameText").text().toStdString());
         setUnsaved();
     });
     for (int index = 0; index < 8; ++index) {
-        onChange(box("LOGainsText", index), [this, index] { LOGainsText_Change(index); });
+        onTyping(box("LOGainsText", index), [this, index] { LOGainsText_Change(index); });
         onLeave(box("LOGainsText", index), [this, index] { LOGainsText_Leave(index); });
     }
     for (int mode = 0; mode <= 1; ++mode) {
-        onChange(box("LOHoursText", mode), [this, mode] { LOHoursText_Change(mode); });
+        onTyping(box("LOHoursText", mode), [this, mode] { LOHoursText_Change(mode); });
         onLeave(box("LOHoursText", mode), [this, mode] { LOHoursText_Leave(mode); });
     }
-    onChange(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
+    onTyping(box("LODaysperWeekText"), [this] { LODaysperWeekText_Change(); });
     onLeave(box("LODaysperWeekText"), [this] { LODaysperWeekText_Leave(); });
     connectCommands({
         {"LOEqvHoursCommand(0)", [this] { LOEqvHoursCommand_Click(0); }},
@@ -94,7 +90,7 @@ void LoadsWindowBase::LOGainsText_Change(int index) {
     }
     double gains = metric() ? *typed / runtime::kKilowattsPerKBtuPerHour : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kGains, gains)) {
-        platform::ShowWhenLeft(edit, Shown(gains, "###0.0"));
+        writeBox(edit, Shown(gains, "###0.0"));
     }
     StoreGains(*zone, period, mode, gains);
     setUnsaved();
@@ -140,7 +136,7 @@ void LoadsWindowBase::LODaysperWeekText_Change() {
     }
     double days = *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kDays, days)) {
-        platform::ShowWhenLeft(edit, Shown(days, "###0.0"));
+        writeBox(edit, Shown(days, "###0.0"));
     }
     zone->setDays(days);
     setUnsaved();

@@ -43,18 +43,14 @@ std::optional<double> Typed(const QLineEdit& box) {
 }  // namespace
 
 void frmAvgBlock::connectPanelInputs() {
-    const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
-                                 [this, handler = std::move(handler)] { handle(handler); });
-    };
     for (int mode = 0; mode <= 1; ++mode) {
         for (const PumpValueBox& row : kCustomValueBoxes) {
             const char* name = row.name;
-            onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
+            onTyping(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
             onLeave(box(name, mode), [this, name, mode] { pumpValueLeave(name, mode); });
         }
         QLineEdit& plf = box("LOPLFText", mode);
-        onChange(plf, [this, mode] { LOPLFText_Change(mode); });
+        onTyping(plf, [this, mode] { LOPLFText_Change(mode); });
         onLeave(plf, [this, mode] { LOPLFText_Leave(mode); });
         onKeyPress(plf, [this](int key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_Return || key == Qt::Key_Enter) LOUpdatePumpsCommand_Click();
@@ -62,7 +58,7 @@ void frmAvgBlock::connectPanelInputs() {
         });
     }
     for (int index = 0; index < 4; ++index) {
-        onChange(box("LOInletLoadsTempText", index),
+        onTyping(box("LOInletLoadsTempText", index),
                  [this, index] { LOInletLoadsTempText_Change(index); });
         onLeave(box("LOInletLoadsTempText", index),
                 [this, index] { LOInletLoadsTempText_Leave(index); });

@@ -38,8 +38,7 @@ void frmAvgBlock::connectMonthlyGrid() {
             onClick(control("lblPeak", cell), [this, cell] { monthlyCell_Click(true, cell); });
         }
         QLineEdit& hours = box("txtHoursAtPeak", mode);
-        platform::ConnectTrapped(&hours, &QLineEdit::textChanged, this,
-                                 [this, mode] { txtHoursAtPeak_Change(mode); });
+        onTyping(hours, [this, mode] { txtHoursAtPeak_Change(mode); });
         onLeave(hours, [this, mode] { txtHoursAtPeak_Leave(mode); });
     }
     for (int index = 1; index <= 7; ++index) {
@@ -48,7 +47,7 @@ void frmAvgBlock::connectMonthlyGrid() {
                                  [this, index] { cmdImport_Click(index); });
     }
     QLineEdit& edit = box("txtImport1");
-    platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, [this] { txtImport1_Change(); });
+    onTyping(edit, [this] { txtImport1_Change(); });
     onLeave(edit, [this] { txtImport1_Leave(); });
     onKeyPress(edit, [this](int key, Qt::KeyboardModifiers modifiers) {
         return txtImport1_KeyPress(key, modifiers);
@@ -185,13 +184,15 @@ void frmAvgBlock::txtImport1_Change() {
     } catch (const runtime::RunTimeError&) {
         // Too large for a double: as a text that is not a number.
     }
+    auto& label = static_cast<QLabel&>(cellLabel(*editCell_));
     if (!typed) {
         storeCellValue(*editCell_, 0);
-        edit.setText(QStringLiteral("0"));
+        label.setText(QStringLiteral("0"));
+        writeBox(edit, QStringLiteral("0"));
         return;
     }
     storeCellValue(*editCell_, *typed, true);
-    static_cast<QLabel&>(cellLabel(*editCell_)).setText(edit.text());
+    label.setText(edit.text());
 }
 
 void frmAvgBlock::txtImport1_Leave() {

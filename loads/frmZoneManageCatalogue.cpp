@@ -56,8 +56,7 @@ void frmZoneManage::connectHeatPumpPage() {
                              [this] { HPSeriesCombo_Click(); });
     for (int index = 0; index < 4; ++index) {
         QLineEdit& edit = box("HPLoadInletText", index);
-        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this,
-                                 [this, index] { HPLoadInletText_Change(index); });
+        onTyping(edit, [this, index] { HPLoadInletText_Change(index); });
         onLeave(edit, [this, index] { HPLoadInletText_Leave(index); });
     }
 }

@@ -13,7 +13,6 @@
 #include "loads/PumpValueBoxes.h"
 #include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
-#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -40,24 +39,21 @@ bool WaterToAir(const MiniPump& pump) { return pump.pumpType() == 0; }
 }  // namespace
 
 void frmZoneManage::connectPumpDetails() {
-    const auto onChange = [this](QLineEdit& edit, std::function<void()> handler) {
-        platform::ConnectTrapped(&edit, &QLineEdit::textChanged, this, std::move(handler));
-    };
     for (int mode = 0; mode <= 1; ++mode) {
         for (const PumpValueBox& row : kPumpValueBoxes) {
             const char* name = row.name;
-            onChange(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
+            onTyping(box(name, mode), [this, name, mode] { pumpValueChange(name, mode); });
             onLeave(box(name, mode), [this, name, mode] { pumpValueLeave(name, mode); });
         }
-        onChange(box("LONumberOfUnitsText", mode),
+        onTyping(box("LONumberOfUnitsText", mode),
                  [this, mode] { LONumberOfUnitsText_Change(mode); });
     }
     for (int index = 0; index < 4; ++index) {
-        onChange(box("LOInletLoadsTempText", index),
+        onTyping(box("LOInletLoadsTempText", index),
                  [this, index] { LOInletLoadsTempText_Change(index); });
         onLeave(box("LOInletLoadsTempText", index),
                 [this, index] { LOInletLoadsTempText_Leave(index); });
-        onChange(box("LOInletLoadsFlowText", index),
+        onTyping(box("LOInletLoadsFlowText", index),
                  [this, index] { LOInletLoadsFlowText_Change(index); });
         onLeave(box("LOInletLoadsFlowText", index),
                 [this, index] { LOInletLoadsFlowText_Leave(index); });
@@ -109,7 +105,7 @@ void frmZoneManage::LOInletLoadsFlowText_Change(int index) {
     double value = *typed;
     if (metric()) value /= air ? kLitresPerSecondPerCfm : runtime::kLitresPerGallon;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kLoadFlow, value)) {
-        platform::ShowWhenLeft(edit, Shown(value, air ? "###0" : "###0.0"));
+        writeBox(edit, Shown(value, air ? "###0" : "###0.0"));
     }
     pump.setElf(mode, value);
     setUnsaved();

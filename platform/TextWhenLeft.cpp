@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace platform {
 
@@ -12,6 +13,13 @@ namespace {
 void Show(QLineEdit& box, const QString& text) {
     const QSignalBlocker hold(box);
     box.setText(text);
+}
+
+// Whether the focus leaves the box for good: switching windows or opening a menu keeps it there.
+bool Leaves(QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 // Watches one box for its leaving. Installed after the window's own filters, it runs before
@@ -32,9 +40,7 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::FocusOut || !waiting_) return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (!waiting_ || !Leaves(event)) return false;
         waiting_ = false;
         if (box_.text() == typed_) Show(box_, text_);
         return false;
@@ -47,7 +53,67 @@ private:
     bool waiting_ = false;
 };
 
+// Whether the focus comes to the box from the user, not back from another window or a menu.
+bool Enters(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// One visit of the user to a box: whether a key changed its text, and the value the box stored
+// before the first key.
+class Visit : public QObject {
+public:
+    explicit Visit(QLineEdit& box) : QObject(&box) {
+        setObjectName(kName);
+        box.installEventFilter(this);
+        connect(&box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    }
+
+    static constexpr char kName[] = "visit";
+
+    static Visit* Of(const QLineEdit& box) {
+        return static_cast<Visit*>(
+            box.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    bool untyped() const { return entered_ && !edited_; }
+    double Before(double current) {
+        if (!before_) before_ = current;
+        return *before_;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (Enters(event) || Leaves(event)) {
+            entered_ = event->type() == QEvent::FocusIn;
+            edited_ = false;
+            before_.reset();
+        }
+        return false;
+    }
+
+private:
+    bool entered_ = false;
+    bool edited_ = false;
+    std::optional<double> before_;
+};
+
 }  // namespace
+
+void FollowVisits(QLineEdit& box) {
+    if (Visit::Of(box) == nullptr) new Visit(box);
+}
+
+bool LeftWithoutTyping(const QLineEdit& box) {
+    const Visit* visit = Visit::Of(box);
+    return visit != nullptr && visit->untyped();
+}
+
+double ValueBeforeTyping(QLineEdit& box, double current) {
+    if (!box.hasFocus()) return current;
+    FollowVisits(box);
+    return Visit::Of(box)->Before(current);
+}
 
 void ShowWhenLeft(QLineEdit& box, const QString& text) {
     if (!box.hasFocus()) {

@@ -16,4 +16,18 @@ namespace platform {
 // good again drops the text.
 void ShowWhenLeft(QLineEdit& box, const QString& text);
 
+// Follows the user's visits to `box`, from its taking the focus to its leaving, for
+// LeftWithoutTyping. Call it before the window installs its own leave filter on the box.
+void FollowVisits(QLineEdit& box);
+// Whether the user is leaving `box` (in its FocusOut) without a key that changed its text since
+// entering it: leaving so changes nothing. False where the visits are not followed or the focus
+// came without the user (a window's own or a test's FocusOut).
+bool LeftWithoutTyping(const QLineEdit& box);
+
+// What the value a box stores held when the user began to type in the box: the first call of a
+// visit keeps `current`, and later calls give it back until the box is left. Outside a visit
+// (the box without the focus) it is `current`. A key that takes a count past its limit goes back
+// to it, so a count typed key by key ends as the same text pasted ends.
+double ValueBeforeTyping(QLineEdit& box, double current);
+
 }  // namespace platform

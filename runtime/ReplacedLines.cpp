@@ -1,5 +1,6 @@
 #include "runtime/ReplacedLines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/Format.h"
@@ -14,6 +15,10 @@ constexpr std::size_t kLinesNamed = 5;
 }  // namespace
 
 void ReplacedLines::Note(int line, std::string text, double kept) {
+    // A line read into more than one value is one line of the file: it is named, and counted,
+    // once.
+    const auto same = [line](const Line& noted) { return noted.number == line; };
+    if (std::any_of(lines_.begin(), lines_.end(), same)) return;
     lines_.push_back({line, std::move(text), kept});
 }
 

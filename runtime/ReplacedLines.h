@@ -10,7 +10,7 @@ namespace runtime {
 
 class ReplacedLines {
 public:
-    // Line `line`, which held `text`, is kept as `kept`.
+    // Line `line`, which held `text`, is kept as `kept`; a line noted before stays as noted.
     void Note(int line, std::string text, double kept);
     bool empty() const { return lines_.empty(); }
     // 'The file "north.fin" held values that their boxes do not take: line 88 ("0.004") is

@@ -181,7 +181,9 @@ void RealDisplay::Click(const QWidget& widget) {
 void RealDisplay::Key(const QString& keys) { Send({QStringLiteral("key"), keys}); }
 
 void RealDisplay::Type(const QString& text) {
-    Send({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    // "--" ends the options: a text such as "-15" is typed, not taken for one.
+    Send({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+          QStringLiteral("--"), text});
 }
 
 void RealDisplay::Settle(int milliseconds) {

@@ -1,10 +1,14 @@
 // Typing on a real display, key by key through the X server: a box keeps what was typed while
 // the user types, and its rules (least value, range, reset) show only once the box is left.
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/tests/DisplayWindowsFixture.h"
+#include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "finance/frmFinance.h"
+#include "loads/frmAvgBlock.h"
+#include "runtime/Val.h"
 
 namespace display_tests {
 namespace {
@@ -13,6 +17,8 @@ class TypingInABox : public DisplayWindowsTest {
 protected:
     // The user clicks into `box`, selects its text and types `keys`; true once typed.
     static bool typeInto(QLineEdit& box, const QString& keys) {
+        // Away first: a click where the pointer already stands may never come.
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
         click(box);
         if (!RealDisplay::SettleUntil([&] { return box.hasFocus(); }, 5000)) return false;
         RealDisplay::Key(QStringLiteral("ctrl+a"));
@@ -21,6 +27,7 @@ protected:
     }
     // The user leaves the box with a click into `next`; true once it lost the focus.
     static bool leave(QLineEdit& box, QLineEdit& next) {
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
         click(next);
         return RealDisplay::SettleUntil([&] { return !box.hasFocus() && next.hasFocus(); }, 5000);
     }
@@ -64,6 +71,72 @@ TEST_F(TypingInABox, AnOutOfRangeDayShowsItsResetOnlyWhenLeft) {
     ASSERT_TRUE(leave(day, otherDay));
     EXPECT_EQ(day.text(), QStringLiteral("200"));
     EXPECT_EQ(design->design().extremeDay[1], 200);
+}
+
+// The loads window's boxes keep every key until they are left, and then show what the same text
+// pasted stores: -15 kBtu/h and 1e308 h lie outside their rules and store 0, where the keys
+// once stored 0.05 kBtu/h from "-" "0.0" "0.05" and 8 h from "0" "08".
+TEST_F(TypingInABox, TheLoadsBoxesKeepTheirKeysAndEndAsTheirPaste) {
+    trigger(QStringLiteral("mnuAvgBlock"));
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
+    RealDisplay::Settle(200);
+    auto& capacity = control<QLineEdit>(*loads, QStringLiteral("LOCapacityText(0)"));
+    auto& hours = control<QLineEdit>(*loads, QStringLiteral("LOHoursText(0)"));
+    auto& days = control<QLineEdit>(*loads, QStringLiteral("LODaysperWeekText"));
+    capacity.setText(QStringLiteral("36"));
+    hours.setText(QStringLiteral("1000"));
+    const Zone& zone = loads->ZoneList(0);
+
+    ASSERT_TRUE(typeInto(capacity, QStringLiteral("-15"))) << capacity.text().toStdString();
+    EXPECT_EQ(zone.pump()->capacity(0), 0);
+    ASSERT_TRUE(leave(capacity, days));
+    EXPECT_EQ(capacity.text(), QStringLiteral("0.0"));
+
+    ASSERT_TRUE(typeInto(hours, QStringLiteral("1e308"))) << hours.text().toStdString();
+    EXPECT_EQ(zone.hours(0), 0);
+    ASSERT_TRUE(leave(hours, days));
+    EXPECT_EQ(hours.text(), QStringLiteral("0"));
+}
+
+// Borehole rows typed past what the bore count holds end as the same text pasted ends, the 6
+// rows from before the typing, where 2500 on the way once stood; a ground temperature that shows
+// as 0.0 is freezing at once; and a visit without a key changes nothing.
+TEST_F(TypingInABox, ABoreholeBoxLeftGivesWhatAllItsRulesGive) {
+    auto* design = dynamic_cast<frmBHDesign*>(&newDesign(QStringLiteral("NewBorehole")));
+    ASSERT_NE(design, nullptr);
+    auto& rows = control<QLineEdit>(*design, QStringLiteral("PAPatternRowsText(0)"));
+    auto& columns = control<QLineEdit>(*design, QStringLiteral("PAPatternRowsText(1)"));
+    columns.setText(QStringLiteral("4"));
+    rows.setText(QStringLiteral("6"));
+    showPageOf(rows);
+    RealDisplay::Settle(300);
+    ASSERT_TRUE(typeInto(rows, QStringLiteral("25000"))) << rows.text().toStdString();
+    ASSERT_TRUE(leave(rows, columns));
+    EXPECT_EQ(rows.text(), QStringLiteral("6"));
+    EXPECT_EQ(design->design().boreholeNumber, 24);
+
+    auto& ground = control<QLineEdit>(*design, QStringLiteral("SOGroundTempText"));
+    auto& years = control<QLineEdit>(*design, QStringLiteral("SOTimeText(0)"));
+    showPageOf(ground);
+    RealDisplay::Settle(300);
+    ASSERT_TRUE(typeInto(ground, QStringLiteral("0.004"))) << ground.text().toStdString();
+    ASSERT_TRUE(leave(ground, years));
+    EXPECT_EQ(ground.text(), QStringLiteral("32.0"));
+    EXPECT_EQ(design->design().groundTemp, 32);
+
+    auto& resistance = control<QLineEdit>(*design, QStringLiteral("PIThermalResistanceText"));
+    auto& grout = control<QLineEdit>(*design, QStringLiteral("PIGroutConductivityText"));
+    showPageOf(resistance);
+    RealDisplay::Settle(300);
+    const double computed = design->design().boreholeResistance;
+    ASSERT_NE(computed, runtime::Val(resistance.text().toStdString()));  // finer than shown
+    RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+    click(resistance);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return resistance.hasFocus(); }, 5000));
+    ASSERT_TRUE(leave(resistance, grout));
+    EXPECT_EQ(design->design().boreholeResistance, computed);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "conductivity/modConductivityCharts.h"
 #include "conductivity/tests/ConductivityWindowFixture.h"
 #include "platform/VbColor.h"
+#include "platform/testing/TypeKeys.h"
 
 namespace {
 
@@ -370,8 +371,10 @@ TEST_F(ConductivityWindowTest, DiffusivityFollowsEveryEntry) {
     EXPECT_EQ(shown("txtDiffCalc(0)"), "1.22");
     type(QStringLiteral("txtDiffCalc(3)"), QStringLiteral("20000"));
     EXPECT_EQ(shown("txtDiffCalc(3)"), "165.0");
-    type(QStringLiteral("txtDiffCalc(0)"), QStringLiteral("9"));
-    EXPECT_NE(shown("txtDiffCalc(0)"), "9");
+    // The diffusivity is the others' result: keys typed into its box are not taken.
+    const QString diffusivity = shown("txtDiffCalc(0)");
+    platform::testing::TypeKeys(box(QStringLiteral("txtDiffCalc(0)")), QStringLiteral("0004"));
+    EXPECT_EQ(shown("txtDiffCalc(0)"), diffusivity);
     enter(QStringLiteral("txtDiffCalc(2)"), QStringLiteral(""));
     EXPECT_DOUBLE_EQ(tc.project().inputs.specificHeat, 0.2);
     EXPECT_EQ(shown("txtDiffCalc(2)"), "0.20");

@@ -18,6 +18,7 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "loads/LoadsPanel.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 
@@ -169,6 +170,7 @@ void frmBHDesign::PAPatternRowsText_Change(int index) {
             QLineEdit& box = Box("PAPatternRowsText", index);
             Write(Box("PAPatternRowsText", MirrorOf(index)), box.text());
             double& rows = design_.patternRows[index % 2];
+            const double before = platform::ValueBeforeTyping(box, rows);
             // The field is laid out in whole rows: the count and the g-function use the same.
             const double typed = runtime::RoundHalfEven(Lenient(box.text()));
             if (typed < 0) {
@@ -176,9 +178,12 @@ void frmBHDesign::PAPatternRowsText_Change(int index) {
                 ShowPatternRows(index);
             } else if (typed * design_.patternRows[1 - index % 2] > kMostBoreholes ||
                        typed > kMostBoreholes) {
-                // More boreholes than the count holds: the rows stay as they were.
+                // More boreholes than the count holds: the rows stay as they were before the
+                // typing, as they do for the same text pasted.
+                const bool unchanged = rows == before;
+                rows = before;
                 ShowPatternRows(index);
-                return;
+                if (unchanged) return;
             } else {
                 rows = typed;
             }
@@ -244,8 +249,12 @@ void frmBHDesign::PASeparationText_LostFocus(int index) {
 void frmBHDesign::PABoresPerParallelLoopText_Change() {
     platform::RunTrapped(
         [this] {
+            QLineEdit& box = Box("PABoresPerParallelLoopText");
             int16_t& bores = design_.boresPerParallelLoop;
-            bores = runtime::CInt(Lenient(Box("PABoresPerParallelLoopText").text()));
+            // A count past 16 bits keeps the count from before the typing, as the same text
+            // pasted does.
+            bores = static_cast<int16_t>(platform::ValueBeforeTyping(box, bores));
+            bores = runtime::CInt(Lenient(box.text()));
             const runtime::FieldRule& rule = rules::kBoresPerParallelLoop;
             if (bores > rule.high || bores < 0) {
                 bores = static_cast<int16_t>(rule.reset);

@@ -19,6 +19,7 @@
 #include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
@@ -223,9 +224,12 @@ void frmHZDesign::PASeparationText_Change(int index) {
     QLineEdit& twin = Box("PASeparationText", TwinOf(index));
     const int row = index % 3;
     if (index >= 6) {
-        const bool read =
-            platform::RunTrapped([&] { design_.trenchCount = runtime::CInt(Strict(box.text())); },
-                                 [&] { design_.trenchCount = 0; }, this);
+        int16_t& trenches = design_.trenchCount;
+        // A count past 16 bits keeps the count from before the typing, as the same text pasted
+        // does, and the box shows it once left.
+        trenches = static_cast<int16_t>(platform::ValueBeforeTyping(box, trenches));
+        const bool read = platform::RunTrapped(
+            [&] { trenches = runtime::CInt(Strict(box.text())); }, [&] { trenches = 0; }, this);
         if (!read) return;
         Write(twin, QString::number(design_.trenchCount));
         MarkResultsStale();

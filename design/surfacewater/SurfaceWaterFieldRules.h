@@ -59,7 +59,7 @@ inline constexpr std::array<FieldRule, 2> kLoadWaterTempRules{
 inline constexpr FieldRule kGroundTempRule =
     FieldRule{0, 212, 62, 32}.Least(least::kTemperature).ShownTo(1);  // deg F
 inline constexpr FieldRule kHeaderDepthRule =
-    FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1);  // ft
+    FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1, 2, runtime::kMetresPerFoot);  // ft
 inline constexpr FieldRule kAirTempSwingRule =
     FieldRule{0, 212, 22}.Least(least::kTemperature).ShownTo(1, 1, 5.0 / 9);  // deg F
 // Warmest and coldest day of the year.
@@ -81,8 +81,9 @@ inline constexpr FieldRule kParallelLoopsRule{1, 32767, 1, 1, true};
 // Primary and branch header lines: at least one primary line; less than one branch line is
 // none. A fraction typed stays.
 inline constexpr std::array<FieldRule, 2> kHeaderLinesRules{{{1, 32767, 1}, {1, 32767, 0}}};
-// ft of head per 100 ft of pipe
-inline constexpr FieldRule kHeadLossRule = FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1);
+// ft of head per 100 ft of pipe; the metric boxes show it times the metres of a foot
+inline constexpr FieldRule kHeadLossRule =
+    FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1, 2, runtime::kMetresPerFoot);
 // ft: header runs, extra circuit length
 inline constexpr FieldRule kLengthRule =
     FieldRule{0, 1e6, 0}.Least(least::kLength).ShownTo(1, 1, runtime::kMetresPerFoot);

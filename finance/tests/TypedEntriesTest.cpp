@@ -101,4 +101,11 @@ TEST_F(TypedEntriesTest, TheDefaultFloorSpaceTypedBackCostsWhatItCost) {
     EXPECT_EQ(text("lblGeothermalCosts(11)"), lifecycle);
 }
 
+// The first key that changes a value leaves the project unsaved, before the box is left.
+TEST_F(TypedEntriesTest, TheFirstKeyEnablesSave) {
+    control<QPushButton>(QStringLiteral("FISaveCommand")).setEnabled(false);
+    typeKeys("txtMechanicalRoom(2)", "7");
+    EXPECT_TRUE(saveEnabled());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // What the boxes of the average block loads window store, show and mark: the design conditions
 // at its foot and the zone's loads and pump values.
 #include <QSignalBlocker>
+#include <array>
 
 #include "AvgBlockWindowFixture.h"
 
@@ -94,6 +95,40 @@ TEST_F(AvgBlockWindowTest, ALoadOutOfRangeShowsItsResetWhenLeft) {
     leave("LOGainsText(1)");
     EXPECT_EQ(text("LOGainsText(1)"), "12.5");
     EXPECT_EQ(zone().gains(1, 0), 12.5);
+}
+
+// Every box of the panel keeps its keys until it is left, and ends as the same text pasted
+// ends: the keys of -15 and 1e308 once stored 0.05 kBtu/h ("-", "0.0", "0.05") and 8 hours
+// ("0", "08").
+TEST_F(AvgBlockWindowTest, EveryBoxKeepsItsKeysAndEndsAsItsPaste) {
+    openWithZone();
+    const struct {
+        const char* box;
+        const char* keys;
+        const char* left;
+    } cases[] = {
+        {"LOCapacityText(0)", "-15", "0.0"}, {"LOCapacityText(0)", "1e308", "0.0"},
+        {"LOPowerText(1)", "-15", "0.00"},   {"LOHoursText(0)", "-15", "0"},
+        {"LOHoursText(0)", "1e308", "0"},    {"LOPLFText(0)", "1e308", "1.00"},
+    };
+    const auto stored = [this] {
+        const MiniPump& pump = *zone().pump();
+        return std::array{pump.capacity(0), pump.watts(1), pump.plf(0), zone().hours(0)};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.keys);
+        type(c.box, c.keys);
+        leave(c.box);
+        const auto pasted = stored();
+        EXPECT_EQ(text(c.box), c.left);
+        type(c.box, "7");
+        leave(c.box);
+        typeKeys(c.box, c.keys);
+        EXPECT_EQ(text(c.box), c.keys);
+        leave(c.box);
+        EXPECT_EQ(text(c.box), c.left);
+        EXPECT_EQ(stored(), pasted);
+    }
 }
 
 TEST_F(AvgBlockWindowTest, BlockLoadsAreStoredInKBtuPerHour) {

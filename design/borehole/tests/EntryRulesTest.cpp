@@ -95,5 +95,49 @@ TEST_F(BoreholeWindowTest, TypedEntriesKeepTheirKeysAndActAsZeroOnlyWhereTheySho
     check({"PASeparationText(2)", "1.9", length, 1.9, "1.9"});
 }
 
+// A box's rules give one value however it is left: a count typed past its limit ends as the
+// same text pasted ends, with the rows from before the typing shown once left; a ground
+// temperature that shows as 0.0 is the 0 that is freezing at once; and a later visit without a
+// key changes nothing, not even a resistance finer than its box shows.
+TEST_F(BoreholeWindowTest, ABoxLeftGivesWhatAllItsRulesGiveAndAVisitWithoutAKeyNothing) {
+    frmBHDesign& w = newWindow();
+    type(w, "PAPatternRowsText(1)", "4");
+    const auto rows = [](frmBHDesign& window) { return window.design().patternRows[0]; };
+    const auto ground = [](frmBHDesign& window) { return window.design().groundTemp; };
+    struct Case {
+        const char* box;
+        const char* keys;
+        double (*stored)(frmBHDesign&);
+        double expected;
+        const char* left;
+    };
+    // 2500 rows of 4 on the way to 25000, and 1e3 on the way to 1e308, fit in the field.
+    for (const Case& c : {Case{"PAPatternRowsText(0)", "25000", rows, 6, "6"},
+                          Case{"PAPatternRowsText(0)", "1e308", rows, 6, "6"},
+                          Case{"SOGroundTempText", "0.004", ground, 32, "32.0"}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.keys);
+        type(w, "PAPatternRowsText(0)", "6");
+        typeKeys(w, c.box, c.keys);
+        leave(w, c.box);
+        EXPECT_EQ(text(w, c.box), QString::fromLatin1(c.left));
+        EXPECT_DOUBLE_EQ(c.stored(w), c.expected);
+        EXPECT_EQ(w.design().boreholeNumber, 24);
+    }
+
+    w.design().boreholeResistance = 0.22693180965112755;  // as a design file gives it
+    for (const char* name : {"PIThermalResistanceText", "SOGroundTempText"}) {
+        SCOPED_TRACE(name);
+        QLineEdit& visited = box(w, QString::fromLatin1(name));
+        const QString shown = visited.text();
+        const borehole::BoreholeDesign before = w.design();
+        visited.setFocus(Qt::TabFocusReason);
+        box(w, QStringLiteral("FLFlowRateText")).setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(visited.hasFocus());
+        EXPECT_EQ(visited.text(), shown);
+        EXPECT_EQ(w.design().boreholeResistance, before.boreholeResistance);
+        EXPECT_EQ(w.design().groundTemp, before.groundTemp);
+    }
+}
+
 }  // namespace
 }  // namespace borehole_tests

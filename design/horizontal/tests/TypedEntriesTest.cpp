@@ -10,7 +10,7 @@ TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
     const struct {
         const char* box;
         const char* keys;
-        int row;  // of the trench layout; -1 for the heating extreme day
+        int row;  // of the trench layout; -1 for the heating extreme day, -2 the ground
         double stored;
         const char* left;  // what the box shows once left
     } cases[] = {
@@ -21,12 +21,15 @@ TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
         {"PASeparationText(0)", "0.15", 0, 0.15, "0.15"},
         // 0.04 ft shows as 0.0 ft and 0.01 m: the 0 it shows, which leaving makes 15 ft.
         {"PASeparationText(0)", "0.04", 0, 15, "15.0"},
+        // 0.004 F shows as 0.0, the 0 that is freezing.
+        {"SOGroundTempText", "0.004", -2, 32, "32.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.keys);
         const auto stored = [&] {
+            if (c.row == -2) return w.design().groundTemp;
             return c.row >= 0 ? w.design().trenchLayout[static_cast<std::size_t>(c.row)]
-                              : w.design().extremeDay[1];
+                              : double(w.design().extremeDay[1]);
         };
         typeKeys(w, c.box, c.keys);
         EXPECT_EQ(text(w, c.box), c.keys);
@@ -34,6 +37,18 @@ TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
         EXPECT_EQ(text(w, c.box), c.left);
         EXPECT_DOUBLE_EQ(stored(), c.stored);
     }
+}
+
+// A trench count typed past what 16 bits hold ends as the same text pasted ends: the count the
+// box had before the typing, which it shows once left; 1e3 on the way held 1,000 trenches.
+TEST_F(HorizontalWindowTest, ACountTypedPastItsLimitEndsAsItsPaste) {
+    frmHZDesign& w = newWindow();
+    const int16_t before = w.design().trenchCount;
+    typeKeys(w, "PASeparationText(6)", "1e308");
+    EXPECT_EQ(w.design().trenchCount, before);
+    leave(w, "PASeparationText(6)");
+    EXPECT_EQ(text(w, "PASeparationText(6)"), QString::number(before));
+    EXPECT_EQ(text(w, "PASeparationText(7)"), QString::number(before));
 }
 
 }  // namespace
