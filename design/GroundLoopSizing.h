@@ -103,8 +103,12 @@ struct LengthIteration {
     bool failed = false;
     // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
+    // The passes came back to lengths they had given before, unsettled, and stopped where the
+    // limit would have left them (IterationRules::stopWhenRepeating).
+    bool repeating = false;
 
-    bool AtLimit() const { return iterations == kMaxIterations; }
+    // The passes ended unsettled: at the limit, or repeating themselves.
+    bool AtLimit() const { return iterations == kMaxIterations || repeating; }
 };
 
 struct IterationRules {
@@ -116,10 +120,15 @@ struct IterationRules {
     std::function<void()> pass;
     // Runs before every pass after the first.
     std::function<void()> beforeNextPass;
+    // Lengths that come back exactly to those of an earlier pass go round that cycle to the
+    // limit: stop at the pass of the cycle the limit would end on, with the same lengths, and
+    // leave the rest to the search that follows.
+    bool stopWhenRepeating = false;
 };
 
 // Passes while under the limit and either cooling has not settled, or heating has not while a
-// mode is still live.
+// mode is still live; with `stopWhenRepeating`, no further than a cycle's pass that the limit
+// would end on.
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules);
 
@@ -134,6 +143,10 @@ struct FluidAndGround {
         return groundTemp[mode] - (inletTemp[mode] + outletTemp[mode]) / 2;
     }
 };
+
+// Whether the ground's change (the penalty) works against a mode: a warming against cooling, a
+// cooling against heating. The other way it does part of the mode's work.
+bool WorksAgainst(int mode, double penalty);
 
 // Whether a mode's fluid enters the heat pumps, or has its mean, on the undisturbed ground's
 // wrong side (in heating not below it, in cooling not above it): no length serves it.
@@ -179,8 +192,11 @@ SolvedLengths SolveLengths(const LengthSolve& solve);
 // the iteration drops both modes.
 void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep);
 
-// Keeps the full peak load and heat-pump demand and leaves the ground loop the share that the
-// load balance (percent per mode) does not take.
+// Keeps the full heat-pump demand and leaves the ground loop the share that the load balance
+// (percent per mode) does not take.
+void TakeGroundShareOfDemand(PerMode& peakDemand, const PerMode& hybridPercent,
+                             PerMode& fullPeakDemand);
+// The same for the peak load and the demand.
 void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybridPercent,
                      PerMode& fullPeakLoad, PerMode& fullPeakDemand);
 
