@@ -219,7 +219,8 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
     const double change = -beyond.penalty;
     const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) + difference(change);
     const QString limit = difference(borehole::BoreholeSizing::kPenaltyLimit);
-    const QString modeName = modResource::ResourceQText(beyond.mode == 1 ? kHeatingName : kCoolingName);
+    const QString modeName =
+        modResource::ResourceQText(beyond.mode == 1 ? kHeatingName : kCoolingName);
     if (!(beyond.heldBoreLength > 0)) {
         platform::MsgBox(modResource::ResourceQText(kNoLengthHoldsChangeText)
                              .arg(modeName, changeShown, limit));
