@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "design/GroundLoopSizing.h"
 
@@ -106,6 +107,38 @@ TEST(SolveLengths, AnUnsettledModeTakesTheLengthItsEquationAndTheChangeAgreeOn) 
                          std::abs(length[1] - solvedLength) < 1e-3 * solvedLength);
         }
     }
+}
+
+// Passes that drop both modes on one pass and give them lengths again on the next go round
+// that cycle to the limit; told to stop where they repeat, they end on the cycle's pass the
+// limit ends on, with the same lengths and flags.
+TEST(IterateLengths, PassesThatRepeatStopWithTheLimitsLengths) {
+    const auto run = [](bool stopWhenRepeating) {
+        PerMode length{1000, 800};
+        PerMode penalty{};
+        const IterationRules rules{.settledShare = 0.01,
+                                   .penaltyLimit = 20,
+                                   .pass =
+                                       [&] {
+                                           const bool pinned = length[0] < 1;
+                                           penalty = pinned ? PerMode{0, 0} : PerMode{-36, -49};
+                                           length = pinned ? PerMode{1.1e6, 8e5}
+                                                           : PerMode{-3.7e6, 1.9e5};
+                                       },
+                                   .beforeNextPass = {},
+                                   .stopWhenRepeating = stopWhenRepeating};
+        const LengthIteration outcome = IterateLengths(length, penalty, rules);
+        return std::pair{outcome, length};
+    };
+    const auto [limit, limitLength] = run(false);
+    const auto [stopped, stoppedLength] = run(true);
+    EXPECT_EQ(limit.iterations, kMaxIterations);
+    EXPECT_TRUE(stopped.repeating);
+    EXPECT_TRUE(stopped.AtLimit());
+    EXPECT_LT(stopped.iterations, 5);
+    EXPECT_EQ(stoppedLength, limitLength);
+    EXPECT_EQ(stopped.dropped, limit.dropped);
+    EXPECT_EQ(stopped.converged, limit.converged);
 }
 
 TEST(SolveLengths, TheDesignTakesTheLongestNeedAndServesTheOtherModes) {
