@@ -139,7 +139,11 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
         const bool anyLive = !outcome.dropped[0] || !outcome.dropped[1];
         bool again = outcome.iterations < kMaxIterations &&
                      (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
-        if (again && rules.stopWhenRepeating) {
+        if (again && rules.handOverUnsettled) {
+            if (!anyLive) {
+                outcome.handedOver = true;
+                return outcome;
+            }
             if (cycle == 0) {
                 const auto seen = std::find(passLengths.begin(), passLengths.end(), length);
                 if (seen != passLengths.end()) {
@@ -148,7 +152,7 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                 passLengths.push_back(length);
             }
             if (cycle != 0 && (kMaxIterations - outcome.iterations) % cycle == 0) {
-                outcome.repeating = true;
+                outcome.handedOver = true;
                 again = false;
             }
         }

@@ -103,12 +103,12 @@ struct LengthIteration {
     bool failed = false;
     // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
-    // The passes came back to lengths they had given before, unsettled, and stopped where the
-    // limit would have left them (IterationRules::stopWhenRepeating).
-    bool repeating = false;
+    // The passes stopped before the limit where no further pass could settle them
+    // (IterationRules::handOverUnsettled).
+    bool handedOver = false;
 
-    // The passes ended unsettled: at the limit, or repeating themselves.
-    bool AtLimit() const { return iterations == kMaxIterations || repeating; }
+    // The passes ended unsettled: at the limit, or handed over before it.
+    bool AtLimit() const { return iterations == kMaxIterations || handedOver; }
 };
 
 struct IterationRules {
@@ -120,15 +120,16 @@ struct IterationRules {
     std::function<void()> pass;
     // Runs before every pass after the first.
     std::function<void()> beforeNextPass;
-    // Lengths that come back exactly to those of an earlier pass go round that cycle to the
-    // limit: stop at the pass of the cycle the limit would end on, with the same lengths, and
-    // leave the rest to the search that follows.
-    bool stopWhenRepeating = false;
+    // Stop before the limit where further passes settle nothing, and leave the rest to the
+    // solve and search that follow: once every mode is dropped (for the rest of the run), or
+    // where the lengths come back exactly to those of an earlier pass, so that they go round
+    // that cycle to the limit; then at the pass of the cycle the limit would end on, with the
+    // same lengths.
+    bool handOverUnsettled = false;
 };
 
 // Passes while under the limit and either cooling has not settled, or heating has not while a
-// mode is still live; with `stopWhenRepeating`, no further than a cycle's pass that the limit
-// would end on.
+// mode is still live; with `handOverUnsettled`, no further than where no pass settles more.
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules);
 

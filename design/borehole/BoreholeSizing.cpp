@@ -242,7 +242,7 @@ IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showInterm
                                                   },
                                               // The table follows the new lengths.
                                               .beforeNextPass = [this] { BuildGFunctionTable(); },
-                                              .stopWhenRepeating = true};
+                                              .handOverUnsettled = true};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
     outcome.failed = IterationFailed(outcome);
