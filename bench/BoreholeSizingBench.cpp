@@ -4,8 +4,8 @@
 // a user's first Calculate of a field does. Measures the whole Calculate, and the sizing's own
 // search against the scan and bisection it replaced, on the same tables. Beside it, the
 // Calculate of a 2,000-bore field under many zones, unbalanced and balanced, again after a change
-// of the loads: on a regular grid and on the same grid with its bores off their places, as
-// drilled bores stand.
+// of the loads and as a user's first Calculate of it, with the passes the iteration ran: on a
+// regular grid and on the same grid with its bores off their places, as drilled bores stand.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -130,18 +130,31 @@ void Calculate(benchmark::State& state, Field field) {
     }
 }
 
-// A Calculate after the loads changed: the field's pair terms are the last Calculate's, so that
-// the iteration and the search are measured.
-void CalculateZoned(benchmark::State& state, ZonedDesign zoned) {
+// One Calculate of the zoned design a run. After the loads changed, the field's pair terms are
+// the last Calculate's, so that the iteration and the search are measured; as a user's first
+// Calculate of the field, nothing is kept from the run before (the bore diameter alternates by
+// a hair).
+void MeasureZoned(benchmark::State& state, const ZonedDesign& zoned, bool first) {
     Folder();
-    ZonedRun(zoned).Calculate();
+    if (!first) ZonedRun(zoned).Calculate();
+    int run = 0;
     for (auto _ : state) {
-        ZonedRun run(zoned);
-        const IterationOutcome outcome = run.Calculate();
+        ZonedRun sized(zoned);
+        if (first) sized.design.boreholeDiameter = Diameter(++run);
+        const IterationOutcome outcome = sized.Calculate();
         state.counters["selfConsistent"] = outcome.selfConsistent;
-        state.counters["coolingLength"] = run.design.results.requiredLength[0];
-        benchmark::DoNotOptimize(run.design.results.requiredLength);
+        state.counters["passes"] = outcome.iterations;
+        state.counters["coolingLength"] = sized.design.results.requiredLength[0];
+        benchmark::DoNotOptimize(sized.design.results.requiredLength);
     }
+}
+
+void CalculateZoned(benchmark::State& state, ZonedDesign zoned) {
+    MeasureZoned(state, zoned, false);
+}
+
+void FirstCalculateZoned(benchmark::State& state, ZonedDesign zoned) {
+    MeasureZoned(state, zoned, true);
 }
 
 // The search alone, after the iteration, from two designs sized beforehand in turn.
@@ -203,6 +216,9 @@ BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000, kUnbalanced)->Unit(benchmark::
 BENCHMARK_CAPTURE(CalculateZoned, Unbalanced2000Limit20m, kUnbalancedLimit20m)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CalculateZoned, Balanced2000, kBalanced)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstCalculateZoned, Unbalanced2000, kUnbalanced)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstCalculateZoned, Balanced2000, kBalanced)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CalculateZoned, JitteredUnbalanced2000, kJitteredUnbalanced)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CalculateZoned, JitteredBalanced2000, kJitteredBalanced)

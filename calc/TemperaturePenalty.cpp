@@ -140,7 +140,7 @@ void ComputeTemperaturePenalty(double spacing, double radiationLimit, int16_t ac
     }
 }
 
-void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t down,
+void ComputeTemperaturePenaltyG(double radiationLimit, int16_t bores,
                                 double diffusivity, double conductivity, double years,
                                 double annualGroundLoad, const PerMode& requiredLength,
                                 double fixedLength, double boreDiameter, bool fixedLengthMode,
@@ -150,8 +150,7 @@ void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t d
     const double depth =
         fixedLengthMode
             ? fixedLength
-            : runtime::Divide(std::max(requiredLength[kCooling], requiredLength[kHeating]),
-                              runtime::Int16Mul(across, down));
+            : runtime::Divide(std::max(requiredLength[kCooling], requiredLength[kHeating]), bores);
     const double g = ResponseAtRadiationLimit(radiationLimit, diffusivity, years, depth,
                                               boreDiameter, gFunctionTable);
     for (int mode = 0; mode < 2; ++mode) {

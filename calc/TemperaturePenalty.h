@@ -29,10 +29,10 @@ void ComputeTemperaturePenalty(double spacing, double radiationLimit, int16_t ac
 // G-function method: g at the prediction time interpolated in the table, moved out to the
 // radiation limit, and never below 0 (no change of the sign opposite to the annual ground
 // load's). The bore depth is the fixed length in fixed-length mode, else the longer
-// mode's length over a x b. A penalty above 100 F in magnitude becomes +1000. Raises when the
-// radiation limit, the bore diameter, the depth, the diffusivity, the prediction time or
-// (outside fixed-length mode) a x b is 0.
-void ComputeTemperaturePenaltyG(double radiationLimit, int16_t across, int16_t down,
+// mode's length over the field's bores (a grid file's own count where one is in use). A penalty
+// above 100 F in magnitude becomes +1000. Raises when the radiation limit, the bore diameter,
+// the depth, the diffusivity, the prediction time or (outside fixed-length mode) the bores are 0.
+void ComputeTemperaturePenaltyG(double radiationLimit, int16_t bores,
                                 double diffusivity, double conductivity, double years,
                                 double annualGroundLoad, const PerMode& requiredLength,
                                 double fixedLength, double boreDiameter, bool fixedLengthMode,

@@ -25,11 +25,9 @@ bool MeanBeyondTheGround(int mode, const FluidAndGround& temps) {
     return !(ModeSide(mode) * temps.Difference(mode) > 0);
 }
 
-// A warming works against cooling and a cooling against heating; the other way, the change
-// does part of the mode's work.
-bool WorksAgainst(int mode, double penalty) { return ModeSide(mode) * penalty > 0; }
-
 }  // namespace
+
+bool WorksAgainst(int mode, double penalty) { return ModeSide(mode) * penalty > 0; }
 
 bool BeyondTheGround(int mode, const FluidAndGround& temps) {
     return InletBeyondTheGround(mode, temps) || MeanBeyondTheGround(mode, temps);
@@ -96,8 +94,14 @@ ModeNeed NeedOf(int mode, const LengthSolve& solve) {
     need.ownShown = std::abs(need.penalty) <= ChangeLimit(mode, solve);
     // A longer loop still serves the mode, and at |c| / limit it holds the change to the
     // sizing's limit. A change that helps the mode never calls for more length.
-    need.held = std::abs(need.penalty) > solve.changeLimit && WorksAgainst(mode, need.penalty);
+    const bool beyondLimit = std::abs(need.penalty) > solve.changeLimit;
+    need.held = beyondLimit && WorksAgainst(mode, need.penalty);
     need.need = need.held ? std::abs(c) / solve.changeLimit : need.own;
+    // A change that helps the mode beyond the limit does not size the loop where the other
+    // mode's peak calls for a length: the mode is served at the design's length, or left
+    // without one beside a refused mode.
+    const bool helpedBeyond = beyondLimit && !need.held;
+    if (helpedBeyond && solve.peakLoad[1 - mode] > 0) need.need = 0;
     return need;
 }
 
@@ -115,6 +119,10 @@ bool ServedAt(int mode, double length, double penalty, const FluidAndGround& t) 
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules) {
     LengthIteration outcome;
+    // The lengths each pass left, for the cycle test: a pass depends only on the lengths it
+    // starts from.
+    std::vector<PerMode> passLengths;
+    int cycle = 0;
     for (;;) {
         ++outcome.iterations;
         const PerMode previous = length;
@@ -129,8 +137,25 @@ LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                 std::abs(1.0 - previous[mode] / length[mode]) <= rules.settledShare;
         }
         const bool anyLive = !outcome.dropped[0] || !outcome.dropped[1];
-        const bool again = outcome.iterations < kMaxIterations &&
-                           (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
+        bool again = outcome.iterations < kMaxIterations &&
+                     (!outcome.converged[0] || (!outcome.converged[1] && anyLive));
+        if (again && rules.handOverUnsettled) {
+            if (!anyLive) {
+                outcome.handedOver = true;
+                return outcome;
+            }
+            if (cycle == 0) {
+                const auto seen = std::find(passLengths.begin(), passLengths.end(), length);
+                if (seen != passLengths.end()) {
+                    cycle = static_cast<int>(passLengths.end() - seen);
+                }
+                passLengths.push_back(length);
+            }
+            if (cycle != 0 && (kMaxIterations - outcome.iterations) % cycle == 0) {
+                outcome.handedOver = true;
+                again = false;
+            }
+        }
         if (!again) return outcome;
         if (rules.beforeNextPass) rules.beforeNextPass();
     }
@@ -216,15 +241,26 @@ void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep) 
     }
 }
 
+namespace {
+
+void TakeGroundShareOf(PerMode& values, const PerMode& hybridPercent, PerMode& fullValues) {
+    fullValues = values;
+    for (int mode = 0; mode < 2; ++mode) {
+        values[mode] = fullValues[mode] * (1.0 - hybridPercent[mode] / 100.0);
+    }
+}
+
+}  // namespace
+
+void TakeGroundShareOfDemand(PerMode& peakDemand, const PerMode& hybridPercent,
+                             PerMode& fullPeakDemand) {
+    TakeGroundShareOf(peakDemand, hybridPercent, fullPeakDemand);
+}
+
 void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybridPercent,
                      PerMode& fullPeakLoad, PerMode& fullPeakDemand) {
-    fullPeakLoad = peakLoad;
-    fullPeakDemand = peakDemand;
-    for (int mode = 0; mode < 2; ++mode) {
-        const double groundShare = 1.0 - hybridPercent[mode] / 100.0;
-        peakLoad[mode] = fullPeakLoad[mode] * groundShare;
-        peakDemand[mode] = fullPeakDemand[mode] * groundShare;
-    }
+    TakeGroundShareOf(peakLoad, hybridPercent, fullPeakLoad);
+    TakeGroundShareOfDemand(peakDemand, hybridPercent, fullPeakDemand);
 }
 
 void ClearModes(PerMode& length, PerMode& penalty, const std::array<bool, 2>& cleared) {

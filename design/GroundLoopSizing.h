@@ -103,8 +103,12 @@ struct LengthIteration {
     bool failed = false;
     // The loaded modes the loop cannot be sized for, which the caller refuses to size.
     std::vector<UnreachableTemperature> unreachable;
+    // The passes stopped before the limit where no further pass could settle them
+    // (IterationRules::handOverUnsettled).
+    bool handedOver = false;
 
-    bool AtLimit() const { return iterations == kMaxIterations; }
+    // The passes ended unsettled: at the limit, or handed over before it.
+    bool AtLimit() const { return iterations == kMaxIterations || handedOver; }
 };
 
 struct IterationRules {
@@ -116,10 +120,16 @@ struct IterationRules {
     std::function<void()> pass;
     // Runs before every pass after the first.
     std::function<void()> beforeNextPass;
+    // Stop before the limit where further passes settle nothing, and leave the rest to the
+    // solve and search that follow: once every mode is dropped (for the rest of the run), or
+    // where the lengths come back exactly to those of an earlier pass, so that they go round
+    // that cycle to the limit; then at the pass of the cycle the limit would end on, with the
+    // same lengths.
+    bool handOverUnsettled = false;
 };
 
 // Passes while under the limit and either cooling has not settled, or heating has not while a
-// mode is still live.
+// mode is still live; with `handOverUnsettled`, no further than where no pass settles more.
 LengthIteration IterateLengths(PerMode& length, const PerMode& penalty,
                                const IterationRules& rules);
 
@@ -134,6 +144,10 @@ struct FluidAndGround {
         return groundTemp[mode] - (inletTemp[mode] + outletTemp[mode]) / 2;
     }
 };
+
+// Whether the ground's change (the penalty) works against a mode: a warming against cooling, a
+// cooling against heating. The other way it does part of the mode's work.
+bool WorksAgainst(int mode, double penalty);
 
 // Whether a mode's fluid enters the heat pumps, or has its mean, on the undisturbed ground's
 // wrong side (in heating not below it, in cooling not above it): no length serves it.
@@ -179,8 +193,11 @@ SolvedLengths SolveLengths(const LengthSolve& solve);
 // the iteration drops both modes.
 void LengthsOrOneFoot(PerMode& length, const std::function<void()>& lengthStep);
 
-// Keeps the full peak load and heat-pump demand and leaves the ground loop the share that the
-// load balance (percent per mode) does not take.
+// Keeps the full heat-pump demand and leaves the ground loop the share that the load balance
+// (percent per mode) does not take.
+void TakeGroundShareOfDemand(PerMode& peakDemand, const PerMode& hybridPercent,
+                             PerMode& fullPeakDemand);
+// The same for the peak load and the demand.
 void TakeGroundShare(PerMode& peakLoad, PerMode& peakDemand, const PerMode& hybridPercent,
                      PerMode& fullPeakLoad, PerMode& fullPeakDemand);
 

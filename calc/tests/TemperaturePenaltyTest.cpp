@@ -125,8 +125,9 @@ struct GCase {
         return 930001.85856 * depth * depth * std::exp(logTime) / (9 * seconds);
     }
     void Run(double diffusivity) {
-        ComputeTemperaturePenaltyG(radiationLimit, across, down, diffusivity, conductivity, years,
-                                   qa, length, fixedLength, diameter, fixedLengthMode, penalty,
+        const auto bores = static_cast<int16_t>(across * down);
+        ComputeTemperaturePenaltyG(radiationLimit, bores, diffusivity, conductivity, years, qa,
+                                   length, fixedLength, diameter, fixedLengthMode, penalty,
                                    LinearTable());
     }
     void Run() { Run(Diffusivity()); }

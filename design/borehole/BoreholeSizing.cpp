@@ -122,12 +122,13 @@ void BoreholeSizing::BuildGFunctionTable() {
     if (!design_.fixedLengthMode) {
         // The heating length wins a tie.
         const double longer = length[0] > length[1] ? length[0] : length[1];
-        depth = design_.boreholeNumber != 0 ? longer / design_.boreholeNumber : 0.0;
+        const int16_t bores = FieldBores();
+        depth = bores != 0 ? longer / bores : 0.0;
     }
     BuildGFunctionTableAt(depth);
 }
 
-void BoreholeSizing::BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows) {
+int16_t BoreholeSizing::FieldBores() {
     if (!field_) {
         modGFunction::BoreField field;
         int16_t bores = design_.boreholeNumber;
@@ -138,7 +139,12 @@ void BoreholeSizing::BuildGFunctionTableAt(double depth, const modGFunction::Tab
         fieldBores_ = bores;
     }
     design_.boreholeNumber = fieldBores_;
-    modGFunction::ComputeFieldGFunction(state_.gFunctionTable, *field_, fieldBores_, depth,
+    return fieldBores_;
+}
+
+void BoreholeSizing::BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows) {
+    const int16_t bores = FieldBores();
+    modGFunction::ComputeFieldGFunction(state_.gFunctionTable, *field_, bores, depth,
                                         design_.thermalDiffusivity,
                                         design_.boreholeDiameter / 12.0, rows);
 }
@@ -147,7 +153,7 @@ void BoreholeSizing::CalculateTemperaturePenalty() {
     SizingResults& r = design_.results;
     if (state_.useGFunction) {
         ComputeTemperaturePenaltyG(
-            design_.diffusionLimit, Across(design_), Down(design_), design_.thermalDiffusivity,
+            design_.diffusionLimit, FieldBores(), design_.thermalDiffusivity,
             design_.thermalConductivity, design_.numberOfYears, r.annualGroundLoad,
             r.requiredLength, design_.fixedLength, design_.boreholeDiameter,
             design_.fixedLengthMode, r.temperaturePenalty, state_.gFunctionTable);
@@ -235,7 +241,8 @@ IterationOutcome BoreholeSizing::Iterate(const std::function<void()>& showInterm
                                                       CalculateBoreLengths();
                                                   },
                                               // The table follows the new lengths.
-                                              .beforeNextPass = [this] { BuildGFunctionTable(); }};
+                                              .beforeNextPass = [this] { BuildGFunctionTable(); },
+                                              .handOverUnsettled = true};
     IterationOutcome outcome{
         design_sizing::IterateLengths(r.requiredLength, r.temperaturePenalty, rules)};
     outcome.failed = IterationFailed(outcome);
@@ -260,13 +267,12 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
     TrialLengths trial;
     double longest = 0;
     try {
-        // The penalty takes its depth over the rows, as the penalty step does, and reads only
-        // the rows of the table around its time: no trial builds the others.
-        const double penaltyDepth =
-            runtime::Divide(totalLength, runtime::Int16Mul(Across(design_), Down(design_)));
-        BuildGFunctionTableAt(totalLength / design_.boreholeNumber,
-                              GFunctionPenaltyRows(design_.thermalDiffusivity,
-                                                   design_.numberOfYears, penaltyDepth));
+        // The penalty reads only the rows of the table around its time: no trial builds the
+        // others.
+        const double penaltyDepth = runtime::Divide(totalLength, FieldBores());
+        BuildGFunctionTableAt(penaltyDepth, GFunctionPenaltyRows(design_.thermalDiffusivity,
+                                                                 design_.numberOfYears,
+                                                                 penaltyDepth));
         const double factor = ComputeGFunctionPenaltyFactor(
             design_.diffusionLimit, design_.thermalDiffusivity, design_.thermalConductivity,
             design_.numberOfYears, r.annualGroundLoad, penaltyDepth, design_.boreholeDiameter,
@@ -285,7 +291,10 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
             const bool raised = factor * terms.difference > 0 && held > own;
             const double length = raised ? held : own;
             const double penalty = raised ? std::copysign(kPenaltyLimit, factor) : factor / length;
-            if (!(length > 1.0) || std::abs(penalty) > kPenaltyLimit) continue;
+            if (!(length > 1.0)) continue;
+            // A change that helps the mode beyond the limit gives it its own length only where
+            // the other mode's peak calls for none.
+            if (std::abs(penalty) > kPenaltyLimit && r.peakLoad[1 - mode] > 0) continue;
             trial.kept[mode] = true;
             trial.raised[mode] = raised;
             trial.length[mode] = length;
@@ -417,6 +426,11 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(
                 design_.inletTemp[mode] = InletAtLength(mode, totalLength, change);
                 if (pushInletTemp) pushInletTemp(mode, design_.inletTemp[mode]);
                 CalculateUnitPower();
+                // A hybrid run's units carry the ground's share of the demand, as the sizing's.
+                if (state_.hybridRecalculation) {
+                    design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
+                                                           state_.fullPeakDemand);
+                }
                 CalculateUnitTemperatures();
                 ++passes;
             }
@@ -445,6 +459,57 @@ double BoreholeSizing::ChangeAtLength(double totalLength) {
                                          design_.results.annualGroundLoad, design_.fixedLength,
                                          design_.boreholeDiameter, state_.gFunctionTable) /
            totalLength;
+}
+
+std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit() {
+    const SizingResults& r = design_.results;
+    for (int mode = 0; mode < 2; ++mode) {
+        const double penalty = r.temperaturePenalty[mode];
+        if (!(r.requiredLength[mode] > 0) || !(std::abs(penalty) > kPenaltyLimit) ||
+            !design_sizing::WorksAgainst(mode, penalty)) {
+            continue;
+        }
+        const double total = r.requiredLength[mode];
+        const double held = LengthHoldingChange(total, penalty * total);
+        return ChangeBeyondLimit{.mode = mode,
+                                 .penalty = penalty,
+                                 .heldBoreLength = held / design_.boreholeNumber};
+    }
+    return std::nullopt;
+}
+
+double BoreholeSizing::LengthHoldingChange(double from, double changeFactor) {
+    const double longest = design_.boreholeNumber * kLongestTrialBore;
+    // The line-source change goes as c / L.
+    if (!state_.useGFunction) {
+        const double held = std::abs(changeFactor) / kPenaltyLimit;
+        return held <= longest ? held : 0.0;
+    }
+    // The g-function's change is that of the table built for the length: bisected between the
+    // fixed length, beyond the limit, and the longest, on tables of the rows it reads.
+    const modGFunction::GFunctionTable table = state_.gFunctionTable;
+    const auto beyond = [this](double total) {
+        const double depth = total / design_.boreholeNumber;
+        BuildGFunctionTableAt(depth, GFunctionPenaltyRows(design_.thermalDiffusivity,
+                                                          design_.numberOfYears, depth));
+        const double factor = ComputeGFunctionPenaltyFactor(
+            design_.diffusionLimit, design_.thermalDiffusivity, design_.thermalConductivity,
+            design_.numberOfYears, design_.results.annualGroundLoad, depth,
+            design_.boreholeDiameter, state_.gFunctionTable);
+        return std::abs(factor) / total > kPenaltyLimit;
+    };
+    double shorter = from;
+    double longer = longest;
+    double held = 0;
+    if (!beyond(longer)) {
+        while (longer - shorter > 1e-6 * longer) {
+            const double middle = (shorter + longer) / 2;
+            (beyond(middle) ? shorter : longer) = middle;
+        }
+        held = longer;
+    }
+    state_.gFunctionTable = table;
+    return held;
 }
 
 double BoreholeSizing::InletAtLength(int mode, double totalLength, double change) const {

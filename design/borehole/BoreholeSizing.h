@@ -51,6 +51,14 @@ struct FixedLengthOutcome {
     int mode = 0;
 };
 
+// A ground's change at the fixed length that works against `mode` beyond the sizing's limit,
+// and the length a bore that holds it to the limit (0 where none up to the longest does).
+struct ChangeBeyondLimit {
+    int mode = 0;
+    double penalty = 0;       // deg F, the ground changes by minus this
+    double heldBoreLength = 0;  // ft
+};
+
 class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
 public:
     static constexpr int kMaxIterations = design_sizing::kMaxIterations;
@@ -109,6 +117,9 @@ public:
     FixedLengthOutcome SolveFixedLength(
         const std::function<void(int mode, double inletTemp)>& pushInletTemp);
     static constexpr int kMaxFixedLengthPasses = 100;
+    // After a solve that settled: the first mode whose change at the fixed length works against
+    // it beyond the sizing's limit.
+    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit();
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
@@ -139,9 +150,14 @@ private:
     // The ground's change at a total length in fixed-length mode: c / L with the sizing's c for
     // the line source, the change of the table built at the fixed depth for the g-function.
     double ChangeAtLength(double totalLength);
+    // The shortest total length from `from` up whose change is within the limit, to 1e-6 of
+    // itself; 0 where none up to the longest is.
+    double LengthHoldingChange(double from, double changeFactor);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;
+    // The field's bores, the grid file's own count where one is in use: its file is read once.
+    int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
     int ScanStepsPerQuarterDecade() const;
     void SettleSelfConsistently(IterationOutcome& outcome);

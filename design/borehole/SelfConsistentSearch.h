@@ -19,7 +19,9 @@ namespace borehole {
 struct TrialLengths {
     std::array<double, 2> length{};
     std::array<double, 2> penalty{};
-    std::array<bool, 2> kept{};  // a length above 1 ft with a penalty within the limit
+    // A length above 1 ft with a penalty within the limit, or beyond it where the penalty helps
+    // the mode and the other mode's peak calls for no length.
+    std::array<bool, 2> kept{};
     // Longer than the mode's own: the length that holds a change working against the mode to
     // the limit, where its own length would carry more.
     std::array<bool, 2> raised{};

@@ -241,6 +241,9 @@ private:
     // A fixed-length solve that found no inlet for a mode: that mode and those after it shown
     // without length, the results stale, and text 9050.
     void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome);
+    // A fixed length whose ground changes against a mode beyond the sizing's limit: says so and
+    // names the length a bore that holds the change to the limit.
+    void ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond);
     void ShowSimulationButtons(bool finished);
     // Load-balance sliders and Peak boxes.
     void connectHybridControls();

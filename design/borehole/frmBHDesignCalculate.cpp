@@ -18,6 +18,8 @@
 #include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/frmBHDesign.h"
+#include "design/borehole/frmBHDesignBoxes.h"
+#include "design/DesignUnits.h"
 #include "loads/LoadsPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
@@ -28,9 +30,15 @@ namespace {
 constexpr int kNotConvergedText = 9049;
 constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
+constexpr int kChangeBeyondLimitText = 11709;
+constexpr int kNoLengthHoldsChangeText = 11710;
+constexpr int kCoolingName = 2839;
+constexpr int kHeatingName = 2840;
 // A field packed too tightly, and one with too few bores for its loads.
 constexpr DesignWindow::PastTheLongestTexts kFieldPastTheLongestTexts{.tooClose = 11702,
                                                                       .tooShort = 11707};
+
+using borehole_boxes::Shown;
 
 }  // namespace
 
@@ -55,11 +63,16 @@ void frmBHDesign::CalculateUnitPower() { Sizing().CalculateUnitPower(); }
 void frmBHDesign::CACalculateCommand_Click(int index) {
     const borehole::SizingResults results = design_.results;
     const std::array<double, 2> outletTemp = design_.unitOutletTemp;
+    const std::array<bool, 2> notSized{ModeNotSized(0), ModeNotSized(1)};
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
+        // The results shown again are those of the Calculate before, with its refusals.
+        for (int mode = 0; mode < 2; ++mode) {
+            if (notSized[mode]) MarkModeNotSized(mode);
+        }
         ShowResults();
         ShowCalculationStopped(error);
         return;
@@ -102,6 +115,8 @@ void frmBHDesign::ResetHybridShare(bool keepTowerSizes) {
 }
 
 void frmBHDesign::RunCalculate() {
+    // Each Calculate shows only its own refusals.
+    ForgetModesNotSized();
     // The extremes of the last monthly run belong to a design that may since have changed.
     for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
         for (int index : {3, 4, 8, 9}) Label(row, index).setVisible(false);
@@ -161,6 +176,8 @@ void frmBHDesign::RunCalculate() {
         sizing.ClearUnsettledModes(outcome);
     }
     const bool refused = !unreachable.empty() || (fixed && fixed->failed);
+    std::optional<borehole::ChangeBeyondLimit> beyondLimit;
+    if (fixed && !fixed->failed) beyondLimit = sizing.FixedLengthChangeBeyondLimit();
 
     const auto& length = design_.results.requiredLength;
     // A design not sized, refused or failed, has no governing mode: both modes stand as the
@@ -188,7 +205,33 @@ void frmBHDesign::RunCalculate() {
     DiscardTimeStepRun();
     if (!unreachable.empty()) ShowUnreachableTemperatures(unreachable, kFieldPastTheLongestTexts);
     if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
+    if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity();
+}
+
+void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
+    const bool metric = isMetric();
+    const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
+    const auto difference = [&](double fahrenheit) {
+        return Shown(metric ? fahrenheit * 5 / 9 : fahrenheit, "###0.0") + unit;
+    };
+    // The ground changes by minus the penalty, as the results panel shows it.
+    const double change = -beyond.penalty;
+    const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) + difference(change);
+    const QString limit = difference(borehole::BoreholeSizing::kPenaltyLimit);
+    const QString modeName =
+        modResource::ResourceQText(beyond.mode == 1 ? kHeatingName : kCoolingName);
+    if (!(beyond.heldBoreLength > 0)) {
+        platform::MsgBox(modResource::ResourceQText(kNoLengthHoldsChangeText)
+                             .arg(modeName, changeShown, limit));
+        return;
+    }
+    const double length = metric ? beyond.heldBoreLength * design_units::kMetresPerFoot
+                                 : beyond.heldBoreLength;
+    platform::MsgBox(modResource::ResourceQText(kChangeBeyondLimitText)
+                         .arg(modeName, changeShown, limit,
+                              Shown(length, "#,##0.0") + QStringLiteral(" ") +
+                                  modResource::ResourceQText(metric ? 3306 : 3307)));
 }
 
 void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "design/GroundLoopSizing.h"
 
@@ -106,6 +108,53 @@ TEST(SolveLengths, AnUnsettledModeTakesTheLengthItsEquationAndTheChangeAgreeOn) 
                          std::abs(length[1] - solvedLength) < 1e-3 * solvedLength);
         }
     }
+}
+
+// Passes that settle nothing more: both modes dropped for the rest of the run, or a live mode
+// whose length swings between two values. Told to hand over, they stop once both are dropped,
+// and on a cycle at the pass the limit would end on, with the limit's lengths and flags.
+TEST(IterateLengths, PassesThatSettleNothingMoreHandOverBeforeTheLimit) {
+    struct Run {
+        LengthIteration outcome;
+        PerMode length;
+    };
+    const auto run = [](const std::function<void(PerMode&, PerMode&)>& pass, bool handOver) {
+        PerMode length{1000, 800};
+        PerMode penalty{};
+        const IterationRules rules{.settledShare = 0.01,
+                                   .penaltyLimit = 20,
+                                   .pass = [&] { pass(length, penalty); },
+                                   .beforeNextPass = {},
+                                   .handOverUnsettled = handOver};
+        const LengthIteration outcome = IterateLengths(length, penalty, rules);
+        return Run{outcome, length};
+    };
+    // Both modes dropped on the first pass, given lengths again on the next, and so on.
+    const auto bothDropped = [](PerMode& length, PerMode& penalty) {
+        const bool pinned = length[0] < 1;
+        penalty = pinned ? PerMode{0, 0} : PerMode{-36, -49};
+        length = pinned ? PerMode{1.1e6, 8e5} : PerMode{-3.7e6, 1.9e5};
+    };
+    const Run dropped = run(bothDropped, true);
+    EXPECT_EQ(run(bothDropped, false).outcome.iterations, kMaxIterations);
+    EXPECT_EQ(dropped.outcome.iterations, 1);
+    EXPECT_TRUE(dropped.outcome.handedOver);
+    EXPECT_EQ(dropped.outcome.dropped, (std::array<bool, 2>{true, true}));
+
+    // Cooling swings between 1,000 and 1,500 ft; heating settles at 800 ft.
+    const auto swinging = [](PerMode& length, PerMode& penalty) {
+        penalty = {-5, -5};
+        length = {length[0] == 1000 ? 1500.0 : 1000.0, 800};
+    };
+    const Run limit = run(swinging, false);
+    const Run stopped = run(swinging, true);
+    EXPECT_EQ(limit.outcome.iterations, kMaxIterations);
+    EXPECT_TRUE(stopped.outcome.handedOver);
+    EXPECT_TRUE(stopped.outcome.AtLimit());
+    EXPECT_LT(stopped.outcome.iterations, 5);
+    EXPECT_EQ(stopped.length, limit.length);
+    EXPECT_EQ(stopped.outcome.dropped, limit.outcome.dropped);
+    EXPECT_EQ(stopped.outcome.converged, limit.outcome.converged);
 }
 
 TEST(SolveLengths, TheDesignTakesTheLongestNeedAndServesTheOtherModes) {

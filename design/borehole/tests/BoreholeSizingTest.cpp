@@ -612,12 +612,15 @@ constexpr LargeField kLargeFields[] = {
 
 // Their heating fluid enters the heat pumps above the undisturbed ground: only years of the
 // cooling's heat would warm the ground enough, and the sizing refuses the heating. The roots
-// are the cooling's alone: a refused mode keeps no root and drops none.
+// are the cooling's alone: a refused mode keeps no root and drops none. With the tables at the
+// depth of the grid file's own bores the passes settle within their 1 % of that root.
 TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
     for (const LargeField& field : kLargeFields) {
         LargeFieldSizing run(ReadLargeField(field.name));
         const IterationOutcome outcome = run.Run();
-        ASSERT_TRUE(outcome.selfConsistent) << field.name;
+        EXPECT_NEAR(run.design.results.requiredLength[0], field.shortestRoot,
+                    0.01 * field.shortestRoot)
+            << field.name;
         EXPECT_FALSE(outcome.failed) << field.name;
         EXPECT_EQ(run.design.boreholeNumber, field.bores) << field.name;
         ASSERT_EQ(outcome.unreachable.size(), 1u) << field.name;

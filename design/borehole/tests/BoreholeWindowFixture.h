@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "design/borehole/BoreholeFiles.h"
 #include "design/borehole/frmBHDesign.h"
@@ -31,6 +34,18 @@ struct BoxEntry {
     const char* shown;
     const char* mirror = nullptr;
 };
+
+// The pattern boxes of a field, across, down and the separation, and `more` boxes, with the
+// values to type into them.
+inline std::vector<std::pair<const char*, const char*>> Field(
+    const char* across, const char* down, const char* separation,
+    std::initializer_list<std::pair<const char*, const char*>> more) {
+    std::vector<std::pair<const char*, const char*>> typed{{"PAPatternRowsText(0)", across},
+                                                           {"PAPatternRowsText(1)", down},
+                                                           {"PASeparationText(0)", separation}};
+    typed.insert(typed.end(), more);
+    return typed;
+}
 
 class BoreholeWindowTest : public design_tests::DesignWindowTest {
 protected:

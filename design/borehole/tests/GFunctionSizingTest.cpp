@@ -20,15 +20,6 @@ protected:
     }
 };
 
-Typed Field(const char* across, const char* down, const char* separation,
-            std::initializer_list<std::pair<const char*, const char*>> more) {
-    Typed typed{{"PAPatternRowsText(0)", across},
-                {"PAPatternRowsText(1)", down},
-                {"PASeparationText(0)", separation}};
-    typed.insert(typed.end(), more);
-    return typed;
-}
-
 // Each case with the g-function ticked: the governing mode's total length and soil change as
 // shown, and the other mode's 0.0, or, where its inlet lies across the undisturbed ground, its
 // refusal alone.
