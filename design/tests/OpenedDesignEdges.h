@@ -1,7 +1,8 @@
 // The edges of opening a design of any kind, as a user meets them: a comment count that is not
 // the count of its comment lines, a zone file that cannot be read or that changed since the
-// design was sized, and a design saved while its zone file was gone. Each kind's test runs these with the command that makes a new design of
-// its kind; what the windows showed is told as one line a case.
+// design was sized, and a design saved while its zone file was gone. Each kind's test runs
+// these with the command that makes a new design of its kind; what the windows showed is told
+// as one line a case.
 #pragma once
 
 #include <array>
