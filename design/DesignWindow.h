@@ -397,9 +397,10 @@ protected:
     static bool FileExists(const std::filesystem::path& path);
     // After an opened design's file was read: its link restored to the loads window its file
     // names, which opens the design's zone file, under the window's error trap. A zone file that
-    // is gone or cannot be read leaves the design's results not current, after a message.
-    // Whether the design is linked.
-    bool RestoreLinkOfOpenedDesign();
+    // is gone or cannot be read, or whose zones no longer give the peak loads `sizedPeakLoad`
+    // (kBtu/h, as the file stored them) the results were sized for, leaves the design's results
+    // not current, after a message. Whether the design is linked.
+    bool RestoreLinkOfOpenedDesign(const std::array<double, 2>& sizedPeakLoad);
     // The mode that needs the longer pipe marked as governing (nothing marked for equal
     // lengths).
     void HighlightLongerMode(const std::array<double, 2>& requiredLength);
@@ -622,7 +623,8 @@ protected:
     // Set by a design file's reader when the boxes' rules replaced values it held.
     bool openedWithReplacedValues_ = false;
     // Set when an opened design could not take its zones from its zone file, gone or not
-    // readable: no loads stand behind its results.
+    // readable, or when those zones no longer give the loads its results were sized for: no
+    // loads stand behind its results.
     bool openedWithoutZones_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
@@ -644,6 +646,10 @@ private:
     // Restores the link of an opened design. False, with the design unlinked, when the zone file
     // is gone (after a message) or the loads window did not stay open.
     bool RestoreLink();
+    // Whether the zones of the linked loads window, just read from the zone file, give the peak
+    // loads the stored results were sized for. Results sized for no load at all (never
+    // calculated) have nothing to compare.
+    bool ZonesGiveSizedPeakLoads(const std::array<double, 2>& sizedPeakLoad) const;
 
     // Kept so that saving a design opened without its zone file still names that zone file,
     // and the saved design opens as this one did: saying so, its results not current.

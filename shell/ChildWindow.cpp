@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
+#include <utility>
 
 #include "shell/MainWindow.h"
 #include "platform/FocusByClick.h"
@@ -30,17 +32,31 @@ bool ChildWindow::focusJustClicked() const { return platform::FocusGivenByClick(
 
 void ChildWindow::setFormSize(double widthTwips, double heightTwips) {
     formSize_ = platform::TwipsSize(widthTwips, heightTwips);
-    if (subWindow_) subWindow_->resize(*formSize_);
+    if (subWindow_) placeOrKeepForRestore({}, formSize_);
 }
 
 void ChildWindow::setFormPosition(double leftTwips, double topTwips) {
     startPosition_ = platform::TwipsPoint(leftTwips, topTwips);
-    if (subWindow_) subWindow_->move(*startPosition_);
+    if (subWindow_) placeOrKeepForRestore(startPosition_, {});
 }
 
 void ChildWindow::setFormLeft(double leftTwips) {
     startLeft_ = platform::TwipsToPixels(leftTwips);
-    if (subWindow_) subWindow_->move(*startLeft_, subWindow_->y());
+    if (subWindow_) placeOrKeepForRestore(QPoint(*startLeft_, subWindow_->y()), {});
+}
+
+void ChildWindow::placeOrKeepForRestore(const std::optional<QPoint>& position,
+                                        const std::optional<QSize>& size) {
+    if (subWindow_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
+        // A maximized or minimized window keeps its state: the place and size wait for its
+        // restore, which would otherwise return it to a frame its state had left behind.
+        if (position) keptPosition_ = position;
+        if (size) keptSize_ = size;
+        return;
+    }
+    if (size) subWindow_->resize(*size);
+    // A place left of or above the area would put the title bar out of reach.
+    if (position) subWindow_->move(std::max(position->x(), 0), std::max(position->y(), 0));
 }
 
 double ChildWindow::CascadeOffset(int n) {
@@ -50,13 +66,29 @@ double ChildWindow::CascadeOffset(int n) {
 
 void ChildWindow::Show() {
     QMdiArea* area = korvane().mdiArea();
-    if (!subWindow_) subWindow_ = area->addSubWindow(this, subWindowFlags());
+    if (!subWindow_) {
+        subWindow_ = area->addSubWindow(this, subWindowFlags());
+        connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates, Qt::WindowStates now) { takeKeptPlace(now); });
+    }
+    // The frame is placed before it shows: beside a maximized window the area maximizes it as
+    // it shows, and the frame it had then is the one its restore returns to.
+    placeOrKeepForRestore(startPosition_, formSize_);
+    const int top = subWindow_->y();
     setVisible(true);
-    if (formSize_) subWindow_->resize(*formSize_);
-    if (startPosition_) subWindow_->move(*startPosition_);
     subWindow_->show();
-    if (startLeft_) subWindow_->move(*startLeft_, subWindow_->y());
+    // The area chose the top of a window placed by its left edge only, as it showed it.
+    if (startLeft_) {
+        const int shownTop = subWindow_->isMaximized() ? top : subWindow_->y();
+        placeOrKeepForRestore(QPoint(*startLeft_, shownTop), {});
+    }
     area->setActiveSubWindow(subWindow_);
+}
+
+void ChildWindow::takeKeptPlace(Qt::WindowStates state) {
+    if (state & (Qt::WindowMaximized | Qt::WindowMinimized)) return;
+    placeOrKeepForRestore(std::exchange(keptPosition_, std::nullopt),
+                          std::exchange(keptSize_, std::nullopt));
 }
 
 void ChildWindow::Hide() {

@@ -74,6 +74,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Moves the sub-window to `position`, kept in the area, and gives it `size`, where given; a
+    // maximized or minimized window keeps them for its restore.
+    void placeOrKeepForRestore(const std::optional<QPoint>& position,
+                               const std::optional<QSize>& size);
+    // After a change of the sub-window's state to `state`: a restored window takes the frame
+    // kept for it.
+    void takeKeptPlace(Qt::WindowStates state);
+
     MainWindow& main_;
     QPointer<QMdiSubWindow> subWindow_;
     QCheckBox* metricCheck_ = nullptr;
@@ -81,4 +89,7 @@ private:
     std::optional<QPoint> startPosition_;
     std::optional<int> startLeft_;
     std::optional<QSize> formSize_;
+    // The place and size a maximized or minimized window takes on restore.
+    std::optional<QPoint> keptPosition_;
+    std::optional<QSize> keptSize_;
 };

@@ -1,7 +1,8 @@
 // The edges of opening a design of any kind, as a user meets them: a comment count that is not
-// the count of its comment lines, a zone file that cannot be read, and a design saved while its
-// zone file was gone. Each kind's test runs these with the command that makes a new design of
-// its kind; what the windows showed is told as one line a case.
+// the count of its comment lines, a zone file that cannot be read or that changed since the
+// design was sized, and a design saved while its zone file was gone. Each kind's test runs
+// these with the command that makes a new design of its kind; what the windows showed is told
+// as one line a case.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "design/tests/DesignWindowFixture.h"
+#include "loads/ZoneFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/modResource.h"
 
@@ -212,6 +214,52 @@ protected:
         EXPECT_TRUE(linked.opened);
         EXPECT_FALSE(linked.notCurrent);
         closeAll();
+    }
+
+    // `written`, a design sized on the example house's zone file, opened after that file
+    // changed outside the design: a peak load that is not the one the results were sized for,
+    // by however little, says so once, naming the zone file, and opens the design with its
+    // results not current. The file as written, and as the program writes it again, opens
+    // current with no word.
+    void expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(
+        const std::filesystem::path& written) {
+        const std::filesystem::path zoneFile =
+            platform::ProgramFolder() / "zones" / "Example House.zon";
+        const std::vector<std::string> zoneLines = Lines(zoneFile);
+        // Line 4 holds the cooling gain of the peak block, line 7 the heating one.
+        ASSERT_EQ(zoneLines[3], "31");
+        ASSERT_EQ(zoneLines[6], "38");
+        const ModLoadsIO::ZoneFileContents read = ModLoadsIO::ReadZoneFile(zoneFile, {});
+        const std::filesystem::path rewritten = here("Rewritten.zon");
+        ModLoadsIO::WriteZoneFile(rewritten, read.zones, read.conditions);
+        struct Case {
+            const char* name;
+            std::vector<std::string> lines;
+            bool changed;
+        };
+        auto edited = [&](size_t line, const char* value) {
+            std::vector<std::string> lines = zoneLines;
+            lines[line] = value;
+            return lines;
+        };
+        const Case cases[] = {
+            {"as written", zoneLines, false},
+            {"written again by the program", Lines(rewritten), false},
+            {"cooling gain 31 -> 41", edited(3, "41"), true},
+            {"heating gain 38 -> 38.000001", edited(6, "38.000001"), true},
+        };
+        const QString told = modResource::ResourceQText(11810).arg("Example House.zon");
+        for (const Case& c : cases) {
+            WriteLines(zoneFile, c.lines);
+            const Seen seen = open(written);
+            SCOPED_TRACE(std::string(c.name) + ": " + seen.told());
+            EXPECT_TRUE(seen.opened);
+            EXPECT_EQ(seen.notCurrent, c.changed);
+            EXPECT_EQ(seen.messages, c.changed ? std::vector<QString>{told}
+                                               : std::vector<QString>{});
+            closeAll();
+        }
+        WriteLines(zoneFile, zoneLines);
     }
 
     // Save As of the active design with the name the dialog is given.

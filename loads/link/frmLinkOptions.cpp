@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/DocumentWindow.h"
 #include "shell/FormLayout.h"
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -113,10 +114,13 @@ void frmLinkOptions::Form_Activate() {
 }
 
 void frmLinkOptions::done(int result) {
-    // Whichever way the dialog closes, Save and Save As come back; printing waits for the next
-    // design window's activation.
+    // Whichever way the dialog closes, Save and Save As come back. The design window it was
+    // asked for stays active and sees no new activation, so its printing comes back here too.
     main_.mnuFileSaveAs()->setEnabled(true);
     main_.mnuFileSave()->setEnabled(true);
+    if (dynamic_cast<DocumentWindow*>(main_.ActiveForm()) != nullptr) {
+        main_.setDocumentCommandsEnabled(true);
+    }
     QDialog::done(result);
 }
 

@@ -48,9 +48,10 @@ TEST_F(AvgBlockWindowTest, CascadesFromTheCountOfOpenWindows) {
         double left;
         double top;
     };
-    // n = windowCounter + 1; k = n - 4 x round(n / 4), halves to even.
+    // n = windowCounter + 1; k = n - 4 x round(n / 4), halves to even. A top above the area
+    // (-100 for a count of 5) is moved onto it, so that the title bar stays in reach.
     for (const Case c :
-         {Case{0, 3300, 800}, Case{2, 2700, 200}, Case{5, 2400, -100}, Case{3, 3000, 500}}) {
+         {Case{0, 3300, 800}, Case{2, 2700, 200}, Case{5, 2400, 0}, Case{3, 3000, 500}}) {
         // Another registered window keeps the count as it is.
         registry().setHPEditWindowExists(c.windowCounter > 0);
         registry().setWindowCounter(c.windowCounter);

@@ -1,6 +1,6 @@
 // A pond design opened as a user meets its edges: a comment count that is not the count
-// of its comment lines, a zone file that cannot be read, and a design saved while its zone file
-// was gone.
+// of its comment lines, a zone file that cannot be read or that changed since the design was
+// sized, and a design saved while its zone file was gone.
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -22,6 +22,10 @@ TEST_F(SurfaceWaterOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurren
 
 TEST_F(SurfaceWaterOpenedEdgesTest, ADesignSavedWithoutItsZoneFileReopensNotCurrent) {
     expectADesignSavedWithoutItsZoneFileReopenedNotCurrent(written());
+}
+
+TEST_F(SurfaceWaterOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurrent) {
+    expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }
 
 }  // namespace

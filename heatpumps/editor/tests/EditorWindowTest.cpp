@@ -69,8 +69,9 @@ TEST_F(HPEditorTest, CaptionsToolTipsAndTabsComeFromTheTextLibrary) {
 }
 
 TEST_F(HPEditorTest, TheStartPlaceRepeatsEveryEightCountedWindows) {
-    // Left = Top by the number of other windows counted when the editor loads.
-    const double expected[] = {200, 500, 800, 1100, 200, 500, 800, -100};
+    // Left = Top by the number of other windows counted when the editor loads; the place
+    // left of and above the area (-100) is moved onto it, so that the title bar stays in reach.
+    const double expected[] = {200, 500, 800, 1100, 200, 500, 800, 0};
     for (int others = 0; others < 8; ++others) {
         frmHPEdit& opened = open();
         EXPECT_EQ(opened.subWindow()->pos(),

@@ -2,6 +2,7 @@
 // linking the one unlinked design, and the hand-over of a loads window's unsaved changes to the
 // design that owns them.
 #include <QAbstractButton>
+#include <QAction>
 #include <QRadioButton>
 
 #include "loads/link/frmLinkOptions.h"
@@ -60,6 +61,16 @@ TEST_F(LinkCommandTest, TheCaptionTailStartsAfterTheFirstDash) {
     EXPECT_EQ(loads.windowTitle(), "Average Block Loads -  office-2");
 }
 
+// The design window the dialog was asked for stays active: saving and printing it are on
+// again at once, in the File menu and on the toolbar.
+void ExpectDesignCommandsOn(const MainWindow& main) {
+    for (const QAction* command : {main.mnuFileSave(), main.mnuFileSaveAs(), main.mnuFilePrint(),
+                                   main.mnuFilePrintSetup(), main.tbrMainButton(3),
+                                   main.tbrMainButton(4)}) {
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+    }
+}
+
 TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     openAvgBlock();
     frmZoneManage& zones = openZoneManager();
@@ -74,6 +85,8 @@ TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     EXPECT_EQ(first.linkType(), "frmZoneManage");
     EXPECT_EQ(main().links().LinkOption(), 1);
     EXPECT_EQ(zones.windowTitle(), "Zone Manager - Borehole Design Project #1");
+    EXPECT_EQ(main().ActiveForm(), &first);
+    ExpectDesignCommandsOn(main());
 
     // Cancel keeps the earlier choice and links nothing.
     frmBHDesign& second = newBorehole();
@@ -85,6 +98,7 @@ TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     click("mnuLink");
     EXPECT_EQ(second.linkType(), "");
     EXPECT_EQ(main().links().LinkOption(), 1);
+    ExpectDesignCommandsOn(main());
 
     // Closing by the close box links to the kind chosen last.
     whenDialogShows([](QDialog& dialog) { dialog.close(); });
