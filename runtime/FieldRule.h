@@ -38,8 +38,7 @@ struct FieldRule {
     // The same rule for a box that shows the value to `places` decimal places, and in its other
     // unit system `otherPlaces` places of the value times `otherPerStored`; or with the displays
     // given one by one. A value acts as 0 only where every display shows it as 0 (see
-    // least::Shown).
-    // The first display is the English one.
+    // least::Shown). The first display is the English one.
     constexpr FieldRule ShownTo(int places) const { return ShownTo({{places}}); }
     constexpr FieldRule ShownTo(int places, int otherPlaces, double otherPerStored) const {
         return ShownTo({{places}, {otherPlaces, otherPerStored}});
