@@ -30,7 +30,8 @@ inline constexpr FieldRule kFluidDensity =
 
 // Pipe page, alike in the borehole and horizontal windows: a pipe diameter (in) that is 0 or
 // outside its rule takes the pipe table's; a resistance (h ft F/Btu) outside its rule is computed.
-inline constexpr FieldRule kPipeDiameter = FieldRule{0, 1000, 0}.Least(runtime::least::kLength);
+inline constexpr FieldRule kPipeDiameter =
+    FieldRule{0, 1000, 0}.Least(runtime::least::kLength).ShownTo(2);
 inline constexpr FieldRule kResistance = FieldRule{0, 1000, 0}
                                              .Least(runtime::least::kResistance)
                                              .ShownTo(3, 3, design_units::kResistance);

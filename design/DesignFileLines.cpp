@@ -1,5 +1,6 @@
 #include "design/DesignFileLines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -101,12 +102,18 @@ void ReadNumbers::Note(const int16_t& value, int line, std::string text) {
     reads_.push_back({&value, static_cast<double>(value), line, std::move(text)});
 }
 
-runtime::ReplacedLines ReadNumbers::Replaced() const {
+runtime::ReplacedLines ReadNumbers::Replaced(std::span<const FieldOfRule> fields) const {
     runtime::ReplacedLines replaced;
     for (const Read& read : reads_) {
+        const void* field = std::visit([](const auto* value) -> const void* { return value; },
+                                       read.value);
+        const auto ruled = std::find_if(fields.begin(), fields.end(),
+                                        [field](const FieldOfRule& f) { return f.field == field; });
+        if (ruled == fields.end()) continue;
         const double now = std::visit([](const auto* value) { return double(*value); }, read.value);
         // NaN is never read: the reader raises for a number beyond the double range.
-        if (now != read.read) replaced.Note(read.line, read.text, now);
+        const bool byRule = ruled->dependent ? now != read.read : !ruled->rule->Holds(read.read);
+        if (byRule) replaced.Note(read.line, read.text, ruled->rule->Shown(now));
     }
     return replaced;
 }

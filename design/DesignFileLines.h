@@ -112,14 +112,24 @@ struct DesignItemsOut {
     void date(const auto&... values) { (file.Date(values), ...); }
 };
 
+// The rule of the box that shows a number a reading fills. Where the box's rule depends on other
+// inputs as well (`dependent`), the number is replaced wherever it changed.
+struct FieldOfRule {
+    const void* field;
+    const runtime::FieldRule* rule;
+    bool dependent = false;
+};
+
 // The numbers a reading took and the lines they stand on, so that the lines whose values the
 // boxes' rules replace after the reading can be named.
 class ReadNumbers {
 public:
     void Note(const double& value, int line, std::string text);
     void Note(const int16_t& value, int line, std::string text);
-    // The lines whose numbers no longer hold what was read from them.
-    runtime::ReplacedLines Replaced() const;
+    // The lines whose numbers the rules of `fields` replaced, each value as its box shows it. A
+    // number its rule holds, recomputed or not, and one the design derives from others (no rule
+    // in `fields`) is no replaced one.
+    runtime::ReplacedLines Replaced(std::span<const FieldOfRule> fields) const;
 
 private:
     struct Read {

@@ -55,7 +55,9 @@ void LineReader::Refuse(const std::string& text, const runtime::FieldRule* rule)
 void LineReader::Number(double& value, const runtime::FieldRule& rule) {
     std::string text;
     value = NextNumber(text, &rule);
-    if (runtime::ApplyFieldRule(rule, value)) replaced_.Note(file_.lineNumber(), text, value);
+    if (runtime::ApplyFieldRule(rule, value)) {
+        replaced_.Note(file_.lineNumber(), text, rule.Shown(value));
+    }
 }
 
 void LineReader::Integer(int16_t& value, const runtime::FieldRule& rule) {
@@ -63,7 +65,9 @@ void LineReader::Integer(int16_t& value, const runtime::FieldRule& rule) {
     // 16-bit conversion, since its range lies inside 16 bits.
     std::string text;
     double number = runtime::RoundHalfEven(NextNumber(text, &rule));
-    if (runtime::ApplyFieldRule(rule, number)) replaced_.Note(file_.lineNumber(), text, number);
+    if (runtime::ApplyFieldRule(rule, number)) {
+        replaced_.Note(file_.lineNumber(), text, rule.Shown(number));
+    }
     value = static_cast<int16_t>(number);
 }
 

@@ -30,6 +30,12 @@ double FieldRule::Applied(double value) const {
     return value;
 }
 
+std::string FieldRule::Shown(double value) const {
+    if (shown.places < 0 || !std::isfinite(value)) return GeneralNumber(value);
+    const std::string decimals(static_cast<size_t>(shown.places), '0');
+    return Format(value * shown.perStored, decimals.empty() ? "###0" : "###0." + decimals);
+}
+
 std::string FieldRule::RangeText() const {
     std::string text = std::string(wholeNumber ? "a whole number" : "a number") + " from " +
                        GeneralNumber(low) + " to " + GeneralNumber(high);

@@ -27,6 +27,7 @@ struct FieldRule {
     bool wholeNumber = false;          // checked against the range, then rounded half to even
     double least = 0;                  // a value nearer 0 than this is a 0
     const char* name = nullptr;        // what the messages call the field, if anything
+    least::Display shown{-1};          // the box's English display, where a ShownTo gives it
 
     // The same rule with a least value, or with a name.
     constexpr FieldRule Least(double value) const {
@@ -37,13 +38,15 @@ struct FieldRule {
     // The same rule for a box that shows the value to `places` decimal places, and in its other
     // unit system `otherPlaces` places of the value times `otherPerStored`; or with the displays
     // given one by one. A value acts as 0 only where every display shows it as 0 (see
-    // least::Shown).
-    constexpr FieldRule ShownTo(int places) const { return AtLeast(runtime::least::Shown(places)); }
+    // least::Shown). The first display is the English one.
+    constexpr FieldRule ShownTo(int places) const { return ShownTo({{places}}); }
     constexpr FieldRule ShownTo(int places, int otherPlaces, double otherPerStored) const {
-        return AtLeast(runtime::least::Shown({{places}, {otherPlaces, otherPerStored}}));
+        return ShownTo({{places}, {otherPlaces, otherPerStored}});
     }
     constexpr FieldRule ShownTo(std::initializer_list<runtime::least::Display> displays) const {
-        return AtLeast(runtime::least::Shown(displays));
+        FieldRule rule = AtLeast(runtime::least::Shown(displays));
+        rule.shown = *displays.begin();
+        return rule;
     }
     constexpr FieldRule Named(const char* text) const {
         FieldRule rule = *this;
@@ -58,6 +61,8 @@ struct FieldRule {
     bool Holds(double value) const;
     // What the box would keep of `value` once the user left it.
     double Applied(double value) const;
+    // `value` as the box shows it in English units: to its places where known, else in full.
+    std::string Shown(double value) const;
     // What the box takes, for messages: "a whole number from 1 to 32767", "a number from 0
     // to 1000 (0 or at least 0.01)".
     std::string RangeText() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/Format.h"
 
 namespace runtime {
 
@@ -14,12 +13,12 @@ constexpr std::size_t kLinesNamed = 5;
 
 }  // namespace
 
-void ReplacedLines::Note(int line, std::string text, double kept) {
+void ReplacedLines::Note(int line, std::string text, std::string kept) {
     // A line read into more than one value is one line of the file: it is named, and counted,
     // once.
     const auto same = [line](const Line& noted) { return noted.number == line; };
     if (std::any_of(lines_.begin(), lines_.end(), same)) return;
-    lines_.push_back({line, std::move(text), kept});
+    lines_.push_back({line, std::move(text), std::move(kept)});
 }
 
 std::string ReplacedLines::Message(const std::string& fileName) const {
@@ -27,7 +26,7 @@ std::string ReplacedLines::Message(const std::string& fileName) const {
     for (std::size_t k = 0; k < lines_.size() && k < kLinesNamed; ++k) {
         const Line& line = lines_[k];
         message += (k == 0 ? " line " : "; line ") + std::to_string(line.number) + " (\"" +
-                   line.text + "\") is kept as " + GeneralNumber(line.kept);
+                   line.text + "\") is kept as " + line.kept;
     }
     if (lines_.size() > kLinesNamed) {
         message += "; and " + std::to_string(lines_.size() - kLinesNamed) + " more lines";

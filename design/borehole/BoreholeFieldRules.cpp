@@ -225,6 +225,34 @@ void RaiseUnlessShowable(const BoreholeDesign& design, const std::array<double, 
     }
 }
 
+std::vector<FieldOfRule> FieldsOfRules(BoreholeDesign& d) {
+    // A borehole resistance of 0 is computed as well.
+    static constexpr FieldRule kBoreholeResistance = [] {
+        FieldRule rule = kResistance;
+        rule.low = rule.least;
+        return rule;
+    }();
+    // The rules that depend on other inputs come first: they stand before a fixed rule of the
+    // same field.
+    std::vector<FieldOfRule> fields = {
+        {&d.patternRows[0], &kPatternRows, true},
+        {&d.patternRows[1], &kPatternRows, true},
+        {&d.percentAntifreeze, &design_rules::kPercentAntifreeze, true},
+        {&d.pipeDiameter[0], &kPipeDiameter, true},
+        {&d.pipeDiameter[1], &kPipeDiameter, true},
+        {&d.pipeSize, &kPipeSize, true},
+        {&d.boreholeDiameter, &kBoreholeDiameter, true},
+        {&d.pipeResistance, &kResistance},
+        {&d.boreholeResistance, &kBoreholeResistance},
+    };
+    for (const Rule<double>& rule : kInputRules) fields.push_back({&rule.field(d), &rule.rule});
+    for (const Rule<int16_t>& rule : kChoiceRules) fields.push_back({&rule.field(d), &rule.rule});
+    ForEachResult(d, [&fields](const FieldRule& rule, double& value, const std::string&) {
+        fields.push_back({&value, &rule});
+    });
+    return fields;
+}
+
 Replaced ApplyFieldRules(BoreholeDesign& design) {
     Replaced replaced;
     const auto pipe = PipeInputs(design);

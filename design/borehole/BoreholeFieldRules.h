@@ -8,7 +8,10 @@
 // ApplyFieldRules does those after the fixed ones.
 #pragma once
 
+#include <vector>
+
 #include "design/DesignFieldRules.h"
+#include "design/DesignFileLines.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeUnits.h"
 #include "runtime/FieldRule.h"
@@ -51,6 +54,8 @@ using design_rules::kPipeDiameter;
 using design_rules::kResistance;
 inline constexpr double kMostBoreholeDiameter = 10;      // in; a wider one takes the next
 inline constexpr double kWideBoreholeDiameter = 5;       // in
+inline constexpr FieldRule kBoreholeDiameter =
+    FieldRule{0, kMostBoreholeDiameter, kWideBoreholeDiameter}.ShownTo(2);  // in
 inline constexpr FieldRule kGroutConductivity =
     FieldRule{0, 10, 0.85, 0.85}.Least(least::kConductivity);  // Btu/(h ft F)
 
@@ -86,6 +91,10 @@ struct Replaced {
 // its rows. The stored results are held to what a results box can show; a time or a count
 // the design carries without a box only to finite values.
 Replaced ApplyFieldRules(BoreholeDesign& design);
+
+// The fields of `design` that a file fills and the rules of their boxes, for naming the lines
+// those rules replaced.
+std::vector<FieldOfRule> FieldsOfRules(BoreholeDesign& design);
 
 // After a sizing: raises overflow (6) unless every result it stored in `design`, and the
 // installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that

@@ -145,7 +145,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     file.replaced = rules::ApplyFieldRules(d);
     constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
     file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
-    file.replacedLines = numbers.Replaced();
+    file.replacedLines = numbers.Replaced(rules::FieldsOfRules(d));
     d.results.seasonalCOP[0] = d.results.pumpCOP[0];
     d.results.seasonalCOP[1] = d.results.pumpCOP[1];
     d.savedFixedLength = d.fixedLength;

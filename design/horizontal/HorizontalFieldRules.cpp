@@ -220,6 +220,33 @@ bool ApplyJointRules(HorizontalDesign& d) {
 
 }  // namespace
 
+std::vector<FieldOfRule> FieldsOfRules(HorizontalDesign& d) {
+    static constexpr FieldRule kPipeCount{-32768, 32767, 0, {}, true};
+    // The rules that depend on other inputs come first: they stand before a fixed rule of the
+    // same field.
+    std::vector<FieldOfRule> fields = {
+        {&d.pipesPerTrench, &kPipeCount, true},
+        {&d.slinkyLoop[0], &kCarried, true},
+        {&d.pipeSizeIndex, &kPipeSize, true},
+        {&d.pipeDiameter[0], &kPipeDiameter, true},
+        {&d.pipeDiameter[1], &kPipeDiameter, true},
+        {&d.percentAntifreeze, &design_rules::kPercentAntifreeze, true},
+        {&d.pipeResistance, &kResistance},
+    };
+    for (const Rule<double>& rule : kInputRules) fields.push_back({&rule.field(d), &rule.rule});
+    for (const Rule<int16_t>& rule : kChoiceRules) fields.push_back({&rule.field(d), &rule.rule});
+    ForEachResult(d, [&fields](const FieldRule& rule, double& value, const std::string&) {
+        fields.push_back({&value, &rule});
+    });
+    for (auto* pair : {&d.inletLoadAirTemp, &d.inletLoadWaterTemp, &d.minflowRate,
+                       &d.reservedPair1, &d.reservedPair2, &d.reservedResults1,
+                       &d.reservedResults2}) {
+        for (double& value : *pair) fields.push_back({&value, &kCarried});
+    }
+    for (double& value : d.reservedValues) fields.push_back({&value, &kCarried});
+    return fields;
+}
+
 bool ApplyFieldRules(HorizontalDesign& design) {
     bool replaced = ApplyAll<double>(design, kInputRules);
     replaced |= ApplyAll<int16_t>(design, kChoiceRules);

@@ -12,8 +12,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "design/DesignFieldRules.h"
+#include "design/DesignFileLines.h"
 #include "design/horizontal/HorizontalDesign.h"
 #include "runtime/FieldRule.h"
 #include "runtime/LeastValues.h"
@@ -74,6 +76,10 @@ inline constexpr FieldRule kResult{-1e9, 1e9, 0};
 // that depend on other inputs. The stored results are held to what a results box can show;
 // values the design carries without a box only to finite ones. True when a value changed.
 bool ApplyFieldRules(HorizontalDesign& design);
+
+// The fields of `design` that a file fills and the rules of their boxes, for naming the lines
+// those rules replaced.
+std::vector<FieldOfRule> FieldsOfRules(HorizontalDesign& design);
 
 // After a sizing: raises overflow (6) unless every result it stored in `design`, and the
 // installed capacity per mode (kBtu/h) beside them, lies within the rule of the box that

@@ -198,7 +198,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
-    file.replacedLines = numbers.Replaced();
+    file.replacedLines = numbers.Replaced(rules::FieldsOfRules(d));
     d.results.seasonalCOP = d.results.heatPumpCOP;
     d.results.peakOnly = {0, 0};
     return file;

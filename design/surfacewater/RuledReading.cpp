@@ -26,7 +26,7 @@ double RuledReading::Applied(const Place& place, double read, double taken) {
     places_.push_back(place);
     const double kept = field.rule->Applied(taken);
     if (!(kept == read)) {
-        replacedLines_.Note(place.line, place.text, kept);
+        replacedLines_.Note(place.line, place.text, field.rule->Shown(kept));
         valueReplaced_ = true;
         resultReplaced_ = resultReplaced_ || field.result;
     }

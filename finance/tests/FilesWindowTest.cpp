@@ -189,7 +189,7 @@ TEST_F(FilesWindowTest, AValueNoBoxWouldTakeOpensAsTheBoxWouldKeepIt) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text.toStdString(),
               "The file \"edge.fin\" held values that their boxes do not take: line 19 "
-              "(\"1e-308\") is kept as 0; line 550 (\"1e308\") is kept as 0.");
+              "(\"1e-308\") is kept as 0.0; line 550 (\"1e308\") is kept as 0.");
     EXPECT_EQ(model().utility[0].cost[0], 0);
     EXPECT_EQ(model().geoSystem.unitEfficiency[0], 0);
     showTab(3);
@@ -253,7 +253,7 @@ TEST_F(FilesWindowTest, AValueReplacedOnOpeningIsNamedByItsLine) {
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.front().text,
               "The file \"power.fin\" held values that their boxes do not take: line 88 "
-              "(\"0.004\") is kept as 0.");
+              "(\"0.004\") is kept as 0.0.");
     EXPECT_EQ(dialogs.messages.front().icon, platform::Icon::Information);
 }
 

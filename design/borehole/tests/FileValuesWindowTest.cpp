@@ -130,11 +130,29 @@ TEST_F(FileValuesTest, AValueReplacedOnOpeningIsNamedByItsLine) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().startsWith(
         QStringLiteral("The file \"Site.zav\" held values that their boxes do not take: line 57 "
-                       "(\"0.0004\") is kept as %1")
-            .arg(QString::fromStdString(
-                runtime::GeneralNumber(opened.design().boreholeResistance)))))
+                       "(\"0.0004\") is kept as 0.196")))
         << messages.front().toStdString();
     EXPECT_TRUE(opened.ResultsMarkedStale());
+    closeAll();
+}
+
+// The window names only the values the rules replaced, each as its box shows it: not the
+// borehole resistance that a replaced grout recomputes, nor the bore count that rows of 7 give.
+TEST_F(FileValuesTest, OnlyValuesTheRulesReplacedAreNamedAsTheirBoxesShowThem) {
+    const auto path = linkedDesignWith([](auto& lines) {
+        lines[54] = "0.0001";               // the grout conductivity, below its least
+        lines[56] = "0.22693180965112755";  // the borehole resistance, recomputed
+        lines[57] = "7";                    // the rows, whose product is the bore count
+        lines[59] = "0.00001";              // the separation, ft, below its least
+    });
+    dialogs.messages.clear();
+    const frmBHDesign& w = openWindow(path);
+    settle();
+    EXPECT_EQ(w.design().boreholeNumber, 28);
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{QStringLiteral(
+                  "The file \"Site.zav\" held values that their boxes do not take: line 55 "
+                  "(\"0.0001\") is kept as 0.85; line 60 (\"0.00001\") is kept as 20.0.")});
     closeAll();
 }
 

@@ -10,6 +10,7 @@
 
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal_tests {
@@ -42,7 +43,7 @@ TEST_F(HorizontalWindowTest, AFileValueNoBoxTakesOpensReplacedWithTheResultsStal
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened.front().contains(QStringLiteral("line 38 (\"0\") is kept as 62.4")))
         << opened.front().toStdString();
-    EXPECT_TRUE(opened.front().contains(QStringLiteral("line 57 (\"-1\") is kept as 10")))
+    EXPECT_TRUE(opened.front().contains(QStringLiteral("line 57 (\"-1\") is kept as 10.0")))
         << opened.front().toStdString();
     EXPECT_EQ(w.design().fluidDensity, 62.4);
     EXPECT_EQ(w.design().configurationOption, horizontal::kOneColumn);
@@ -53,6 +54,26 @@ TEST_F(HorizontalWindowTest, AFileValueNoBoxTakesOpensReplacedWithTheResultsStal
     // The design is not the file's: closing asks to save it.
     EXPECT_TRUE(closeAnswering(w, {platform::Answer::No}));
     EXPECT_EQ(messageTexts().size(), 2u);
+}
+
+// The window names only the values the rules replaced, each as its box shows it: the pipe
+// diameters that go back to the pipe table's and a ground temperature its box shows as 0, not the
+// pipe resistance those diameters recompute.
+TEST_F(HorizontalWindowTest, OnlyValuesTheRulesReplacedAreNamedAsTheirBoxesShowThem) {
+    const fs::path path = DesignFile(here("Recomputed.zav"), HorizontalDesign{}, [](auto& lines) {
+        lines[k + 5 - 1] = "0,0";                   // the pipe diameters, in
+        lines[k + 22 - 1] = "0.004";                // the ground temperature, deg F
+        lines[k + 31 - 1] = "0.22693180965112755";  // the pipe resistance
+    });
+    const frmHZDesign& w = openWindow(path);
+    EXPECT_EQ(w.design().groundTemp, 32);
+    const std::vector<QString> opened = messageTexts();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().toStdString(),
+              "The file \"Recomputed.zav\" held values that their boxes do not take: line 23 "
+              "(\"0,0\") is kept as " +
+                  runtime::Format(w.design().pipeDiameter[0], "###0.00") +
+                  "; line 40 (\"0.004\") is kept as 32.0.");
 }
 
 TEST_F(HorizontalWindowTest, AFileItCannotReadSaysWhichLineHoldsWhat) {

@@ -96,6 +96,16 @@ TEST_F(OpenedDesignTest, ValuesNoBoxWouldKeepOpenAsTheBoxesRulesMakeThemAndSize)
     }
 }
 
+// A replaced value is named as its box shows it: winter water at circuit depth that its box shows
+// as 0 is the freezing point the box keeps for 0.
+TEST_F(OpenedDesignTest, AReplacedValueIsNamedAsItsBoxShowsIt) {
+    openEdited({{39, "0.004"}});
+    const std::vector<QString> opened = messageTexts();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.front().endsWith(QStringLiteral("line 39 (\"0.004\") is kept as 32.0.")))
+        << opened.front().toStdString();
+}
+
 TEST_F(OpenedDesignTest, ResultsSizedOnOtherSoilValuesOpenStale) {
     // Lines 25/38 the ground temperatures at header depth, 69/70 soil type and diffusivity.
     const struct {
