@@ -15,12 +15,16 @@ void Show(QLineEdit& box, const QString& text) {
     box.setText(text);
 }
 
-// Whether the focus leaves the box for good: switching windows or opening a menu keeps it there.
-bool Leaves(QEvent* event) {
-    if (event->type() != QEvent::FocusOut) return false;
+// Whether `event` moves the focus of the box the way `type` says by the user's doing: switching
+// windows or opening a menu and coming back from them keep the focus where it was.
+bool MovesFocus(QEvent* event, QEvent::Type type) {
+    if (event->type() != type) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+// Whether the focus leaves the box for good.
+bool Leaves(QEvent* event) { return MovesFocus(event, QEvent::FocusOut); }
 
 // Watches one box for its leaving. Installed after the window's own filters, it runs before
 // them, so the window's leaving steps find the text their box showed before.
@@ -54,11 +58,7 @@ private:
 };
 
 // Whether the focus comes to the box from the user, not back from another window or a menu.
-bool Enters(QEvent* event) {
-    if (event->type() != QEvent::FocusIn) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
+bool Enters(QEvent* event) { return MovesFocus(event, QEvent::FocusIn); }
 
 // One visit of the user to a box: whether a key changed its text, and the value the box stored
 // before the first key.
