@@ -9,6 +9,7 @@
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
+#include "shell/ReplacedLinesText.h"
 #include "shell/modResource.h"
 #include "calc/LoadSteps.h"
 #include "design/DesignFileSteps.h"
@@ -148,7 +149,8 @@ void DesignWindow::ShowFileError(const runtime::RunTimeError& error) {
 void DesignWindow::ShowReplacedLines(const runtime::ReplacedLines& lines,
                                      const std::filesystem::path& path) {
     if (lines.empty()) return;
-    platform::MsgBox(QString::fromStdString(lines.Message(path.filename().string())),
+    const QString fileName = QString::fromStdString(path.filename().string());
+    platform::MsgBox(modResource::ReplacedLinesText(lines, fileName),
                      platform::Buttons::OK, platform::Icon::Information, {}, this);
 }
 

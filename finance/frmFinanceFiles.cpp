@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "shell/MainWindow.h"
+#include "shell/ReplacedLinesText.h"
 #include "finance/FinanceDefaultsFile.h"
 #include "finance/FinanceProjectFile.h"
 #include "finance/frmFinance.h"
@@ -100,7 +101,8 @@ void frmFinance::FIOpenCommand_Click() {
         return;
     }
     if (!replaced.empty()) {
-        platform::MsgBox(QString::fromStdString(replaced.Message(path.filename().string())),
+        const QString fileName = QString::fromStdString(path.filename().string());
+        platform::MsgBox(modResource::ReplacedLinesText(replaced, fileName),
                          platform::Buttons::OK, platform::Icon::Information, {}, this);
     }
     ApplyImportOptions(options);

@@ -10,20 +10,18 @@ namespace runtime {
 
 class ReplacedLines {
 public:
-    // Line `line`, which held `text`, is kept as `kept`, the value as its box shows it; a line
-    // noted before stays as noted.
-    void Note(int line, std::string text, std::string kept);
-    bool empty() const { return lines_.empty(); }
-    // 'The file "north.fin" held values that their boxes do not take: line 88 ("0.004") is
-    // kept as 0.00.' The first few lines are named, and how many more there are.
-    std::string Message(const std::string& fileName) const;
-
-private:
     struct Line {
         int number;
-        std::string text;
-        std::string kept;
+        std::string text;  // what the file held
+        std::string kept;  // the value kept, as its box shows it
     };
+
+    // Line `line`, which held `text`, is kept as `kept`; a line noted before stays as noted.
+    void Note(int line, std::string text, std::string kept);
+    bool empty() const { return lines_.empty(); }
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
     std::vector<Line> lines_;
 };
 

@@ -2,20 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "runtime/FieldRule.h"
 
 namespace runtime {
 namespace {
 
-// The message counts the file's lines: a line read into two values is one line, named once.
-TEST(ReplacedLinesTest, CountsEachLineOnce) {
+// A line read into two values is one line of the file, noted once as first noted.
+TEST(ReplacedLinesTest, NotesEachLineOnce) {
     ReplacedLines lines;
-    for (int line : {10, 11, 11, 12, 13, 14, 15, 15, 16}) lines.Note(line, "0.004", "0");
-    EXPECT_EQ(lines.Message("north.zav"),
-              "The file \"north.zav\" held values that their boxes do not take: line 10 "
-              "(\"0.004\") is kept as 0; line 11 (\"0.004\") is kept as 0; line 12 (\"0.004\") "
-              "is kept as 0; line 13 (\"0.004\") is kept as 0; line 14 (\"0.004\") is kept as 0; "
-              "and 2 more lines.");
+    for (int line : {10, 11, 11, 12, 15, 15, 16}) lines.Note(line, "0.004", std::to_string(line));
+    std::vector<int> numbers;
+    for (const ReplacedLines::Line& line : lines.lines()) {
+        EXPECT_EQ(line.kept, std::to_string(line.number));
+        numbers.push_back(line.number);
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{10, 11, 12, 15, 16}));
 }
 
 // A kept value is named as its box shows it in English units: to the box's places, in the unit
