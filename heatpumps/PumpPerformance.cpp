@@ -1,5 +1,7 @@
 #include "heatpumps/PumpPerformance.h"
 
+#include <algorithm>
+
 #include "runtime/CheckedMath.h"
 
 namespace heatpumps {
@@ -37,6 +39,16 @@ double ModelValue(const pump& p, int mode, const PumpOperatingPoint& point, cons
 
 double FirstRatingFlow(const pump& p) { return p.ewt(3).flowRate(0).flowRate; }
 double SecondRatingFlow(const pump& p) { return p.ewt(3).flowRate(1).flowRate; }
+
+EnteringRange RatedEnteringRange(const pump& p, int mode) {
+    const int first = mode == kHeating ? 0 : 3;
+    EnteringRange range{p.ewt(first).temperature, p.ewt(first).temperature};
+    for (int row = first + 1; row < first + 3; ++row) {
+        range.lowest = std::min(range.lowest, p.ewt(row).temperature);
+        range.highest = std::max(range.highest, p.ewt(row).temperature);
+    }
+    return range;
+}
 
 PumpRating EvaluatePumpModel(const pump& p, int mode, const PumpOperatingPoint& point) {
     const coefficients& c = p.coefficients;

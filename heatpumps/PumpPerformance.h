@@ -25,6 +25,14 @@ struct PumpRating {
 
 PumpRating EvaluatePumpModel(const pump& p, int mode, const PumpOperatingPoint& point);
 
+// The lowest and highest source entering water temperatures (deg F) of a mode's catalogue rating
+// rows (rows 0-2 heating, 3-5 cooling): the model's curves are fitted there and nowhere else.
+struct EnteringRange {
+    double lowest = 0;
+    double highest = 0;
+};
+EnteringRange RatedEnteringRange(const pump& p, int mode);
+
 // The pump's two rating flows, FR1 and FR2 (gpm): flow points 0 and 1 of rating row 3, which
 // serve both modes.
 double FirstRatingFlow(const pump& p);

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "heatpumps/PumpRecords.h"
 #include "shell/ChildWindow.h"
@@ -82,6 +83,8 @@ public:
     bool saveCancelled() const override;
     bool ResidentialView() const override;
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
+    bool RerateUnitsQuietly() override;
+    std::optional<std::pair<double, double>> RatedEnteringRange(int mode) const override;
 
     void Form_Activate() override;
     // Every design and window variable back to a new window's, with the window's starting
@@ -251,6 +254,16 @@ protected:
     void clearPumpRatings(MiniPump& pump);
     virtual void SetPumpValues(const heatpumps::pump& /*pump*/, int16_t /*units*/,
                                int16_t /*zoneIndex*/) {}
+    // After a rating of `pump` that gave `unratedMode` no capacity or power above 0 at its
+    // inlet: the zone kept its rating, and the user is told, unless a design re-rates quietly.
+    void refuseRating(const heatpumps::pump& pump, std::optional<int> unratedMode);
+    // After a model was taken for `zone`: where its rating was refused, the zone's pump as it
+    // was `before`, shown again.
+    void keepPumpWhereRefused(int zone, const MiniPump& before);
+    // While a design re-rates the units quietly no message is shown; a rating refused (or, then,
+    // a unit not found) since the flag was last cleared raises `ratingRefused_`.
+    bool ratingQuietly_ = false;
+    bool ratingRefused_ = false;
     // The design conditions, the zone count, the file names and the pump steps' state back
     // to a new window's.
     void resetWindowVariables();

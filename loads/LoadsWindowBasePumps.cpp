@@ -14,6 +14,7 @@
 #include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
+#include "heatpumps/PumpPerformance.h"
 #include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/LoadsWindowBase.h"
@@ -21,6 +22,7 @@
 #include "loads/PumpValueBoxes.h"
 #include "loads/RaisedFlag.h"
 #include "loads/ZoneFieldRules.h"
+#include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
@@ -35,6 +37,9 @@ namespace ZoneFieldRules = modLoads::ZoneFieldRules;
 
 constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 constexpr int kCustomPumpText = 2864;  // "Custom Pump"
+constexpr int kNotRatableText = 11767;
+constexpr int kFahrenheitText = 2206;
+constexpr int kCelsiusText = 2205;
 
 int16_t UnitsIn(const QLineEdit& box) {
     return runtime::CInt(runtime::Val(box.text().toStdString()));
@@ -311,6 +316,54 @@ void LoadsWindowBase::LOCustomPumpCheck_Click() {
     control(QStringLiteral("LOInletAirFrame")).hide();
     control(QStringLiteral("LOInletWaterFrame")).hide();
     setUnsaved();
+}
+
+void LoadsWindowBase::refuseRating(const heatpumps::pump& pump, std::optional<int> unratedMode) {
+    if (!unratedMode) return;
+    ratingRefused_ = true;
+    if (ratingQuietly_) return;
+    const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(*unratedMode)];
+    const QString temperature =
+        temperatureText(inlet) + QStringLiteral(" ") +
+        modResource::ResourceQText(metric() ? kCelsiusText : kFahrenheitText);
+    platform::MsgBox(modResource::ResourceQText(kNotRatableText)
+                         .arg(QString::fromStdString(pump.name), temperature),
+                     platform::Buttons::OK, platform::Icon::None, {}, this);
+}
+
+void LoadsWindowBase::keepPumpWhereRefused(int zone, const MiniPump& before) {
+    if (!ratingRefused_) return;
+    *zoneAt(zone).pump() = before;
+    ShowSelectedZone(static_cast<int16_t>(zone));
+}
+
+bool LoadsWindowBase::RerateUnitsQuietly() {
+    ratingRefused_ = false;
+    {
+        const RaisedFlag quiet(ratingQuietly_);
+        LOUpdatePumpsCommand_Click();
+    }
+    return !ratingRefused_;
+}
+
+std::optional<std::pair<double, double>> LoadsWindowBase::RatedEnteringRange(int mode) const {
+    // The rating steps leave the series of the zones' units in slot 0.
+    const heatpumps::LoadsPumpRows& rows = panel_.PumpList;
+    std::optional<std::pair<double, double>> shared;
+    for (int z = 0; z < zoneNumber(); ++z) {
+        const MiniPump& unit = *ZoneList(z).pump();
+        if (unit.customPump() == 1 || unit.name().empty()) continue;
+        for (int k = 0; k < rows.Size(0); ++k) {
+            const heatpumps::pump& p = rows.PumpList(0, k);
+            if (p.name != unit.name()) continue;
+            const heatpumps::EnteringRange range = heatpumps::RatedEnteringRange(p, mode);
+            shared = shared ? std::pair{std::max(shared->first, range.lowest),
+                                        std::min(shared->second, range.highest)}
+                            : std::pair{range.lowest, range.highest};
+            break;
+        }
+    }
+    return shared;
 }
 
 void LoadsWindowBase::forEachZoneShown(const std::function<void(int)>& step) {

@@ -13,7 +13,7 @@ constexpr double kSmallestSearchLoad = 1.0;  // kBtu/h
 
 }  // namespace
 
-void RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
+std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
                          const std::array<double, 2>& inletTemp, double flowRate,
                          const ZoneLoadSide& loadSide) {
     std::array<double, 2> peak{};
@@ -26,6 +26,9 @@ void RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
         loadFlow[i] = loadSide.flow[i] == 0 ? p.nominalFlow : loadSide.flow[i];
         ratings[i] = RateMode(
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
+    }
+    for (int m = 0; m <= 1; ++m) {
+        if (!Ratable(ratings[static_cast<std::size_t>(m)], units)) return m;
     }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
@@ -50,6 +53,7 @@ void RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
         const bool plfDefined = rating.rated && rating.capacity != 0;
         pump.setPlf(m, plfDefined ? peak[i] / rating.capacity : 0.0);
     }
+    return std::nullopt;
 }
 
 PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/PumpRecords.h"
@@ -27,8 +28,9 @@ struct ZoneLoadSide {
 
 // Rates `p` for `units` units into the zone's pump: identity, load side, and per mode the
 // capacity, power and source flow of all units, the COP and the part-load factor (peak load
-// over capacity).
-void RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
+// over capacity). Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was
+// and that mode is returned.
+[[nodiscard]] std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
                          const std::array<double, 2>& inletTemp, double flowRate,
                          const ZoneLoadSide& loadSide);
 

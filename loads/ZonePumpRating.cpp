@@ -123,13 +123,18 @@ ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& c)
     return rating;
 }
 
+bool Ratable(const ModeRating& rating, int16_t units) {
+    if (!rating.rated || units <= 0) return true;
+    return rating.capacity > 0 && rating.power > 0;
+}
+
 double PeakBlockLoad(const Zone& zone, int mode) {
     double peak = 0;
     for (int period = 0; period < 4; ++period) peak = std::max(peak, zone.gains(period, mode));
     return peak;
 }
 
-void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
+std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
                   const std::array<double, 2>& inletTemp, double flowRate,
                   const LoadSideInputs& loadSide) {
     const std::array<double, 2> peak = {PeakBlockLoad(zone, kCooling),
@@ -143,6 +148,9 @@ void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
         if (loadFlow[i] == 0) loadFlow[i] = p.nominalFlow;
         ratings[i] = RateMode(
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
+    }
+    for (int m = kCooling; m <= kHeating; ++m) {
+        if (!Ratable(ratings[static_cast<std::size_t>(m)], units)) return m;
     }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
@@ -173,6 +181,7 @@ void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
             pump.setPlf(m, 0.0);
         }
     }
+    return std::nullopt;
 }
 
 heatpumps::pump ActivePumpCopy(const heatpumps::pump& found) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "heatpumps/PumpRecords.h"
 #include "zones/Zone.h"
@@ -39,6 +40,11 @@ struct ModeRating {
     bool rated = false;   // the pump has a first rating flow
 };
 
+// Whether a rating is one a heat pump can have: a pump rated for units gives a capacity and
+// power above 0 (and so a COP above 0). The model's curves, carried far past the catalogue's
+// rows, can give any value.
+bool Ratable(const ModeRating& rating, int16_t units);
+
 // One mode of `p` for N units: below 1.2 times the units' base capacity each unit gets the
 // design loop flow of its share of the load and the source-flow correction; at more it gets
 // the loop flow of its own capacity and no correction.
@@ -62,7 +68,9 @@ struct LoadSideInputs {
 // factor is the one of the mode the zone pump was last sized to, typed or kept; it becomes the
 // factor of the mode that governs now, so the same conditions always give the same rating. The
 // other mode's factor is the share of its capacity that its peak uses.
-void RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
+// Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was and that mode
+// is returned.
+[[nodiscard]] std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
                   const std::array<double, 2>& inletTemp, double flowRate,
                   const LoadSideInputs& loadSide);
 

@@ -127,6 +127,8 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
     beenHere_ = true;
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
+    const MiniPump before = *zoneAt(zone).pump();
+    ratingRefused_ = false;
     const QString chosen = combo("LOPumpNameCombo").currentText();
     // The name box stores what it is given, as when typed.
     box("LOPumpNameText").setText(chosen);
@@ -155,6 +157,7 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
         }
         SetPumpValues(taken, units, static_cast<int16_t>(zone));
     }
+    keepPumpWhereRefused(zone, before);
 }
 
 void frmAvgBlock::LOUpdatePumpsCommand_Click() {
@@ -173,6 +176,8 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
             const RaisedFlag samePump(samePumpUpdated_);
             SetPumpValues(panel().PumpList.PumpList(0, found), pump.number(),
                           static_cast<int16_t>(z));
+        } else if (ratingQuietly_) {
+            ratingRefused_ = true;
         } else {
             // The zone by the name the user knows it by.
             const std::string& name = zoneAt(z).name();

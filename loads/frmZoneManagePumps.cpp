@@ -66,8 +66,8 @@ void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, i
             loadSide.flow[i] = current.elf(m);
         }
     }
-    modLoads::RateZoneManagerPump(pump, number, zone, conditions.inletTemp, conditions.flowRate,
-                                  loadSide);
+    refuseRating(pump, modLoads::RateZoneManagerPump(pump, number, zone, conditions.inletTemp,
+                                                     conditions.flowRate, loadSide));
     ShowSelectedZone(zoneIndex);
     setUnsaved();
 }
@@ -97,6 +97,8 @@ void frmZoneManage::LOSelectPumpCommand_Click() {
     beenHere_ = true;
     const int zone = selectedZoneIndex();
     if (zone >= 0 && zone < zoneNumber()) {
+        const MiniPump before = *zoneAt(zone).pump();
+        ratingRefused_ = false;
         const QString chosen = combo("LOPumpNameCombo").currentText();
         // The name box stores what it is given, as when typed.
         {
@@ -131,6 +133,7 @@ void frmZoneManage::LOSelectPumpCommand_Click() {
             }
             SetPumpValues(taken, units, static_cast<int16_t>(zone));
         }
+        keepPumpWhereRefused(zone, before);
     }
     loadActiveSeries(1);
 }

@@ -10,7 +10,9 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/RunTimeError.h"
 
@@ -132,6 +134,14 @@ public:
     virtual int16_t checkZoneFile() { runtime::Raise(runtime::kMemberNotFound); }
     // Rates the zones' catalogue pumps again at the current design conditions.
     virtual void LOUpdatePumpsCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
+    // The same without a message, for a design that rates the units at trial temperatures:
+    // false where a unit was not found or cannot be rated there (it then keeps its rating).
+    virtual bool RerateUnitsQuietly() { runtime::Raise(runtime::kMemberNotFound); }
+    // The lowest and highest source entering temperatures (deg F) that the rating data of the
+    // zones' catalogue units span in `mode`, where they all do; nothing without such a unit.
+    virtual std::optional<std::pair<double, double>> RatedEnteringRange(int /*mode*/) const {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
     // Opens and closes the heat-pump selection frame.
     virtual void LOSelectCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
     virtual void LOCancelCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }

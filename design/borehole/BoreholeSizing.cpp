@@ -396,8 +396,7 @@ void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
                               cleared);
 }
 
-FixedLengthOutcome BoreholeSizing::SolveFixedLength(
-    const std::function<void(int mode, double inletTemp)>& pushInletTemp) {
+FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnitsAt) {
     SizingResults& r = design_.results;
     TakeLoopConditions();
     CountBoreNeighbours();
@@ -410,42 +409,110 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(
     const double totalLength = design_.boreholeNumber * design_.fixedLength;
     if (!(totalLength > 0)) return {.failed = true, .noSolution = true};
     const std::array<double, 2> savedInlet = design_.inletTemp;
-    for (int mode = 0; mode < 2; ++mode) {
-        // A mode without load keeps its temperature and needs no length.
-        if (r.systemFlowRate[mode] <= 0) continue;
-        int passes = 0;
-        bool finite = true;
-        double change = 0;
-        try {
-            change = ChangeAtLength(totalLength);
-            // Passes until the temperature settles: the re-rated units may change the demand.
-            double previousInlet = std::numeric_limits<double>::quiet_NaN();
-            while (passes < kMaxFixedLengthPasses &&
-                   !(std::abs(previousInlet - design_.inletTemp[mode]) <= 0.1)) {
-                previousInlet = design_.inletTemp[mode];
-                design_.inletTemp[mode] = InletAtLength(mode, totalLength, change);
-                if (pushInletTemp) pushInletTemp(mode, design_.inletTemp[mode]);
-                CalculateUnitPower();
-                // A hybrid run's units carry the ground's share of the demand, as the sizing's.
-                if (state_.hybridRecalculation) {
-                    design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
-                                                           state_.fullPeakDemand);
-                }
-                CalculateUnitTemperatures();
-                ++passes;
+    // A mode without load keeps its temperature and needs no length.
+    const std::array<bool, 2> loaded{r.systemFlowRate[0] > 0, r.systemFlowRate[1] > 0};
+    const auto fail = [&](FixedLengthOutcome outcome) {
+        for (int mode = outcome.mode; mode < 2; ++mode) design_.inletTemp[mode] = savedInlet[mode];
+        // The units stand rated at the temperatures kept.
+        for (int mode = 0; mode < 2; ++mode) {
+            if (loaded[mode] && rateUnitsAt) rateUnitsAt(mode, design_.inletTemp[mode]);
+        }
+        CalculateUnitPower();
+        if (state_.hybridRecalculation) {
+            design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
+                                                   state_.fullPeakDemand);
+        }
+        CalculateUnitTemperatures();
+        outcome.failed = true;
+        return outcome;
+    };
+    // The modes share the ground load, which follows both ratings: each mode is solved with the
+    // other rated at its latest inlet, until neither moves.
+    constexpr double kSettledInlet = 1e-4;  // deg F
+    int rounds = 0;
+    for (double moved = kSettledInlet + 1; moved > kSettledInlet;) {
+        if (rounds == kMaxFixedLengthPasses) return fail({.passes = rounds});
+        ++rounds;
+        moved = 0;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!loaded[mode]) continue;
+            const double before = design_.inletTemp[mode];
+            std::optional<double> inlet;
+            try {
+                inlet = AgreeingInlet(mode, totalLength, rateUnitsAt);
+            } catch (const runtime::RunTimeError&) {
+                // A temperature that is no number: this mode has no solution.
+                return fail({.noSolution = true, .passes = rounds, .mode = mode});
             }
-        } catch (const runtime::RunTimeError&) {
-            finite = false;  // a temperature that is no number: this mode has no solution
+            if (!inlet) return fail({.noAgreement = true, .passes = rounds, .mode = mode});
+            // The first round starts from the rating the zones held, not from its own.
+            moved = rounds == 1 ? kSettledInlet + 1 : std::max(moved, std::abs(*inlet - before));
         }
-        if (!finite || passes >= kMaxFixedLengthPasses) {
-            design_.inletTemp[mode] = savedInlet[mode];
-            CalculateUnitTemperatures();
-            return {.failed = true, .noSolution = !finite, .passes = passes, .mode = mode};
-        }
+    }
+    const double change = ChangeAtLength(totalLength);
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!loaded[mode]) continue;
         r.requiredLength[mode] = totalLength;
         r.temperaturePenalty[mode] = change;
     }
-    return {};
+    return {.passes = rounds};
+}
+
+std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp,
+                                                   double totalLength,
+                                                   const RateUnitsAt& rateUnitsAt) {
+    SizingResults& r = design_.results;
+    design_.inletTemp[mode] = runtime::CheckFinite(inletTemp);
+    if (rateUnitsAt && !rateUnitsAt(mode, inletTemp)) return std::nullopt;
+    CalculateUnitPower();
+    // A hybrid run's units carry the ground's share of the demand, as the sizing's.
+    if (state_.hybridRecalculation) {
+        design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
+                                               state_.fullPeakDemand);
+    }
+    TakeLoopConditions();
+    return InletAtLength(mode, totalLength, ChangeAtLength(totalLength));
+}
+
+std::optional<double> BoreholeSizing::AgreeingInlet(int mode, double totalLength,
+                                                    const RateUnitsAt& rateUnitsAt) {
+    // The fluid leaves the ground on the mode's side of it, so the inlet is searched from the
+    // ground outwards: above it in cooling, below it in heating.
+    const double outwards = mode == 0 ? 1.0 : -1.0;
+    const double ground = design_.groundTemp;
+    // How much further out the fixed length puts the inlet than the one the units are rated at.
+    const auto beyond = [&](double inlet) -> std::optional<double> {
+        const std::optional<double> given = InletGivenAt(mode, inlet, totalLength, rateUnitsAt);
+        if (!given) return std::nullopt;
+        return outwards * (*given - inlet);
+    };
+    // The length needs no more than the ground itself: far past what the mode needs.
+    std::optional<double> at = beyond(ground);
+    if (!at) return std::nullopt;
+    if (*at <= 0) return ground;
+    // Reaches that double from 1 deg F until the rated units ask for no more than the length
+    // gives; the units' power may grow with the inlet faster than the loop sheds it.
+    constexpr double kLongestReach = 1024;  // deg F from the ground
+    double inner = ground;
+    double outer = ground;
+    for (double reach = 1;; reach *= 2) {
+        if (reach > kLongestReach) return std::nullopt;
+        outer = ground + outwards * reach;
+        at = beyond(outer);
+        if (!at) return std::nullopt;
+        if (*at <= 0) break;
+        inner = outer;
+    }
+    constexpr double kInletTolerance = 1e-7;  // deg F
+    while (std::abs(outer - inner) > kInletTolerance) {
+        const double middle = (inner + outer) / 2;
+        at = beyond(middle);
+        if (!at) return std::nullopt;
+        (*at > 0 ? inner : outer) = middle;
+    }
+    // The zones and loop conditions stand at the inlet found.
+    if (!beyond(outer)) return std::nullopt;
+    return outer;
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {

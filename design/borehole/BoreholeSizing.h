@@ -42,14 +42,21 @@ struct IterationOutcome : design_sizing::LengthIteration {
 };
 
 // How the fixed-length solve ended. `failed` for `mode`, whose temperature is then restored and
-// after which no mode is solved: it did not settle within the passes, or it has no inlet that
-// is a number (`noSolution`; also for a field without length).
+// after which no mode is solved: the modes did not settle together within the passes, it has no
+// inlet that is a number (`noSolution`; also for a field without length), or no inlet at which
+// its units, rated there, and the ground at the fixed length agree (`noAgreement`).
 struct FixedLengthOutcome {
     bool failed = false;
     bool noSolution = false;
+    bool noAgreement = false;
     int passes = 0;
     int mode = 0;
 };
+
+// Rates the units again at a mode's heat-pump entering temperature, into the zones the sizing
+// reads; false where a unit cannot be rated there. Units whose rating does not follow the
+// temperature (typed in, or without a loads window to rate them) leave it a no-op.
+using RateUnitsAt = std::function<bool(int mode, double inletTemp)>;
 
 // A ground's change at the fixed length that works against `mode` beyond the sizing's limit,
 // and the length a bore that holds it to the limit (0 where none up to the longest does).
@@ -111,11 +118,14 @@ public:
     // The fixed-length mode, after steps 1 and 2: steps 4 to 9, the table at the fixed depth,
     // and for each mode with load the heat-pump entering temperature at which the fixed total
     // length is the one the sizing needs, with the ground changed as it is at that length.
-    // Each such mode keeps the fixed total length and that change; a mode without load keeps
-    // its temperature, with length and change 0. `pushInletTemp` hands each new temperature to
-    // a linked loads window. After a failure a later mode is not solved.
-    FixedLengthOutcome SolveFixedLength(
-        const std::function<void(int mode, double inletTemp)>& pushInletTemp);
+    // The units' rating at that temperature, the demand and ground load it gives, and the
+    // change are solved with it: each trial temperature is rated afresh through `rateUnitsAt`,
+    // so the answer does not depend on the rating the zones held before. Each such mode keeps
+    // the fixed total length and that change, and the zones keep the rating at the inlets
+    // found; a mode without load keeps its temperature, with length and change 0. After a
+    // failure a later mode is not solved.
+    FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt);
+    // Rounds of the two modes, each solved with the other's rating, until neither moves.
     static constexpr int kMaxFixedLengthPasses = 100;
     // After a solve that settled: the first mode whose change at the fixed length works against
     // it beyond the sizing's limit.
@@ -156,6 +166,15 @@ private:
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;
+    // The inlet the fixed length gives a mode whose units are rated at `inletTemp`, with the
+    // loop conditions that rating gives; nothing where a unit cannot be rated there.
+    std::optional<double> InletGivenAt(int mode, double inletTemp, double totalLength,
+                                       const RateUnitsAt& rateUnitsAt);
+    // The inlet nearest the ground, on the mode's side of it, that the fixed length gives back
+    // with the units rated there; the zones keep that rating. Nothing where none within reach
+    // does, or a unit cannot be rated on the way.
+    std::optional<double> AgreeingInlet(int mode, double totalLength,
+                                        const RateUnitsAt& rateUnitsAt);
     // The field's bores, the grid file's own count where one is in use: its file is read once.
     int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});

@@ -241,6 +241,11 @@ private:
     // A fixed-length solve that found no inlet for a mode: that mode and those after it shown
     // without length, the results stale, and text 9050.
     void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome);
+    // The linked loads window rates its units at the design's inlet of `mode`, and the design
+    // takes them: false where a unit was not found or cannot be rated there.
+    bool RateLinkedUnits(int mode);
+    // Where a solved inlet lies outside the rating data of the linked units' catalogue rows.
+    void ShowInletBeyondRatingData();
     // A fixed length whose ground changes against a mode beyond the sizing's limit: says so and
     // names the length a bore that holds the change to the limit.
     void ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond);

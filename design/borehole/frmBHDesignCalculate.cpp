@@ -19,6 +19,7 @@
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "loads/LoadsPanel.h"
 #include "platform/Dialogs.h"
@@ -32,6 +33,8 @@ constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
 constexpr int kChangeBeyondLimitText = 11709;
 constexpr int kNoLengthHoldsChangeText = 11710;
+constexpr int kNoAgreeingInletText = 11765;
+constexpr int kInletBeyondRatingDataText = 11766;
 constexpr int kCoolingName = 2839;
 constexpr int kHeatingName = 2840;
 // A field packed too tightly, and one with too few bores for its loads.
@@ -157,9 +160,9 @@ void frmBHDesign::RunCalculate() {
     std::vector<design_sizing::UnreachableTemperature> unreachable;
     bool failed = false;
     if (design_.fixedLengthMode) {
-        fixed = sizing.SolveFixedLength([this](int mode, double) {
-            if (isLinked()) PushInletTemp(mode);
-        });
+        fixed = sizing.SolveFixedLength([this](int mode, double) { return RateLinkedUnits(mode); });
+        // The loads window shows the inlets its units now stand rated at.
+        if (isLinked()) design_pages::ShowConditionsInLoads(*LoadsHome(), false);
         failed = fixed->failed;
     } else {
         const borehole::IterationOutcome outcome = sizing.SizeField([this] {
@@ -205,8 +208,44 @@ void frmBHDesign::RunCalculate() {
     DiscardTimeStepRun();
     if (!unreachable.empty()) ShowUnreachableTemperatures(unreachable, kFieldPastTheLongestTexts);
     if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
+    if (fixed && !fixed->failed) ShowInletBeyondRatingData();
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity();
+}
+
+bool frmBHDesign::RateLinkedUnits(int mode) {
+    // Units without a loads window to rate them keep the rating they have.
+    if (!isLinked()) return true;
+    LoadsWindow& loads = *LoadsHome();
+    loads.loadsPanel().conditions.inletTemp[mode] = design_.inletTemp[mode];
+    const bool rated = loads.RerateUnitsQuietly();
+    // The design reads the units as the loads window now rates them.
+    for (int zone = 0; zone < zoneNumber() && zone < loads.zoneNumber(); ++zone) {
+        *zoneAt(zone).pump() = *loads.ZoneList(zone).pump();
+    }
+    return rated;
+}
+
+void frmBHDesign::ShowInletBeyondRatingData() {
+    if (!isLinked()) return;
+    const bool metric = isMetric();
+    const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
+    const auto temperature = [&](double fahrenheit) {
+        return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0") + unit;
+    };
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!(design_.results.requiredLength[mode] > 0)) continue;
+        const auto range = LoadsHome()->RatedEnteringRange(mode);
+        const double inlet = design_.inletTemp[mode];
+        if (!range || (inlet >= range->first && inlet <= range->second)) continue;
+        // Said once, for the first mode it concerns.
+        platform::MsgBox(modResource::ResourceQText(kInletBeyondRatingDataText)
+                             .arg(modResource::ResourceQText(mode == 1 ? kHeatingName
+                                                                       : kCoolingName),
+                                  temperature(inlet), temperature(range->first),
+                                  temperature(range->second)));
+        return;
+    }
 }
 
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
@@ -241,6 +280,12 @@ void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outc
     }
     ShowResults();
     MarkResultsRefused();
+    if (outcome.noAgreement) {
+        platform::MsgBox(modResource::ResourceQText(kNoAgreeingInletText)
+                             .arg(modResource::ResourceQText(outcome.mode == 1 ? kHeatingName
+                                                                              : kCoolingName)));
+        return;
+    }
     QString text = modResource::ResourceQText(kFixedLengthFailedText);
     // A solve that ran its passes without settling says how many; one without a temperature
     // that is a number names none.

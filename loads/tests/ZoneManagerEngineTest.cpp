@@ -46,7 +46,7 @@ Zone ZoneWithPeaks(double cooling, double heating) {
 
 void Rate(Zone& zone, const heatpumps::pump& p, int16_t units,
           const modLoads::ZoneLoadSide& loadSide = {{67, 70}, {0, 0}}) {
-    modLoads::RateZoneManagerPump(p, units, zone, {85, 50}, 3.0, loadSide);
+    EXPECT_EQ(modLoads::RateZoneManagerPump(p, units, zone, {85, 50}, 3.0, loadSide), std::nullopt);
 }
 
 TEST(ZoneManagerRatingTest, OneUnitBeyondItsCapacityRunsAtItsOwnFlowWithoutCorrection) {

@@ -103,7 +103,7 @@ Zone CoolingZone(double coolingPeak = 48, double heatingPeak = 30) {
 }
 
 void Rate(Zone& zone, int16_t units = 1, bool samePump = false) {
-    RateZonePump(ConstantPump(), units, zone, {85, 50}, 3.0, {{67, 70}, {800, 900}, samePump});
+    EXPECT_EQ(RateZonePump(ConstantPump(), units, zone, {85, 50}, 3.0, {{67, 70}, {800, 900}, samePump}), std::nullopt);
 }
 
 TEST(RateZonePumpTest, SizesTheUnitsToTheGoverningPeak) {
@@ -213,7 +213,7 @@ TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowLeavesTheZoneUsable) {
     heatpumps::pump p = ConstantPump();
     p.ewt(3).flowRate(0).flowRate = 0;
     Zone zone = CoolingZone();
-    RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false});
+    EXPECT_EQ(RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false}), std::nullopt);
     const MiniPump& pump = *zone.pump();
     // No COP: the governing power is 0 rather than a division by zero; the factor became 1.
     EXPECT_NEAR(pump.capacity(0), 48, 1e-9);
@@ -244,8 +244,8 @@ Sized Expected(double heatingInlet, double plf) {
 }
 
 void RateAt(Zone& zone, double heatingInlet) {
-    RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
-                 {{67, 70}, {1200, 1200}, true});
+    EXPECT_EQ(RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
+                 {{67, 70}, {1200, 1200}, true}), std::nullopt);
 }
 
 TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {

@@ -37,7 +37,7 @@ struct CheckedSizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Si
         sizing.CalculateBlockLoads();
         sizing.CalculateUnitPower();
         if (design.fixedLengthMode) {
-            sizing.SolveFixedLength([](int, double) {});
+            sizing.SolveFixedLength({});
         } else {
             sizing.ClearUnsettledModes(sizing.SizeField());
         }

@@ -733,7 +733,10 @@ TEST(BoreholeFixedLength, SizingAtTheInletsFoundNeedsTheFixedLength) {
             FixedLength fixed(OfficeZone(), lengthABore, gFunction);
             std::vector<int> pushed;
             ASSERT_FALSE(
-                fixed.sizing.SolveFixedLength([&](int mode, double) { pushed.push_back(mode); })
+                fixed.sizing.SolveFixedLength([&](int mode, double) {
+                    pushed.push_back(mode);
+                    return true;
+                })
                     .failed);
             EXPECT_EQ(pushed.front(), 0);
             EXPECT_EQ(pushed.back(), 1);
@@ -809,6 +812,70 @@ TEST(BoreholeFixedLength, NoLengthOrNoNumberIsNoSolution) {
         EXPECT_EQ(fixed.design.inletTemp, inlet);
         EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 0}));
     }
+}
+
+// Units whose power follows the inlet as a catalogue unit's does: the cooling EER falls and the
+// heating COP rises with the entering temperature. `steepness` scales how fast.
+RateUnitsAt RatingThatFollowsTheInlet(calc_test::FakeCalculationWindow& window,
+                                      double steepness = 1) {
+    return [&window, steepness](int mode, double inlet) {
+        MiniPump& unit = *window.zones[0].pump();
+        const double cop = mode == 0 ? (20 - steepness * 0.15 * (inlet - 60)) / 3.412
+                                     : 3.2 + steepness * 0.04 * (inlet - 50);
+        if (!(cop > 0)) return false;
+        unit.setWatts(mode, unit.capacity(mode) / cop / 3.412);
+        return true;
+    };
+}
+
+// The solve rates the units afresh at each trial inlet: whatever rating the zones held and
+// whatever inlets the design started from, it finds the same inlets, and the units stand
+// rated there.
+TEST(BoreholeFixedLength, TheSameInletsFromAnyStartingRating) {
+    for (const bool gFunction : {false, true}) {
+        for (const bool hybrid : {false, true}) {
+            SCOPED_TRACE(std::string(gFunction ? "g-function" : "line source") +
+                         (hybrid ? ", hybrid" : ""));
+            std::optional<std::array<double, 2>> first;
+            for (const std::array<double, 3> start :
+                 {std::array<double, 3>{3, 85, 50}, {0.5, 110, 30}, {12, 62, 62}}) {
+                FixedLength fixed(OfficeZone(), 100, gFunction);
+                if (hybrid) {
+                    fixed.state.hybridRecalculation = true;
+                    fixed.design.results.hybridPercent = {20, 10};
+                    fixed.sizing.ApplyHybridShare();
+                }
+                fixed.window.zones[0].pump()->setWatts(0, start[0]);
+                fixed.design.inletTemp = {start[1], start[2]};
+                const RateUnitsAt rate = RatingThatFollowsTheInlet(fixed.window);
+                ASSERT_FALSE(fixed.sizing.SolveFixedLength(rate).failed);
+                const std::array<double, 2> inlet = fixed.design.inletTemp;
+                EXPECT_GT(inlet[0], fixed.design.groundTemp);
+                if (!first) first = inlet;
+                EXPECT_NEAR(inlet[0], (*first)[0], 1e-4);
+                EXPECT_NEAR(inlet[1], (*first)[1], 1e-4);
+                // The units stand rated at the inlets found.
+                const MiniPump shown = *fixed.window.zones[0].pump();
+                for (int mode = 0; mode < 2; ++mode) rate(mode, inlet[mode]);
+                EXPECT_DOUBLE_EQ(fixed.window.zones[0].pump()->watts(0), shown.watts(0));
+                EXPECT_DOUBLE_EQ(fixed.window.zones[0].pump()->watts(1), shown.watts(1));
+            }
+        }
+    }
+}
+
+// Where the units' power grows with the inlet faster than the loop sheds their heat, or the
+// units cannot be rated on the way, no inlet agrees: the mode is refused with its temperature
+// kept.
+TEST(BoreholeFixedLength, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
+    FixedLength fixed(OfficeZone(), 20, false);
+    const std::array<double, 2> inlet = fixed.design.inletTemp;
+    const FixedLengthOutcome outcome =
+        fixed.sizing.SolveFixedLength(RatingThatFollowsTheInlet(fixed.window, 3));
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_TRUE(outcome.noAgreement);
+    EXPECT_EQ(outcome.mode, 0);
+    EXPECT_EQ(fixed.design.inletTemp, inlet);
 }
 
 }  // namespace
