@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "calc/GFunction.h"
@@ -413,7 +412,7 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     const std::array<bool, 2> loaded{r.systemFlowRate[0] > 0, r.systemFlowRate[1] > 0};
     const auto fail = [&](FixedLengthOutcome outcome) {
         for (int mode = outcome.mode; mode < 2; ++mode) design_.inletTemp[mode] = savedInlet[mode];
-        // The units stand rated at the temperatures kept.
+        // The units, and the loop conditions they give, stand rated at the temperatures kept.
         for (int mode = 0; mode < 2; ++mode) {
             if (loaded[mode] && rateUnitsAt) rateUnitsAt(mode, design_.inletTemp[mode]);
         }
@@ -422,7 +421,7 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
             design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
                                                    state_.fullPeakDemand);
         }
-        CalculateUnitTemperatures();
+        TakeLoopConditions();
         outcome.failed = true;
         return outcome;
     };

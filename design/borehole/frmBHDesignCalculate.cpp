@@ -230,14 +230,19 @@ void frmBHDesign::ShowInletBeyondRatingData() {
     if (!isLinked()) return;
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
-    const auto temperature = [&](double fahrenheit) {
-        return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0") + unit;
+    const auto shown = [&](double fahrenheit) {
+        return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0");
     };
+    const auto temperature = [&](double fahrenheit) { return shown(fahrenheit) + unit; };
     for (int mode = 0; mode < 2; ++mode) {
         if (!(design_.results.requiredLength[mode] > 0)) continue;
         const auto range = LoadsHome()->RatedEnteringRange(mode);
-        const double inlet = design_.inletTemp[mode];
-        if (!range || (inlet >= range->first && inlet <= range->second)) continue;
+        if (!range) continue;
+        // Compared as shown, so that the message never names an inlet that reads as the edge.
+        const double inlet = shown(design_.inletTemp[mode]).toDouble();
+        if (inlet >= shown(range->first).toDouble() && inlet <= shown(range->second).toDouble()) {
+            continue;
+        }
         // Said once, for the first mode it concerns.
         platform::MsgBox(modResource::ResourceQText(kInletBeyondRatingDataText)
                              .arg(modResource::ResourceQText(mode == 1 ? kHeatingName

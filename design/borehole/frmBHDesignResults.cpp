@@ -245,6 +245,12 @@ void frmBHDesign::ShowResults() {
                 for (int index : {m, m + 4}) Label(row, index).clear();
             }
             Label("CASoilTempChangeLabel", m).clear();
+            // In fixed-length mode the inlet is the result the mode has none of.
+            if (design_.fixedLengthMode) {
+                for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+                    for (int index : {m, m + 6}) Label(row, index).clear();
+                }
+            }
         }
     }
     const double eer = metric ? 1.0 : runtime::kEerPerCop;

@@ -7,9 +7,11 @@
 #include "loads/LoadsPanel.h"
 
 #include <QComboBox>
+#include <QSlider>
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace borehole_tests {
 namespace {
@@ -23,6 +25,15 @@ struct Press {
     std::array<QString, 2> inlet, change, demand, efficiency;
 
     bool operator==(const Press&) const = default;
+    friend void PrintTo(const Press& press, std::ostream* out) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            *out << (mode == 0 ? "cooling " : "; heating ") << press.inlet[mode].toStdString()
+                 << ", change " << press.change[mode].toStdString() << ", demand "
+                 << press.demand[mode].toStdString() << ", efficiency "
+                 << press.efficiency[mode].toStdString();
+        }
+        for (const QString& message : press.messages) *out << "; \"" << message.toStdString() << '"';
+    }
 };
 
 class CatalogueUnitsTest : public design_tests::LoopTemperatureTest<BoreholeWindowTest> {
@@ -66,6 +77,10 @@ protected:
     }
     Press press(frmBHDesign& w) {
         calculate(w);
+        return shown(w);
+    }
+    // What the design shows now, with the messages since the last press.
+    Press shown(const frmBHDesign& w) {
         Press shown;
         shown.messages = messageTexts();
         for (int mode = 0; mode <= 1; ++mode) {
@@ -135,6 +150,39 @@ TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
             EXPECT_GT(first.efficiency[mode].toDouble(), 0) << mode;
         }
     }
+}
+
+// With a fifth of the cooling load moved to a tower, the slider's recalculations solve the same
+// way: back at 20 % after 21 % the design shows what it showed at 20 %.
+TEST_F(CatalogueUnitsTest, AHybridShareRecalculatedShowsTheSame) {
+    typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
+    frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
+    press(w);
+    auto& share = Driving::control<QSlider>(w, QStringLiteral("CAHybridSlider(0)"));
+    const auto at = [&](int percent) {
+        dialogs.messages.clear();
+        share.setValue(percent);
+        return shown(w);
+    };
+    const Press first = at(20);
+    EXPECT_FALSE(first.inlet[0].isEmpty());
+    at(21);
+    EXPECT_EQ(at(20), first);
+    expectRatedAtTheInletsShown(first);
+}
+
+// On the line source the tight field's change is so large that the NW048 units, rated at any
+// inlet that would carry it, draw more than the loop sheds, until their curves give no rating at
+// all: each press says so once and shows no cooling inlet.
+TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
+    typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
+    frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), false, "290.7");
+    const Press first = press(w);
+    EXPECT_EQ(first.messages, std::vector<QString>{modResource::ResourceQText(11765).arg(
+                                  modResource::ResourceQText(2839))});
+    EXPECT_EQ(first.inlet[0], "");
+    EXPECT_EQ(first.change[0], "");
+    EXPECT_EQ(press(w), first);
 }
 
 // An office zone on NW048 and a tight field: its cooling inlet lies beyond the entering
