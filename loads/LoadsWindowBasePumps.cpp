@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "shell/modResource.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
 #include "heatpumps/PumpPerformance.h"
@@ -28,6 +27,7 @@
 #include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
+#include "shell/modResource.h"
 
 namespace {
 

@@ -14,8 +14,8 @@ constexpr double kSmallestSearchLoad = 1.0;  // kBtu/h
 }  // namespace
 
 std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                         const std::array<double, 2>& inletTemp, double flowRate,
-                         const ZoneLoadSide& loadSide) {
+                                       const std::array<double, 2>& inletTemp, double flowRate,
+                                       const ZoneLoadSide& loadSide) {
     std::array<double, 2> peak{};
     std::array<double, 2> loadFlow{};
     std::array<ModeRating, 2> ratings;

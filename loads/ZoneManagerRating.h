@@ -30,9 +30,10 @@ struct ZoneLoadSide {
 // capacity, power and source flow of all units, the COP and the part-load factor (peak load
 // over capacity). Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was
 // and that mode is returned.
-[[nodiscard]] std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                         const std::array<double, 2>& inletTemp, double flowRate,
-                         const ZoneLoadSide& loadSide);
+[[nodiscard]] std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units,
+                                                     Zone& zone,
+                                                     const std::array<double, 2>& inletTemp,
+                                                     double flowRate, const ZoneLoadSide& loadSide);
 
 inline constexpr int kNoPumpChosen = 10000;
 inline constexpr int16_t kMostUnits = 100;

@@ -135,8 +135,8 @@ double PeakBlockLoad(const Zone& zone, int mode) {
 }
 
 std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                  const std::array<double, 2>& inletTemp, double flowRate,
-                  const LoadSideInputs& loadSide) {
+                                const std::array<double, 2>& inletTemp, double flowRate,
+                                const LoadSideInputs& loadSide) {
     const std::array<double, 2> peak = {PeakBlockLoad(zone, kCooling),
                                         PeakBlockLoad(zone, kHeating)};
     // Rated before the zone pump changes, so that an overflow leaves it as it was.

@@ -71,8 +71,8 @@ struct LoadSideInputs {
 // Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was and that mode
 // is returned.
 [[nodiscard]] std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                  const std::array<double, 2>& inletTemp, double flowRate,
-                  const LoadSideInputs& loadSide);
+                                              const std::array<double, 2>& inletTemp,
+                                              double flowRate, const LoadSideInputs& loadSide);
 
 // A new pump of `found`'s type with its name, rating rows, curves and correction points, but a
 // blank pump's source-flow factors (1.0), nominal flow (0) and manufacturer and series.

@@ -14,10 +14,10 @@ constexpr char kNoPump[] = "No Pump";
 
 void frmAvgBlock::SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) {
     const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
-    refuseRating(pump, modLoads::RateZonePump(
-                           pump, units, zoneAt(zoneIndex), conditions.inletTemp,
-                           conditions.flowRate,
-                           {temporaryInletTemp_, temporaryInletFlow_, samePumpUpdated_}));
+    refuseRating(
+        pump, modLoads::RateZonePump(pump, units, zoneAt(zoneIndex), conditions.inletTemp,
+                                     conditions.flowRate,
+                                     {temporaryInletTemp_, temporaryInletFlow_, samePumpUpdated_}));
     ShowSelectedZone(zoneIndex);
     setUnsaved();
 }

@@ -457,8 +457,7 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     return {.passes = rounds};
 }
 
-std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp,
-                                                   double totalLength,
+std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp, double totalLength,
                                                    const RateUnitsAt& rateUnitsAt) {
     SizingResults& r = design_.results;
     design_.inletTemp[mode] = runtime::CheckFinite(inletTemp);

@@ -244,11 +244,10 @@ void frmBHDesign::ShowInletBeyondRatingData() {
             continue;
         }
         // Said once, for the first mode it concerns.
-        platform::MsgBox(modResource::ResourceQText(kInletBeyondRatingDataText)
-                             .arg(modResource::ResourceQText(mode == 1 ? kHeatingName
-                                                                       : kCoolingName),
-                                  temperature(inlet), temperature(range->first),
-                                  temperature(range->second)));
+        platform::MsgBox(
+            modResource::ResourceQText(kInletBeyondRatingDataText)
+                .arg(modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName),
+                     temperature(inlet), temperature(range->first), temperature(range->second)));
         return;
     }
 }
@@ -286,9 +285,9 @@ void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outc
     ShowResults();
     MarkResultsRefused();
     if (outcome.noAgreement) {
-        platform::MsgBox(modResource::ResourceQText(kNoAgreeingInletText)
-                             .arg(modResource::ResourceQText(outcome.mode == 1 ? kHeatingName
-                                                                              : kCoolingName)));
+        platform::MsgBox(
+            modResource::ResourceQText(kNoAgreeingInletText)
+                .arg(modResource::ResourceQText(outcome.mode == 1 ? kHeatingName : kCoolingName)));
         return;
     }
     QString text = modResource::ResourceQText(kFixedLengthFailedText);

@@ -41,8 +41,10 @@ protected:
         Zone copy = zone();
         copy.setPump(std::make_shared<MiniPump>(pump()));
         const MiniPump& now = pump();
-        EXPECT_EQ(modLoads::RateZonePump(p, units, copy, conditions().inletTemp, conditions().flowRate,
-                               {{now.elt(0), now.elt(1)}, {now.elf(0), now.elf(1)}, samePump}), std::nullopt);
+        EXPECT_EQ(
+            modLoads::RateZonePump(p, units, copy, conditions().inletTemp, conditions().flowRate,
+                                   {{now.elt(0), now.elt(1)}, {now.elf(0), now.elf(1)}, samePump}),
+            std::nullopt);
         return *copy.pump();
     }
 };

@@ -379,7 +379,8 @@ TEST_F(ZoneManagerWindowTest, APumpChosenInTheSelectionFrameIsRatedIntoTheZone) 
     Zone expected = zone();
     expected.setPump(std::make_shared<MiniPump>());
     EXPECT_EQ(modLoads::RateZoneManagerPump(rows.PumpList(0, 3), 2, expected, {85, 50}, 3.0,
-                                  {{67, 70}, {0, 0}}), std::nullopt);
+                                            {{67, 70}, {0, 0}}),
+              std::nullopt);
     EXPECT_DOUBLE_EQ(pump().capacity(0), expected.pump()->capacity(0));
     EXPECT_DOUBLE_EQ(pump().plf(1), expected.pump()->plf(1));
 

@@ -103,7 +103,9 @@ Zone CoolingZone(double coolingPeak = 48, double heatingPeak = 30) {
 }
 
 void Rate(Zone& zone, int16_t units = 1, bool samePump = false) {
-    EXPECT_EQ(RateZonePump(ConstantPump(), units, zone, {85, 50}, 3.0, {{67, 70}, {800, 900}, samePump}), std::nullopt);
+    EXPECT_EQ(
+        RateZonePump(ConstantPump(), units, zone, {85, 50}, 3.0, {{67, 70}, {800, 900}, samePump}),
+        std::nullopt);
 }
 
 TEST(RateZonePumpTest, SizesTheUnitsToTheGoverningPeak) {
@@ -245,7 +247,8 @@ Sized Expected(double heatingInlet, double plf) {
 
 void RateAt(Zone& zone, double heatingInlet) {
     EXPECT_EQ(RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
-                 {{67, 70}, {1200, 1200}, true}), std::nullopt);
+                           {{67, 70}, {1200, 1200}, true}),
+              std::nullopt);
 }
 
 TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {
@@ -268,6 +271,23 @@ TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {
                         (governing == 0 ? 38 / sized.heating : 48 / sized.cooling), 1e-12)
                 << plf << " at " << inlet;
         }
+    }
+}
+
+// Far below its data the heating curve gives no capacity (0 at 0 F, less below): the units
+// cannot be rated there, the rating names the mode, and the zone keeps the rating it had.
+TEST(RateZonePumpTest, NoRatingAtOrBelowZeroIsTaken) {
+    for (const double heatingInlet : {0.0, -10.0}) {
+        Zone zone = CoolingZone(48, 38);
+        RateAt(zone, 50);
+        const MiniPump before = *zone.pump();
+        EXPECT_EQ(RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
+                               {{67, 70}, {1200, 1200}, true}),
+                  std::optional<int>(1))
+            << heatingInlet;
+        EXPECT_EQ(zone.pump()->capacity(1), before.capacity(1));
+        EXPECT_EQ(zone.pump()->watts(1), before.watts(1));
+        EXPECT_EQ(zone.pump()->efficiency(0), before.efficiency(0));
     }
 }
 

@@ -732,12 +732,12 @@ TEST(BoreholeFixedLength, SizingAtTheInletsFoundNeedsTheFixedLength) {
             SCOPED_TRACE(std::to_string(lengthABore) + (gFunction ? " ft, g-function" : " ft"));
             FixedLength fixed(OfficeZone(), lengthABore, gFunction);
             std::vector<int> pushed;
-            ASSERT_FALSE(
-                fixed.sizing.SolveFixedLength([&](int mode, double) {
-                    pushed.push_back(mode);
-                    return true;
-                })
-                    .failed);
+            ASSERT_FALSE(fixed.sizing
+                             .SolveFixedLength([&](int mode, double) {
+                                 pushed.push_back(mode);
+                                 return true;
+                             })
+                             .failed);
             EXPECT_EQ(pushed.front(), 0);
             EXPECT_EQ(pushed.back(), 1);
             const double total = 24 * lengthABore;

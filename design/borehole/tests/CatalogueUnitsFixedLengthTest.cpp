@@ -32,7 +32,9 @@ struct Press {
                  << press.demand[mode].toStdString() << ", efficiency "
                  << press.efficiency[mode].toStdString();
         }
-        for (const QString& message : press.messages) *out << "; \"" << message.toStdString() << '"';
+        for (const QString& message : press.messages) {
+            *out << "; \"" << message.toStdString() << '"';
+        }
     }
 };
 
@@ -63,8 +65,7 @@ protected:
     }
     // A new design linked to the zone, its boxes typed, G Function as asked and Fixed Length
     // Mode at `lengthABore`.
-    frmBHDesign& newFixedLengthDesign(const Typed& typed, bool gFunction,
-                                      const char* lengthABore) {
+    frmBHDesign& newFixedLengthDesign(const Typed& typed, bool gFunction, const char* lengthABore) {
         frmBHDesign& w = newWindow();
         click("mnuLink");
         for (const auto& [box, value] : typed) {
@@ -127,14 +128,33 @@ TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
     const Typed tight = Field("5", "2", "3", {});
     const RepeatedCase cases[] = {
         {"144 / 110 on NW048, 5 x 2 at 3 ft, g-function",
-         {"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "NW048", tight, true,
+         {"144", "0", "0", "0", "110", "0", "0", "0"},
+         {"1200", "800"},
+         "NW048",
+         tight,
+         true,
          "290.7"},
-        {"the same, line source", {"144", "0", "0", "0", "110", "0", "0", "0"},
-         {"1200", "800"}, "NW048", tight, false, "290.7"},
-        {"40 / 30 on NW036, default field, line source", {"40", "0", "0", "0", "30", "0", "0", "0"},
-         {"1000", "1500"}, "NW036", {}, false, "150"},
-        {"the same, g-function at 60 ft", {"40", "0", "0", "0", "30", "0", "0", "0"},
-         {"1000", "1500"}, "NW036", {}, true, "60"},
+        {"the same, line source",
+         {"144", "0", "0", "0", "110", "0", "0", "0"},
+         {"1200", "800"},
+         "NW048",
+         tight,
+         false,
+         "290.7"},
+        {"40 / 30 on NW036, default field, line source",
+         {"40", "0", "0", "0", "30", "0", "0", "0"},
+         {"1000", "1500"},
+         "NW036",
+         {},
+         false,
+         "150"},
+        {"the same, g-function at 60 ft",
+         {"40", "0", "0", "0", "30", "0", "0", "0"},
+         {"1000", "1500"},
+         "NW036",
+         {},
+         true,
+         "60"},
     };
     for (const RepeatedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,15 +210,13 @@ TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
 // says so once, naming the inlet shown and the rows' range, and shows no power, capacity, EER or
 // COP at or below 0.
 TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBelowZero) {
-    typeZone({"120", "144", "100", "20", "100", "60", "80", "110"}, {"1200", "800"}, "5",
-             "NW048");
+    typeZone({"120", "144", "100", "20", "100", "60", "80", "110"}, {"1200", "800"}, "5", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
     const Press first = press(w);
     EXPECT_EQ(press(w), first);
-    const QString beyondData = modResource::ResourceQText(11766)
-                                   .arg(modResource::ResourceQText(2839),
-                                        first.inlet[0] + QStringLiteral(" °F"),
-                                        QStringLiteral("75.0 °F"), QStringLiteral("95.0 °F"));
+    const QString beyondData = modResource::ResourceQText(11766).arg(
+        modResource::ResourceQText(2839), first.inlet[0] + QStringLiteral(" °F"),
+        QStringLiteral("75.0 °F"), QStringLiteral("95.0 °F"));
     EXPECT_EQ(std::count(first.messages.begin(), first.messages.end(), beyondData), 1);
     for (int mode = 0; mode <= 1; ++mode) {
         ASSERT_FALSE(first.inlet[mode].isEmpty());
