@@ -1,13 +1,25 @@
 #include "design/DesignBoxes.h"
 
+#include <string>
+
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/ShownPlaces.h"
 #include "runtime/Val.h"
 
 namespace design_boxes {
 
 QString Shown(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
+}
+
+ShownPair ShownApart(double value, double reference) {
+    const runtime::ApartPlaces places = runtime::PlacesApart(value, reference, 1);
+    const auto atPlaces = [](double shown, int decimals) {
+        return QString::fromStdString(
+            runtime::Format(shown, "###0." + std::string(static_cast<size_t>(decimals), '0')));
+    };
+    return {atPlaces(value, places.value), atPlaces(reference, places.reference)};
 }
 
 double Strict(const QString& text) {

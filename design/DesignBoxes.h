@@ -11,6 +11,15 @@ namespace design_boxes {
 // `value` in a display pattern such as "###0.0".
 QString Shown(double value, const char* pattern);
 
+// `value` and `reference` in tenths, or with the places more that show `value` on its own side
+// of `reference` (runtime::PlacesApart): a message that says one passes the other never shows
+// them alike ("20.04" beyond "20.0").
+struct ShownPair {
+    QString value;
+    QString reference;
+};
+ShownPair ShownApart(double value, double reference);
+
 // The strict reading: the whole text a number, else run-time error 13 (type mismatch).
 double Strict(const QString& text);
 // The lenient reading: the number the text begins with, 0 for none.

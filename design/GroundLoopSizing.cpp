@@ -29,6 +29,10 @@ bool MeanBeyondTheGround(int mode, const FluidAndGround& temps) {
 
 bool WorksAgainst(int mode, double penalty) { return ModeSide(mode) * penalty > 0; }
 
+double LengthHoldingChange(double changeFactor, double limit) {
+    return std::abs(changeFactor) / limit;
+}
+
 bool BeyondTheGround(int mode, const FluidAndGround& temps) {
     return InletBeyondTheGround(mode, temps) || MeanBeyondTheGround(mode, temps);
 }
@@ -96,7 +100,7 @@ ModeNeed NeedOf(int mode, const LengthSolve& solve) {
     // sizing's limit. A change that helps the mode never calls for more length.
     const bool beyondLimit = std::abs(need.penalty) > solve.changeLimit;
     need.held = beyondLimit && WorksAgainst(mode, need.penalty);
-    need.need = need.held ? std::abs(c) / solve.changeLimit : need.own;
+    need.need = need.held ? LengthHoldingChange(c, solve.changeLimit) : need.own;
     // A change that helps the mode beyond the limit does not size the loop where the other
     // mode's peak calls for a length: the mode is served at the design's length, or left
     // without one beside a refused mode.

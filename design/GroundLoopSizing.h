@@ -177,6 +177,10 @@ struct LengthSolve {
     double longestLength = 0;
 };
 
+// The total length whose change c / L is `limit` in size: no shorter loop holds the change to
+// the limit, ft.
+double LengthHoldingChange(double changeFactor, double limit);
+
 // The lengths and penalties to show (0 for a mode the design's length serves without one of its
 // own, or refused) and the loaded modes refused, cooling first. A mode whose own length would
 // carry a change against it beyond the limit needs the length that holds it to the limit; a

@@ -19,4 +19,8 @@ int16_t RowsProduct(const std::array<double, 2>& patternRows) {
     return runtime::CInt(patternRows[0] * patternRows[1]);
 }
 
+double BoreDepth(double totalLength, int16_t bores) {
+    return bores != 0 ? totalLength / bores : 0.0;
+}
+
 }  // namespace borehole

@@ -110,4 +110,8 @@ BoreholeDesign NewBoreholeDesign(bool residential);
 // Rows across x rows down, rounded half to even to a 16-bit count; 6 when it does not fit.
 int16_t RowsProduct(const std::array<double, 2>& patternRows);
 
+// The depth of each of a field's `bores` that share `totalLength` between them, ft; 0 for a
+// field without bores.
+double BoreDepth(double totalLength, int16_t bores);
+
 }  // namespace borehole

@@ -14,6 +14,7 @@
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/ShownPlaces.h"
 
 namespace borehole {
 
@@ -121,8 +122,7 @@ void BoreholeSizing::BuildGFunctionTable() {
     if (!design_.fixedLengthMode) {
         // The heating length wins a tie.
         const double longer = length[0] > length[1] ? length[0] : length[1];
-        const int16_t bores = FieldBores();
-        depth = bores != 0 ? longer / bores : 0.0;
+        depth = BoreDepth(longer, FieldBores());
     }
     BuildGFunctionTableAt(depth);
 }
@@ -266,9 +266,10 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
     TrialLengths trial;
     double longest = 0;
     try {
+        if (FieldBores() == 0) return std::nullopt;  // no field at any length
         // The penalty reads only the rows of the table around its time: no trial builds the
         // others.
-        const double penaltyDepth = runtime::Divide(totalLength, FieldBores());
+        const double penaltyDepth = BoreDepth(totalLength, FieldBores());
         BuildGFunctionTableAt(penaltyDepth, GFunctionPenaltyRows(design_.thermalDiffusivity,
                                                                  design_.numberOfYears,
                                                                  penaltyDepth));
@@ -286,7 +287,7 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::LengthsForTotal(doub
             // A change of the difference's sign narrows it, working against the mode: where
             // its own length would carry more than the limit, the mode needs the longer length
             // that holds the change to the limit.
-            const double held = std::abs(factor) / kPenaltyLimit;
+            const double held = design_sizing::LengthHoldingChange(factor, kPenaltyLimit);
             const bool raised = factor * terms.difference > 0 && held > own;
             const double length = raised ? held : own;
             const double penalty = raised ? std::copysign(kPenaltyLimit, factor) : factor / length;
@@ -321,7 +322,7 @@ std::optional<BoreholeSizing::TrialLengths> BoreholeSizing::FindSelfConsistentLe
          .wanted = wanted});
     // The lengths come with the whole table built for them.
     if (found) {
-        BuildGFunctionTableAt(found->total / design_.boreholeNumber);
+        BuildGFunctionTableAt(BoreDepth(found->total, design_.boreholeNumber));
         found->table = state_.gFunctionTable;
     }
     return found;
@@ -514,19 +515,47 @@ std::optional<double> BoreholeSizing::AgreeingInlet(int mode, double totalLength
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {
+    // The table is built at the fixed depth.
+    return ChangeOfTable(design_.fixedLength, totalLength);
+}
+
+double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
     if (!state_.useGFunction) {
         // The line-source change goes as c / L, with the c the sizing takes.
         return ChangeFactor([this] { CalculateTemperaturePenalty(); }) / totalLength;
     }
-    // The table is built at the fixed depth; the change is the one it gives, whatever its size.
+    // The change is the one the table gives, whatever its size.
     return ComputeGFunctionPenaltyFactor(design_.diffusionLimit, design_.thermalDiffusivity,
                                          design_.thermalConductivity, design_.numberOfYears,
-                                         design_.results.annualGroundLoad, design_.fixedLength,
+                                         design_.results.annualGroundLoad, depth,
                                          design_.boreholeDiameter, state_.gFunctionTable) /
            totalLength;
 }
 
-std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit() {
+bool BoreholeSizing::BeyondLimitAtFixedLength(double boreLength) {
+    // As the fixed-length solve takes the length: the whole table at that depth.
+    const modGFunction::GFunctionTable table = state_.gFunctionTable;
+    if (state_.useGFunction) BuildGFunctionTableAt(boreLength);
+    const double change = ChangeOfTable(boreLength, design_.boreholeNumber * boreLength);
+    state_.gFunctionTable = table;
+    return std::abs(change) > kPenaltyLimit;
+}
+
+double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown) {
+    // A step up covers the last bits of the arithmetic; a few cover any table's own.
+    constexpr int kMostSteps = 10;
+    const double step = std::pow(10.0, -shown.places);
+    double named = runtime::RoundUp(BoreDepth(heldTotal, design_.boreholeNumber) * shown.perFoot,
+                                    shown.places);
+    for (int steps = 0; steps < kMostSteps && BeyondLimitAtFixedLength(named / shown.perFoot);
+         ++steps) {
+        named = runtime::RoundHalfAwayFromZero(named + step, shown.places);
+    }
+    return named / shown.perFoot;
+}
+
+std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
+    const BoreLengthShown& shown) {
     const SizingResults& r = design_.results;
     for (int mode = 0; mode < 2; ++mode) {
         const double penalty = r.temperaturePenalty[mode];
@@ -535,26 +564,26 @@ std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit() 
             continue;
         }
         const double total = r.requiredLength[mode];
-        const double held = LengthHoldingChange(total, penalty * total);
+        const double held = TotalHoldingChange(total, penalty * total);
         return ChangeBeyondLimit{.mode = mode,
                                  .penalty = penalty,
-                                 .heldBoreLength = held / design_.boreholeNumber};
+                                 .heldBoreLength = held > 0 ? NamedBoreLength(held, shown) : 0.0};
     }
     return std::nullopt;
 }
 
-double BoreholeSizing::LengthHoldingChange(double from, double changeFactor) {
+double BoreholeSizing::TotalHoldingChange(double from, double changeFactor) {
     const double longest = design_.boreholeNumber * kLongestTrialBore;
     // The line-source change goes as c / L.
     if (!state_.useGFunction) {
-        const double held = std::abs(changeFactor) / kPenaltyLimit;
+        const double held = design_sizing::LengthHoldingChange(changeFactor, kPenaltyLimit);
         return held <= longest ? held : 0.0;
     }
     // The g-function's change is that of the table built for the length: bisected between the
     // fixed length, beyond the limit, and the longest, on tables of the rows it reads.
     const modGFunction::GFunctionTable table = state_.gFunctionTable;
     const auto beyond = [this](double total) {
-        const double depth = total / design_.boreholeNumber;
+        const double depth = BoreDepth(total, design_.boreholeNumber);
         BuildGFunctionTableAt(depth, GFunctionPenaltyRows(design_.thermalDiffusivity,
                                                           design_.numberOfYears, depth));
         const double factor = ComputeGFunctionPenaltyFactor(

@@ -59,11 +59,19 @@ struct FixedLengthOutcome {
 using RateUnitsAt = std::function<bool(int mode, double inletTemp)>;
 
 // A ground's change at the fixed length that works against `mode` beyond the sizing's limit,
-// and the length a bore that holds it to the limit (0 where none up to the longest does).
+// and the length a bore that holds it to the limit as the window names it (0 where none up to
+// the longest does).
 struct ChangeBeyondLimit {
     int mode = 0;
     double penalty = 0;       // deg F, the ground changes by minus this
     double heldBoreLength = 0;  // ft
+};
+
+// How a window shows a bore length: `perFoot` of its unit to the foot (1, or 0.3048 for
+// metres), at `places` decimals. A length it shows, typed back, is that over `perFoot`.
+struct BoreLengthShown {
+    double perFoot = 1;
+    int places = 1;
 };
 
 class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
@@ -128,8 +136,10 @@ public:
     // Rounds of the two modes, each solved with the other's rating, until neither moves.
     static constexpr int kMaxFixedLengthPasses = 100;
     // After a solve that settled: the first mode whose change at the fixed length works against
-    // it beyond the sizing's limit.
-    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit();
+    // it beyond the sizing's limit. The length named is the least one `shown` that, typed back
+    // as the fixed length, holds the change: rounded up at its places, and further where the
+    // change at it still passes the limit.
+    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(const BoreLengthShown& shown);
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
@@ -160,9 +170,16 @@ private:
     // The ground's change at a total length in fixed-length mode: c / L with the sizing's c for
     // the line source, the change of the table built at the fixed depth for the g-function.
     double ChangeAtLength(double totalLength);
+    // The change at a total length from the table at hand, built at `depth` ft a bore.
+    double ChangeOfTable(double depth, double totalLength);
+    // Whether a fixed length of `boreLength` ft a bore changes the ground beyond the limit, as
+    // the fixed-length solve finds it.
+    bool BeyondLimitAtFixedLength(double boreLength);
     // The shortest total length from `from` up whose change is within the limit, to 1e-6 of
     // itself; 0 where none up to the longest is.
-    double LengthHoldingChange(double from, double changeFactor);
+    double TotalHoldingChange(double from, double changeFactor);
+    // The bore length a window names for `heldTotal` (FixedLengthChangeBeyondLimit), ft.
+    double NamedBoreLength(double heldTotal, const BoreLengthShown& shown);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;

@@ -149,13 +149,16 @@ void frmBHDesign::ShowFixedLength() {
     double length = design_.fixedLength;
     if (!design_.fixedLengthMode) {
         const auto& required = design_.results.requiredLength;
-        length = design_.boreholeNumber == 0
-                     ? 0
-                     : std::max(required[0], required[1]) / design_.boreholeNumber;
+        length = borehole::BoreDepth(std::max(required[0], required[1]), design_.boreholeNumber);
     }
     const double shown = isMetric() ? length * units::kMetresPerFoot : length;
-    Write(Box("PASeparationText", 2), Shown(shown, "###0"));
-    Write(Box("PASeparationText", 3), Shown(shown, "###0"));
+    // In the mode the boxes show the length the solve takes, tenths included where it has
+    // them, such as a length the change-limit message names: never 291 for 290.7.
+    const bool tenths = design_.fixedLengthMode && runtime::RoundHalfAwayFromZero(shown, 1) !=
+                                                       runtime::RoundHalfAwayFromZero(shown, 0);
+    const char* pattern = tenths ? "###0.0" : "###0";
+    Write(Box("PASeparationText", 2), Shown(shown, pattern));
+    Write(Box("PASeparationText", 3), Shown(shown, pattern));
 }
 
 void frmBHDesign::ShowPatternRows(int index) {

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -180,7 +181,11 @@ void frmBHDesign::RunCalculate() {
     }
     const bool refused = !unreachable.empty() || (fixed && fixed->failed);
     std::optional<borehole::ChangeBeyondLimit> beyondLimit;
-    if (fixed && !fixed->failed) beyondLimit = sizing.FixedLengthChangeBeyondLimit();
+    if (fixed && !fixed->failed) {
+        // Named as the length boxes take it back, in tenths as the message shows it.
+        beyondLimit = sizing.FixedLengthChangeBeyondLimit(
+            {.perFoot = isMetric() ? design_units::kMetresPerFoot : 1.0, .places = 1});
+    }
 
     const auto& length = design_.results.requiredLength;
     // A design not sized, refused or failed, has no governing mode: both modes stand as the
@@ -255,13 +260,16 @@ void frmBHDesign::ShowInletBeyondRatingData() {
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
-    const auto difference = [&](double fahrenheit) {
-        return Shown(metric ? fahrenheit * 5 / 9 : fahrenheit, "###0.0") + unit;
-    };
-    // The ground changes by minus the penalty, as the results panel shows it.
-    const double change = -beyond.penalty;
-    const QString changeShown = (change > 0 ? QStringLiteral("+") : QString()) + difference(change);
-    const QString limit = difference(borehole::BoreholeSizing::kPenaltyLimit);
+    const auto difference = [&](double fahrenheit) { return metric ? fahrenheit * 5 / 9 : fahrenheit; };
+    // The ground changes by minus the penalty, as the results panel shows it; past the limit
+    // it shows as such, with more places where tenths would show the two alike.
+    const double change = difference(-beyond.penalty);
+    const double limitShown = difference(borehole::BoreholeSizing::kPenaltyLimit);
+    const design_boxes::ShownPair shown =
+        design_boxes::ShownApart(std::abs(change), limitShown);
+    const QString changeShown =
+        (change > 0 ? QStringLiteral("+") : QStringLiteral("-")) + shown.value + unit;
+    const QString limit = shown.reference + unit;
     const QString modeName =
         modResource::ResourceQText(beyond.mode == 1 ? kHeatingName : kCoolingName);
     if (!(beyond.heldBoreLength > 0)) {
@@ -271,9 +279,10 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
     }
     const double length = metric ? beyond.heldBoreLength * design_units::kMetresPerFoot
                                  : beyond.heldBoreLength;
+    // Without thousands, as the length box takes it typed.
     platform::MsgBox(modResource::ResourceQText(kChangeBeyondLimitText)
                          .arg(modeName, changeShown, limit,
-                              Shown(length, "#,##0.0") + QStringLiteral(" ") +
+                              Shown(length, "###0.0") + QStringLiteral(" ") +
                                   modResource::ResourceQText(metric ? 3306 : 3307)));
 }
 

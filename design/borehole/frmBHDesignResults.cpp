@@ -224,7 +224,7 @@ void frmBHDesign::ShowResults() {
         } else {
             Label("CATotalLengthLabel", m).setText(length(r.requiredLength[m]));
             Label("CABoreholeLengthLabel", m)
-                .setText(bores != 0 ? length(r.requiredLength[m] / bores) : QStringLiteral("0.0"));
+                .setText(length(borehole::BoreDepth(r.requiredLength[m], bores)));
         }
         copy("CATotalLengthLabel", m, m + 4);
         copy("CABoreholeLengthLabel", m, m + 4);

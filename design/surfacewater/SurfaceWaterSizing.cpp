@@ -292,11 +292,10 @@ LoopLengthResult CalculateLoopLengths(const SurfaceWaterDesign& design) {
                 runtime::CheckFinite(perTon * r.peakLoad[mode] / kKBtuPerTon);
         }
     } catch (const runtime::RunTimeError& error) {
-        // A refused mode and one the headers alone serve have no length to fall back from.
+        // Only a mode the circuits size has a length to fall back from: not a refused one, one
+        // the headers alone serve, nor one without load.
         for (int mode = 0; mode < 2; ++mode) {
-            const bool hasLength =
-                tasks[mode] == CircuitTask::Size || tasks[mode] == CircuitTask::NoLoad;
-            result.totalLength[mode] = hasLength ? 1 : 0;
+            result.totalLength[mode] = tasks[mode] == CircuitTask::Size ? 1 : 0;
         }
         result.fellBack = true;
         result.errorNumber = error.number();

@@ -103,7 +103,7 @@ ApproachResult IterateApproachTemperature(const SurfaceWaterDesign& design);
 
 struct LoopLengthResult {
     PerMode totalLength{};  // ft
-    bool fellBack = false;  // the step failed: 1 ft for each mode not refused nor served alone
+    bool fellBack = false;  // the step failed: 1 ft for each mode the circuits size
     int32_t errorNumber = 0;
 };
 

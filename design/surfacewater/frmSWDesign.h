@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "design/DesignBoxes.h"
 #include "design/DesignWindowOf.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 #include "design/surfacewater/SurfaceWaterFiles.h"
@@ -109,6 +110,9 @@ private:
     void ShowHeadersAlone(const std::array<bool, 2>& headersAlone);
     // A temperature in the window's units with its unit.
     QString ShownTemperature(double fahrenheit) const;
+    // Two such, with the places that show the first on its own side of the second: a message
+    // that says the one serves or misses the other never shows them alike.
+    design_boxes::ShownPair ShownTemperaturesApart(double fahrenheit, double reference) const;
 
     // Fluid page.
     void FLInletTempText_Change(int index);

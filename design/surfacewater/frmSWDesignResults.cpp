@@ -214,6 +214,15 @@ QString frmSWDesign::ShownTemperature(double fahrenheit) const {
     return Shown(shown, "###0.0") + QLatin1Char(' ') + Text(metric ? 2205 : 2206);
 }
 
+design_boxes::ShownPair frmSWDesign::ShownTemperaturesApart(double fahrenheit,
+                                                           double reference) const {
+    const bool metric = isMetric();
+    const auto shown = [metric](double t) { return metric ? Celsius(t) : t; };
+    design_boxes::ShownPair pair = design_boxes::ShownApart(shown(fahrenheit), shown(reference));
+    const QString unit = QLatin1Char(' ') + Text(metric ? 2205 : 2206);
+    return {pair.value + unit, pair.reference + unit};
+}
+
 QString frmSWDesign::CircuitRefusalText(int mode, surfacewater::CircuitRefusal refusal) const {
     using surfacewater::CircuitRefusal;
     const double inlet = design_.inletTemp[mode];
@@ -240,9 +249,10 @@ QString frmSWDesign::CircuitRefusalText(int mode, surfacewater::CircuitRefusal r
                 settling << Text(kRunText[run]).arg(ShownTemperature(runs[run].surroundings));
             }
             const double atHeatPumps = surfacewater::FluidAtHeatPumps(design_, inlet, mode);
+            const design_boxes::ShownPair shown = ShownTemperaturesApart(atHeatPumps, inlet);
             return Text(11744).arg(Text(mode == 0 ? 2839 : 2840),
-                                   settling.join(QStringLiteral(", ")),
-                                   ShownTemperature(atHeatPumps), ShownTemperature(inlet));
+                                   settling.join(QStringLiteral(", ")), shown.value,
+                                   shown.reference);
         }
         case CircuitRefusal::None:
             break;
@@ -270,8 +280,10 @@ void frmSWDesign::ShowHeadersAlone(const std::array<bool, 2>& headersAlone) {
         if (!headersAlone[mode]) continue;
         const double atHeatPumps = surfacewater::FluidAtHeatPumps(
             design_, design_.results.unitOutletTemp[mode], mode);
-        paragraphs << Text(11749).arg(Text(mode == 0 ? 2839 : 2840), ShownTemperature(atHeatPumps),
-                                      ShownTemperature(design_.inletTemp[mode]));
+        const design_boxes::ShownPair shown =
+            ShownTemperaturesApart(atHeatPumps, design_.inletTemp[mode]);
+        paragraphs << Text(11749).arg(Text(mode == 0 ? 2839 : 2840), shown.value,
+                                      shown.reference);
     }
     if (paragraphs.isEmpty()) return;
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,

@@ -43,7 +43,8 @@ protected:
 };
 
 // At 15 ft a bore the ground cools by 40.1 F: the inlets stand, and one message names the
-// 30.0 ft a bore that the sizing, at those inlets, takes to hold the change to 20 F.
+// length a bore that the sizing, at those inlets, takes to hold the change to 20 F (a hair over
+// 30.0 ft), rounded up to the 30.1 ft that holds it.
 TEST_F(SizingEdgesTest, AFixedLengthPastTheChangeLimitSaysSoAndNamesTheLengthThatHoldsIt) {
     const OneZone zone{{"35.8", "8.8"}, {"313", "2459"}};
     frmBHDesign& fixed =
@@ -51,7 +52,7 @@ TEST_F(SizingEdgesTest, AFixedLengthPastTheChangeLimitSaysSoAndNamesTheLengthTha
     calculate(fixed);
     const QString said = modResource::ResourceQText(11709).arg(
         modResource::ResourceQText(2840), QStringLiteral("-40.1 °F"), QStringLiteral("20.0 °F"),
-        QStringLiteral("30.0 ft"));
+        QStringLiteral("30.1 ft"));
     EXPECT_EQ(messageTexts(), std::vector<QString>{said});
     EXPECT_FALSE(fixed.ResultsMarkedStale());
     const QByteArray cooling = text(fixed, "CAUnitInletLabel(0)").toLatin1();

@@ -122,6 +122,43 @@ TEST_F(HeaderLinesTest, TheDefaultPondKeepsItsSizing) {
                     {"CAApproachTempLabel(1)", "-3.3"}});
 }
 
+// At 5.9 kBtu/h the headers bring cooling's fluid a hundredth below the 85 F inlet: the message
+// shows the places that tell the two apart, in both unit systems; in Celsius, where 29.44 reads
+// as both, the inlet takes them too.
+TEST_F(HeaderLinesTest, TheTemperatureTheHeadersDeliverShowsOnItsSideOfTheInlet) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "English");
+        frmSWDesign& w = newPond({5.9, 5.9}, {36, 36}, {2.5, 2.5}, {"85", "36"});
+        clickOn(w, "MetricCheck");
+        if (!metric) clickOn(w, "MetricCheck");
+        calculate(w);
+        const QString unit = modResource::ResourceQText(metric ? 2205 : 2206);
+        const auto shown = [&](const char* t) { return QLatin1String(t) + QLatin1Char(' ') + unit; };
+        EXPECT_EQ(messageTexts(),
+                  std::vector<QString>{HeadersAloneText(0, shown(metric ? "29.437" : "84.99"),
+                                                        shown(metric ? "29.444" : "85.0"))});
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "0.0");
+        closeAnswering(w, {platform::Answer::No});
+    }
+}
+
+// A fluid typed as carrying no heat (no density, or no specific heat): cooling's circuits fall
+// back to 1 ft with the warning; heating, without load, shows no length of its own.
+TEST_F(HeaderLinesTest, AFluidCarryingNoHeatGivesAModeWithoutLoadNoFallbackLength) {
+    for (const char* box : {"FLFluidDensityText", "FLSpecificHeatText"}) {
+        SCOPED_TRACE(box);
+        frmSWDesign& w = newPond({36, 0}, {36, 30}, {2.5, 2.2}, {"55", "36"});
+        type(w, QLatin1String(box), QStringLiteral("0"));
+        calculate(w);
+        EXPECT_EQ(messageTexts().size(), 1u);
+        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "1.0");
+        EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "0.0");
+        EXPECT_EQ(w.design().results.totalLength, (PerMode{1, 0}));
+        EXPECT_TRUE(w.ResultsMarkedStale());
+        closeAnswering(w, {platform::Answer::No});
+    }
+}
+
 // The pond design whose approach passes once ran away, as it was seen (metric): six primary lines,
 // each with six branch lines, carry so little flow for their length that the runs in water
 // bring the fluid to the water around them, in both modes.

@@ -216,7 +216,8 @@ TEST(LoopLengthTest, AStepThatCannotFinishGivesOneFootAndSaysWhy) {
         const LoopLengthResult r = CalculateLoopLengths(d);
         EXPECT_TRUE(r.fellBack) << c.what;
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
-        EXPECT_EQ(r.totalLength, (PerMode{1, 1})) << c.what;
+        // Heating has no load and no length to fall back from.
+        EXPECT_EQ(r.totalLength, (PerMode{1, 0})) << c.what;
     }
 }
 
