@@ -307,6 +307,10 @@ bool DesignWindow::LoadsPastResidentialLimit(const std::array<double, 2>& peakLo
            (peakLoad[0] > kResidentialLimitLoad || peakLoad[1] > kResidentialLimitLoad);
 }
 
+bool DesignWindow::SizesPeakLoads(const std::array<double, 2>& peakLoad) const {
+    return (peakLoad[0] > 0 || peakLoad[1] > 0) && !LoadsPastResidentialLimit(peakLoad);
+}
+
 bool DesignWindow::ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad) {
     if (!korvane().mnuResidential()->isChecked()) return false;
     if (peakLoad[0] > kCommercialWarningLoad || peakLoad[1] > kCommercialWarningLoad) {

@@ -466,6 +466,8 @@ protected:
     bool ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad);
     // Whether Calculate in the residential view would clear these peak loads.
     bool LoadsPastResidentialLimit(const std::array<double, 2>& peakLoad) const;
+    // Whether Calculate would size these peak loads: some load, and not cleared.
+    bool SizesPeakLoads(const std::array<double, 2>& peakLoad) const;
     // Calculate without loads to size says so.
     void ShowNoLoads();
 

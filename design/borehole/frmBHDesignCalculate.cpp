@@ -230,18 +230,12 @@ std::optional<DesignWindow::Recalculated> frmBHDesign::RecalculateOpened(
         std::swap(design_, *design);
         std::swap(sizing_, *state);
     };
-    if (zones.zoneNumber() == 0) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
     borehole::BoreholeSizing sizing(*design, *state, zones);
     sizing.CalculateBlockLoads();
     sizing.CalculateUnitPower();
     const auto& peak = design->results.peakLoad;
-    if (LoadsPastResidentialLimit(peak) || !(peak[0] > 0 || peak[1] > 0)) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
     if (state->hybridRecalculation) {
         sizing.ApplyHybridShare();
     } else {

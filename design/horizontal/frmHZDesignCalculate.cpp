@@ -219,18 +219,12 @@ std::optional<DesignWindow::Recalculated> frmHZDesign::RecalculateOpened(
         recalculated.refused = {true, true};
         return recalculated;
     }
-    if (zones.zoneNumber() == 0) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
     HorizontalSizing sizing(*design, *state, zones);
     sizing.CalcPeakBlockLoads();
     sizing.CalcUnitPartLoads();
     const PerMode& peak = design->results.peakLoad;
-    if (LoadsPastResidentialLimit(peak) || !(peak[0] > 0 || peak[1] > 0)) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
     if (state->applyHybrid) {
         sizing.ApplyHybridShare();
     } else {

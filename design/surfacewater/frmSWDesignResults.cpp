@@ -333,16 +333,10 @@ std::optional<DesignWindow::Recalculated> frmSWDesign::RecalculateOpened(
     Recalculated recalculated;
     recalculated.savedLength = design_.results.totalLength;
     recalculated.swap = [this, run] { std::swap(design_, *run); };
-    if (zones.zoneNumber() == 0) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
     const modCalculations::PeakBlocks peakBlock = surfacewater::CalculateBlockLoads(zones, *run);
     const std::array<double, 2>& peak = run->results.peakLoad;
-    if (LoadsPastResidentialLimit(peak) || !(peak[0] > 0 || peak[1] > 0)) {
-        recalculated.sizes = false;
-        return recalculated;
-    }
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
     const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(zones, *run, peakBlock);
     // The fallback's 1 ft circuits are no sizing.
     recalculated.sizes = !outcome.lengths.fellBack;
