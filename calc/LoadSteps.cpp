@@ -30,18 +30,12 @@ double DivideOrZero(double numerator, double denominator) {
 
 void ComputeBlockLoads(const CalculationWindow& window, BlockModeArray& blockLoad,
                        PerMode& peakLoad, PeakBlocks& peakBlock) {
-    ComputeBlockLoads(
-        window.zoneNumber(), [&window](int zone) -> const Zone& { return window.ZoneList(zone); },
-        blockLoad, peakLoad, peakBlock);
-}
-
-void ComputeBlockLoads(int zones, const std::function<const Zone&(int)>& zone,
-                       BlockModeArray& blockLoad, PerMode& peakLoad, PeakBlocks& peakBlock) {
+    const int zones = window.zoneNumber();
     for (auto& block : blockLoad) block = {0.0, 0.0};
     for (int mode = 0; mode < 2; ++mode) {
         for (int block = 0; block < kBlocks; ++block) {
-            for (int index = 0; index < zones; ++index) {
-                blockLoad[block][mode] += zone(index).gains(block, mode);
+            for (int zone = 0; zone < zones; ++zone) {
+                blockLoad[block][mode] += window.ZoneList(zone).gains(block, mode);
             }
         }
     }

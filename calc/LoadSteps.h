@@ -6,7 +6,6 @@
 // the window (a missing zone) pass through.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "calc/CalculationTypes.h"
@@ -19,9 +18,6 @@ namespace modCalculations {
 // block 0.
 void ComputeBlockLoads(const CalculationWindow& window, BlockModeArray& blockLoad,
                        PerMode& peakLoad, PeakBlocks& peakBlock);
-// The same over `zones` zones that `zone` gives by 0-based index, wherever they are held.
-void ComputeBlockLoads(int zones, const std::function<const Zone&(int)>& zone,
-                       BlockModeArray& blockLoad, PerMode& peakLoad, PeakBlocks& peakBlock);
 
 // Part load of each zone's heat pump at the peak block (at most 1; 0 for a capacity of 0),
 // its power, and the totals. The per-zone arrays are resized to zoneNumber + 1 rows of zeros.

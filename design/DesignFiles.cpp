@@ -1,6 +1,5 @@
 // The design windows' file and link steps: the existence test of the design and defaults
-// files, the link that an opened design restores with its loads window and zone file (and
-// whether that zone file still gives the loads the design was sized for), the
+// files, the link that an opened design restores with its loads window and zone file, the
 // report of a file that could not be written, the link claimed again on activation, and what a
 // window takes from a design file it opened.
 #include <QAbstractButton>
@@ -11,7 +10,6 @@
 #include "shell/LoadsWindow.h"
 #include "shell/ReplacedLinesText.h"
 #include "shell/modResource.h"
-#include "calc/LoadSteps.h"
 #include "design/DesignFileSteps.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
@@ -22,13 +20,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-// "The zone file %1 no longer gives the peak loads this design was sized for ..."
-constexpr int32_t kZoneFileChangedText = 11810;
-
-}  // namespace
 
 bool DesignWindow::FileExists(const std::filesystem::path& path) {
     std::error_code error;
@@ -109,33 +100,9 @@ void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLeng
     if (requiredLength[1] > requiredLength[0]) HighlightGoverningMode(0);
 }
 
-bool DesignWindow::ZonesGiveSizedPeakLoads(const std::array<double, 2>& sizedPeakLoad) const {
-    const LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || (sizedPeakLoad[0] == 0 && sizedPeakLoad[1] == 0)) return true;
-    modCalculations::BlockModeArray blockLoad{};
-    modCalculations::PerMode peakLoad{};
-    modCalculations::PeakBlocks peakBlock{};
-    // The sum Calculate forms, over the same values: zone files and design files keep numbers
-    // exactly, so an unchanged zone file gives the stored peak loads to the last bit.
-    modCalculations::ComputeBlockLoads(
-        loads->zoneNumber(), [loads](int zone) -> const Zone& { return loads->ZoneList(zone); },
-        blockLoad, peakLoad, peakBlock);
-    return peakLoad == sizedPeakLoad;
-}
-
-bool DesignWindow::RestoreLinkOfOpenedDesign(const std::array<double, 2>& sizedPeakLoad) {
+bool DesignWindow::RestoreLinkOfOpenedDesign() {
     bool linked = false;
-    bool sameLoads = true;
-    const bool restored = platform::RunTrapped(
-        [&] {
-            linked = RestoreLink();
-            sameLoads = !linked || ZonesGiveSizedPeakLoads(sizedPeakLoad);
-        },
-        {}, this);
-    if (!restored) openedWithoutZones_ = true;
-    if (!sameLoads) {
-        platform::MsgBox(modResource::ResourceQText(kZoneFileChangedText).arg(workingZoneFile()),
-                         platform::Buttons::OK, platform::Icon::Information, {}, this);
+    if (!platform::RunTrapped([this, &linked] { linked = RestoreLink(); }, {}, this)) {
         openedWithoutZones_ = true;
     }
     return linked;

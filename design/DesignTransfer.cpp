@@ -13,6 +13,7 @@
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
+#include "design/LoadsZonesCopy.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/link/modFun.h"
@@ -118,6 +119,13 @@ QDate QDateOf(const runtime::Date& date) {
 
 }  // namespace
 
+Zone PulledZone(const Zone& from, int number) {
+    Zone copy;
+    copy.setName(ZoneName(number));
+    CopyZoneMembers(from, copy);
+    return copy;
+}
+
 void DesignWindow::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
     modFun::SetLinkLight(*this, own, on);
     modFun::SetLinkLight(FormOf(loads), theirs, on);
@@ -189,10 +197,7 @@ void DesignWindow::TransferLoadsVariablesIn() {
     ReDimZoneList(static_cast<int16_t>(count));
     setZoneCount(0);
     for (int zone = 0; zone < count; ++zone) {
-        Zone copy;
-        copy.setName(ZoneName(zoneCount() + 1));
-        CopyZoneMembers(loads.ZoneList(zone), copy);
-        zoneAt(zone) = std::move(copy);
+        zoneAt(zone) = PulledZone(loads.ZoneList(zone), zoneCount() + 1);
         setZoneCount(static_cast<int16_t>(zoneCount() + 1));
     }
 

@@ -142,7 +142,9 @@ void DesignWindow::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
-    ShowResultsStale(*this, !opening || openedWithReplacedValues_ || openedWithoutZones_);
+    const bool stale = !opening || openedWithReplacedValues_ || openedWithoutZones_;
+    ShowResultsStale(*this, stale);
+    if (!stale) SettleOpenedResults();
 }
 
 void DesignWindow::ShowPages(bool captions) {
@@ -300,14 +302,21 @@ void DesignWindow::saveINIFile() {
         {}, this);
 }
 
+bool DesignWindow::LoadsPastResidentialLimit(const std::array<double, 2>& peakLoad) const {
+    return korvane().mnuResidential()->isChecked() &&
+           (peakLoad[0] > kResidentialLimitLoad || peakLoad[1] > kResidentialLimitLoad);
+}
+
+bool DesignWindow::SizesPeakLoads(const std::array<double, 2>& peakLoad) const {
+    return (peakLoad[0] > 0 || peakLoad[1] > 0) && !LoadsPastResidentialLimit(peakLoad);
+}
+
 bool DesignWindow::ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad) {
     if (!korvane().mnuResidential()->isChecked()) return false;
     if (peakLoad[0] > kCommercialWarningLoad || peakLoad[1] > kCommercialWarningLoad) {
         platform::MsgBox(modResource::ResourceQText(kApproachingCommercialText));
     }
-    if (peakLoad[0] <= kResidentialLimitLoad && peakLoad[1] <= kResidentialLimitLoad) {
-        return false;
-    }
+    if (!LoadsPastResidentialLimit(peakLoad)) return false;
     peakLoad = {0, 0};
     platform::MsgBox(modResource::ResourceQText(kResidentialLimitText));
     return true;

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -397,10 +398,33 @@ protected:
     static bool FileExists(const std::filesystem::path& path);
     // After an opened design's file was read: its link restored to the loads window its file
     // names, which opens the design's zone file, under the window's error trap. A zone file that
-    // is gone or cannot be read, or whose zones no longer give the peak loads `sizedPeakLoad`
-    // (kBtu/h, as the file stored them) the results were sized for, leaves the design's results
-    // not current, after a message. Whether the design is linked.
-    bool RestoreLinkOfOpenedDesign(const std::array<double, 2>& sizedPeakLoad);
+    // is gone or cannot be read leaves the design's results not current, after a message.
+    // Whether the design is linked.
+    bool RestoreLinkOfOpenedDesign();
+    // What a Calculate of an opened design would give, worked out on copies of its design and
+    // sizing state.
+    struct Recalculated {
+        // False where Calculate would size nothing (no loads, loads it clears, or a sizing it
+        // says failed).
+        bool sizes = true;
+        // The modes it would refuse to size.
+        std::array<bool, 2> refused{};
+        // The lengths the design was saved with: a refused mode saved without one was refused
+        // then too.
+        std::array<double, 2> savedLength{};
+        // Exchanges the window's design and sizing state with the copies; run twice, it leaves
+        // the window as it was.
+        std::function<void()> swap;
+    };
+    // A Calculate of the opened design over `zones`, the zones its pull would take, with the
+    // loads window's flow rate and inlet temperatures: on copies, without messages or pushes to
+    // the loads window. Nothing for a design saved without results. Raises what the sizing
+    // raises.
+    virtual std::optional<Recalculated> RecalculateOpened(CalculationWindow& /*zones*/,
+                                                          double /*flowRate*/,
+                                                          const std::array<double, 2>& /*inletTemp*/) {
+        return std::nullopt;
+    }
     // The mode that needs the longer pipe marked as governing (nothing marked for equal
     // lengths).
     void HighlightLongerMode(const std::array<double, 2>& requiredLength);
@@ -440,6 +464,10 @@ protected:
     // nears commercial size; one above 200 kBtu/h clears both peak loads after a message. True
     // when they were cleared.
     bool ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoad);
+    // Whether Calculate in the residential view would clear these peak loads.
+    bool LoadsPastResidentialLimit(const std::array<double, 2>& peakLoad) const;
+    // Whether Calculate would size these peak loads: some load, and not cleared.
+    bool SizesPeakLoads(const std::array<double, 2>& peakLoad) const;
     // Calculate without loads to size says so.
     void ShowNoLoads();
 
@@ -646,10 +674,16 @@ private:
     // Restores the link of an opened design. False, with the design unlinked, when the zone file
     // is gone (after a message) or the loads window did not stay open.
     bool RestoreLink();
-    // Whether the zones of the linked loads window, just read from the zone file, give the peak
-    // loads the stored results were sized for. Results sized for no load at all (never
-    // calculated) have nothing to compare.
-    bool ZonesGiveSizedPeakLoads(const std::array<double, 2>& sizedPeakLoad) const;
+    // An opened design whose results stood the reading of its files: current only where a
+    // Calculate of it now would show the results it shows. A mode that Calculate refuses and
+    // that was saved without a length shows no length, and the refusal stands; results that
+    // would differ, or a check that fails, leave them not current after one message.
+    void SettleOpenedResults();
+    // Whether a Calculate that `recalculated` stands for shows on the results page what the
+    // window shows.
+    bool ShowsSameResults(const Recalculated& recalculated);
+    // The texts of every label of the window: the results page as shown.
+    QStringList ShownLabelTexts() const;
 
     // Kept so that saving a design opened without its zone file still names that zone file,
     // and the saved design opens as this one did: saying so, its results not current.

@@ -136,6 +136,8 @@ protected:
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
     void ApplyInletTempRules() override;
+    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
+                                                  const std::array<double, 2>& inletTemp) override;
 
     void resizeEvent(QResizeEvent* event) override;
 

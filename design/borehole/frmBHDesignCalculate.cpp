@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,18 @@ constexpr DesignWindow::PastTheLongestTexts kFieldPastTheLongestTexts{.tooClose 
                                                                       .tooShort = 11707};
 
 using borehole_boxes::Shown;
+
+// The results of a Calculate without a load balance: no share, tower or boiler.
+void ClearHybridResults(borehole::SizingResults& r, bool keepTowerSizes) {
+    r.hybridPercent = {0, 0};
+    r.requiredCondenserCapacity = 0;
+    r.boilerCapacity = 0;
+    if (!keepTowerSizes) {
+        r.condenserCapacity = 0;
+        r.coolingTowerFlowRate = 0;
+        r.coolingTowerHours = 0;
+    }
+}
 
 }  // namespace
 
@@ -100,20 +113,12 @@ void frmBHDesign::HideTimeStepResults() {
 void frmBHDesign::ResetHybridShare(bool keepTowerSizes) {
     const bool wasSetting = settingUnits();
     setSettingUnits(true);
-    borehole::SizingResults& r = design_.results;
-    r.hybridPercent = {0, 0};
+    ClearHybridResults(design_.results, keepTowerSizes);
     for (int index = 0; index <= 3; ++index) {
         auto& slider = Control<QSlider>(Indexed("CAHybridSlider", index));
         const QSignalBlocker blocker(slider);
         slider.setValue(0);
         Label("CAPercentHybridLabel", index).setText(QStringLiteral("0 %"));
-    }
-    r.requiredCondenserCapacity = 0;
-    r.boilerCapacity = 0;
-    if (!keepTowerSizes) {
-        r.condenserCapacity = 0;
-        r.coolingTowerFlowRate = 0;
-        r.coolingTowerHours = 0;
     }
     setSettingUnits(wasSetting);
 }
@@ -255,6 +260,48 @@ void frmBHDesign::ShowInletBeyondRatingData() {
                      temperature(inlet), temperature(range->first), temperature(range->second)));
         return;
     }
+}
+
+std::optional<DesignWindow::Recalculated> frmBHDesign::RecalculateOpened(
+    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
+    if (design_.results.peakLoad == std::array<double, 2>{}) return std::nullopt;
+    auto design = std::make_shared<borehole::BoreholeDesign>(design_);
+    auto state = std::make_shared<borehole::SizingState>(sizing_);
+    design->flowRate = flowRate;
+    design->inletTemp = inletTemp;
+    state->useGFunction = useGFunction_;
+    // Results with a load balance come from the Calculate its controls run.
+    state->hybridRecalculation = design_.results.hybridPercent != std::array<double, 2>{};
+    Recalculated recalculated;
+    recalculated.savedLength = design_.results.requiredLength;
+    recalculated.swap = [this, design, state] {
+        std::swap(design_, *design);
+        std::swap(sizing_, *state);
+    };
+    borehole::BoreholeSizing sizing(*design, *state, zones);
+    sizing.CalculateBlockLoads();
+    sizing.CalculateUnitPower();
+    const auto& peak = design->results.peakLoad;
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
+    if (state->hybridRecalculation) {
+        sizing.ApplyHybridShare();
+    } else {
+        ClearHybridResults(design->results, false);
+    }
+    if (design->fixedLengthMode) {
+        const borehole::FixedLengthOutcome fixed = sizing.SolveFixedLength({});
+        for (int mode = fixed.mode; fixed.failed && mode <= 1; ++mode) {
+            if (design->results.systemFlowRate[mode] > 0) recalculated.refused[mode] = true;
+        }
+    } else {
+        const borehole::IterationOutcome outcome = sizing.SizeField();
+        for (const auto& mode : outcome.unreachable) recalculated.refused[mode.mode] = true;
+        sizing.ClearUnsettledModes(outcome);
+    }
+    if (state->hybridRecalculation) design->results.peakLoad = state->fullPeakLoad;
+    borehole::rules::RaiseUnlessShowable(*design, state->totalCapacity);
+    return recalculated;
 }
 
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {

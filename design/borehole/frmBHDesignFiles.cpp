@@ -29,7 +29,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
         return;  // a link read in part is not restored
     }
-    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign(design_.results.peakLoad)) {
+    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign()) {
         HighlightLongerMode(design_.results.requiredLength);
     }
 }

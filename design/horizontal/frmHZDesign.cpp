@@ -63,7 +63,11 @@ void frmHZDesign::InitializeDefaultDesign() {
 void frmHZDesign::FinishOpening() {
     if (!OpenedWithZoneFile()) return;
     platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+    // The units rated for the load-balance controls and the capacities shown; the results shown
+    // stay those the file holds, the peak demand of a load balance too.
+    const horizontal::HorizontalResults saved = design_.results;
     platform::RunTrapped([this] { CalcUnitPartLoads(); }, {}, this);
+    design_.results = saved;
 }
 
 void frmHZDesign::ShowOwnPages(bool captions) {

@@ -74,6 +74,8 @@ protected:
     void LayOutForView(bool residential) override;
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
+    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
+                                                  const std::array<double, 2>& inletTemp) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

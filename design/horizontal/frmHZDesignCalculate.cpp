@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "shell/MainWindow.h"
@@ -48,6 +49,26 @@ constexpr std::array kModeValueRows{"CATotalPipeLengthLabel", "CATrenchNumberLab
                                     "CASystemCOPLabel", "CAFlowRateLabel"};
 
 uint32_t ModeColour(int mode) { return mode == 0 ? kCoolingColour : kHeatingColour; }
+
+// The results of a Calculate without a load balance: no share, boiler or, with `towerToo`,
+// tower.
+void ClearHybridResults(HorizontalResults& r, bool towerToo) {
+    r.hybridPercent = {0, 0};
+    r.minCondenserCapacity = 0;
+    r.boilerCapacity = 0;
+    if (towerToo) {
+        r.condenserCapacity = 0;
+        r.coolingTowerFlowRate = 0;
+        r.coolingTowerHours = 0;
+    }
+}
+
+// A loop with no cover is not sized: no length, pipe or change in either mode.
+void ClearLengths(HorizontalResults& r) {
+    r.requiredLength = {};
+    r.totalPipeLength = {};
+    r.temperaturePenalty = {};
+}
 
 }  // namespace
 
@@ -101,10 +122,7 @@ void frmHZDesign::CACalculateCommand_Click() {
 }
 
 void frmHZDesign::ShowNotSized() {
-    HorizontalResults& r = design_.results;
-    r.requiredLength = {};
-    r.totalPipeLength = {};
-    r.temperaturePenalty = {};
+    ClearLengths(design_.results);
     for (int mode = 0; mode <= 1; ++mode) MarkModeNotSized(mode);
     HighlightNoGoverningMode();
     SetResultsCaptions();
@@ -181,6 +199,42 @@ void frmHZDesign::RunCalculate() {
     if (sized) ShowZonesBeyondUnitCapacity();
 }
 
+std::optional<DesignWindow::Recalculated> frmHZDesign::RecalculateOpened(
+    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
+    if (design_.results.peakLoad == PerMode{}) return std::nullopt;
+    auto design = std::make_shared<HorizontalDesign>(design_);
+    auto state = std::make_shared<SizingState>(sizing_);
+    design->flowRate = flowRate;
+    design->inletTemp = inletTemp;
+    // Results with a load balance come from the Calculate its controls run.
+    state->applyHybrid = design_.results.hybridPercent != PerMode{};
+    Recalculated recalculated;
+    recalculated.savedLength = design_.results.requiredLength;
+    recalculated.swap = [this, design, state] {
+        std::swap(design_, *design);
+        std::swap(sizing_, *state);
+    };
+    if (DepthForCover(*design)) {
+        ClearLengths(design->results);
+        recalculated.refused = {true, true};
+        return recalculated;
+    }
+    HorizontalSizing sizing(*design, *state, zones);
+    sizing.CalcPeakBlockLoads();
+    sizing.CalcUnitPartLoads();
+    const PerMode& peak = design->results.peakLoad;
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
+    if (state->applyHybrid) {
+        sizing.ApplyHybridShare();
+    } else {
+        ClearHybridResults(design->results, true);
+    }
+    const IterationOutcome outcome = sizing.SizeTrenches();
+    for (const auto& mode : outcome.unreachable) recalculated.refused[mode.mode] = true;
+    return recalculated;
+}
+
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {
     const PerMode& peak = design_.results.peakLoad;
     if (peak[0] > 120 || peak[1] > 120) {
@@ -196,18 +250,10 @@ bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {
 }
 
 void frmHZDesign::ResetHybridShare(bool towerToo) {
-    HorizontalResults& r = design_.results;
     setSettingUnits(true);
-    r.hybridPercent = {0, 0};
-    ShowHybridSliders(r.hybridPercent);
+    ClearHybridResults(design_.results, towerToo);
+    ShowHybridSliders(design_.results.hybridPercent);
     for (int label : {0, 4, 1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(0));
-    r.minCondenserCapacity = 0;
-    r.boilerCapacity = 0;
-    if (towerToo) {
-        r.condenserCapacity = 0;
-        r.coolingTowerFlowRate = 0;
-        r.coolingTowerHours = 0;
-    }
     setSettingUnits(false);
 }
 

@@ -24,7 +24,7 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
     openedWithReplacedValues_ = file.replaced;
     ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
-    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign(design_.results.peakLoad)) {
+    if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign()) {
         HighlightLongerMode(design_.results.requiredLength);
     }
 }

@@ -46,6 +46,7 @@ public:
     void ShowResults() override;
     void HighlightGoverningMode(int16_t mode) override;
     void CACalculateCommand_Click(int index);
+    // The capacities of the linked zones' units at their peak blocks, for an opened design.
     void CalculateUnitPower();
     void CalculateFlows();
 
@@ -76,6 +77,8 @@ protected:
     void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
     bool PushesOnReclaim(bool averageBlock) const override;
+    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
+                                                  const std::array<double, 2>& inletTemp) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

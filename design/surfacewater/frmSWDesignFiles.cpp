@@ -31,7 +31,7 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     design_ = file.design;
     ForgetModesNotSized();
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
-    if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign(design_.results.peakLoad);
+    if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign();
     // Linked or not, the stored results show which mode governs.
     HighlightLongerMode(design_.results.totalLength);
     // The file does not keep the flows; they follow from what it does keep.

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -190,9 +192,10 @@ void frmSWDesign::CalculateUnitPower() {
     modCalculations::ComputeBlockLoads(*this, blockLoads, peakLoad, peakBlock);
     modCalculations::ZoneModeArray zonePower;
     modCalculations::ZoneModeArray zonePartLoad;
-    SizingResults& r = design_.results;
-    modCalculations::ComputeUnitPower(*this, r.unitPower, zonePower, zonePartLoad, r.totalCapacity,
-                                      peakBlock);
+    // The power shown is the one the results were sized with; only the capacities are new.
+    modCalculations::PerMode unitPower{};
+    modCalculations::ComputeUnitPower(*this, unitPower, zonePower, zonePartLoad,
+                                      design_.results.totalCapacity, peakBlock);
 }
 
 void frmSWDesign::CalculateFlows() { surfacewater::CalculateFlows(design_); }
@@ -331,6 +334,28 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }
+}
+
+std::optional<DesignWindow::Recalculated> frmSWDesign::RecalculateOpened(
+    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
+    if (design_.results.peakLoad == std::array<double, 2>{}) return std::nullopt;
+    auto run = std::make_shared<surfacewater::SurfaceWaterDesign>(design_);
+    run->flowRate = flowRate;
+    run->inletTemp = inletTemp;
+    Recalculated recalculated;
+    recalculated.savedLength = design_.results.totalLength;
+    recalculated.swap = [this, run] { std::swap(design_, *run); };
+    const modCalculations::PeakBlocks peakBlock = surfacewater::CalculateBlockLoads(zones, *run);
+    const std::array<double, 2>& peak = run->results.peakLoad;
+    recalculated.sizes = SizesPeakLoads(peak);
+    if (!recalculated.sizes) return recalculated;
+    const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(zones, *run, peakBlock);
+    // The fallback's 1 ft circuits are no sizing.
+    recalculated.sizes = !outcome.lengths.fellBack;
+    for (int mode = 0; mode < 2; ++mode) {
+        recalculated.refused[mode] = outcome.refused[mode] != surfacewater::CircuitRefusal::None;
+    }
+    return recalculated;
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized) {

@@ -1,6 +1,7 @@
 // The edges of opening a design of any kind, as a user meets them: a comment count that is not
-// the count of its comment lines, a zone file that cannot be read or that changed since the
-// design was sized, and a design saved while its zone file was gone. Each kind's test runs
+// the count of its comment lines, a zone file that cannot be read or whose changes since the
+// design was sized change what a Calculate gives, and a design saved while its zone file was
+// gone. Each kind's test runs
 // these with the command that makes a new design of its kind; what the windows showed is told
 // as one line a case.
 #pragma once
@@ -19,6 +20,15 @@
 
 namespace design_tests {
 
+// How a kind's design meets the changes of its zone file: as saved, "current", or "refused"
+// for a design saved with a mode Calculate refused; and whether its sizing takes the
+// year's energy (full-load hours, days a week, the blocks off the peak) or the peak block
+// alone.
+struct KindOpening {
+    std::string asSaved = "current";
+    bool sizesOnEnergy = true;
+};
+
 class OpenedDesignEdges : public DesignWindowTest {
 protected:
     // What a user sees after a File Open: the messages, the design window it opened (if any),
@@ -28,13 +38,20 @@ protected:
         std::vector<QString> messages;
         bool opened = false;
         bool notCurrent = false;
+        // Not current, with a refusal that a Calculate would only give again.
+        bool refused = false;
         int zones = 0;
         std::array<QString, 2> lengths;
 
+        // "current", "refused" or "not current".
+        std::string state() const {
+            if (!notCurrent) return "current";
+            return refused ? "refused" : "not current";
+        }
         std::string told() const {
             std::string text = opened ? "opened" : "no window";
             if (opened) {
-                text += notCurrent ? ", not current" : ", current";
+                text += ", " + state();
                 text += ", zones " + std::to_string(zones);
                 text += ", " + lengths[0].toStdString() + " / " + lengths[1].toStdString() + " ft";
             }
@@ -84,6 +101,7 @@ protected:
         if (w == nullptr) return seen;
         seen.opened = true;
         seen.notCurrent = w->ResultsMarkedStale();
+        seen.refused = w->RefusalStands();
         seen.zones = w->zoneNumber();
         for (int mode = 0; mode <= 1; ++mode) {
             seen.lengths[mode] = text(*w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode));
@@ -207,28 +225,37 @@ protected:
             EXPECT_NE(line, "Example House.zon");
         }
         closeAll();
-        // The zone file back: the copy links to it again and shows its results as current.
+        // The zone file back: the copy links to it again and shows its results as saved.
         std::filesystem::rename(kept, zoneFile);
         const Seen linked = open(from);
         SCOPED_TRACE("zone file back: " + linked.told());
         EXPECT_TRUE(linked.opened);
-        EXPECT_FALSE(linked.notCurrent);
+        EXPECT_NE(linked.state(), "not current");
         closeAll();
     }
 
     // `written`, a design sized on the example house's zone file, opened after that file
-    // changed outside the design: a peak load that is not the one the results were sized for,
-    // by however little, says so once, naming the zone file, and opens the design with its
-    // results not current. The file as written, and as the program writes it again, opens
-    // current with no word.
+    // changed outside the design. A change that gives other results than those saved, peak
+    // loads or not, says so once, naming the zone file, and opens the design with its results
+    // not current; the file as written, as the program writes it again, with a peak that gives
+    // the same results, and with a change the sizing does not take, opens as saved with no
+    // word.
     void expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(
-        const std::filesystem::path& written) {
+        const std::filesystem::path& written, const KindOpening& kind = {}) {
+        const std::string& asSaved = kind.asSaved;
         const std::filesystem::path zoneFile =
             platform::ProgramFolder() / "zones" / "Example House.zon";
         const std::vector<std::string> zoneLines = Lines(zoneFile);
-        // Line 4 holds the cooling gain of the peak block, line 7 the heating one.
+        // Lines 3 to 6 hold the zone's cooling gains (the peak block on line 4), 7 to 10 the
+        // heating ones; 11 the cooling full-load hours, 14 the cooling unit's power (kW), 25 the
+        // days a week, 37 the cooling inlet temperature.
+        ASSERT_EQ(zoneLines[2], "5.74");
         ASSERT_EQ(zoneLines[3], "31");
         ASSERT_EQ(zoneLines[6], "38");
+        ASSERT_EQ(zoneLines[10], "917");
+        ASSERT_EQ(zoneLines[13], "2.12");
+        ASSERT_EQ(zoneLines[24], "7");
+        ASSERT_EQ(zoneLines[36], "85");
         const ModLoadsIO::ZoneFileContents read = ModLoadsIO::ReadZoneFile(zoneFile, {});
         const std::filesystem::path rewritten = here("Rewritten.zon");
         ModLoadsIO::WriteZoneFile(rewritten, read.zones, read.conditions);
@@ -245,16 +272,25 @@ protected:
         const Case cases[] = {
             {"as written", zoneLines, false},
             {"written again by the program", Lines(rewritten), false},
+            {"heating gain 38 -> 38.000001", edited(6, "38.000001"), false},
             {"cooling gain 31 -> 41", edited(3, "41"), true},
-            {"heating gain 38 -> 38.000001", edited(6, "38.000001"), true},
+            {"cooling full-load hours 917 -> 1834", edited(10, "1834"), kind.sizesOnEnergy},
+            {"cooling unit 2.12 -> 4 kW", edited(13, "4"), true},
+            {"7 -> 5 days a week", edited(24, "5"), kind.sizesOnEnergy},
+            {"off-peak cooling gain 5.74 -> 10", edited(2, "10"), kind.sizesOnEnergy},
+            {"cooling inlet 85 -> 95 F", edited(36, "95"), true},
         };
-        const QString told = modResource::ResourceQText(11810).arg("Example House.zon");
+        const QString told = modResource::ResourceQText(11830).arg("Example House.zon");
         for (const Case& c : cases) {
             WriteLines(zoneFile, c.lines);
             const Seen seen = open(written);
             SCOPED_TRACE(std::string(c.name) + ": " + seen.told());
             EXPECT_TRUE(seen.opened);
-            EXPECT_EQ(seen.notCurrent, c.changed);
+            EXPECT_EQ(seen.state(), c.changed ? "not current" : asSaved);
+            // A refused heating shows no length, never 0.0.
+            if (asSaved == "refused" && !c.changed) {
+                EXPECT_EQ(seen.lengths[1], QString());
+            }
             EXPECT_EQ(seen.messages, c.changed ? std::vector<QString>{told}
                                                : std::vector<QString>{});
             closeAll();

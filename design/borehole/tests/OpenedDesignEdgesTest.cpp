@@ -1,6 +1,11 @@
 // A borehole design opened as a user meets its edges: a comment count that is not the count
-// of its comment lines, a zone file that cannot be read or that changed since the design was
-// sized, and a design saved while its zone file was gone.
+// of its comment lines, a zone file that cannot be read or whose changes change what a
+// Calculate gives, a design saved while its zone file was gone, one sized with the g-function
+// and one whose heating Calculate refused.
+#include <QCheckBox>
+
+#include <chrono>
+
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -24,6 +29,60 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignSavedWithoutItsZoneFileReopensNotCurrent)
 
 TEST_F(BoreholeOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurrent) {
     expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
+}
+
+// Sized with the g-function, a design opens without it: its file keeps no method. A Calculate
+// as it opens gives the line source's lengths, so it opens showing the lengths it was saved with,
+// not current, after one message; the check costs the opening no more than a line-source
+// sizing.
+TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
+    const Seen plain = open(written());
+    ASSERT_EQ(plain.state(), "current");
+    DesignWindow& w = activeWindow();
+    clickOn(w, QStringLiteral("CAGFunctionCheck"));
+    clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+    const std::array<QString, 2> sized{text(w, QStringLiteral("CATotalLengthLabel(0)")),
+                                       text(w, QStringLiteral("CATotalLengthLabel(1)"))};
+    ASSERT_NE(sized, plain.lengths);
+    saveAs(here("G function.zav"));
+    closeAll();
+
+    const auto start = std::chrono::steady_clock::now();
+    const Seen seen = open(here("G function.zav"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    SCOPED_TRACE(seen.told());
+    EXPECT_EQ(seen.state(), "not current");
+    EXPECT_EQ(seen.lengths, sized);
+    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11830).arg(
+                                 "Example House.zon")});
+    EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
+    closeAll();
+}
+
+// A heating inlet of 65 F over the 62 F ground: Calculate refuses heating and shows no heating
+// length. Saved with its zone file and opened again, the design shows the refusal as it stood,
+// heating without a length rather than 0.0, with no word.
+TEST_F(BoreholeOpenedEdgesTest, ARefusedHeatingOpensRefused) {
+    open(written());
+    DesignWindow& w = activeWindow();
+    enter(w, "FLInletTempText(1)", "65");
+    clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+    ASSERT_EQ(text(w, QStringLiteral("CATotalLengthLabel(1)")), QString());
+    ASSERT_TRUE(w.RefusalStands());
+    const QString cooling = text(w, QStringLiteral("CATotalLengthLabel(0)"));
+    // Saved with its zone file, which the save asks for first.
+    dialogs.answers.push_back(platform::Answer::Yes);
+    dialogs.fileAnswers.push_back(QString::fromStdString(here("Refused.zon").string()));
+    saveAs(here("Refused.zav"));
+    closeAll();
+
+    const Seen seen = open(here("Refused.zav"));
+    SCOPED_TRACE(seen.told());
+    EXPECT_EQ(seen.state(), "refused");
+    EXPECT_EQ(seen.lengths, (std::array<QString, 2>{cooling, QString()}));
+    EXPECT_EQ(seen.messages, std::vector<QString>{});
+    closeAll();
 }
 
 }  // namespace

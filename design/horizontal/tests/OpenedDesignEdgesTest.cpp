@@ -1,6 +1,9 @@
 // A horizontal design opened as a user meets its edges: a comment count that is not the count
-// of its comment lines, a zone file that cannot be read or that changed since the design was
-// sized, and a design saved while its zone file was gone.
+// of its comment lines, a zone file that cannot be read or whose changes change what a
+// Calculate gives, a design saved while its zone file was gone, and one with a load balance.
+#include <QSlider>
+#include <QStringList>
+
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -26,6 +29,36 @@ TEST_F(HorizontalOpenedEdgesTest, ADesignSavedWithoutItsZoneFileReopensNotCurren
 
 TEST_F(HorizontalOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurrent) {
     expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
+}
+
+// A load balance of 20 % cooling and 10 % heating: the peak demand shown is the ground loop's
+// share. Saved and opened again, the design shows that demand and those lengths, current, as
+// a Calculate of its load balance gives them.
+TEST_F(HorizontalOpenedEdgesTest, ALoadBalancedDesignOpensWithItsPeakDemand) {
+    open(written());
+    DesignWindow& w = activeWindow();
+    control<QSlider>(w, "CAHybridSlider(0)").setValue(20);
+    control<QSlider>(w, "CAHybridSlider(1)").setValue(10);
+    const auto shown = [](const DesignWindow& window) {
+        QStringList texts;
+        for (const char* row : {"CAPeakDemandLabel", "CATotalLengthLabel"}) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                texts << text(window, QStringLiteral("%1(%2)").arg(row).arg(mode));
+            }
+        }
+        return texts;
+    };
+    const QStringList balanced = shown(w);
+    ASSERT_FALSE(w.ResultsMarkedStale());
+    saveAs(here("Balanced.zav"));
+    closeAll();
+
+    const Seen seen = open(here("Balanced.zav"));
+    SCOPED_TRACE(seen.told());
+    EXPECT_EQ(shown(activeWindow()), balanced);
+    EXPECT_EQ(seen.state(), "current");
+    EXPECT_EQ(seen.messages, std::vector<QString>{});
+    closeAll();
 }
 
 }  // namespace

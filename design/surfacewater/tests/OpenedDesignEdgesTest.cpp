@@ -1,6 +1,6 @@
 // A pond design opened as a user meets its edges: a comment count that is not the count
-// of its comment lines, a zone file that cannot be read or that changed since the design was
-// sized, and a design saved while its zone file was gone.
+// of its comment lines, a zone file that cannot be read or whose changes change what a
+// Calculate gives, and a design saved while its zone file was gone.
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -24,8 +24,12 @@ TEST_F(SurfaceWaterOpenedEdgesTest, ADesignSavedWithoutItsZoneFileReopensNotCurr
     expectADesignSavedWithoutItsZoneFileReopenedNotCurrent(written());
 }
 
+// The house's heating is refused on the default winter water: saved without a heating length,
+// the design opens with that refusal standing, heating shown without a length. A pond is sized
+// on the peak block alone.
 TEST_F(SurfaceWaterOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurrent) {
-    expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
+    expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(
+        written(), {.asSaved = "refused", .sizesOnEnergy = false});
 }
 
 }  // namespace
