@@ -27,7 +27,8 @@ bool LeftWithoutTyping(const QLineEdit& box);
 // What the value a box stores held when the user began to type in the box: the first call of a
 // visit keeps `current`, and later calls give it back until the box is left. Outside a visit
 // (the box without the focus) it is `current`. A key that takes a count past its limit goes back
-// to it, so a count typed key by key ends as the same text pasted ends.
-double ValueBeforeTyping(QLineEdit& box, double current);
+// to it, so a count typed key by key ends as the same text pasted ends. A box whose typing
+// changes several values keeps each in a slot of its own.
+double ValueBeforeTyping(QLineEdit& box, double current, int slot = 0);
 
 }  // namespace platform
