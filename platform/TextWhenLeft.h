@@ -1,7 +1,8 @@
 // A box's rules (least value, range, reset) show when the user leaves the box, never under the
 // typing: while the user types in a box, its handler replaces the value it stores, and the text
 // that shows the replacement waits until the box is left. Typing therefore goes on over what
-// was typed ("2500" on the way to "25000"), and no key is added to a reset value.
+// was typed ("2500" on the way to "25000"), and no key is added to a reset value. A box that
+// stands in another control (an up-down's text) is entered and left with that control.
 #pragma once
 
 #include <QString>

@@ -181,7 +181,7 @@ TEST_F(TypingInABox, AFinanceCountPastItsLimitEndsAsItsPaste) {
 
 // Keys typed into a trench up-down count the trenches as the trench box does: 25000 is past the
 // trench range and takes its reset, where the up-down once kept 250 of it.
-TEST_F(TypingInABox, KeysTypedIntoATrenchUpDownCountAsTheBoxs) {
+TEST_F(TypingInABox, KeysTypedIntoATrenchUpDownCountAsInTheTrenchBox) {
     auto* design = dynamic_cast<frmHZDesign*>(&newDesign(QStringLiteral("NewHorizontal")));
     ASSERT_NE(design, nullptr);
     auto& upDown = control<QSpinBox>(*design, QStringLiteral("PAConfigurationUpDown(0)"));
