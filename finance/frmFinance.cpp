@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <algorithm>
+#include <limits>
 
 #include "finance/AlternateEnergy.h"
 #include "finance/CalculateCosts.h"
@@ -25,10 +26,10 @@
 #include "platform/FormBuilder.h"
 #include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedCount.h"
 #include "platform/VbColor.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Format.h"
-#include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 #include "shell/MainWindow.h"
@@ -349,28 +350,24 @@ bool frmFinance::StoreNumber(QLineEdit& box, double& member,
 
 bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                             std::string_view pattern, int16_t onMismatch) {
-    const auto before = static_cast<int16_t>(platform::ValueBeforeTyping(box, member));
-    double number = 0;
-    switch (ReadNumber(box, number)) {
+    std::optional<double> number = 0;
+    switch (ReadNumber(box, *number)) {
         case Entry::kTypeMismatch:
-            member = onMismatch;
-            return false;
+            number.reset();
+            break;
         case Entry::kFailed:
-            return false;
+            // Past any double: past the count's limits too.
+            number = std::numeric_limits<double>::infinity();
+            break;
         case Entry::kNumber:
             break;
     }
-    int16_t whole = 0;
-    try {
-        whole = runtime::CInt(number);  // halves to the even neighbour; 6 beyond 16 bits
-    } catch (const runtime::RunTimeError&) {
-        // Beyond 16 bits the count from before the typing stands, as for the same text pasted.
-        if (member == before) return false;
-        member = before;
-        ShowWhenLeft(box, member, pattern);
-        return true;
+    const std::optional<double> count = platform::TypedCount(box, number, member);
+    if (!count) {
+        member = onMismatch;
+        return false;
     }
-    member = whole;
+    member = static_cast<int16_t>(*count);
     if (runtime::ApplyFieldRule(rule, member)) ShowWhenLeft(box, member, pattern);
     return true;
 }

@@ -122,7 +122,8 @@ private:
     // a text that is not one stores `onMismatch`, any other failure stores nothing.
     bool StoreNumber(QLineEdit& box, double& member, const std::function<double(double)>& convert,
                      const runtime::FieldRule& rule, std::string_view pattern, double onMismatch);
-    // The same for a 16-bit member: a number beyond 16 bits stores nothing.
+    // The same for a 16-bit count (platform::TypedCount): a number past 16 bits keeps the count
+    // from before the typing, and a count its text does not read as shows once the box is left.
     bool StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
                     std::string_view pattern, int16_t onMismatch);
     // A value a rule replaced, in `pattern`: shown once the user leaves the box.
@@ -197,7 +198,11 @@ private:
     void txtHybridWaterUsage_Change(int mode);
     void txtHybridWaterUsage_LostFocus(int mode);
     void CopyHoursToAlternates(int mode);
+    // The geothermal or hybrid capacity typed in `box`, with every alternate's capacity at the sum
+    // of the two.
+    void StoreCapacity(QLineEdit& box, double& member, int mode);
     void SumCapacityIntoAlternates(int mode);
+    void ShowAltCapacity(int mode);
     // A design's analysis period as the finance window takes it: whole years, 1 to 999.
     static int16_t AnalysisYears(double years);
 

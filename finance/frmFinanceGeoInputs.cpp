@@ -2,9 +2,11 @@
 // geothermal system and its hybrid component. A box stores its entry in English units as it
 // is typed; leaving it tidies an emptied entry to zero and recalculates the annual energy.
 #include <QLineEdit>
+#include <vector>
 
 #include "finance/FinanceFieldRules.h"
 #include "finance/frmFinance.h"
+#include "platform/TextWhenLeft.h"
 #include "runtime/Format.h"
 #include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
@@ -23,9 +25,9 @@ double AsEntered(double value) { return value; }
 
 void frmFinance::txtYears_Change(int) {
     if (settingValues) return;
-    int16_t years = -1;  // stays -1 when nothing was stored
+    auto years = static_cast<int16_t>(model_.numberOfYears);  // 1 to 999 by the box's rule
     const bool stored = StoreWhole(Box("txtYears"), years, finance::rules::kYears, "###0", 1);
-    if (years != -1) model_.numberOfYears = years;
+    model_.numberOfYears = years;
     if (stored) SetLifecycleHeading();
 }
 
@@ -72,15 +74,36 @@ void frmFinance::txtGeoEqvFullLoadHours_LostFocus(int mode) {
 
 void frmFinance::txtGeoInstalledCapacity_Change(int mode) {
     if (settingValues) return;
+    StoreCapacity(Box("txtGeoInstalledCapacity", mode), model_.geoSystem.installedCapacity[mode],
+                  mode);
+}
+
+void frmFinance::StoreCapacity(QLineEdit& box, double& member, int mode) {
+    // What the typing changes, as it was before the first key: a text that gives no capacity
+    // ends as the same text pasted ends, with the alternates as they were (and the capacity too,
+    // for a number past a double), not with what a key on the way stored in them.
+    const double before = platform::ValueBeforeTyping(box, member);
+    std::vector<double> alternates;
+    for (int i = 0; i < model_.numberOfAlternateSystems; ++i) {
+        alternates.push_back(platform::ValueBeforeTyping(
+            box, model_.alternateSystem[i].installedCapacity[mode], i + 1));
+    }
     const bool metricEntry = metric();
     if (StoreNumber(
-            Box("txtGeoInstalledCapacity", mode), model_.geoSystem.installedCapacity[mode],
+            box, member,
             [metricEntry](double x) {
                 return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
             },
             finance::rules::kCapacity, "###0.0", 0)) {
         SumCapacityIntoAlternates(mode);
+        return;
     }
+    double number = 0;
+    if (ReadNumber(box, number) != Entry::kTypeMismatch) member = before;
+    for (int i = 0; i < model_.numberOfAlternateSystems; ++i) {
+        model_.alternateSystem[i].installedCapacity[mode] = alternates[static_cast<size_t>(i)];
+    }
+    ShowAltCapacity(mode);
 }
 
 void frmFinance::SumCapacityIntoAlternates(int mode) {
@@ -89,6 +112,10 @@ void frmFinance::SumCapacityIntoAlternates(int mode) {
     for (int i = 0; i < model_.numberOfAlternateSystems; ++i) {
         model_.alternateSystem[i].installedCapacity[mode] = sum;
     }
+    ShowAltCapacity(mode);
+}
+
+void frmFinance::ShowAltCapacity(int mode) {
     // The current alternate keeps the exact sum, whatever its box shows.
     WriteBox(Box("txtAltInstalledCapacity", mode),
              currentSystem().installedCapacity[mode] *
@@ -209,15 +236,8 @@ void frmFinance::txtHybridEqvFullLoadHours_LostFocus(int mode) {
 
 void frmFinance::txtHybridInstalledCapacity_Change(int mode) {
     if (settingValues) return;
-    const bool metricEntry = metric();
-    if (StoreNumber(
-            Box("txtHybridInstalledCapacity", mode), model_.hybridSystem.installedCapacity[mode],
-            [metricEntry](double x) {
-                return metricEntry ? x / runtime::kKilowattsPerKBtuPerHour : x;
-            },
-            finance::rules::kCapacity, "###0.0", 0)) {
-        SumCapacityIntoAlternates(mode);
-    }
+    StoreCapacity(Box("txtHybridInstalledCapacity", mode),
+                  model_.hybridSystem.installedCapacity[mode], mode);
 }
 
 void frmFinance::txtHybridInstalledCapacity_LostFocus(int mode) {

@@ -14,8 +14,8 @@
 #include "loads/ZoneFieldRules.h"
 #include "loads/frmZoneManage.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedCount.h"
 #include "runtime/Format.h"
-#include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 #include "shell/modResource.h"
@@ -130,11 +130,11 @@ void frmZoneManage::LONumberOfUnitsText_Change(int index) {
     if (settingUnits() || zone == nullptr) return;
     MiniPump& pump = *zone->pump();
     QLineEdit& edit = box("LONumberOfUnitsText", index);
-    const double typed = runtime::RoundHalfEven(runtime::Val(edit.text().toStdString()));
-    // A count beyond the 16-bit range is no count either: it resets as one below 1 does.
-    const double units = ZoneFieldRules::kUnits.Applied(typed);
+    const double count =
+        platform::TypedCount(edit, runtime::Val(edit.text().toStdString()), pump.number());
+    const double units = ZoneFieldRules::kUnits.Applied(count);
     pump.setNumber(static_cast<int16_t>(units));
-    if (units != typed) writeBox(edit, Shown(units, "###0"));
+    if (units != count) writeBox(edit, Shown(units, "###0"));
     setUnsaved();
     if (index == 0) markCustomPump(pump);
 }

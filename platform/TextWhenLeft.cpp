@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <optional>
+#include <map>
 
 namespace platform {
 
@@ -26,13 +26,21 @@ bool MovesFocus(QEvent* event, QEvent::Type type) {
 // Whether the focus leaves the box for good.
 bool Leaves(QEvent* event) { return MovesFocus(event, QEvent::FocusOut); }
 
+// The widget whose focus events tell the box's: the box itself, or the control it stands in (an
+// up-down's text), which hands them to the box without passing them through its filters.
+QWidget& FocusHolder(QLineEdit& box) {
+    QWidget* holder = &box;
+    while (holder->focusProxy() != nullptr) holder = holder->focusProxy();
+    return *holder;
+}
+
 // Watches one box for its leaving. Installed after the window's own filters, it runs before
 // them, so the window's leaving steps find the text their box showed before.
 class WaitingText : public QObject {
 public:
     explicit WaitingText(QLineEdit& box) : QObject(&box), box_(box) {
         setObjectName(kName);
-        box.installEventFilter(this);
+        FocusHolder(box).installEventFilter(this);
     }
 
     static constexpr char kName[] = "textWhenLeft";
@@ -66,7 +74,7 @@ class Visit : public QObject {
 public:
     explicit Visit(QLineEdit& box) : QObject(&box) {
         setObjectName(kName);
-        box.installEventFilter(this);
+        FocusHolder(box).installEventFilter(this);
         connect(&box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     }
 
@@ -78,16 +86,15 @@ public:
     }
 
     bool untyped() const { return entered_ && !edited_; }
-    double Before(double current) {
-        if (!before_) before_ = current;
-        return *before_;
+    double Before(double current, int slot) {
+        return before_.try_emplace(slot, current).first->second;
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (Enters(event) || Leaves(event)) {
             entered_ = event->type() == QEvent::FocusIn;
             edited_ = false;
-            before_.reset();
+            before_.clear();
         }
         return false;
     }
@@ -95,7 +102,7 @@ public:
 private:
     bool entered_ = false;
     bool edited_ = false;
-    std::optional<double> before_;
+    std::map<int, double> before_;  // by slot
 };
 
 }  // namespace
@@ -109,10 +116,10 @@ bool LeftWithoutTyping(const QLineEdit& box) {
     return visit != nullptr && visit->untyped();
 }
 
-double ValueBeforeTyping(QLineEdit& box, double current) {
+double ValueBeforeTyping(QLineEdit& box, double current, int slot) {
     if (!box.hasFocus()) return current;
     FollowVisits(box);
-    return Visit::Of(box)->Before(current);
+    return Visit::Of(box)->Before(current, slot);
 }
 
 void ShowWhenLeft(QLineEdit& box, const QString& text) {

@@ -1,7 +1,8 @@
 // A box's rules (least value, range, reset) show when the user leaves the box, never under the
 // typing: while the user types in a box, its handler replaces the value it stores, and the text
 // that shows the replacement waits until the box is left. Typing therefore goes on over what
-// was typed ("2500" on the way to "25000"), and no key is added to a reset value.
+// was typed ("2500" on the way to "25000"), and no key is added to a reset value. A box that
+// stands in another control (an up-down's text) is entered and left with that control.
 #pragma once
 
 #include <QString>
@@ -27,7 +28,8 @@ bool LeftWithoutTyping(const QLineEdit& box);
 // What the value a box stores held when the user began to type in the box: the first call of a
 // visit keeps `current`, and later calls give it back until the box is left. Outside a visit
 // (the box without the focus) it is `current`. A key that takes a count past its limit goes back
-// to it, so a count typed key by key ends as the same text pasted ends.
-double ValueBeforeTyping(QLineEdit& box, double current);
+// to it, so a count typed key by key ends as the same text pasted ends. A box whose typing
+// changes several values keeps each in a slot of its own.
+double ValueBeforeTyping(QLineEdit& box, double current, int slot = 0);
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // Typing on a real display, key by key through the X server: a box keeps what was typed while
 // the user types, and its rules (least value, range, reset) show only once the box is left.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "app/tests/DisplayWindowsFixture.h"
 #include "design/borehole/frmBHDesign.h"
@@ -137,6 +140,67 @@ TEST_F(TypingInABox, ABoreholeBoxLeftGivesWhatAllItsRulesGive) {
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return resistance.hasFocus(); }, 5000));
     ASSERT_TRUE(leave(resistance, grout));
     EXPECT_EQ(design->design().boreholeResistance, computed);
+}
+
+// The finance counts typed key by key or pasted with Ctrl+V end alike: past 16 bits they keep
+// the count from before (4000 years on the way was once kept as 1), and the box shows it once
+// left.
+TEST_F(TypingInABox, AFinanceCountPastItsLimitEndsAsItsPaste) {
+    trigger(QStringLiteral("mnuFinance"));
+    auto* finance = dynamic_cast<frmFinance*>(main().ActiveForm());
+    ASSERT_NE(finance, nullptr);
+    auto& years = control<QLineEdit>(*finance, QStringLiteral("txtYears"));
+    auto& hours = control<QLineEdit>(*finance, QStringLiteral("txtGeoEqvFullLoadHours(0)"));
+    showPageOf(years);
+    RealDisplay::Settle(300);
+    const double yearsBefore = finance->model().numberOfYears;
+    const int16_t hoursBefore = finance->model().geoSystem.eqvFullLoadHours[0];
+    for (const char* text : {"40000", "99999999"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(typeInto(years, QString::fromLatin1(text))) << years.text().toStdString();
+        ASSERT_TRUE(leave(years, hours));
+        EXPECT_EQ(years.text(), QString::number(yearsBefore));
+        EXPECT_EQ(finance->model().numberOfYears, yearsBefore);
+
+        ASSERT_TRUE(typeInto(hours, QStringLiteral("7")));
+        ASSERT_TRUE(leave(hours, years));
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+        click(hours);
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return hours.hasFocus(); }, 5000));
+        RealDisplay::Key(QStringLiteral("ctrl+a"));
+        RealDisplay::Key(QStringLiteral("ctrl+v"));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return hours.text() == text; }, 5000));
+        ASSERT_TRUE(leave(hours, years));
+        EXPECT_EQ(hours.text(), QStringLiteral("7"));
+        EXPECT_EQ(finance->model().geoSystem.eqvFullLoadHours[0], 7);
+        ASSERT_TRUE(typeInto(hours, QString::number(hoursBefore)));
+        ASSERT_TRUE(leave(hours, years));
+    }
+}
+
+// Keys typed into a trench up-down count the trenches as the trench box does: 25000 is past the
+// trench range and takes its reset, where the up-down once kept 250 of it.
+TEST_F(TypingInABox, KeysTypedIntoATrenchUpDownCountAsInTheTrenchBox) {
+    auto* design = dynamic_cast<frmHZDesign*>(&newDesign(QStringLiteral("NewHorizontal")));
+    ASSERT_NE(design, nullptr);
+    auto& upDown = control<QSpinBox>(*design, QStringLiteral("PAConfigurationUpDown(0)"));
+    auto& trenches = control<QLineEdit>(*design, QStringLiteral("PASeparationText(6)"));
+    showPageOf(upDown);
+    RealDisplay::Settle(300);
+    upDown.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return upDown.hasFocus(); }, 5000));
+    RealDisplay::Key(QStringLiteral("ctrl+a"));
+    RealDisplay::Type(QStringLiteral("25000"));
+    ASSERT_TRUE(
+        RealDisplay::SettleUntil([&] { return trenches.text() == QStringLiteral("25000"); }, 5000))
+        << trenches.text().toStdString();
+    RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+    click(trenches);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !upDown.hasFocus(); }, 5000));
+    EXPECT_EQ(design->design().trenchCount, 1);
+    EXPECT_EQ(trenches.text(), QStringLiteral("1"));
+    EXPECT_EQ(upDown.value(), 1);
 }
 
 }  // namespace

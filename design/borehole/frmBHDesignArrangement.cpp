@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -18,9 +19,8 @@
 #include "design/borehole/frmBHDesignBoxes.h"
 #include "loads/LoadsPanel.h"
 #include "platform/ErrorTrap.h"
-#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
-#include "runtime/Rounding.h"
+#include "platform/TypedCount.h"
 
 using borehole_boxes::Lenient;
 using borehole_boxes::Shown;
@@ -173,20 +173,16 @@ void frmBHDesign::PAPatternRowsText_Change(int index) {
             QLineEdit& box = Box("PAPatternRowsText", index);
             Write(Box("PAPatternRowsText", MirrorOf(index)), box.text());
             double& rows = design_.patternRows[index % 2];
-            const double before = platform::ValueBeforeTyping(box, rows);
             // The field is laid out in whole rows: the count and the g-function use the same.
-            const double typed = runtime::RoundHalfEven(Lenient(box.text()));
+            // Rows that would hold more boreholes than the count does beside the other rows keep
+            // the rows from before the typing.
+            const double other = design_.patternRows[1 - index % 2];
+            const double most = other >= 1 ? std::floor(kMostBoreholes / other) : kMostBoreholes;
+            const double typed = platform::TypedCount(box, Lenient(box.text()), rows,
+                                                      {platform::kNoLowestCount, most});
             if (typed < 0) {
                 rows = rules::kPatternRows.reset;
                 ShowPatternRows(index);
-            } else if (typed * design_.patternRows[1 - index % 2] > kMostBoreholes ||
-                       typed > kMostBoreholes) {
-                // More boreholes than the count holds: the rows stay as they were before the
-                // typing, as they do for the same text pasted.
-                const bool unchanged = rows == before;
-                rows = before;
-                ShowPatternRows(index);
-                if (unchanged) return;
             } else {
                 rows = typed;
             }
@@ -254,10 +250,7 @@ void frmBHDesign::PABoresPerParallelLoopText_Change() {
         [this] {
             QLineEdit& box = Box("PABoresPerParallelLoopText");
             int16_t& bores = design_.boresPerParallelLoop;
-            // A count past 16 bits keeps the count from before the typing, as the same text
-            // pasted does.
-            bores = static_cast<int16_t>(platform::ValueBeforeTyping(box, bores));
-            bores = runtime::CInt(Lenient(box.text()));
+            bores = static_cast<int16_t>(platform::TypedCount(box, Lenient(box.text()), bores));
             const runtime::FieldRule& rule = rules::kBoresPerParallelLoop;
             if (bores > rule.high || bores < 0) {
                 bores = static_cast<int16_t>(rule.reset);

@@ -120,6 +120,10 @@ private:
     void PAConfigurationOption_Click(int index);
     void PASeparationText_Change(int index);
     void PASeparationText_LostFocus(int index);
+    // The trench count typed in `box` (a trench box or an up-down's text): true when the text
+    // is a number. Leaving shows the count its rule keeps in both boxes and the up-downs.
+    bool StoreTrenchCount(QLineEdit& box);
+    void ShowTrenchCount();
     void PAInTrenchConfigurationText_Change(int index);
     void PAInTrenchConfigurationText_LostFocus(int index);
     void PATimeText_Change(int index);

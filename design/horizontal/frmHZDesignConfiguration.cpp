@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <array>
+#include <optional>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -19,10 +20,12 @@
 #include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "platform/ErrorTrap.h"
-#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedCount.h"
+#include "platform/TypedUpDown.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
+#include "runtime/Val.h"
 
 using design_boxes::Lenient;
 using design_boxes::ResetOutOfRange;
@@ -56,6 +59,18 @@ void frmHZDesign::connectConfigurationPage() {
         auto& upDown = Control<QSpinBox>(Indexed("PAConfigurationUpDown", index));
         platform::ConnectTrapped(&upDown, &QSpinBox::valueChanged, this,
                                  [this, index] { PAConfigurationUpDown_Change(index); });
+    }
+    // Keys typed into a trench up-down count the trenches as the trench boxes do.
+    for (int index : {0, 2}) {
+        auto& upDown = Control<platform::TypedUpDown>(Indexed("PAConfigurationUpDown", index));
+        QLineEdit& typed = upDown.typedText();
+        platform::ConnectTrapped(&typed, &QLineEdit::textEdited, this, [this, &typed] {
+            if (!StoreTrenchCount(typed)) return;
+            for (int box : {6, 7}) {
+                Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+            }
+        });
+        OnLeave(upDown, [this] { ShowTrenchCount(); });
     }
     OnClick(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")), [this] { PAOffsetCheck_Click(); });
     OnClick(Control<QPushButton>(QStringLiteral("CODetailsButton")),
@@ -224,15 +239,7 @@ void frmHZDesign::PASeparationText_Change(int index) {
     QLineEdit& twin = Box("PASeparationText", TwinOf(index));
     const int row = index % 3;
     if (index >= 6) {
-        int16_t& trenches = design_.trenchCount;
-        // A count past 16 bits keeps the count from before the typing, as the same text pasted
-        // does, and the box shows it once left.
-        trenches = static_cast<int16_t>(platform::ValueBeforeTyping(box, trenches));
-        const bool read = platform::RunTrapped(
-            [&] { trenches = runtime::CInt(Strict(box.text())); }, [&] { trenches = 0; }, this);
-        if (!read) return;
-        Write(twin, QString::number(design_.trenchCount));
-        MarkResultsStale();
+        if (StoreTrenchCount(box)) Write(twin, QString::number(design_.trenchCount));
         return;
     }
     const double typed = Lenient(box.text());
@@ -245,12 +252,36 @@ void frmHZDesign::PASeparationText_Change(int index) {
     MarkResultsStale();
 }
 
+bool frmHZDesign::StoreTrenchCount(QLineEdit& box) {
+    int16_t& trenches = design_.trenchCount;
+    std::optional<double> count;
+    // A number past a double ends the handler: the keys before it were past the count already.
+    if (!platform::RunTrapped([&] {
+            count =
+                platform::TypedCount(box, runtime::ParseNumber(box.text().toStdString()), trenches);
+        })) {
+        return false;
+    }
+    if (!count) {
+        trenches = 0;  // none until the box is left
+        return false;
+    }
+    trenches = static_cast<int16_t>(*count);
+    MarkResultsStale();
+    return true;
+}
+
+void frmHZDesign::ShowTrenchCount() {
+    runtime::ApplyFieldRule(kTrenchCount, design_.trenchCount);
+    for (int box : {6, 7}) {
+        Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
+    }
+    ShowConfigurationState();
+}
+
 void frmHZDesign::PASeparationText_LostFocus(int index) {
     if (index >= 6) {
-        runtime::ApplyFieldRule(kTrenchCount, design_.trenchCount);
-        for (int box : {6, 7})
-            Write(Box("PASeparationText", box), QString::number(design_.trenchCount));
-        ShowConfigurationState();
+        ShowTrenchCount();
         return;
     }
     const int row = index % 3;

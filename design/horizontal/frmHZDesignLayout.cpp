@@ -16,6 +16,7 @@
 #include "design/DesignLayout.h"
 #include "design/horizontal/HorizontalSizing.h"
 #include "design/horizontal/TrenchPictures.h"
+#include "platform/TypedUpDown.h"
 #include "platform/UpDownArrows.h"
 
 namespace horizontal_layout {
@@ -404,9 +405,10 @@ void AddFluidControls(QWidget& page) {
     Frame(page, "SOSoilComboPanel").setAutoFillBackground(true);
 }
 
-// Up-downs that show only their arrows beside the number they step.
+// Up-downs that show only their arrows beside the number they step; keys typed into them are
+// read as the boxes beside them read theirs.
 QSpinBox* AddUpDown(QWidget& frame, const char* name, double left, double top, int high) {
-    auto* upDown = Place<QSpinBox>(frame, name, left, top, 300, 315);
+    auto* upDown = Place<platform::TypedUpDown>(frame, name, left, top, 300, 315);
     upDown->setRange(1, high);
     platform::ShowOnlyArrows(*upDown);
     return upDown;

@@ -78,9 +78,10 @@ inline constexpr FieldRule kLoopPipeSizeRule{0, 3, 1, {}, true};  // the circuit
 inline constexpr FieldRule kHeaderPipeSizeRule{0, 7, kFallbackHeaderPipe, {}, true};
 // Parallel circuits per mode: at least one, and what 16 bits hold (see SixteenBit).
 inline constexpr FieldRule kParallelLoopsRule{1, 32767, 1, 1, true};
-// Primary and branch header lines: at least one primary line; less than one branch line is
-// none. A fraction typed stays.
-inline constexpr std::array<FieldRule, 2> kHeaderLinesRules{{{1, 32767, 1}, {1, 32767, 0}}};
+// Primary and branch header lines, whole lines: at least one primary line; less than one
+// branch line is none.
+inline constexpr std::array<FieldRule, 2> kHeaderLinesRules{
+    {{1, 32767, 1, {}, true}, {1, 32767, 0, {}, true}}};
 // ft of head per 100 ft of pipe; the metric boxes show it times the metres of a foot
 inline constexpr FieldRule kHeadLossRule =
     FieldRule{0, 1000, 0}.Least(least::kLength).ShownTo(1, 2, runtime::kMetresPerFoot);
@@ -119,7 +120,7 @@ inline constexpr FieldRule kDerivedRule{std::numeric_limits<double>::lowest(),
 inline constexpr FieldRule kZoneCountRule{0, 32767, 0, {}, true};
 
 // The whole number a 16-bit box takes of a number before its rule applies: rounded half to
-// even, and at most what 16 bits hold (99999 circuits are 32767, a day of -1e308 is as far out
+// even, and at most what 16 bits hold (99999 is 32767, a day of -1e308 is as far out
 // of the year as -1). A fraction that rounds to 0 is a 0, which the rule's zero value then
 // replaces. NaN stays NaN.
 double SixteenBit(double value);

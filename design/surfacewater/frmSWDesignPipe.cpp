@@ -13,7 +13,7 @@
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/TrappedConnection.h"
-#include "runtime/Rounding.h"
+#include "platform/TypedCount.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
@@ -29,12 +29,6 @@ constexpr uint32_t kOtherStyle = 0x666666;
 const char* PipeFormat(const char* name, bool metric) {
     const bool headLoss = QLatin1String(name).contains(QLatin1String("HeadLoss"));
     return headLoss && metric ? "###0.00" : "###0.0";
-}
-
-// The parallel-circuit count a box's leading number gives: within 16 bits, by the box's rule.
-int16_t CircuitCountOf(const QString& text) {
-    const double typed = surfacewater::SixteenBit(runtime::Val(text.toStdString()));
-    return static_cast<int16_t>(surfacewater::kParallelLoopsRule.Applied(typed));
 }
 
 // The rule of a box of lengths or head losses.
@@ -231,12 +225,17 @@ void frmSWDesign::PIParallelLoopsText_Change(int index) {
 void frmSWDesign::PIParallelLoopsText_LostFocus(int index) {
     const int mirror = index < 2 ? index + 2 : index - 2;
     const int mode = index % 2;
-    const QString text = Box("PIParallelLoopsText", index).text();
+    QLineEdit& box = Box("PIParallelLoopsText", index);
+    const QString text = box.text();
     Write(Box("PIParallelLoopsText", mirror), text);
-    design_.parallelLoops[mode] = CircuitCountOf(text);
-    if (design_.parallelLoops[mode] != runtime::RoundHalfEven(runtime::Val(text.toStdString()))) {
+    // The box's leading number, as a count; at least one circuit.
+    const double typed = runtime::Val(text.toStdString());
+    const double count = platform::TypedCount(box, typed, design_.parallelLoops[mode]);
+    design_.parallelLoops[mode] =
+        static_cast<int16_t>(surfacewater::kParallelLoopsRule.Applied(count));
+    if (design_.parallelLoops[mode] != typed) {
         const QString shown = Shown(design_.parallelLoops[mode], "###0");
-        Write(Box("PIParallelLoopsText", index), shown);
+        Write(box, shown);
         Write(Box("PIParallelLoopsText", mirror), shown);
     }
     MarkResultsStale();
@@ -251,8 +250,12 @@ void frmSWDesign::PIHeaderNumberText_Change(int index) {
 }
 
 void frmSWDesign::PIHeaderNumberText_LostFocus(int index) {
+    QLineEdit& box = Box("PIHeaderNumberText", index);
+    const double typed = runtime::Val(box.text().toStdString());
+    // Below one line the rule decides (no branch lines, one primary line); a whole count of
+    // lines otherwise, as the box shows it.
     const double lines = surfacewater::kHeaderLinesRules[index].Applied(
-        runtime::Val(Box("PIHeaderNumberText", index).text().toStdString()));
+        typed < 1 ? typed : platform::TypedCount(box, typed, design_.headerLines[index]));
     design_.headerLines[index] = lines;
     if (index == 1) {
         if (lines < 1) {

@@ -54,6 +54,16 @@ struct DesignWindowDriving {
     static void typeKeys(const QWidget& window, const QString& name, const QString& keys) {
         platform::testing::TypeKeys(box(window, name), keys);
     }
+    // As a user pastes `text` over the box's text, with the focus in the box: one change.
+    static void paste(const QWidget& window, const QString& name, const QString& text) {
+        platform::testing::PasteText(box(window, name), text);
+    }
+    // The user leaves the focused control with Tab; true once it lost the focus.
+    static bool tabOut(const QWidget& window, const QString& name) {
+        QWidget& left = control(window, name);
+        platform::testing::PressTab(left);
+        return !left.hasFocus();
+    }
     // The focus leaves the control (its LostFocus handler runs).
     static void leave(const QWidget& window, const QString& name) {
         QFocusEvent out(QEvent::FocusOut);

@@ -144,7 +144,7 @@ TEST_F(CostPagesTest, OtherCostsEntriesAndTheirFallbacks) {
         int16_t delay;
         const char* shown;
     };
-    const Case delays[] = {{"2.5", 2, "2.5"}, {"3.5", 4, "3.5"}, {"-1", 0, "0"}, {"x", 2, "x"}};
+    const Case delays[] = {{"2.5", 2, "2"}, {"3.5", 4, "4"}, {"-1", 0, "0"}, {"x", 2, "x"}};
     for (const Case& c : delays) {
         type("txtEmissions(2)", c.typed);
         EXPECT_EQ(model().emissionsData.delay, c.delay) << c.typed;

@@ -64,7 +64,7 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     };
     const Case cases[] = {
         {"999", 999, "999"}, {"1000", 1, "1"},  {"0", 1, "1"},
-        {"-3", 1, "1"},      {"2.5", 2, "2.5"}, {"25", 25, "25"},
+        {"-3", 1, "1"},      {"2.5", 2, "2"},  {"25", 25, "25"},
     };
     for (const Case& c : cases) {
         type("txtYears", c.typed);
@@ -79,9 +79,10 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 25 years");
     leave("txtYears");
     EXPECT_EQ(shown("txtYears"), "abc");
-    // Beyond 16 bits nothing is stored.
+    // Beyond 16 bits the years stay as they were, and the box shows them.
     paste("txtYears", "40000");
     EXPECT_EQ(model().numberOfYears, 1);
+    EXPECT_EQ(shown("txtYears"), "1");
 }
 
 TEST_F(GeothermalTabTest, FullLoadHoursReachEveryAlternateAndTheHybridComponent) {
@@ -92,7 +93,7 @@ TEST_F(GeothermalTabTest, FullLoadHoursReachEveryAlternateAndTheHybridComponent)
     };
     const Case cases[] = {
         {"8928", 8928, "8928"},     {"8929", 0, "0"},   {"-1", 0, "0"},
-        {"8928.5", 8928, "8928.5"}, {"8929.5", 0, "0"}, {"1200", 1200, "1200"},
+        {"8928.5", 8928, "8928"},   {"8929.5", 0, "0"}, {"1200", 1200, "1200"},
     };
     for (const Case& c : cases) {
         type("txtGeoEqvFullLoadHours(1)", c.typed);

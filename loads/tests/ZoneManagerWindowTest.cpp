@@ -14,6 +14,7 @@
 #include "calc/frmEqvHoursCalc.h"
 #include "loads/ModLoadsIO.h"
 #include "loads/ZoneManagerRating.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/Format.h"
 
 namespace {
@@ -355,6 +356,35 @@ TEST_F(ZoneManagerWindowTest, TypedPumpDetailsMakeTheZonesPumpACustomOne) {
     type("LONumberOfUnitsText(0)", "abc");
     EXPECT_EQ(pump().number(), 1);
     EXPECT_EQ(text("LONumberOfUnitsText(0)"), "1");
+}
+
+// The units count ends the same typed key by key or pasted, with the focus in its box and left
+// by Tab: a fraction is the whole count it rounds to, a count past 16 bits keeps the count from
+// before (4000 on the way to 40000 is no longer kept), and the box shows the count the zone uses.
+TEST_F(ZoneManagerWindowTest, TheUnitsCountShowsTheCountUsedTypedOrPasted) {
+    openWithZones();
+    type("LONumberOfUnitsText(0)", "3");
+    const struct {
+        const char* text;
+        int16_t units;
+    } cases[] = {{"2.5", 2},    {"40000", 2}, {"1e308", 2}, {"99999999", 2},
+                 {"-40000", 2}, {"3.5", 4},   {"0.4", 1}};
+    for (const auto& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(c.text) + (typed ? " typed" : " pasted"));
+            QLineEdit& units = box("LONumberOfUnitsText(0)");
+            if (typed) {
+                platform::testing::TypeKeys(units, QString::fromLatin1(c.text));
+            } else {
+                platform::testing::PasteText(units, QString::fromLatin1(c.text));
+            }
+            ASSERT_TRUE(units.hasFocus());
+            platform::testing::PressTab(units);
+            ASSERT_FALSE(units.hasFocus());
+            EXPECT_EQ(pump().number(), c.units);
+            EXPECT_EQ(text("LONumberOfUnitsText(0)"), QString::number(c.units));
+        }
+    }
 }
 
 TEST_F(ZoneManagerWindowTest, APumpChosenInTheSelectionFrameIsRatedIntoTheZone) {

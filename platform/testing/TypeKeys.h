@@ -1,5 +1,6 @@
 // Typing as a user types into a box: the page that holds it in front, its window active, the
-// focus in the box, its text selected, and then one key event for each character.
+// focus in the box, its text selected, and then one key event for each character; or the same
+// text pasted at once.
 #pragma once
 
 #include <QApplication>
@@ -9,7 +10,8 @@
 
 namespace platform::testing {
 
-inline void TypeKeys(QLineEdit& box, const QString& keys) {
+// The user clicks into `box`, on its page, and selects its text.
+inline void SelectText(QLineEdit& box) {
     for (QWidget* page = &box; page->parentWidget() != nullptr; page = page->parentWidget()) {
         if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget())) {
             pages->setCurrentWidget(page);
@@ -18,10 +20,26 @@ inline void TypeKeys(QLineEdit& box, const QString& keys) {
     QApplication::setActiveWindow(box.window());
     box.setFocus(Qt::MouseFocusReason);
     box.selectAll();
+}
+
+// The user pastes `text` over the selected text of `box`: one edit with the focus in the box.
+inline void PasteText(QLineEdit& box, const QString& text) {
+    SelectText(box);
+    box.insert(text);
+}
+
+inline void TypeKeys(QLineEdit& box, const QString& keys) {
+    SelectText(box);
     for (const QChar key : keys) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
         QApplication::sendEvent(&box, &press);
     }
+}
+
+// The user leaves the focused `box` with the Tab key, for the next control in the tab order.
+inline void PressTab(QWidget& box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
 }
 
 }  // namespace platform::testing

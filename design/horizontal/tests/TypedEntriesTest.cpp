@@ -1,5 +1,7 @@
 // What the user types stays as typed until the box is left, and a value acts as 0 only where
 // the box shows it as 0: the rules of a box (least value, range, reset) show when it is left.
+#include <QSpinBox>
+
 #include "design/horizontal/tests/HorizontalWindowFixture.h"
 
 namespace horizontal_tests {
@@ -39,16 +41,45 @@ TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
     }
 }
 
-// A trench count typed past what 16 bits hold ends as the same text pasted ends: the count the
-// box had before the typing, which it shows once left; 1e3 on the way held 1,000 trenches.
-TEST_F(HorizontalWindowTest, ACountTypedPastItsLimitEndsAsItsPaste) {
+// The trench count ends the same typed key by key or pasted, with the focus in the trench box or
+// in either trench up-down (whose keys count as the box's) and left by Tab: a fraction is the
+// whole count it rounds to, a count past 16 bits keeps the count from before (1e3 on the way to
+// 1e308 held 1,000 trenches), one past the trench range takes its reset, and both trench boxes
+// and the up-downs show the count used.
+TEST_F(HorizontalWindowTest, TheTrenchCountEndsTheSameTypedOrPastedInItsBoxOrUpDowns) {
     frmHZDesign& w = newWindow();
-    const int16_t before = w.design().trenchCount;
-    typeKeys(w, "PASeparationText(6)", "1e308");
-    EXPECT_EQ(w.design().trenchCount, before);
-    leave(w, "PASeparationText(6)");
-    EXPECT_EQ(text(w, "PASeparationText(6)"), QString::number(before));
-    EXPECT_EQ(text(w, "PASeparationText(7)"), QString::number(before));
+    const struct {
+        const char* text;
+        int16_t trenches;
+    } cases[] = {{"2.5", 2},   {"40000", 2}, {"1e308", 2}, {"-40000", 2},
+                 {"25000", 1}, {"12", 12},   {"1e400", 12}};
+    for (const char* name :
+         {"PASeparationText(6)", "PAConfigurationUpDown(0)", "PAConfigurationUpDown(2)"}) {
+        auto* upDown = w.findChild<QSpinBox*>(QString::fromLatin1(name));
+        QLineEdit& entry = upDown != nullptr ? *upDown->findChild<QLineEdit*>()
+                                             : box(w, QString::fromLatin1(name));
+        for (const auto& c : cases) {
+            for (const bool typed : {true, false}) {
+                SCOPED_TRACE(std::string(name) + " " + c.text + (typed ? " typed" : " pasted"));
+                if (typed) {
+                    platform::testing::TypeKeys(entry, QString::fromLatin1(c.text));
+                } else {
+                    platform::testing::PasteText(entry, QString::fromLatin1(c.text));
+                }
+                ASSERT_TRUE(entry.hasFocus());
+                platform::testing::PressTab(upDown != nullptr ? static_cast<QWidget&>(*upDown)
+                                                              : entry);
+                ASSERT_FALSE(entry.hasFocus());
+                EXPECT_EQ(w.design().trenchCount, c.trenches);
+                for (const char* shown : {"PASeparationText(6)", "PASeparationText(7)"}) {
+                    EXPECT_EQ(text(w, QString::fromLatin1(shown)), QString::number(c.trenches));
+                }
+                for (const char* shown : {"PAConfigurationUpDown(0)", "PAConfigurationUpDown(2)"}) {
+                    EXPECT_EQ(control<QSpinBox>(w, QString::fromLatin1(shown)).value(), c.trenches);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ SurfaceWaterDesignFile DistinctFile() {
                     d.inletLoadWaterTemp[i], d.minflowRate[i]);
         d.extremeDay[i] = static_cast<int16_t>(200 + i);
         values.fill(d.correctedGroundTemp[i], d.waterLoopTemp[i], d.loopHeadLossPer100[i]);
-        d.headerLines[i] = 2.5 + i;
+        d.headerLines[i] = 2 + i;  // whole lines, as the boxes keep them
         d.headerPipeSize[i] = static_cast<int16_t>(5 + i);
         values.fill(d.headerWaterCoefficient[i], d.headerSoilCoefficient[i]);
     }
@@ -111,7 +111,7 @@ TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     EXPECT_EQ(lines[4], "#2024-03-05#");
     EXPECT_EQ(lines[16], "2");
     EXPECT_EQ(lines[18], "low water in August");
-    EXPECT_EQ(lines[19 + 9], "2.5");                  // headerLines(0) in the first pass
+    EXPECT_EQ(lines[19 + 9], "2");                    // headerLines(0) in the first pass
     EXPECT_EQ(lines[19 + 26 + 3 + 12 + 3], "Brine");  // the typed fluid name
     EXPECT_EQ(lines[19 + 26 + 3 + 12 + 19], "AcmeSeries");
     EXPECT_EQ(lines[106 + 2 - 2], "frmAvgBlock");

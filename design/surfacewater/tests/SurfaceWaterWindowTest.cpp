@@ -152,10 +152,11 @@ TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
     enter(w, "PIParallelLoopsText(0)", "3.5");
     EXPECT_EQ(w.design().parallelLoops[0], 4);
     enter(w, "PIParallelLoopsText(0)", "99999");
-    EXPECT_EQ(w.design().parallelLoops[0], 32767);
+    EXPECT_EQ(w.design().parallelLoops[0], 4);
+    EXPECT_EQ(text(w, "PIParallelLoopsText(0)"), "4");
 
     enter(w, "PIHeaderNumberText(1)", "2.4");
-    EXPECT_EQ(w.design().headerLines[1], 2.4);
+    EXPECT_EQ(w.design().headerLines[1], 2);
     EXPECT_EQ(text(w, "PIHeaderNumberText(1)"), "2");
     EXPECT_TRUE(enabled(w, "PIHeaderLengthText(2)"));
     enter(w, "PIHeaderLengthText(2)", "30");
@@ -174,6 +175,48 @@ TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
     EXPECT_EQ(w.design().headerPipeSize[0], 7);
     EXPECT_EQ(w.design().headerWaterCoefficient[0], 0.025);
     EXPECT_EQ(w.design().headerSoilCoefficient[0], 0.0026);
+}
+
+// The circuit and header-line counts end the same typed key by key or pasted, with the focus in
+// their box and left by Tab, and show the whole count the sizing uses: a fraction its rounding,
+// a count past 16 bits the count from before; less than one branch line is none.
+TEST_F(SurfaceWaterWindowTest, CountBoxesShowTheCountTheSizingUses) {
+    frmSWDesign& w = newSurfaceWater();
+    const auto circuits = [](const frmSWDesign& d) { return double(d.design().parallelLoops[0]); };
+    const auto primary = [](const frmSWDesign& d) { return d.design().headerLines[0]; };
+    const auto branch = [](const frmSWDesign& d) { return d.design().headerLines[1]; };
+    enter(w, "PIParallelLoopsText(0)", "4");
+    const struct {
+        const char* box;
+        const char* text;
+        double (*stored)(const frmSWDesign&);
+        double count;
+    } cases[] = {
+        {"PIParallelLoopsText(0)", "2.5", circuits, 2},
+        {"PIParallelLoopsText(0)", "40000", circuits, 2},
+        {"PIParallelLoopsText(0)", "1e308", circuits, 2},
+        {"PIParallelLoopsText(0)", "3.5", circuits, 4},
+        {"PIHeaderNumberText(0)", "2.5", primary, 2},
+        {"PIHeaderNumberText(0)", "99999999", primary, 2},
+        {"PIHeaderNumberText(0)", "0.5", primary, 1},
+        {"PIHeaderNumberText(1)", "2.4", branch, 2},
+        {"PIHeaderNumberText(1)", "32768", branch, 2},
+        {"PIHeaderNumberText(1)", "0.5", branch, 0},
+    };
+    for (const auto& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(c.box) + " " + c.text + (typed ? " typed" : " pasted"));
+            const QString name = QString::fromLatin1(c.box);
+            if (typed) {
+                typeKeys(w, name, QString::fromLatin1(c.text));
+            } else {
+                paste(w, name, QString::fromLatin1(c.text));
+            }
+            ASSERT_TRUE(tabOut(w, name));
+            EXPECT_EQ(c.stored(w), c.count);
+            EXPECT_EQ(text(w, name), QString::number(c.count));
+        }
+    }
 }
 
 TEST_F(SurfaceWaterWindowTest, WaterAtCircuitDepthIsCheckedAgainstTheInletTemperatures) {
