@@ -11,6 +11,7 @@
 #include "design/DesignBoxes.h"
 #include "design/DesignWindow.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 
 void DesignWindow::OnTyping(QLineEdit& box, std::function<void()> change,
@@ -74,6 +75,7 @@ namespace design_pages {
 void TakeTypedNames(QComboBox& list) {
     list.setEditable(true);
     list.setInsertPolicy(QComboBox::NoInsert);
+    platform::FollowVisits(list);
 }
 
 int RowOfText(const QString& text, int32_t firstTextId, int count) {

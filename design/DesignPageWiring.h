@@ -11,7 +11,8 @@ class QComboBox;
 
 namespace design_pages {
 
-// The list takes a name typed into it without adding it to its entries.
+// The list takes a name typed into it without adding it to its entries. Left without a key or
+// a choice, it chooses nothing: the entry its text names stays as it is.
 void TakeTypedNames(QComboBox& list);
 // The row of the first of a list's `count` texts, numbered from `firstTextId`, that equals
 // `text`; -1 for none.

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <cmath>
+#include <optional>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -19,6 +20,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/LeastValues.h"
+#include "runtime/Val.h"
 
 using design_boxes::ResetOutOfRange;
 using design_boxes::Shown;
@@ -166,8 +168,10 @@ void DesignWindow::SetPageTitles(std::initializer_list<PageTitle> titles, const 
 bool DesignWindow::ApplyFreezingRule(QLineEdit& box, double& fahrenheit) {
     if (fahrenheit != 0 && fahrenheit != 32) return false;
     // The temperature boxes show one decimal place: what they show as 0.0 is the 0 of the rule.
+    // A text that is not a number as a whole ("1e", ".") is the 0 the strict boxes store for it.
     constexpr double kShownAsZero = runtime::least::Shown(1);
-    if (std::abs(design_boxes::Lenient(box.text())) < kShownAsZero) fahrenheit = 32;
+    const std::optional<double> typed = runtime::ParseNumber(box.text().toStdString());
+    if (std::abs(typed.value_or(0)) < kShownAsZero) fahrenheit = 32;
     return true;
 }
 

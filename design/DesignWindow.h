@@ -354,8 +354,8 @@ protected:
         int32_t textId;
     };
     void SetPageTitles(std::initializer_list<PageTitle> titles, const char* blanks = "  ");
-    // A temperature of 0 or 32 deg F is freezing, 32, when its box reads as nothing, or as a
-    // number it shows as 0.0; true for those two values, which the caller shows again.
+    // A temperature of 0 or 32 deg F is freezing, 32, when its box holds no number, or a number
+    // it shows as 0.0; true for those two values, which the caller shows again.
     bool ApplyFreezingRule(QLineEdit& box, double& fahrenheit);
     // The cooling tower of the results panel, and what its water and load are.
     struct TowerState {

@@ -161,15 +161,17 @@ void DesignWindow::ColourModeRow(const char* row, int governing, std::initialize
 
 void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
     if (auto* box = qobject_cast<QLineEdit*>(&control)) platform::FollowVisits(*box);
+    if (auto* list = qobject_cast<QComboBox*>(&control)) platform::FollowVisits(*list);
     control.installEventFilter(this);
     leaveRules_.emplace_back(&control, std::move(rule));
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box without a key changes nothing: a value read from a file stays as read.
-    const auto* box = qobject_cast<const QLineEdit*>(watched);
+    // Leaving a box or a list without a key or a choice changes nothing: a value read from a
+    // file stays as read.
+    const auto* widget = qobject_cast<const QWidget*>(watched);
     if (event->type() == QEvent::FocusOut &&
-        (box == nullptr || !platform::LeftWithoutTyping(*box))) {
+        (widget == nullptr || !platform::LeftWithoutTyping(*widget))) {
         for (const auto& [control, rule] : leaveRules_) {
             if (control == watched) platform::RunTrapped(rule, {}, this);
         }

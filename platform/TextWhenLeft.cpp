@@ -1,5 +1,6 @@
 #include "platform/TextWhenLeft.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -68,21 +69,27 @@ private:
 // Whether the focus comes to the box from the user, not back from another window or a menu.
 bool Enters(QEvent* event) { return MovesFocus(event, QEvent::FocusIn); }
 
-// One visit of the user to a box: whether a key changed its text, and the value the box stored
-// before the first key.
+// One visit of the user to a box or a list: whether a key or a choice changed it, and the value
+// the box stored before the first key.
 class Visit : public QObject {
 public:
     explicit Visit(QLineEdit& box) : QObject(&box) {
-        setObjectName(kName);
-        FocusHolder(box).installEventFilter(this);
+        Follow(FocusHolder(box));
         connect(&box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    }
+    explicit Visit(QComboBox& list) : QObject(&list), list_(&list) {
+        Follow(list);
+        connect(&list, &QComboBox::activated, this, [this] { edited_ = true; });
+        if (list.lineEdit() != nullptr) {
+            connect(list.lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = true; });
+        }
     }
 
     static constexpr char kName[] = "visit";
 
-    static Visit* Of(const QLineEdit& box) {
+    static Visit* Of(const QWidget& control) {
         return static_cast<Visit*>(
-            box.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
+            control.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
     }
 
     bool untyped() const { return entered_ && !edited_; }
@@ -91,15 +98,26 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (Enters(event) || Leaves(event)) {
-            entered_ = event->type() == QEvent::FocusIn;
-            edited_ = false;
-            before_.clear();
-        }
-        return false;
+        if (!Enters(event) && !Leaves(event)) return false;
+        const bool leftUnchanged = Leaves(event) && untyped();
+        entered_ = event->type() == QEvent::FocusIn;
+        edited_ = false;
+        before_.clear();
+        if (list_ == nullptr || !leftUnchanged) return false;
+        // The list's own leaving chooses the entry its text names, even where code wrote the
+        // text: run it here with the choice held back. Installed first, this filter runs last.
+        const QSignalBlocker hold(list_);
+        static_cast<QObject*>(list_)->event(event);
+        return true;
     }
 
 private:
+    void Follow(QWidget& control) {
+        setObjectName(kName);
+        control.installEventFilter(this);
+    }
+
+    QComboBox* list_ = nullptr;
     bool entered_ = false;
     bool edited_ = false;
     std::map<int, double> before_;  // by slot
@@ -111,8 +129,12 @@ void FollowVisits(QLineEdit& box) {
     if (Visit::Of(box) == nullptr) new Visit(box);
 }
 
-bool LeftWithoutTyping(const QLineEdit& box) {
-    const Visit* visit = Visit::Of(box);
+void FollowVisits(QComboBox& list) {
+    if (Visit::Of(list) == nullptr) new Visit(list);
+}
+
+bool LeftWithoutTyping(const QWidget& control) {
+    const Visit* visit = Visit::Of(control);
     return visit != nullptr && visit->untyped();
 }
 

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace platform {
 
@@ -20,10 +22,14 @@ void ShowWhenLeft(QLineEdit& box, const QString& text);
 // Follows the user's visits to `box`, from its taking the focus to its leaving, for
 // LeftWithoutTyping. Call it before the window installs its own leave filter on the box.
 void FollowVisits(QLineEdit& box);
-// Whether the user is leaving `box` (in its FocusOut) without a key that changed its text since
-// entering it: leaving so changes nothing. False where the visits are not followed or the focus
-// came without the user (a window's own or a test's FocusOut).
-bool LeftWithoutTyping(const QLineEdit& box);
+// The same for a list, once it is editable: a key in its text or a chosen entry changes it. An
+// editable list chooses the entry its text names when it is left; left without a change, it
+// chooses nothing, so a text shown by code does not choose its entry again.
+void FollowVisits(QComboBox& list);
+// Whether the user is leaving `control`, a box or a list, (in its FocusOut) without a key or a
+// choice that changed it since entering it: leaving so changes nothing. False where the visits
+// are not followed or the focus came without the user (a window's own or a test's FocusOut).
+bool LeftWithoutTyping(const QWidget& control);
 
 // What the value a box stores held when the user began to type in the box: the first call of a
 // visit keeps `current`, and later calls give it back until the box is left. Outside a visit

@@ -2,6 +2,7 @@
 // the user types, and its rules (least value, range, reset) show only once the box is left.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,6 +28,15 @@ protected:
         RealDisplay::Key(QStringLiteral("ctrl+a"));
         RealDisplay::Type(keys);
         return RealDisplay::SettleUntil([&] { return box.text() == keys; }, 5000);
+    }
+    // The user clicks into the text of `list` and leaves it with Tab, without a key or a
+    // choice; true once it lost the focus.
+    static bool passThrough(QComboBox& list) {
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+        click(*list.lineEdit());
+        if (!RealDisplay::SettleUntil([&] { return list.hasFocus(); }, 5000)) return false;
+        RealDisplay::Key(QStringLiteral("Tab"));
+        return RealDisplay::SettleUntil([&] { return !list.hasFocus(); }, 5000);
     }
     // The user leaves the box with a click into `next`; true once it lost the focus.
     static bool leave(QLineEdit& box, QLineEdit& next) {
@@ -105,7 +115,7 @@ TEST_F(TypingInABox, TheLoadsBoxesKeepTheirKeysAndEndAsTheirPaste) {
 
 // Borehole rows typed past what the bore count holds end as the same text pasted ends, the 6
 // rows from before the typing, where 2500 on the way once stood; a ground temperature that shows
-// as 0.0 is freezing at once; and a visit without a key changes nothing.
+// as 0.0, or is no number ("1e"), is freezing at once; and a visit without a key changes nothing.
 TEST_F(TypingInABox, ABoreholeBoxLeftGivesWhatAllItsRulesGive) {
     auto* design = dynamic_cast<frmBHDesign*>(&newDesign(QStringLiteral("NewBorehole")));
     ASSERT_NE(design, nullptr);
@@ -124,10 +134,13 @@ TEST_F(TypingInABox, ABoreholeBoxLeftGivesWhatAllItsRulesGive) {
     auto& years = control<QLineEdit>(*design, QStringLiteral("SOTimeText(0)"));
     showPageOf(ground);
     RealDisplay::Settle(300);
-    ASSERT_TRUE(typeInto(ground, QStringLiteral("0.004"))) << ground.text().toStdString();
-    ASSERT_TRUE(leave(ground, years));
-    EXPECT_EQ(ground.text(), QStringLiteral("32.0"));
-    EXPECT_EQ(design->design().groundTemp, 32);
+    for (const char* keys : {"0.004", "1e"}) {  // shown as 0.0, and no number
+        SCOPED_TRACE(keys);
+        ASSERT_TRUE(typeInto(ground, QString::fromLatin1(keys))) << ground.text().toStdString();
+        ASSERT_TRUE(leave(ground, years));
+        EXPECT_EQ(ground.text(), QStringLiteral("32.0"));
+        EXPECT_EQ(design->design().groundTemp, 32);
+    }
 
     auto& resistance = control<QLineEdit>(*design, QStringLiteral("PIThermalResistanceText"));
     auto& grout = control<QLineEdit>(*design, QStringLiteral("PIGroutConductivityText"));
@@ -201,6 +214,76 @@ TEST_F(TypingInABox, KeysTypedIntoATrenchUpDownCountAsInTheTrenchBox) {
     EXPECT_EQ(design->design().trenchCount, 1);
     EXPECT_EQ(trenches.text(), QStringLiteral("1"));
     EXPECT_EQ(upDown.value(), 1);
+}
+
+// A list entered and left without a key or a choice changes nothing: what was typed into the
+// borehole window's boxes stays, through each of its lists in the commercial view, where these
+// boxes show.
+TEST_F(TypingInABox, ABoreholeListLeftWithoutAChoiceKeepsWhatWasTyped) {
+    using borehole::BoreholeDesign;
+    struct Typed {
+        const char* box;
+        const char* keys;
+        double (*stored)(const BoreholeDesign&);
+        const char* beside;  // the box a click into leaves it for, away from the lists
+    };
+    const Typed typed[] = {
+        {"PIPipeDiameterText(0)", "2.09", [](const BoreholeDesign& d) { return d.pipeDiameter[0]; },
+         "PIThermalResistanceText"},
+        {"PIPipeResistanceText", "0.15", [](const BoreholeDesign& d) { return d.pipeResistance; },
+         "PIThermalResistanceText"},
+        {"PIThermalResistanceText", "0.15",
+         [](const BoreholeDesign& d) { return d.boreholeResistance; }, "PIGroutConductivityText"},
+        {"FLSpecificHeatText", "0.9", [](const BoreholeDesign& d) { return d.specificHeat; },
+         "FLFluidDensityText"},
+    };
+    if (main().ResidentialView()) trigger(QStringLiteral("mnuCommercial"));
+    ASSERT_FALSE(main().ResidentialView());
+    for (const char* name : {"PIPipeDiameterCombo", "PIPipeResistanceCombo(0)",
+                             "PIPipeResistanceCombo(1)", "FLFluidTypeCombo"}) {
+        SCOPED_TRACE(name);
+        auto* design = dynamic_cast<frmBHDesign*>(&newDesign(QStringLiteral("NewBorehole")));
+        ASSERT_NE(design, nullptr);
+        for (const Typed& entry : typed) {
+            auto& box = control<QLineEdit>(*design, QString::fromLatin1(entry.box));
+            showPageOf(box);
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return box.isVisible(); }, 5000))
+                << entry.box;
+            RealDisplay::Settle(200);
+            ASSERT_TRUE(typeInto(box, QString::fromLatin1(entry.keys))) << entry.box;
+            ASSERT_TRUE(leave(box, control<QLineEdit>(*design, QString::fromLatin1(entry.beside))))
+                << entry.box;
+        }
+        auto& list = control<QComboBox>(*design, QString::fromLatin1(name));
+        showPageOf(list);
+        RealDisplay::Settle(300);
+        ASSERT_TRUE(passThrough(list));
+        for (const Typed& entry : typed) {
+            EXPECT_EQ(
+                control<QLineEdit>(*design, QString::fromLatin1(entry.box)).text().toStdString(),
+                entry.keys)
+                << entry.box;
+            EXPECT_DOUBLE_EQ(entry.stored(design->design()), runtime::Val(entry.keys)) << entry.box;
+        }
+        dialogs.answers = {platform::Answer::No, platform::Answer::No};
+        design->Unload();
+        RealDisplay::Settle(200);
+    }
+
+    // Tab on from the borehole resistance passes through the pipe size list.
+    auto* design = dynamic_cast<frmBHDesign*>(&newDesign(QStringLiteral("NewBorehole")));
+    ASSERT_NE(design, nullptr);
+    auto& resistance = control<QLineEdit>(*design, QStringLiteral("PIThermalResistanceText"));
+    auto& sizes = control<QComboBox>(*design, QStringLiteral("PIPipeDiameterCombo"));
+    showPageOf(resistance);
+    RealDisplay::Settle(300);
+    ASSERT_TRUE(typeInto(resistance, QStringLiteral("0.15")));
+    RealDisplay::Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return sizes.hasFocus(); }, 5000));
+    RealDisplay::Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !sizes.hasFocus(); }, 5000));
+    EXPECT_EQ(resistance.text(), QStringLiteral("0.15"));
+    EXPECT_DOUBLE_EQ(design->design().boreholeResistance, 0.15);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/Korvane.h"
 #include "shell/frmBrowser.h"
 #include "platform/testing/TypeKeys.h"
+#include "runtime/Val.h"
 
 namespace design_tests {
 
@@ -94,6 +95,33 @@ struct DesignWindowDriving {
         if (row < 0) throw std::runtime_error("no entry " + entry.toStdString());
         list.setCurrentIndex(row);
         emit list.activated(row);
+    }
+    // A box the user types into, and what of the design holds what was typed.
+    template <typename Window>
+    struct TypedBox {
+        const char* box;
+        const char* keys;
+        double (*stored)(Window&);
+    };
+    // Each of `lists`, in a window of its own from `open`, entered and left without a key or a
+    // choice after the `typed` boxes were typed into, leaves every box showing and the design
+    // holding what was typed.
+    template <typename Window, typename Open>
+    static void expectListsKeepTypedBoxes(Open open, std::initializer_list<const char*> lists,
+                                          std::initializer_list<TypedBox<Window>> typed) {
+        for (const char* name : lists) {
+            SCOPED_TRACE(name);
+            Window& w = open();
+            for (const TypedBox<Window>& entry : typed) typeKeys(w, entry.box, entry.keys);
+            QWidget& list = control(w, name);
+            platform::testing::PassThrough(list);
+            ASSERT_TRUE(list.isVisible());
+            ASSERT_FALSE(list.hasFocus());
+            for (const TypedBox<Window>& entry : typed) {
+                EXPECT_EQ(text(w, entry.box).toStdString(), entry.keys) << entry.box;
+                EXPECT_DOUBLE_EQ(entry.stored(w), runtime::Val(entry.keys)) << entry.box;
+            }
+        }
     }
     // Each named control shows the text it is paired with.
     static void expectTexts(const QWidget& window,

@@ -10,14 +10,19 @@
 
 namespace platform::testing {
 
-// The user clicks into `box`, on its page, and selects its text.
-inline void SelectText(QLineEdit& box) {
-    for (QWidget* page = &box; page->parentWidget() != nullptr; page = page->parentWidget()) {
+// The page that holds `control` in front and its window active, as the user brings it up.
+inline void BringUp(QWidget& control) {
+    for (QWidget* page = &control; page->parentWidget() != nullptr; page = page->parentWidget()) {
         if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget())) {
             pages->setCurrentWidget(page);
         }
     }
-    QApplication::setActiveWindow(box.window());
+    QApplication::setActiveWindow(control.window());
+}
+
+// The user clicks into `box`, on its page, and selects its text.
+inline void SelectText(QLineEdit& box) {
+    BringUp(box);
     box.setFocus(Qt::MouseFocusReason);
     box.selectAll();
 }
@@ -40,6 +45,14 @@ inline void TypeKeys(QLineEdit& box, const QString& keys) {
 inline void PressTab(QWidget& box) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
+}
+
+// As a user passes through `control` without a key or a choice: the focus comes with Tab and
+// goes on with Tab.
+inline void PassThrough(QWidget& control) {
+    BringUp(control);
+    control.setFocus(Qt::TabFocusReason);
+    PressTab(control);
 }
 
 }  // namespace platform::testing

@@ -97,8 +97,9 @@ TEST_F(BoreholeWindowTest, TypedEntriesKeepTheirKeysAndActAsZeroOnlyWhereTheySho
 
 // A box's rules give one value however it is left: a count typed past its limit ends as the
 // same text pasted ends, with the rows from before the typing shown once left; a ground
-// temperature that shows as 0.0 is the 0 that is freezing at once; and a later visit without a
-// key changes nothing, not even a resistance finer than its box shows.
+// temperature that shows as 0.0, or a text that is no number ("1e"), is the 0 that is freezing
+// at once; and a later visit without a key changes nothing, not even a resistance finer than
+// its box shows.
 TEST_F(BoreholeWindowTest, ABoxLeftGivesWhatAllItsRulesGiveAndAVisitWithoutAKeyNothing) {
     frmBHDesign& w = newWindow();
     type(w, "PAPatternRowsText(1)", "4");
@@ -114,7 +115,8 @@ TEST_F(BoreholeWindowTest, ABoxLeftGivesWhatAllItsRulesGiveAndAVisitWithoutAKeyN
     // 2500 rows of 4 on the way to 25000, and 1e3 on the way to 1e308, fit in the field.
     for (const Case& c : {Case{"PAPatternRowsText(0)", "25000", rows, 6, "6"},
                           Case{"PAPatternRowsText(0)", "1e308", rows, 6, "6"},
-                          Case{"SOGroundTempText", "0.004", ground, 32, "32.0"}}) {
+                          Case{"SOGroundTempText", "0.004", ground, 32, "32.0"},
+                          Case{"SOGroundTempText", "1e", ground, 32, "32.0"}}) {
         SCOPED_TRACE(std::string(c.box) + " " + c.keys);
         type(w, "PAPatternRowsText(0)", "6");
         typeKeys(w, c.box, c.keys);
@@ -137,6 +139,38 @@ TEST_F(BoreholeWindowTest, ABoxLeftGivesWhatAllItsRulesGiveAndAVisitWithoutAKeyN
         EXPECT_EQ(w.design().boreholeResistance, before.boreholeResistance);
         EXPECT_EQ(w.design().groundTemp, before.groundTemp);
     }
+}
+
+// A list entered and left without a key or a choice changes nothing. An opened design's lists
+// show the choices it holds, none of them a list's first entry: passing through any of them
+// keeps the pipe diameter, the resistances and the specific heat typed before.
+TEST_F(BoreholeWindowTest, AListLeftWithoutAChoiceKeepsWhatWasTyped) {
+    int opened = 0;
+    const auto open = [&]() -> frmBHDesign& {
+        borehole::BoreholeDesignFile file;
+        file.information = NewProjectInformation();
+        file.design = borehole::NewBoreholeDesign(false);
+        file.design.pipeSize = 2;
+        file.design.pipeType = 2;
+        file.design.flowType = 2;
+        file.design.fluidType = 1;
+        const auto path = here(("Lists" + std::to_string(++opened) + ".zav").c_str());
+        borehole::WriteBoreholeDesignFile(path, file);
+        return openWindow(path);
+    };
+    using Typed = TypedBox<frmBHDesign>;
+    expectListsKeepTypedBoxes<frmBHDesign>(
+        open,
+        {"PIPipeDiameterCombo", "PIPipeResistanceCombo(0)", "PIPipeResistanceCombo(1)",
+         "FLFluidTypeCombo"},
+        {Typed{"PIPipeDiameterText(0)", "1.7",
+               [](frmBHDesign& w) { return w.design().pipeDiameter[0]; }},
+         Typed{"PIPipeResistanceText", "0.15",
+               [](frmBHDesign& w) { return w.design().pipeResistance; }},
+         Typed{"PIThermalResistanceText", "0.15",
+               [](frmBHDesign& w) { return w.design().boreholeResistance; }},
+         Typed{"FLSpecificHeatText", "0.9",
+               [](frmBHDesign& w) { return w.design().specificHeat; }}});
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST_F(HorizontalWindowTest, TypedEntriesKeepTheirKeysUntilTheBoxIsLeft) {
         {"PASeparationText(0)", "0.04", 0, 15, "15.0"},
         // 0.004 F shows as 0.0, the 0 that is freezing.
         {"SOGroundTempText", "0.004", -2, 32, "32.0"},
+        // "1e" is no number: the ground temperature takes it as 0, which is freezing too.
+        {"SOGroundTempText", "1e", -2, 32, "32.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.keys);
@@ -80,6 +82,22 @@ TEST_F(HorizontalWindowTest, TheTrenchCountEndsTheSameTypedOrPastedInItsBoxOrUpD
             }
         }
     }
+}
+
+// A list entered and left without a key or a choice changes nothing: the pipe diameter, the
+// pipe resistance and the fluid's specific heat typed before stay as typed.
+TEST_F(HorizontalWindowTest, AListLeftWithoutAChoiceKeepsWhatWasTyped) {
+    using Typed = TypedBox<frmHZDesign>;
+    expectListsKeepTypedBoxes<frmHZDesign>(
+        [this]() -> frmHZDesign& { return newWindow(); },
+        {"PIPipeDiameterCombo", "PIPipeResistanceCombo(0)", "PIPipeResistanceCombo(1)",
+         "FLFluidTypeCombo"},
+        {Typed{"PIPipeDiameterText(0)", "1.42",
+               [](frmHZDesign& w) { return w.design().pipeDiameter[0]; }},
+         Typed{"PIPipeResistanceText", "0.15",
+               [](frmHZDesign& w) { return w.design().pipeResistance; }},
+         Typed{"FLSpecificHeatText", "0.9",
+               [](frmHZDesign& w) { return w.design().specificHeat; }}});
 }
 
 }  // namespace

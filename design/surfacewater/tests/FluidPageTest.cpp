@@ -61,7 +61,27 @@ TEST_F(FluidPageTest, AnEmptyTemperatureBoxReadsAsFreezing) {
         EXPECT_DOUBLE_EQ(stored(w.design()), 32) << name;
         EXPECT_EQ(text(w, name), "32.0") << name;
     }
+    // The boxes that read their text as a whole take "1e" for the 0 of a text that is no
+    // number, and that 0 is freezing too.
+    for (const auto& [name, stored] : {boxes[1], boxes[3]}) {
+        enter(w, name, "1e");
+        EXPECT_DOUBLE_EQ(stored(w.design()), 32) << name;
+        EXPECT_EQ(text(w, name), "32.0") << name;
+    }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A list entered and left without a key or a choice changes nothing: the fluid's specific heat
+// and density typed before stay as typed.
+TEST_F(FluidPageTest, AListLeftWithoutAChoiceKeepsWhatWasTyped) {
+    using Typed = TypedBox<frmSWDesign>;
+    expectListsKeepTypedBoxes<frmSWDesign>(
+        [this]() -> frmSWDesign& { return newDesign<frmSWDesign>("NewSurfaceWater"); },
+        {"FLFluidTypeCombo", "SOSoilTypeCombo", "WASurfaceWaterTypeCombo", "PILoopPipeSizeCombo",
+         "PIHeaderPipeSizeCombo(0)", "PIHeaderPipeSizeCombo(1)"},
+        {Typed{"FLSpecificHeatText", "0.9", [](frmSWDesign& w) { return w.design().specificHeat; }},
+         Typed{"FLFluidDensityText", "60",
+               [](frmSWDesign& w) { return w.design().fluidDensity; }}});
 }
 
 }  // namespace
