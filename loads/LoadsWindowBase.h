@@ -15,7 +15,9 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -23,6 +25,7 @@
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ZoneUnitRater.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "runtime/FieldRule.h"
 #include "zones/Zone.h"
@@ -83,8 +86,8 @@ public:
     bool saveCancelled() const override;
     bool ResidentialView() const override;
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
-    bool RerateUnitsQuietly() override;
-    std::optional<std::pair<double, double>> RatedEnteringRange(int mode) const override;
+    std::shared_ptr<const modLoads::ZoneUnitRater> UnitRater() override;
+    void RateUnitsAt(const std::array<double, 2>& inletTemp) override;
 
     void Form_Activate() override;
     // Every design and window variable back to a new window's, with the window's starting
@@ -260,10 +263,19 @@ protected:
     // After a model was taken for `zone`: where its rating was refused, the zone's pump as it
     // was `before`, shown again.
     void keepPumpWhereRefused(int zone, const MiniPump& before);
-    // While a design re-rates the units quietly no message is shown; a rating refused (or, then,
-    // a unit not found) since the flag was last cleared raises `ratingRefused_`.
-    bool ratingQuietly_ = false;
+    // A rating refused since the flag was last cleared raises `ratingRefused_`.
     bool ratingRefused_ = false;
+    // After a zone's catalogue unit was rated: a unit rated while a mode of its zone had no
+    // load is rated again, quietly, as the loads come (rateForLoadsThatCame).
+    void noteRatedForLoads(const Zone& zone);
+    void rateForLoadsThatCame(Zone& zone);
+    bool awaitsLoads(const Zone& zone) const;
+    std::vector<std::weak_ptr<const MiniPump>> awaitingLoads_;
+    // The series file of the catalogue that holds `unit`'s model: the series of its name of
+    // its maker; nothing where the catalogue has none.
+    std::optional<std::string> seriesFileOf(const MiniPump& unit) const;
+    // How this window rates a zone's units (UnitRater).
+    virtual modLoads::ZoneUnitRater::Rule unitRatingRule() const = 0;
     // The design conditions, the zone count, the file names and the pump steps' state back
     // to a new window's.
     void resetWindowVariables();

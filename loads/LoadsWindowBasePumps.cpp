@@ -11,6 +11,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "heatpumps/ModPumpsIO.h"
 #include "heatpumps/PumpIndexFile.h"
 #include "heatpumps/PumpPerformance.h"
@@ -21,6 +25,7 @@
 #include "loads/PumpValueBoxes.h"
 #include "loads/RaisedFlag.h"
 #include "loads/ZoneFieldRules.h"
+#include "loads/ZonePumpRating.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
@@ -321,7 +326,6 @@ void LoadsWindowBase::LOCustomPumpCheck_Click() {
 void LoadsWindowBase::refuseRating(const heatpumps::pump& pump, std::optional<int> unratedMode) {
     if (!unratedMode) return;
     ratingRefused_ = true;
-    if (ratingQuietly_) return;
     const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(*unratedMode)];
     const QString temperature =
         temperatureText(inlet) + QStringLiteral(" ") +
@@ -337,33 +341,87 @@ void LoadsWindowBase::keepPumpWhereRefused(int zone, const MiniPump& before) {
     ShowSelectedZone(static_cast<int16_t>(zone));
 }
 
-bool LoadsWindowBase::RerateUnitsQuietly() {
-    ratingRefused_ = false;
-    {
-        const RaisedFlag quiet(ratingQuietly_);
-        LOUpdatePumpsCommand_Click();
-    }
-    return !ratingRefused_;
-}
-
-std::optional<std::pair<double, double>> LoadsWindowBase::RatedEnteringRange(int mode) const {
-    // The rating steps leave the series of the zones' units in slot 0.
-    const heatpumps::LoadsPumpRows& rows = panel_.PumpList;
-    std::optional<std::pair<double, double>> shared;
+std::shared_ptr<const modLoads::ZoneUnitRater> LoadsWindowBase::UnitRater() {
+    auto rater =
+        std::make_shared<modLoads::ZoneUnitRater>(unitRatingRule(), panel_.conditions.flowRate);
+    // Each series read once, into rows of its own: the window's lists stay as they are.
+    std::map<std::string, heatpumps::LoadsPumpRows> series;
     for (int z = 0; z < zoneNumber(); ++z) {
         const MiniPump& unit = *ZoneList(z).pump();
         if (unit.customPump() == 1 || unit.name().empty()) continue;
+        const std::optional<std::string> file = seriesFileOf(unit);
+        if (!file) continue;
+        auto [read, added] = series.try_emplace(*file);
+        // A series that cannot be read leaves its units as they are rated.
+        if (added && heatpumps::ModPumpsIO::ReadPumpSeriesFile(*file, 0, read->second)) {
+            read->second.Size(0) = 0;
+        }
+        const heatpumps::LoadsPumpRows& rows = read->second;
         for (int k = 0; k < rows.Size(0); ++k) {
-            const heatpumps::pump& p = rows.PumpList(0, k);
-            if (p.name != unit.name()) continue;
-            const heatpumps::EnteringRange range = heatpumps::RatedEnteringRange(p, mode);
-            shared = shared ? std::pair{std::max(shared->first, range.lowest),
-                                        std::min(shared->second, range.highest)}
-                            : std::pair{range.lowest, range.highest};
-            break;
+            if (rows.PumpList(0, k).name == unit.name()) {
+                rater->AddModel(unit, rows.PumpList(0, k));
+                break;
+            }
         }
     }
-    return shared;
+    return rater;
+}
+
+void LoadsWindowBase::RateUnitsAt(const std::array<double, 2>& inletTemp) {
+    panel_.conditions.inletTemp = inletTemp;
+    const std::shared_ptr<const modLoads::ZoneUnitRater> rater = UnitRater();
+    bool rated = false;
+    for (int z = 0; z < zoneNumber(); ++z) {
+        if (rater->ModelOf(*zoneAt(z).pump()) == nullptr) continue;
+        rated = !rater->Rate(zoneAt(z), inletTemp) || rated;
+    }
+    if (!rated) return;
+    if (const int selected = selectedZoneIndex(); selected >= 0 && selected < zoneNumber()) {
+        ShowSelectedZone(static_cast<int16_t>(selected));
+    }
+    setUnsaved();
+}
+
+bool LoadsWindowBase::awaitsLoads(const Zone& zone) const {
+    return std::any_of(awaitingLoads_.begin(), awaitingLoads_.end(),
+                       [&](const auto& unit) { return unit.lock() == zone.pump(); });
+}
+
+void LoadsWindowBase::noteRatedForLoads(const Zone& zone) {
+    // Units gone with their zones are forgotten too.
+    std::erase_if(awaitingLoads_, [&](const auto& unit) {
+        return unit.expired() || unit.lock() == zone.pump();
+    });
+    const bool loaded = modLoads::PeakBlockLoad(zone, 0) > 0 && modLoads::PeakBlockLoad(zone, 1) > 0;
+    if (!loaded && zone.pump()->customPump() != 1) awaitingLoads_.push_back(zone.pump());
+}
+
+void LoadsWindowBase::rateForLoadsThatCame(Zone& zone) {
+    if (!awaitsLoads(zone)) return;
+    if (zone.pump()->customPump() == 1) {
+        noteRatedForLoads(zone);
+        return;
+    }
+    // Quietly: a unit that cannot carry the loads at the design's inlets keeps its rating, to
+    // be refused where a user selects or updates it.
+    if (UnitRater()->Rate(zone, panel_.conditions.inletTemp)) return;
+    noteRatedForLoads(zone);
+    const int selected = selectedZoneIndex();
+    if (selected >= 0 && selected < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(selected));
+}
+
+std::optional<std::string> LoadsWindowBase::seriesFileOf(const MiniPump& unit) const {
+    const heatpumps::LoadsPumpIndex& catalogue = panel_.catalogue;
+    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
+        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
+        if (entry.mfgInfo.mfgName != unit.mfgName()) continue;
+        for (int s = 0; s < entry.seriesCount; ++s) {
+            if (entry.seriesInfo(s).seriesName == unit.seriesName()) {
+                return entry.seriesInfo(s).FileName;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void LoadsWindowBase::forEachZoneShown(const std::function<void(int)>& step) {

@@ -28,7 +28,8 @@ std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, 
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
     for (int m = 0; m <= 1; ++m) {
-        if (!Ratable(ratings[static_cast<std::size_t>(m)], units)) return m;
+        const auto i = static_cast<std::size_t>(m);
+        if (!Ratable(ratings[i], units, peak[i])) return m;
     }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 

@@ -123,9 +123,10 @@ ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& c)
     return rating;
 }
 
-bool Ratable(const ModeRating& rating, int16_t units) {
-    if (!rating.rated || units <= 0) return true;
-    return rating.capacity > 0 && rating.power > 0;
+bool Ratable(const ModeRating& rating, int16_t units, double load) {
+    // Units taken before their zone has loads are rated when the loads come.
+    if (units <= 0 || !(load > 0)) return true;
+    return rating.rated && rating.capacity > 0 && rating.power > 0;
 }
 
 double PeakBlockLoad(const Zone& zone, int mode) {
@@ -150,7 +151,8 @@ std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& z
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
     for (int m = kCooling; m <= kHeating; ++m) {
-        if (!Ratable(ratings[static_cast<std::size_t>(m)], units)) return m;
+        const auto i = static_cast<std::size_t>(m);
+        if (!Ratable(ratings[i], units, peak[i])) return m;
     }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 

@@ -40,10 +40,11 @@ struct ModeRating {
     bool rated = false;   // the pump has a first rating flow
 };
 
-// Whether a rating is one a heat pump can have: a pump rated for units gives a capacity and
-// power above 0 (and so a COP above 0). The model's curves, carried far past the catalogue's
-// rows, can give any value.
-bool Ratable(const ModeRating& rating, int16_t units);
+// Whether a rating is one a heat pump can have: a pump rated for units carrying a load has a
+// first rating flow and gives a capacity and power above 0 (and so a COP above 0). The model's
+// curves, carried far past the catalogue's rows, can give any value. Without units or load
+// (kBtu/h) there is nothing to carry yet: any rating stands until the loads come.
+bool Ratable(const ModeRating& rating, int16_t units, double load);
 
 // One mode of `p` for N units: below 1.2 times the units' base capacity each unit gets the
 // design loop flow of its share of the load and the source-flow correction; at more it gets

@@ -127,6 +127,9 @@ private:
     void loadZonePumpSeries(const MiniPump& pump);
     int findPump(int slot, const std::string& name) const;
     void SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) override;
+    modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
+        return modLoads::ZoneUnitRater::Rule::kAverageBlock;
+    }
 
     // The monthly grid: the zone's values when it was opened, the part-load factors of the last
     // Update, and the cell the edit box is on.

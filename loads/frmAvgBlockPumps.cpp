@@ -80,18 +80,7 @@ void frmAvgBlock::loadZonePumpSeries(const MiniPump& pump) {
         rows.PumpList(0, 0).mfgInfo.mfgName == pump.mfgName()) {
         return;
     }
-    const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
-        const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-        if (entry.mfgInfo.mfgName != pump.mfgName()) continue;
-        for (int s = 0; s < entry.seriesCount; ++s) {
-            if (entry.seriesInfo(s).seriesName == pump.seriesName()) {
-                readPumps(entry.seriesInfo(s).FileName, 0);
-                return;
-            }
-        }
-        return;
-    }
+    if (const std::optional<std::string> file = seriesFileOf(pump)) readPumps(*file, 0);
 }
 
 int frmAvgBlock::findPump(int slot, const std::string& name) const {
@@ -176,8 +165,6 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
             const RaisedFlag samePump(samePumpUpdated_);
             SetPumpValues(panel().PumpList.PumpList(0, found), pump.number(),
                           static_cast<int16_t>(z));
-        } else if (ratingQuietly_) {
-            ratingRefused_ = true;
         } else {
             // The zone by the name the user knows it by.
             const std::string& name = zoneAt(z).name();

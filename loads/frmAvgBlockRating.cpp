@@ -18,6 +18,7 @@ void frmAvgBlock::SetPumpValues(const heatpumps::pump& pump, int16_t units, int1
         pump, modLoads::RateZonePump(pump, units, zoneAt(zoneIndex), conditions.inletTemp,
                                      conditions.flowRate,
                                      {temporaryInletTemp_, temporaryInletFlow_, samePumpUpdated_}));
+    noteRatedForLoads(zoneAt(zoneIndex));
     ShowSelectedZone(zoneIndex);
     setUnsaved();
 }

@@ -39,6 +39,9 @@ public:
     // Members only the zone manager has; callers test the form name first.
     // Rates catalogue pump `pump` for `number` units into zone `zoneIndex` and shows the zone.
     void SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) override;
+    modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
+        return modLoads::ZoneUnitRater::Rule::kZoneManager;
+    }
     // The model of the active series (row 0) for the first selected zone; writes the units
     // tried into the zone's pump. kNoPumpChosen when none covers the loads, 0 without a zone.
     int16_t AutoFindBestPump();

@@ -68,6 +68,7 @@ void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, i
     }
     refuseRating(pump, modLoads::RateZoneManagerPump(pump, number, zone, conditions.inletTemp,
                                                      conditions.flowRate, loadSide));
+    noteRatedForLoads(zone);
     ShowSelectedZone(zoneIndex);
     setUnsaved();
 }

@@ -8,8 +8,10 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +24,7 @@ class QCheckBox;
 class Zone;
 namespace modLoads {
 struct LoadsPanel;
+class ZoneUnitRater;
 }
 
 // The project information of the design a loads window feeds: the design windows write it in
@@ -134,12 +137,16 @@ public:
     virtual int16_t checkZoneFile() { runtime::Raise(runtime::kMemberNotFound); }
     // Rates the zones' catalogue pumps again at the current design conditions.
     virtual void LOUpdatePumpsCommand_Click() { runtime::Raise(runtime::kMemberNotFound); }
-    // The same without a message, for a design that rates the units at trial temperatures:
-    // false where a unit was not found or cannot be rated there (it then keeps its rating).
-    virtual bool RerateUnitsQuietly() { runtime::Raise(runtime::kMemberNotFound); }
-    // The lowest and highest source entering temperatures (deg F) that the rating data of the
-    // zones' catalogue units span in `mode`, where they all do; nothing without such a unit.
-    virtual std::optional<std::pair<double, double>> RatedEnteringRange(int /*mode*/) const {
+    // What rates the zones' catalogue units at other entering temperatures, quietly and
+    // without choosing a model or a count, by this window's rule and at its design loop flow,
+    // for a design that rates its copies of the zones at trial inlets.
+    virtual std::shared_ptr<const modLoads::ZoneUnitRater> UnitRater() {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+    // Takes `inletTemp` (deg F per mode) as the design's entering temperatures and rates the
+    // zones' catalogue units there as UnitRater does; a unit that cannot be rated there keeps
+    // its rating.
+    virtual void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) {
         runtime::Raise(runtime::kMemberNotFound);
     }
     // Opens and closes the heat-pump selection frame.

@@ -273,6 +273,9 @@ public:
         LOSaveCommand()->setEnabled(true);
     }
     void Form_Load() override {}
+    modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
+        return modLoads::ZoneUnitRater::Rule::kZoneManager;
+    }
     void LOSaveCommand_Click() override {
         ++saveClicks;
         if (saves_) LOSaveCommand()->setEnabled(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "calc/GFunction.h"
 #include "calc/GroundLoopPrimitives.h"
@@ -402,52 +403,43 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     CountBoreNeighbours();
     r.requiredLength = {0.0, 0.0};
     r.temperaturePenalty = {0.0, 0.0};
-    // No length a bore: no field to carry the loads.
-    if (!(design_.fixedLength > 0)) return {.failed = true, .noSolution = true};
-    // The table at the fixed depth, which also counts the field's bores.
-    BuildGFunctionTable();
-    const double totalLength = design_.boreholeNumber * design_.fixedLength;
-    if (!(totalLength > 0)) return {.failed = true, .noSolution = true};
-    const std::array<double, 2> savedInlet = design_.inletTemp;
     // A mode without load keeps its temperature and needs no length.
     const std::array<bool, 2> loaded{r.systemFlowRate[0] > 0, r.systemFlowRate[1] > 0};
-    const auto fail = [&](FixedLengthOutcome outcome) {
-        for (int mode = outcome.mode; mode < 2; ++mode) design_.inletTemp[mode] = savedInlet[mode];
-        // The units, and the loop conditions they give, stand rated at the temperatures kept.
+    FixedLengthOutcome outcome;
+    const auto refuse = [&](NoInlet why) {
         for (int mode = 0; mode < 2; ++mode) {
-            if (loaded[mode] && rateUnitsAt) rateUnitsAt(mode, design_.inletTemp[mode]);
+            if (loaded[mode] && outcome.refused[mode] == NoInlet::kNone) outcome.refused[mode] = why;
         }
-        CalculateUnitPower();
-        if (state_.hybridRecalculation) {
-            design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
-                                                   state_.fullPeakDemand);
-        }
-        TakeLoopConditions();
         outcome.failed = true;
         return outcome;
     };
-    // The modes share the ground load, which follows both ratings: each mode is solved with the
-    // other rated at its latest inlet, until neither moves.
-    constexpr double kSettledInlet = 1e-4;  // deg F
-    int rounds = 0;
-    for (double moved = kSettledInlet + 1; moved > kSettledInlet;) {
-        if (rounds == kMaxFixedLengthPasses) return fail({.passes = rounds});
-        ++rounds;
-        moved = 0;
-        for (int mode = 0; mode < 2; ++mode) {
-            if (!loaded[mode]) continue;
-            const double before = design_.inletTemp[mode];
-            std::optional<double> inlet;
-            try {
-                inlet = AgreeingInlet(mode, totalLength, rateUnitsAt);
-            } catch (const runtime::RunTimeError&) {
-                // A temperature that is no number: this mode has no solution.
-                return fail({.noSolution = true, .passes = rounds, .mode = mode});
-            }
-            if (!inlet) return fail({.noAgreement = true, .passes = rounds, .mode = mode});
-            // The first round starts from the rating the zones held, not from its own.
-            moved = rounds == 1 ? kSettledInlet + 1 : std::max(moved, std::abs(*inlet - before));
+    // No length a bore: no field to carry the loads.
+    if (!(design_.fixedLength > 0)) return refuse(NoInlet::kNoSolution);
+    // The table at the fixed depth, which also counts the field's bores.
+    BuildGFunctionTable();
+    const double totalLength = design_.boreholeNumber * design_.fixedLength;
+    if (!(totalLength > 0)) return refuse(NoInlet::kNoSolution);
+
+    std::array<double, 2> start = design_.inletTemp;
+    try {
+        SolveAgreeingInlets(totalLength, loaded, rateUnitsAt, start, outcome);
+    } catch (const runtime::RunTimeError&) {
+        // A temperature that is no number: no mode has a solution.
+        outcome.refused = {};
+        refuse(NoInlet::kNoSolution);
+    }
+    if (outcome.refused != std::array<NoInlet, 2>{}) {
+        outcome.failed = true;
+        try {
+            // The units, and the loop conditions they give, stand at the start the inputs fix.
+            RateAndTakeConditions(0, start, rateUnitsAt);
+            // Units whose rating does not follow the inlet change the ground alike at any
+            // inlet: a design they refuse still has its change.
+            if (!rateUnitsAt) outcome.changeOfRefused = runtime::CheckFinite(ChangeAtLength(totalLength));
+        } catch (const runtime::RunTimeError&) {
+            outcome.changeOfRefused.reset();
         }
+        return outcome;
     }
     const double change = ChangeAtLength(totalLength);
     for (int mode = 0; mode < 2; ++mode) {
@@ -455,14 +447,50 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
         r.requiredLength[mode] = totalLength;
         r.temperaturePenalty[mode] = change;
     }
-    return {.passes = rounds};
+    return outcome;
 }
 
-std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp, double totalLength,
-                                                   const RateUnitsAt& rateUnitsAt) {
+void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
+                                         const RateUnitsAt& rateUnitsAt,
+                                         std::array<double, 2>& start,
+                                         FixedLengthOutcome& outcome) {
+    StartingInlets(loaded, rateUnitsAt, start, outcome);
+    if (outcome.refused != std::array<NoInlet, 2>{}) return;
+    // Both modes stand at their start: the first round rates the other mode there.
+    RateAndTakeConditions(0, start, rateUnitsAt);
+    // The modes share the ground load, which follows both ratings: each mode is solved with
+    // the other rated at its latest inlet, until neither moves.
+    constexpr double kSettledInlet = 1e-4;  // deg F
+    while (outcome.passes < kMaxFixedLengthPasses) {
+        ++outcome.passes;
+        double moved = 0;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!loaded[mode]) continue;
+            const double before = design_.inletTemp[mode];
+            const InletFound found = AgreeingInlet(mode, totalLength, rateUnitsAt);
+            if (!found.inlet) {
+                outcome.refused[mode] = found.refused;
+                // The other mode is still told whether it has an inlet of its own.
+                std::array<double, 2> stood = design_.inletTemp;
+                stood[mode] = before;
+                RateAndTakeConditions(mode, stood, rateUnitsAt);
+                continue;
+            }
+            moved = std::max(moved, std::abs(*found.inlet - before));
+        }
+        if (outcome.refused != std::array<NoInlet, 2>{} || moved <= kSettledInlet) return;
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
+    }
+}
+
+bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,
+                                           const RateUnitsAt& rateUnitsAt) {
     SizingResults& r = design_.results;
-    design_.inletTemp[mode] = runtime::CheckFinite(inletTemp);
-    if (rateUnitsAt && !rateUnitsAt(mode, inletTemp)) return std::nullopt;
+    runtime::CheckFinite(inletTemp[mode]);
+    if (rateUnitsAt && rateUnitsAt(mode, inletTemp)) return false;
+    design_.inletTemp = inletTemp;
     CalculateUnitPower();
     // A hybrid run's units carry the ground's share of the demand, as the sizing's.
     if (state_.hybridRecalculation) {
@@ -470,48 +498,118 @@ std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp, d
                                                state_.fullPeakDemand);
     }
     TakeLoopConditions();
+    return true;
+}
+
+std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp, double totalLength,
+                                                   const RateUnitsAt& rateUnitsAt) {
+    std::array<double, 2> inlets = design_.inletTemp;
+    inlets[mode] = inletTemp;
+    if (!RateAndTakeConditions(mode, inlets, rateUnitsAt)) return std::nullopt;
     return InletAtLength(mode, totalLength, ChangeAtLength(totalLength));
 }
 
-std::optional<double> BoreholeSizing::AgreeingInlet(int mode, double totalLength,
-                                                    const RateUnitsAt& rateUnitsAt) {
+namespace {
+
+// The scan's step, deg F: the units' curves bend gently over it, so that a pair of crossings
+// it could pass is narrower than any a rating table could tell apart.
+constexpr double kInletScanStep = 0.25;
+constexpr double kInletTolerance = 1e-7;  // deg F
+
+double OutwardEdge(int mode) { return mode == 0 ? kHighestInlet : kLowestInlet; }
+
+// The inlets from the ground outward to the edge of the boxes' range, `step` apart, the edge
+// last.
+std::vector<double> OutwardInlets(int mode, double ground, double step) {
+    const double edge = OutwardEdge(mode);
+    const double outwards = mode == 0 ? 1.0 : -1.0;
+    std::vector<double> inlets;
+    const auto steps = static_cast<int>(std::ceil(std::abs(edge - ground) / step));
+    for (int k = 0; k < steps; ++k) inlets.push_back(ground + outwards * k * step);
+    inlets.push_back(edge);
+    return inlets;
+}
+
+}  // namespace
+
+void BoreholeSizing::StartingInlets(const std::array<bool, 2>& loaded,
+                                    const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
+                                    FixedLengthOutcome& outcome) {
+    const double ground = std::clamp(runtime::CheckFinite(design_.groundTemp), kLowestInlet,
+                                     kHighestInlet);
+    std::array<std::vector<double>, 2> outward;
+    std::array<size_t, 2> step{};
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!loaded[mode]) continue;
+        outward[mode] = OutwardInlets(mode, ground, kInletScanStep);
+        start[mode] = outward[mode].front();
+    }
+    if (!rateUnitsAt) return;
+    // The mode that does not rate steps outward; the other stays where it rated.
+    for (std::optional<int> unrated = rateUnitsAt(0, start); unrated;
+         unrated = rateUnitsAt(*unrated, start)) {
+        const int mode = *unrated;
+        if (!loaded[mode] || ++step[mode] == outward[mode].size()) {
+            outcome.refused[mode] = NoInlet::kUnratable;
+            return;
+        }
+        start[mode] = outward[mode][step[mode]];
+    }
+}
+
+BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalLength,
+                                                         const RateUnitsAt& rateUnitsAt) {
     // The fluid leaves the ground on the mode's side of it, so the inlet is searched from the
     // ground outwards: above it in cooling, below it in heating.
     const double outwards = mode == 0 ? 1.0 : -1.0;
-    const double ground = design_.groundTemp;
-    // How much further out the fixed length puts the inlet than the one the units are rated at.
+    const double ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet);
+    // How much further out the fixed length puts the inlet than the one the units are rated
+    // at; nothing where they cannot be rated there.
     const auto beyond = [&](double inlet) -> std::optional<double> {
         const std::optional<double> given = InletGivenAt(mode, inlet, totalLength, rateUnitsAt);
         if (!given) return std::nullopt;
         return outwards * (*given - inlet);
     };
-    // The length needs no more than the ground itself: far past what the mode needs.
-    std::optional<double> at = beyond(ground);
-    if (!at) return std::nullopt;
-    if (*at <= 0) return ground;
-    // Reaches that double from 1 deg F until the rated units ask for no more than the length
-    // gives; the units' power may grow with the inlet faster than the loop sheds it.
-    constexpr double kLongestReach = 1024;  // deg F from the ground
-    double inner = ground;
-    double outer = ground;
-    for (double reach = 1;; reach *= 2) {
-        if (reach > kLongestReach) return std::nullopt;
-        outer = ground + outwards * reach;
-        at = beyond(outer);
-        if (!at) return std::nullopt;
-        if (*at <= 0) break;
-        inner = outer;
+    // The last inlet rated, with no unratable one since, and what it gave.
+    std::optional<std::pair<double, double>> last;
+    bool skipped = false;
+    for (const double inlet : OutwardInlets(mode, ground, kInletScanStep)) {
+        const std::optional<double> at = beyond(inlet);
+        if (!at) {
+            // A root hidden in a band where the units cannot be rated is no agreeing inlet.
+            skipped = true;
+            last.reset();
+            continue;
+        }
+        if (*at == 0) return {.inlet = inlet};
+        if (!last || (last->second > 0) == (*at > 0)) {
+            last = {inlet, *at};
+            continue;
+        }
+        // A crossing between two inlets that rate: bisected, keeping the side of each sign.
+        double near = last->first;
+        double far = inlet;
+        const bool nearPositive = last->second > 0;
+        while (std::abs(far - near) > kInletTolerance) {
+            const double middle = (near + far) / 2;
+            const std::optional<double> inMiddle = beyond(middle);
+            // An inlet that does not rate inside the step is left outward of the search.
+            if (!inMiddle || (*inMiddle > 0) != nearPositive) {
+                far = middle;
+            } else {
+                near = middle;
+            }
+            if (inMiddle && *inMiddle == 0) {
+                near = far = middle;
+            }
+        }
+        // The zones and loop conditions stand at the inlet found.
+        if (beyond(far)) return {.inlet = far};
+        if (beyond(near)) return {.inlet = near};
+        skipped = true;
+        last.reset();
     }
-    constexpr double kInletTolerance = 1e-7;  // deg F
-    while (std::abs(outer - inner) > kInletTolerance) {
-        const double middle = (inner + outer) / 2;
-        at = beyond(middle);
-        if (!at) return std::nullopt;
-        (*at > 0 ? inner : outer) = middle;
-    }
-    // The zones and loop conditions stand at the inlet found.
-    if (!beyond(outer)) return std::nullopt;
-    return outer;
+    return {.inlet = std::nullopt, .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {
@@ -532,22 +630,35 @@ double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
            totalLength;
 }
 
-bool BoreholeSizing::BeyondLimitAtFixedLength(double boreLength) {
-    // As the fixed-length solve takes the length: the whole table at that depth.
-    const modGFunction::GFunctionTable table = state_.gFunctionTable;
-    if (state_.useGFunction) BuildGFunctionTableAt(boreLength);
-    const double change = ChangeOfTable(boreLength, design_.boreholeNumber * boreLength);
-    state_.gFunctionTable = table;
+bool BoreholeSizing::BeyondLimitAtFixedLength(double boreLength, int mode,
+                                              const RateUnitsAt& rateUnitsAt) {
+    // As the fixed-length solve takes the length typed back: the whole solve at it, on copies
+    // of the design and its state, the units rated afresh.
+    BoreholeDesign design = design_;
+    SizingState state = state_;
+    design.fixedLength = boreLength;
+    BoreholeSizing trial(design, state, window_);
+    trial.field_ = field_;
+    trial.fieldBores_ = fieldBores_;
+    const FixedLengthOutcome outcome = trial.SolveFixedLength(rateUnitsAt);
+    double change = design.results.temperaturePenalty[mode];
+    if (outcome.failed) {
+        if (!outcome.changeOfRefused) return true;
+        change = *outcome.changeOfRefused;
+    }
     return std::abs(change) > kPenaltyLimit;
 }
 
-double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown) {
-    // A step up covers the last bits of the arithmetic; a few cover any table's own.
+double BoreholeSizing::NamedBoreLength(double heldTotal, int mode, const BoreLengthShown& shown,
+                                       const RateUnitsAt& rateUnitsAt) {
+    // A step up covers the last bits of the arithmetic; a few cover any table's own and the
+    // rating's move with the length.
     constexpr int kMostSteps = 10;
     const double step = std::pow(10.0, -shown.places);
     double named = runtime::RoundUp(BoreDepth(heldTotal, design_.boreholeNumber) * shown.perFoot,
                                     shown.places);
-    for (int steps = 0; steps < kMostSteps && BeyondLimitAtFixedLength(named / shown.perFoot);
+    for (int steps = 0;
+         steps < kMostSteps && BeyondLimitAtFixedLength(named / shown.perFoot, mode, rateUnitsAt);
          ++steps) {
         named = runtime::RoundHalfAwayFromZero(named + step, shown.places);
     }
@@ -555,19 +666,24 @@ double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& 
 }
 
 std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
-    const BoreLengthShown& shown) {
+    const FixedLengthOutcome& outcome, const BoreLengthShown& shown,
+    const RateUnitsAt& rateUnitsAt) {
     const SizingResults& r = design_.results;
+    if (outcome.failed && !outcome.changeOfRefused) return std::nullopt;
+    const double total = design_.boreholeNumber * design_.fixedLength;
     for (int mode = 0; mode < 2; ++mode) {
-        const double penalty = r.temperaturePenalty[mode];
-        if (!(r.requiredLength[mode] > 0) || !(std::abs(penalty) > kPenaltyLimit) ||
-            !design_sizing::WorksAgainst(mode, penalty)) {
+        if (!(r.systemFlowRate[mode] > 0)) continue;
+        const double penalty =
+            outcome.failed ? *outcome.changeOfRefused : r.temperaturePenalty[mode];
+        if (!(std::abs(penalty) > kPenaltyLimit) || !design_sizing::WorksAgainst(mode, penalty)) {
             continue;
         }
-        const double total = r.requiredLength[mode];
         const double held = TotalHoldingChange(total, penalty * total);
-        return ChangeBeyondLimit{.mode = mode,
-                                 .penalty = penalty,
-                                 .heldBoreLength = held > 0 ? NamedBoreLength(held, shown) : 0.0};
+        ChangeBeyondLimit beyond{.mode = mode, .penalty = penalty};
+        if (held > 0) beyond.heldBoreLength = NamedBoreLength(held, mode, shown, rateUnitsAt);
+        // The trial solves rated the zones elsewhere: back to the inlets this solve found.
+        if (!outcome.failed) RateAndTakeConditions(0, design_.inletTemp, rateUnitsAt);
+        return beyond;
     }
     return std::nullopt;
 }

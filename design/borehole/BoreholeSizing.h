@@ -41,22 +41,41 @@ struct IterationOutcome : design_sizing::LengthIteration {
     bool selfConsistent = false;
 };
 
-// How the fixed-length solve ended. `failed` for `mode`, whose temperature is then restored and
-// after which no mode is solved: the modes did not settle together within the passes, it has no
-// inlet that is a number (`noSolution`; also for a field without length), or no inlet at which
-// its units, rated there, and the ground at the fixed length agree (`noAgreement`).
-struct FixedLengthOutcome {
-    bool failed = false;
-    bool noSolution = false;
-    bool noAgreement = false;
-    int passes = 0;
-    int mode = 0;
+// Why a loaded mode of the fixed-length solve has no inlet.
+enum class NoInlet {
+    kNone,
+    // No field to carry the loads, or a temperature that is no number.
+    kNoSolution,
+    // No inlet the inlet boxes take (0 to 212 deg F) lets the units and the ground agree.
+    kBeyondRange,
+    // As kBeyondRange, but the units could not be rated at some inlets on the way.
+    kUnratable,
+    // The two modes, each solved with the other's rating, did not settle together.
+    kUnsettled,
 };
 
-// Rates the units again at a mode's heat-pump entering temperature, into the zones the sizing
-// reads; false where a unit cannot be rated there. Units whose rating does not follow the
-// temperature (typed in, or without a loads window to rate them) leave it a no-op.
-using RateUnitsAt = std::function<bool(int mode, double inletTemp)>;
+// How the fixed-length solve ended. A solve that refuses a loaded mode refuses the design:
+// neither mode keeps an inlet, a length or a change.
+struct FixedLengthOutcome {
+    bool failed = false;
+    std::array<NoInlet, 2> refused{};
+    int passes = 0;
+    // The ground's change at the fixed length where the units' rating does not follow the
+    // inlet: it does not depend on the inlet, so a refused design still has one. Deg F.
+    std::optional<double> changeOfRefused;
+};
+
+// The inlets the inlet boxes take, deg F: the fixed-length solve looks for none beyond them.
+inline constexpr double kLowestInlet = 0;
+inline constexpr double kHighestInlet = 212;
+
+// Rates the units again, into the zones the sizing reads, at the heat-pump entering
+// temperatures `inletTemp` (deg F per mode), of which `mode`'s is the one that moved; the mode
+// in which a unit cannot be rated there, the zones then keeping their rating. An empty one
+// stands for units whose rating does not follow the inlet (typed in, or without a catalogue
+// to rate them).
+using RateUnitsAt =
+    std::function<std::optional<int>(int mode, const std::array<double, 2>& inletTemp)>;
 
 // A ground's change at the fixed length that works against `mode` beyond the sizing's limit,
 // and the length a bore that holds it to the limit as the window names it (0 where none up to
@@ -124,22 +143,34 @@ public:
     void ClearUnsettledModes(const IterationOutcome& outcome);
 
     // The fixed-length mode, after steps 1 and 2: steps 4 to 9, the table at the fixed depth,
-    // and for each mode with load the heat-pump entering temperature at which the fixed total
-    // length is the one the sizing needs, with the ground changed as it is at that length.
-    // The units' rating at that temperature, the demand and ground load it gives, and the
-    // change are solved with it: each trial temperature is rated afresh through `rateUnitsAt`,
-    // so the answer does not depend on the rating the zones held before. Each such mode keeps
-    // the fixed total length and that change, and the zones keep the rating at the inlets
-    // found; a mode without load keeps its temperature, with length and change 0. After a
-    // failure a later mode is not solved.
+    // and for each mode with load the agreeing inlet: the heat-pump entering temperature at
+    // which the units, rated there through `rateUnitsAt`, give the loads, demand and ground
+    // load for which the fixed total length is the one the sizing needs, with the ground
+    // changed as it is at that length. Of such inlets it takes the one nearest the undisturbed
+    // ground on the mode's side, within the inlets the boxes take, among those where the units
+    // can be rated. The modes share the ground load: they are solved in rounds, each with the
+    // other rated at its latest inlet, from both rated at the ground (or the nearest inlet
+    // outward where they can be), so the answer is a function of the design's inputs alone.
+    // Each loaded mode keeps the fixed total length and the change, and the zones the rating
+    // at the inlets found; a mode without load keeps its temperature, with length and change
+    // 0. Where a loaded mode has no inlet, no mode keeps one: the loaded modes stand at the
+    // start the inputs fix, rated there, with no length or change.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt);
     // Rounds of the two modes, each solved with the other's rating, until neither moves.
     static constexpr int kMaxFixedLengthPasses = 100;
-    // After a solve that settled: the first mode whose change at the fixed length works against
-    // it beyond the sizing's limit. The length named is the least one `shown` that, typed back
-    // as the fixed length, holds the change: rounded up at its places, and further where the
-    // change at it still passes the limit.
-    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(const BoreLengthShown& shown);
+    // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
+    // other mode's where it stands, with the loop conditions that rating gives (the zones keep
+    // it); nothing where a unit cannot be rated there. The agreeing inlets are its fixed points.
+    std::optional<double> InletGivenAt(int mode, double inletTemp, double totalLength,
+                                       const RateUnitsAt& rateUnitsAt);
+    // After a fixed-length solve: the first loaded mode whose change at the fixed length works
+    // against it beyond the sizing's limit (for a refused design, the change it still has).
+    // The length named is the least one `shown` that, typed back as the fixed length, holds
+    // the change: rounded up at its places, and further where the whole solve at it, the
+    // units rated afresh, still passes the limit or finds no inlet.
+    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(
+        const FixedLengthOutcome& outcome, const BoreLengthShown& shown,
+        const RateUnitsAt& rateUnitsAt);
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
@@ -172,26 +203,42 @@ private:
     double ChangeAtLength(double totalLength);
     // The change at a total length from the table at hand, built at `depth` ft a bore.
     double ChangeOfTable(double depth, double totalLength);
-    // Whether a fixed length of `boreLength` ft a bore changes the ground beyond the limit, as
-    // the fixed-length solve finds it.
-    bool BeyondLimitAtFixedLength(double boreLength);
+    // Whether a fixed length of `boreLength` ft a bore fails to hold `mode`'s change to the
+    // limit: the whole solve at that length, on copies, finds no inlet or a change past it.
+    // Units that do not follow the inlet need only the change within the limit.
+    bool BeyondLimitAtFixedLength(double boreLength, int mode, const RateUnitsAt& rateUnitsAt);
     // The shortest total length from `from` up whose change is within the limit, to 1e-6 of
     // itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
     // The bore length a window names for `heldTotal` (FixedLengthChangeBeyondLimit), ft.
-    double NamedBoreLength(double heldTotal, const BoreLengthShown& shown);
+    double NamedBoreLength(double heldTotal, int mode, const BoreLengthShown& shown,
+                           const RateUnitsAt& rateUnitsAt);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;
-    // The inlet the fixed length gives a mode whose units are rated at `inletTemp`, with the
-    // loop conditions that rating gives; nothing where a unit cannot be rated there.
-    std::optional<double> InletGivenAt(int mode, double inletTemp, double totalLength,
-                                       const RateUnitsAt& rateUnitsAt);
-    // The inlet nearest the ground, on the mode's side of it, that the fixed length gives back
-    // with the units rated there; the zones keep that rating. Nothing where none within reach
-    // does, or a unit cannot be rated on the way.
-    std::optional<double> AgreeingInlet(int mode, double totalLength,
-                                        const RateUnitsAt& rateUnitsAt);
+    // Rates the units at `inletTemp`, `mode`'s having moved, and takes it as the design's with
+    // the loop conditions that rating gives (a hybrid run's units carrying the ground's share);
+    // false, with nothing changed, where a unit cannot be rated there.
+    bool RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,
+                               const RateUnitsAt& rateUnitsAt);
+    // The starts and rounds of SolveFixedLength: each loaded mode's start, and the refusals.
+    void SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
+                             const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
+                             FixedLengthOutcome& outcome);
+    // Where the loaded modes' solve starts: each at the ground, within the inlets the boxes
+    // take, or at the nearest inlet outward from it where its units can be rated; rated there.
+    // A mode with no such inlet is refused.
+    void StartingInlets(const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt,
+                        std::array<double, 2>& start, FixedLengthOutcome& outcome);
+    struct InletFound {
+        std::optional<double> inlet;
+        NoInlet refused = NoInlet::kNone;
+    };
+    // The agreeing inlet of `mode` nearest the ground (SolveFixedLength), the other mode rated
+    // where it stands; the zones keep the rating there. Scanned outward from the ground in
+    // steps fine enough not to pass a pair of crossings, skipping inlets where the units cannot
+    // be rated, then bisected.
+    InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
     // The field's bores, the grid file's own count where one is in use: its file is read once.
     int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});

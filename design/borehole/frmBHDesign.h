@@ -15,7 +15,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "design/DesignWindowOf.h"
@@ -27,6 +29,10 @@
 #include "design/borehole/HourlySimulation.h"
 #include "design/borehole/MonthlySimulation.h"
 #include "platform/FormBuilder.h"
+
+namespace modLoads {
+class ZoneUnitRater;
+}
 
 class QAbstractButton;
 class QComboBox;
@@ -240,18 +246,21 @@ private:
     void RunCalculate();
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
-    // A fixed-length solve that found no inlet for a mode: that mode and those after it shown
-    // without length, the results stale, and text 9050.
+    // A fixed-length solve that found no inlet for a loaded mode: no mode shown with an inlet
+    // or a length, the results refused, and one message for each such mode saying why.
     void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome);
-    // The linked loads window rates its units at the design's inlet of `mode`, and the design
-    // takes them: false where a unit was not found or cannot be rated there.
-    bool RateLinkedUnits(int mode);
-    // Where a solved inlet lies outside the rating data of the linked units' catalogue rows.
-    void ShowInletBeyondRatingData();
+    // The design's zones rated at trial inlets as the linked loads window rates its units;
+    // nothing where no zone's unit follows the inlet (typed in, or no loads window).
+    borehole::RateUnitsAt UnitRating(std::shared_ptr<const modLoads::ZoneUnitRater> rater);
+    // Where a solved inlet lies outside the rating data of every catalogue unit of the zones;
+    // said once for a mode and range, not at each Calculate that finds it so again.
+    void ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater);
     // A fixed length whose ground changes against a mode beyond the sizing's limit: says so and
     // names the length a bore that holds the change to the limit.
     void ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond);
     void ShowSimulationButtons(bool finished);
+    // The mode and rating range the beyond-data message last named.
+    std::optional<std::tuple<int, double, double>> beyondDataSaid_;
     // Load-balance sliders and Peak boxes.
     void connectHybridControls();
     void CAHybridSlider_Change(int index);

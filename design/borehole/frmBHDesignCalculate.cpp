@@ -24,6 +24,7 @@
 #include "design/DesignPageWiring.h"
 #include "design/DesignUnits.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ZoneUnitRater.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
@@ -37,6 +38,10 @@ constexpr int kChangeBeyondLimitText = 11709;
 constexpr int kNoLengthHoldsChangeText = 11710;
 constexpr int kNoAgreeingInletText = 11765;
 constexpr int kInletBeyondRatingDataText = 11766;
+constexpr int kUnratableOnTheWayText = 11768;
+constexpr int kLengthCarriesNoInletText = 11769;
+constexpr int kUpToText = 11770;
+constexpr int kDownToText = 11771;
 constexpr int kCoolingName = 2839;
 constexpr int kHeatingName = 2840;
 // A field packed too tightly, and one with too few bores for its loads.
@@ -165,10 +170,18 @@ void frmBHDesign::RunCalculate() {
     std::optional<borehole::FixedLengthOutcome> fixed;
     std::vector<design_sizing::UnreachableTemperature> unreachable;
     bool failed = false;
+    std::shared_ptr<const modLoads::ZoneUnitRater> rater;
+    borehole::RateUnitsAt rateUnits;
     if (design_.fixedLengthMode) {
-        fixed = sizing.SolveFixedLength([this](int mode, double) { return RateLinkedUnits(mode); });
-        // The loads window shows the inlets its units now stand rated at.
-        if (isLinked()) design_pages::ShowConditionsInLoads(*LoadsHome(), false);
+        if (isLinked()) rater = LoadsHome()->UnitRater();
+        rateUnits = UnitRating(rater);
+        fixed = sizing.SolveFixedLength(rateUnits);
+        // The loads window takes the inlets found, its units rated there as the design's are.
+        if (isLinked() && !fixed->failed) {
+            LoadsWindow& loads = *LoadsHome();
+            loads.RateUnitsAt(design_.inletTemp);
+            design_pages::ShowConditionsInLoads(loads, false);
+        }
         failed = fixed->failed;
     } else {
         const borehole::IterationOutcome outcome = sizing.SizeField([this] {
@@ -186,10 +199,11 @@ void frmBHDesign::RunCalculate() {
     }
     const bool refused = !unreachable.empty() || (fixed && fixed->failed);
     std::optional<borehole::ChangeBeyondLimit> beyondLimit;
-    if (fixed && !fixed->failed) {
+    if (fixed) {
         // Named as the length boxes take it back, in tenths as the message shows it.
         beyondLimit = sizing.FixedLengthChangeBeyondLimit(
-            {.perFoot = isMetric() ? design_units::kMetresPerFoot : 1.0, .places = 1});
+            *fixed, {.perFoot = isMetric() ? design_units::kMetresPerFoot : 1.0, .places = 1},
+            rateUnits);
     }
 
     const auto& length = design_.results.requiredLength;
@@ -218,26 +232,35 @@ void frmBHDesign::RunCalculate() {
     DiscardTimeStepRun();
     if (!unreachable.empty()) ShowUnreachableTemperatures(unreachable, kFieldPastTheLongestTexts);
     if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
-    if (fixed && !fixed->failed) ShowInletBeyondRatingData();
+    if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity();
 }
 
-bool frmBHDesign::RateLinkedUnits(int mode) {
-    // Units without a loads window to rate them keep the rating they have.
-    if (!isLinked()) return true;
-    LoadsWindow& loads = *LoadsHome();
-    loads.loadsPanel().conditions.inletTemp[mode] = design_.inletTemp[mode];
-    const bool rated = loads.RerateUnitsQuietly();
-    // The design reads the units as the loads window now rates them.
-    for (int zone = 0; zone < zoneNumber() && zone < loads.zoneNumber(); ++zone) {
-        *zoneAt(zone).pump() = *loads.ZoneList(zone).pump();
+borehole::RateUnitsAt frmBHDesign::UnitRating(
+    std::shared_ptr<const modLoads::ZoneUnitRater> rater) {
+    bool follows = false;
+    for (int zone = 0; rater && zone < zoneNumber(); ++zone) {
+        follows = follows || rater->ModelOf(*zoneAt(zone).pump()) != nullptr;
     }
-    return rated;
+    // Typed-in units are never rated: their rating does not follow the inlet.
+    if (!follows) return {};
+    return [this, rater](int, const std::array<double, 2>& inletTemp) -> std::optional<int> {
+        std::vector<MiniPump> before;
+        for (int zone = 0; zone < zoneNumber(); ++zone) {
+            before.push_back(*zoneAt(zone).pump());
+            if (const std::optional<int> unrated = rater->Rate(zoneAt(zone), inletTemp)) {
+                // A unit that cannot be rated there: every zone keeps its rating.
+                for (int kept = 0; kept <= zone; ++kept) *zoneAt(kept).pump() = before[kept];
+                return unrated;
+            }
+        }
+        return std::nullopt;
+    };
 }
 
-void frmBHDesign::ShowInletBeyondRatingData() {
-    if (!isLinked()) return;
+void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater) {
+    if (rater == nullptr) return;
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
     const auto shown = [&](double fahrenheit) {
@@ -246,14 +269,26 @@ void frmBHDesign::ShowInletBeyondRatingData() {
     const auto temperature = [&](double fahrenheit) { return shown(fahrenheit) + unit; };
     for (int mode = 0; mode < 2; ++mode) {
         if (!(design_.results.requiredLength[mode] > 0)) continue;
-        const auto range = LoadsHome()->RatedEnteringRange(mode);
+        std::optional<std::pair<double, double>> range;
+        for (int zone = 0; zone < zoneNumber(); ++zone) {
+            const auto own = rater->EnteringRangeOf(*zoneAt(zone).pump(), mode);
+            if (!own) continue;
+            range = range ? std::pair{std::max(range->first, own->first),
+                                      std::min(range->second, own->second)}
+                          : *own;
+        }
         if (!range) continue;
         // Compared as shown, so that the message never names an inlet that reads as the edge.
-        const double inlet = shown(design_.inletTemp[mode]).toDouble();
-        if (inlet >= shown(range->first).toDouble() && inlet <= shown(range->second).toDouble()) {
+        const double inlet = design_.inletTemp[mode];
+        const double inletShown = shown(inlet).toDouble();
+        if (inletShown >= shown(range->first).toDouble() &&
+            inletShown <= shown(range->second).toDouble()) {
             continue;
         }
-        // Said once, for the first mode it concerns.
+        // Said once for the first mode it concerns, and not again for the same range.
+        const std::tuple<int, double, double> said{mode, range->first, range->second};
+        if (beyondDataSaid_ == said) return;
+        beyondDataSaid_ = said;
         platform::MsgBox(
             modResource::ResourceQText(kInletBeyondRatingDataText)
                 .arg(modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName),
@@ -291,7 +326,7 @@ std::optional<DesignWindow::Recalculated> frmBHDesign::RecalculateOpened(
     }
     if (design->fixedLengthMode) {
         const borehole::FixedLengthOutcome fixed = sizing.SolveFixedLength({});
-        for (int mode = fixed.mode; fixed.failed && mode <= 1; ++mode) {
+        for (int mode = 0; fixed.failed && mode <= 1; ++mode) {
             if (design->results.systemFlowRate[mode] > 0) recalculated.refused[mode] = true;
         }
     } else {
@@ -334,26 +369,49 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
 }
 
 void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome) {
-    // The failed mode and those after it have no inlet for the fixed length.
-    for (int mode = outcome.mode; mode <= 1; ++mode) {
+    using borehole::NoInlet;
+    // A design refused in one mode shows neither with an inlet or a length.
+    for (int mode = 0; mode <= 1; ++mode) {
         if (design_.results.systemFlowRate[mode] > 0) MarkModeNotSized(mode);
     }
     ShowResults();
     MarkResultsRefused();
-    if (outcome.noAgreement) {
-        platform::MsgBox(
-            modResource::ResourceQText(kNoAgreeingInletText)
-                .arg(modResource::ResourceQText(outcome.mode == 1 ? kHeatingName : kCoolingName)));
-        return;
+    const bool metric = isMetric();
+    const auto temperature = [&](double fahrenheit) {
+        return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0") +
+               QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
+    };
+    bool failedSaid = false;
+    for (int mode = 0; mode <= 1; ++mode) {
+        const NoInlet why = outcome.refused[mode];
+        const QString modeName =
+            modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName);
+        // Outward from the ground: up in cooling, down in heating, to the boxes' edge.
+        const QString outward = modResource::ResourceQText(mode == 1 ? kDownToText : kUpToText)
+                                    .arg(temperature(mode == 1 ? borehole::kLowestInlet
+                                                               : borehole::kHighestInlet));
+        if (why == NoInlet::kBeyondRange && !outcome.changeOfRefused) {
+            platform::MsgBox(
+                modResource::ResourceQText(kNoAgreeingInletText).arg(modeName, outward));
+        } else if (why == NoInlet::kBeyondRange) {
+            // Typed-in units: no rating to blame, only the length.
+            platform::MsgBox(modResource::ResourceQText(kLengthCarriesNoInletText)
+                                 .arg(modeName, temperature(borehole::kLowestInlet),
+                                      temperature(borehole::kHighestInlet)));
+        } else if (why == NoInlet::kUnratable) {
+            platform::MsgBox(
+                modResource::ResourceQText(kUnratableOnTheWayText).arg(modeName, outward));
+        } else if (why != NoInlet::kNone && !failedSaid) {
+            // No solution or no settling concerns the design, not a mode: said once.
+            failedSaid = true;
+            QString text = modResource::ResourceQText(kFixedLengthFailedText);
+            if (why == NoInlet::kUnsettled) {
+                text += QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
+                        QStringLiteral(" =") + QString::number(outcome.passes);
+            }
+            platform::MsgBox(text);
+        }
     }
-    QString text = modResource::ResourceQText(kFixedLengthFailedText);
-    // A solve that ran its passes without settling says how many; one without a temperature
-    // that is a number names none.
-    if (!outcome.noSolution) {
-        text += QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
-                QStringLiteral(" =") + QString::number(outcome.passes);
-    }
-    platform::MsgBox(text);
 }
 
 void frmBHDesign::ShowSimulationButtons(bool finished) {

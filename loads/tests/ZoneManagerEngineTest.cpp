@@ -80,17 +80,16 @@ TEST(ZoneManagerRatingTest, TwoUnitsShareThePeakAndAreCorrectedForTheirFlow) {
     EXPECT_DOUBLE_EQ(pump.plf(0), 60 / 75.6);
 }
 
-TEST(ZoneManagerRatingTest, APumpWithoutFirstRatingFlowGetsNoCopFlowOrPartLoad) {
+// Without a first rating flow there is no source flow to rate the unit at: a loaded zone
+// refuses it and keeps its pump.
+TEST(ZoneManagerRatingTest, APumpWithoutFirstRatingFlowIsRefused) {
     heatpumps::pump p = ConstantPump("K036", 36, 30);
     p.ewt(3).flowRate(0).flowRate = 0;
     Zone zone = ZoneWithPeaks(24, 20);
-    Rate(zone, p, 1);
-    for (int mode = 0; mode <= 1; ++mode) {
-        EXPECT_DOUBLE_EQ(zone.pump()->capacity(mode), mode == 0 ? 36 : 30);
-        EXPECT_EQ(zone.pump()->efficiency(mode), 0);
-        EXPECT_EQ(zone.pump()->flowRate(mode), 0);
-        EXPECT_EQ(zone.pump()->plf(mode), 0);
-    }
+    const MiniPump before = *zone.pump();
+    EXPECT_EQ(modLoads::RateZoneManagerPump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {0, 0}}), 0);
+    EXPECT_EQ(zone.pump()->name(), before.name());
+    EXPECT_EQ(zone.pump()->capacity(0), before.capacity(0));
 }
 
 TEST(ZoneManagerRatingTest, ALoadFlowOfZeroTakesTheNominalFlow) {

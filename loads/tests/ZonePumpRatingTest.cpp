@@ -211,17 +211,20 @@ TEST(RateZonePumpTest, TheSamePumpKeepsItsLoadFlows) {
     EXPECT_EQ(zone.pump()->number(), 2);
 }
 
-TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowLeavesTheZoneUsable) {
+// Without a first rating flow there is no source flow to rate the unit at: a loaded zone
+// refuses it and keeps its pump; a zone without loads takes it, to be rated when they come.
+TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowIsRefusedForLoads) {
     heatpumps::pump p = ConstantPump();
     p.ewt(3).flowRate(0).flowRate = 0;
     Zone zone = CoolingZone();
-    EXPECT_EQ(RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false}), std::nullopt);
-    const MiniPump& pump = *zone.pump();
-    // No COP: the governing power is 0 rather than a division by zero; the factor became 1.
-    EXPECT_NEAR(pump.capacity(0), 48, 1e-9);
-    EXPECT_EQ(pump.watts(0), 0);
-    EXPECT_EQ(pump.efficiency(1), 0);
-    EXPECT_EQ(pump.plf(0), 1.0);
+    const MiniPump before = *zone.pump();
+    EXPECT_EQ(RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false}), 0);
+    EXPECT_EQ(zone.pump()->name(), before.name());
+    EXPECT_EQ(zone.pump()->capacity(0), before.capacity(0));
+
+    Zone empty = ZoneWithPump();
+    EXPECT_EQ(RateZonePump(p, 1, empty, {85, 50}, 3.0, {{67, 70}, {}, false}), std::nullopt);
+    EXPECT_EQ(empty.pump()->capacity(0), 0);
 }
 
 // The constant pump with a heating capacity of 0.6 kBtu/h per deg F of entering water: 30 at

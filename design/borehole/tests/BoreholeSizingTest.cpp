@@ -733,9 +733,9 @@ TEST(BoreholeFixedLength, SizingAtTheInletsFoundNeedsTheFixedLength) {
             FixedLength fixed(OfficeZone(), lengthABore, gFunction);
             std::vector<int> pushed;
             ASSERT_FALSE(fixed.sizing
-                             .SolveFixedLength([&](int mode, double) {
+                             .SolveFixedLength([&](int mode, const std::array<double, 2>&) {
                                  pushed.push_back(mode);
-                                 return true;
+                                 return std::optional<int>();
                              })
                              .failed);
             EXPECT_EQ(pushed.front(), 0);
@@ -807,8 +807,7 @@ TEST(BoreholeFixedLength, NoLengthOrNoNumberIsNoSolution) {
         const std::array<double, 2> inlet = fixed.design.inletTemp;
         const FixedLengthOutcome outcome = fixed.sizing.SolveFixedLength({});
         EXPECT_TRUE(outcome.failed);
-        EXPECT_TRUE(outcome.noSolution);
-        EXPECT_EQ(outcome.mode, 0);
+        EXPECT_EQ(outcome.refused, (std::array{NoInlet::kNoSolution, NoInlet::kNoSolution}));
         EXPECT_EQ(fixed.design.inletTemp, inlet);
         EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 0}));
     }
@@ -818,13 +817,19 @@ TEST(BoreholeFixedLength, NoLengthOrNoNumberIsNoSolution) {
 // heating COP rises with the entering temperature. `steepness` scales how fast.
 RateUnitsAt RatingThatFollowsTheInlet(calc_test::FakeCalculationWindow& window,
                                       double steepness = 1) {
-    return [&window, steepness](int mode, double inlet) {
+    return [&window, steepness](int, const std::array<double, 2>& inletTemp) {
         MiniPump& unit = *window.zones[0].pump();
-        const double cop = mode == 0 ? (20 - steepness * 0.15 * (inlet - 60)) / 3.412
-                                     : 3.2 + steepness * 0.04 * (inlet - 50);
-        if (!(cop > 0)) return false;
-        unit.setWatts(mode, unit.capacity(mode) / cop / 3.412);
-        return true;
+        std::array<double, 2> cop{};
+        for (int mode = 0; mode < 2; ++mode) {
+            const double inlet = inletTemp[mode];
+            cop[mode] = mode == 0 ? (20 - steepness * 0.15 * (inlet - 60)) / 3.412
+                                  : 3.2 + steepness * 0.04 * (inlet - 50);
+            if (!(cop[mode] > 0)) return std::optional<int>(mode);
+        }
+        for (int mode = 0; mode < 2; ++mode) {
+            unit.setWatts(mode, unit.capacity(mode) / cop[mode] / 3.412);
+        }
+        return std::optional<int>();
     };
 }
 
@@ -856,7 +861,7 @@ TEST(BoreholeFixedLength, TheSameInletsFromAnyStartingRating) {
                 EXPECT_NEAR(inlet[1], (*first)[1], 1e-4);
                 // The units stand rated at the inlets found.
                 const MiniPump shown = *fixed.window.zones[0].pump();
-                for (int mode = 0; mode < 2; ++mode) rate(mode, inlet[mode]);
+                for (int mode = 0; mode < 2; ++mode) rate(mode, inlet);
                 EXPECT_DOUBLE_EQ(fixed.window.zones[0].pump()->watts(0), shown.watts(0));
                 EXPECT_DOUBLE_EQ(fixed.window.zones[0].pump()->watts(1), shown.watts(1));
             }
@@ -864,18 +869,17 @@ TEST(BoreholeFixedLength, TheSameInletsFromAnyStartingRating) {
     }
 }
 
-// Where the units' power grows with the inlet faster than the loop sheds their heat, or the
-// units cannot be rated on the way, no inlet agrees: the mode is refused with its temperature
-// kept.
+// Where the units' power grows with the inlet faster than the loop sheds their heat until
+// they cannot be rated, no inlet agrees: the design is refused, its modes standing at the
+// ground, where the inputs alone put them.
 TEST(BoreholeFixedLength, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
     FixedLength fixed(OfficeZone(), 20, false);
-    const std::array<double, 2> inlet = fixed.design.inletTemp;
     const FixedLengthOutcome outcome =
         fixed.sizing.SolveFixedLength(RatingThatFollowsTheInlet(fixed.window, 3));
     EXPECT_TRUE(outcome.failed);
-    EXPECT_TRUE(outcome.noAgreement);
-    EXPECT_EQ(outcome.mode, 0);
-    EXPECT_EQ(fixed.design.inletTemp, inlet);
+    EXPECT_EQ(outcome.refused[0], NoInlet::kUnratable);
+    EXPECT_EQ(fixed.design.inletTemp[0], fixed.design.groundTemp);
+    EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 0}));
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ struct RepeatedCase {
 };
 
 // Three presses with nothing changed show the same inlets, changes, demands and efficiencies,
-// with the same messages, and the loads window's units stand rated at the inlets shown.
+// with the same messages but the one that the inlet lies beyond the rating data, which the
+// first press alone says; the loads window's units stand rated at the inlets shown.
 TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
     const Typed tight = Field("5", "2", "3", {});
     const RepeatedCase cases[] = {
@@ -161,8 +162,12 @@ TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
         typeZone(c.gains, c.hours, "7", c.model);
         frmBHDesign& w = newFixedLengthDesign(c.field, c.gFunction, c.lengthABore);
         const Press first = press(w);
-        EXPECT_EQ(press(w), first);
-        EXPECT_EQ(press(w), first);
+        Press again = first;
+        std::erase_if(again.messages, [](const QString& message) {
+            return message.contains(QStringLiteral("rating data"));
+        });
+        EXPECT_EQ(press(w), again);
+        EXPECT_EQ(press(w), again);
         expectRatedAtTheInletsShown(first);
         for (int mode = 0; mode <= 1; ++mode) {
             if (first.inlet[mode].isEmpty()) continue;
@@ -192,32 +197,38 @@ TEST_F(CatalogueUnitsTest, AHybridShareRecalculatedShowsTheSame) {
 }
 
 // On the line source the tight field's change is so large that the NW048 units, rated at any
-// inlet that would carry it, draw more than the loop sheds, until their curves give no rating at
-// all: each press says so once and shows no cooling inlet.
+// inlet that would carry it, draw more than the loop sheds until their curves give no rating:
+// each press says so once and shows no inlet and no change in either mode.
 TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
     typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), false, "290.7");
     const Press first = press(w);
-    EXPECT_EQ(first.messages, std::vector<QString>{modResource::ResourceQText(11765).arg(
-                                  modResource::ResourceQText(2839))});
-    EXPECT_EQ(first.inlet[0], "");
-    EXPECT_EQ(first.change[0], "");
+    EXPECT_EQ(first.messages, std::vector<QString>{modResource::ResourceQText(11768).arg(
+                                  modResource::ResourceQText(2839),
+                                  modResource::ResourceQText(11770).arg(
+                                      QStringLiteral("212.0 °F")))});
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(first.inlet[mode], "");
+        EXPECT_EQ(first.change[mode], "");
+    }
     EXPECT_EQ(press(w), first);
 }
 
 // An office zone on NW048 and a tight field: its cooling inlet lies beyond the entering
-// temperatures of the model's cooling rows (75 to 95 F in the example catalogue). Each press
-// says so once, naming the inlet shown and the rows' range, and shows no power, capacity, EER or
-// COP at or below 0.
+// temperatures of the model's cooling rows (75 to 95 F in the example catalogue). The first
+// press says so, naming the inlet shown and the rows' range, and the next, finding the same,
+// does not say it again; none shows a power, capacity, EER or COP at or below 0.
 TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBelowZero) {
     typeZone({"120", "144", "100", "20", "100", "60", "80", "110"}, {"1200", "800"}, "5", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
     const Press first = press(w);
-    EXPECT_EQ(press(w), first);
     const QString beyondData = modResource::ResourceQText(11766).arg(
         modResource::ResourceQText(2839), first.inlet[0] + QStringLiteral(" °F"),
         QStringLiteral("75.0 °F"), QStringLiteral("95.0 °F"));
     EXPECT_EQ(std::count(first.messages.begin(), first.messages.end(), beyondData), 1);
+    const Press second = press(w);
+    EXPECT_EQ(second.inlet, first.inlet);
+    EXPECT_EQ(std::count(second.messages.begin(), second.messages.end(), beyondData), 0);
     for (int mode = 0; mode <= 1; ++mode) {
         ASSERT_FALSE(first.inlet[mode].isEmpty());
         EXPECT_GT(QString(first.demand[mode]).remove(QLatin1Char(',')).toDouble(), 0) << mode;

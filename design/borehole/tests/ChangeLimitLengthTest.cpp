@@ -33,12 +33,18 @@ protected:
         return w;
     }
 
-    // The one change-limit message a Calculate shows; nothing where it shows none.
+    // The one change-limit message a Calculate shows; nothing where it shows none. Typed-in
+    // units whose inlet would lie past what the boxes take are refused first, saying so.
     std::optional<Named> calculateForMessage(frmBHDesign& w) {
         dialogs.messages.clear();
         calculate(w);
-        const std::vector<QString> said = messageTexts();
+        std::vector<QString> said = messageTexts();
         if (said.empty()) return std::nullopt;
+        if (said.size() == 2) {
+            EXPECT_TRUE(said[0].contains(QStringLiteral("cannot carry the loads at any inlet")))
+                << said[0].toStdString();
+            said.erase(said.begin());
+        }
         EXPECT_EQ(said.size(), 1u);
         static const QRegularExpression named(
             QStringLiteral("change of ([+-][0-9.]+ °[FC]) .* of ([0-9,.]+) (ft|m) holds"));

@@ -1,0 +1,42 @@
+#include "loads/ZoneUnitRater.h"
+
+#include "heatpumps/PumpPerformance.h"
+#include "loads/ZoneManagerRating.h"
+#include "loads/ZonePumpRating.h"
+
+namespace modLoads {
+
+void ZoneUnitRater::AddModel(const MiniPump& unit, const heatpumps::pump& model) {
+    models_.insert_or_assign({unit.mfgName(), unit.seriesName(), unit.name()}, model);
+}
+
+const heatpumps::pump* ZoneUnitRater::ModelOf(const MiniPump& unit) const {
+    if (unit.customPump() == 1 || unit.name().empty()) return nullptr;
+    const auto found = models_.find({unit.mfgName(), unit.seriesName(), unit.name()});
+    return found == models_.end() ? nullptr : &found->second;
+}
+
+std::optional<int> ZoneUnitRater::Rate(Zone& zone, const std::array<double, 2>& inletTemp) const {
+    const MiniPump& unit = *zone.pump();
+    const heatpumps::pump* model = ModelOf(unit);
+    if (model == nullptr) return std::nullopt;
+    // The zone keeps its own load side, as an update of its units does.
+    const std::array<double, 2> loadTemp{unit.elt(0), unit.elt(1)};
+    const std::array<double, 2> loadFlow{unit.elf(0), unit.elf(1)};
+    if (rule_ == Rule::kZoneManager) {
+        return RateZoneManagerPump(*model, unit.number(), zone, inletTemp, flowRate_,
+                                   {loadTemp, loadFlow});
+    }
+    return RateZonePump(*model, unit.number(), zone, inletTemp, flowRate_,
+                        {loadTemp, loadFlow, true});
+}
+
+std::optional<std::pair<double, double>> ZoneUnitRater::EnteringRangeOf(const MiniPump& unit,
+                                                                        int mode) const {
+    const heatpumps::pump* model = ModelOf(unit);
+    if (model == nullptr) return std::nullopt;
+    const heatpumps::EnteringRange range = heatpumps::RatedEnteringRange(*model, mode);
+    return std::pair{range.lowest, range.highest};
+}
+
+}  // namespace modLoads

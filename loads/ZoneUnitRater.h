@@ -1,0 +1,47 @@
+// Rates the zones' catalogue heat pumps at other entering water temperatures, for a design that
+// looks for the inlet at which its units and its ground agree: each zone's own model and unit
+// count, at the zone's own load side and the loads window's design loop flow, by the rule of
+// the loads window the zones come from. It chooses no model and no count, shows nothing and
+// writes nothing but the zone's rating.
+//
+// Engine code. The catalogue models are copied in when the rater is made, so a rating reads
+// no file. A zone whose unit is typed in, or whose model the catalogue lacks, keeps its rating.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "heatpumps/PumpRecords.h"
+#include "zones/Zone.h"
+
+namespace modLoads {
+
+class ZoneUnitRater {
+public:
+    // The average block loads window sizes the units to the zone's peaks; the zone manager
+    // rates the units it has.
+    enum class Rule { kAverageBlock, kZoneManager };
+
+    ZoneUnitRater(Rule rule, double flowRate) : rule_(rule), flowRate_(flowRate) {}
+
+    // Takes `model` as the catalogue's model of units named as `unit` is (maker, series, name).
+    void AddModel(const MiniPump& unit, const heatpumps::pump& model);
+    // The catalogue model of a zone's unit; nothing for a unit typed in or not in the catalogue.
+    const heatpumps::pump* ModelOf(const MiniPump& unit) const;
+    // Rates the zone's unit at `inletTemp` (deg F per mode); the mode that cannot be rated
+    // there (Ratable), the zone then unchanged.
+    [[nodiscard]] std::optional<int> Rate(Zone& zone, const std::array<double, 2>& inletTemp) const;
+    // The entering temperatures (deg F) that the rating data of `unit`'s catalogue model span
+    // in `mode` (the model's curves are fitted there); nothing for a unit not rated here.
+    std::optional<std::pair<double, double>> EnteringRangeOf(const MiniPump& unit, int mode) const;
+
+private:
+    Rule rule_;
+    double flowRate_;
+    std::map<std::array<std::string, 3>, heatpumps::pump> models_;
+};
+
+}  // namespace modLoads
