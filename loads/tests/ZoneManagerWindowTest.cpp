@@ -368,7 +368,7 @@ TEST_F(ZoneManagerWindowTest, TheUnitsCountShowsTheCountUsedTypedOrPasted) {
         const char* text;
         int16_t units;
     } cases[] = {{"2.5", 2},    {"40000", 2}, {"1e308", 2}, {"99999999", 2},
-                 {"-40000", 2}, {"3.5", 4},   {"0.4", 1}};
+                 {"-40000", 2}, {"3.5", 4},   {"0.4", 1},   {"1e4", 10000}};
     for (const auto& c : cases) {
         for (const bool typed : {true, false}) {
             SCOPED_TRACE(std::string(c.text) + (typed ? " typed" : " pasted"));
