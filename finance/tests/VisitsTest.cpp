@@ -100,6 +100,20 @@ TEST_F(VisitsTest, AListLeftWithoutAChoiceChangesNothing) {
         for (const auto& entry : typed) EXPECT_EQ(shown(entry.box), entry.keys) << entry.box;
         EXPECT_EQ(model().utility[model().currentUtility].inflationRate, inflation);
     }
+    // Nor does a list choose when the window loses the activation in the middle of the visit.
+    QWidget elsewhere;  // another program's window
+    elsewhere.show();
+    QComboBox& rates = combo(QStringLiteral("cbxEnergyInflationRate"));
+    control<QPushButton>(QStringLiteral("FISaveCommand")).setEnabled(false);
+    platform::testing::BringUp(rates);
+    rates.setFocus(Qt::TabFocusReason);
+    QApplication::setActiveWindow(&elsewhere);
+    ASSERT_FALSE(rates.hasFocus());
+    QApplication::setActiveWindow(rates.window());
+    ASSERT_TRUE(rates.hasFocus());
+    PressTab(rates);
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_EQ(shown(QStringLiteral("txtInflationRate(1)")), "3.25");
 }
 
 // A list left with a text that names none of its entries shows the entry the window keeps; a
