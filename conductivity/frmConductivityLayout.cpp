@@ -444,10 +444,8 @@ void frmConductivity::onEnterMoveTo(QWidget& control, QWidget& next) {
 }
 
 bool frmConductivity::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box without a key changes nothing.
-    const auto* box = qobject_cast<const QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusOut &&
-        (box == nullptr || !platform::LeftWithoutTyping(*box))) {
+    // Leaving a box without a key, or a window switch, changes nothing.
+    if (platform::LeftAfterAChange(*watched, *event)) {
         const auto handler = leaveHandlers_.find(watched);
         if (handler != leaveHandlers_.end()) platform::RunTrapped(handler->second);
     } else if (event->type() == QEvent::KeyPress) {

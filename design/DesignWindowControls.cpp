@@ -168,10 +168,8 @@ void DesignWindow::OnLeave(QWidget& control, std::function<void()> rule) {
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a box or a list without a key or a choice changes nothing: a value read from a
-    // file stays as read.
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    if (event->type() == QEvent::FocusOut &&
-        (widget == nullptr || !platform::LeftWithoutTyping(*widget))) {
+    // file stays as read. Nor does a window switch: the rules run when the user leaves.
+    if (platform::LeftAfterAChange(*watched, *event)) {
         for (const auto& [control, rule] : leaveRules_) {
             if (control == watched) platform::RunTrapped(rule, {}, this);
         }

@@ -27,6 +27,7 @@
 #include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/TypedCount.h"
+#include "platform/TypedUpDown.h"
 #include "platform/VbColor.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Format.h"
@@ -157,9 +158,9 @@ void frmFinance::Form_Unload(bool& cancel) {
 }
 
 bool frmFinance::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box: not when the whole window merely loses the activation.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    // Leaving a box after a key: not when the whole window merely loses the activation or a
+    // menu opens, and a visit without a key changes nothing (the unsaved mark included).
+    if (platform::LeftAfterAChange(*watched, *event)) {
         const auto found = leaveHandlers_.constFind(watched);
         if (found != leaveHandlers_.constEnd()) {
             const auto handler = found.value().first;
@@ -179,6 +180,8 @@ void frmFinance::BindBox(const char* name, int index, BoxHandler change, BoxHand
         MarkChanged();
         (this->*change)(index);
     });
+    // Followed before the leave filter, which then finds whether a key changed the box.
+    platform::FollowVisits(box);
     box.installEventFilter(this);
     leaveHandlers_.insert(&box, {leave, index});
 }
@@ -348,21 +351,23 @@ bool frmFinance::StoreNumber(QLineEdit& box, double& member,
     return true;
 }
 
-bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
-                            std::string_view pattern, int16_t onMismatch) {
-    std::optional<double> number = 0;
-    switch (ReadNumber(box, *number)) {
+std::optional<double> frmFinance::CountNumber(const QLineEdit& box) {
+    double number = 0;
+    switch (ReadNumber(box, number)) {
         case Entry::kTypeMismatch:
-            number.reset();
-            break;
+            return std::nullopt;
         case Entry::kFailed:
             // Past any double: past the count's limits too.
-            number = std::numeric_limits<double>::infinity();
-            break;
+            return std::numeric_limits<double>::infinity();
         case Entry::kNumber:
             break;
     }
-    const std::optional<double> count = platform::TypedCount(box, number, member);
+    return number;
+}
+
+bool frmFinance::StoreWhole(QLineEdit& box, int16_t& member, const runtime::FieldRule& rule,
+                            std::string_view pattern, int16_t onMismatch) {
+    const std::optional<double> count = platform::TypedCount(box, CountNumber(box), member);
     if (!count) {
         member = onMismatch;
         return false;
@@ -439,8 +444,8 @@ QRadioButton& frmFinance::optImport(int index) const {
     return platform::Control<QRadioButton>(*this, ControlName("optImport", index));
 }
 
-QSpinBox& frmFinance::updCurrentSystem(int index) const {
-    return platform::Control<QSpinBox>(*this, ControlName("updCurrentSystem", index));
+platform::TypedUpDown& frmFinance::updCurrentSystem(int index) const {
+    return platform::Control<platform::TypedUpDown>(*this, ControlName("updCurrentSystem", index));
 }
 
 QPushButton& frmFinance::FISaveCommand() const {

@@ -4,8 +4,9 @@
 // engine's texts in its named controls.
 //
 // Input boxes store into the model as the user types, each under the rule that the files'
-// readers apply too (FinanceFieldRules.h); code that fills a box never changes the model. A
-// box handler that fails ends without a message and keeps what it stored before the failure.
+// readers apply too (FinanceFieldRules.h); code that fills a box never changes the model, and
+// neither does a visit to a box or a list without a key or a choice. A box handler that fails
+// ends without a message and keeps what it stored before the failure.
 // Calculate, Print, Save and Open say why they fail; a failed open leaves the model as it was,
 // a failed Calculate the results it had, shown as not current.
 #pragma once
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,8 +37,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTabWidget;
+
+namespace platform {
+class TypedUpDown;
+}
 
 class frmFinance : public ChildWindow {
     Q_OBJECT
@@ -97,7 +102,7 @@ private:
     QLineEdit& Box(const char* name, int index = -1) const;
     QComboBox& Combo(const char* name, int index = -1) const;
     QRadioButton& optImport(int index) const;
-    QSpinBox& updCurrentSystem(int index) const;
+    platform::TypedUpDown& updCurrentSystem(int index) const;
     QPushButton& FISaveCommand() const;
     QPushButton& CACalculateCommand() const;
     QTabWidget& sstFinance1() const;
@@ -117,6 +122,9 @@ private:
     // What a box's text reads as.
     enum class Entry { kNumber, kTypeMismatch, kFailed };
     static Entry ReadNumber(const QLineEdit& box, double& number);
+    // The number a count's text reads as: none for a text that is no number, an infinity for a
+    // number past any double.
+    static std::optional<double> CountNumber(const QLineEdit& box);
     // Stores the box's number through `convert`; a result that breaks `rule` is replaced as the
     // rule says and shown in `pattern` once the user leaves the box. True when a number was stored;
     // a text that is not one stores `onMismatch`, any other failure stores nothing.
@@ -158,6 +166,12 @@ private:
     void ShowResultsValues();
     void SetLifecycleHeading();
     void updCurrentSystem_Change(int index);
+    // Keys typed into a selector choose the system they count, as the count boxes read their
+    // keys; a count past the systems keeps the system from before the typing. Once left, the
+    // selector holds the system shown.
+    void updCurrentSystem_Typed(int index);
+    void updCurrentSystem_LostFocus(int index);
+    void ShowAlternateSystem(int index, int system);
 
     // Geothermal tab display, import choice and hybrid fuels (frmFinanceGeothermal.cpp).
     void SetGeothermalCaptions();

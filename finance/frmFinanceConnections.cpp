@@ -10,7 +10,9 @@
 #include "finance/frmFinance.h"
 #include "platform/ErrorTrap.h"
 #include "platform/FormBuilder.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedUpDown.h"
 
 namespace {
 
@@ -46,8 +48,14 @@ void frmFinance::ConnectControls() {
     for (int k = 0; k < 2; ++k) {
         platform::ConnectTrapped(&optImport(k), &QRadioButton::clicked, this,
                                  [this, k] { optImport_Click(k); });
-        platform::ConnectTrapped(&updCurrentSystem(k), &QSpinBox::valueChanged, this,
+        platform::TypedUpDown& selector = updCurrentSystem(k);
+        platform::ConnectTrapped(&selector, &QSpinBox::valueChanged, this,
                                  [this, k] { updCurrentSystem_Change(k); });
+        platform::ConnectTrapped(&selector.typedText(), &QLineEdit::textEdited, this,
+                                 [this, k] { updCurrentSystem_Typed(k); });
+        platform::FollowVisits(selector.typedText());
+        selector.installEventFilter(this);
+        leaveHandlers_.insert(&selector, {&frmFinance::updCurrentSystem_LostFocus, k});
     }
 
     const std::pair<const char*, void (frmFinance::*)(int)> perModeLists[] = {

@@ -14,6 +14,7 @@
 #include "shell/modResource.h"
 #include "finance/frmFinance.h"
 #include "finance/frmFinanceRows.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/Twips.h"
 #include "platform/VbColor.h"
 
@@ -382,9 +383,12 @@ void frmFinance::DressControls() {
         }
     }
     // Combo boxes show texts that their lists need not hold (names read from a project file).
+    // A typed text chooses the entry it names, if any, and means nothing else: left with one
+    // that names none, a list shows the entry the window keeps.
     for (QComboBox* combo : findChildren<QComboBox*>()) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        platform::FollowVisits(*combo, true);
     }
     auto& workingFile = Box("txtWorkingFinanceFile");
     workingFile.setFrame(false);

@@ -2,13 +2,16 @@
 // period, the two selectors of the alternate system shown, and the units a calculation counted
 // no energy for.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include "finance/ZeroEfficiencies.h"
 #include "finance/frmFinance.h"
 #include "platform/Dialogs.h"
+#include "platform/TypedCount.h"
+#include "platform/TypedUpDown.h"
 #include "runtime/Format.h"
 
 void frmFinance::SetResultsCaptions() {
@@ -41,9 +44,27 @@ void frmFinance::ShowResultsValues() {
 }
 
 void frmFinance::updCurrentSystem_Change(int index) {
-    const int value = updCurrentSystem(index).value();
-    SetLabel("lblCurrentSystem", index, QString::fromStdString(runtime::Format(value, "###")));
-    model_.currentAlternateSystem = static_cast<int16_t>(value - 1);
+    ShowAlternateSystem(index, updCurrentSystem(index).value());
+}
+
+void frmFinance::updCurrentSystem_Typed(int index) {
+    QLineEdit& typed = updCurrentSystem(index).typedText();
+    const std::optional<double> system =
+        platform::TypedCount(typed, CountNumber(typed), model_.currentAlternateSystem + 1,
+                             {1, static_cast<double>(model_.numberOfAlternateSystems)});
+    // A text that is no number chooses nothing; leaving shows the system kept.
+    if (system) ShowAlternateSystem(index, static_cast<int>(*system));
+}
+
+void frmFinance::updCurrentSystem_LostFocus(int index) {
+    platform::TypedUpDown& selector = updCurrentSystem(index);
+    const QSignalBlocker hold(selector);
+    selector.setValue(model_.currentAlternateSystem + 1);
+}
+
+void frmFinance::ShowAlternateSystem(int index, int system) {
+    SetLabel("lblCurrentSystem", index, QString::fromStdString(runtime::Format(system, "###")));
+    model_.currentAlternateSystem = static_cast<int16_t>(system - 1);
     SetConventionalCaptions();
     ShowConventionalValues();
     SetComboText(Combo("cbxAltFuelType", 0), QString::fromStdString(currentSystem().fuelType[0]));

@@ -44,6 +44,14 @@ inline constexpr FieldRule kPartLoadFactor = FieldRule{0, 1, 0}.Least(least::kSh
 inline double AppliedPartLoadFactor(double value) {
     return value > 1 ? 1 : kPartLoadFactor.Applied(value);
 }
+// A catalogue pump's part-load factor is its rating's, the zone's peak over the pump's capacity:
+// above 1 for a pump short of the peak, and kept so within what the pump's amounts hold. A
+// custom pump's was typed (`typed`) and meets its box's rule.
+inline constexpr FieldRule kRatedPartLoadFactor =
+    FieldRule{0, kLargestAmount, 0}.Least(least::kShare);
+inline double KeptPartLoadFactor(double value, bool typed) {
+    return typed ? AppliedPartLoadFactor(value) : kRatedPartLoadFactor.Applied(value);
+}
 // Load side: entering temperature (deg F) and flow (CFM or gpm).
 inline constexpr FieldRule kLoadTemperature = FieldRule{0, 212, 67}.Least(least::kTemperature);
 inline constexpr FieldRule kLoadFlow = FieldRule{0, 1000000, 0}.Least(least::kFlowRate);

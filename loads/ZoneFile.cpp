@@ -1,5 +1,7 @@
 #include "loads/ZoneFile.h"
 
+#include <array>
+
 #include <memory>
 
 #include "loads/ZoneFieldRules.h"
@@ -45,10 +47,9 @@ private:
 
 using ZoneFileLines = runtime::RuledFileLines;
 
-// The part-load factor's box keeps a factor above 1 as 1.
-double PartLoadFactor(ZoneFileLines& in) {
-    const double value = in.Number();
-    const double kept = modLoads::ZoneFieldRules::AppliedPartLoadFactor(value);
+// A part-load factor as its pump keeps it: typed (a custom pump's) or rated.
+double PartLoadFactor(ZoneFileLines& in, double value, bool typed) {
+    const double kept = modLoads::ZoneFieldRules::KeptPartLoadFactor(value, typed);
     if (kept != value) in.MarkReplaced();
     return kept;
 }
@@ -88,12 +89,13 @@ Zone ReadZoneRecord(ZoneFileLines& in, const runtime::FieldRule& hoursRule) {
         }
     }
     for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number(hoursRule));
+    std::array<double, 2> plf{};  // its rule depends on the custom-pump flag, read last
     for (int mode = kCooling; mode <= kHeating; ++mode) {
         pump.setEfficiency(mode, in.Number(kPumpAmount));
         pump.setWatts(mode, in.Number(kPumpAmount));
         pump.setCapacity(mode, in.Number(kPumpAmount));
         pump.setFlowRate(mode, in.Number(kPumpAmount));
-        pump.setPlf(mode, PartLoadFactor(in));
+        plf[static_cast<std::size_t>(mode)] = in.Number();
         pump.setElt(mode, in.Number(kLoadTemperature));
     }
     zone.setDays(in.Number(kDays));
@@ -104,6 +106,10 @@ Zone ReadZoneRecord(ZoneFileLines& in, const runtime::FieldRule& hoursRule) {
     pump.setPumpType(in.WholeNumber(kPumpType));
     pump.setNumber(in.WholeNumber(kUnits));
     pump.setCustomPump(in.WholeNumber(kCustomPump));
+    for (int mode = kCooling; mode <= kHeating; ++mode) {
+        pump.setPlf(mode,
+                    PartLoadFactor(in, plf[static_cast<std::size_t>(mode)], pump.customPump() != 0));
+    }
     return zone;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/OptionButton.h"
 #include "platform/Twips.h"
+#include "platform/TypedUpDown.h"
 #include "platform/UpDownArrows.h"
 #include "platform/VbColor.h"
 
@@ -56,7 +57,7 @@ QWidget* createControl(ControlKind kind, QWidget* container) {
         case ControlKind::List:
             return new QListWidget(container);
         case ControlKind::UpDown: {
-            auto* upDown = new QSpinBox(container);
+            auto* upDown = new TypedUpDown(container);
             ShowOnlyArrows(*upDown);
             return upDown;
         }

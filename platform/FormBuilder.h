@@ -27,8 +27,8 @@ namespace platform {
 // Label -> QLabel, Text -> QLineEdit, Command -> QPushButton, Combo -> QComboBox,
 // Check -> QCheckBox, Option -> QRadioButton (an OptionButton: Tab enters its group at the
 // checked option), Frame -> QGroupBox, Picture -> QLabel showing a pixmap, Line -> a thin
-// filled QFrame, List -> QListWidget, UpDown -> QSpinBox showing only its arrows (the number it
-// steps stands beside it).
+// filled QFrame, List -> QListWidget, UpDown -> a TypedUpDown showing only its arrows (the number
+// it steps stands beside it).
 enum class ControlKind {
     Label,
     Text,

@@ -18,14 +18,14 @@ void Show(QLineEdit& box, const QString& text) {
 
 // Whether `event` moves the focus of the box the way `type` says by the user's doing: switching
 // windows or opening a menu and coming back from them keep the focus where it was.
-bool MovesFocus(QEvent* event, QEvent::Type type) {
+bool MovesFocus(const QEvent* event, QEvent::Type type) {
     if (event->type() != type) return false;
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 // Whether the focus leaves the box for good.
-bool Leaves(QEvent* event) { return MovesFocus(event, QEvent::FocusOut); }
+bool Leaves(const QEvent* event) { return MovesFocus(event, QEvent::FocusOut); }
 
 // The widget whose focus events tell the box's: the box itself, or the control it stands in (an
 // up-down's text), which hands them to the box without passing them through its filters.
@@ -77,9 +77,13 @@ public:
         Follow(FocusHolder(box));
         connect(&box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     }
-    explicit Visit(QComboBox& list) : QObject(&list), list_(&list) {
+    Visit(QComboBox& list, bool entriesOnly)
+        : QObject(&list), list_(&list), entriesOnly_(entriesOnly) {
         Follow(list);
-        connect(&list, &QComboBox::activated, this, [this] { edited_ = true; });
+        connect(&list, &QComboBox::activated, this, [this] {
+            edited_ = true;
+            kept_ = list_->currentText();
+        });
         if (list.lineEdit() != nullptr) {
             connect(list.lineEdit(), &QLineEdit::textEdited, this, [this] { edited_ = true; });
         }
@@ -98,16 +102,37 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        if (list_ != nullptr && event->type() == QEvent::FocusOut && !Leaves(event)) {
+            // A list's text would choose its entry when the window loses the activation: that
+            // choice waits for the user's leaving. Installed first, this filter runs last.
+            const QSignalBlocker hold(list_->lineEdit());
+            static_cast<QObject*>(list_)->event(event);
+            return true;
+        }
         if (!Enters(event) && !Leaves(event)) return false;
         const bool leftUnchanged = Leaves(event) && untyped();
         entered_ = event->type() == QEvent::FocusIn;
         edited_ = false;
         before_.clear();
-        if (list_ == nullptr || !leftUnchanged) return false;
-        // The list's own leaving chooses the entry its text names, even where code wrote the
-        // text: run it here with the choice held back. Installed first, this filter runs last.
-        const QSignalBlocker hold(list_);
+        if (list_ == nullptr) return false;
+        if (entered_) {
+            kept_ = list_->currentText();
+            return false;
+        }
+        if (leftUnchanged) {
+            // The list's own leaving chooses the entry its text names, even where code wrote
+            // the text: run it here with the choice held back.
+            const QSignalBlocker hold(list_);
+            static_cast<QObject*>(list_)->event(event);
+            return true;
+        }
+        if (!entriesOnly_) return false;
+        // Its own leaving first, which chooses the entry the text names, if any.
         static_cast<QObject*>(list_)->event(event);
+        if (list_->findText(list_->currentText()) < 0) {
+            const QSignalBlocker hold(list_);
+            list_->setEditText(kept_);
+        }
         return true;
     }
 
@@ -118,6 +143,8 @@ private:
     }
 
     QComboBox* list_ = nullptr;
+    bool entriesOnly_ = false;
+    QString kept_;  // the list's text on entering or at its last choice
     bool entered_ = false;
     bool edited_ = false;
     std::map<int, double> before_;  // by slot
@@ -129,13 +156,21 @@ void FollowVisits(QLineEdit& box) {
     if (Visit::Of(box) == nullptr) new Visit(box);
 }
 
-void FollowVisits(QComboBox& list) {
-    if (Visit::Of(list) == nullptr) new Visit(list);
+void FollowVisits(QComboBox& list, bool entriesOnly) {
+    if (Visit::Of(list) == nullptr) new Visit(list, entriesOnly);
 }
 
 bool LeftWithoutTyping(const QWidget& control) {
     const Visit* visit = Visit::Of(control);
     return visit != nullptr && visit->untyped();
+}
+
+bool Leaving(const QEvent& event) { return Leaves(&event); }
+
+bool LeftAfterAChange(const QObject& control, const QEvent& event) {
+    if (!Leaving(event)) return false;
+    const auto* widget = qobject_cast<const QWidget*>(&control);
+    return widget == nullptr || !LeftWithoutTyping(*widget);
 }
 
 double ValueBeforeTyping(QLineEdit& box, double current, int slot) {

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QComboBox;
+class QEvent;
+class QObject;
 class QLineEdit;
 class QWidget;
 
@@ -24,12 +26,22 @@ void ShowWhenLeft(QLineEdit& box, const QString& text);
 void FollowVisits(QLineEdit& box);
 // The same for a list, once it is editable: a key in its text or a chosen entry changes it. An
 // editable list chooses the entry its text names when it is left; left without a change, it
-// chooses nothing, so a text shown by code does not choose its entry again.
-void FollowVisits(QComboBox& list);
+// chooses nothing, so a text shown by code does not choose its entry again. Nor does it choose
+// when its window merely loses the activation: the choice waits for the user's leaving. A list
+// whose text means nothing but its entries (`entriesOnly`), left with a text that names none of
+// them, shows again the text it showed on entering or at its last choice, which is the entry
+// the window keeps.
+void FollowVisits(QComboBox& list, bool entriesOnly = false);
 // Whether the user is leaving `control`, a box or a list, (in its FocusOut) without a key or a
 // choice that changed it since entering it: leaving so changes nothing. False where the visits
 // are not followed or the focus came without the user (a window's own or a test's FocusOut).
 bool LeftWithoutTyping(const QWidget& control);
+// Whether `event` takes the focus from a control by the user's doing, a key or a click: not when
+// its window merely loses the activation or a menu opens, after which the focus comes back.
+bool Leaving(const QEvent& event);
+// Whether a window's leaving steps for `control` run on `event`: the user leaves it (Leaving)
+// after a key or a choice that changed it, or leaves a control whose visits are not followed.
+bool LeftAfterAChange(const QObject& control, const QEvent& event);
 
 // What the value a box stores held when the user began to type in the box: the first call of a
 // visit keeps `current`, and later calls give it back until the box is left. Outside a visit

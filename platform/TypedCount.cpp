@@ -15,7 +15,9 @@ double TypedCount(QLineEdit& box, double number, double current, CountLimits lim
     const bool within = whole >= limits.lowest && whole <= limits.highest;
     // Plus 0: a -0.4 rounds to -0, which would show as "-0".
     const double count = (within ? whole : before) + 0.0;
-    if (count != number) ShowWhenLeft(box, QString::number(count, 'f', 0));
+    // Shown too where the text reads as the count without showing it ("1e4", "07").
+    const QString shown = QString::number(count, 'f', 0);
+    if (count != number || box.text() != shown) ShowWhenLeft(box, shown);
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -153,6 +154,74 @@ TEST_F(TypingInABox, ABoreholeBoxLeftGivesWhatAllItsRulesGive) {
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return resistance.hasFocus(); }, 5000));
     ASSERT_TRUE(leave(resistance, grout));
     EXPECT_EQ(design->design().boreholeResistance, computed);
+}
+
+// The program losing the activation to another window in the middle of a visit to the borehole
+// resistance, and getting it back with a click on a caption, is no leaving: a resistance typed
+// past its rule is replaced by the computed one when the user clicks into another box, and
+// stays exactly as computed.
+TEST_F(TypingInABox, AWindowSwitchDuringAVisitChangesNothing) {
+    main().setGeometry(20, 40, 1100, 1120);
+    QWidget elsewhere;  // another program's window, beside the main window
+    elsewhere.setGeometry(1200, 100, 300, 300);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    for (const char* keys : {"1e308", "-1", "x"}) {
+        SCOPED_TRACE(keys);
+        auto* design = dynamic_cast<frmBHDesign*>(&newDesign(QStringLiteral("NewBorehole")));
+        ASSERT_NE(design, nullptr);
+        auto& resistance = control<QLineEdit>(*design, QStringLiteral("PIThermalResistanceText"));
+        auto& grout = control<QLineEdit>(*design, QStringLiteral("PIGroutConductivityText"));
+        auto& caption = control<QLabel>(*design, QStringLiteral("PIThermalResistanceLabel"));
+        showPageOf(resistance);
+        RealDisplay::Settle(300);
+        const double computed = design->design().boreholeResistance;
+        const QString shown = resistance.text();
+        ASSERT_TRUE(typeInto(resistance, QString::fromLatin1(keys)))
+            << resistance.text().toStdString();
+        click(elsewhere);
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return elsewhere.isActiveWindow(); }, 5000));
+        EXPECT_FALSE(resistance.hasFocus());
+        click(caption);
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return main().isActiveWindow(); }, 5000));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return resistance.hasFocus(); }, 5000));
+        ASSERT_TRUE(leave(resistance, grout));
+        EXPECT_EQ(design->design().boreholeResistance, computed);
+        EXPECT_EQ(resistance.text(), shown);
+    }
+}
+
+// The hybrid heating hours typed with real keys stay through a click into the geothermal hours
+// and a Tab without a key, and the costs with them.
+TEST_F(TypingInABox, AVisitToTheGeothermalHoursKeepsTheHybridHoursTyped) {
+    trigger(QStringLiteral("mnuFinance"));
+    auto* finance = dynamic_cast<frmFinance*>(main().ActiveForm());
+    ASSERT_NE(finance, nullptr);
+    auto& hybrid = control<QLineEdit>(*finance, QStringLiteral("txtHybridEqvFullLoadHours(1)"));
+    auto& geo = control<QLineEdit>(*finance, QStringLiteral("txtGeoEqvFullLoadHours(1)"));
+    auto& capacity = control<QLineEdit>(*finance, QStringLiteral("txtHybridInstalledCapacity(1)"));
+    auto& power = control<QLineEdit>(*finance, QStringLiteral("txtHybridAdditionalPower(1)"));
+    showPageOf(hybrid);
+    RealDisplay::Settle(300);
+    for (const auto& [box, keys] : {std::pair{&capacity, "24"}, {&power, "2"}, {&hybrid, "500"}}) {
+        ASSERT_TRUE(typeInto(*box, QString::fromLatin1(keys))) << box->text().toStdString();
+        RealDisplay::Key(QStringLiteral("Tab"));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box->hasFocus(); }, 5000));
+    }
+    auto& calculate = control<QPushButton>(*finance, QStringLiteral("CACalculateCommand(0)"));
+    calculate.click();
+    const QString cost = control<QLabel>(*finance, QStringLiteral("lblGeothermalCosts(11)")).text();
+    showPageOf(geo);
+    RealDisplay::Settle(300);
+    RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+    click(geo);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return geo.hasFocus(); }, 5000));
+    RealDisplay::Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !geo.hasFocus(); }, 5000));
+    EXPECT_EQ(hybrid.text(), QStringLiteral("500"));
+    EXPECT_EQ(finance->model().hybridSystem.eqvFullLoadHours[1], 500);
+    calculate.click();
+    EXPECT_EQ(control<QLabel>(*finance, QStringLiteral("lblGeothermalCosts(11)")).text(), cost);
 }
 
 // The finance counts typed key by key or pasted with Ctrl+V end alike: past 16 bits they keep

@@ -124,6 +124,9 @@ private:
     // is a number. Leaving shows the count its rule keeps in both boxes and the up-downs.
     bool StoreTrenchCount(QLineEdit& box);
     void ShowTrenchCount();
+    // The pipe count typed in the pipes up-down's text, to whole layers; leaving the up-down
+    // runs its Change steps on the count kept, which it then shows.
+    void StorePipeCount(QLineEdit& box);
     void PAInTrenchConfigurationText_Change(int index);
     void PAInTrenchConfigurationText_LostFocus(int index);
     void PATimeText_Change(int index);

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "shell/MainWindow.h"
@@ -38,6 +39,18 @@ namespace {
 
 constexpr double kCentimetresPerInch = 100.0 / 12 * 0.3048;
 constexpr uint32_t kGreyText = 0x808080;
+
+// The count `box` reads as (platform::TypedCount), where `current` is the count kept now; none
+// for a text that is no number. A number past any double is past the count too.
+std::optional<double> TypedCountIn(QLineEdit& box, double current) {
+    std::optional<double> number;
+    try {
+        number = runtime::ParseNumber(box.text().toStdString());
+    } catch (const runtime::RunTimeError&) {
+        number = std::numeric_limits<double>::infinity();
+    }
+    return platform::TypedCount(box, number, current);
+}
 
 // The twin of a trench box on the summary panel, and back.
 int TwinOf(int index) {
@@ -72,6 +85,11 @@ void frmHZDesign::connectConfigurationPage() {
         });
         OnLeave(upDown, [this] { ShowTrenchCount(); });
     }
+    // And keys typed into the pipes up-down count the pipes, to whole layers.
+    auto& pipes = Control<platform::TypedUpDown>(QStringLiteral("PAConfigurationUpDown(1)"));
+    platform::ConnectTrapped(&pipes.typedText(), &QLineEdit::textEdited, this,
+                             [this, &pipes] { StorePipeCount(pipes.typedText()); });
+    OnLeave(pipes, [this, &pipes] { pipes.setValue(design_.pipesPerTrench); });
     OnClick(Control<QCheckBox>(QStringLiteral("PAOffsetCheck")), [this] { PAOffsetCheck_Click(); });
     OnClick(Control<QPushButton>(QStringLiteral("CODetailsButton")),
             [this] { ShowInformationPage("Trenchinfo", 13000); });
@@ -254,14 +272,7 @@ void frmHZDesign::PASeparationText_Change(int index) {
 
 bool frmHZDesign::StoreTrenchCount(QLineEdit& box) {
     int16_t& trenches = design_.trenchCount;
-    std::optional<double> count;
-    // A number past a double ends the handler: the keys before it were past the count already.
-    if (!platform::RunTrapped([&] {
-            count =
-                platform::TypedCount(box, runtime::ParseNumber(box.text().toStdString()), trenches);
-        })) {
-        return false;
-    }
+    const std::optional<double> count = TypedCountIn(box, trenches);
     if (!count) {
         trenches = 0;  // none until the box is left
         return false;
@@ -269,6 +280,14 @@ bool frmHZDesign::StoreTrenchCount(QLineEdit& box) {
     trenches = static_cast<int16_t>(*count);
     MarkResultsStale();
     return true;
+}
+
+void frmHZDesign::StorePipeCount(QLineEdit& box) {
+    const std::optional<double> count = TypedCountIn(box, design_.pipesPerTrench);
+    if (!count) return;  // no number: the pipes stay as they were
+    design_.pipesPerTrench =
+        WholeColumns(static_cast<int16_t>(*count), design_.configurationOption);
+    MarkResultsStale();
 }
 
 void frmHZDesign::ShowTrenchCount() {

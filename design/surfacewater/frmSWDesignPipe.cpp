@@ -233,11 +233,10 @@ void frmSWDesign::PIParallelLoopsText_LostFocus(int index) {
     const double count = platform::TypedCount(box, typed, design_.parallelLoops[mode]);
     design_.parallelLoops[mode] =
         static_cast<int16_t>(surfacewater::kParallelLoopsRule.Applied(count));
-    if (design_.parallelLoops[mode] != typed) {
-        const QString shown = Shown(design_.parallelLoops[mode], "###0");
-        Write(box, shown);
-        Write(Box("PIParallelLoopsText", mirror), shown);
-    }
+    // Both boxes show the whole count used, however the text wrote it ("1e4").
+    const QString shown = Shown(design_.parallelLoops[mode], "###0");
+    Write(box, shown);
+    Write(Box("PIParallelLoopsText", mirror), shown);
     MarkResultsStale();
 }
 

@@ -13,6 +13,7 @@
 #include "design/surfacewater/frmSWDesign.h"
 #include "design/surfacewater/frmSWDesignEntries.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedCount.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
@@ -136,13 +137,13 @@ void frmSWDesign::SOSoilText_LostFocus(bool depth) {
 
 void frmSWDesign::SODayText_Change(int index) {
     if (settingUnits()) return;
-    const double typed =
-        surfacewater::SixteenBit(runtime::Val(Box("SODayText", index).text().toStdString()));
+    QLineEdit& box = Box("SODayText", index);
+    // A whole day, shown once the box is left.
+    const double typed = platform::TypedCount(box, runtime::Val(box.text().toStdString()),
+                                              design_.extremeDay[index]);
     const double day = surfacewater::WhileTyping(surfacewater::kExtremeDayRules[index], typed);
     design_.extremeDay[index] = static_cast<int16_t>(day);
-    if (day != typed) {
-        Write(Box("SODayText", index), Shown(design_.extremeDay[index], "###0"));
-    }
+    if (day != typed) Write(box, Shown(design_.extremeDay[index], "###0"));
     GroundTempAtHeaderDepth();
     MarkResultsStale();
 }

@@ -80,7 +80,8 @@ TEST_F(CountBoxesTest, ACountPastItsLimitKeepsTheCountFromBeforeTypedOrPasted) {
     }
 }
 
-// A fraction is the whole count it rounds to, half to even, and the box shows that count.
+// A fraction is the whole count it rounds to, half to even, and the box shows that count; so
+// does a count written otherwise ("1e4").
 TEST_F(CountBoxesTest, AFractionShowsTheWholeCountUsed) {
     const struct {
         const char* box;
@@ -92,6 +93,8 @@ TEST_F(CountBoxesTest, AFractionShowsTheWholeCountUsed) {
         {"txtGeoEqvFullLoadHours(0)", "8928.5", 8928},
         {"txtHybridEqvFullLoadHours(1)", "700.4", 700},
         {"txtEmissions(2)", "2.6", 3},
+        {"txtEmissions(2)", "1e4", 10000},
+        {"txtYears", "1e2", 100},
     };
     for (const auto& c : cases) {
         const CountBox& count =

@@ -53,7 +53,8 @@ void ExpectWithinRules(const ZoneFileContents& read, LoadsForm form) {
                                         pump.capacity(mode), pump.flowRate(mode)}) {
                 holds(rules::kPumpAmount, amount);
             }
-            EXPECT_EQ(rules::AppliedPartLoadFactor(pump.plf(mode)), pump.plf(mode));
+            EXPECT_EQ(rules::KeptPartLoadFactor(pump.plf(mode), pump.customPump() != 0),
+                      pump.plf(mode));
             holds(rules::kLoadTemperature, pump.elt(mode));
             holds(rules::kLoadFlow, pump.elf(mode));
         }
@@ -135,7 +136,9 @@ TEST_F(ZoneFileSweepTest, AValueTheBoxWouldReplaceIsReplacedAndMarked) {
         {36, "0", [](const ZoneFileContents& r) { return r.conditions.flowRate; }, 3},
         {3, "1e308", [](const ZoneFileContents& r) { return r.zones[0].gains(0, 0); }, 0},
         {14, "1e308", [](const ZoneFileContents& r) { return r.zones[0].pump()->watts(0); }, 0},
+        // A custom pump's part-load factor, typed: its box keeps one above 1 as 1.
         {17, "3", [](const ZoneFileContents& r) { return r.zones[0].pump()->plf(0); }, 1},
+        {23, "-1", [](const ZoneFileContents& r) { return r.zones[0].pump()->plf(1); }, 0},
         {31, "40000",
          [](const ZoneFileContents& r) -> double { return r.zones[0].pump()->number(); }, 1},
         {37, "-5", [](const ZoneFileContents& r) { return r.conditions.inletTemp[0]; }, 85},
@@ -150,6 +153,25 @@ TEST_F(ZoneFileSweepTest, AValueTheBoxWouldReplaceIsReplacedAndMarked) {
         EXPECT_TRUE(read.valuesReplaced);
     }
     EXPECT_FALSE(ReadZoneFile(ZonesPath("one.zon"), "").valuesReplaced);
+}
+
+// A catalogue pump's part-load factors are its rating's, above 1 for a pump short of the zone's
+// peak: they read back as rated, where a custom pump's read as its boxes keep them.
+TEST_F(ZoneFileSweepTest, ARatedPartLoadFactorAboveOneReadsAsRated) {
+    Zone rated = loads_tests::DistinctZone(2);
+    ASSERT_EQ(rated.pump()->customPump(), 0);
+    rated.pump()->setPlf(0, 1.0065);
+    rated.pump()->setPlf(1, 1.0867);
+    Zone typed = rated;
+    typed.setPump(std::make_shared<MiniPump>(*rated.pump()));
+    typed.pump()->setCustomPump(1);
+    WriteZoneFile(ZonesPath("plf.zon"), {rated, typed}, ZoneConditions());
+    const ZoneFileContents read = ReadZoneFile(ZonesPath("plf.zon"), "");
+    EXPECT_EQ(read.zones[0].pump()->plf(0), 1.0065);
+    EXPECT_EQ(read.zones[0].pump()->plf(1), 1.0867);
+    EXPECT_EQ(read.zones[1].pump()->plf(0), 1);
+    EXPECT_EQ(read.zones[1].pump()->plf(1), 1);
+    EXPECT_TRUE(read.valuesReplaced);
 }
 
 // A pump's power and capacity nearer 0 than their least value are the 0 the boxes show, and a

@@ -368,7 +368,7 @@ TEST_F(ZoneManagerWindowTest, TheUnitsCountShowsTheCountUsedTypedOrPasted) {
         const char* text;
         int16_t units;
     } cases[] = {{"2.5", 2},    {"40000", 2}, {"1e308", 2}, {"99999999", 2},
-                 {"-40000", 2}, {"3.5", 4},   {"0.4", 1}};
+                 {"-40000", 2}, {"3.5", 4},   {"0.4", 1},   {"1e4", 10000}};
     for (const auto& c : cases) {
         for (const bool typed : {true, false}) {
             SCOPED_TRACE(std::string(c.text) + (typed ? " typed" : " pasted"));
@@ -524,6 +524,37 @@ TEST_F(ZoneManagerWindowTest, ZonesAreSavedAndOpenedAgain) {
     EXPECT_FALSE(unsaved());
     EXPECT_TRUE(enabled("LOPrintCommand"));
     EXPECT_TRUE(control<QListWidget>("LOZoneList").item(0)->isSelected());
+}
+
+// A catalogue pump short of the zone's peak rates part-load factors above 1; the zones saved
+// and opened again show them as they were saved, in the residential view as in the other.
+TEST_F(ZoneManagerWindowTest, PartLoadFactorsAboveOneShowAsSavedOnReopening) {
+    openWithZones();
+    menu("mnuResidential");
+    type("LOGainsText(1)", "60");
+    type("LOGainsText(5)", "60");
+    click("LOSelectCommand");
+    control<QComboBox>("LOPumpNameCombo").setCurrentText("NW036");
+    type("LONumberOfUnitsText(1)", "1");
+    click("LOSelectPumpCommand");
+    ASSERT_EQ(pump().customPump(), 0);
+    const std::array<double, 2> rated{pump().plf(0), pump().plf(1)};
+    const std::array<QString, 2> shownRated{text("LOPLFText(0)"), text("LOPLFText(1)")};
+    ASSERT_GT(rated[0], 1);
+    ASSERT_GT(rated[1], 1);
+    const auto file = platform::ProgramFolder() / "zones" / "Short.zon";
+    dialogs.fileAnswers.push_back(Q(file));
+    click("LOSaveCommand");
+    click("LOClearCommand");
+    dialogs.fileAnswers.push_back(Q(file));
+    click("LOOpenCommand");
+    for (int mode = 0; mode <= 1; ++mode) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(pump().plf(mode), rated[static_cast<std::size_t>(mode)]);
+        EXPECT_EQ(text("LOPLFText(" + std::to_string(mode) + ")"),
+                  shownRated[static_cast<std::size_t>(mode)]);
+    }
+    EXPECT_FALSE(unsaved());
 }
 
 TEST_F(ZoneManagerWindowTest, ClosingWithUnsavedZonesAsksAndCancelKeepsTheWindow) {

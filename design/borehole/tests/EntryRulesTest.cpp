@@ -173,5 +173,28 @@ TEST_F(BoreholeWindowTest, AListLeftWithoutAChoiceKeepsWhatWasTyped) {
                [](frmBHDesign& w) { return w.design().specificHeat; }}});
 }
 
+// The program losing the activation and getting it back in the middle of a visit is no
+// leaving: a resistance typed past its rule is replaced by the computed one once the user leaves
+// the box with a click, as a Tab leaves it, and stays exactly as computed.
+TEST_F(BoreholeWindowTest, AWindowSwitchDuringAVisitChangesNothing) {
+    QWidget elsewhere;  // another program's window
+    elsewhere.show();
+    for (const char* keys : {"1e308", "-1", "x"}) {
+        SCOPED_TRACE(keys);
+        frmBHDesign& w = newWindow();
+        const double computed = w.design().boreholeResistance;
+        const QString shown = text(w, "PIThermalResistanceText");
+        typeKeys(w, "PIThermalResistanceText", QString::fromLatin1(keys));
+        QApplication::setActiveWindow(&elsewhere);
+        ASSERT_FALSE(box(w, "PIThermalResistanceText").hasFocus());
+        QApplication::setActiveWindow(w.window());
+        ASSERT_TRUE(box(w, "PIThermalResistanceText").hasFocus());
+        box(w, "PIGroutConductivityText").setFocus(Qt::MouseFocusReason);
+        ASSERT_FALSE(box(w, "PIThermalResistanceText").hasFocus());
+        EXPECT_EQ(w.design().boreholeResistance, computed);
+        EXPECT_EQ(text(w, "PIThermalResistanceText"), shown);
+    }
+}
+
 }  // namespace
 }  // namespace borehole_tests

@@ -84,6 +84,39 @@ TEST_F(HorizontalWindowTest, TheTrenchCountEndsTheSameTypedOrPastedInItsBoxOrUpD
     }
 }
 
+// The pipe count ends the same typed key by key into its up-down or pasted, and left by Tab: a
+// fraction is the whole count it rounds to, and a count below one layer or above the most pipes
+// a trench holds is the count of whole layers nearest it; the count shows beside the up-down and
+// in it, and the design uses it.
+TEST_F(HorizontalWindowTest, ThePipeCountEndsTheSameTypedOrPastedIntoItsUpDown) {
+    frmHZDesign& w = newWindow();
+    ASSERT_EQ(w.design().configurationOption, 0);  // one column: every count is whole layers
+    auto& upDown = control<QSpinBox>(w, QStringLiteral("PAConfigurationUpDown(1)"));
+    QLineEdit& entry = *upDown.findChild<QLineEdit*>();
+    const struct {
+        const char* text;
+        int16_t pipes;
+    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"-3", 1}, {"0", 1}, {"1e4", 24}, {"25000", 24}, {"6", 6}};
+    for (const auto& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(c.text) + (typed ? " typed" : " pasted"));
+            upDown.setValue(3);  // by its arrows
+            ASSERT_EQ(w.design().pipesPerTrench, 3);
+            if (typed) {
+                platform::testing::TypeKeys(entry, QString::fromLatin1(c.text));
+            } else {
+                platform::testing::PasteText(entry, QString::fromLatin1(c.text));
+            }
+            ASSERT_TRUE(upDown.hasFocus());
+            platform::testing::PressTab(upDown);
+            ASSERT_FALSE(upDown.hasFocus());
+            EXPECT_EQ(w.design().pipesPerTrench, c.pipes);
+            EXPECT_EQ(upDown.value(), c.pipes);
+            EXPECT_EQ(text(w, "PAInTrenchConfigurationLabel(3)"), QString::number(c.pipes));
+        }
+    }
+}
+
 // A list entered and left without a key or a choice changes nothing: the pipe diameter, the
 // pipe resistance and the fluid's specific heat typed before stay as typed.
 TEST_F(HorizontalWindowTest, AListLeftWithoutAChoiceKeepsWhatWasTyped) {

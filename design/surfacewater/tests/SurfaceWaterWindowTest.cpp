@@ -177,15 +177,19 @@ TEST_F(SurfaceWaterWindowTest, PipingEntriesKeepTheirLimits) {
     EXPECT_EQ(w.design().headerSoilCoefficient[0], 0.0026);
 }
 
-// The circuit and header-line counts end the same typed key by key or pasted, with the focus in
-// their box and left by Tab, and show the whole count the sizing uses: a fraction its rounding,
-// a count past 16 bits the count from before; less than one branch line is none.
+// The circuit, header-line and day counts end the same typed key by key or pasted, with the
+// focus in their box and left by Tab, and show the whole count the sizing uses: a fraction its
+// rounding, a count written otherwise ("1e4") its count, a count past 16 bits the count from
+// before; less than one branch line is none.
 TEST_F(SurfaceWaterWindowTest, CountBoxesShowTheCountTheSizingUses) {
     frmSWDesign& w = newSurfaceWater();
     const auto circuits = [](const frmSWDesign& d) { return double(d.design().parallelLoops[0]); };
     const auto primary = [](const frmSWDesign& d) { return d.design().headerLines[0]; };
     const auto branch = [](const frmSWDesign& d) { return d.design().headerLines[1]; };
+    const auto warmest = [](const frmSWDesign& d) { return double(d.design().extremeDay[0]); };
+    const auto coldest = [](const frmSWDesign& d) { return double(d.design().extremeDay[1]); };
     enter(w, "PIParallelLoopsText(0)", "4");
+    enter(w, "SODayText(0)", "200");
     const struct {
         const char* box;
         const char* text;
@@ -196,12 +200,20 @@ TEST_F(SurfaceWaterWindowTest, CountBoxesShowTheCountTheSizingUses) {
         {"PIParallelLoopsText(0)", "40000", circuits, 2},
         {"PIParallelLoopsText(0)", "1e308", circuits, 2},
         {"PIParallelLoopsText(0)", "3.5", circuits, 4},
+        {"PIParallelLoopsText(0)", "1e4", circuits, 10000},
         {"PIHeaderNumberText(0)", "2.5", primary, 2},
         {"PIHeaderNumberText(0)", "99999999", primary, 2},
         {"PIHeaderNumberText(0)", "0.5", primary, 1},
+        {"PIHeaderNumberText(0)", "1e4", primary, 10000},
         {"PIHeaderNumberText(1)", "2.4", branch, 2},
         {"PIHeaderNumberText(1)", "32768", branch, 2},
         {"PIHeaderNumberText(1)", "0.5", branch, 0},
+        {"SODayText(0)", "200.5", warmest, 200},
+        {"SODayText(0)", "201.5", warmest, 202},
+        {"SODayText(0)", "0.51", warmest, 1},
+        {"SODayText(0)", "40000", warmest, 1},
+        {"SODayText(1)", "2e2", coldest, 200},
+        {"SODayText(1)", "30.4", coldest, 30},
     };
     for (const auto& c : cases) {
         for (const bool typed : {true, false}) {
@@ -215,6 +227,9 @@ TEST_F(SurfaceWaterWindowTest, CountBoxesShowTheCountTheSizingUses) {
             ASSERT_TRUE(tabOut(w, name));
             EXPECT_EQ(c.stored(w), c.count);
             EXPECT_EQ(text(w, name), QString::number(c.count));
+            if (name == QLatin1String("PIParallelLoopsText(0)")) {
+                EXPECT_EQ(text(w, "PIParallelLoopsText(2)"), QString::number(c.count));
+            }
         }
     }
 }
