@@ -459,7 +459,9 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     // Both modes stand at their start: the first round rates the other mode there.
     RateAndTakeConditions(0, start, rateUnitsAt);
     // The modes share the ground load, which follows both ratings: each mode is solved with
-    // the other rated at its latest inlet, until neither moves.
+    // the other rated at its latest inlet, until neither moves. A mode without an inlet in a
+    // round stays where it stood and is tried again once the other has moved: the other's
+    // rating may give it one. It is refused when the rounds settle without one.
     constexpr double kSettledInlet = 1e-4;  // deg F
     while (outcome.passes < kMaxFixedLengthPasses) {
         ++outcome.passes;
@@ -468,17 +470,16 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             if (!loaded[mode]) continue;
             const double before = design_.inletTemp[mode];
             const InletFound found = AgreeingInlet(mode, totalLength, rateUnitsAt);
-            if (!found.inlet) {
-                outcome.refused[mode] = found.refused;
-                // The other mode is still told whether it has an inlet of its own.
-                std::array<double, 2> stood = design_.inletTemp;
-                stood[mode] = before;
-                RateAndTakeConditions(mode, stood, rateUnitsAt);
+            outcome.refused[mode] = found.refused;
+            if (found.inlet) {
+                moved = std::max(moved, std::abs(*found.inlet - before));
                 continue;
             }
-            moved = std::max(moved, std::abs(*found.inlet - before));
+            std::array<double, 2> stood = design_.inletTemp;
+            stood[mode] = before;
+            RateAndTakeConditions(mode, stood, rateUnitsAt);
         }
-        if (outcome.refused != std::array<NoInlet, 2>{} || moved <= kSettledInlet) return;
+        if (moved <= kSettledInlet) return;
     }
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;

@@ -265,5 +265,218 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     EXPECT_EQ(unit.watts(0), before.watts(0));
 }
 
+// The designs a designer meets, each given one answer whatever the loads window held (its
+// inlets at 85 / 50 F or 90 / 30 F): a heating inlet below the band where the units cannot be
+// rated near 0 F, found by a scan that passes no root; two modes that need each other's rating,
+// found together at 130 ft; and at 120 ft, where the cooling inlet the heating one allows
+// cannot be rated, refused from both starts alike.
+TEST_F(CatalogueUnitsTest, EachDesignHasOneAnswerFromEveryStart) {
+    struct Case {
+        const char* what;
+        std::array<const char*, 8> gains;
+        std::array<const char*, 2> hours;
+        Typed field;
+        bool gFunction;
+        const char* lengthABore;
+        std::array<double, 2> inletNear;  // deg F, within 1.5; 0 where refused, -1 any
+    };
+    const Case cases[] = {
+        {"12 / 36 on NW036, 3 x 1 at 15 ft, line source, 100 ft",
+         {"12", "0", "0", "0", "36", "0", "0", "0"},
+         {"500", "2500"},
+         Field("3", "1", "15", {}),
+         false,
+         "100",
+         {-1, 28.3}},
+        {"60 / 60 on NW036, 2 x 2 at 15 ft, g-function, 130 ft",
+         {"60", "0", "0", "0", "60", "0", "0", "0"},
+         {"500", "2000"},
+         Field("2", "2", "15", {}),
+         true,
+         "130",
+         {119.8, 30.3}},
+        {"the same at 120 ft",
+         {"60", "0", "0", "0", "60", "0", "0", "0"},
+         {"500", "2000"},
+         Field("2", "2", "15", {}),
+         true,
+         "120",
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeZone(c.gains, c.hours, "7", "NW036");
+        std::optional<Press> first;
+        for (const std::array<const char*, 2> start : {std::array{"85", "50"}, {"90", "30"}}) {
+            Driving::enter(*loads_, QStringLiteral("LOInletTempText(0)"), start[0]);
+            Driving::enter(*loads_, QStringLiteral("LOInletTempText(1)"), start[1]);
+            frmBHDesign& w = newFixedLengthDesign(c.field, c.gFunction, c.lengthABore);
+            Press shown = press(w);
+            // Only a new design's first press may tell of the rating data.
+            std::erase_if(shown.messages, [](const QString& message) {
+                return message.contains(QStringLiteral("rating data"));
+            });
+            const bool refused = c.inletNear[0] == 0;
+            EXPECT_EQ(shown.messages.size(), refused ? 1u : 0u);
+            for (int mode = 0; mode <= 1; ++mode) {
+                EXPECT_EQ(shown.inlet[mode].isEmpty(), refused) << mode;
+                if (c.inletNear[mode] > 0) {
+                    EXPECT_NEAR(shown.inlet[mode].toDouble(), c.inletNear[mode], 1.5) << mode;
+                }
+            }
+            if (first) {
+                EXPECT_EQ(shown, *first);
+            }
+            first = shown;
+            closeAnswering(w, {platform::Answer::No});
+        }
+    }
+}
+
+// A design refused in one mode shows no inlet, length or change in either, and its rows show
+// the rating at the start the inputs fix: the same after a load-balance run as after the
+// length mode switched off and on.
+TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoModeAndTheSameRowsWhateverRanBefore) {
+    typeZone({"28", "36", "32", "18", "30", "24", "28", "36"}, {"1000", "1800"}, "7", "NW036");
+    frmBHDesign& w = newFixedLengthDesign(Field("3", "1", "20", {}), true, "50");
+    const Press first = press(w);
+    ASSERT_FALSE(first.messages.empty());
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(first.inlet[mode], "") << mode;
+        EXPECT_EQ(first.change[mode], "") << mode;
+        EXPECT_EQ(text(w, QStringLiteral("CATotalLengthLabel(%1)").arg(mode)), "") << mode;
+    }
+    Driving::control<QSlider>(w, QStringLiteral("CAHybridSlider(0)")).setValue(20);
+    const Press afterHybrid = press(w);
+    Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+    Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+    const Press afterSwitch = press(w);
+    EXPECT_EQ(afterHybrid, first);
+    EXPECT_EQ(afterSwitch, first);
+}
+
+// Units typed in are never rated: a fixed length that cannot carry their loads at any inlet
+// the boxes take says so, without blaming a rating, and names the length that holds the
+// ground's change.
+TEST_F(CatalogueUnitsTest, TypedInUnitsPastTheBoxesAreTheLengthsFault) {
+    typeOneZone({{"144", "30"}, {"2500", "500"}, {"144", "30"}, {"10", "2.5"}});
+    frmBHDesign& w = newFixedLengthDesign(Field("2", "1", "10", {}), false, "10");
+    const Press shown = press(w);
+    ASSERT_EQ(shown.messages.size(), 2u);
+    EXPECT_TRUE(shown.messages[0].startsWith(modResource::ResourceQText(11769)
+                                                 .arg(modResource::ResourceQText(2839),
+                                                      QStringLiteral("0.0 °F"),
+                                                      QStringLiteral("212.0 °F"))))
+        << shown.messages[0].toStdString();
+    EXPECT_TRUE(shown.messages[1].contains(QStringLiteral("holds the change to 20.0 °F")))
+        << shown.messages[1].toStdString();
+    EXPECT_EQ(shown.inlet, (std::array<QString, 2>{}));
+}
+
+// A unit selected before its zone has loads is rated for them when they come: the design
+// sizes as it does with the loads typed first.
+TEST_F(CatalogueUnitsTest, AUnitTakenBeforeItsLoadsIsRatedForThem) {
+    const auto sized = [&](bool unitFirst) {
+        if (unitFirst) {
+            typeZone({"0", "0", "0", "0", "0", "0", "0", "0"}, {"1000", "1500"}, "7", "NW036");
+            EXPECT_EQ(loads_->ZoneList(0).pump()->capacity(0), 0);
+            for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"}, {"LOGainsText(4)", "30"}}) {
+                Driving::enter(*loads_, QString::fromLatin1(box), QString::fromLatin1(value));
+            }
+        } else {
+            typeZone({"40", "0", "0", "0", "30", "0", "0", "0"}, {"1000", "1500"}, "7", "NW036");
+        }
+        frmBHDesign& w = newWindow();
+        click("mnuLink");
+        for (const auto& [box, value] : Field("6", "4", "20", {})) {
+            Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        calculate(w);
+        std::vector<QString> rows;
+        for (const char* row : {"CAPeakDemandLabel", "CAPumpCOPLabel", "CABoreholeLengthLabel"}) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                rows.push_back(text(w, QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(mode)));
+            }
+        }
+        closeAnswering(w, {platform::Answer::No});
+        return rows;
+    };
+    const std::vector<QString> loadsFirst = sized(false);
+    EXPECT_NE(loadsFirst[0], "0.0");
+    EXPECT_EQ(sized(true), loadsFirst);
+}
+
+// In metric the message that the inlet lies beyond the rating data names it as the label
+// shows it, converted once.
+TEST_F(CatalogueUnitsTest, TheBeyondDataMessageNamesTheInletAsShownInMetric) {
+    typeZone({"40", "0", "0", "0", "30", "0", "0", "0"}, {"1000", "1500"}, "7", "NW036");
+    frmBHDesign& w = newFixedLengthDesign(Field("6", "4", "20", {}), true, "150");
+    Driving::clickOn(w, QStringLiteral("MetricCheck"));
+    const Press shown = press(w);
+    bool named = false;
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (const QString& message : shown.messages) {
+            if (!message.contains(QStringLiteral("rating data"))) continue;
+            named = named || message.contains(QStringLiteral("inlet temperature of ") +
+                                              shown.inlet[mode] + QStringLiteral(" °C"));
+        }
+    }
+    EXPECT_TRUE(named);
+}
+
+// Through the zone manager the solve rates each zone's own unit as that window rates it: it
+// chooses no other model or count and says nothing at its trials. The zone keeps its unit,
+// the design shows at most one message a mode and no inlet past what the boxes take.
+TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
+    ASSERT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
+    settle();
+    loads_ = nullptr;
+    click("mnuZoneManage");
+    auto* zones = main().NewFrmZoneManage();
+    ASSERT_NE(zones, nullptr);
+    Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
+    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"}, {"LOGainsText(4)", "30"},
+                                     {"LOHoursText(0)", "1000"}, {"LOHoursText(1)", "1500"}}) {
+        Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
+    auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+    ASSERT_NE(models, nullptr);
+    models->setCurrentIndex(models->findText(QStringLiteral("NW036")));
+    Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
+    Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
+    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
+    for (const bool gFunction : {false, true}) {
+        SCOPED_TRACE(gFunction ? "g-function" : "line source");
+        frmBHDesign& w = newWindow();
+        click("mnuLink");
+        ASSERT_EQ(w.linkType(), "frmZoneManage");
+        for (const auto& [box, value] : Field("2", "1", "15", {})) {
+            Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        if (gFunction) Driving::clickOn(w, QStringLiteral("CAGFunctionCheck"));
+        Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("150"));
+        // Switching to the fixed length gives the zone manager the design's inlets, at which
+        // it chooses its units again, as when they are typed there.
+        const MiniPump chosen = *zones->ZoneList(0).pump();
+        dialogs.messages.clear();
+        calculate(w);
+        const Press shown = this->shown(w);
+        EXPECT_LE(shown.messages.size(), 2u);
+        for (const QString& message : shown.messages) {
+            EXPECT_FALSE(message.contains(QStringLiteral("not found"))) << message.toStdString();
+        }
+        for (int mode = 0; mode <= 1; ++mode) {
+            if (!shown.inlet[mode].isEmpty()) {
+                EXPECT_LE(shown.inlet[mode].toDouble(), 212) << mode;
+            }
+        }
+        EXPECT_EQ(zones->ZoneList(0).pump()->name(), chosen.name());
+        EXPECT_EQ(zones->ZoneList(0).pump()->number(), chosen.number());
+        closeAnswering(w, {platform::Answer::No});
+    }
+}
+
 }  // namespace
 }  // namespace borehole_tests
