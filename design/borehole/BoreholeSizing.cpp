@@ -515,6 +515,7 @@ namespace {
 // The scan's step, deg F: the units' curves bend gently over it, so that a pair of crossings
 // it could pass is narrower than any a rating table could tell apart.
 constexpr double kInletScanStep = 0.25;
+constexpr double kLongestScanStep = 8;  // deg F
 constexpr double kInletTolerance = 1e-7;  // deg F
 
 double OutwardEdge(int mode) { return mode == 0 ? kHighestInlet : kLowestInlet; }
@@ -564,6 +565,7 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     // ground outwards: above it in cooling, below it in heating.
     const double outwards = mode == 0 ? 1.0 : -1.0;
     const double ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet);
+    const double edge = OutwardEdge(mode);
     // How much further out the fixed length puts the inlet than the one the units are rated
     // at; nothing where they cannot be rated there.
     const auto beyond = [&](double inlet) -> std::optional<double> {
@@ -574,43 +576,78 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     // The last inlet rated, with no unratable one since, and what it gave.
     std::optional<std::pair<double, double>> last;
     bool skipped = false;
-    for (const double inlet : OutwardInlets(mode, ground, kInletScanStep)) {
+    // How fast the difference changes with the inlet, as last seen: at least as fast as the
+    // inlet itself, the rating moving the given inlet little.
+    double slope = 1;
+    for (double inlet = ground;;) {
         const std::optional<double> at = beyond(inlet);
+        double step = kInletScanStep;
         if (!at) {
             // A root hidden in a band where the units cannot be rated is no agreeing inlet.
             skipped = true;
             last.reset();
-            continue;
-        }
-        if (*at == 0) return {.inlet = inlet};
-        if (!last || (last->second > 0) == (*at > 0)) {
-            last = {inlet, *at};
-            continue;
-        }
-        // A crossing between two inlets that rate: bisected, keeping the side of each sign.
-        double near = last->first;
-        double far = inlet;
-        const bool nearPositive = last->second > 0;
-        while (std::abs(far - near) > kInletTolerance) {
-            const double middle = (near + far) / 2;
-            const std::optional<double> inMiddle = beyond(middle);
-            // An inlet that does not rate inside the step is left outward of the search.
-            if (!inMiddle || (*inMiddle > 0) != nearPositive) {
-                far = middle;
+        } else {
+            if (*at == 0) return {.inlet = inlet};
+            if (last && (last->second > 0) != (*at > 0)) {
+                if (const std::optional<double> root = Crossing(*last, {inlet, *at}, beyond)) {
+                    return {.inlet = root};
+                }
+                skipped = true;
+                last.reset();
             } else {
-                near = middle;
-            }
-            if (inMiddle && *inMiddle == 0) {
-                near = far = middle;
+                if (last) {
+                    slope = std::max(1.0, std::abs(*at - last->second) /
+                                              std::abs(inlet - last->first));
+                }
+                last = {inlet, *at};
+                // A step the difference cannot cross at twice the slope seen: no pair of
+                // crossings is passed, and the scan closes in on the first.
+                step = std::clamp(std::abs(*at) / (2 * slope), kInletScanStep, kLongestScanStep);
             }
         }
-        // The zones and loop conditions stand at the inlet found.
-        if (beyond(far)) return {.inlet = far};
-        if (beyond(near)) return {.inlet = near};
-        skipped = true;
-        last.reset();
+        if (inlet == edge) break;
+        inlet += outwards * step;
+        if (outwards * (inlet - edge) > 0) inlet = edge;
     }
     return {.inlet = std::nullopt, .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
+}
+
+std::optional<double> BoreholeSizing::Crossing(
+    std::pair<double, double> near, std::pair<double, double> far,
+    const std::function<std::optional<double>(double)>& beyond) {
+    // Regula falsi with the Illinois halving: a few ratings where bisection takes thirty.
+    int kept = 0;  // which end stood still last: -1 near, +1 far
+    for (int trial = 0; trial < 200 && std::abs(far.first - near.first) > kInletTolerance;
+         ++trial) {
+        double inlet = (near.first * far.second - far.first * near.second) /
+                       (far.second - near.second);
+        const double low = std::min(near.first, far.first);
+        const double high = std::max(near.first, far.first);
+        if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;
+        const std::optional<double> value = beyond(inlet);
+        // An inlet that does not rate inside the step is left outward of the search.
+        if (!value) {
+            far.first = inlet;
+            kept = 0;
+            continue;
+        }
+        if (*value == 0) return inlet;
+        if ((*value > 0) == (far.second > 0)) {
+            far = {inlet, *value};
+            if (kept == -1) near.second /= 2;
+            kept = -1;
+        } else {
+            near = {inlet, *value};
+            if (kept == 1) far.second /= 2;
+            kept = 1;
+        }
+        if (std::abs(*value) < kInletTolerance) return inlet;
+    }
+    // The zones and loop conditions stand at the inlet found.
+    for (const double end : {far.first, near.first}) {
+        if (beyond(end)) return end;
+    }
+    return std::nullopt;
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {

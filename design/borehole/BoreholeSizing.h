@@ -239,6 +239,12 @@ private:
     // steps fine enough not to pass a pair of crossings, skipping inlets where the units cannot
     // be rated, then bisected.
     InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
+    // The inlet between `near` and `far` (each an inlet and what `beyond` gives there, of
+    // opposite signs) at which `beyond` gives 0, to 1e-7 deg F; rated there. Nothing where
+    // the units cannot be rated at the end found.
+    static std::optional<double> Crossing(
+        std::pair<double, double> near, std::pair<double, double> far,
+        const std::function<std::optional<double>(double)>& beyond);
     // The field's bores, the grid file's own count where one is in use: its file is read once.
     int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
