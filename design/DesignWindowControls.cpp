@@ -203,6 +203,7 @@ void DesignWindow::MarkResultsStale() {
 
 void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
     constexpr int kCalculationStoppedText = 11610;
+    calculateShowedNothing_ = true;
     MarkResultsStale();
     platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) + QStringLiteral("\r\r") +
                          QString::fromStdString(error.warningText()),

@@ -136,8 +136,9 @@ protected:
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
     void ApplyInletTempRules() override;
-    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
-                                                  const std::array<double, 2>& inletTemp) override;
+    void RunCalculateCommand() override;
+    bool HoldsResults() const override;
+    std::function<void()> KeepDesignState() override;
 
     void resizeEvent(QResizeEvent* event) override;
 
