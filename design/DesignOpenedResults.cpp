@@ -172,5 +172,7 @@ QStringList DesignWindow::ShownLabelTexts() const {
     for (const QLabel* label : findChildren<QLabel*>()) {
         texts << label->objectName() + QLatin1Char('=') + label->text();
     }
+    // By name: a link light shown is raised over the others, which reorders the children.
+    texts.sort();
     return texts;
 }

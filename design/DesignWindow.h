@@ -386,6 +386,9 @@ protected:
         std::array<double, 2>& inletTemp;
     };
     virtual DesignConditions designConditions();
+    // True while the inlet temperatures are what Calculate solves for, not what the loads
+    // window hands over: the pull then leaves them as they are.
+    virtual bool InletsAreResults() const { return false; }
     // The inlet temperature boxes' rules, run on the temperatures a pull brought.
     virtual void ApplyInletTempRules() {}
     // The pull hands over the loads window's design conditions, with transferringLoads_ set so

@@ -255,7 +255,7 @@ DesignWindow::DesignConditions DesignWindow::designConditions() {
 void DesignWindow::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
     const DesignConditions conditions = designConditions();
     conditions.flowRate = flowRate;
-    conditions.inletTemp = inletTemp;
+    if (!InletsAreResults()) conditions.inletTemp = inletTemp;
     ApplyInletTempRules();
     RedrawSettingUnits([this] { SetFluidUnits(); });
 }

@@ -136,6 +136,8 @@ protected:
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
     void ApplyInletTempRules() override;
+    // In fixed-length mode the inlets are the solve's.
+    bool InletsAreResults() const override { return design_.fixedLengthMode; }
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
     std::function<void()> KeepDesignState() override;
