@@ -1,16 +1,22 @@
-// Whether an opened design's results are current: those a Calculate of the design as it opens
-// (its zones as its zone file now holds them, its inputs as read) would show, worked out on
-// copies so that the window, the loads window and the user see nothing of it.
+// Whether an opened design's results are current: those the Calculate command shows when run on
+// the design as it opens (its zones as its zone file now holds them, its inputs as read). The
+// command runs with its messages held and nothing pushed into the loads window, and the window,
+// its zones and the loads window are put back as they were, so that the user sees nothing of it.
 #include <QLabel>
+#include <QWidget>
 
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
-#include "design/LoadsZonesCopy.h"
 #include "loads/LoadsPanel.h"
 #include "platform/Dialogs.h"
+#include "platform/EventWait.h"
+#include "platform/ShownControls.h"
 
 namespace {
 
@@ -18,67 +24,149 @@ namespace {
 // it was saved with ..."
 constexpr int32_t kResultsNotCurrentText = 11830;
 
+// Zones whose units are their own: a change of the copies' units leaves these alone.
+std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
+    for (Zone& zone : zones) {
+        if (zone.pump()) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
+    }
+    return zones;
+}
+
+// What a Calculate may change in the loads window it takes its zones from: the zones and their
+// units' ratings, the design conditions, the design it counts as showing, the project
+// information and what its controls show.
+class KeptLoadsWindow {
+public:
+    explicit KeptLoadsWindow(LoadsWindow& loads)
+        : loads_(&loads),
+          form_(dynamic_cast<QWidget*>(&loads)),
+          panel_(loads.loadsPanel()),
+          zones_(OwnCopies(panel_.zones.ZoneList)),
+          designLinkID_(loads.designLinkID()),
+          information_(loads.projectInformation()),
+          controls_(*form_) {}
+
+    void Restore() const {
+        // A loads window that closed meanwhile has nothing to put back.
+        if (form_.isNull()) return;
+        modLoads::LoadsPanel& panel = loads_->loadsPanel();
+        panel = panel_;
+        panel.zones.ZoneList = OwnCopies(zones_);
+        loads_->setDesignLinkID(designLinkID_);
+        loads_->projectInformation() = information_;
+        controls_.Restore();
+    }
+
+private:
+    LoadsWindow* loads_;
+    QPointer<QWidget> form_;
+    modLoads::LoadsPanel panel_;
+    std::vector<Zone> zones_;
+    int16_t designLinkID_;
+    LoadsProjectInformation information_;
+    platform::ShownControls controls_;
+};
+
 }  // namespace
 
+struct DesignWindow::CalculateSeen {
+    QStringList labels;
+    std::array<bool, 2> notSized{};
+    bool refused = false;
+    bool stale = false;
+    bool showedNothing = false;
+};
+
+DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
+    std::optional<KeptLoadsWindow> loads;
+    if (LoadsHome() != nullptr) loads.emplace(*LoadsHome());
+    const platform::ShownControls controls(*this);
+    const std::function<void()> putBackDesign = KeepDesignState();
+    // The window's own copy of the zones and what the pull takes with them.
+    const std::vector<Zone> zones = OwnCopies(zones_);
+    const int16_t zoneNumber = zoneNumber_;
+    const int16_t zoneCount = zoneCount_;
+    const QString activeSeries = activeSeries_;
+    const std::filesystem::path zoneDirectory = workingZoneDirectory_;
+    const QString zoneFile = workingZoneFile_;
+    const bool fileCheck = workingFileCheck_;
+    const int16_t selectedZone = loadsSelectedZone_;
+    const bool saveState = loadsSaveState_;
+    const QString beyondCapacity = zonesBeyondCapacityShown_;
+    const std::array<bool, 2> notSized = notSized_;
+    const bool refusal = refusalStands_;
+    const auto putBack = [&] {
+        putBackDesign();
+        zones_ = OwnCopies(zones);
+        zoneNumber_ = zoneNumber;
+        zoneCount_ = zoneCount;
+        activeSeries_ = activeSeries;
+        workingZoneDirectory_ = zoneDirectory;
+        workingZoneFile_ = zoneFile;
+        workingFileCheck_ = fileCheck;
+        loadsSelectedZone_ = selectedZone;
+        loadsSaveState_ = saveState;
+        zonesBeyondCapacityShown_ = beyondCapacity;
+        notSized_ = notSized;
+        refusalStands_ = refusal;
+        controls.Restore();
+        if (loads) loads->Restore();
+    };
+    CalculateSeen seen;
+    try {
+        const platform::HeldMessages messages;
+        const design_pages::HeldConditionsInLoads pushes;
+        // A click meanwhile waits for the window to stand as opened; the pauses that show
+        // the user the loads moving show nothing here, and would let other events in.
+        const platform::HeldUserInput input;
+        const platform::SkippedWaits waits;
+        calculateShowedNothing_ = false;
+        RunCalculateCommand();
+        seen = {ShownLabelTexts(), notSized_, RefusalStands(), ResultsMarkedStale(),
+                calculateShowedNothing_};
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+    return seen;
+}
+
 void DesignWindow::SettleOpenedResults() {
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr) return;
+    if (LoadsHome() == nullptr || !HoldsResults()) return;
+    const std::array<bool, 2> opened = notSized_;
+    CalculateSeen seen;
     bool same = false;
-    bool refusal = false;
     // A check that cannot be made cannot call the results current.
     try {
-        LoadsZonesCopy zones(*loads, MetricCheckValue());
-        const modLoads::LoadsPanel& panel = loads->loadsPanel();
-        const std::optional<Recalculated> recalculated =
-            RecalculateOpened(zones, panel.conditions.flowRate, panel.conditions.inletTemp);
-        if (!recalculated) return;  // saved without results: nothing to compare
-        if (recalculated->sizes) {
-            // Saved without a length, a mode Calculate refuses shows none rather than 0.0.
-            for (int mode = 0; mode < 2; ++mode) {
-                if (recalculated->refused[mode] && recalculated->savedLength[mode] == 0) {
-                    MarkModeNotSized(mode);
-                    refusal = true;
-                }
-            }
-            same = ShowsSameResults(*recalculated);
-        }
+        seen = CalculateHeld();
+        // A refused mode shows no length; saved with that refusal, the design shows none
+        // either.
+        if (seen.refused) notSized_ = seen.notSized;
+        SetResultsCaptions();
+        ShowResults();
+        same = !seen.showedNothing && ShownLabelTexts() == seen.labels;
     } catch (const std::exception&) {
         same = false;
     }
-    SetResultsCaptions();
-    ShowResults();
-    if (same && !refusal) return;
-    if (same) {
-        // What a Calculate would refuse again: not current, yet nothing to calculate anew.
-        MarkResultsRefused();
+    if (!same) {
+        notSized_ = opened;
+        SetResultsCaptions();
+        ShowResults();
+        MarkResultsStale();
+        platform::MsgBox(modResource::ResourceQText(kResultsNotCurrentText).arg(workingZoneFile()),
+                         platform::Buttons::OK, platform::Icon::Information, {}, this);
         return;
     }
-    MarkResultsStale();
-    platform::MsgBox(modResource::ResourceQText(kResultsNotCurrentText).arg(workingZoneFile()),
-                     platform::Buttons::OK, platform::Icon::Information, {}, this);
-}
-
-bool DesignWindow::ShowsSameResults(const Recalculated& recalculated) {
-    SetResultsCaptions();
-    ShowResults();
-    const QStringList saved = ShownLabelTexts();
-    const std::array<bool, 2> savedNotSized = notSized_;
-    // The swap is undone whatever the showing raises.
-    struct Swapped {
-        const Recalculated& recalculated;
-        DesignWindow& window;
-        std::array<bool, 2> notSized;
-        ~Swapped() {
-            recalculated.swap();
-            window.notSized_ = notSized;
-        }
-    };
-    recalculated.swap();
-    const Swapped undo{recalculated, *this, savedNotSized};
-    notSized_ = recalculated.refused;
-    SetResultsCaptions();
-    ShowResults();
-    return ShownLabelTexts() == saved;
+    // As the command leaves them: refused, not current (a sizing it does not count as one), or
+    // current.
+    if (seen.refused) {
+        MarkResultsRefused();
+    } else if (seen.stale) {
+        MarkResultsStale();
+    } else {
+        ClearResultsStale();
+    }
 }
 
 QStringList DesignWindow::ShownLabelTexts() const {
@@ -86,5 +174,7 @@ QStringList DesignWindow::ShownLabelTexts() const {
     for (const QLabel* label : findChildren<QLabel*>()) {
         texts << label->objectName() + QLatin1Char('=') + label->text();
     }
+    // By name: a link light shown is raised over the others, which reorders the children.
+    texts.sort();
     return texts;
 }

@@ -85,7 +85,19 @@ int RowOfText(const QString& text, int32_t firstTextId, int count) {
     return -1;
 }
 
+namespace {
+
+// The user-interface thread alone runs the design windows' commands.
+int heldDepth = 0;
+
+}  // namespace
+
+HeldConditionsInLoads::HeldConditionsInLoads() { ++heldDepth; }
+
+HeldConditionsInLoads::~HeldConditionsInLoads() { --heldDepth; }
+
 void ShowConditionsInLoads(LoadsWindow& loads, bool rerate) {
+    if (heldDepth > 0) return;
     if (rerate) loads.LOUpdatePumpsCommand_Click();
     loads.LOSaveCommand()->setEnabled(true);
     loads.SetFluidsTabbedPaneSwitchVariables();

@@ -19,7 +19,18 @@ void TakeTypedNames(QComboBox& list);
 int RowOfText(const QString& text, int32_t firstTextId, int count);
 
 // After the design's conditions went into the loads window's panel: `rerate` has it rate its
-// heat pumps at them; then its Save comes on and its fluid page shows them.
+// heat pumps at them; then its Save comes on and its fluid page shows them. Nothing while a
+// HeldConditionsInLoads lives.
 void ShowConditionsInLoads(LoadsWindow& loads, bool rerate);
+
+// While one lives, a design shows its conditions in no loads window: a command run only to see
+// what it shows leaves the loads window as it stands. Nests.
+class HeldConditionsInLoads {
+public:
+    HeldConditionsInLoads();
+    ~HeldConditionsInLoads();
+    HeldConditionsInLoads(const HeldConditionsInLoads&) = delete;
+    HeldConditionsInLoads& operator=(const HeldConditionsInLoads&) = delete;
+};
 
 }  // namespace design_pages

@@ -13,7 +13,6 @@
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
-#include "design/LoadsZonesCopy.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/link/modFun.h"
@@ -117,14 +116,15 @@ QDate QDateOf(const runtime::Date& date) {
                  static_cast<int>(unsigned(date.day())));
 }
 
-}  // namespace
-
+// Zone `from` as the design's own copy holds it, named by its position `number` (from 1).
 Zone PulledZone(const Zone& from, int number) {
     Zone copy;
     copy.setName(ZoneName(number));
     CopyZoneMembers(from, copy);
     return copy;
 }
+
+}  // namespace
 
 void DesignWindow::LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on) {
     modFun::SetLinkLight(*this, own, on);

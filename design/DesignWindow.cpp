@@ -323,6 +323,7 @@ bool DesignWindow::ClearLoadsPastResidentialLimit(std::array<double, 2>& peakLoa
 }
 
 void DesignWindow::ShowNoLoads() {
+    calculateShowedNothing_ = true;
     platform::MsgBox(modResource::ResourceQText(kNoLoadsText), platform::Buttons::OK,
                      platform::Icon::Information);
 }

@@ -386,6 +386,9 @@ protected:
         std::array<double, 2>& inletTemp;
     };
     virtual DesignConditions designConditions();
+    // True while the inlet temperatures are what Calculate solves for, not what the loads
+    // window hands over: the pull then leaves them as they are.
+    virtual bool InletsAreResults() const { return false; }
     // The inlet temperature boxes' rules, run on the temperatures a pull brought.
     virtual void ApplyInletTempRules() {}
     // The pull hands over the loads window's design conditions, with transferringLoads_ set so
@@ -401,29 +404,14 @@ protected:
     // is gone or cannot be read leaves the design's results not current, after a message.
     // Whether the design is linked.
     bool RestoreLinkOfOpenedDesign();
-    // What a Calculate of an opened design would give, worked out on copies of its design and
-    // sizing state.
-    struct Recalculated {
-        // False where Calculate would size nothing (no loads, loads it clears, or a sizing it
-        // says failed).
-        bool sizes = true;
-        // The modes it would refuse to size.
-        std::array<bool, 2> refused{};
-        // The lengths the design was saved with: a refused mode saved without one was refused
-        // then too.
-        std::array<double, 2> savedLength{};
-        // Exchanges the window's design and sizing state with the copies; run twice, it leaves
-        // the window as it was.
-        std::function<void()> swap;
-    };
-    // A Calculate of the opened design over `zones`, the zones its pull would take, with the
-    // loads window's flow rate and inlet temperatures: on copies, without messages or pushes to
-    // the loads window. Nothing for a design saved without results. Raises what the sizing
-    // raises.
-    virtual std::optional<Recalculated> RecalculateOpened(CalculationWindow& /*zones*/,
-                                                          double /*flowRate*/,
-                                                          const std::array<double, 2>& /*inletTemp*/) {
-        return std::nullopt;
+    // The Calculate the results page runs on the design as it stands: the load-balance run
+    // where the design holds a share. Traps what its steps raise, as the command does.
+    virtual void RunCalculateCommand() {}
+    // True when the design holds sized results: a peak load in either mode.
+    virtual bool HoldsResults() const { return false; }
+    // The window kind's design and sizing state, kept: the function given back puts it back.
+    virtual std::function<void()> KeepDesignState() {
+        return [] {};
     }
     // The mode that needs the longer pipe marked as governing (nothing marked for equal
     // lengths).
@@ -679,9 +667,11 @@ private:
     // that was saved without a length shows no length, and the refusal stands; results that
     // would differ, or a check that fails, leave them not current after one message.
     void SettleOpenedResults();
-    // Whether a Calculate that `recalculated` stands for shows on the results page what the
-    // window shows.
-    bool ShowsSameResults(const Recalculated& recalculated);
+    // What the Calculate command shows when run on the design as it was opened, with its
+    // messages held and nothing pushed into the loads window; the design, its zones, the loads
+    // window and every control are put back as they were. Raises what keeping them raises.
+    struct CalculateSeen;
+    CalculateSeen CalculateHeld();
     // The texts of every label of the window: the results page as shown.
     QStringList ShownLabelTexts() const;
 
@@ -728,6 +718,9 @@ private:
     QLineEdit* typingIn_ = nullptr;  // the box whose entry rule runs
     std::array<bool, 2> notSized_{};
     bool refusalStands_ = false;
+    // Set when a Calculate ends without showing results: no loads to size, or stopped by an
+    // error.
+    bool calculateShowedNothing_ = false;
     // The last list ShowZonesBeyondUnitCapacity named; emptied when the zones change.
     QString zonesBeyondCapacityShown_;
 };

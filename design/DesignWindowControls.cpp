@@ -201,6 +201,7 @@ void DesignWindow::MarkResultsStale() {
 
 void DesignWindow::ShowCalculationStopped(const runtime::RunTimeError& error) {
     constexpr int kCalculationStoppedText = 11610;
+    calculateShowedNothing_ = true;
     MarkResultsStale();
     platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) + QStringLiteral("\r\r") +
                          QString::fromStdString(error.warningText()),
@@ -252,7 +253,7 @@ DesignWindow::DesignConditions DesignWindow::designConditions() {
 void DesignWindow::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
     const DesignConditions conditions = designConditions();
     conditions.flowRate = flowRate;
-    conditions.inletTemp = inletTemp;
+    if (!InletsAreResults()) conditions.inletTemp = inletTemp;
     ApplyInletTempRules();
     RedrawSettingUnits([this] { SetFluidUnits(); });
 }

@@ -160,6 +160,11 @@ QString PatternExtension(const QString& patterns) {
     return extension;
 }
 
+DialogHandler& RealDialogs() {
+    static QtDialogs qtDialogs;
+    return qtDialogs;
+}
+
 DialogHandler*& installedHandler() {
     static DialogHandler* handler = nullptr;
     return handler;
@@ -174,8 +179,47 @@ DialogHandler* SetDialogHandler(DialogHandler* handler) {
 }
 
 DialogHandler& CurrentDialogHandler() {
-    static QtDialogs qtDialogs;
-    return installedHandler() != nullptr ? *installedHandler() : qtDialogs;
+    return installedHandler() != nullptr ? *installedHandler() : RealDialogs();
+}
+
+Answer DefaultAnswer(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::YesNo:
+        case Buttons::YesNoCancel:
+            return Answer::Yes;
+        case Buttons::AbortRetryIgnore:
+            return Answer::Abort;
+        case Buttons::RetryCancel:
+            return Answer::Retry;
+        default:
+            return Answer::OK;
+    }
+}
+
+HeldMessages::HeldMessages() : previous_(SetDialogHandler(this)) {}
+
+HeldMessages::~HeldMessages() { SetDialogHandler(previous_); }
+
+Answer HeldMessages::ShowMessage(const MessageRequest& request, QWidget*) {
+    return DefaultAnswer(request.buttons);
+}
+
+DialogHandler& HeldMessages::Before() const {
+    return previous_ != nullptr ? *previous_ : RealDialogs();
+}
+
+FileDialogResult HeldMessages::ShowFileDialog(const FileDialogRequest& request, QWidget* parent) {
+    return Before().ShowFileDialog(request, parent);
+}
+
+std::optional<QColor> HeldMessages::ShowColorDialog(const QColor& initial, QWidget* parent) {
+    return Before().ShowColorDialog(initial, parent);
+}
+
+bool HeldMessages::ShowPrintSetup(QWidget* parent) { return Before().ShowPrintSetup(parent); }
+
+bool HeldMessages::ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) {
+    return Before().ShowPrintDialog(printer, pageCount, parent);
 }
 
 Answer MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title,

@@ -68,6 +68,33 @@ public:
 DialogHandler* SetDialogHandler(DialogHandler* handler);
 DialogHandler& CurrentDialogHandler();
 
+// The answer a message box gives when its first button is taken, as Enter takes it: Yes for the
+// Yes/No boxes, Abort and Retry for theirs, OK otherwise.
+Answer DefaultAnswer(Buttons buttons);
+
+// While one lives, message boxes are not shown: each is answered with its DefaultAnswer, as a
+// step that must not speak (a check that runs a command to compare what it shows) needs. The
+// other dialogs go to the handler that was installed before. Nests.
+class HeldMessages : public DialogHandler {
+public:
+    HeldMessages();
+    ~HeldMessages() override;
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    Answer ShowMessage(const MessageRequest& request, QWidget* parent) override;
+    FileDialogResult ShowFileDialog(const FileDialogRequest& request, QWidget* parent) override;
+    std::optional<QColor> ShowColorDialog(const QColor& initial, QWidget* parent) override;
+    bool ShowPrintSetup(QWidget* parent) override;
+    bool ShowPrintDialog(QPrinter& printer, int pageCount, QWidget* parent) override;
+
+private:
+    // The handler installed before, or the real dialogs when there was none.
+    DialogHandler& Before() const;
+
+    DialogHandler* previous_;
+};
+
 Answer MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const QString& title = {}, QWidget* parent = nullptr);
 FileDialogResult GetOpenFileName(const FileDialogRequest& request, QWidget* parent = nullptr);

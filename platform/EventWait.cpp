@@ -10,12 +10,14 @@ namespace {
 
 // The user-interface thread alone waits and activates windows.
 int heldDepth = 0;
+int skippedDepth = 0;
 
 bool UserInputHeld() { return heldDepth > 0; }
 
 }  // namespace
 
 void LetEventsRun(int milliseconds) {
+    if (skippedDepth > 0) return;
     const QEventLoop::ProcessEventsFlags flags =
         UserInputHeld() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     QElapsedTimer timer;
@@ -26,5 +28,9 @@ void LetEventsRun(int milliseconds) {
 HeldUserInput::HeldUserInput() { ++heldDepth; }
 
 HeldUserInput::~HeldUserInput() { --heldDepth; }
+
+SkippedWaits::SkippedWaits() { ++skippedDepth; }
+
+SkippedWaits::~SkippedWaits() { --skippedDepth; }
 
 }  // namespace platform

@@ -8,8 +8,19 @@
 namespace platform {
 
 // Lets pending events run for `milliseconds`, measured on a monotonic clock; while a
-// HeldUserInput lives, the user's input waits for its end.
+// HeldUserInput lives, the user's input waits for its end. While a SkippedWaits lives it
+// returns at once.
 void LetEventsRun(int milliseconds);
+
+// While one lives, LetEventsRun waits for nothing and runs no event: for work done out of the
+// user's sight, whose pauses only let the user see it. Nests.
+class SkippedWaits {
+public:
+    SkippedWaits();
+    ~SkippedWaits();
+    SkippedWaits(const SkippedWaits&) = delete;
+    SkippedWaits& operator=(const SkippedWaits&) = delete;
+};
 
 // While one lives, LetEventsRun keeps the user's input queued. Nests.
 class HeldUserInput {

@@ -142,8 +142,11 @@ protected:
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
     void ApplyInletTempRules() override;
-    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
-                                                  const std::array<double, 2>& inletTemp) override;
+    // In fixed-length mode the inlets are the solve's.
+    bool InletsAreResults() const override { return design_.fixedLengthMode; }
+    void RunCalculateCommand() override;
+    bool HoldsResults() const override;
+    std::function<void()> KeepDesignState() override;
 
     void resizeEvent(QResizeEvent* event) override;
 

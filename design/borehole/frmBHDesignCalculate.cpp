@@ -297,48 +297,6 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
     }
 }
 
-std::optional<DesignWindow::Recalculated> frmBHDesign::RecalculateOpened(
-    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
-    if (design_.results.peakLoad == std::array<double, 2>{}) return std::nullopt;
-    auto design = std::make_shared<borehole::BoreholeDesign>(design_);
-    auto state = std::make_shared<borehole::SizingState>(sizing_);
-    design->flowRate = flowRate;
-    design->inletTemp = inletTemp;
-    state->useGFunction = useGFunction_;
-    // Results with a load balance come from the Calculate its controls run.
-    state->hybridRecalculation = design_.results.hybridPercent != std::array<double, 2>{};
-    Recalculated recalculated;
-    recalculated.savedLength = design_.results.requiredLength;
-    recalculated.swap = [this, design, state] {
-        std::swap(design_, *design);
-        std::swap(sizing_, *state);
-    };
-    borehole::BoreholeSizing sizing(*design, *state, zones);
-    sizing.CalculateBlockLoads();
-    sizing.CalculateUnitPower();
-    const auto& peak = design->results.peakLoad;
-    recalculated.sizes = SizesPeakLoads(peak);
-    if (!recalculated.sizes) return recalculated;
-    if (state->hybridRecalculation) {
-        sizing.ApplyHybridShare();
-    } else {
-        ClearHybridResults(design->results, false);
-    }
-    if (design->fixedLengthMode) {
-        const borehole::FixedLengthOutcome fixed = sizing.SolveFixedLength({});
-        for (int mode = 0; fixed.failed && mode <= 1; ++mode) {
-            if (design->results.systemFlowRate[mode] > 0) recalculated.refused[mode] = true;
-        }
-    } else {
-        const borehole::IterationOutcome outcome = sizing.SizeField();
-        for (const auto& mode : outcome.unreachable) recalculated.refused[mode.mode] = true;
-        sizing.ClearUnsettledModes(outcome);
-    }
-    if (state->hybridRecalculation) design->results.peakLoad = state->fullPeakLoad;
-    borehole::rules::RaiseUnlessShowable(*design, state->totalCapacity);
-    return recalculated;
-}
-
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);

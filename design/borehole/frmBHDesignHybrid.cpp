@@ -59,6 +59,34 @@ void frmBHDesign::RunHybridRecalculation() {
     hybridRecalculation_ = false;
 }
 
+void frmBHDesign::RunCalculateCommand() {
+    // Results with a load balance come from the run its controls start.
+    if (design_.results.hybridPercent != std::array<double, 2>{}) {
+        RunHybridRecalculation();
+    } else {
+        CACalculateCommand_Click(0);
+    }
+}
+
+bool frmBHDesign::HoldsResults() const {
+    return design_.results.peakLoad != std::array<double, 2>{};
+}
+
+std::function<void()> frmBHDesign::KeepDesignState() {
+    return [this, design = design_, sizing = sizing_, timeSteps = timeSteps_,
+            inletAvg = inletAvgMaxMin_, inletPeak = inletPkMaxMin_, outletAvg = outletAvgMaxMin_,
+            outletPeak = outletPkMaxMin_, beyondDataSaid = beyondDataSaid_] {
+        design_ = design;
+        beyondDataSaid_ = beyondDataSaid;
+        sizing_ = sizing;
+        timeSteps_ = timeSteps;
+        inletAvgMaxMin_ = inletAvg;
+        inletPkMaxMin_ = inletPeak;
+        outletAvgMaxMin_ = outletAvg;
+        outletPkMaxMin_ = outletPeak;
+    };
+}
+
 DesignWindow::TowerState frmBHDesign::towerState() {
     borehole::SizingResults& r = design_.results;
     return {{r.condenserCapacity, r.requiredCondenserCapacity, r.coolingTowerFlowRate,

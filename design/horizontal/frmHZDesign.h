@@ -74,8 +74,9 @@ protected:
     void LayOutForView(bool residential) override;
     void ShowOwnPages(bool captions) override;
     TowerState towerState() override;
-    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
-                                                  const std::array<double, 2>& inletTemp) override;
+    void RunCalculateCommand() override;
+    bool HoldsResults() const override;
+    std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -146,6 +147,8 @@ private:
     void ResetHybridShare(bool towerToo);
     bool CheckResidentialLimits(bool& loadsZeroed);
     void CAHybridSlider_Change(int index);
+    // The Calculate a load-balance control runs: the loop sized on the ground's share.
+    void RunHybridCalculate();
     void CAPeakOnlyCheck_Click(int index);
 
     horizontal::SizingState sizing_;

@@ -33,7 +33,6 @@ namespace units = design_units;
 
 namespace {
 
-constexpr int32_t kCalculationStoppedText = 11610;
 constexpr int32_t kNoCoverText = 11620;
 // Trenches packed too tightly, and a loop too short for its loads.
 constexpr DesignWindow::PastTheLongestTexts kLoopPastTheLongestTexts{.tooClose = 11703,
@@ -114,10 +113,7 @@ void frmHZDesign::CACalculateCommand_Click() {
         sizing_ = sized;
         SetResultsCaptions();
         ShowResults();
-        MarkResultsStale();
-        platform::MsgBox(modResource::ResourceQText(kCalculationStoppedText) +
-                             QStringLiteral("\r\r") + QString::fromStdString(error.warningText()),
-                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        ShowCalculationStopped(error);
     }
 }
 
@@ -145,8 +141,7 @@ void frmHZDesign::RunCalculate() {
         return;
     }
     if (zoneNumber() == 0) {
-        platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
-                         platform::Icon::Information, {}, this);
+        ShowNoLoads();
         ResetHybridShare(false);
         return;
     }
@@ -159,8 +154,7 @@ void frmHZDesign::RunCalculate() {
     const PerMode& peak = design_.results.peakLoad;
     const bool zeroedOnPurpose = loadsZeroed && ResidentialView() && peak[0] == 0 && peak[1] == 0;
     if (!(peak[0] > 0 || peak[1] > 0 || zeroedOnPurpose)) {
-        platform::MsgBox(modResource::ResourceQText(2814), platform::Buttons::OK,
-                         platform::Icon::Information, {}, this);
+        ShowNoLoads();
         return;
     }
     if (sizing_.applyHybrid) {
@@ -199,40 +193,22 @@ void frmHZDesign::RunCalculate() {
     if (sized) ShowZonesBeyondUnitCapacity();
 }
 
-std::optional<DesignWindow::Recalculated> frmHZDesign::RecalculateOpened(
-    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
-    if (design_.results.peakLoad == PerMode{}) return std::nullopt;
-    auto design = std::make_shared<HorizontalDesign>(design_);
-    auto state = std::make_shared<SizingState>(sizing_);
-    design->flowRate = flowRate;
-    design->inletTemp = inletTemp;
-    // Results with a load balance come from the Calculate its controls run.
-    state->applyHybrid = design_.results.hybridPercent != PerMode{};
-    Recalculated recalculated;
-    recalculated.savedLength = design_.results.requiredLength;
-    recalculated.swap = [this, design, state] {
-        std::swap(design_, *design);
-        std::swap(sizing_, *state);
-    };
-    if (DepthForCover(*design)) {
-        ClearLengths(design->results);
-        recalculated.refused = {true, true};
-        return recalculated;
-    }
-    HorizontalSizing sizing(*design, *state, zones);
-    sizing.CalcPeakBlockLoads();
-    sizing.CalcUnitPartLoads();
-    const PerMode& peak = design->results.peakLoad;
-    recalculated.sizes = SizesPeakLoads(peak);
-    if (!recalculated.sizes) return recalculated;
-    if (state->applyHybrid) {
-        sizing.ApplyHybridShare();
+void frmHZDesign::RunCalculateCommand() {
+    // Results with a load balance come from the run its controls start.
+    if (design_.results.hybridPercent != PerMode{}) {
+        RunHybridCalculate();
     } else {
-        ClearHybridResults(design->results, true);
+        CACalculateCommand_Click();
     }
-    const IterationOutcome outcome = sizing.SizeTrenches();
-    for (const auto& mode : outcome.unreachable) recalculated.refused[mode.mode] = true;
-    return recalculated;
+}
+
+bool frmHZDesign::HoldsResults() const { return design_.results.peakLoad != PerMode{}; }
+
+std::function<void()> frmHZDesign::KeepDesignState() {
+    return [this, design = design_, sizing = sizing_] {
+        design_ = design;
+        sizing_ = sizing;
+    };
 }
 
 bool frmHZDesign::CheckResidentialLimits(bool& loadsZeroed) {
@@ -439,6 +415,10 @@ void frmHZDesign::CAHybridSlider_Change(int index) {
         twin.setValue(value);
     }
     // A load balance resizes the loop on the ground's share at once.
+    RunHybridCalculate();
+}
+
+void frmHZDesign::RunHybridCalculate() {
     const QScopedValueRollback<bool> applyHybrid(sizing_.applyHybrid, true);
     CACalculateCommand_Click();
 }

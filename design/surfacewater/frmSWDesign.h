@@ -77,8 +77,9 @@ protected:
     void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
     bool PushesOnReclaim(bool averageBlock) const override;
-    std::optional<Recalculated> RecalculateOpened(CalculationWindow& zones, double flowRate,
-                                                  const std::array<double, 2>& inletTemp) override;
+    void RunCalculateCommand() override;
+    bool HoldsResults() const override;
+    std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -336,26 +336,14 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
     }
 }
 
-std::optional<DesignWindow::Recalculated> frmSWDesign::RecalculateOpened(
-    CalculationWindow& zones, double flowRate, const std::array<double, 2>& inletTemp) {
-    if (design_.results.peakLoad == std::array<double, 2>{}) return std::nullopt;
-    auto run = std::make_shared<surfacewater::SurfaceWaterDesign>(design_);
-    run->flowRate = flowRate;
-    run->inletTemp = inletTemp;
-    Recalculated recalculated;
-    recalculated.savedLength = design_.results.totalLength;
-    recalculated.swap = [this, run] { std::swap(design_, *run); };
-    const modCalculations::PeakBlocks peakBlock = surfacewater::CalculateBlockLoads(zones, *run);
-    const std::array<double, 2>& peak = run->results.peakLoad;
-    recalculated.sizes = SizesPeakLoads(peak);
-    if (!recalculated.sizes) return recalculated;
-    const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(zones, *run, peakBlock);
-    // The fallback's 1 ft circuits are no sizing.
-    recalculated.sizes = !outcome.lengths.fellBack;
-    for (int mode = 0; mode < 2; ++mode) {
-        recalculated.refused[mode] = outcome.refused[mode] != surfacewater::CircuitRefusal::None;
-    }
-    return recalculated;
+void frmSWDesign::RunCalculateCommand() { CACalculateCommand_Click(0); }
+
+bool frmSWDesign::HoldsResults() const {
+    return design_.results.peakLoad != std::array<double, 2>{};
+}
+
+std::function<void()> frmSWDesign::KeepDesignState() {
+    return [this, design = design_] { design_ = design; };
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized) {

@@ -6,6 +6,10 @@
 // as one line a case.
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStringList>
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -16,6 +20,7 @@
 #include "design/tests/DesignWindowFixture.h"
 #include "loads/ZoneFile.h"
 #include "platform/ProgramFolder.h"
+#include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 
 namespace design_tests {
@@ -296,6 +301,90 @@ protected:
             closeAll();
         }
         WriteLines(zoneFile, zoneLines);
+    }
+
+    // A design changed after it opened, calculated and saved: what the user does to it before
+    // Calculate, and whether the save also saves the zone file it asks about.
+    struct CalculatedCase {
+        const char* what;
+        std::function<void(DesignWindow&)> arrange;
+        bool savesZoneFile = true;
+        // How it opens again: "current", "refused" or "not current".
+        std::string opens = "current";
+    };
+
+    // `written` opened, each case arranged, calculated and saved, then opened again: it opens
+    // current exactly where a Calculate of the design as opened shows the labels it opened
+    // with, refused where that Calculate refuses as the design was saved, and otherwise not
+    // current after the one message. The loads window stands as its zone file was read: the
+    // check pushed nothing into it.
+    void expectOpenedAsCalculateShowsIt(const std::filesystem::path& written,
+                                        const std::vector<CalculatedCase>& cases) {
+        const QString told = modResource::ResourceQText(11830).arg("Example House.zon");
+        for (const CalculatedCase& c : cases) {
+            open(written);
+            DesignWindow& sized = activeWindow();
+            c.arrange(sized);
+            clickOn(sized, QStringLiteral("CACalculateCommand(0)"));
+            // Saved with or without its zone file, as the save asks first when the zones
+            // changed.
+            dialogs.answers.clear();
+            if (sized.LoadsHome()->LOSaveCommand()->isEnabled()) {
+                dialogs.answers.push_back(c.savesZoneFile ? platform::Answer::Yes
+                                                          : platform::Answer::No);
+                if (c.savesZoneFile) {
+                    dialogs.fileAnswers.push_back(
+                        QString::fromStdString(here("Calculated.zon").string()));
+                }
+            }
+            saveAs(here("Calculated.zav"));
+            closeAll();
+
+            const Seen seen = open(here("Calculated.zav"));
+            SCOPED_TRACE(std::string(c.what) + ": " + seen.told());
+            ASSERT_TRUE(seen.opened);
+            DesignWindow& w = activeWindow();
+            const QStringList opened = labelTexts(w);
+            ASSERT_NE(w.LoadsHome(), nullptr);
+            EXPECT_FALSE(w.LoadsHome()->LOSaveCommand()->isEnabled());
+            dialogs.messages.clear();
+            clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+            const QStringList pressed = labelTexts(w);
+            const bool same = pressed == opened;
+            std::string calculated = "not current";
+            if (same) {
+                calculated = w.RefusalStands()       ? "refused"
+                             : w.ResultsMarkedStale() ? "not current"
+                                                      : "current";
+            }
+            EXPECT_EQ(seen.state(), calculated);
+            EXPECT_EQ(seen.state(), c.opens);
+            EXPECT_EQ(seen.messages, same ? std::vector<QString>{} : std::vector<QString>{told});
+            closeAll();
+        }
+    }
+
+    // Shared arrangements of the cases: the linked zone's gain in its peak cooling block past
+    // the residential limit, in the residential view.
+    std::function<void(DesignWindow&)> pastTheResidentialLimit() {
+        return [this](DesignWindow& w) {
+            auto* loads = dynamic_cast<QWidget*>(w.LoadsHome());
+            ASSERT_NE(loads, nullptr);
+            enter(*loads, QStringLiteral("LOGainsText(1)"), QStringLiteral("250"));
+            main().mdiArea()->setActiveSubWindow(w.subWindow());
+            click("mnuResidential");
+        };
+    }
+
+    // Every label of the window as "name=text".
+    static QStringList labelTexts(const QWidget& window) {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            texts << label->objectName() + QLatin1Char('=') + label->text();
+        }
+        // By name: a link light shown is raised over the others, which reorders the children.
+        texts.sort();
+        return texts;
     }
 
     // Save As of the active design with the name the dialog is given.

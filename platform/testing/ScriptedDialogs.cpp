@@ -3,27 +3,9 @@
 #include <QPrinter>
 
 namespace platform::testing {
-namespace {
-
-Answer defaultAnswer(Buttons buttons) {
-    switch (buttons) {
-        case Buttons::YesNo:
-        case Buttons::YesNoCancel:
-            return Answer::Yes;
-        case Buttons::AbortRetryIgnore:
-            return Answer::Abort;
-        case Buttons::RetryCancel:
-            return Answer::Retry;
-        default:
-            return Answer::OK;
-    }
-}
-
-}  // namespace
-
 Answer ScriptedDialogs::ShowMessage(const MessageRequest& request, QWidget*) {
     messages.push_back(request);
-    if (answers.empty()) return defaultAnswer(request.buttons);
+    if (answers.empty()) return DefaultAnswer(request.buttons);
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;

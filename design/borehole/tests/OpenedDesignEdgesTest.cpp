@@ -3,6 +3,8 @@
 // Calculate gives, a design saved while its zone file was gone, one sized with the g-function
 // and one whose heating Calculate refused.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
 
 #include <chrono>
 
@@ -83,6 +85,34 @@ TEST_F(BoreholeOpenedEdgesTest, ARefusedHeatingOpensRefused) {
     EXPECT_EQ(seen.lengths, (std::array<QString, 2>{cooling, QString()}));
     EXPECT_EQ(seen.messages, std::vector<QString>{});
     closeAll();
+}
+
+// Calculated after a change and saved, the design opens as a Calculate of it shows it: in
+// fixed-length mode with its unit rated from the catalogue, and with that unit alone.
+TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
+    const auto fixedLength = [this](DesignWindow& w) {
+        clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+        enter(w, "PASeparationText(3)", "15");
+    };
+    const auto catalogueUnit = [this](DesignWindow& w) {
+        auto* loads = dynamic_cast<QWidget*>(w.LoadsHome());
+        ASSERT_NE(loads, nullptr);
+        clickOn(*loads, QStringLiteral("LOSelectCommand"));
+        auto& models = control<QComboBox>(*loads, "LOPumpNameCombo");
+        models.setCurrentIndex(models.findText(QStringLiteral("NW036")));
+        clickOn(*loads, QStringLiteral("LOSelectPumpCommand"));
+        ASSERT_EQ(w.LoadsHome()->ZoneList(0).pump()->name(), "NW036");
+        main().mdiArea()->setActiveSubWindow(w.subWindow());
+    };
+    expectOpenedAsCalculateShowsIt(
+        written(),
+        {{"as calculated", [](DesignWindow&) {}},
+         {"fixed length, catalogue unit",
+          [&](DesignWindow& w) {
+              catalogueUnit(w);
+              fixedLength(w);
+          }},
+         {"catalogue unit", catalogueUnit}});
 }
 
 }  // namespace

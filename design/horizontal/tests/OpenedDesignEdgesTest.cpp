@@ -61,4 +61,12 @@ TEST_F(HorizontalOpenedEdgesTest, ALoadBalancedDesignOpensWithItsPeakDemand) {
     closeAll();
 }
 
+// Calculated after a change and saved, the design opens as a Calculate of it shows it, with
+// its loads cleared past the residential limit too.
+TEST_F(HorizontalOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
+    expectOpenedAsCalculateShowsIt(
+        written(), {{"as calculated", [](DesignWindow&) {}},
+                    {"past the residential limit", pastTheResidentialLimit()}});
+}
+
 }  // namespace

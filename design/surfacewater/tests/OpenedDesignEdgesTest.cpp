@@ -32,4 +32,13 @@ TEST_F(SurfaceWaterOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCu
         written(), {.asSaved = "refused", .sizesOnEnergy = false});
 }
 
+// Calculated after a change and saved, the design opens as a Calculate of it shows it: its
+// heating refused on the winter water, and its loads cleared past the residential limit.
+TEST_F(SurfaceWaterOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
+    expectOpenedAsCalculateShowsIt(
+        written(),
+        {{"as calculated", [](DesignWindow&) {}, true, "refused"},
+         {"past the residential limit", pastTheResidentialLimit()}});
+}
+
 }  // namespace
