@@ -20,12 +20,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Korvane.h"
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/frmBHDesign.h"
 #include "design/testing/SizingRun.h"
 #include "heatpumps/ModPumpsIO.h"
 #include "loads/ZoneUnitRater.h"
-#include "app/Korvane.h"
-#include "design/borehole/frmBHDesign.h"
 #include "loads/frmAvgBlock.h"
 #include "platform/ComLoader.h"
 #include "platform/Dialogs.h"
@@ -154,8 +154,10 @@ struct LinkedWindows {
         main.show();
         main.menuItem(QStringLiteral("mnuAvgBlock"))->trigger();
         frmAvgBlock* loads = main.NewFrmAvgBlock();
-        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "36"}, {"LOGainsText(4)", "30"},
-                                         {"LOHoursText(0)", "1000"}, {"LOHoursText(1)", "1500"}}) {
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "36"},
+                                         {"LOGainsText(4)", "30"},
+                                         {"LOHoursText(0)", "1000"},
+                                         {"LOHoursText(1)", "1500"}}) {
             Enter(*loads, QString::fromLatin1(box), QString::fromLatin1(value));
         }
         Named<QAbstractButton>(*loads, QStringLiteral("LOSelectCommand")).click();

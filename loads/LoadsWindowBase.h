@@ -17,17 +17,17 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "heatpumps/PumpRecords.h"
+#include "loads/LoadsPanel.h"
+#include "loads/LoadsSeriesChoice.h"
+#include "loads/ZoneUnitRater.h"
+#include "runtime/FieldRule.h"
 #include "shell/ChildWindow.h"
 #include "shell/LoadsWindow.h"
-#include "loads/LoadsPanel.h"
-#include "loads/ZoneUnitRater.h"
-#include "loads/LoadsSeriesChoice.h"
-#include "runtime/FieldRule.h"
 #include "zones/Zone.h"
 
 class QComboBox;

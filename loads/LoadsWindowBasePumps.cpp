@@ -389,10 +389,10 @@ bool LoadsWindowBase::awaitsLoads(const Zone& zone) const {
 
 void LoadsWindowBase::noteRatedForLoads(const Zone& zone) {
     // Units gone with their zones are forgotten too.
-    std::erase_if(awaitingLoads_, [&](const auto& unit) {
-        return unit.expired() || unit.lock() == zone.pump();
-    });
-    const bool loaded = modLoads::PeakBlockLoad(zone, 0) > 0 && modLoads::PeakBlockLoad(zone, 1) > 0;
+    std::erase_if(awaitingLoads_,
+                  [&](const auto& unit) { return unit.expired() || unit.lock() == zone.pump(); });
+    const bool loaded =
+        modLoads::PeakBlockLoad(zone, 0) > 0 && modLoads::PeakBlockLoad(zone, 1) > 0;
     if (!loaded && zone.pump()->customPump() != 1) awaitingLoads_.push_back(zone.pump());
 }
 

@@ -408,7 +408,8 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     FixedLengthOutcome outcome;
     const auto refuse = [&](NoInlet why) {
         for (int mode = 0; mode < 2; ++mode) {
-            if (loaded[mode] && outcome.refused[mode] == NoInlet::kNone) outcome.refused[mode] = why;
+            if (loaded[mode] && outcome.refused[mode] == NoInlet::kNone)
+                outcome.refused[mode] = why;
         }
         outcome.failed = true;
         return outcome;
@@ -435,7 +436,8 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
             RateAndTakeConditions(0, start, rateUnitsAt);
             // Units whose rating does not follow the inlet change the ground alike at any
             // inlet: a design they refuse still has its change.
-            if (!rateUnitsAt) outcome.changeOfRefused = runtime::CheckFinite(ChangeAtLength(totalLength));
+            if (!rateUnitsAt)
+                outcome.changeOfRefused = runtime::CheckFinite(ChangeAtLength(totalLength));
         } catch (const runtime::RunTimeError&) {
             outcome.changeOfRefused.reset();
         }
@@ -515,7 +517,7 @@ namespace {
 // The scan's step, deg F: the units' curves bend gently over it, so that a pair of crossings
 // it could pass is narrower than any a rating table could tell apart.
 constexpr double kInletScanStep = 0.25;
-constexpr double kLongestScanStep = 8;  // deg F
+constexpr double kLongestScanStep = 8;    // deg F
 constexpr double kInletTolerance = 1e-7;  // deg F
 
 double OutwardEdge(int mode) { return mode == 0 ? kHighestInlet : kLowestInlet; }
@@ -537,8 +539,8 @@ std::vector<double> OutwardInlets(int mode, double ground, double step) {
 void BoreholeSizing::StartingInlets(const std::array<bool, 2>& loaded,
                                     const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
                                     FixedLengthOutcome& outcome) {
-    const double ground = std::clamp(runtime::CheckFinite(design_.groundTemp), kLowestInlet,
-                                     kHighestInlet);
+    const double ground =
+        std::clamp(runtime::CheckFinite(design_.groundTemp), kLowestInlet, kHighestInlet);
     std::array<std::vector<double>, 2> outward;
     std::array<size_t, 2> step{};
     for (int mode = 0; mode < 2; ++mode) {
@@ -596,8 +598,8 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
                 last.reset();
             } else {
                 if (last) {
-                    slope = std::max(1.0, std::abs(*at - last->second) /
-                                              std::abs(inlet - last->first));
+                    slope =
+                        std::max(1.0, std::abs(*at - last->second) / std::abs(inlet - last->first));
                 }
                 last = {inlet, *at};
                 // A step the difference cannot cross at twice the slope seen: no pair of
@@ -609,7 +611,8 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
         inlet += outwards * step;
         if (outwards * (inlet - edge) > 0) inlet = edge;
     }
-    return {.inlet = std::nullopt, .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
+    return {.inlet = std::nullopt,
+            .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
 }
 
 std::optional<double> BoreholeSizing::Crossing(
@@ -619,8 +622,8 @@ std::optional<double> BoreholeSizing::Crossing(
     int kept = 0;  // which end stood still last: -1 near, +1 far
     for (int trial = 0; trial < 200 && std::abs(far.first - near.first) > kInletTolerance;
          ++trial) {
-        double inlet = (near.first * far.second - far.first * near.second) /
-                       (far.second - near.second);
+        double inlet =
+            (near.first * far.second - far.first * near.second) / (far.second - near.second);
         const double low = std::min(near.first, far.first);
         const double high = std::max(near.first, far.first);
         if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;

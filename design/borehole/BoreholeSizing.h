@@ -168,9 +168,9 @@ public:
     // The length named is the least one `shown` that, typed back as the fixed length, holds
     // the change: rounded up at its places, and further where the whole solve at it, the
     // units rated afresh, still passes the limit or finds no inlet.
-    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(
-        const FixedLengthOutcome& outcome, const BoreLengthShown& shown,
-        const RateUnitsAt& rateUnitsAt);
+    std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(const FixedLengthOutcome& outcome,
+                                                                  const BoreLengthShown& shown,
+                                                                  const RateUnitsAt& rateUnitsAt);
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.

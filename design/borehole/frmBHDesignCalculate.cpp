@@ -14,20 +14,20 @@
 #include <optional>
 #include <vector>
 
-#include "shell/MainWindow.h"
-#include "shell/LoadsWindow.h"
-#include "shell/modResource.h"
+#include "design/DesignPageWiring.h"
+#include "design/DesignUnits.h"
 #include "design/borehole/BoreholeFieldRules.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/borehole/frmBHDesignBoxes.h"
-#include "design/DesignPageWiring.h"
-#include "design/DesignUnits.h"
 #include "loads/LoadsPanel.h"
 #include "loads/ZoneUnitRater.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
+#include "shell/LoadsWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -345,9 +345,9 @@ void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outc
         const QString modeName =
             modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName);
         // Outward from the ground: up in cooling, down in heating, to the boxes' edge.
-        const QString outward = modResource::ResourceQText(mode == 1 ? kDownToText : kUpToText)
-                                    .arg(temperature(mode == 1 ? borehole::kLowestInlet
-                                                               : borehole::kHighestInlet));
+        const QString outward =
+            modResource::ResourceQText(mode == 1 ? kDownToText : kUpToText)
+                .arg(temperature(mode == 1 ? borehole::kLowestInlet : borehole::kHighestInlet));
         if (why == NoInlet::kBeyondRange && !outcome.changeOfRefused) {
             platform::MsgBox(
                 modResource::ResourceQText(kNoAgreeingInletText).arg(modeName, outward));

@@ -7,6 +7,7 @@
 #include "loads/LoadsPanel.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <algorithm>
@@ -203,10 +204,10 @@ TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
     typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), false, "290.7");
     const Press first = press(w);
-    EXPECT_EQ(first.messages, std::vector<QString>{modResource::ResourceQText(11768).arg(
-                                  modResource::ResourceQText(2839),
-                                  modResource::ResourceQText(11770).arg(
-                                      QStringLiteral("212.0 °F")))});
+    EXPECT_EQ(first.messages,
+              std::vector<QString>{modResource::ResourceQText(11768).arg(
+                  modResource::ResourceQText(2839),
+                  modResource::ResourceQText(11770).arg(QStringLiteral("212.0 °F")))});
     for (int mode = 0; mode <= 1; ++mode) {
         EXPECT_EQ(first.inlet[mode], "");
         EXPECT_EQ(first.change[mode], "");
@@ -363,10 +364,8 @@ TEST_F(CatalogueUnitsTest, TypedInUnitsPastTheBoxesAreTheLengthsFault) {
     frmBHDesign& w = newFixedLengthDesign(Field("2", "1", "10", {}), false, "10");
     const Press shown = press(w);
     ASSERT_EQ(shown.messages.size(), 2u);
-    EXPECT_TRUE(shown.messages[0].startsWith(modResource::ResourceQText(11769)
-                                                 .arg(modResource::ResourceQText(2839),
-                                                      QStringLiteral("0.0 °F"),
-                                                      QStringLiteral("212.0 °F"))))
+    EXPECT_TRUE(shown.messages[0].startsWith(modResource::ResourceQText(11769).arg(
+        modResource::ResourceQText(2839), QStringLiteral("0.0 °F"), QStringLiteral("212.0 °F"))))
         << shown.messages[0].toStdString();
     EXPECT_TRUE(shown.messages[1].contains(QStringLiteral("holds the change to 20.0 °F")))
         << shown.messages[1].toStdString();
@@ -380,7 +379,8 @@ TEST_F(CatalogueUnitsTest, AUnitTakenBeforeItsLoadsIsRatedForThem) {
         if (unitFirst) {
             typeZone({"0", "0", "0", "0", "0", "0", "0", "0"}, {"1000", "1500"}, "7", "NW036");
             EXPECT_EQ(loads_->ZoneList(0).pump()->capacity(0), 0);
-            for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"}, {"LOGainsText(4)", "30"}}) {
+            for (const auto& [box, value] :
+                 {std::pair{"LOGainsText(0)", "40"}, {"LOGainsText(4)", "30"}}) {
                 Driving::enter(*loads_, QString::fromLatin1(box), QString::fromLatin1(value));
             }
         } else {
@@ -435,8 +435,10 @@ TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
     auto* zones = main().NewFrmZoneManage();
     ASSERT_NE(zones, nullptr);
     Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"}, {"LOGainsText(4)", "30"},
-                                     {"LOHoursText(0)", "1000"}, {"LOHoursText(1)", "1500"}}) {
+    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
+                                     {"LOGainsText(4)", "30"},
+                                     {"LOHoursText(0)", "1000"},
+                                     {"LOHoursText(1)", "1500"}}) {
         Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
     }
     Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
@@ -474,6 +476,44 @@ TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
         }
         EXPECT_EQ(zones->ZoneList(0).pump()->name(), chosen.name());
         EXPECT_EQ(zones->ZoneList(0).pump()->number(), chosen.number());
+        closeAnswering(w, {platform::Answer::No});
+    }
+}
+
+// The length the change-limit message names holds the change when typed back, with the units
+// rated afresh at the inlets that length gives: checked by the whole solve at it.
+TEST_F(CatalogueUnitsTest, TheLengthNamedHoldsTheChangeWithTheUnitsRatedThere) {
+    struct Case {
+        const char* what;
+        std::array<const char*, 8> gains;
+        const char* model;
+    };
+    for (const Case& c :
+         {Case{"144 / 110 on NW048", {"144", "0", "0", "0", "110", "0", "0", "0"}, "NW048"},
+          Case{"office zone on NW048",
+               {"120", "144", "100", "20", "100", "60", "80", "110"},
+               "NW048"}}) {
+        SCOPED_TRACE(c.what);
+        typeZone(c.gains, {"1200", "800"}, "5", c.model);
+        frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
+        const auto named = [](const Press& shown) -> std::optional<QString> {
+            static const QRegularExpression length(
+                QStringLiteral("a length a bore of ([0-9.]+) ft"));
+            for (const QString& message : shown.messages) {
+                const QRegularExpressionMatch found = length.match(message);
+                if (found.hasMatch()) return found.captured(1);
+            }
+            return std::nullopt;
+        };
+        const std::optional<QString> held = named(press(w));
+        ASSERT_TRUE(held);
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), *held);
+        const Press typedBack = press(w);
+        EXPECT_FALSE(named(typedBack)) << held->toStdString();
+        for (int mode = 0; mode <= 1; ++mode) {
+            EXPECT_FALSE(typedBack.inlet[mode].isEmpty()) << mode;
+            EXPECT_LE(std::abs(typedBack.change[mode].toDouble()), 20.0) << mode;
+        }
         closeAnswering(w, {platform::Answer::No});
     }
 }

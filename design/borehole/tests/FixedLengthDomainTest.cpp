@@ -91,7 +91,8 @@ struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Siz
         for (const Zone& zone : window.zones) before.push_back(*zone.pump());
         for (Zone& zone : window.zones) {
             if (const std::optional<int> unrated = rater.Rate(zone, inletTemp)) {
-                for (size_t z = 0; z < window.zones.size(); ++z) *window.zones[z].pump() = before[z];
+                for (size_t z = 0; z < window.zones.size(); ++z)
+                    *window.zones[z].pump() = before[z];
                 return unrated;
             }
         }
@@ -112,7 +113,8 @@ std::optional<double> NearestRootScanned(RandomDesign& d, int mode, double step)
     std::optional<std::pair<double, double>> last;
     for (double t = ground;; t += outwards * step) {
         if (outwards * (t - edge) > 0) t = edge;
-        const std::optional<double> given = d.sizing.InletGivenAt(mode, t, d.TotalLength(), d.Rating());
+        const std::optional<double> given =
+            d.sizing.InletGivenAt(mode, t, d.TotalLength(), d.Rating());
         if (!given) {
             last.reset();
         } else {
