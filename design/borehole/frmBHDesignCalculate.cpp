@@ -176,8 +176,9 @@ void frmBHDesign::RunCalculate() {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
         fixed = sizing.SolveFixedLength(rateUnits);
-        // The loads window takes the inlets found, its units rated there as the design's are.
-        if (isLinked() && !fixed->failed) {
+        // The loads window takes the inlets found, its units rated there as the design's are;
+        // a refused design's, the start where they stand rated.
+        if (isLinked()) {
             LoadsWindow& loads = *LoadsHome();
             loads.RateUnitsAt(design_.inletTemp);
             design_pages::ShowConditionsInLoads(loads, false);

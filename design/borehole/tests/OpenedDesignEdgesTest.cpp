@@ -88,7 +88,8 @@ TEST_F(BoreholeOpenedEdgesTest, ARefusedHeatingOpensRefused) {
 }
 
 // Calculated after a change and saved, the design opens as a Calculate of it shows it: in
-// fixed-length mode with its unit rated from the catalogue, and with that unit alone.
+// fixed-length mode with its unit rated from the catalogue, with that unit alone, refused in
+// fixed-length mode, and saved without the zone file its units were rated into.
 TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
     const auto fixedLength = [this](DesignWindow& w) {
         clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
@@ -104,6 +105,22 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
         ASSERT_EQ(w.LoadsHome()->ZoneList(0).pump()->name(), "NW036");
         main().mdiArea()->setActiveSubWindow(w.subWindow());
     };
+    // A zone of 40 / 30 kBtu/h on NW036 and two bores 15 ft apart: at 150 ft a bore no cooling
+    // inlet agrees with the units' rating.
+    const auto refusedFixedLength = [&](DesignWindow& w) {
+        auto* loads = dynamic_cast<QWidget*>(w.LoadsHome());
+        ASSERT_NE(loads, nullptr);
+        for (int block = 0; block < 8; ++block) {
+            enter(*loads, QStringLiteral("LOGainsText(%1)").arg(block),
+                  block == 0 ? QStringLiteral("40") : block == 4 ? QStringLiteral("30") : "0");
+        }
+        catalogueUnit(w);
+        enter(w, "PAPatternRowsText(0)", "2");
+        enter(w, "PAPatternRowsText(1)", "1");
+        enter(w, "PASeparationText(0)", "15");
+        clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+        enter(w, "PASeparationText(3)", "150");
+    };
     expectOpenedAsCalculateShowsIt(
         written(),
         {{"as calculated", [](DesignWindow&) {}},
@@ -112,7 +129,17 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
               catalogueUnit(w);
               fixedLength(w);
           }},
-         {"catalogue unit", catalogueUnit}});
+         {"catalogue unit", catalogueUnit},
+         {"fixed length refused", refusedFixedLength, true, "refused"},
+         // The zone file keeps its units rated at its own inlets: the capacities a Calculate
+         // rates at the inlets the design opens with are not those it shows.
+         {"fixed length, saved without its zone file",
+          [&](DesignWindow& w) {
+              catalogueUnit(w);
+              fixedLength(w);
+          },
+          false,
+          "not current"}});
 }
 
 }  // namespace
