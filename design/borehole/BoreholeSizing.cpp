@@ -408,8 +408,9 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     FixedLengthOutcome outcome;
     const auto refuse = [&](NoInlet why) {
         for (int mode = 0; mode < 2; ++mode) {
-            if (loaded[mode] && outcome.refused[mode] == NoInlet::kNone)
+            if (loaded[mode] && outcome.refused[mode] == NoInlet::kNone) {
                 outcome.refused[mode] = why;
+            }
         }
         outcome.failed = true;
         return outcome;
@@ -436,8 +437,9 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
             RateAndTakeConditions(0, start, rateUnitsAt);
             // Units whose rating does not follow the inlet change the ground alike at any
             // inlet: a design they refuse still has its change.
-            if (!rateUnitsAt)
+            if (!rateUnitsAt) {
                 outcome.changeOfRefused = runtime::CheckFinite(ChangeAtLength(totalLength));
+            }
         } catch (const runtime::RunTimeError&) {
             outcome.changeOfRefused.reset();
         }
