@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <optional>
+
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/WindowFont.h"
@@ -19,6 +21,7 @@
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
 #include "platform/Dialogs.h"
+#include "platform/EventWait.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TrappedConnection.h"
@@ -123,6 +126,11 @@ void DesignWindow::Form_Load() {
     ApplyWindowFont(this);
     setSettingUnits(true);
     const bool opening = korvane().registry().openCall();
+    // An opening runs through as one step: its pulls' pauses would let other windows' events
+    // (activations, closings, focus) in between its own steps, in an order the machine's load
+    // decides, and the design would open current or not by chance.
+    std::optional<platform::SkippedWaits> uninterrupted;
+    if (opening) uninterrupted.emplace();
     if (opening) {
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         FinishOpening();

@@ -298,6 +298,12 @@ protected:
             }
             EXPECT_EQ(seen.messages, c.changed ? std::vector<QString>{told}
                                                : std::vector<QString>{});
+            // The window's activation pulls the loads window's zones whenever it comes, before
+            // the check or after it: the verdict stands either way.
+            DesignWindow& opened = activeWindow();
+            const bool stale = opened.ResultsMarkedStale();
+            opened.TransferLoadsVariablesIn();
+            EXPECT_EQ(opened.ResultsMarkedStale(), stale);
             closeAll();
         }
         WriteLines(zoneFile, zoneLines);
