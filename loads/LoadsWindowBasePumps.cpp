@@ -376,9 +376,7 @@ void LoadsWindowBase::RateUnitsAt(const std::array<double, 2>& inletTemp) {
         rated = !rater->Rate(zoneAt(z), inletTemp) || rated;
     }
     if (!rated) return;
-    if (const int selected = selectedZoneIndex(); selected >= 0 && selected < zoneNumber()) {
-        ShowSelectedZone(static_cast<int16_t>(selected));
-    }
+    LOZoneList_Click();
     setUnsaved();
 }
 
@@ -406,8 +404,7 @@ void LoadsWindowBase::rateForLoadsThatCame(Zone& zone) {
     // be refused where a user selects or updates it.
     if (UnitRater()->Rate(zone, panel_.conditions.inletTemp)) return;
     noteRatedForLoads(zone);
-    const int selected = selectedZoneIndex();
-    if (selected >= 0 && selected < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(selected));
+    LOZoneList_Click();
 }
 
 std::optional<std::string> LoadsWindowBase::seriesFileOf(const MiniPump& unit) const {

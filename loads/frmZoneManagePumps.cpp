@@ -232,25 +232,16 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
 
 void frmZoneManage::LOUpdatePumpsCommand_Click() {
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    forEachZoneShown([this, &catalogue](int z) {
+    forEachZoneShown([this](int z) {
         MiniPump& pump = *zoneAt(z).pump();
         if (pump.customPump() == 1) return;
-        bool found = false;
-        for (int m = 0; m < modLoads::ManufacturerCount(catalogue) && !found; ++m) {
-            const heatpumps::PumpList& entry = catalogue.zavPumpNames[static_cast<std::size_t>(m)];
-            if (entry.mfgInfo.mfgName != pump.mfgName()) continue;
-            for (int s = 0; s < entry.seriesCount; ++s) {
-                if (entry.seriesInfo(s).seriesName != pump.seriesName()) continue;
-                const heatpumps::LoadsPumpRows& rows = panel().PumpList;
-                if (rows.Size(0) == 0 ||
-                    rows.PumpList(0, 0).seriesInfo.seriesName != pump.seriesName()) {
-                    readPumps(entry.seriesInfo(s).FileName, 0);
-                }
-                found = true;
-                break;
+        const std::optional<std::string> series = seriesFileOf(pump);
+        if (series) {
+            const heatpumps::LoadsPumpRows& rows = panel().PumpList;
+            if (rows.Size(0) == 0 ||
+                rows.PumpList(0, 0).seriesInfo.seriesName != pump.seriesName()) {
+                readPumps(*series, 0);
             }
-        }
-        if (found) {
             const MiniPump before = pump;
             const RaisedFlag updating(updating_);
             for (int m = 0; m <= 1; ++m) {
