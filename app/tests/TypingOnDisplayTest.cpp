@@ -203,7 +203,9 @@ TEST_F(TypingInABox, AVisitToTheGeothermalHoursKeepsTheHybridHoursTyped) {
     auto& power = control<QLineEdit>(*finance, QStringLiteral("txtHybridAdditionalPower(1)"));
     showPageOf(hybrid);
     RealDisplay::Settle(300);
-    for (const auto& [box, keys] : {std::pair{&capacity, "24"}, {&power, "2"}, {&hybrid, "500"}}) {
+    for (const auto& [typed, keys] :
+         {std::pair{&capacity, "24"}, {&power, "2"}, {&hybrid, "500"}}) {
+        QLineEdit* box = typed;  // a lambda takes a variable, not a binding
         ASSERT_TRUE(typeInto(*box, QString::fromLatin1(keys))) << box->text().toStdString();
         RealDisplay::Key(QStringLiteral("Tab"));
         ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box->hasFocus(); }, 5000));
