@@ -19,6 +19,8 @@ namespace {
 const QString kDesignFileFilter = QStringLiteral("All Files (*.*)|*.*|Text Files") +
                                   QStringLiteral("(*.txt)|*.txt|Korvane Files (*.zav)|*.zav");
 constexpr int kKorvaneFilesEntry = 3;
+// "The file "%1" is not a borehole, horizontal or surface water design: File Open cannot ..."
+constexpr int32_t kNoDesignFileText = 11860;
 
 std::filesystem::path PathOf(const QString& text) {
     return std::filesystem::path(text.toStdString());
@@ -102,7 +104,12 @@ void Korvane::mnuFileOpen_Click() {
         return;
     }
     const auto kind = KindOfDesignFile(path);
-    if (!kind) return;
+    if (!kind) {
+        // Chosen on purpose, so never passed over in silence: a finance or zone file, say.
+        platform::MsgBox(modResource::ResourceQText(kNoDesignFileText).arg(TextOf(path.filename())),
+                         platform::Buttons::OK, platform::Icon::Warning, {}, this);
+        return;
+    }
 
     MainCommonDialog_.FileName = path;
     registry_.setOpenCall(true);

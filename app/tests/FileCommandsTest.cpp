@@ -69,20 +69,45 @@ TEST_F(MainWindowTest, AFileIsNeverOpenInTwoWindows) {
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
 }
 
-TEST_F(MainWindowTest, OpenIgnoresFilesOfNoKnownKind) {
+// A chosen file that is no design the command can open is named in a warning and opens no
+// window: a finance project saved by the finance window, a file of one line, one whose kind
+// line differs in case, one that is not there. A cancelled dialog says nothing.
+TEST_F(MainWindowTest, OpenSaysWhenAFileIsNoDesign) {
+    click("mnuFinance");
+    QWidget* finance = main().ActiveForm();
+    ASSERT_NE(finance, nullptr);
+    const QString project = folder.filePath(QStringLiteral("Costs.fin"));
+    dialogs.fileAnswers.push_back(project);
+    finance->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->click();
+    ASSERT_TRUE(QFile::exists(project));
+
     const QString shortFile = folder.filePath(QStringLiteral("short.zav"));
     QFile file(shortFile);
     file.open(QIODevice::WriteOnly);
     file.write("Vantry Data File Version 6.5\n");
     file.close();
-    openFile(shortFile);
-    openFile(designFile(QStringLiteral("odd.zav"), "borehole design"));
-    openFile(folder.filePath(QStringLiteral("missing.zav")));
+    const QString paths[] = {project, shortFile,
+                             designFile(QStringLiteral("odd.zav"), "borehole design"),
+                             folder.filePath(QStringLiteral("missing.zav"))};
+    const char* const names[] = {"Costs.fin", "short.zav", "odd.zav", "missing.zav"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(names[k]);
+        dialogs.messages.clear();
+        openFile(paths[k]);
+        EXPECT_EQ(main().ActiveForm(), finance);
+        EXPECT_EQ(main().ActiveDocument(), nullptr);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QStringLiteral("The file \"%1\" is not a borehole, horizontal or surface water "
+                                 "design: File Open cannot open it.")
+                      .arg(QLatin1String(names[k])));
+        EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+        EXPECT_FALSE(registry().openCall());
+    }
+    dialogs.messages.clear();
     dialogs.fileAnswers.push_back(std::nullopt);  // cancelled
     click("mnuFileOpen");
-    EXPECT_EQ(main().ActiveDocument(), nullptr);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(registry().openCall());
 }
 
 TEST_F(MainWindowTest, OpenStartsInTheFolderOfABoreholeOrSurfaceWaterWindowOnly) {
