@@ -88,9 +88,13 @@ int Korvane::nextDesignIndex(DesignKind kind) {
 bool Korvane::openDesignWindow(DesignWindow& window, int n) {
     const DesignKindInfo& info = Info(window.designKind());
     window.setCounter(static_cast<int16_t>(n));
+    // Known to the load step: an opened design takes its loads window's zones under its own
+    // link id, so that unsaved changes made there find their way back to it, before any
+    // activation, when another design opens its zone file in that window.
+    window.setMyID(static_cast<int16_t>(n + info.linkIdOffset));
     Metric_->setEnabled(true);
     English_->setEnabled(true);
-    // The load step sees the count without this window and myID still 0.
+    // The load step sees the count without this window.
     window.Form_Load();
     window.MetricCheck()->setChecked(MetricTicked());
     if (registry_.openCall()) {
@@ -106,7 +110,6 @@ bool Korvane::openDesignWindow(DesignWindow& window, int n) {
     }
     registry_.setWindowCounter(static_cast<int16_t>(registry_.windowCounter() + 1));
     window.Show();
-    window.setMyID(static_cast<int16_t>(n + info.linkIdOffset));
     return true;
 }
 

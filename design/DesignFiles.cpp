@@ -47,13 +47,17 @@ bool DesignWindow::ZoneFileFound() const {
 }
 
 bool DesignWindow::RestoreLink() {
-    if (!ZoneFileFound()) {
-        platform::MsgBox(modResource::ResourceQText(2876), platform::Buttons::OK,
-                         platform::Icon::Information, {}, this);
+    // The design keeps naming its zone file, which it opens without.
+    const auto withoutZones = [this] {
         linkOfMissingZoneFile_ = StoredLinkOf(*this);
         Unlink();
         openedWithoutZones_ = true;
         return false;
+    };
+    if (!ZoneFileFound()) {
+        platform::MsgBox(modResource::ResourceQText(2876), platform::Buttons::OK,
+                         platform::Icon::Information, {}, this);
+        return withoutZones();
     }
     // The residential view has the zone manager only; a link type the program does not know
     // is taken as the zone manager too.
@@ -76,6 +80,8 @@ bool DesignWindow::RestoreLink() {
         Unlink();
         return false;
     }
+    // Cancelled: the loads window keeps its unsaved zones.
+    if (!HandOverUnsavedZones(*loads)) return withoutZones();
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     loads->setLinkedDesign(this);
     // One light: the linked one replaces the unlinked one.
@@ -83,16 +89,25 @@ bool DesignWindow::RestoreLink() {
     modFun::SetLinkLight(*this, 6, false);
     modFun::SetLinkLight(loadsForm, 0, true);
     modFun::SetLinkLight(loadsForm, 6, false);
-    // The design the loads window shows takes its unsaved zones first.
-    if (loads->LOSaveCommand()->isEnabled() && loads->designLinkID() != myID()) {
-        loads->TransferCall(myID());
-    }
     loads->setDesignLinkID(myID());
     loads->LOOpenZoneFile(workingFileCheck(), workingZoneDirectory(),
                           workingZoneFile().toStdString());
     loads->loadsPanel().conditions.activeSeries = activeSeries().toStdString();
     loads->InitializeHeatPumpLists();
     return true;
+}
+
+bool DesignWindow::HandOverUnsavedZones(LoadsWindow& loads) {
+    if (!loads.LOSaveCommand()->isEnabled() || loads.designLinkID() == myID()) return true;
+    // The design the loads window shows takes its unsaved zones first.
+    if (OfLinkId(korvane(), loads.designLinkID()) != nullptr) {
+        loads.TransferCall(myID());
+        return true;
+    }
+    // Zones no open design owns are the user's to save or give up, as on a close: No gives
+    // them up, Yes saves them, and Cancel or a save that did not happen keeps them.
+    constexpr int16_t kNo = 7;
+    return loads.checkZoneFile() == kNo || !loads.LOSaveCommand()->isEnabled();
 }
 
 void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLength) {

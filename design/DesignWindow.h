@@ -662,6 +662,10 @@ private:
     // Restores the link of an opened design. False, with the design unlinked, when the zone file
     // is gone (after a message) or the loads window did not stay open.
     bool RestoreLink();
+    // Before an opened design's zone file replaces the zones of `loads`: their unsaved changes
+    // go to the open design that owns them, or else the user saves or gives them up. False
+    // where the user keeps them (Cancel).
+    bool HandOverUnsavedZones(LoadsWindow& loads);
     // An opened design whose results stood the reading of its files: current only where a
     // Calculate of it now would show the results it shows. A mode that Calculate refuses and
     // that was saved without a length shows no length, and the refusal stands; results that

@@ -2,8 +2,11 @@
 // names a zone file opens that window with the zones, and another design that activates
 // claims the window and shows its own zones there.
 #include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "design/horizontal/HorizontalFiles.h"
 #include "loads/frmAvgBlock.h"
 
 namespace borehole_tests {
@@ -38,6 +41,67 @@ TEST_F(AverageBlockLinkTest, AnotherLinkedDesignClaimsTheLoadsWindowWhenItBecome
     // Activating the first design again finds the loads window showing the second.
     main().mdiArea()->setActiveSubWindow(first.subWindow());
     EXPECT_EQ(loads->windowTitle(), "Average Block Loads -  Site");
+}
+
+// Loads typed in the loads window of a design just opened from its file are that design's: a
+// second design opened on another zone file in the same window first hands them to it, and its
+// Calculate sizes on them, while the loads window keeps them as unsaved.
+TEST_F(AverageBlockLinkTest, LoadsTypedAfterAFileOpenStayWithTheOpenedDesign) {
+    frmBHDesign& first = openWindow(linkedDesign());
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    enter(*loads, "LOGainsText(0)", "39.6");
+    ASSERT_TRUE(loads->LOSaveCommand()->isEnabled());
+
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data" / "zones" / "Example Office.zon",
+             platform::ProgramFolder() / "zones" / "Example Office.zon");
+    horizontal::HorizontalDesignFile office;
+    office.information = NewProjectInformation();
+    office.link = {"frmAvgBlock", "", "Example Office.zon", "zones", 1};
+    const fs::path officePath = here("Office.zav");
+    horizontal::WriteHorizontalDesignFile(officePath, office);
+    openFile(QString::fromStdString(officePath.string()));
+    ASSERT_EQ(loads->workingZoneFile(), "Example Office.zon");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    main().mdiArea()->setActiveSubWindow(first.subWindow());
+    clickOn(first, "CACalculateCommand(0)");
+    EXPECT_EQ(first.ZoneList(0).gains(0, 0), 39.6);
+    EXPECT_EQ(text(first, "CAPeakLoadLabel(0)"), "39.6");
+    EXPECT_EQ(text(*loads, "LOGainsText(0)"), "39.6");
+    EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
+}
+
+// Zones typed in a loads window that no open design owns are not replaced unasked by the zone
+// file of a design opened in it: Cancel keeps them, and the design opens without its zones; No
+// gives them up to the zone file.
+TEST_F(AverageBlockLinkTest, UnownedUnsavedZonesAreAskedAboutBeforeADesignReplacesThem) {
+    const std::filesystem::path site = linkedDesign();
+    main().mnuAvgBlock_Click();
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    clickOn(*loads, "LONewCommand");
+    enter(*loads, "LOGainsText(0)", "12");
+    ASSERT_TRUE(loads->LOSaveCommand()->isEnabled());
+
+    dialogs.answers = {Answer::Cancel};
+    frmBHDesign& kept = openWindow(site);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages[0].text, "Would you like to save the modified zone file first?");
+    EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 12);
+    EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
+    EXPECT_TRUE(kept.linkType().isEmpty());
+    EXPECT_TRUE(kept.ResultsMarkedStale());
+
+    std::filesystem::copy_file(site, here("Site2.zav"));
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::No};
+    frmBHDesign& opened = openWindow(here("Site2.zav"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectTookTheLinkedZone(opened, loads, "Average Block Loads -  Site2");
+    EXPECT_NE(loads->ZoneList(0).gains(0, 0), 12);
 }
 
 }  // namespace
