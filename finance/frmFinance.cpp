@@ -391,7 +391,9 @@ void frmFinance::WriteBox(QLineEdit& box, const QString& text) {
 }
 
 void frmFinance::WriteBox(QLineEdit& box, double value, std::string_view pattern) {
-    WriteBox(box, QString::fromStdString(runtime::Format(value, pattern)));
+    // The value the costs use, typed or read from a file, with the places it needs: a box
+    // rounded to its pattern would show another value, and a key in it would lose the rest.
+    WriteBox(box, QString::fromStdString(runtime::FormatWithPlacesNeeded(value, pattern)));
 }
 
 void frmFinance::SetLabel(const char* name, int index, const QString& text) {

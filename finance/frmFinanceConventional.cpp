@@ -30,7 +30,7 @@ const finance::AlternateEquipment* AlternateRow(int mode, const QString& equipme
 // A chiller's COP as kW of input per ton of cooling; "0.0" for no COP.
 QString KilowattPerTonText(double cop) {
     if (cop == 0) return QStringLiteral("0.0");
-    return QString::fromStdString(runtime::Format(
+    return QString::fromStdString(runtime::FormatWithPlacesNeeded(
         runtime::CheckFinite(runtime::Divide(1, cop) * 12 / runtime::kEerPerCop), "###0.00"));
 }
 

@@ -215,7 +215,9 @@ protected:
     void StoreGains(Zone& zone, int period, int mode, double gains);
     // Whether the panel shows one maximum load per mode: the zone manager's residential view.
     bool showsMaximumLoads() const;
-    virtual void LOHoursText_Change(int /*mode*/) {}
+    // The zone's whole hours a year by the count rule (platform::TypedCount), or in the
+    // residential view its running time in percent; both windows alike.
+    void LOHoursText_Change(int mode);
     void LOHoursText_Leave(int mode);
     void LODaysperWeekText_Change();
     void LODaysperWeekText_Leave();

@@ -12,8 +12,10 @@
 #include "loads/ZoneFieldRules.h"
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
+#include "platform/TypedCount.h"
 #include "runtime/FieldRule.h"
 #include "runtime/Format.h"
+#include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 #include "shell/MainWindow.h"
@@ -117,6 +119,31 @@ void LoadsWindowBase::LOGainsText_Leave(int index) {
         writeBox(box("LOGainsText", index), Shown(0, "###0.0"));
     }
     rateForLoadsThatCame(*zone);
+    setUnsaved();
+}
+
+void LoadsWindowBase::LOHoursText_Change(int mode) {
+    Zone* zone = selectedZone();
+    if (settingUnits() || zone == nullptr) return;
+    QLineEdit& edit = box("LOHoursText", mode);
+    const double typed = runtime::Val(edit.text().toStdString());
+    if (ResidentialView()) {
+        // A share of the year's 8760 hours; the range test takes the entry rounded to a whole
+        // percent, so 100.4 passes.
+        const runtime::FieldRule& rule = ZoneFieldRules::kRunningTimePercent;
+        if (rule.Holds(runtime::RoundHalfEven(typed))) {
+            zone->setHours(mode, typed * ZoneFieldRules::kHoursPerPercent);
+        } else {
+            zone->setHours(mode, rule.reset);
+            writeBox(edit, Shown(rule.reset, "###0.0"));
+        }
+    } else {
+        // Whole hours, which the box shows once left however they were written ("2.5", "1e4").
+        const double count = platform::TypedCount(edit, typed, zone->hours(mode));
+        const double hours = ZoneFieldRules::kHours.Applied(count);
+        zone->setHours(mode, hours);
+        if (hours != count) writeBox(edit, Shown(hours, "###0"));
+    }
     setUnsaved();
 }
 

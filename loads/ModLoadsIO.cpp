@@ -133,8 +133,7 @@ bool OpenZoneFile(LoadsWindow& window) {
 
     ZoneFileContents contents;
     try {
-        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue),
-                                modLoads::LoadsFormNamed(window.Name().toStdString()));
+        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue));
     } catch (const runtime::RunTimeError& error) {
         if (openCall) throw;  // the design being opened reports it
         modLoads::ShowMessage(LoadsFileErrorMessage(error), &FormOf(window));

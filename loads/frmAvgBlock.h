@@ -87,7 +87,6 @@ private:
     void LONewCommand_Click();
     void LOClearCommand_Click();
     void ShowSelectedZone(int16_t index) override;
-    void LOHoursText_Change(int mode) override;
     void LOInletLoadsTempText_Change(int index);
     void LOInletLoadsTempText_Leave(int index);
     void LOPLFText_Change(int mode);

@@ -1,5 +1,5 @@
 // The loads panel of the average block loads window: its zone commands and the boxes of the
-// zone's block loads, hours, days, load-side temperatures and pump values. Each box stores a
+// zone's block loads, days, load-side temperatures and pump values. Each box stores a
 // typed value into the zone in English units, replaces a value out of range as its rule says
 // (the rules the zone file reader shares, ZoneFieldRules.h) and stores its fallback for a text
 // that is not a number, without a message.
@@ -16,7 +16,6 @@
 #include "loads/modLoads.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
-#include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
 
@@ -79,21 +78,6 @@ void frmAvgBlock::ShowSelectedZone(int16_t index) {
     const QString units = QString::number(zoneAt(index).pump()->number());
     writeBox(box("LONumberOfUnitsText", 0), units);
     writeBox(box("LONumberOfUnitsText", 1), units);
-}
-
-void frmAvgBlock::LOHoursText_Change(int mode) {
-    Zone* zone = selectedZone();
-    if (settingUnits() || zone == nullptr) return;
-    QLineEdit& edit = box("LOHoursText", mode);
-    double hours = runtime::Val(edit.text().toStdString());
-    // The Residential view shows the hours as a share of the year's 8760.
-    if (korvane().ResidentialView()) hours *= ZoneFieldRules::kHoursPerPercent;
-    // The zone keeps whole hours: the rule takes the entry as the zone would round it.
-    const double entry = runtime::RoundHalfEven(hours);
-    const double kept = ZoneFieldRules::kAverageBlockHours.Applied(entry);
-    zone->setHours(mode, kept);
-    if (kept != entry) writeBox(edit, Shown(kept, "###0"));
-    setUnsaved();
 }
 
 void frmAvgBlock::LOInletLoadsTempText_Change(int index) {

@@ -74,7 +74,6 @@ private:
     bool focusLeavingDesignBoxes_ = false;
 
     // Zone list and loads entry (frmZoneManageLoads.cpp).
-    void LOHoursText_Change(int mode) override;
     void LOHelpRunTimeButton_Click();
     void LOPrintCommand_Click() override;
 

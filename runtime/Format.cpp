@@ -98,6 +98,16 @@ std::string Format(double value, std::string_view patternText) {
     return text;
 }
 
+std::string FormatWithPlacesNeeded(double value, std::string_view pattern) {
+    constexpr std::size_t kMoreDecimals = 3;
+    std::string widened(pattern);
+    // A pattern without decimals shows whole numbers; a point added would show as "12.".
+    if (widened.find('.') == std::string::npos) return Format(value, pattern);
+    const std::size_t end = widened.back() == '%' ? widened.size() - 1 : widened.size();
+    widened.insert(end, kMoreDecimals, '#');
+    return Format(value, widened);
+}
+
 std::string GeneralNumber(double value) {
     if (value == 0) return "0";  // no "-0"
     // to_chars never looks at the locale, unlike printf's "%.15g".

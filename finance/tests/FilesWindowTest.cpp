@@ -121,6 +121,40 @@ TEST_F(FilesWindowTest, OpenGivesEveryInputBackAndRecalculates) {
     EXPECT_EQ(shown("txtWorkingFinanceFile"), "plant.fin");
 }
 
+// Values typed with more places than their boxes' patterns, saved and opened again, show as
+// typed: the value every cost uses, which a key in the box then keeps.
+TEST_F(FilesWindowTest, AReopenedBoxShowsTheValueUsed) {
+    const struct {
+        int tab;
+        const char* box;
+        const char* typed;
+    } boxes[] = {
+        {3, "txtSummerRate(0)", "0.095"},
+        {3, "txtInflationRate(0)", "3.25"},
+        {1, "txtGeoSeasonalEfficiency(0)", "16.25"},
+        {1, "txtGeoSeasonalEfficiency(1)", "3.55"},
+        {1, "txtGeoAdditionalPower(0)", "0.25"},
+    };
+    for (const auto& entry : boxes) {
+        showTab(entry.tab);
+        enter(entry.box, entry.typed);
+    }
+    save(projects / "typed.fin");
+    for (const auto& entry : boxes) {
+        showTab(entry.tab);
+        enter(entry.box, "7");
+    }
+    openFile(projects / "typed.fin");
+    for (const auto& entry : boxes) {
+        showTab(entry.tab);
+        EXPECT_EQ(shown(entry.box), entry.typed) << entry.box;
+    }
+    EXPECT_EQ(model().utility[0].cost[0], 0.095);
+    EXPECT_EQ(model().discountRate, 3.25);
+    EXPECT_EQ(model().geoSystem.unitEfficiency[1], 3.55);
+    EXPECT_EQ(model().geoSystem.annualAdditionalPower[0], 0.25);
+}
+
 TEST_F(FilesWindowTest, TheNextDialogStartsWhereTheWorkingFileLies) {
     save(projects / "a.fin");
     openFile(projects / "a.fin");

@@ -229,25 +229,9 @@ TEST_F(AvgBlockWindowTest, LoadSideTemperaturesShareOneValuePerMode) {
     EXPECT_EQ(text("LOInletLoadsTempText(1)"), "25.0");
 }
 
-TEST_F(AvgBlockWindowTest, HoursAreWholeAndDaysAWeekAtMost) {
+TEST_F(AvgBlockWindowTest, HoursAreWholeAndShownAsKeptAndDaysAWeekAtMost) {
     openWithZone();
-    struct Case {
-        const char* typed;
-        double hours;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"2000", 2000, "2000"}, {"2000.5", 2000, "2000.5"}, {"2001.5", 2002, "2001.5"},
-        {"40000", 0, "0"},      {"32768", 0, "0"},          {"abc", 0, "abc"},
-        {"-5", 0, "0"},
-    };
-    for (const Case& c : cases) {
-        type("LOHoursText(1)", QString::fromLatin1(c.typed));
-        EXPECT_EQ(zone().hours(1), c.hours) << c.typed;
-        EXPECT_EQ(text("LOHoursText(1)"), c.shown) << c.typed;
-    }
-    leave("LOHoursText(1)");
-    EXPECT_EQ(text("LOHoursText(1)"), "0");
+    loads_tests::ExpectHoursShownAsKept(window(), [this](int mode) { return zone().hours(mode); });
 
     type("LODaysperWeekText", "8");
     EXPECT_EQ(zone().days(), 7);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
 #include "platform/testing/ExampleCatalogue.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace loads_tests {
@@ -166,6 +168,42 @@ inline std::filesystem::path ZonesPath(const std::string& name) {
 
 inline ModLoadsIO::ZoneDesignConditions ZoneConditions() {
     return {2.75, {88.5, 42.25}, "Northfield ThermalNH Series", {66.5, 71}, {54, 104.5}};
+}
+
+// The hours boxes of either loads window `window` (commercial view), typed key by key or pasted
+// and left by Tab, starting from 100 hours: each shows the whole hours the zone keeps of its mode
+// (`kept`), however the text wrote them. A number past the whole-hour field keeps the hours from
+// before the typing; more than a year's 8760 hours, or fewer than none, are none.
+inline void ExpectHoursShownAsKept(const QWidget& window, const std::function<double(int)>& kept) {
+    const struct {
+        const char* text;
+        double hours;
+    } cases[] = {
+        {"2.5", 2}, {"3.5", 4},  {"0.51", 1},    {"200.5", 200}, {"1e3", 1000}, {"8760", 8760},
+        {"1e4", 0}, {"8761", 0}, {"40000", 100}, {"1e308", 100}, {"-3", 0},     {"abc", 0},
+    };
+    for (const int mode : {0, 1}) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("LOHoursText(%1)").arg(mode));
+        ASSERT_NE(box, nullptr);
+        for (const auto& c : cases) {
+            for (const bool typed : {true, false}) {
+                SCOPED_TRACE(std::to_string(mode) + " " + c.text + (typed ? " typed" : " pasted"));
+                platform::testing::PasteText(*box, QStringLiteral("100"));
+                platform::testing::PressTab(*box);
+                ASSERT_EQ(kept(mode), 100);
+                if (typed) {
+                    platform::testing::TypeKeys(*box, QString::fromLatin1(c.text));
+                } else {
+                    platform::testing::PasteText(*box, QString::fromLatin1(c.text));
+                }
+                ASSERT_TRUE(box->hasFocus());
+                platform::testing::PressTab(*box);
+                ASSERT_FALSE(box->hasFocus());
+                EXPECT_EQ(kept(mode), c.hours);
+                EXPECT_EQ(box->text(), QString::number(c.hours));
+            }
+        }
+    }
 }
 
 }  // namespace loads_tests

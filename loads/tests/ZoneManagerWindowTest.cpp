@@ -387,6 +387,11 @@ TEST_F(ZoneManagerWindowTest, TheUnitsCountShowsTheCountUsedTypedOrPasted) {
     }
 }
 
+TEST_F(ZoneManagerWindowTest, TheHoursShowTheWholeHoursKeptTypedOrPasted) {
+    openWithZones();
+    loads_tests::ExpectHoursShownAsKept(window(), [this](int mode) { return zone().hours(mode); });
+}
+
 TEST_F(ZoneManagerWindowTest, APumpChosenInTheSelectionFrameIsRatedIntoTheZone) {
     openWithZones();
     type("LOGainsText(1)", "60");

@@ -104,6 +104,34 @@ TEST(FormatTest, HugeValuesShowAllTheirDigits) {
     EXPECT_EQ(Format(-1.7976931348623157e308, "0"), "-17976931348623157" + std::string(292, '0'));
 }
 
+// A value with a few more places than its pattern shows them; the pattern's own places stay,
+// and a longer tail rounds three places further.
+TEST(FormatTest, PlacesNeededWidenThePatternByUpToThreeDecimals) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        // Places the pattern lacks, and those it holds.
+        {0.095, "###0.00", "0.095"},
+        {0.1, "###0.00", "0.10"},
+        {3.25, "###0.0", "3.25"},
+        {3, "###0.0", "3.0"},
+        {12500.125, "#,##0.00", "12,500.125"},
+        {0.0325, "0.0%", "3.25%"},
+        // A value typed in another unit, and a conversion's long tail.
+        {16.25 / 3.412 * 3.412, "###0.0", "16.25"},
+        {1.0000134, "###0.0", "1.0"},
+        {0.745712, "###0.0", "0.7457"},
+        // A pattern of whole numbers stays one.
+        {2.5, "###0", "3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatWithPlacesNeeded(c.value, c.pattern), c.expected)
+            << c.value << " with " << c.pattern;
+    }
+}
+
 TEST(FormatTest, GeneralNumbersAndPatternsKeepThePointUnderACommaLocale) {
     const struct {
         double value;
