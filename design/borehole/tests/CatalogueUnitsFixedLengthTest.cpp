@@ -242,8 +242,8 @@ TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBel
 }
 
 // Selected while the loads window holds a cooling inlet of 212 F, far beyond its data, NW048
-// cannot be rated there (its curves give no capacity): the window says so, naming the model and
-// the inlet, and the zone keeps the unit and rating it had.
+// cannot be rated there (its curves give no capacity): the window says so, naming the model, the
+// inlet and the cause, and the zone keeps the unit and rating it had.
 TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW036");
     const MiniPump before = *loads_->ZoneList(0).pump();
@@ -254,8 +254,10 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     ASSERT_NE(models, nullptr);
     models->setCurrentIndex(models->findText(QStringLiteral("NW048")));
     Driving::clickOn(*loads_, QStringLiteral("LOSelectPumpCommand"));
-    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(11767).arg(
-                                  QStringLiteral("NW048"), QStringLiteral("212.0 °F"))});
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{modResource::ResourceQText(11767).arg(
+                  QStringLiteral("NW048"), QStringLiteral("212.0 °F"),
+                  modResource::ResourceQText(11841), modResource::ResourceQText(11844))});
     const MiniPump& unit = *loads_->ZoneList(0).pump();
     for (int mode = 0; mode <= 1; ++mode) {
         EXPECT_GT(unit.capacity(mode), 0) << mode;
@@ -264,6 +266,49 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     }
     EXPECT_EQ(unit.name(), before.name());
     EXPECT_EQ(unit.watts(0), before.watts(0));
+}
+
+// A zone manager zone on NW036 carrying a heating load alone, on a field far too short for
+// it: rated at the inlets such a field needs, the units' heating COP falls to 1 and below,
+// where they would put heat into the loop. The design shows no such rating at either length:
+// refused, or rated above 1.
+TEST_F(CatalogueUnitsTest, NoHeatingCopAtOrBelowOneIsShown) {
+    ASSERT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
+    settle();
+    loads_ = nullptr;
+    click("mnuZoneManage");
+    auto* zones = main().NewFrmZoneManage();
+    ASSERT_NE(zones, nullptr);
+    Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
+    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "0"},
+                                     {"LOGainsText(4)", "40"},
+                                     {"LOHoursText(0)", "500"},
+                                     {"LOHoursText(1)", "2500"}}) {
+        Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
+    auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+    ASSERT_NE(models, nullptr);
+    models->setCurrentIndex(models->findText(QStringLiteral("NW036")));
+    Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
+    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
+    frmBHDesign& w = newWindow();
+    click("mnuLink");
+    ASSERT_EQ(w.linkType(), "frmZoneManage");
+    for (const auto& [box, value] : Field("2", "1", "15", {})) {
+        Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+    for (const char* lengthABore : {"30", "5"}) {
+        SCOPED_TRACE(lengthABore);
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(lengthABore));
+        dialogs.messages.clear();
+        const Press shown = press(w);
+        const QString cop = shown.efficiency[1];
+        EXPECT_TRUE(cop.isEmpty() || cop.toDouble() > 1) << testing::PrintToString(shown);
+        const MiniPump& unit = *zones->ZoneList(0).pump();
+        EXPECT_TRUE(unit.efficiency(1) > 1) << unit.efficiency(1);
+    }
 }
 
 // The designs a designer meets, each given one answer whatever the loads window held (its
