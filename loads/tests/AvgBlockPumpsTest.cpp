@@ -289,7 +289,6 @@ TEST_F(PumpPanelTest, TheWattsOfTheZonesUnitsAtOtherConditions) {
     EXPECT_EQ(result.plf(1), pump().plf(1));
 }
 
-
 // NW018 of a catalogue edited to hold no first rating flow for it can be rated at no inlet.
 // Taken before the zone has loads, it goes from the zone as the loads come, with one message
 // naming the cause; taken for the loaded zone it is refused.
@@ -298,15 +297,11 @@ TEST_F(PumpPanelTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     openWithZone();
     selectPump("NW018");
     ASSERT_EQ(pump().name(), "NW018");
-    const auto told = [](int outcome) {
-        return modResource::ResourceQText(11840).arg(QStringLiteral("NW018"),
-                                                     modResource::ResourceQText(outcome));
-    };
     dialogs.messages.clear();
     typeAndLeave("LOGainsText(0)", "36");
     typeAndLeave("LOGainsText(4)", "30");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, told(11845));
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().customPump(), 1);
     for (int mode = 0; mode <= 1; ++mode) {
@@ -316,7 +311,7 @@ TEST_F(PumpPanelTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     dialogs.messages.clear();
     selectPump("NW018");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, told(11844));
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
     EXPECT_EQ(pump().name(), "");
     selectPump("NW024");
     EXPECT_EQ(pump().name(), "NW024");

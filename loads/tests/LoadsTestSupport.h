@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,11 +18,11 @@
 #include "heatpumps/PumpSeriesFile.h"
 #include "loads/PanelTexts.h"
 #include "loads/ZoneFile.h"
-#include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
 #include "platform/testing/ExampleCatalogue.h"
 #include "runtime/TextFile.h"
 #include "runtime/testing/RaisedError.h"
+#include "zones/Zone.h"
 
 namespace loads_tests {
 
@@ -151,6 +153,12 @@ inline std::filesystem::path TestData(const std::string& name) {
 }
 
 using platform::testing::InstallExampleCatalogue;
+
+// The message that `model` has no first rating flow, with the outcome text `outcome`.
+inline QString NoFirstRatingFlowText(const char* model, int outcome) {
+    return QString::fromStdString(TableText(11840))
+        .arg(QString::fromLatin1(model), QString::fromStdString(TableText(outcome)));
+}
 
 // Model `name` of the installed series file `file` without a first rating flow, as an edited
 // catalogue can hold it.

@@ -574,7 +574,6 @@ TEST_F(ZoneManagerWindowTest, ClosingWithUnsavedZonesAsksAndCancelKeepsTheWindow
     EXPECT_FALSE(main().registry().frmZoneManageWindowExists());
 }
 
-
 // NW018 of a catalogue edited to hold no first rating flow for it can be rated at no inlet.
 // Taken before its zone has loads, it goes from the zone as the loads come, with one message
 // naming the cause; a loaded zone refuses it; Auto Select and Auto Select All pass over it to
@@ -587,10 +586,6 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
         control<QComboBox>("LOPumpNameCombo").setCurrentText(QString::fromLatin1(model));
         click("LOSelectPumpCommand");
     };
-    const auto told = [](int outcome) {
-        return modResource::ResourceQText(11840).arg(QStringLiteral("NW018"),
-                                                     modResource::ResourceQText(outcome));
-    };
     selectZone(0);
     selectModel("NW018");
     ASSERT_EQ(pump().name(), "NW018");
@@ -598,7 +593,7 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     typeAndLeave("LOGainsText(0)", "36");
     typeAndLeave("LOGainsText(4)", "30");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, told(11845));
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().customPump(), 1);
     for (int mode = 0; mode <= 1; ++mode) {
@@ -610,7 +605,7 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     dialogs.messages.clear();
     selectModel("NW018");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, told(11844));
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
     EXPECT_EQ(pump().name(), "");
 
     const QStringList fits = {"NW024", "NW030", "NW036", "NW048"};

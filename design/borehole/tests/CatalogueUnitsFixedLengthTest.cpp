@@ -77,6 +77,27 @@ protected:
         Driving::enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(lengthABore));
         return w;
     }
+    // In place of the average block loads window, a zone manager whose one zone has the typed
+    // loads and hours and one unit of `model`; nothing where it cannot be set up so.
+    frmZoneManage* zoneManagerZone(const Typed& typed, const char* model) {
+        if (!closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No})) return nullptr;
+        settle();
+        loads_ = nullptr;
+        click("mnuZoneManage");
+        frmZoneManage* zones = main().NewFrmZoneManage();
+        if (zones == nullptr) return nullptr;
+        Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : typed) {
+            Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
+        auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+        if (models == nullptr) return nullptr;
+        models->setCurrentIndex(models->findText(QString::fromLatin1(model)));
+        Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
+        Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
+        return zones->ZoneList(0).pump()->name() == model ? zones : nullptr;
+    }
     Press press(frmBHDesign& w) {
         calculate(w);
         return shown(w);
@@ -273,25 +294,12 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
 // where they would put heat into the loop. The design shows no such rating at either length:
 // refused, or rated above 1.
 TEST_F(CatalogueUnitsTest, NoHeatingCopAtOrBelowOneIsShown) {
-    ASSERT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
-    settle();
-    loads_ = nullptr;
-    click("mnuZoneManage");
-    auto* zones = main().NewFrmZoneManage();
+    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "0"},
+                                            {"LOGainsText(4)", "40"},
+                                            {"LOHoursText(0)", "500"},
+                                            {"LOHoursText(1)", "2500"}},
+                                           "NW036");
     ASSERT_NE(zones, nullptr);
-    Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "0"},
-                                     {"LOGainsText(4)", "40"},
-                                     {"LOHoursText(0)", "500"},
-                                     {"LOHoursText(1)", "2500"}}) {
-        Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
-    }
-    Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
-    auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
-    ASSERT_NE(models, nullptr);
-    models->setCurrentIndex(models->findText(QStringLiteral("NW036")));
-    Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
-    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     frmBHDesign& w = newWindow();
     click("mnuLink");
     ASSERT_EQ(w.linkType(), "frmZoneManage");
@@ -473,26 +481,12 @@ TEST_F(CatalogueUnitsTest, TheBeyondDataMessageNamesTheInletAsShownInMetric) {
 // chooses no other model or count and says nothing at its trials. The zone keeps its unit,
 // the design shows at most one message a mode and no inlet past what the boxes take.
 TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
-    ASSERT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
-    settle();
-    loads_ = nullptr;
-    click("mnuZoneManage");
-    auto* zones = main().NewFrmZoneManage();
+    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "40"},
+                                            {"LOGainsText(4)", "30"},
+                                            {"LOHoursText(0)", "1000"},
+                                            {"LOHoursText(1)", "1500"}},
+                                           "NW036");
     ASSERT_NE(zones, nullptr);
-    Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
-                                     {"LOGainsText(4)", "30"},
-                                     {"LOHoursText(0)", "1000"},
-                                     {"LOHoursText(1)", "1500"}}) {
-        Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
-    }
-    Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
-    auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
-    ASSERT_NE(models, nullptr);
-    models->setCurrentIndex(models->findText(QStringLiteral("NW036")));
-    Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
-    Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
-    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     for (const bool gFunction : {false, true}) {
         SCOPED_TRACE(gFunction ? "g-function" : "line source");
         frmBHDesign& w = newWindow();
