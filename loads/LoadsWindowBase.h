@@ -259,16 +259,22 @@ protected:
     void clearPumpRatings(MiniPump& pump);
     virtual void SetPumpValues(const heatpumps::pump& /*pump*/, int16_t /*units*/,
                                int16_t /*zoneIndex*/) {}
-    // After a rating of `pump` that gave `unratedMode` no capacity or power above 0 at its
-    // inlet: the zone kept its rating, and the user is told, unless a design re-rates quietly.
-    void refuseRating(const heatpumps::pump& pump, std::optional<int> unratedMode);
+    // After a rating of `pump` that gave `unrated` a rating no heat pump can have at its
+    // inlet: the zone kept its unit and rating, and the user is told.
+    void refuseRating(const heatpumps::pump& pump,
+                      const std::optional<modLoads::UnratedMode>& unrated);
+    // Tells the user that `model` cannot be rated, naming the cause and, where the cause is
+    // the inlet's, the inlet; and that the zone kept its unit, or had it `cleared`.
+    void sayNotRatable(const std::string& model, const modLoads::UnratedMode& unrated,
+                       bool cleared);
     // After a model was taken for `zone`: where its rating was refused, the zone's pump as it
     // was `before`, shown again.
     void keepPumpWhereRefused(int zone, const MiniPump& before);
     // A rating refused since the flag was last cleared raises `ratingRefused_`.
     bool ratingRefused_ = false;
     // After a zone's catalogue unit was rated: a unit rated while a mode of its zone had no
-    // load is rated again, quietly, as the loads come (rateForLoadsThatCame).
+    // load is rated again, quietly, as the loads come (rateForLoadsThatCame); one that cannot
+    // be rated for them is cleared from the zone, and the user told.
     void noteRatedForLoads(const Zone& zone);
     void rateForLoadsThatCame(Zone& zone);
     bool awaitsLoads(const Zone& zone) const;

@@ -43,6 +43,12 @@ namespace ZoneFieldRules = modLoads::ZoneFieldRules;
 constexpr std::array<double, 2> kClearedLoadTemperature = {67, 70};
 constexpr int kCustomPumpText = 2864;  // "Custom Pump"
 constexpr int kNotRatableText = 11767;
+constexpr int kNoFirstRatingFlowText = 11840;
+constexpr int kCapacityAtMostZeroText = 11841;
+constexpr int kPowerAtMostZeroText = 11842;
+constexpr int kCopAtMostOneText = 11843;
+constexpr int kUnitKeptText = 11844;
+constexpr int kUnitClearedText = 11845;
 constexpr int kFahrenheitText = 2206;
 constexpr int kCelsiusText = 2205;
 
@@ -313,8 +319,8 @@ void LoadsWindowBase::LOCustomPumpCheck_Click() {
         .setText(modResource::ResourceQText(kCustomPumpText));
     // The series, the model and, where the window shows it, the nominal flow.
     for (int label : {3, 5, 7}) {
-        if (auto* shown = findChild<QLabel*>(QString::fromStdString(
-                modLoads::Element("LODetailsLabel", label)))) {
+        if (auto* shown = findChild<QLabel*>(
+                QString::fromStdString(modLoads::Element("LODetailsLabel", label)))) {
             shown->clear();
         }
     }
@@ -323,15 +329,32 @@ void LoadsWindowBase::LOCustomPumpCheck_Click() {
     setUnsaved();
 }
 
-void LoadsWindowBase::refuseRating(const heatpumps::pump& pump, std::optional<int> unratedMode) {
-    if (!unratedMode) return;
+void LoadsWindowBase::refuseRating(const heatpumps::pump& pump,
+                                   const std::optional<modLoads::UnratedMode>& unrated) {
+    if (!unrated) return;
     ratingRefused_ = true;
-    const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(*unratedMode)];
+    sayNotRatable(pump.name, *unrated, false);
+}
+
+void LoadsWindowBase::sayNotRatable(const std::string& model, const modLoads::UnratedMode& unrated,
+                                    bool cleared) {
+    const QString name = QString::fromStdString(model);
+    const QString outcome = modResource::ResourceQText(cleared ? kUnitClearedText : kUnitKeptText);
+    if (unrated.fault == modLoads::RatingFault::kNoFirstRatingFlow) {
+        // Without the flow its ratings are taken at, no inlet rates the unit.
+        platform::MsgBox(modResource::ResourceQText(kNoFirstRatingFlowText).arg(name, outcome),
+                         platform::Buttons::OK, platform::Icon::None, {}, this);
+        return;
+    }
+    const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(unrated.mode)];
     const QString temperature =
         temperatureText(inlet) + QStringLiteral(" ") +
         modResource::ResourceQText(metric() ? kCelsiusText : kFahrenheitText);
+    const int cause = unrated.fault == modLoads::RatingFault::kCapacity ? kCapacityAtMostZeroText
+                      : unrated.fault == modLoads::RatingFault::kPower  ? kPowerAtMostZeroText
+                                                                        : kCopAtMostOneText;
     platform::MsgBox(modResource::ResourceQText(kNotRatableText)
-                         .arg(QString::fromStdString(pump.name), temperature),
+                         .arg(name, temperature, modResource::ResourceQText(cause), outcome),
                      platform::Buttons::OK, platform::Icon::None, {}, this);
 }
 
@@ -400,9 +423,15 @@ void LoadsWindowBase::rateForLoadsThatCame(Zone& zone) {
         noteRatedForLoads(zone);
         return;
     }
-    // Quietly: a unit that cannot carry the loads at the design's inlets keeps its rating, to
-    // be refused where a user selects or updates it.
-    if (UnitRater()->Rate(zone, panel_.conditions.inletTemp)) return;
+    MiniPump& unit = *zone.pump();
+    const std::string model = unit.name();
+    if (const auto unrated = UnitRater()->RateZone(zone, panel_.conditions.inletTemp)) {
+        // A unit that cannot be rated for the loads reaches no loaded zone: it goes as a
+        // selection refused there would, and the user is told.
+        forgetCatalogueModel(unit);
+        clearPumpRatings(unit);
+        sayNotRatable(model, *unrated, true);
+    }
     noteRatedForLoads(zone);
     LOZoneList_Click();
 }

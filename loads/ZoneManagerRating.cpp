@@ -11,11 +11,41 @@ namespace {
 
 constexpr double kSmallestSearchLoad = 1.0;  // kBtu/h
 
+// Whether `units` units of `p` give more than both peaks: capacity alone, without the
+// load-flow factor (load flow 0); power is not needed.
+bool Covers(const heatpumps::pump& p, int16_t units, const std::array<double, 2>& peak,
+            const std::array<double, 2>& loadTemp, const std::array<double, 2>& inletTemp,
+            double flowRate) {
+    for (int m = 0; m <= 1; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        const ModeRating rating =
+            RateMode(p, m, {inletTemp[i], loadTemp[i], 0, peak[i], flowRate, units});
+        if (!(rating.capacity - peak[i] > 0)) return false;
+    }
+    return true;
+}
+
+// The mode in which `units` units of `p` cannot be rated for `peak` as the zone takes them:
+// at the pump's nominal load flow.
+std::optional<UnratedMode> UnratedAsSelected(const heatpumps::pump& p, int16_t units,
+                                             const std::array<double, 2>& peak,
+                                             const std::array<double, 2>& loadTemp,
+                                             const std::array<double, 2>& inletTemp,
+                                             double flowRate) {
+    std::array<ModeRating, 2> ratings;
+    for (int m = 0; m <= 1; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        ratings[i] =
+            RateMode(p, m, {inletTemp[i], loadTemp[i], p.nominalFlow, peak[i], flowRate, units});
+    }
+    return FirstUnratedMode(ratings, units, peak);
+}
+
 }  // namespace
 
-std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                                       const std::array<double, 2>& inletTemp, double flowRate,
-                                       const ZoneLoadSide& loadSide) {
+std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
+                                               const std::array<double, 2>& inletTemp,
+                                               double flowRate, const ZoneLoadSide& loadSide) {
     std::array<double, 2> peak{};
     std::array<double, 2> loadFlow{};
     std::array<ModeRating, 2> ratings;
@@ -27,10 +57,7 @@ std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, 
         ratings[i] = RateMode(
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
-    for (int m = 0; m <= 1; ++m) {
-        const auto i = static_cast<std::size_t>(m);
-        if (!Ratable(ratings[i], units, peak[i])) return m;
-    }
+    if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();
@@ -69,17 +96,16 @@ PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,
         choice.units = k;
         for (int i = 0; i < rows.Size(0); ++i) {
             const heatpumps::pump& p = rows.PumpList(0, i);
-            bool covers = true;
-            for (int m = 0; m <= 1 && covers; ++m) {
-                const auto mode = static_cast<std::size_t>(m);
-                // Capacity alone: no load-flow factor (load flow 0), power not needed.
-                const ModeRating rating =
-                    RateMode(p, m, {inletTemp[mode], loadTemp[mode], 0, peak[mode], flowRate, k});
-                covers = rating.capacity - peak[mode] > 0;
-            }
-            if (covers) {
+            if (!Covers(p, k, peak, loadTemp, inletTemp, flowRate)) continue;
+            const std::optional<UnratedMode> unrated =
+                UnratedAsSelected(p, k, peak, loadTemp, inletTemp, flowRate);
+            if (!unrated) {
                 choice.chosen = i;
                 return choice;
+            }
+            if (choice.passedOver == kNoPumpChosen) {
+                choice.passedOver = i;
+                choice.whyPassedOver = *unrated;
             }
         }
     }

@@ -15,6 +15,7 @@
 
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "heatpumps/PumpRecords.h"
+#include "loads/ZonePumpRating.h"
 #include "zones/Zone.h"
 
 namespace modLoads {
@@ -28,12 +29,13 @@ struct ZoneLoadSide {
 
 // Rates `p` for `units` units into the zone's pump: identity, load side, and per mode the
 // capacity, power and source flow of all units, the COP and the part-load factor (peak load
-// over capacity). Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was
-// and that mode is returned.
-[[nodiscard]] std::optional<int> RateZoneManagerPump(const heatpumps::pump& p, int16_t units,
-                                                     Zone& zone,
-                                                     const std::array<double, 2>& inletTemp,
-                                                     double flowRate, const ZoneLoadSide& loadSide);
+// over capacity). Where a mode cannot be rated at its inlet (FirstUnratedMode) the zone stays
+// as it was and that mode is returned.
+[[nodiscard]] std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p,
+                                                             int16_t units, Zone& zone,
+                                                             const std::array<double, 2>& inletTemp,
+                                                             double flowRate,
+                                                             const ZoneLoadSide& loadSide);
 
 inline constexpr int kNoPumpChosen = 10000;
 inline constexpr int16_t kMostUnits = 100;
@@ -41,11 +43,17 @@ inline constexpr int16_t kMostUnits = 100;
 struct PumpChoice {
     int chosen = kNoPumpChosen;  // index in row 0, kNoPumpChosen when none covers the loads
     int16_t units = 0;           // units tried last: the chosen pump's, or kMostUnits
+    // The first pump that covered the loads but could not be rated there, passed over, and why
+    // (kNoPumpChosen when none was).
+    int passedOver = kNoPumpChosen;
+    UnratedMode whyPassedOver;
 };
 
 // The fewest units (1 to 100) at which a pump of row 0 covers both of the zone's peak loads
 // (never below 1 kBtu/h) with a surplus in each mode; of those pumps the first in the row.
-// `loadTemp` is the load-side temperature per mode; the load flow plays no part.
+// `loadTemp` is the load-side temperature per mode; the load flow plays no part in the
+// covering. A pump that covers the loads but cannot be rated for them, as a selection rates it
+// (at its nominal load flow), fits no zone and is passed over.
 PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,
                         const std::array<double, 2>& loadTemp,
                         const std::array<double, 2>& inletTemp, double flowRate);

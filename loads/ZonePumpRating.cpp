@@ -123,10 +123,25 @@ ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& c)
     return rating;
 }
 
-bool Ratable(const ModeRating& rating, int16_t units, double load) {
+RatingFault FaultOf(const ModeRating& rating, int mode) {
+    if (!rating.rated) return RatingFault::kNoFirstRatingFlow;
+    if (!(rating.capacity > 0)) return RatingFault::kCapacity;
+    if (!(rating.power > 0)) return RatingFault::kPower;
+    if (mode == kHeating && !(rating.cop > 1)) return RatingFault::kHeatingCop;
+    return RatingFault::kNone;
+}
+
+std::optional<UnratedMode> FirstUnratedMode(const std::array<ModeRating, 2>& ratings, int16_t units,
+                                            const std::array<double, 2>& peak) {
     // Units taken before their zone has loads are rated when the loads come.
-    if (units <= 0 || !(load > 0)) return true;
-    return rating.rated && rating.capacity > 0 && rating.power > 0;
+    if (units <= 0) return std::nullopt;
+    for (int m = kCooling; m <= kHeating; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (!(peak[i] > 0)) continue;
+        const RatingFault fault = FaultOf(ratings[i], m);
+        if (fault != RatingFault::kNone) return UnratedMode{m, fault};
+    }
+    return std::nullopt;
 }
 
 double PeakBlockLoad(const Zone& zone, int mode) {
@@ -135,9 +150,9 @@ double PeakBlockLoad(const Zone& zone, int mode) {
     return peak;
 }
 
-std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                                const std::array<double, 2>& inletTemp, double flowRate,
-                                const LoadSideInputs& loadSide) {
+std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
+                                        const std::array<double, 2>& inletTemp, double flowRate,
+                                        const LoadSideInputs& loadSide) {
     const std::array<double, 2> peak = {PeakBlockLoad(zone, kCooling),
                                         PeakBlockLoad(zone, kHeating)};
     // Rated before the zone pump changes, so that an overflow leaves it as it was.
@@ -150,10 +165,7 @@ std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& z
         ratings[i] = RateMode(
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
-    for (int m = kCooling; m <= kHeating; ++m) {
-        const auto i = static_cast<std::size_t>(m);
-        if (!Ratable(ratings[i], units, peak[i])) return m;
-    }
+    if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();

@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "heatpumps/PumpRecords.h"
-#include "zones/Zone.h"
 #include "runtime/UnitFactors.h"
+#include "zones/Zone.h"
 
 namespace modLoads {
 
@@ -40,11 +40,26 @@ struct ModeRating {
     bool rated = false;   // the pump has a first rating flow
 };
 
-// Whether a rating is one a heat pump can have: a pump rated for units carrying a load has a
-// first rating flow and gives a capacity and power above 0 (and so a COP above 0). The model's
-// curves, carried far past the catalogue's rows, can give any value. Without units or load
-// (kBtu/h) there is nothing to carry yet: any rating stands until the loads come.
-bool Ratable(const ModeRating& rating, int16_t units, double load);
+// What keeps a rating from being one a heat pump can have. A unit is rated where its series
+// gives it a first rating flow, its capacity and power are above 0 and, in heating, its
+// capacity is above its power (a COP above 1: it takes heat from the loop; at or below 1 it
+// would put heat into it). The model's curves, carried far past the catalogue's rows, can give
+// any value.
+enum class RatingFault { kNone, kNoFirstRatingFlow, kCapacity, kPower, kHeatingCop };
+
+// A mode of a unit that cannot be rated, and why.
+struct UnratedMode {
+    int mode = 0;
+    RatingFault fault = RatingFault::kNone;
+    bool operator==(const UnratedMode&) const = default;
+};
+
+RatingFault FaultOf(const ModeRating& rating, int mode);
+
+// The first mode whose rating units carrying `peak` (kBtu/h per mode) cannot have. Without
+// units or a mode's load there is nothing to carry yet: any rating stands until the loads come.
+std::optional<UnratedMode> FirstUnratedMode(const std::array<ModeRating, 2>& ratings, int16_t units,
+                                            const std::array<double, 2>& peak);
 
 // One mode of `p` for N units: below 1.2 times the units' base capacity each unit gets the
 // design loop flow of its share of the load and the source-flow correction; at more it gets
@@ -69,11 +84,13 @@ struct LoadSideInputs {
 // factor is the one of the mode the zone pump was last sized to, typed or kept; it becomes the
 // factor of the mode that governs now, so the same conditions always give the same rating. The
 // other mode's factor is the share of its capacity that its peak uses.
-// Where a mode cannot be rated at its inlet (Ratable) the zone stays as it was and that mode
-// is returned.
-[[nodiscard]] std::optional<int> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
-                                              const std::array<double, 2>& inletTemp,
-                                              double flowRate, const LoadSideInputs& loadSide);
+// Where a mode cannot be rated at its inlet (FirstUnratedMode) the zone stays as it was and
+// that mode is returned.
+[[nodiscard]] std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
+                                                      Zone& zone,
+                                                      const std::array<double, 2>& inletTemp,
+                                                      double flowRate,
+                                                      const LoadSideInputs& loadSide);
 
 // A new pump of `found`'s type with its name, rating rows, curves and correction points, but a
 // blank pump's source-flow factors (1.0), nominal flow (0) and manufacturer and series.

@@ -2,7 +2,6 @@
 
 #include "heatpumps/PumpPerformance.h"
 #include "loads/ZoneManagerRating.h"
-#include "loads/ZonePumpRating.h"
 
 namespace modLoads {
 
@@ -16,7 +15,8 @@ const heatpumps::pump* ZoneUnitRater::ModelOf(const MiniPump& unit) const {
     return found == models_.end() ? nullptr : &found->second;
 }
 
-std::optional<int> ZoneUnitRater::Rate(Zone& zone, const std::array<double, 2>& inletTemp) const {
+std::optional<UnratedMode> ZoneUnitRater::RateZone(Zone& zone,
+                                                   const std::array<double, 2>& inletTemp) const {
     const MiniPump& unit = *zone.pump();
     const heatpumps::pump* model = ModelOf(unit);
     if (model == nullptr) return std::nullopt;
@@ -29,6 +29,11 @@ std::optional<int> ZoneUnitRater::Rate(Zone& zone, const std::array<double, 2>& 
     }
     return RateZonePump(*model, unit.number(), zone, inletTemp, flowRate_,
                         {loadTemp, loadFlow, true});
+}
+
+std::optional<int> ZoneUnitRater::Rate(Zone& zone, const std::array<double, 2>& inletTemp) const {
+    if (const std::optional<UnratedMode> unrated = RateZone(zone, inletTemp)) return unrated->mode;
+    return std::nullopt;
 }
 
 std::optional<std::pair<double, double>> ZoneUnitRater::EnteringRangeOf(const MiniPump& unit,

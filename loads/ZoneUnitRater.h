@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "heatpumps/PumpRecords.h"
+#include "loads/ZonePumpRating.h"
 #include "zones/Zone.h"
 
 namespace modLoads {
@@ -32,7 +33,10 @@ public:
     // The catalogue model of a zone's unit; nothing for a unit typed in or not in the catalogue.
     const heatpumps::pump* ModelOf(const MiniPump& unit) const;
     // Rates the zone's unit at `inletTemp` (deg F per mode); the mode that cannot be rated
-    // there (Ratable), the zone then unchanged.
+    // there (FirstUnratedMode) and why, the zone then unchanged.
+    [[nodiscard]] std::optional<UnratedMode> RateZone(Zone& zone,
+                                                      const std::array<double, 2>& inletTemp) const;
+    // As RateZone, the mode alone.
     [[nodiscard]] std::optional<int> Rate(Zone& zone, const std::array<double, 2>& inletTemp) const;
     // The entering temperatures (deg F) that the rating data of `unit`'s catalogue model span
     // in `mode` (the model's curves are fitted there); nothing for a unit not rated here.

@@ -16,6 +16,7 @@
 
 #include "heatpumps/PumpRecords.h"
 #include "loads/LoadsWindowBase.h"
+#include "loads/ZoneManagerRating.h"
 #include "loads/ZoneSummary.h"
 
 class frmZoneManage : public LoadsWindowBase {
@@ -44,7 +45,7 @@ public:
     }
     // The model of the active series (row 0) for the first selected zone; writes the units
     // tried into the zone's pump. kNoPumpChosen when none covers the loads, 0 without a zone.
-    int16_t AutoFindBestPump();
+    modLoads::PumpChoice AutoFindBestPump();
     void LOAutoSelectCommand_Click();
     void LOAutoSelectAllCommand_Click();
     void LOSummaryCommand_Click();
@@ -97,8 +98,9 @@ private:
     void LOClearPumpsCommand_Click() override;
     void loadActiveSeries(int16_t slot);
     void enableLoadSideBoxes(bool enabled) override;
-    // Reports a search without result; true when a pump was chosen.
-    bool pumpChosen(int chosen, int zone);
+    // Reports a search without result: the model passed over because it cannot be rated for
+    // the zone, else that none covers it; true when a pump was chosen.
+    bool pumpChosen(const modLoads::PumpChoice& choice, int zone);
 
     // Pump detail entry (frmZoneManageSpecs.cpp).
     void connectPumpDetails();

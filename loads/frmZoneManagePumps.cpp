@@ -14,18 +14,17 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "shell/MainWindow.h"
-#include "shell/modResource.h"
 #include "loads/LoadsComboText.h"
 #include "loads/LoadsSeriesChoice.h"
 #include "loads/PanelControls.h"
 #include "loads/RaisedFlag.h"
-#include "loads/ZoneManagerRating.h"
 #include "loads/frmZoneManage.h"
 #include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Rounding.h"
 #include "runtime/Val.h"
+#include "shell/MainWindow.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -164,9 +163,9 @@ void frmZoneManage::LOClearPumpsCommand_Click() {
 
 // --- automatic selection
 
-int16_t frmZoneManage::AutoFindBestPump() {
+modLoads::PumpChoice frmZoneManage::AutoFindBestPump() {
     Zone* zone = selectedZone();
-    if (zone == nullptr) return 0;
+    if (zone == nullptr) return {.chosen = 0};
     MiniPump& pump = *zone->pump();
     const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
@@ -184,11 +183,17 @@ int16_t frmZoneManage::AutoFindBestPump() {
     const modLoads::PumpChoice choice = modLoads::FindBestPump(
         rows, *zone, {pump.elt(0), pump.elt(1)}, conditions.inletTemp, conditions.flowRate);
     pump.setNumber(choice.units);
-    return static_cast<int16_t>(choice.chosen);
+    return choice;
 }
 
-bool frmZoneManage::pumpChosen(int chosen, int zone) {
-    if (chosen >= 0 && chosen < panel().PumpList.Size(0)) return true;
+bool frmZoneManage::pumpChosen(const modLoads::PumpChoice& choice, int zone) {
+    const int count = panel().PumpList.Size(0);
+    if (choice.chosen >= 0 && choice.chosen < count) return true;
+    if (choice.passedOver >= 0 && choice.passedOver < count) {
+        sayNotRatable(panel().PumpList.PumpList(0, choice.passedOver).name, choice.whyPassedOver,
+                      false);
+        return false;
+    }
     // No model of the series covers the zone's loads with the most units there may be; the
     // zone keeps its pump.
     platform::MsgBox(modResource::ResourceQText(kZoneText) + QStringLiteral(" ") +
@@ -202,12 +207,12 @@ void frmZoneManage::LOAutoSelectCommand_Click() {
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
     const MiniPump before = *zoneAt(zone).pump();
-    const int chosen = AutoFindBestPump();
-    if (!pumpChosen(chosen, zone)) {
+    const modLoads::PumpChoice choice = AutoFindBestPump();
+    if (!pumpChosen(choice, zone)) {
         *zoneAt(zone).pump() = before;
         return;
     }
-    SetPumpValues(panel().PumpList.PumpList(0, chosen), zoneAt(zone).pump()->number(),
+    SetPumpValues(panel().PumpList.PumpList(0, choice.chosen), zoneAt(zone).pump()->number(),
                   static_cast<int16_t>(zone));
     setUnsaved();
 }
@@ -215,9 +220,9 @@ void frmZoneManage::LOAutoSelectCommand_Click() {
 void frmZoneManage::LOAutoSelectAllCommand_Click() {
     forEachZoneShown([this](int z) {
         const MiniPump before = *zoneAt(z).pump();
-        const int chosen = AutoFindBestPump();
-        if (pumpChosen(chosen, z)) {
-            SetPumpValues(panel().PumpList.PumpList(0, chosen), zoneAt(z).pump()->number(),
+        const modLoads::PumpChoice choice = AutoFindBestPump();
+        if (pumpChosen(choice, z)) {
+            SetPumpValues(panel().PumpList.PumpList(0, choice.chosen), zoneAt(z).pump()->number(),
                           static_cast<int16_t>(z));
         } else {
             *zoneAt(z).pump() = before;
@@ -248,9 +253,9 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
                 temporaryInletTemp_[static_cast<std::size_t>(m)] = pump.elt(m);
                 temporaryInletFlow_[static_cast<std::size_t>(m)] = pump.elf(m);
             }
-            const int chosen = AutoFindBestPump();
-            if (pumpChosen(chosen, z)) {
-                const heatpumps::pump& best = panel().PumpList.PumpList(0, chosen);
+            const modLoads::PumpChoice choice = AutoFindBestPump();
+            if (pumpChosen(choice, z)) {
+                const heatpumps::pump& best = panel().PumpList.PumpList(0, choice.chosen);
                 samePumpUpdated_ = best.name == before.name();
                 SetPumpValues(best, zoneAt(z).pump()->number(), static_cast<int16_t>(z));
                 samePumpUpdated_ = false;

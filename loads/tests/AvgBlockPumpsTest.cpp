@@ -289,4 +289,33 @@ TEST_F(PumpPanelTest, TheWattsOfTheZonesUnitsAtOtherConditions) {
     EXPECT_EQ(result.plf(1), pump().plf(1));
 }
 
+// NW018 of a catalogue edited to hold no first rating flow for it can be rated at no inlet.
+// Taken before the zone has loads, it goes from the zone as the loads come, with one message
+// naming the cause; taken for the loaded zone it is refused.
+TEST_F(PumpPanelTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
+    loads_tests::WithoutFirstRatingFlow("NorthfieldNW", "NW018");
+    openWithZone();
+    selectPump("NW018");
+    ASSERT_EQ(pump().name(), "NW018");
+    dialogs.messages.clear();
+    typeAndLeave("LOGainsText(0)", "36");
+    typeAndLeave("LOGainsText(4)", "30");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
+    EXPECT_EQ(pump().name(), "");
+    EXPECT_EQ(pump().customPump(), 1);
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(pump().capacity(mode), 0) << mode;
+        EXPECT_EQ(text("LOCapacityText(" + std::to_string(mode) + ")"), "0.0") << mode;
+    }
+    dialogs.messages.clear();
+    selectPump("NW018");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
+    EXPECT_EQ(pump().name(), "");
+    selectPump("NW024");
+    EXPECT_EQ(pump().name(), "NW024");
+    EXPECT_GT(pump().efficiency(1), 1);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "heatpumps/PumpSeriesFile.h"
 #include "loads/PanelTexts.h"
 #include "loads/ZoneFile.h"
-#include "zones/Zone.h"
 #include "platform/ProgramFolder.h"
 #include "platform/testing/ExampleCatalogue.h"
 #include "platform/testing/TypeKeys.h"
+#include "runtime/TextFile.h"
 #include "runtime/testing/RaisedError.h"
+#include "zones/Zone.h"
 
 namespace loads_tests {
 
@@ -151,6 +155,25 @@ inline std::filesystem::path TestData(const std::string& name) {
 }
 
 using platform::testing::InstallExampleCatalogue;
+
+// The message that `model` has no first rating flow, with the outcome text `outcome`.
+inline QString NoFirstRatingFlowText(const char* model, int outcome) {
+    return QString::fromStdString(TableText(11840))
+        .arg(QString::fromLatin1(model), QString::fromStdString(TableText(outcome)));
+}
+
+// Model `name` of the installed series file `file` without a first rating flow, as an edited
+// catalogue can hold it.
+inline void WithoutFirstRatingFlow(const char* file, const std::string& name) {
+    const std::filesystem::path path = heatpumps::PumpSeriesPath(file);
+    runtime::TextFileReader reader(path);
+    heatpumps::PumpSeriesContents series = heatpumps::ParsePumpSeries(reader);
+    for (heatpumps::pump& p : series.pumps) {
+        if (p.name == name) p.ewt(3).flowRate(0).flowRate = 0;
+    }
+    heatpumps::WritePumpSeries(path, series.mfgInfo, series.seriesInfo, series.pumps,
+                               static_cast<int16_t>(series.pumps.size()));
+}
 
 // The text written last to `control`, or "<none>".
 inline std::string TextOf(const modLoads::PanelTexts& texts, const std::string& control,

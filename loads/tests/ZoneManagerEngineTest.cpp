@@ -87,7 +87,8 @@ TEST(ZoneManagerRatingTest, APumpWithoutFirstRatingFlowIsRefused) {
     p.ewt(3).flowRate(0).flowRate = 0;
     Zone zone = ZoneWithPeaks(24, 20);
     const MiniPump before = *zone.pump();
-    EXPECT_EQ(modLoads::RateZoneManagerPump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {0, 0}}), 0);
+    EXPECT_EQ(modLoads::RateZoneManagerPump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {0, 0}}),
+              (modLoads::UnratedMode{0, modLoads::RatingFault::kNoFirstRatingFlow}));
     EXPECT_EQ(zone.pump()->name(), before.name());
     EXPECT_EQ(zone.pump()->capacity(0), before.capacity(0));
 }
@@ -136,9 +137,9 @@ TEST(ZoneManagerSearchTest, TheFewestUnitsOfTheFirstModelThatCoversBothPeaks) {
 TEST(ZoneManagerSearchTest, ASurplusOfExactlyZeroDoesNotCover) {
     heatpumps::LoadsPumpRows rows;
     rows.ReDimPreservePumpList(1, 0);
-    // Without a first rating flow there is no correction: one unit gives exactly 36.
+    // Without a source-flow factor there is no correction: one unit gives exactly 36.
     rows.PumpList(0, 0) = ConstantPump("K036", 36, 30);
-    rows.PumpList(0, 0).ewt(3).flowRate(0).flowRate = 0;
+    rows.PumpList(0, 0).flowCf(0, 0) = 1;
     rows.Size(0) = 1;
     const modLoads::PumpChoice choice =
         modLoads::FindBestPump(rows, ZoneWithPeaks(36, 10), {67, 70}, {85, 50}, 3.0);
@@ -150,12 +151,40 @@ TEST(ZoneManagerSearchTest, NoModelCoveringTheLoadsEndsAtAHundredUnits) {
     heatpumps::LoadsPumpRows rows;
     rows.ReDimPreservePumpList(1, 0);
     rows.PumpList(0, 0) = ConstantPump("K001", 1, 1);
-    rows.PumpList(0, 0).ewt(3).flowRate(0).flowRate = 0;
     rows.Size(0) = 1;
     const modLoads::PumpChoice choice =
         modLoads::FindBestPump(rows, ZoneWithPeaks(500, 10), {67, 70}, {85, 50}, 3.0);
     EXPECT_EQ(choice.chosen, modLoads::kNoPumpChosen);
     EXPECT_EQ(choice.units, 100);
+    EXPECT_EQ(choice.passedOver, modLoads::kNoPumpChosen);
+}
+
+// A model that covers the loads but cannot be rated for them fits no zone: the search passes
+// over it to the next that covers them, and names it, and why, where none does.
+TEST(ZoneManagerSearchTest, AModelThatCannotBeRatedIsPassedOver) {
+    heatpumps::LoadsPumpRows rows;
+    rows.ReDimPreservePumpList(1, 2);
+    rows.PumpList(0, 0) = ConstantPump("K018", 18, 15);
+    rows.PumpList(0, 0).ewt(3).flowRate(0).flowRate = 0;
+    // 8.53 kBtu/h of heating for 2.5 kW at the first rating flow; at the 1.25 gpm a heating
+    // peak of 5 kBtu/h gives it, 7.18 kBtu/h for 2.70 kW: a COP of 0.78.
+    rows.PumpList(0, 1) = ConstantPump("K024", 24, 8.53);
+    rows.PumpList(0, 2) = ConstantPump("K030", 30, 25);
+    rows.Size(0) = 3;
+    const Zone zone = ZoneWithPeaks(12, 5);
+    modLoads::PumpChoice choice = modLoads::FindBestPump(rows, zone, {67, 70}, {85, 50}, 3.0);
+    EXPECT_EQ(choice.chosen, 2);
+    EXPECT_EQ(choice.units, 1);
+    EXPECT_EQ(choice.passedOver, 0);
+    EXPECT_EQ(choice.whyPassedOver,
+              (modLoads::UnratedMode{0, modLoads::RatingFault::kNoFirstRatingFlow}));
+
+    rows.PumpList(0, 0) = rows.PumpList(0, 1);
+    rows.Size(0) = 1;
+    choice = modLoads::FindBestPump(rows, zone, {67, 70}, {85, 50}, 3.0);
+    EXPECT_EQ(choice.chosen, modLoads::kNoPumpChosen);
+    EXPECT_EQ(choice.passedOver, 0);
+    EXPECT_EQ(choice.whyPassedOver, (modLoads::UnratedMode{1, modLoads::RatingFault::kHeatingCop}));
 }
 
 TEST(ZoneSummaryTest, PeakPeriodDemandAndCopOfAllZones) {

@@ -579,4 +579,54 @@ TEST_F(ZoneManagerWindowTest, ClosingWithUnsavedZonesAsksAndCancelKeepsTheWindow
     EXPECT_FALSE(main().registry().frmZoneManageWindowExists());
 }
 
+// NW018 of a catalogue edited to hold no first rating flow for it can be rated at no inlet.
+// Taken before its zone has loads, it goes from the zone as the loads come, with one message
+// naming the cause; a loaded zone refuses it; Auto Select and Auto Select All pass over it to
+// the next model that covers the loads.
+TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
+    loads_tests::WithoutFirstRatingFlow("NorthfieldNW", "NW018");
+    openWithZones(2);
+    const auto selectModel = [&](const char* model) {
+        click("LOSelectCommand");
+        control<QComboBox>("LOPumpNameCombo").setCurrentText(QString::fromLatin1(model));
+        click("LOSelectPumpCommand");
+    };
+    selectZone(0);
+    selectModel("NW018");
+    ASSERT_EQ(pump().name(), "NW018");
+    dialogs.messages.clear();
+    typeAndLeave("LOGainsText(0)", "36");
+    typeAndLeave("LOGainsText(4)", "30");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
+    EXPECT_EQ(pump().name(), "");
+    EXPECT_EQ(pump().customPump(), 1);
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_EQ(pump().capacity(mode), 0) << mode;
+        EXPECT_EQ(pump().watts(mode), 0) << mode;
+        EXPECT_EQ(text("LOCapacityText(" + std::to_string(mode) + ")"), "0.0") << mode;
+    }
+
+    dialogs.messages.clear();
+    selectModel("NW018");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
+    EXPECT_EQ(pump().name(), "");
+
+    const QStringList fits = {"NW024", "NW030", "NW036", "NW048"};
+    selectZone(1);
+    typeAndLeave("LOGainsText(0)", "12");
+    typeAndLeave("LOGainsText(4)", "10");
+    dialogs.messages.clear();
+    click("LOAutoSelectCommand");
+    EXPECT_TRUE(fits.contains(QString::fromStdString(pump(1).name()))) << pump(1).name();
+    EXPECT_EQ(pump(1).customPump(), 0);
+    EXPECT_GT(pump(1).efficiency(1), 1);
+    click("LOAutoSelectAllCommand");
+    for (int z = 0; z <= 1; ++z) {
+        EXPECT_TRUE(fits.contains(QString::fromStdString(pump(z).name()))) << pump(z).name();
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "LoadsTestSupport.h"
 #include "heatpumps/PumpPerformance.h"
 
@@ -11,6 +14,8 @@ using loads_tests::ZoneWithPump;
 using modLoads::ModeRating;
 using modLoads::RateMode;
 using modLoads::RateZonePump;
+using modLoads::RatingFault;
+using modLoads::UnratedMode;
 
 // A pump whose curves are constants, so that every rating is a hand calculation: one unit gives
 // 36 kBtu/h for 3 kW in cooling and 30 kBtu/h for 2.5 kW in heating at any temperature; between
@@ -218,7 +223,8 @@ TEST(RateZonePumpTest, APumpWithoutAFirstRatingFlowIsRefusedForLoads) {
     p.ewt(3).flowRate(0).flowRate = 0;
     Zone zone = CoolingZone();
     const MiniPump before = *zone.pump();
-    EXPECT_EQ(RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false}), 0);
+    EXPECT_EQ(RateZonePump(p, 1, zone, {85, 50}, 3.0, {{67, 70}, {}, false}),
+              (UnratedMode{0, RatingFault::kNoFirstRatingFlow}));
     EXPECT_EQ(zone.pump()->name(), before.name());
     EXPECT_EQ(zone.pump()->capacity(0), before.capacity(0));
 
@@ -277,21 +283,67 @@ TEST(RateZonePumpTest, TheSameInletGivesTheSameRatingWhateverCameBefore) {
     }
 }
 
-// Far below its data the heating curve gives no capacity (0 at 0 F, less below): the units
-// cannot be rated there, the rating names the mode, and the zone keeps the rating it had.
-TEST(RateZonePumpTest, NoRatingAtOrBelowZeroIsTaken) {
-    for (const double heatingInlet : {0.0, -10.0}) {
+// Far below its data the heating curve gives no capacity (0 at 0 F, less below), and above it,
+// below 14.2 F, less capacity than power (COP 0.7 at 10 F): the units cannot be rated there,
+// the rating names the mode and the cause, and the zone keeps the rating it had.
+TEST(RateZonePumpTest, NoRatingAHeatPumpCannotHaveIsTaken) {
+    const std::pair<double, RatingFault> cases[] = {{10.0, RatingFault::kHeatingCop},
+                                                    {0.0, RatingFault::kCapacity},
+                                                    {-10.0, RatingFault::kCapacity}};
+    for (const auto& [heatingInlet, fault] : cases) {
         Zone zone = CoolingZone(48, 38);
         RateAt(zone, 50);
         const MiniPump before = *zone.pump();
         EXPECT_EQ(RateZonePump(HeatingFollowsTheInlet(), 1, zone, {85, heatingInlet}, 3.0,
                                {{67, 70}, {1200, 1200}, true}),
-                  std::optional<int>(1))
+                  (UnratedMode{1, fault}))
             << heatingInlet;
         EXPECT_EQ(zone.pump()->capacity(1), before.capacity(1));
         EXPECT_EQ(zone.pump()->watts(1), before.watts(1));
         EXPECT_EQ(zone.pump()->efficiency(0), before.efficiency(0));
     }
+}
+
+// The rule at its edges: a rating with a first rating flow, capacity and power above 0, and in
+// heating a COP above 1. Cooling has no COP bound: its units move heat into the loop anyway.
+TEST(RatingFaultTest, ARatingCountsOnlyWhereAHeatPumpCanHaveIt) {
+    constexpr double kPower = 2.5;
+    const double copOfOne = kPower * modLoads::kKBtuhPerKw;
+    const auto rated = [](double capacity, double power) {
+        return ModeRating{capacity, power,
+                          power != 0 ? capacity / (power * modLoads::kKBtuhPerKw) : 0, 7.5, true};
+    };
+    struct Case {
+        const char* what;
+        ModeRating rating;
+        int mode;
+        RatingFault fault;
+    };
+    const Case cases[] = {
+        {"heating at COP 3", rated(3 * copOfOne, kPower), 1, RatingFault::kNone},
+        {"heating just above COP 1", rated(copOfOne * 1.0001, kPower), 1, RatingFault::kNone},
+        {"heating at COP exactly 1", rated(copOfOne, kPower), 1, RatingFault::kHeatingCop},
+        {"heating at COP 0.4", rated(0.4 * copOfOne, kPower), 1, RatingFault::kHeatingCop},
+        {"cooling at COP 0.4", rated(0.4 * copOfOne, kPower), 0, RatingFault::kNone},
+        {"capacity 0", rated(0, kPower), 1, RatingFault::kCapacity},
+        {"cooling capacity 0", rated(0, kPower), 0, RatingFault::kCapacity},
+        {"capacity below 0", rated(-5, kPower), 0, RatingFault::kCapacity},
+        {"power 0", rated(30, 0), 1, RatingFault::kPower},
+        {"power below 0", rated(30, -1), 0, RatingFault::kPower},
+        {"capacity not a number", rated(std::nan(""), kPower), 1, RatingFault::kCapacity},
+        {"no first rating flow", {30, kPower, 0, 0, false}, 1, RatingFault::kNoFirstRatingFlow},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(modLoads::FaultOf(c.rating, c.mode), c.fault) << c.what;
+    }
+    // Without units, or in a mode without load, nothing is carried yet: any rating stands.
+    const std::array<ModeRating, 2> bad = {rated(0, kPower), rated(copOfOne, kPower)};
+    EXPECT_EQ(modLoads::FirstUnratedMode(bad, 0, {36, 30}), std::nullopt);
+    EXPECT_EQ(modLoads::FirstUnratedMode(bad, 1, {0, 0}), std::nullopt);
+    EXPECT_EQ(modLoads::FirstUnratedMode(bad, 1, {0, 30}),
+              (UnratedMode{1, RatingFault::kHeatingCop}));
+    EXPECT_EQ(modLoads::FirstUnratedMode(bad, 1, {36, 30}),
+              (UnratedMode{0, RatingFault::kCapacity}));
 }
 
 TEST(RateZonePumpTest, AFactorTypedForTheGoverningModeSizesTheUnitsAfterAnyChange) {

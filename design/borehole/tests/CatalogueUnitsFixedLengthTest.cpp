@@ -77,6 +77,27 @@ protected:
         Driving::enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(lengthABore));
         return w;
     }
+    // In place of the average block loads window, a zone manager whose one zone has the typed
+    // loads and hours and one unit of `model`; nothing where it cannot be set up so.
+    frmZoneManage* zoneManagerZone(const Typed& typed, const char* model) {
+        if (!closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No})) return nullptr;
+        settle();
+        loads_ = nullptr;
+        click("mnuZoneManage");
+        frmZoneManage* zones = main().NewFrmZoneManage();
+        if (zones == nullptr) return nullptr;
+        Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : typed) {
+            Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
+        auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+        if (models == nullptr) return nullptr;
+        models->setCurrentIndex(models->findText(QString::fromLatin1(model)));
+        Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
+        Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
+        return zones->ZoneList(0).pump()->name() == model ? zones : nullptr;
+    }
     Press press(frmBHDesign& w) {
         calculate(w);
         return shown(w);
@@ -242,8 +263,8 @@ TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBel
 }
 
 // Selected while the loads window holds a cooling inlet of 212 F, far beyond its data, NW048
-// cannot be rated there (its curves give no capacity): the window says so, naming the model and
-// the inlet, and the zone keeps the unit and rating it had.
+// cannot be rated there (its curves give no capacity): the window says so, naming the model, the
+// inlet and the cause, and the zone keeps the unit and rating it had.
 TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW036");
     const MiniPump before = *loads_->ZoneList(0).pump();
@@ -254,8 +275,10 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     ASSERT_NE(models, nullptr);
     models->setCurrentIndex(models->findText(QStringLiteral("NW048")));
     Driving::clickOn(*loads_, QStringLiteral("LOSelectPumpCommand"));
-    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(11767).arg(
-                                  QStringLiteral("NW048"), QStringLiteral("212.0 °F"))});
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{modResource::ResourceQText(11767).arg(
+                  QStringLiteral("NW048"), QStringLiteral("212.0 °F"),
+                  modResource::ResourceQText(11841), modResource::ResourceQText(11844))});
     const MiniPump& unit = *loads_->ZoneList(0).pump();
     for (int mode = 0; mode <= 1; ++mode) {
         EXPECT_GT(unit.capacity(mode), 0) << mode;
@@ -264,6 +287,36 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
     }
     EXPECT_EQ(unit.name(), before.name());
     EXPECT_EQ(unit.watts(0), before.watts(0));
+}
+
+// A zone manager zone on NW036 carrying a heating load alone, on a field far too short for
+// it: rated at the inlets such a field needs, the units' heating COP falls to 1 and below,
+// where they would put heat into the loop. The design shows no such rating at either length:
+// refused, or rated above 1.
+TEST_F(CatalogueUnitsTest, NoHeatingCopAtOrBelowOneIsShown) {
+    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "0"},
+                                            {"LOGainsText(4)", "40"},
+                                            {"LOHoursText(0)", "500"},
+                                            {"LOHoursText(1)", "2500"}},
+                                           "NW036");
+    ASSERT_NE(zones, nullptr);
+    frmBHDesign& w = newWindow();
+    click("mnuLink");
+    ASSERT_EQ(w.linkType(), "frmZoneManage");
+    for (const auto& [box, value] : Field("2", "1", "15", {})) {
+        Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+    for (const char* lengthABore : {"30", "5"}) {
+        SCOPED_TRACE(lengthABore);
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(lengthABore));
+        dialogs.messages.clear();
+        const Press shown = press(w);
+        const QString cop = shown.efficiency[1];
+        EXPECT_TRUE(cop.isEmpty() || cop.toDouble() > 1) << testing::PrintToString(shown);
+        const MiniPump& unit = *zones->ZoneList(0).pump();
+        EXPECT_TRUE(unit.efficiency(1) > 1) << unit.efficiency(1);
+    }
 }
 
 // The designs a designer meets, each given one answer whatever the loads window held (its
@@ -428,26 +481,12 @@ TEST_F(CatalogueUnitsTest, TheBeyondDataMessageNamesTheInletAsShownInMetric) {
 // chooses no other model or count and says nothing at its trials. The zone keeps its unit,
 // the design shows at most one message a mode and no inlet past what the boxes take.
 TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
-    ASSERT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
-    settle();
-    loads_ = nullptr;
-    click("mnuZoneManage");
-    auto* zones = main().NewFrmZoneManage();
+    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "40"},
+                                            {"LOGainsText(4)", "30"},
+                                            {"LOHoursText(0)", "1000"},
+                                            {"LOHoursText(1)", "1500"}},
+                                           "NW036");
     ASSERT_NE(zones, nullptr);
-    Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
-                                     {"LOGainsText(4)", "30"},
-                                     {"LOHoursText(0)", "1000"},
-                                     {"LOHoursText(1)", "1500"}}) {
-        Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
-    }
-    Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
-    auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
-    ASSERT_NE(models, nullptr);
-    models->setCurrentIndex(models->findText(QStringLiteral("NW036")));
-    Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
-    Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
-    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     for (const bool gFunction : {false, true}) {
         SCOPED_TRACE(gFunction ? "g-function" : "line source");
         frmBHDesign& w = newWindow();
