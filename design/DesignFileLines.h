@@ -71,6 +71,8 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
+    // No item follows the line read last: the file ends there, or only blank lines follow.
+    bool AtEnd() const;
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
