@@ -217,9 +217,12 @@ public:
     // Another design's results: every length shows again.
     void ForgetModesNotSized() { notSized_ = {}; }
     // How the results stand, for the design file; and, from an opened one, how they stood
-    // when it was saved.
+    // when it was saved: the modes refused then show no length.
     SavedResults SavedResultsState() const;
-    void TakeSavedResults(const SavedResults& saved) { savedResults_ = saved; }
+    void TakeSavedResults(const SavedResults& saved) {
+        savedResults_ = saved;
+        notSized_ = saved.notSized;
+    }
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.

@@ -13,3 +13,12 @@ struct SavedResults {
 
     bool operator==(const SavedResults&) const = default;
 };
+
+// Their items in a design file: after the last item of the layout, where older readers stop,
+// and after what the kind itself keeps there. A reader takes them where the file holds more
+// than the layout's items; without them it has none.
+template <typename Io, typename Saved>
+void SavedResultsItems(Io& io, Saved& saved) {
+    io.flag(saved.notSized[0], saved.notSized[1]);
+    io.text(saved.zonesDigest);
+}

@@ -79,8 +79,7 @@ void KeptAfterTail(Io& io, File& f) {
     auto& d = f.design;
     io.number(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
               d.savedOutletTemp[1]);
-    io.flag(f.saved.notSized[0], f.saved.notSized[1]);
-    io.text(f.saved.zonesDigest);
+    SavedResultsItems(io, f.saved);
 }
 
 // The defaults file keeps only these of the design file's tail.

@@ -177,7 +177,10 @@ const DesignFileLayout& WholeLayout() {
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
     WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information,
-                              [&](Out& out) { WholeFileItems(out, file); });
+                              [&](Out& out) {
+                                  WholeFileItems(out, file);
+                                  SavedResultsItems(out, file.saved);
+                              });
 }
 
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
@@ -195,6 +198,8 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);
         if (file.version >= 5.1) in.integer(d.soilType);
+        // A file written before these were kept ends here.
+        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

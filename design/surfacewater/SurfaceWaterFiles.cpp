@@ -148,7 +148,10 @@ const DesignFileLayout& WholeLayout() {
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
     WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
-                         [&](auto& out) { WholeFileItems(out, file); });
+                         [&](auto& out) {
+                             WholeFileItems(out, file);
+                             SavedResultsItems(out, file.saved);
+                         });
 }
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
@@ -168,6 +171,8 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         } else {
             d.freezePoint = 32;
         }
+        // A file written before these were kept ends here.
+        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "loads/LoadsPanel.h"
+#include "shell/LoadsWindow.h"
 
 namespace borehole_tests {
 namespace {
@@ -182,6 +184,25 @@ TEST_F(SavedDesignKeepsTest, AFixedLengthDesignKeepsItsSizingInlets) {
     const Rows opened = lengthOff(reopen(before));
     EXPECT_EQ(opened.inlet, fixed.inlet);
     closeAll();
+}
+
+// A unit selected while its zone has no load is rated for the loads when they come. The open
+// check puts the loads window's zones back as copies of their own; the note goes with them, so
+// the unit is still rated when the loads are typed after it.
+TEST_F(SavedDesignKeepsTest, TheOpenCheckPutsBackTheUnitsAwaitingTheirLoads) {
+    click("mnuAvgBlock");
+    QWidget* form = main().NewFrmAvgBlock();
+    ASSERT_NE(form, nullptr);
+    typeZone(*form, "0", "0", "NW036");
+    LoadsWindow& loads = *main().NewFrmAvgBlock();
+    ASSERT_EQ(loads.ZoneList(0).pump()->capacity(0), 0);
+    const std::function<void()> putBack = loads.KeepUnitNotes();
+    std::vector<Zone>& zones = loads.loadsPanel().zones.ZoneList;
+    for (Zone& zone : zones) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
+    putBack();
+    enter(*form, QStringLiteral("LOGainsText(0)"), QStringLiteral("40"));
+    enter(*form, QStringLiteral("LOGainsText(4)"), QStringLiteral("30"));
+    EXPECT_GT(loads.ZoneList(0).pump()->capacity(0), 0);
 }
 
 }  // namespace
