@@ -59,8 +59,9 @@ protected:
 TEST_F(OpenCheckOnDisplay, AClickDuringTheCheckOfASizingDesignRunsAfterIt) {
     const std::filesystem::path sized = calculatedDesign();
     // A window of its own beside the main window, whose button notes when its click runs.
+    main().setGeometry(20, 40, 1200, 1000);
     QPushButton probe(QStringLiteral("Probe"));
-    probe.setGeometry(1600, 200, 160, 60);
+    probe.setGeometry(1300, 200, 160, 60);
     probe.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
     RealDisplay::Settle(300);

@@ -141,7 +141,9 @@ TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
         frmBHDesign& w = reopen(saved);
         EXPECT_EQ(rows(w), none);
         EXPECT_TRUE(w.ResultsMarkedStale());
-        EXPECT_EQ(messageTexts(), std::vector<QString>{c.told});
+        // Refused as saved by the check, it says nothing; not current, it says why.
+        EXPECT_EQ(messageTexts(),
+                  w.RefusalStands() ? std::vector<QString>{} : std::vector<QString>{c.told});
         closeAll();
         if (c.residential) click("mnuResidential");
     }
