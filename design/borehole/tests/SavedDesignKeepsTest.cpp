@@ -17,6 +17,9 @@
 namespace borehole_tests {
 namespace {
 
+using design_tests::Lines;
+using design_tests::WriteLines;
+
 class SavedDesignKeepsTest : public BoreholeWindowTest {
 protected:
     void SetUp() override {
