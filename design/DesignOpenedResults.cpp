@@ -198,6 +198,11 @@ std::string DesignWindow::ZonesDigest() const {
     const auto name = [&kept](const std::string& text) {
         kept += QString::fromStdString(text) + QLatin1Char('\n');
     };
+    // With the design conditions the pull takes with them (only read here).
+    const DesignConditions conditions = const_cast<DesignWindow*>(this)->designConditions();
+    add(conditions.flowRate);
+    add(conditions.inletTemp[0]);
+    add(conditions.inletTemp[1]);
     for (int z = 0; z < zoneNumber_; ++z) {
         const Zone& zone = zones_[static_cast<size_t>(z)];
         if (!zone.pump()) return {};

@@ -118,9 +118,14 @@ void AllItems(Io& io, File& file) {
 // From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
 // comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf([](auto& out) {
                                              const BoreholeDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf([](auto& out) {
+                                             const BoreholeDesignFile none;
+                                             KeptAfterTail(out, none);
                                          })};
     return layout;
 }

@@ -165,9 +165,14 @@ void WholeFileItems(Io& io, File& file) {
 // From version 5.1 on a whole file holds the inputs, the results and the tail after its
 // comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf<Out>([](Out& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf<Out>([](Out& out) {
                                              const HorizontalDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf<Out>([](Out& out) {
+                                             const HorizontalDesignFile none;
+                                             SavedResultsItems(out, none.saved);
                                          })};
     return layout;
 }

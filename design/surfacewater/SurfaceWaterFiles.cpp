@@ -136,9 +136,14 @@ void WholeFileItems(Io& io, File& file) {
 
 // From version 5.1 on a whole file holds blocks C to G and the tail after its comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf([](auto& out) {
                                              const SurfaceWaterDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf([](auto& out) {
+                                             const SurfaceWaterDesignFile none;
+                                             SavedResultsItems(out, none.saved);
                                          })};
     return layout;
 }

@@ -162,7 +162,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 7u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);

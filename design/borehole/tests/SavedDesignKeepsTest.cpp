@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,15 @@ protected:
             enter(loads, QString::fromLatin1(box), QString::fromLatin1(value));
         }
         clickOn(loads, QStringLiteral("LOSelectCommand"));
-        if (maker != nullptr) pick(loads, QStringLiteral("LOMfgCombo"), QString::fromLatin1(maker));
-        if (series != nullptr) {
-            pick(loads, QStringLiteral("LOSeriesCombo"), QString::fromLatin1(series));
+        for (const auto& [list, entry] :
+             {std::pair{"LOMfgCombo", maker}, std::pair{"LOSeriesCombo", series}}) {
+            if (entry == nullptr) continue;
+            // The lists show their entries after a blank.
+            auto& choices = control<QComboBox>(loads, QString::fromLatin1(list));
+            const int row = choices.findText(QStringLiteral(" ") + QString::fromLatin1(entry));
+            ASSERT_GE(row, 0) << list << " lists no " << entry;
+            choices.setCurrentIndex(row);
+            emit choices.activated(row);
         }
         auto& models = control<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
         models.setCurrentIndex(models.findText(QString::fromLatin1(model)));
@@ -93,6 +100,10 @@ protected:
     struct Rows {
         std::array<QString, 2> inlet, length;
         bool operator==(const Rows&) const = default;
+        friend void PrintTo(const Rows& rows, std::ostream* out) {
+            *out << rows.inlet[0].toStdString() << " / " << rows.inlet[1].toStdString() << " F, "
+                 << rows.length[0].toStdString() << " / " << rows.length[1].toStdString() << " ft";
+        }
     };
     static Rows rows(const frmBHDesign& w) {
         Rows shown;

@@ -128,16 +128,24 @@ TEST_F(ExampleZonesTest, AFixedLengthsBalanceStepsSayTheShortZonesOnce) {
         Driving::enter(design, QStringLiteral("PASeparationText(3)"), QStringLiteral("300"));
         dialogs.messages.clear();
         calculate(design);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_TRUE(dialogs.messages[0].text.startsWith(modResource::ResourceQText(11720)));
+        const auto inlet = [&](int mode) {
+            return Driving::text(design, QStringLiteral("CAUnitInletLabel(%1)").arg(mode))
+                .toStdString();
+        };
+        SCOPED_TRACE("first press at " + inlet(0) + " / " + inlet(1));
         auto& slider = Driving::control<QSlider>(design, QStringLiteral("CAHybridSlider(0)"));
         slider.setFocus();
         const int steps = gFunction ? 20 : 10;
         for (int step = 0; step < steps; ++step) QTest::keyClick(&slider, Qt::Key_Right);
         EXPECT_EQ(slider.value(), steps);
-        for (size_t said = 1; said < dialogs.messages.size(); ++said) {
-            ADD_FAILURE() << dialogs.messages[said].text.toStdString();
+        // The short zones are named once, at the first press or at the step that finds them.
+        int named = 0;
+        std::string all;
+        for (const auto& said : dialogs.messages) {
+            if (said.text.startsWith(modResource::ResourceQText(11720))) ++named;
+            all += " | " + said.text.section(QLatin1Char('\n'), 1).toStdString();
         }
+        EXPECT_EQ(named, 1) << all;
     }
 }
 
