@@ -16,9 +16,10 @@ struct SavedResults {
 
 // Their items in a design file: after the last item of the layout, where older readers stop,
 // and after what the kind itself keeps there. A reader takes them where the file holds more
-// than the layout's items; without them it has none.
+// than the layout's items; without them it has none. The flags come last: a digest never
+// known would leave a blank last line, which a reader takes for none.
 template <typename Io, typename Saved>
 void SavedResultsItems(Io& io, Saved& saved) {
-    io.flag(saved.notSized[0], saved.notSized[1]);
     io.text(saved.zonesDigest);
+    io.flag(saved.notSized[0], saved.notSized[1]);
 }

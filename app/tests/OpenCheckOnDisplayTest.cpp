@@ -2,6 +2,7 @@
 // X server delivers meanwhile waits for the opening to end and then runs, never inside it. A
 // sizing-mode borehole design shows its length iteration step by step, and lets events run
 // at each step.
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 
@@ -17,6 +18,13 @@ namespace {
 
 class OpenCheckOnDisplay : public DisplayWindowsTest {
 protected:
+    // A click at `at` that the X server queues for the program while it takes no events: it
+    // runs where the program next lets the user's input in.
+    static void QueueClick(const QPoint& at) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), RealDisplay::ClickAt(at)), 0);
+        QThread::msleep(300);
+    }
+
     // A borehole design linked to the example house's zones, calculated in sizing mode and
     // saved as the program saves it; every window closed again.
     std::filesystem::path calculatedDesign() {
@@ -77,9 +85,7 @@ TEST_F(OpenCheckOnDisplay, AClickDuringTheCheckOfASizingDesignRunsAfterIt) {
         clickedWhileOpening = clickedWhileOpening || opening;
     });
 
-    RealDisplay::Send(RealDisplay::ClickAt(centre));
-    // The click reaches the program's queue before the opening starts.
-    QThread::msleep(300);
+    QueueClick(centre);
     opening = true;
     open(sized);
     opening = false;
@@ -103,9 +109,9 @@ TEST_F(OpenCheckOnDisplay, AStepsEventsLeaveHeldInputQueued) {
     int clicks = 0;
     QObject::connect(&probe, &QPushButton::clicked, [&] { ++clicks; });
     const auto stepsWith = [&](auto hold) {
-        RealDisplay::Send(RealDisplay::ClickAt(centre));
-        QThread::msleep(300);
         const int before = clicks;
+        QueueClick(centre);
+        ASSERT_EQ(clicks, before);
         {
             const auto held = hold();
             for (int step = 0; step < 20; ++step) {

@@ -116,9 +116,9 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[115], "field.txt");
     EXPECT_EQ(lines[116], "31");
     EXPECT_EQ(lines[117], "8");  // soil type, where older readers stop
-    EXPECT_EQ(lines[122], "0");  // cooling not refused
-    EXPECT_EQ(lines[123], "1");  // heating refused
-    EXPECT_EQ(lines[124], "5f3a");
+    EXPECT_EQ(lines[122], "5f3a");
+    EXPECT_EQ(lines[123], "0");  // cooling not refused
+    EXPECT_EQ(lines[124], "1");  // heating refused
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
