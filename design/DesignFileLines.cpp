@@ -163,7 +163,8 @@ runtime::Date DesignFileReader::Date() {
     }
 }
 
-std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter) {
+std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter,
+                                       std::span<const runtime::ItemLine> keptAfter) {
     const std::string countLine = file_.LineInput();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
@@ -187,6 +188,11 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     using runtime::CountMiss;
     CountMiss miss = lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone;
     if (!itemsAfter.empty()) miss = runtime::CommentCountMiss(rest, lines, itemsAfter);
+    if (miss != CountMiss::kNone && !itemsAfter.empty() && !keptAfter.empty()) {
+        std::vector<runtime::ItemLine> all(itemsAfter.begin(), itemsAfter.end());
+        all.insert(all.end(), keptAfter.begin(), keptAfter.end());
+        if (runtime::CommentCountMiss(rest, lines, all) == CountMiss::kNone) miss = CountMiss::kNone;
+    }
     if (miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
                                    miss == CountMiss::kAbove
@@ -199,6 +205,12 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
         comments += file_.LineInput();
     }
     return comments;
+}
+
+bool DesignFileReader::AtEnd() const {
+    const std::vector<std::string> rest = LinesLeft();
+    return std::all_of(rest.begin(), rest.end(),
+                       [](const std::string& line) { return line.empty(); });
 }
 
 std::vector<std::string> DesignFileReader::LinesLeft() const {
@@ -251,10 +263,11 @@ void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& i
 }
 
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info,
-                            std::span<const runtime::ItemLine> itemsAfterComments) {
+                            std::span<const runtime::ItemLine> itemsAfterComments,
+                            std::span<const runtime::ItemLine> keptAfter) {
     DesignItemsIn in{file};
     InformationItems(in, info);
-    info.comments = file.Comments(itemsAfterComments);
+    info.comments = file.Comments(itemsAfterComments, keptAfter);
 }
 
 ProjectInformation ReadProjectInformation(DesignFileReader& file) {

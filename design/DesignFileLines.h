@@ -71,6 +71,8 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
+    // No item follows the line read last: the file ends there, or only blank lines follow.
+    bool AtEnd() const;
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
@@ -79,7 +81,10 @@ public:
     // item, so it raises 380. Given `itemsAfter`, the item lines a whole file holds after its
     // comments, a count that takes items for comments or comments for items raises 380 as well
     // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
-    std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {});
+    // `keptAfter`: the items this program's files hold after those, which older readers pass
+    // over; a count that fits the items with them fits too.
+    std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {},
+                         std::span<const runtime::ItemLine> keptAfter = {});
     // The next item of a comma list, which may stand with others on its line. An item beyond
     // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
     double Item();
@@ -168,7 +173,8 @@ private:
 // early leaves the items before its end read.
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information,
-                            std::span<const runtime::ItemLine> itemsAfterComments = {});
+                            std::span<const runtime::ItemLine> itemsAfterComments = {},
+                            std::span<const runtime::ItemLine> keptAfter = {});
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
 // Line 1, the file's header text followed by the program version ("6.5"), and line 2, the
@@ -225,6 +231,8 @@ std::vector<runtime::ItemLine> ItemLinesOf(Items items) {
 struct DesignFileLayout {
     double since = 0;
     std::vector<runtime::ItemLine> itemsAfterComments;
+    // What this program writes after them, where older readers stop.
+    std::vector<runtime::ItemLine> keptAfter;
 };
 
 // `version` and `information` are filled as the file gives them, so that a file that ends early
@@ -236,10 +244,11 @@ void ReadDesignFileItems(const std::filesystem::path& path, double& version,
     DesignFileReader reader(path);
     version = ReadFileHeader(reader);
     // An older file's lines after the comments are not counted: it reads as it always did.
+    using Lines = std::span<const runtime::ItemLine>;
+    const bool counted = version >= layout.since;
     ReadProjectInformation(reader, information,
-                           version >= layout.since
-                               ? std::span<const runtime::ItemLine>(layout.itemsAfterComments)
-                               : std::span<const runtime::ItemLine>());
+                           counted ? Lines(layout.itemsAfterComments) : Lines(),
+                           counted ? Lines(layout.keptAfter) : Lines());
     Io in{reader};
     items(in);
 }

@@ -18,13 +18,15 @@ inline std::filesystem::path DefaultsFilePath(const DesignWindow& window) {
     return platform::ProgramPath(Info(window.designKind()).defaultsFile);
 }
 
-// The window's design with its project information and link, as its design file keeps them.
+// The window's design with its project information and link, and where its kind's file keeps
+// it how its results stand, as its design file keeps them.
 template <typename File>
 File DesignFileOf(const DesignWindow& window, const decltype(File::design)& design) {
     File file;
     file.information = window.projectInformation();
     file.design = design;
     file.link = StoredLinkOf(window);
+    if constexpr (requires { file.saved; }) file.saved = window.SavedResultsState();
     return file;
 }
 

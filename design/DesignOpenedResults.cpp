@@ -2,6 +2,7 @@
 // the design as it opens (its zones as its zone file now holds them, its inputs as read). The
 // command runs with its messages held and nothing pushed into the loads window, and the window,
 // its zones and the loads window are put back as they were, so that the user sees nothing of it.
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ namespace {
 // "A Calculate of this design with the zones of %1 as they are now would not give the results
 // it was saved with ..."
 constexpr int32_t kResultsNotCurrentText = 11830;
+// The same where the zones are those it was saved with: an input its file does not keep.
+constexpr int32_t kResultsNotCurrentSameZonesText = 11831;
 
 // Zones whose units are their own: a change of the copies' units leaves these alone.
 std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
@@ -44,7 +47,8 @@ public:
           zones_(OwnCopies(panel_.zones.ZoneList)),
           designLinkID_(loads.designLinkID()),
           information_(loads.projectInformation()),
-          controls_(*form_) {}
+          controls_(*form_),
+          putBackUnitNotes_(loads.KeepUnitNotes()) {}
 
     void Restore() const {
         // A loads window that closed meanwhile has nothing to put back.
@@ -54,6 +58,7 @@ public:
         panel.zones.ZoneList = OwnCopies(zones_);
         loads_->setDesignLinkID(designLinkID_);
         loads_->projectInformation() = information_;
+        putBackUnitNotes_();
         controls_.Restore();
     }
 
@@ -65,6 +70,8 @@ private:
     int16_t designLinkID_;
     LoadsProjectInformation information_;
     platform::ShownControls controls_;
+    // After the zones: the notes name the units of the zones put back.
+    std::function<void()> putBackUnitNotes_;
 };
 
 }  // namespace
@@ -133,8 +140,13 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
 }
 
 void DesignWindow::SettleOpenedResults() {
-    if (LoadsHome() == nullptr || !HoldsResults()) return;
-    const std::array<bool, 2> opened = notSized_;
+    // The modes saved refused show as saved: no length, and in fixed-length mode no inlet.
+    const std::array<bool, 2> opened = savedResults_.notSized;
+    notSized_ = opened;
+    if (LoadsHome() == nullptr || !HoldsResults()) {
+        if (opened != std::array<bool, 2>{}) MarkResultsRefused();
+        return;
+    }
     CalculateSeen seen;
     bool same = false;
     // A check that cannot be made cannot call the results current.
@@ -154,8 +166,14 @@ void DesignWindow::SettleOpenedResults() {
         SetResultsCaptions();
         ShowResults();
         MarkResultsStale();
-        platform::MsgBox(modResource::ResourceQText(kResultsNotCurrentText).arg(workingZoneFile()),
-                         platform::Buttons::OK, platform::Icon::Information, {}, this);
+        // Zones as they were saved leave only the inputs: one the file does not keep, or the
+        // view. A file that kept no digest cannot tell.
+        const bool zonesAsSaved =
+            !savedResults_.zonesDigest.empty() && savedResults_.zonesDigest == ZonesDigest();
+        const QString text =
+            zonesAsSaved ? modResource::ResourceQText(kResultsNotCurrentSameZonesText)
+                         : modResource::ResourceQText(kResultsNotCurrentText).arg(workingZoneFile());
+        platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Information, {}, this);
         return;
     }
     // As the command leaves them: refused, not current (a sizing it does not count as one), or
@@ -167,6 +185,53 @@ void DesignWindow::SettleOpenedResults() {
     } else {
         ClearResultsStale();
     }
+}
+
+SavedResults DesignWindow::SavedResultsState() const { return {notSized_, ZonesDigest()}; }
+
+std::string DesignWindow::ZonesDigest() const {
+    if (zoneNumber_ <= 0 || !holdsZones()) return {};
+    // What the zone file keeps of each zone, numbers to the last bit; not its name, which the
+    // pull gives by its place.
+    QString kept;
+    const auto add = [&kept](double value) { kept += QString::number(value, 'g', 17) + ','; };
+    const auto name = [&kept](const std::string& text) {
+        kept += QString::fromStdString(text) + QLatin1Char('\n');
+    };
+    // With the design conditions the pull takes with them (only read here).
+    const DesignConditions conditions = const_cast<DesignWindow*>(this)->designConditions();
+    add(conditions.flowRate);
+    add(conditions.inletTemp[0]);
+    add(conditions.inletTemp[1]);
+    for (int z = 0; z < zoneNumber_; ++z) {
+        const Zone& zone = zones_[static_cast<size_t>(z)];
+        if (!zone.pump()) return {};
+        const MiniPump& pump = *zone.pump();
+        for (int mode = 0; mode <= 1; ++mode) {
+            for (int period = 0; period < 4; ++period) add(zone.gains(period, mode));
+            add(zone.hours(mode));
+            add(pump.efficiency(mode));
+            add(pump.watts(mode));
+            add(pump.capacity(mode));
+            add(pump.flowRate(mode));
+            add(pump.plf(mode));
+            add(pump.elt(mode));
+            add(zone.hoursAtPeak(mode));
+            for (int month = 0; month < 12; ++month) {
+                add(zone.totalLoads(month, mode));
+                add(zone.peakLoads(month, mode));
+            }
+        }
+        add(zone.days());
+        add(pump.pumpType());
+        add(pump.number());
+        add(pump.customPump());
+        name(zone.title());
+        name(pump.mfgName());
+        name(pump.seriesName());
+        name(pump.name());
+    }
+    return QCryptographicHash::hash(kept.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
 QStringList DesignWindow::ShownLabelTexts() const {

@@ -37,26 +37,33 @@ void DesignWindow::ShowZonesBeyondUnitCapacity() {
         return design_boxes::Shown(shown, "###0.0") + unit;
     };
     QStringList zones;
+    // Which zones fall short, in which mode and how, without their numbers: a load balance
+    // moved, or units rated again at the inlets a fixed length gives, moves the numbers of the
+    // same zones.
+    QStringList which;
     for (const modCalculations::ZoneBeyondUnitCapacity& found :
          modCalculations::ZonesBeyondUnitCapacity(*this)) {
         const QString zone = ZoneLabel(ZoneList(found.zone));
         const QString mode =
             modResource::ResourceQText(found.mode == 0 ? kCoolingName : kHeatingName);
         // Units of no capacity run at no power, not at full power: named as none.
-        if (found.capacity == 0) {
+        const bool none = found.capacity == 0;
+        if (none) {
             zones << modResource::ResourceQText(kZoneWithoutCapacityText)
                          .arg(zone, mode, power(found.load));
         } else {
             zones << modResource::ResourceQText(kZoneBeyondCapacityText)
                          .arg(zone, mode, power(found.load), power(found.capacity));
         }
+        which << QStringLiteral("%1 %2 %3").arg(found.zone).arg(found.mode).arg(none);
     }
-    // Named once: a Calculate that finds the same zones again, a load balance moved for
-    // instance, says nothing more.
-    const QString list = zones.join(QLatin1Char('\n'));
+    // Said once for the design: a Calculate that finds the same zones short again says nothing
+    // more.
+    const QString list = which.join(QLatin1Char(';'));
     if (list == zonesBeyondCapacityShown_) return;
     zonesBeyondCapacityShown_ = list;
     if (list.isEmpty()) return;
-    platform::MsgBox(modResource::ResourceQText(kBeyondCapacityText) + QStringLiteral("\n") + list,
+    platform::MsgBox(modResource::ResourceQText(kBeyondCapacityText) + QStringLiteral("\n") +
+                         zones.join(QLatin1Char('\n')),
                      platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }

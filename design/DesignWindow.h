@@ -29,6 +29,7 @@
 #include "design/DesignCoolingTower.h"
 #include "design/DesignLink.h"
 #include "design/LoopFluid.h"
+#include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
 #include "zones/Zone.h"
 #include "platform/Dialogs.h"
@@ -215,6 +216,13 @@ public:
     void MarkModeNotSized(int mode) { notSized_[mode] = true; }
     // Another design's results: every length shows again.
     void ForgetModesNotSized() { notSized_ = {}; }
+    // How the results stand, for the design file; and, from an opened one, how they stood
+    // when it was saved: the modes refused then show no length.
+    SavedResults SavedResultsState() const;
+    void TakeSavedResults(const SavedResults& saved) {
+        savedResults_ = saved;
+        notSized_ = saved.notSized;
+    }
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.
@@ -669,8 +677,11 @@ private:
     // An opened design whose results stood the reading of its files: current only where a
     // Calculate of it now would show the results it shows. A mode that Calculate refuses and
     // that was saved without a length shows no length, and the refusal stands; results that
-    // would differ, or a check that fails, leave them not current after one message.
+    // would differ, or a check that fails, leave them not current, as saved, after one message
+    // that blames the zones only where they changed.
     void SettleOpenedResults();
+    // A digest of what the zone file keeps of the design's zones; empty while it holds none.
+    std::string ZonesDigest() const;
     // What the Calculate command shows when run on the design as it was opened, with its
     // messages held and nothing pushed into the loads window; the design, its zones, the loads
     // window and every control are put back as they were. Raises what keeping them raises.
@@ -721,10 +732,13 @@ private:
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;
     QLineEdit* typingIn_ = nullptr;  // the box whose entry rule runs
     std::array<bool, 2> notSized_{};
+    // How the results of an opened design stood when it was saved.
+    SavedResults savedResults_;
     bool refusalStands_ = false;
     // Set when a Calculate ends without showing results: no loads to size, or stopped by an
     // error.
     bool calculateShowedNothing_ = false;
-    // The last list ShowZonesBeyondUnitCapacity named; emptied when the zones change.
+    // Which zones ShowZonesBeyondUnitCapacity named last, and how; emptied when the zones
+    // change.
     QString zonesBeyondCapacityShown_;
 };

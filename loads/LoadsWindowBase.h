@@ -88,6 +88,7 @@ public:
     void Import1_Click(const QString& importFileName, int16_t fileType) override;
     std::shared_ptr<const modLoads::ZoneUnitRater> UnitRater() override;
     void RateUnitsAt(const std::array<double, 2>& inletTemp) override;
+    std::function<void()> KeepUnitNotes() override;
 
     void Form_Activate() override;
     // Every design and window variable back to a new window's, with the window's starting

@@ -403,6 +403,19 @@ void LoadsWindowBase::RateUnitsAt(const std::array<double, 2>& inletTemp) {
     setUnsaved();
 }
 
+std::function<void()> LoadsWindowBase::KeepUnitNotes() {
+    std::vector<int> awaiting;
+    for (int z = 0; z < zoneNumber(); ++z) {
+        if (awaitsLoads(zoneAt(z))) awaiting.push_back(z);
+    }
+    return [this, awaiting] {
+        awaitingLoads_.clear();
+        for (int z : awaiting) {
+            if (z < zoneNumber()) awaitingLoads_.push_back(zoneAt(z).pump());
+        }
+    };
+}
+
 bool LoadsWindowBase::awaitsLoads(const Zone& zone) const {
     return std::any_of(awaitingLoads_.begin(), awaitingLoads_.end(),
                        [&](const auto& unit) { return unit.lock() == zone.pump(); });

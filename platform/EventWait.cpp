@@ -12,17 +12,22 @@ namespace {
 int heldDepth = 0;
 int skippedDepth = 0;
 
-bool UserInputHeld() { return heldDepth > 0; }
+QEventLoop::ProcessEventsFlags AllowedEvents() {
+    return heldDepth > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+}
 
 }  // namespace
 
 void LetEventsRun(int milliseconds) {
     if (skippedDepth > 0) return;
-    const QEventLoop::ProcessEventsFlags flags =
-        UserInputHeld() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(flags, 10);
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(AllowedEvents(), 10);
+}
+
+void LetPendingEventsRun() {
+    if (skippedDepth > 0) return;
+    QCoreApplication::processEvents(AllowedEvents());
 }
 
 HeldUserInput::HeldUserInput() { ++heldDepth; }

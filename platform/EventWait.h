@@ -12,6 +12,11 @@ namespace platform {
 // returns at once.
 void LetEventsRun(int milliseconds);
 
+// Runs the events pending now, once, under the same rules: none while a SkippedWaits lives,
+// and the user's input left queued while a HeldUserInput lives. For work that shows its
+// progress step by step.
+void LetPendingEventsRun();
+
 // While one lives, LetEventsRun waits for nothing and runs no event: for work done out of the
 // user's sight, whose pauses only let the user see it. Nests.
 class SkippedWaits {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,6 +148,12 @@ public:
     // zones' catalogue units there as UnitRater does; a unit that cannot be rated there keeps
     // its rating.
     virtual void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+    // What puts back the window's notes on its zones' units (those it rates again as their
+    // loads come), by the zones' places, for a caller that puts back the zones it changed; to
+    // run after them.
+    virtual std::function<void()> KeepUnitNotes() {
         runtime::Raise(runtime::kMemberNotFound);
     }
     // Opens and closes the heat-pump selection frame.

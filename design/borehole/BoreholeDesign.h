@@ -89,6 +89,10 @@ struct BoreholeDesign : design_fluid::LoopFluid {
     int16_t boreholeNumber = 24;    // rows product, or the points of the grid file
     double fixedLength = 300;       // ft, bore length of the fixed length mode
     double savedFixedLength = 300;  // ft, kept while the mode is off
+    // The sizing's inlet and outlet temperatures, deg F, kept while the fixed length mode solves
+    // its own.
+    std::array<double, 2> savedInletTemp{85, 50};
+    std::array<double, 2> savedOutletTemp{95, 44};
     bool fixedLengthMode = false;
     bool useExternalFile = false;
     std::string gridFileName = kNoGridFile;  // below "Grid Files"

@@ -72,6 +72,16 @@ void TailSince5(Io& io, Design& d) {
     io.integer(d.boreholeNumber);
 }
 
+// After the last item of the version 5.1 layout, where older readers stop: what the fixed length
+// mode keeps of the sizing, and how the results stood.
+template <typename Io, typename File>
+void KeptAfterTail(Io& io, File& f) {
+    auto& d = f.design;
+    io.number(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
+              d.savedOutletTemp[1]);
+    SavedResultsItems(io, f.saved);
+}
+
 // The defaults file keeps only these of the design file's tail.
 template <typename Io, typename Design>
 void DefaultsSince5(Io& io, Design& d) {
@@ -98,12 +108,24 @@ void WholeFileItems(Io& io, File& file) {
     io.integer(file.design.soilType);
 }
 
+// What a whole file of the current version holds after the project information.
+template <typename Io, typename File>
+void AllItems(Io& io, File& file) {
+    WholeFileItems(io, file);
+    KeptAfterTail(io, file);
+}
+
 // From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
 // comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf([](auto& out) {
                                              const BoreholeDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf([](auto& out) {
+                                             const BoreholeDesignFile none;
+                                             KeptAfterTail(out, none);
                                          })};
     return layout;
 }
@@ -112,7 +134,7 @@ const DesignFileLayout& WholeLayout() {
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     WriteDesignFileItems(path, DesignKind::Borehole, file.information,
-                         [&](auto& out) { WholeFileItems(out, file); });
+                         [&](auto& out) { AllItems(out, file); });
 }
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
@@ -120,6 +142,7 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     file.information = NewProjectInformation();
     BoreholeDesign& d = file.design;
     bool countRead = false;
+    bool keptRead = false;
     ReadNumbers numbers;
     const auto items = [&](DesignItemsIn& in) {
         in.numbers = &numbers;
@@ -137,11 +160,20 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
             countRead = true;
         }
         if (file.version >= 5.1) in.integer(d.soilType);
+        // A file written before these were kept ends here.
+        if (file.version >= 5.1 && !in.file.AtEnd()) {
+            KeptAfterTail(in, file);
+            keptRead = true;
+        }
     };
     file.cutShort = ReadEndedEarly(
         [&] { ReadDesignFileItems(path, file.version, file.information, WholeLayout(), items); });
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
+    if (!keptRead) {
+        d.savedInletTemp = d.inletTemp;
+        d.savedOutletTemp = d.unitOutletTemp;
+    }
     file.replaced = rules::ApplyFieldRules(d);
     constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
     file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
@@ -179,6 +211,8 @@ BoreholeDefaults ReadBoreholeDefaultsFile(const std::filesystem::path& path,
         }
     };
     start.cutShort = ReadEndedEarly([&] { ReadDefaultsFileItems(path, items); });
+    d.savedInletTemp = d.inletTemp;
+    d.savedOutletTemp = d.unitOutletTemp;
     start.replaced = rules::ApplyFieldRules(d).any();
     return start;
 }

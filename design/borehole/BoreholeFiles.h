@@ -18,6 +18,7 @@
 #include <string>
 
 #include "design/DesignLink.h"
+#include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeFieldRules.h"
@@ -35,12 +36,14 @@ struct BoreholeDesignFile {
     bool cutShort = false;  // read: the file ended before its last item
     rules::Replaced replaced;  // read: values the boxes' rules replaced
     runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
+    SavedResults saved;
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);
 
 // Starts from the built-in defaults of a commercial design; sets seasonalCOP from the pump
-// COPs and savedFixedLength from fixedLength.
+// COPs and savedFixedLength from fixedLength, and, from a file written before they were kept,
+// the sizing's inlets and outlets from those of the design.
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path);
 
 // The inputs a new design takes over from the design saved last.

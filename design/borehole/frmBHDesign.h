@@ -320,8 +320,6 @@ private:
 
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
-    std::array<double, 2> savedInletTemp_{};
-    std::array<double, 2> savedOutletTemp_{};
     std::vector<std::array<double, 2>> gridPoints_;  // metres, for the Show list only
     bool useGFunction_ = false;
     borehole::SizingState sizing_;

@@ -273,13 +273,16 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
     const bool on = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")).isChecked();
     design_.fixedLengthMode = on;
     if (on) {
-        // The sizing in this mode overwrites the inlet temperatures; keep the user's.
-        savedInletTemp_ = design_.inletTemp;
-        savedOutletTemp_ = design_.unitOutletTemp;
+        // The sizing in this mode overwrites the inlet temperatures; keep the user's. A design
+        // that only shows the mode it has keeps those it was saved with.
+        if (!showingLengthMode_) {
+            design_.savedInletTemp = design_.inletTemp;
+            design_.savedOutletTemp = design_.unitOutletTemp;
+        }
         design_.fixedLength = design_.savedFixedLength;
     } else {
-        design_.inletTemp = savedInletTemp_;
-        design_.unitOutletTemp = savedOutletTemp_;
+        design_.inletTemp = design_.savedInletTemp;
+        design_.unitOutletTemp = design_.savedOutletTemp;
         design_.savedFixedLength = design_.fixedLength;
     }
     QAbstractButton& option = Button("PALengthModeOption", on ? 0 : 1);

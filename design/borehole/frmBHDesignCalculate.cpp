@@ -4,7 +4,6 @@
 // results shown are those from before the run, marked stale.
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -23,6 +22,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/ZoneUnitRater.h"
 #include "platform/Dialogs.h"
+#include "platform/EventWait.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 #include "shell/LoadsWindow.h"
@@ -187,7 +187,7 @@ void frmBHDesign::RunCalculate() {
     } else {
         const borehole::IterationOutcome outcome = sizing.SizeField([this] {
             ShowResults();
-            QCoreApplication::processEvents();
+            platform::LetPendingEventsRun();
         });
         unreachable = outcome.unreachable;
         failed = outcome.failed;

@@ -16,6 +16,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    TakeSavedResults(file.saved);
     openedWithReplacedValues_ = file.replaced.any();
     ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);

@@ -3,7 +3,6 @@
 // arrays and write the Monthly Data report. A run that cannot start or write says why.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "loads/frmAvgBlock.h"
 #include "loads/link/modFun.h"
 #include "platform/Dialogs.h"
+#include "platform/EventWait.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
@@ -55,7 +55,7 @@ void frmBHDesign::RunMonthlySimulation() {
     const borehole::MonthlyResult result = borehole::SimulateMonths(in, power, [this] {
         modFun::AnimateLinkLights(*this, 0);
         modFun::AnimateLinkLights(*this, 1);
-        QCoreApplication::processEvents();
+        platform::LetPendingEventsRun();
     });
 
     KeepExtremes(result);

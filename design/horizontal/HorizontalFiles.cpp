@@ -165,9 +165,14 @@ void WholeFileItems(Io& io, File& file) {
 // From version 5.1 on a whole file holds the inputs, the results and the tail after its
 // comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf<Out>([](Out& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf<Out>([](Out& out) {
                                              const HorizontalDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf<Out>([](Out& out) {
+                                             const HorizontalDesignFile none;
+                                             SavedResultsItems(out, none.saved);
                                          })};
     return layout;
 }
@@ -177,7 +182,10 @@ const DesignFileLayout& WholeLayout() {
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
     WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information,
-                              [&](Out& out) { WholeFileItems(out, file); });
+                              [&](Out& out) {
+                                  WholeFileItems(out, file);
+                                  SavedResultsItems(out, file.saved);
+                              });
 }
 
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path) {
@@ -195,6 +203,8 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);
         if (file.version >= 5.1) in.integer(d.soilType);
+        // A file written before these were kept ends here.
+        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

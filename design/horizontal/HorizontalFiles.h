@@ -18,6 +18,7 @@
 
 #include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
+#include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
 #include "design/horizontal/HorizontalDesign.h"
 #include "runtime/ReplacedLines.h"
@@ -32,6 +33,7 @@ struct HorizontalDesignFile {
     // The reader replaced a value no box would take: the design is not the file's.
     bool replaced = false;
     runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
+    SavedResults saved;
 };
 
 void WriteHorizontalDesignFile(const std::filesystem::path& path, const HorizontalDesignFile& file);

@@ -21,6 +21,7 @@ void frmHZDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    TakeSavedResults(file.saved);
     openedWithReplacedValues_ = file.replaced;
     ShowReplacedLines(file.replacedLines, path);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);

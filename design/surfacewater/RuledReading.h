@@ -62,6 +62,7 @@ struct RuledItemsIn {
     void text(auto&... values) { ((values = file.Text()), ...); }
     void number(auto&... values) { (take(values), ...); }
     void integer(auto&... values) { (take(values), ...); }
+    void flag(auto&... values) { ((values = file.Flag()), ...); }
 
 private:
     void take(double& value) {

@@ -136,9 +136,14 @@ void WholeFileItems(Io& io, File& file) {
 
 // From version 5.1 on a whole file holds blocks C to G and the tail after its comments.
 const DesignFileLayout& WholeLayout() {
-    static const DesignFileLayout layout{5.1, ItemLinesOf([](auto& out) {
+    static const DesignFileLayout layout{5.1,
+                                         ItemLinesOf([](auto& out) {
                                              const SurfaceWaterDesignFile none;
                                              WholeFileItems(out, none);
+                                         }),
+                                         ItemLinesOf([](auto& out) {
+                                             const SurfaceWaterDesignFile none;
+                                             SavedResultsItems(out, none.saved);
                                          })};
     return layout;
 }
@@ -148,7 +153,10 @@ const DesignFileLayout& WholeLayout() {
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
     WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
-                         [&](auto& out) { WholeFileItems(out, file); });
+                         [&](auto& out) {
+                             WholeFileItems(out, file);
+                             SavedResultsItems(out, file.saved);
+                         });
 }
 
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
@@ -168,6 +176,8 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         } else {
             d.freezePoint = 32;
         }
+        // A file written before these were kept ends here.
+        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),

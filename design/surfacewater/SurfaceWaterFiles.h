@@ -22,6 +22,7 @@
 #include "runtime/ReplacedLines.h"
 #include "design/DesignDefaults.h"
 #include "design/DesignLink.h"
+#include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 
@@ -36,6 +37,7 @@ struct SurfaceWaterDesignFile {
     // file, and its stored results are not those of its inputs.
     bool valuesReplaced = false;
     runtime::ReplacedLines replacedLines;  // the lines of the values replaced
+    SavedResults saved;
 };
 
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,

@@ -29,7 +29,7 @@ void frmSWDesign::OpenDesignFile(const std::filesystem::path& path) {
     // writes the window's defaults over a file it could not read. The zones come with the loads
     // window's zone file; until they are taken the copy holds none, and counts none.
     design_ = file.design;
-    ForgetModesNotSized();
+    TakeSavedResults(file.saved);
     TakeOpenedFile(*this, path, korvane().registry().TempDirectory(), file.information, file.link);
     if (!workingZoneFile().isEmpty()) RestoreLinkOfOpenedDesign();
     // Linked or not, the stored results show which mode governs.

@@ -84,6 +84,9 @@ BoreholeDesignFile DistinctFile() {
                 r.coolingRange, r.coolingTowerHours, r.boilerCapacity);
 
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
+    values.fill(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
+                d.savedOutletTemp[1]);
+    file.saved = {{false, true}, "5f3a"};
     return file;
 }
 
@@ -91,7 +94,8 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto path = FilePath("Site.zav");
     const BoreholeDesignFile written = DistinctFile();
     const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
-    ASSERT_EQ(lines.size(), 115u + 3u);  // three comment lines
+    // Three comment lines, and after the soil type what the fixed length mode keeps.
+    ASSERT_EQ(lines.size(), 115u + 3u + 7u);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[2], "Library");
@@ -111,13 +115,40 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[114], "1");           // grid file in use
     EXPECT_EQ(lines[115], "field.txt");
     EXPECT_EQ(lines[116], "31");
-    EXPECT_EQ(lines.back(), "8");  // soil type last
+    EXPECT_EQ(lines[117], "8");  // soil type, where older readers stop
+    EXPECT_EQ(lines[122], "5f3a");
+    EXPECT_EQ(lines[123], "0");  // cooling not refused
+    EXPECT_EQ(lines[124], "1");  // heating refused
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
     EXPECT_EQ(read.information, written.information);
     EXPECT_EQ(read.link, written.link);
     EXPECT_EQ(read.design, written.design);
+    EXPECT_EQ(read.saved, written.saved);
+    EXPECT_FALSE(read.cutShort);
+}
+
+// A file that ends at the soil type, as one written before the fixed length mode kept the
+// sizing's inlets, or with blank lines after it: the sizing's inlets and outlets are the
+// design's, no mode was refused, and nothing tells how its zones stood.
+TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
+    const BoreholeDesignFile full = DistinctFile();
+    for (const int blanks : {0, 2}) {
+        SCOPED_TRACE(blanks);
+        const auto path = FilePath("Older.zav");
+        WriteBoreholeDesignFile(path, full);
+        EditLines(path, [blanks](auto& lines) {
+            lines.resize(lines.size() - 7);
+            lines.insert(lines.end(), static_cast<std::size_t>(blanks), std::string());
+        });
+        const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+        EXPECT_FALSE(read.cutShort);
+        EXPECT_EQ(read.design.savedInletTemp, full.design.inletTemp);
+        EXPECT_EQ(read.design.savedOutletTemp, full.design.unitOutletTemp);
+        EXPECT_EQ(read.saved, SavedResults{});
+        EXPECT_EQ(read.design.soilType, full.design.soilType);
+    }
 }
 
 TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
@@ -131,7 +162,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 7u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);
@@ -226,7 +257,8 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
     };
     for (const Case& c : {Case{1, false, false, false}, Case{3, true, false, false},
                           Case{91, true, true, false},     // after the results, though it says 6.5
-                          Case{117, true, true, true}}) {  // all but the soil type
+                          Case{117, true, true, true},     // all but the soil type
+                          Case{120, true, true, true}}) {  // ends in the sizing's inlets
         SCOPED_TRACE(c.lines);
         const auto path = FilePath("Short.zav");
         WriteBoreholeDesignFile(path, full);

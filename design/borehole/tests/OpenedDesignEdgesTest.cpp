@@ -35,8 +35,9 @@ TEST_F(BoreholeOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurren
 
 // Sized with the g-function, a design opens without it: its file keeps no method. A Calculate
 // as it opens gives the line source's lengths, so it opens showing the lengths it was saved with,
-// not current, after one message; the check costs the opening no more than a line-source
-// sizing.
+// not current, after one message, which blames an input the file does not keep and not the
+// zones, which are those it was saved with; the check costs the opening no more than a
+// line-source sizing.
 TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     const Seen plain = open(written());
     ASSERT_EQ(plain.state(), "current");
@@ -55,8 +56,7 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     SCOPED_TRACE(seen.told());
     EXPECT_EQ(seen.state(), "not current");
     EXPECT_EQ(seen.lengths, sized);
-    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11830).arg(
-                                 "Example House.zon")});
+    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11831)});
     EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
     closeAll();

@@ -3,6 +3,8 @@
 // COP and EER would otherwise read as the building's.
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <filesystem>
 
 #include "design/tests/DesignWindowDriving.h"
@@ -104,6 +106,50 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Zone 1 (Two-storey house), Heating: a load of 38.0 kBtu/hr on units of "
                       "28.2 kBtu/hr"}}));
 
+// The office on a borehole field of a fixed length: each step of the cooling tower's load
+// balance rates the units again at the inlets the length gives, which moves the numbers of the
+// zones short but not the list. The warning of the first Calculate is the only one, at each
+// step of the slider pressed with the arrow key.
+TEST_F(ExampleZonesTest, AFixedLengthsBalanceStepsSayTheShortZonesOnce) {
+    openExample("Example Office.zon");
+    for (const bool gFunction : {false, true}) {
+        SCOPED_TRACE(gFunction ? "g-function" : "line source");
+        DesignWindow& design = newDesign("NewBorehole");
+        click("mnuLink");
+        ASSERT_EQ(design.linkType(), "frmZoneManage");
+        using Driving = design_tests::DesignWindowDriving;
+        for (const auto& [box, value] : {std::pair{"PAPatternRowsText(0)", "4"},
+                                         {"PAPatternRowsText(1)", "3"},
+                                         {"PASeparationText(0)", "20"}}) {
+            Driving::enter(design, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        if (gFunction) Driving::clickOn(design, QStringLiteral("CAGFunctionCheck"));
+        Driving::clickOn(design, QStringLiteral("PAFixedLengthModeCheck"));
+        Driving::enter(design, QStringLiteral("PASeparationText(3)"), QStringLiteral("300"));
+        dialogs.messages.clear();
+        calculate(design);
+        const auto inlet = [&](int mode) {
+            return Driving::text(design, QStringLiteral("CAUnitInletLabel(%1)").arg(mode))
+                .toStdString();
+        };
+        SCOPED_TRACE("first press at " + inlet(0) + " / " + inlet(1));
+        auto& slider = Driving::control<QSlider>(design, QStringLiteral("CAHybridSlider(0)"));
+        slider.setFocus();
+        const int steps = gFunction ? 20 : 10;
+        for (int step = 0; step < steps; ++step) QTest::keyClick(&slider, Qt::Key_Right);
+        EXPECT_EQ(slider.value(), steps);
+        // The short zones are named once, at the first press or at the step that finds them.
+        int named = 0;
+        std::string all;
+        for (const auto& said : dialogs.messages) {
+            if (said.text.startsWith(modResource::ResourceQText(11720))) ++named;
+            all += " | " + said.text.section(QLatin1Char('\n'), 1).toStdString();
+        }
+        EXPECT_LE(named, 1) << all;
+        // With the g-function the units fall short on the way.
+        if (gFunction) EXPECT_EQ(named, 1) << all;
+    }
+}
 
 // The office in the zone manager, linked to a new horizontal design, which sizes it as the
 // defaults lay it out; zone 1 edited there as a user edits it.
