@@ -29,6 +29,7 @@
 #include "reports/deZAV.h"
 #include "platform/EventWait.h"
 #include "platform/Twips.h"
+#include "platform/WindowSwitches.h"
 #include "platform/VbColor.h"
 
 Korvane::Korvane(QWidget* parent) : MainWindow(parent), mdiArea_(new QMdiArea(this)) {
@@ -163,7 +164,11 @@ void Korvane::runActivation(QMdiSubWindow* window) {
     // The click or key that made the window active may bring a command of it right behind:
     // it waits until the activation has taken the linked loads.
     const platform::HeldUserInput held;
-    if (auto* child = qobject_cast<ChildWindow*>(window->widget())) child->Form_Activate();
+    auto* child = qobject_cast<ChildWindow*>(window->widget());
+    if (child == nullptr) return;
+    // Whatever the step shows again, the box the user is typing in keeps its text and focus.
+    const platform::TypingKept typing(*child);
+    child->Form_Activate();
 }
 
 bool Korvane::MetricTicked() const { return Metric_->isChecked(); }

@@ -1,13 +1,13 @@
 #include "calc/ValueBoxes.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <utility>
 
 #include "calc/CalculatorFormulas.h"
 #include "platform/TrappedConnection.h"
+#include "platform/WindowSwitches.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
@@ -103,8 +103,7 @@ void ValueBoxes::WriteStored(int index, const QString& text) {
 
 bool ValueBoxes::eventFilter(QObject* watched, QEvent* event) {
     // Switching to another window keeps the box's focus inside its own window: no leave.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    if (platform::Leaving(*watched, *event)) {
         for (size_t index = 0; index < boxes_.size(); ++index) {
             if (boxes_[index].edit == watched) LeaveRule(static_cast<int>(index));
         }

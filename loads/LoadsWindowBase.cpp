@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +31,7 @@
 #include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
+#include "platform/WindowSwitches.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
 #include "runtime/UnitFactors.h"
@@ -250,8 +250,7 @@ bool LoadsWindowBase::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusOut: {
             // Switching windows or opening a menu keeps the box's focus within its window.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (!platform::Leaving(*watched, *event)) break;
             if (const auto found = leaveHandlers_.find(watched); found != leaveHandlers_.end()) {
                 handle(found->second);
             }

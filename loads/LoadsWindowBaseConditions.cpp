@@ -9,6 +9,7 @@
 #include "loads/LoadsWindowBase.h"
 #include "loads/ZoneFieldRules.h"
 #include "platform/TrappedConnection.h"
+#include "platform/WindowSwitches.h"
 #include "runtime/Format.h"
 #include "runtime/UnitFactors.h"
 #include "runtime/Val.h"
@@ -44,10 +45,9 @@ void LoadsWindowBase::connectDesignConditions(std::function<void(int)> leave,
 }
 
 bool LoadsWindowBase::activationMovesFocus() const {
-    if (focusJustClicked()) return false;
-    const QWidget* focused = focusWidget();
-    return focused == nullptr || focused == &box("LOInletTempText", 0) ||
-           focused == &box("LOInletTempText", 1) || focused == &box("FLFlowRateText");
+    // A switch is no leaving: the control in use, a design box included, keeps the focus and
+    // is left by the user alone.
+    return platform::ControlInUse(*this) == nullptr;
 }
 
 QString LoadsWindowBase::temperatureText(double fahrenheit) const {

@@ -55,7 +55,7 @@ void frmAvgBlock::Form_Activate() {
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
     QWidget& print = control(QStringLiteral("LOPrintCommand"));
-    // The boxes' leave steps find settingUnits set and store nothing.
+    // Only where the user is in no control yet.
     if (activationMovesFocus() && print.isEnabled() && print.isVisibleTo(this)) {
         print.setFocus(Qt::OtherFocusReason);
     }

@@ -81,7 +81,7 @@ void frmZoneManage::Form_Activate() {
     showSelectedZoneInView();
     // Values a design wrote while the window was inactive.
     SetFluidsTabbedPaneSwitchVariables();
-    // The boxes' leave steps find settingUnits set and re-rate nothing.
+    // Only where the user is in no control yet.
     if (activationMovesFocus()) moveFocusOffDesignBoxes();
 }
 

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <map>
 
+#include "platform/WindowSwitches.h"
+
 namespace platform {
 
 namespace {
@@ -15,17 +17,6 @@ void Show(QLineEdit& box, const QString& text) {
     const QSignalBlocker hold(box);
     box.setText(text);
 }
-
-// Whether `event` moves the focus of the box the way `type` says by the user's doing: switching
-// windows or opening a menu and coming back from them keep the focus where it was.
-bool MovesFocus(const QEvent* event, QEvent::Type type) {
-    if (event->type() != type) return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-// Whether the focus leaves the box for good.
-bool Leaves(const QEvent* event) { return MovesFocus(event, QEvent::FocusOut); }
 
 // The widget whose focus events tell the box's: the box itself, or the control it stands in (an
 // up-down's text), which hands them to the box without passing them through its filters.
@@ -52,8 +43,8 @@ public:
         waiting_ = true;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (!waiting_ || !Leaves(event)) return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!waiting_ || !Leaving(*watched, *event)) return false;
         waiting_ = false;
         if (box_.text() == typed_) Show(box_, text_);
         return false;
@@ -65,9 +56,6 @@ private:
     QString typed_;  // what the box read when the text was given
     bool waiting_ = false;
 };
-
-// Whether the focus comes to the box from the user, not back from another window or a menu.
-bool Enters(QEvent* event) { return MovesFocus(event, QEvent::FocusIn); }
 
 // One visit of the user to a box or a list: whether a key or a choice changed it, and the value
 // the box stored before the first key.
@@ -101,16 +89,17 @@ public:
         return before_.try_emplace(slot, current).first->second;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (list_ != nullptr && event->type() == QEvent::FocusOut && !Leaves(event)) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool leaves = Leaving(*watched, *event);
+        if (list_ != nullptr && event->type() == QEvent::FocusOut && !leaves) {
             // A list's text would choose its entry when the window loses the activation: that
             // choice waits for the user's leaving. Installed first, this filter runs last.
             const QSignalBlocker hold(list_->lineEdit());
             static_cast<QObject*>(list_)->event(event);
             return true;
         }
-        if (!Enters(event) && !Leaves(event)) return false;
-        const bool leftUnchanged = Leaves(event) && untyped();
+        if (!Entering(*watched, *event) && !leaves) return false;
+        const bool leftUnchanged = leaves && untyped();
         entered_ = event->type() == QEvent::FocusIn;
         edited_ = false;
         before_.clear();
@@ -165,10 +154,8 @@ bool LeftWithoutTyping(const QWidget& control) {
     return visit != nullptr && visit->untyped();
 }
 
-bool Leaving(const QEvent& event) { return Leaves(&event); }
-
 bool LeftAfterAChange(const QObject& control, const QEvent& event) {
-    if (!Leaving(event)) return false;
+    if (!Leaving(control, event)) return false;
     const auto* widget = qobject_cast<const QWidget*>(&control);
     return widget == nullptr || !LeftWithoutTyping(*widget);
 }

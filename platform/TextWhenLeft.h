@@ -36,11 +36,8 @@ void FollowVisits(QComboBox& list, bool entriesOnly = false);
 // choice that changed it since entering it: leaving so changes nothing. False where the visits
 // are not followed or the focus came without the user (a window's own or a test's FocusOut).
 bool LeftWithoutTyping(const QWidget& control);
-// Whether `event` takes the focus from a control by the user's doing, a key or a click: not when
-// its window merely loses the activation or a menu opens, after which the focus comes back.
-bool Leaving(const QEvent& event);
-// Whether a window's leaving steps for `control` run on `event`: the user leaves it (Leaving)
-// after a key or a choice that changed it, or leaves a control whose visits are not followed.
+// Whether a window's leaving steps for `control` run on `event`: the user leaves it (Leaving of
+// WindowSwitches.h) after a key or a choice that changed it, or leaves a control whose visits are not followed.
 bool LeftAfterAChange(const QObject& control, const QEvent& event);
 
 // What the value a box stores held when the user began to type in the box: the first call of a

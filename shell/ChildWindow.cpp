@@ -11,11 +11,13 @@
 #include "platform/FocusByClick.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
+#include "platform/WindowSwitches.h"
 #include "runtime/Rounding.h"
 
 ChildWindow::ChildWindow(MainWindow& main, const QString& formName) : QWidget(&main), main_(main) {
     setObjectName(formName);
     platform::FollowFocusReasons();
+    platform::FollowWindowSwitches();
     // Not shown inside the main window before it has a sub-window of its own.
     hide();
 }

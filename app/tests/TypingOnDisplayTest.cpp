@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -355,6 +356,75 @@ TEST_F(TypingInABox, ABoreholeListLeftWithoutAChoiceKeepsWhatWasTyped) {
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !sizes.hasFocus(); }, 5000));
     EXPECT_EQ(resistance.text(), QStringLiteral("0.15"));
     EXPECT_DOUBLE_EQ(design->design().boreholeResistance, 0.15);
+}
+
+// Typing goes on through a switch to another window and back, by Ctrl+Tab or by clicks: the
+// box keeps its text, its cursor and the focus through both activations, and its rules show
+// once it is left, on all that was typed.
+TEST_F(TypingInABox, TypingGoesOnThroughAWindowSwitch) {
+    struct Case {
+        const char* open;
+        const char* box;
+        const char* before;
+        const char* after;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"NewBorehole", "SOGroundTempText", "5", "5", "55.0"},
+        {"NewBorehole", "PIThermalResistanceText", "0.2", "5", "0.25"},
+        {"NewBorehole", "PAPatternRowsText(0)", "1.5", "0", "2"},
+        {"mnuZoneManage", "LOGainsText(1)", "3", "6", "36.0"},
+        {"mnuFinance", "txtEmissions(2)", "1.5", "0", "2"},
+    };
+    for (const bool byClicks : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.open) + " " + c.box + (byClicks ? " by clicks" : ""));
+            trigger(QStringLiteral("mnuPumpPowerCalc"));
+            auto* other = dynamic_cast<ChildWindow*>(main().ActiveForm());
+            ASSERT_NE(other, nullptr);
+            trigger(QString::fromLatin1(c.open));
+            auto* window = dynamic_cast<ChildWindow*>(main().ActiveForm());
+            ASSERT_NE(window, nullptr);
+            if (auto* create = window->findChild<QPushButton*>(QStringLiteral("LONewCommand"))) {
+                create->click();
+            }
+            sideBySide(*window, *other);
+            auto& box = control<QLineEdit>(*window, QString::fromLatin1(c.box));
+            showPageOf(box);
+            RealDisplay::Settle(300);
+            ASSERT_TRUE(typeInto(box, QString::fromLatin1(c.before))) << box.text().toStdString();
+            if (byClicks) {
+                click(control<QLineEdit>(*other, QStringLiteral("txtPumpPowerCalc(1)")));
+            } else {
+                RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            }
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*other); }, 5000));
+            if (byClicks) {
+                // On the caption of the window's frame.
+                QMdiSubWindow& frame = *window->subWindow();
+                RealDisplay::Send(
+                    RealDisplay::ClickAt(frame.mapToGlobal(QPoint(frame.width() / 2, 10))));
+            } else {
+                RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            }
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*window); }, 5000));
+            RealDisplay::Settle(200);
+            EXPECT_EQ(box.text().toStdString(), c.before);
+            EXPECT_TRUE(box.hasFocus());
+            RealDisplay::Type(QString::fromLatin1(c.after));
+            const QString typed = QString::fromLatin1(c.before) + QString::fromLatin1(c.after);
+            EXPECT_TRUE(RealDisplay::SettleUntil([&] { return box.text() == typed; }, 5000))
+                << box.text().toStdString();
+            RealDisplay::Key(QStringLiteral("Tab"));
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
+            EXPECT_EQ(box.text().toStdString(), c.shown);
+            for (ChildWindow* left : {window, other}) {
+                dialogs.answers = {platform::Answer::No};
+                left->Unload();
+                RealDisplay::Settle(100);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // once, and leaving a box runs its range check and marks what is out of date.
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
 #include "heatpumps/editor/frmHPEdit.h"
 #include "platform/TrappedConnection.h"
+#include "platform/WindowSwitches.h"
 
 void frmHPEdit::connectEntryBoxes() {
     for (const hpeditor::EntryArray& array : hpeditor::EntryArrays()) {
@@ -50,9 +50,7 @@ bool frmHPEdit::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
     }
     // Switching to another window keeps a box's focus inside this one: no LostFocus.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (platform::Leaving(*watched, *event)) {
         const auto entry = entryBoxes_.constFind(watched);
         if (entry != entryBoxes_.constEnd()) {
             entryLeft(entry->first, entry->second);

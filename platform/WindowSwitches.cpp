@@ -1,0 +1,237 @@
+#include "platform/WindowSwitches.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Switching programs or opening a menu keeps the focus where it was, whatever the window.
+bool KeepsFocus(const QEvent& event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// The child window of the MDI area that holds `widget`, or its own window outside one.
+QWidget* WindowOf(const QWidget* widget) {
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        if (auto* child = qobject_cast<const QMdiSubWindow*>(at)) {
+            return const_cast<QMdiSubWindow*>(child);
+        }
+    }
+    return widget != nullptr ? widget->window() : nullptr;
+}
+
+// Whether the focus that `control` loses now goes to another child window: the child has lost
+// the activation (Ctrl+Tab, the Window menu), or the focus lies in another child (a click).
+bool GoesToAnotherChild(const QWidget& control) {
+    const auto* child = qobject_cast<const QMdiSubWindow*>(WindowOf(&control));
+    if (child == nullptr) return false;
+    if (!(child->windowState() & Qt::WindowActive)) return true;
+    const QWidget* now = QApplication::focusWidget();
+    return now != nullptr && WindowOf(now) != child;
+}
+
+// The text a control holds for the user to type in; empty for others.
+QString TextOf(const QWidget* control) {
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    if (auto* upDown = qobject_cast<const QAbstractSpinBox*>(control)) return upDown->text();
+    return {};
+}
+
+// The box that takes the keys typed into `control`: the control itself, or the text of an
+// editable list or an up-down.
+QLineEdit* BoxOf(QWidget* control) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) return box;
+    if (auto* list = qobject_cast<QComboBox*>(control)) return list->lineEdit();
+    if (qobject_cast<QAbstractSpinBox*>(control) != nullptr) {
+        return control->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+// A visit of the user to a control: the text it held when the user entered it.
+struct Visit {
+    QPointer<QWidget> control;
+    QString textOnEntering;
+};
+
+// Sees every focus change of the application: where the user is, which control each window
+// will give the focus back to after a switch, and when the user comes back to another one.
+class SwitchFollower : public QObject {
+public:
+    explicit SwitchFollower(QObject* application) : QObject(application) {
+        application->installEventFilter(this);
+    }
+
+    bool leavingNow(const QWidget& control) const { return leaving_ == &control; }
+    // Whether the FocusOut under way takes the focus from `control`, which held it: not one
+    // that code or a test sends to a control of its choosing.
+    bool losing(const QWidget& control) const { return losing_ == &control; }
+    bool returning(const QWidget& control) const { return returning_ == &control; }
+
+    QWidget* awayIn(const QWidget* window) const {
+        const Visit* visit = awayVisit(window);
+        return visit != nullptr ? visit->control.data() : nullptr;
+    }
+
+    // What `control` held when the user entered it; its text now where that is not known.
+    QString textOnEntering(const QWidget& control) const {
+        if (current_.control == &control) return current_.textOnEntering;
+        const Visit* visit = awayVisit(WindowOf(&control));
+        if (visit != nullptr && visit->control == &control) return visit->textOnEntering;
+        return TextOf(&control);
+    }
+
+    void hold(QWidget* window) { held_.push_back(window); }
+    void release() { held_.pop_back(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusOut) {
+            focusOut(*widget, *event);
+        } else if (event->type() == QEvent::FocusIn) {
+            focusIn(*widget);
+        }
+        return false;
+    }
+
+private:
+    void focusOut(QWidget& control, const QEvent& event) {
+        returning_ = nullptr;
+        losing_ = current_.control == &control ? &control : nullptr;
+        if (losing_ != nullptr && !Leaving(control, event)) {
+            setAway(WindowOf(&control), current_);
+        }
+        current_ = {};
+    }
+
+    void focusIn(QWidget& control) {
+        returning_ = nullptr;
+        losing_ = nullptr;
+        // A child window's frame takes the focus only to hand it on to a control.
+        if (qobject_cast<QMdiSubWindow*>(&control) != nullptr) return;
+        QWidget* window = WindowOf(&control);
+        const bool held = std::find(held_.begin(), held_.end(), window) != held_.end();
+        if (const Visit* away = awayVisit(window); away != nullptr && !held) {
+            const Visit visit = *away;
+            setAway(window, {});
+            if (visit.control == &control) {
+                returning_ = &control;
+                current_ = visit;
+                return;
+            }
+            // The user came back by a click into another control: the one left behind is
+            // left now, before the other is entered.
+            if (visit.control != nullptr) leave(*visit.control);
+        }
+        current_ = {&control, TextOf(&control)};
+    }
+
+    void leave(QWidget& control) {
+        leaving_ = &control;
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(&control, &out);
+        leaving_ = nullptr;
+    }
+
+    const Visit* awayVisit(const QWidget* window) const {
+        for (const auto& [at, visit] : away_) {
+            if (at == window && visit.control != nullptr) return &visit;
+        }
+        return nullptr;
+    }
+
+    void setAway(QWidget* window, const Visit& visit) {
+        std::erase_if(away_, [window](const auto& entry) {
+            return entry.first == nullptr || entry.first == window;
+        });
+        if (visit.control != nullptr) away_.emplace_back(window, visit);
+    }
+
+    std::vector<std::pair<QPointer<QWidget>, Visit>> away_;  // by window
+    Visit current_;                                          // the control with the focus
+    QPointer<QWidget> returning_;  // whose FocusIn is under way is a return
+    QPointer<QWidget> losing_;     // whose FocusOut is under way, from the focus it held
+    QPointer<QWidget> leaving_;    // being left on the user's return to another control
+    std::vector<QPointer<QWidget>> held_;  // windows whose own steps move the focus
+};
+
+// Owned by the application object: a new application gets a follower of its own.
+QPointer<SwitchFollower> follower;
+
+}  // namespace
+
+void FollowWindowSwitches() {
+    if (follower == nullptr && qApp != nullptr) follower = new SwitchFollower(qApp);
+}
+
+bool Leaving(const QObject& control, const QEvent& event) {
+    if (event.type() != QEvent::FocusOut) return false;
+    const auto* widget = qobject_cast<const QWidget*>(&control);
+    if (widget == nullptr || follower == nullptr) return !KeepsFocus(event);
+    if (follower->leavingNow(*widget)) return true;
+    return !KeepsFocus(event) && !(follower->losing(*widget) && GoesToAnotherChild(*widget));
+}
+
+bool Entering(const QObject& control, const QEvent& event) {
+    if (event.type() != QEvent::FocusIn || KeepsFocus(event)) return false;
+    const auto* widget = qobject_cast<const QWidget*>(&control);
+    return widget == nullptr || follower == nullptr || !follower->returning(*widget);
+}
+
+QWidget* ControlInUse(const QWidget& window) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && (focused == &window || window.isAncestorOf(focused))) return focused;
+    return follower != nullptr ? follower->awayIn(WindowOf(&window)) : nullptr;
+}
+
+TypingKept::TypingKept(QWidget& window) : window_(&window), control_(ControlInUse(window)) {
+    if (follower == nullptr) return;
+    follower->hold(WindowOf(&window));
+    QLineEdit* box = BoxOf(control_);
+    if (box == nullptr || TextOf(control_) == follower->textOnEntering(*control_)) return;
+    typed_ = box;
+    text_ = box->text();
+    cursor_ = box->cursorPosition();
+    selectionStart_ = box->selectionStart();
+    selectionLength_ = box->selectedText().size();
+    modified_ = box->isModified();
+}
+
+TypingKept::~TypingKept() {
+    if (follower == nullptr) return;
+    follower->release();
+    if (typed_ != nullptr && typed_->text() != text_) {
+        // Put back as typed, with the Change handlers held as for any fill: the value the
+        // typing stored stands.
+        const QSignalBlocker hold(typed_);
+        typed_->setText(text_);
+        typed_->setModified(modified_);
+        if (selectionStart_ < 0) {
+            typed_->setCursorPosition(cursor_);
+        } else if (cursor_ == selectionStart_) {
+            typed_->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
+        } else {
+            typed_->setSelection(selectionStart_, selectionLength_);
+        }
+    }
+    // The window's own steps took the focus off the control in use: it goes back.
+    QWidget* focused = QApplication::focusWidget();
+    if (control_ != nullptr && window_ != nullptr && focused != nullptr && focused != control_ &&
+        window_->isAncestorOf(focused) && control_->isVisible() && control_->isEnabled()) {
+        control_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace platform

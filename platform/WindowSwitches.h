@@ -1,0 +1,57 @@
+// The focus across window switches. A switch to another child window, another program or a
+// menu takes the focus from the control the user is in, and the return gives it back: neither
+// is the user's leaving or entering the control, so its leaving rules wait, and a box keeps
+// what was typed into it. Where the user comes back by a click into another control of the
+// window, the control left behind is left then, as a click leaves it.
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// Starts following the application's focus; later calls do nothing. Windows call it when they
+// are made, before the user can reach them.
+void FollowWindowSwitches();
+
+// Whether `event` takes the focus from `control` by the user's doing, a key or a click into
+// another control of its window: not when the window merely loses the activation or a menu
+// opens, after which the focus comes back.
+bool Leaving(const QObject& control, const QEvent& event);
+// Whether `event` gives `control` the focus by the user's doing: not when the focus comes back
+// after a window switch or a menu, nor with the window's own activation.
+bool Entering(const QObject& control, const QEvent& event);
+
+// The control of `window` that the user is in: the one with the focus, or the one a switch to
+// another window took the focus from, to which it comes back. nullptr when there is none.
+QWidget* ControlInUse(const QWidget& window);
+
+// For the lifetime of the object, a window's activation steps show what changed elsewhere,
+// but the box the user is typing in and has not left keeps its text, cursor and selection,
+// and the control in use keeps the focus: the typing goes on as if no switch had happened.
+// Focus moves inside the window meanwhile are the window's own and leave nothing.
+class TypingKept {
+public:
+    explicit TypingKept(QWidget& window);
+    ~TypingKept();
+    TypingKept(const TypingKept&) = delete;
+    TypingKept& operator=(const TypingKept&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> control_;
+    // The box typed in, with its text, cursor and selection; null when nothing was typed.
+    QPointer<QLineEdit> typed_;
+    QString text_;
+    int cursor_ = 0;
+    int selectionStart_ = -1;
+    int selectionLength_ = 0;
+    bool modified_ = false;
+};
+
+}  // namespace platform
