@@ -5,6 +5,7 @@
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
 #include "loads/LoadsPanel.h"
+#include "loads/frmZoneManage.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -79,14 +80,14 @@ protected:
     }
     // The average block loads window closed, and a zone manager with one zone of the loads
     // `gains` (cooling, heating, first block) and `hours`, on `units` units of `model`.
-    LoadsWindow& zoneManagerZone(const std::array<const char*, 2>& gains,
+    frmZoneManage& zoneManagerZone(const std::array<const char*, 2>& gains,
                                    const std::array<const char*, 2>& hours, const char* model,
                                    const char* units) {
         EXPECT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
         settle();
         loads_ = nullptr;
         click("mnuZoneManage");
-        LoadsWindow& zones = *main().NewFrmZoneManage();
+        frmZoneManage& zones = *main().NewFrmZoneManage();
         Driving::clickOn(zones, QStringLiteral("LONewCommand"));
         for (const auto& [box, value] : {std::pair{"LOGainsText(0)", gains[0]},
                                          {"LOGainsText(4)", gains[1]},
@@ -464,7 +465,7 @@ TEST_F(CatalogueUnitsTest, TheBeyondDataMessageNamesTheInletAsShownInMetric) {
 // chooses no other model or count and says nothing at its trials. The zone keeps its unit,
 // the design shows at most one message a mode and no inlet past what the boxes take.
 TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
-    LoadsWindow* zones = &zoneManagerZone({"40", "30"}, {"1000", "1500"}, "NW036", "1");
+    frmZoneManage* zones = &zoneManagerZone({"40", "30"}, {"1000", "1500"}, "NW036", "1");
     ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     for (const bool gFunction : {false, true}) {
         SCOPED_TRACE(gFunction ? "g-function" : "line source");
@@ -595,7 +596,7 @@ TEST_F(CatalogueUnitsTest, AnInletBesideABandWhereTheUnitsCannotBeRatedIsFound) 
 // A mode without load stands rated at the ground whatever inlet the zone manager held: from a
 // cooling inlet of 0 F as from 85 F, the cooling rows are the same and none is below 0.
 TEST_F(CatalogueUnitsTest, AModeWithoutLoadIsRatedAtTheGroundWhateverTheZoneManagerHeld) {
-    LoadsWindow& zones = zoneManagerZone({"0", "30"}, {"1000", "1500"}, "NW036", "1");
+    frmZoneManage& zones = zoneManagerZone({"0", "30"}, {"1000", "1500"}, "NW036", "1");
     std::optional<Press> first;
     for (const char* start : {"0", "85"}) {
         SCOPED_TRACE(start);

@@ -441,5 +441,39 @@ TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
     EXPECT_LT(refused, 40);
 }
 
+// Units that cannot be rated at any inlet on heating's side refuse heating alone, and the
+// design shows no capacity, demand or COP of theirs, whatever they were rated at before.
+TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20261218);
+    Bands bands;
+    bands.refused[1] = {{kLowestInlet, kHighestInlet}};
+    int tried = 0;
+    for (int n = 0; n < 12; ++n) {
+        const std::mt19937 seed = random;
+        RandomDesign d(random, models);
+        const auto& flow = d.design.results.systemFlowRate;
+        if (!(flow[0] > 0 && flow[1] > 0)) continue;
+        ++tried;
+        SCOPED_TRACE(d.what);
+        for (const std::array<double, 2> before : {std::array{85.0, 50.0}, {100.0, 30.0}}) {
+            std::mt19937 again = seed;
+            RandomDesign e(again, models);
+            e.RateAt(before);
+            e.design.inletTemp = before;
+            e.sizing.CalculateUnitPower();
+            const FixedLengthOutcome outcome = e.sizing.SolveFixedLength(BandedRating(e, bands));
+            EXPECT_EQ(outcome.refused[0], NoInlet::kNone);
+            EXPECT_EQ(outcome.refused[1], NoInlet::kUnratable);
+            EXPECT_FALSE(outcome.ratedAtStart);
+            const SizingResults& r = e.design.results;
+            EXPECT_EQ(r.pumpCOP, (std::array<double, 2>{}));
+            EXPECT_EQ(r.peakDemand, (std::array<double, 2>{}));
+            EXPECT_EQ(e.state.totalCapacity, (std::array<double, 2>{}));
+        }
+    }
+    EXPECT_GT(tried, 2);
+}
+
 }  // namespace
 }  // namespace borehole
