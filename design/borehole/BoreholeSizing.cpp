@@ -777,9 +777,8 @@ double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& 
     // at the present rating is only where the search starts.
     long long guess = longest;
     if (heldTotal > 0) {
-        guess = std::clamp(
-            static_cast<long long>(std::ceil(countOf(BoreDepth(heldTotal, design_.boreholeNumber)) - 1e-6)),
-            fails + 1, longest);
+        const double estimate = countOf(BoreDepth(heldTotal, design_.boreholeNumber));
+        guess = std::clamp(static_cast<long long>(std::ceil(estimate - 1e-6)), fails + 1, longest);
     }
     long long held = guess;
     if (holds(guess)) {

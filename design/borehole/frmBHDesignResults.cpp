@@ -260,7 +260,8 @@ void frmBHDesign::ShowResults() {
         }
     }
     const double eer = metric ? 1.0 : runtime::kEerPerCop;
-    Label("CAPumpCOPLabel", 0).setText(ShownRating(r.pumpCOP[0], Shown(r.pumpCOP[0] * eer, "####0.0")));
+    Label("CAPumpCOPLabel", 0)
+        .setText(ShownRating(r.pumpCOP[0], Shown(r.pumpCOP[0] * eer, "####0.0")));
     Label("CASystemCOPLabel", 0)
         .setText(ShownRating(r.systemCOP[0], Shown(r.systemCOP[0] * eer, "####0.0")));
     Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));

@@ -206,7 +206,6 @@ TEST(FixedLengthDomain, TheNearestAgreeingInletOfEveryDesignFromAnyStart) {
     EXPECT_GT(refused, 0);
 }
 
-
 // Whether the whole solve at `boreLength` ft a bore, the design drawn again from `seed`,
 // refuses nothing and changes the ground within the limit: the length typed back.
 bool HoldsAt(std::mt19937 seed, const std::vector<heatpumps::pump>& models, const Draw& draw,
@@ -228,7 +227,7 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
     std::mt19937 random(20261216);
     std::array<int, 2> named{};
     int none = 0;
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 150; ++n) {
         const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
                                            : modLoads::ZoneUnitRater::Rule::kZoneManager,
                         .tight = true,
@@ -254,10 +253,9 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
         EXPECT_TRUE(HoldsAt(seed, models, draw, held)) << lengthShown;
         EXPECT_FALSE(HoldsAt(seed, models, draw, held - 0.1 / shown.perFoot)) << lengthShown;
     }
-    std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none
-              << " none\n";
-    EXPECT_GT(named[0], 3);
-    EXPECT_GT(named[1], 3);
+    std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none << " none\n";
+    EXPECT_GT(named[0], 5);
+    EXPECT_GT(named[1], 5);
 }
 
 // A rating that refuses where the test makes it: in bands of a mode's inlets, in heating where
@@ -414,8 +412,9 @@ TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
         const RateUnitsAt rating = BandedRating(d, bands);
         const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(rating);
         ++kinds[kind];
-        // A band beside an agreeing inlet leaves it that inlet.
-        if (kind < 2 && !plainOutcome.failed) {
+        // A band beside the agreeing inlet of a design loaded in one mode leaves it that inlet
+        // (two modes may agree at more than one pair, which a band may choose between).
+        if (kind < 2 && !plainOutcome.failed && loaded[0] != loaded[1]) {
             EXPECT_FALSE(outcome.failed);
             EXPECT_NEAR(d.design.inletTemp[mode], plainInlet[mode], 1e-4);
         }
@@ -433,7 +432,9 @@ TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
                 AgreeingScanned(d, rating, m, outcome.settledInlets, kScanStep,
                                 has ? std::abs(found - ground) + 1 : 1000);
             EXPECT_EQ(scanned.has_value(), has) << found << " " << scanned.value_or(-1);
-            if (has && scanned) EXPECT_NEAR(found, *scanned, kScanStep);
+            if (has && scanned) {
+                EXPECT_NEAR(found, *scanned, kScanStep);
+            }
         }
     }
     std::cout << refused << " refused\n";
@@ -452,8 +453,8 @@ TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) 
     for (int n = 0; n < 12; ++n) {
         const std::mt19937 seed = random;
         RandomDesign d(random, models);
-        const auto& flow = d.design.results.systemFlowRate;
-        if (!(flow[0] > 0 && flow[1] > 0)) continue;
+        const auto& peak = d.design.results.peakLoad;
+        if (!(peak[0] > 0 && peak[1] > 0)) continue;
         ++tried;
         SCOPED_TRACE(d.what);
         for (const std::array<double, 2> before : {std::array{85.0, 50.0}, {100.0, 30.0}}) {
