@@ -423,9 +423,11 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     if (!(totalLength > 0)) return refuse(NoInlet::kNoSolution);
 
     // Every mode starts at the ground; a mode without load is rated there, whatever inlet the
-    // design held before.
-    const double ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet);
-    std::array<double, 2> start{ground, ground};
+    // design held before. A ground that is no number leaves the design its inlets.
+    std::array<double, 2> start = design_.inletTemp;
+    if (std::isfinite(design_.groundTemp)) {
+        start.fill(std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet));
+    }
     try {
         SolveAgreeingInlets(totalLength, loaded, rateUnitsAt, start, outcome);
         outcome.settledInlets = design_.inletTemp;
