@@ -114,6 +114,22 @@ void FixedLengthCalculate(benchmark::State& state) {
 }
 BENCHMARK(FixedLengthCalculate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A press past the change limit: the solve at a length a quarter of the one the sizing finds,
+// and the search of the least length that holds the change, each trial a whole solve.
+void FixedLengthPastTheLimit(benchmark::State& state) {
+    const bool gFunction = state.range(0) != 0;
+    const double lengthABore = SizedLengthABore(gFunction) / 4;
+    for (auto _ : state) {
+        CatalogueRun run(gFunction);
+        const FixedLengthOutcome outcome = run.Fix(lengthABore);
+        const std::optional<ChangeBeyondLimit> beyond =
+            run.sizing.FixedLengthChangeBeyondLimit(outcome, {}, run.Rating());
+        if (!beyond) state.SkipWithError("the change is within the limit");
+        benchmark::DoNotOptimize(beyond);
+    }
+}
+BENCHMARK(FixedLengthPastTheLimit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Every message answered as its default, none shown.
 class QuietDialogs : public platform::DialogHandler {
 public:

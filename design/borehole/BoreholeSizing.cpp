@@ -403,7 +403,7 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     CountBoreNeighbours();
     r.requiredLength = {0.0, 0.0};
     r.temperaturePenalty = {0.0, 0.0};
-    // A mode without load keeps its temperature and needs no length.
+    // A mode without load needs no length.
     const std::array<bool, 2> loaded{r.systemFlowRate[0] > 0, r.systemFlowRate[1] > 0};
     FixedLengthOutcome outcome;
     const auto refuse = [&](NoInlet why) {
@@ -422,9 +422,15 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     const double totalLength = design_.boreholeNumber * design_.fixedLength;
     if (!(totalLength > 0)) return refuse(NoInlet::kNoSolution);
 
+    // Every mode starts at the ground; a mode without load is rated there, whatever inlet the
+    // design held before. A ground that is no number leaves the design its inlets.
     std::array<double, 2> start = design_.inletTemp;
+    if (std::isfinite(design_.groundTemp)) {
+        start.fill(std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet));
+    }
     try {
         SolveAgreeingInlets(totalLength, loaded, rateUnitsAt, start, outcome);
+        outcome.settledInlets = design_.inletTemp;
     } catch (const runtime::RunTimeError&) {
         // A temperature that is no number: no mode has a solution.
         outcome.refused = {};
@@ -433,14 +439,18 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
     if (outcome.refused != std::array<NoInlet, 2>{}) {
         outcome.failed = true;
         try {
-            // The units, and the loop conditions they give, stand at the start the inputs fix.
-            RateAndTakeConditions(0, start, rateUnitsAt);
+            // The units, and the loop conditions they give, stand at the start the inputs fix;
+            // where they cannot be rated there, nothing of their rating is theirs to show.
+            outcome.ratedAtStart = RateAndTakeConditions(0, start, rateUnitsAt);
+            if (!outcome.ratedAtStart) ForgetUnitRating();
             // Units whose rating does not follow the inlet change the ground alike at any
             // inlet: a design they refuse still has its change.
             if (!rateUnitsAt) {
                 outcome.changeOfRefused = runtime::CheckFinite(ChangeAtLength(totalLength));
             }
         } catch (const runtime::RunTimeError&) {
+            outcome.ratedAtStart = false;
+            ForgetUnitRating();
             outcome.changeOfRefused.reset();
         }
         return outcome;
@@ -452,6 +462,14 @@ FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnits
         r.temperaturePenalty[mode] = change;
     }
     return outcome;
+}
+
+void BoreholeSizing::ForgetUnitRating() {
+    SizingResults& r = design_.results;
+    r.peakDemand = {0, 0};
+    r.pumpCOP = {0, 0};
+    r.systemCOP = {0, 0};
+    state_.totalCapacity = {0, 0};
 }
 
 void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
@@ -521,6 +539,9 @@ namespace {
 constexpr double kInletScanStep = 0.25;
 constexpr double kLongestScanStep = 8;    // deg F
 constexpr double kInletTolerance = 1e-7;  // deg F
+// How near the inlet a closed crossing must give back to agree: far above what the arithmetic
+// leaves at kInletTolerance, far below any jump of the rating.
+constexpr double kAgreeingTolerance = 1e-3;  // deg F
 
 double OutwardEdge(int mode) { return mode == 0 ? kHighestInlet : kLowestInlet; }
 
@@ -545,8 +566,9 @@ void BoreholeSizing::StartingInlets(const std::array<bool, 2>& loaded,
         std::clamp(runtime::CheckFinite(design_.groundTemp), kLowestInlet, kHighestInlet);
     std::array<std::vector<double>, 2> outward;
     std::array<size_t, 2> step{};
+    // A mode without load is rated as a loaded one starts: it has no inlet to find, but the
+    // units are rated in both modes at once.
     for (int mode = 0; mode < 2; ++mode) {
-        if (!loaded[mode]) continue;
         outward[mode] = OutwardInlets(mode, ground, kInletScanStep);
         start[mode] = outward[mode].front();
     }
@@ -555,11 +577,19 @@ void BoreholeSizing::StartingInlets(const std::array<bool, 2>& loaded,
     for (std::optional<int> unrated = rateUnitsAt(0, start); unrated;
          unrated = rateUnitsAt(*unrated, start)) {
         const int mode = *unrated;
-        if (!loaded[mode] || ++step[mode] == outward[mode].size()) {
-            outcome.refused[mode] = NoInlet::kUnratable;
-            return;
+        if (++step[mode] < outward[mode].size()) {
+            start[mode] = outward[mode][step[mode]];
+            continue;
         }
-        start[mode] = outward[mode][step[mode]];
+        if (loaded[mode]) {
+            outcome.refused[mode] = NoInlet::kUnratable;
+        } else {
+            // No loaded mode has an inlet to blame: the design has no solution.
+            for (int other = 0; other < 2; ++other) {
+                if (loaded[other]) outcome.refused[other] = NoInlet::kNoSolution;
+            }
+        }
+        return;
     }
 }
 
@@ -570,16 +600,22 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     const double outwards = mode == 0 ? 1.0 : -1.0;
     const double ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet);
     const double edge = OutwardEdge(mode);
+    // Whether the units could not be rated at some inlet on the way.
+    bool skipped = false;
     // How much further out the fixed length puts the inlet than the one the units are rated
     // at; nothing where they cannot be rated there.
     const auto beyond = [&](double inlet) -> std::optional<double> {
         const std::optional<double> given = InletGivenAt(mode, inlet, totalLength, rateUnitsAt);
-        if (!given) return std::nullopt;
+        if (!given) {
+            skipped = true;
+            return std::nullopt;
+        }
         return outwards * (*given - inlet);
     };
     // The last inlet rated, with no unratable one since, and what it gave.
-    std::optional<std::pair<double, double>> last;
-    bool skipped = false;
+    std::optional<Trial> last;
+    // The last inlet at which the units could not be rated, while no inlet since could.
+    std::optional<double> unrated;
     // How fast the difference changes with the inlet, as last seen: at least as fast as the
     // inlet itself, the rating moving the given inlet little.
     double slope = 1;
@@ -587,27 +623,37 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
         const std::optional<double> at = beyond(inlet);
         double step = kInletScanStep;
         if (!at) {
-            // A root hidden in a band where the units cannot be rated is no agreeing inlet.
-            skipped = true;
+            // The band begins inside the step: a crossing before its edge is an agreeing inlet
+            // as near as any; one hidden in the band is none.
+            if (last) {
+                const Trial bandEdge = BandEdge(*last, inlet, beyond);
+                if (Crosses(*last, bandEdge)) {
+                    if (const std::optional<double> root = Crossing(*last, bandEdge, beyond)) {
+                        return {.inlet = root};
+                    }
+                }
+            }
             last.reset();
+            unrated = inlet;
         } else {
+            const Trial here{inlet, *at};
             if (*at == 0) return {.inlet = inlet};
-            if (last && (last->second > 0) != (*at > 0)) {
-                if (const std::optional<double> root = Crossing(*last, {inlet, *at}, beyond)) {
+            // Out of a band: the scan goes on from its edge, so that no crossing just past it
+            // is lost.
+            if (unrated) last = BandEdge(here, *std::exchange(unrated, std::nullopt), beyond);
+            if (last && Crosses(*last, here)) {
+                if (const std::optional<double> root = Crossing(*last, here, beyond)) {
                     return {.inlet = root};
                 }
-                skipped = true;
-                last.reset();
-            } else {
-                if (last) {
-                    slope =
-                        std::max(1.0, std::abs(*at - last->second) / std::abs(inlet - last->first));
-                }
-                last = {inlet, *at};
-                // A step the difference cannot cross at twice the slope seen: no pair of
-                // crossings is passed, and the scan closes in on the first.
-                step = std::clamp(std::abs(*at) / (2 * slope), kInletScanStep, kLongestScanStep);
+                // A jump across 0, or a root hidden in a band inside the step: no agreeing
+                // inlet there, and the scan goes on from here.
+            } else if (last && last->first != inlet) {
+                slope = std::max(1.0, std::abs(*at - last->second) / std::abs(inlet - last->first));
             }
+            last = here;
+            // A step the difference cannot cross at twice the slope seen: no pair of
+            // crossings is passed, and the scan closes in on the first.
+            step = std::clamp(std::abs(*at) / (2 * slope), kInletScanStep, kLongestScanStep);
         }
         if (inlet == edge) break;
         inlet += outwards * step;
@@ -617,9 +663,24 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
             .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
 }
 
-std::optional<double> BoreholeSizing::Crossing(
-    std::pair<double, double> near, std::pair<double, double> far,
-    const std::function<std::optional<double>(double)>& beyond) {
+bool BoreholeSizing::Crosses(const Trial& near, const Trial& far) {
+    return (near.second > 0) != (far.second > 0);
+}
+
+BoreholeSizing::Trial BoreholeSizing::BandEdge(Trial rated, double unrated,
+                                               const Beyond& beyond) {
+    while (std::abs(unrated - rated.first) > kInletTolerance) {
+        const double middle = (rated.first + unrated) / 2;
+        if (const std::optional<double> value = beyond(middle)) {
+            rated = {middle, *value};
+        } else {
+            unrated = middle;
+        }
+    }
+    return rated;
+}
+
+std::optional<double> BoreholeSizing::Crossing(Trial near, Trial far, const Beyond& beyond) {
     // Regula falsi with the Illinois halving: a few ratings where bisection takes thirty.
     int kept = 0;  // which end stood still last: -1 near, +1 far
     for (int trial = 0; trial < 200 && std::abs(far.first - near.first) > kInletTolerance;
@@ -630,11 +691,14 @@ std::optional<double> BoreholeSizing::Crossing(
         const double high = std::max(near.first, far.first);
         if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;
         const std::optional<double> value = beyond(inlet);
-        // An inlet that does not rate inside the step is left outward of the search.
         if (!value) {
-            far.first = inlet;
-            kept = 0;
-            continue;
+            // A band inside the bracket: the crossing nearest the ground lies before it, else
+            // past it; one inside it is none.
+            const Trial nearEdge = BandEdge(near, inlet, beyond);
+            if (Crosses(near, nearEdge)) return Crossing(near, nearEdge, beyond);
+            const Trial farEdge = BandEdge(far, inlet, beyond);
+            if (Crosses(farEdge, far)) return Crossing(farEdge, far, beyond);
+            return std::nullopt;
         }
         if (*value == 0) return inlet;
         if ((*value > 0) == (far.second > 0)) {
@@ -648,9 +712,11 @@ std::optional<double> BoreholeSizing::Crossing(
         }
         if (std::abs(*value) < kInletTolerance) return inlet;
     }
-    // The zones and loop conditions stand at the inlet found.
-    for (const double end : {far.first, near.first}) {
-        if (beyond(end)) return end;
+    // Closed to a point: an agreeing inlet only where the fixed length gives it back, not
+    // where the difference jumps across 0. The zones stand rated at the inlet found.
+    for (const double end : {near.first, far.first}) {
+        const std::optional<double> value = beyond(end);
+        if (value && std::abs(*value) <= kAgreeingTolerance) return end;
     }
     return std::nullopt;
 }
@@ -673,8 +739,7 @@ double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
            totalLength;
 }
 
-bool BoreholeSizing::BeyondLimitAtFixedLength(double boreLength, int mode,
-                                              const RateUnitsAt& rateUnitsAt) {
+bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt) {
     // As the fixed-length solve takes the length typed back: the whole solve at it, on copies
     // of the design and its state, the units rated afresh.
     BoreholeDesign design = design_;
@@ -683,29 +748,66 @@ bool BoreholeSizing::BeyondLimitAtFixedLength(double boreLength, int mode,
     BoreholeSizing trial(design, state, window_);
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
-    const FixedLengthOutcome outcome = trial.SolveFixedLength(rateUnitsAt);
-    double change = design.results.temperaturePenalty[mode];
-    if (outcome.failed) {
-        if (!outcome.changeOfRefused) return true;
-        change = *outcome.changeOfRefused;
+    try {
+        if (trial.SolveFixedLength(rateUnitsAt).failed) return false;
+    } catch (const runtime::RunTimeError&) {
+        return false;
     }
-    return std::abs(change) > kPenaltyLimit;
+    for (const double change : design.results.temperaturePenalty) {
+        if (std::abs(change) > kPenaltyLimit) return false;
+    }
+    return true;
 }
 
-double BoreholeSizing::NamedBoreLength(double heldTotal, int mode, const BoreLengthShown& shown,
+double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
-    // A step up covers the last bits of the arithmetic; a few cover any table's own and the
-    // rating's move with the length.
-    constexpr int kMostSteps = 10;
-    const double step = std::pow(10.0, -shown.places);
-    double named = runtime::RoundUp(BoreDepth(heldTotal, design_.boreholeNumber) * shown.perFoot,
-                                    shown.places);
-    for (int steps = 0;
-         steps < kMostSteps && BeyondLimitAtFixedLength(named / shown.perFoot, mode, rateUnitsAt);
-         ++steps) {
-        named = runtime::RoundHalfAwayFromZero(named + step, shown.places);
+    // Lengths a bore as counts of the last place shown.
+    const double place = std::pow(10.0, -shown.places);
+    const auto boreLength = [&](long long count) {
+        return runtime::RoundHalfAwayFromZero(static_cast<double>(count) * place, shown.places) /
+               shown.perFoot;
+    };
+    const auto holds = [&](long long count) {
+        return HoldsChangeAtFixedLength(boreLength(count), rateUnitsAt);
+    };
+    const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
+    const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
+    // The fixed length does not hold, nor any shorter.
+    auto fails = static_cast<long long>(std::floor(countOf(design_.fixedLength) + 1e-6));
+    if (fails >= longest) return 0;
+    // The change moves with the rating, which moves with the length: the length that holds it
+    // at the present rating is only where the search starts.
+    long long guess = longest;
+    if (heldTotal > 0) {
+        const double estimate = countOf(BoreDepth(heldTotal, design_.boreholeNumber));
+        guess = std::clamp(static_cast<long long>(std::ceil(estimate - 1e-6)), fails + 1, longest);
     }
-    return named / shown.perFoot;
+    long long held = guess;
+    if (holds(guess)) {
+        // Down in growing steps to a length that does not hold.
+        for (long long down = 1; held - down > fails; down *= 2) {
+            if (!holds(held - down)) {
+                fails = held - down;
+                break;
+            }
+            held -= down;
+        }
+    } else {
+        // Up in growing steps to one that does, up to the longest.
+        fails = guess;
+        for (long long up = 1;; up *= 2) {
+            if (fails == longest) return 0;
+            held = std::min(fails + up, longest);
+            if (holds(held)) break;
+            fails = held;
+        }
+    }
+    // Bisected to the shown place: the length named holds, one place shorter does not.
+    while (held - fails > 1) {
+        const long long middle = fails + (held - fails) / 2;
+        (holds(middle) ? held : fails) = middle;
+    }
+    return boreLength(held);
 }
 
 std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
@@ -723,7 +825,7 @@ std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
         }
         const double held = TotalHoldingChange(total, penalty * total);
         ChangeBeyondLimit beyond{.mode = mode, .penalty = penalty};
-        if (held > 0) beyond.heldBoreLength = NamedBoreLength(held, mode, shown, rateUnitsAt);
+        beyond.heldBoreLength = NamedBoreLength(held, shown, rateUnitsAt);
         // The trial solves rated the zones elsewhere: back to the inlets this solve found.
         if (!outcome.failed) RateAndTakeConditions(0, design_.inletTemp, rateUnitsAt);
         return beyond;

@@ -60,9 +60,15 @@ struct FixedLengthOutcome {
     bool failed = false;
     std::array<NoInlet, 2> refused{};
     int passes = 0;
+    // Where the rounds left the loaded modes, deg F: each at its agreeing inlet, or where it
+    // stood without one. A refused design then stands at its start.
+    std::array<double, 2> settledInlets{};
     // The ground's change at the fixed length where the units' rating does not follow the
     // inlet: it does not depend on the inlet, so a refused design still has one. Deg F.
     std::optional<double> changeOfRefused;
+    // Whether a refused design's units stand rated at the start the inputs fix; where they
+    // cannot be rated there, the zones hold no rating of this solve and the design shows none.
+    bool ratedAtStart = true;
 };
 
 // The inlets the inlet boxes take, deg F: the fixed-length solve looks for none beyond them.
@@ -152,8 +158,8 @@ public:
     // other rated at its latest inlet, from both rated at the ground (or the nearest inlet
     // outward where they can be), so the answer is a function of the design's inputs alone.
     // Each loaded mode keeps the fixed total length and the change, and the zones the rating
-    // at the inlets found; a mode without load keeps its temperature, with length and change
-    // 0. Where a loaded mode has no inlet, no mode keeps one: the loaded modes stand at the
+    // at the inlets found; a mode without load stands rated at the ground, with length and
+    // change 0. Where a loaded mode has no inlet, no mode keeps one: the loaded modes stand at the
     // start the inputs fix, rated there, with no length or change.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt);
     // Rounds of the two modes, each solved with the other's rating, until neither moves.
@@ -166,8 +172,7 @@ public:
     // After a fixed-length solve: the first loaded mode whose change at the fixed length works
     // against it beyond the sizing's limit (for a refused design, the change it still has).
     // The length named is the least one `shown` that, typed back as the fixed length, holds
-    // the change: rounded up at its places, and further where the whole solve at it, the
-    // units rated afresh, still passes the limit or finds no inlet.
+    // the change (NamedBoreLength); 0 where none does.
     std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(const FixedLengthOutcome& outcome,
                                                                   const BoreLengthShown& shown,
                                                                   const RateUnitsAt& rateUnitsAt);
@@ -203,15 +208,17 @@ private:
     double ChangeAtLength(double totalLength);
     // The change at a total length from the table at hand, built at `depth` ft a bore.
     double ChangeOfTable(double depth, double totalLength);
-    // Whether a fixed length of `boreLength` ft a bore fails to hold `mode`'s change to the
-    // limit: the whole solve at that length, on copies, finds no inlet or a change past it.
-    // Units that do not follow the inlet need only the change within the limit.
-    bool BeyondLimitAtFixedLength(double boreLength, int mode, const RateUnitsAt& rateUnitsAt);
-    // The shortest total length from `from` up whose change is within the limit, to 1e-6 of
-    // itself; 0 where none up to the longest is.
+    // Whether a fixed length of `boreLength` ft a bore holds the change: the whole solve at
+    // that length, on copies, the units rated afresh, refuses nothing and changes the ground
+    // within the limit.
+    bool HoldsChangeAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt);
+    // The shortest total length from `from` up whose change is within the limit at the present
+    // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
-    // The bore length a window names for `heldTotal` (FixedLengthChangeBeyondLimit), ft.
-    double NamedBoreLength(double heldTotal, int mode, const BoreLengthShown& shown,
+    // The least bore length `shown` (ft) that holds the change (HoldsChangeAtFixedLength): one
+    // place shorter does not. Searched from the length `heldTotal` that holds it at the
+    // present rating, up to the longest trial bore; 0 where none up to it holds.
+    double NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                            const RateUnitsAt& rateUnitsAt);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
@@ -221,13 +228,16 @@ private:
     // false, with nothing changed, where a unit cannot be rated there.
     bool RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,
                                const RateUnitsAt& rateUnitsAt);
+    // No capacity, demand or COP: the units' rating in the zones is none this solve gave.
+    void ForgetUnitRating();
     // The starts and rounds of SolveFixedLength: each loaded mode's start, and the refusals.
     void SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
                              const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
                              FixedLengthOutcome& outcome);
-    // Where the loaded modes' solve starts: each at the ground, within the inlets the boxes
-    // take, or at the nearest inlet outward from it where its units can be rated; rated there.
-    // A mode with no such inlet is refused.
+    // Where the solve starts: each mode at the ground, within the inlets the boxes take, or at
+    // the nearest inlet outward from it where its units can be rated; rated there. A loaded
+    // mode with no such inlet is refused; where a mode without load has none, the design has
+    // no solution.
     void StartingInlets(const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt,
                         std::array<double, 2>& start, FixedLengthOutcome& outcome);
     struct InletFound {
@@ -239,12 +249,18 @@ private:
     // steps fine enough not to pass a pair of crossings, skipping inlets where the units cannot
     // be rated, then bisected.
     InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
-    // The inlet between `near` and `far` (each an inlet and what `beyond` gives there, of
-    // opposite signs) at which `beyond` gives 0, to 1e-7 deg F; rated there. Nothing where
-    // the units cannot be rated at the end found.
-    static std::optional<double> Crossing(
-        std::pair<double, double> near, std::pair<double, double> far,
-        const std::function<std::optional<double>(double)>& beyond);
+    // An inlet tried and what `beyond` gives there.
+    using Trial = std::pair<double, double>;
+    using Beyond = std::function<std::optional<double>(double)>;
+    // Whether `beyond` changes sign from `near` to `far`.
+    static bool Crosses(const Trial& near, const Trial& far);
+    // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
+    // it at which they can, to 1e-7 deg F: the edge of the band that `unrated` lies in.
+    static Trial BandEdge(Trial rated, double unrated, const Beyond& beyond);
+    // The inlet between `near` and `far` (of opposite signs), nearest `near`'s side where a
+    // band inside splits them, at which `beyond` gives 0 within a thousandth of a degree;
+    // rated there. Nothing where the sign changes only by a jump, or only inside a band.
+    static std::optional<double> Crossing(Trial near, Trial far, const Beyond& beyond);
     // The field's bores, the grid file's own count where one is in use: its file is read once.
     int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});

@@ -38,6 +38,10 @@ const char* const kModeRows[] = {
     "CAPumpCOPLabel",     "CASystemCOPLabel",      "CAFlowRateLabel",
 };
 
+// A capacity, power or COP below 0 is none a heat pump has (the rating curves carried past
+// their data): shown as none.
+QString ShownRating(double value, const QString& shown) { return value < 0 ? QString() : shown; }
+
 QLabel* AddLabel(QWidget& parent, const QString& name, double left, double top, double width) {
     auto* label = new QLabel(&parent);
     label->setObjectName(name);
@@ -164,12 +168,13 @@ void frmBHDesign::SetResultsCaptions() {
     for (int mode = 0; mode <= 1; ++mode) {
         const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode],
                                                              design_.extraKW, r.hybridPercent[0]);
-        Label("CAPeakDemandLabel", mode).setText(Shown(demand, "###0.0"));
+        Label("CAPeakDemandLabel", mode).setText(ShownRating(demand, Shown(demand, "###0.0")));
     }
     const QString count = Shown(design_.boreholeNumber, "###0");
     for (int index : {0, 1, 4, 6}) Label("CABoreholeNumberLabel", index).setText(count);
-    Label("CAPumpCOPLabel", 1).setText(Shown(r.pumpCOP[1], "####0.0"));
-    Label("CASystemCOPLabel", 1).setText(Shown(r.systemCOP[1], "####0.0"));
+    Label("CAPumpCOPLabel", 1).setText(ShownRating(r.pumpCOP[1], Shown(r.pumpCOP[1], "####0.0")));
+    Label("CASystemCOPLabel", 1)
+        .setText(ShownRating(r.systemCOP[1], Shown(r.systemCOP[1], "####0.0")));
     Label("CACoolingTowerHoursLabel", 0).setText(Shown(r.coolingTowerHours, "####0"));
 }
 
@@ -232,7 +237,8 @@ void frmBHDesign::ShowResults() {
         copy("CAUnitOutletLabel", m, m + 6);
         Label("CAUnitOutletLabel", m + 3).setText(temperature(outletAvgMaxMin_[m]));
         copy("CAUnitOutletLabel", m + 3, m + 8);
-        Label("CATotalCapacityLabel", m).setText(capacity(sizing_.totalCapacity[m]));
+        Label("CATotalCapacityLabel", m)
+            .setText(ShownRating(sizing_.totalCapacity[m], capacity(sizing_.totalCapacity[m])));
         Label("CAPeakLoadLabel", m).setText(capacity(r.peakLoad[m]));
         Label("CAFlowRateLabel", m).setText(flow(r.systemFlowRate[m]));
         // The ground warms by minus the penalty.
@@ -254,8 +260,10 @@ void frmBHDesign::ShowResults() {
         }
     }
     const double eer = metric ? 1.0 : runtime::kEerPerCop;
-    Label("CAPumpCOPLabel", 0).setText(Shown(r.pumpCOP[0] * eer, "####0.0"));
-    Label("CASystemCOPLabel", 0).setText(Shown(r.systemCOP[0] * eer, "####0.0"));
+    Label("CAPumpCOPLabel", 0)
+        .setText(ShownRating(r.pumpCOP[0], Shown(r.pumpCOP[0] * eer, "####0.0")));
+    Label("CASystemCOPLabel", 0)
+        .setText(ShownRating(r.systemCOP[0], Shown(r.systemCOP[0] * eer, "####0.0")));
     Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));
     Label("CACondenserCapacityLabel", 3).setText(capacity(r.boilerCapacity));
     Label("CACoolingTowerFlowRateLabel", 0).setText(flow(r.coolingTowerFlowRate));

@@ -780,12 +780,13 @@ TEST(BoreholeFixedLength, FarPastTheNeedEachInletStaysOnItsSideOfTheGround) {
     }
 }
 
-TEST(BoreholeFixedLength, AModeWithoutFlowKeepsItsTemperatureAndNeedsNoLength) {
+// A mode without flow stands at the ground, whatever inlet the design held, and needs no length.
+TEST(BoreholeFixedLength, AModeWithoutFlowStandsAtTheGroundAndNeedsNoLength) {
     ZoneLoads heatingOnly = OfficeZone();
     for (auto& block : heatingOnly.gains) block[0] = 0;
     FixedLength fixed(heatingOnly, 300, false);
     EXPECT_FALSE(fixed.sizing.SolveFixedLength({}).failed);
-    EXPECT_EQ(fixed.design.inletTemp[0], 85);
+    EXPECT_EQ(fixed.design.inletTemp[0], fixed.design.groundTemp);
     EXPECT_NE(fixed.design.inletTemp[1], 50);
     EXPECT_EQ(fixed.design.results.requiredLength, (std::array<double, 2>{0, 7200}));
     EXPECT_EQ(fixed.design.results.temperaturePenalty[0], 0);

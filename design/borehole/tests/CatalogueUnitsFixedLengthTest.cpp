@@ -5,6 +5,7 @@
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/tests/OfficeZoneLoads.h"
 #include "loads/LoadsPanel.h"
+#include "loads/frmZoneManage.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -77,26 +78,33 @@ protected:
         Driving::enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(lengthABore));
         return w;
     }
-    // In place of the average block loads window, a zone manager whose one zone has the typed
-    // loads and hours and one unit of `model`; nothing where it cannot be set up so.
-    frmZoneManage* zoneManagerZone(const Typed& typed, const char* model) {
-        if (!closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No})) return nullptr;
+    // The average block loads window closed, and a zone manager with one zone of the loads
+    // `gains` (cooling, heating, first block) and `hours`, on `units` units of `model`.
+    frmZoneManage& zoneManagerZone(const std::array<const char*, 2>& gains,
+                                   const std::array<const char*, 2>& hours, const char* model,
+                                   const char* units) {
+        EXPECT_TRUE(closeAnswering(*loads_, {platform::Answer::No, platform::Answer::No}));
         settle();
         loads_ = nullptr;
         click("mnuZoneManage");
-        frmZoneManage* zones = main().NewFrmZoneManage();
-        if (zones == nullptr) return nullptr;
-        Driving::clickOn(*zones, QStringLiteral("LONewCommand"));
-        for (const auto& [box, value] : typed) {
-            Driving::enter(*zones, QString::fromLatin1(box), QString::fromLatin1(value));
+        frmZoneManage& zones = *main().NewFrmZoneManage();
+        Driving::clickOn(zones, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", gains[0]},
+                                         {"LOGainsText(4)", gains[1]},
+                                         {"LOHoursText(0)", hours[0]},
+                                         {"LOHoursText(1)", hours[1]}}) {
+            Driving::enter(zones, QString::fromLatin1(box), QString::fromLatin1(value));
         }
-        Driving::clickOn(*zones, QStringLiteral("LOSelectCommand"));
-        auto* models = zones->findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
-        if (models == nullptr) return nullptr;
-        models->setCurrentIndex(models->findText(QString::fromLatin1(model)));
-        Driving::enter(*zones, QStringLiteral("LONumberOfUnitsText(1)"), QStringLiteral("1"));
-        Driving::clickOn(*zones, QStringLiteral("LOSelectPumpCommand"));
-        return zones->ZoneList(0).pump()->name() == model ? zones : nullptr;
+        Driving::clickOn(zones, QStringLiteral("LOSelectCommand"));
+        auto* models = zones.findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"));
+        EXPECT_NE(models, nullptr);
+        if (models != nullptr) {
+            models->setCurrentIndex(models->findText(QString::fromLatin1(model)));
+        }
+        Driving::enter(zones, QStringLiteral("LONumberOfUnitsText(1)"), QString::fromLatin1(units));
+        Driving::clickOn(zones, QStringLiteral("LOSelectPumpCommand"));
+        EXPECT_EQ(zones.ZoneList(0).pump()->name(), model);
+        return zones;
     }
     Press press(frmBHDesign& w) {
         calculate(w);
@@ -294,12 +302,8 @@ TEST_F(CatalogueUnitsTest, AModelSelectedWhereItCannotBeRatedIsRefused) {
 // where they would put heat into the loop. The design shows no such rating at either length:
 // refused, or rated above 1.
 TEST_F(CatalogueUnitsTest, NoHeatingCopAtOrBelowOneIsShown) {
-    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "0"},
-                                            {"LOGainsText(4)", "40"},
-                                            {"LOHoursText(0)", "500"},
-                                            {"LOHoursText(1)", "2500"}},
-                                           "NW036");
-    ASSERT_NE(zones, nullptr);
+    frmZoneManage* zones = &zoneManagerZone({"0", "40"}, {"500", "2500"}, "NW036", "1");
+    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     frmBHDesign& w = newWindow();
     click("mnuLink");
     ASSERT_EQ(w.linkType(), "frmZoneManage");
@@ -322,8 +326,9 @@ TEST_F(CatalogueUnitsTest, NoHeatingCopAtOrBelowOneIsShown) {
 // The designs a designer meets, each given one answer whatever the loads window held (its
 // inlets at 85 / 50 F or 90 / 30 F): a heating inlet below the band where the units cannot be
 // rated near 0 F, found by a scan that passes no root; two modes that need each other's rating,
-// found together at 130 ft; and at 120 ft, where the cooling inlet the heating one allows
-// cannot be rated, refused from both starts alike.
+// found together at 130 ft; at 120 ft, where the cooling inlet the heating one allows
+// cannot be rated, refused from both starts alike; and a mode without load, whose rows are its
+// units' rating at the ground.
 TEST_F(CatalogueUnitsTest, EachDesignHasOneAnswerFromEveryStart) {
     struct Case {
         const char* what;
@@ -356,6 +361,15 @@ TEST_F(CatalogueUnitsTest, EachDesignHasOneAnswerFromEveryStart) {
          true,
          "120",
          {0, 0}},
+        // The cooling mode has no load: its units stand rated at the ground, whatever inlet
+        // the loads window held.
+        {"0 / 30 on NW036, 6 x 4 at 20 ft, line source, 150 ft",
+         {"0", "0", "0", "0", "30", "0", "0", "0"},
+         {"1000", "1500"},
+         Field("6", "4", "20", {}),
+         false,
+         "150",
+         {-1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,12 +495,8 @@ TEST_F(CatalogueUnitsTest, TheBeyondDataMessageNamesTheInletAsShownInMetric) {
 // chooses no other model or count and says nothing at its trials. The zone keeps its unit,
 // the design shows at most one message a mode and no inlet past what the boxes take.
 TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
-    frmZoneManage* zones = zoneManagerZone({{"LOGainsText(0)", "40"},
-                                            {"LOGainsText(4)", "30"},
-                                            {"LOHoursText(0)", "1000"},
-                                            {"LOHoursText(1)", "1500"}},
-                                           "NW036");
-    ASSERT_NE(zones, nullptr);
+    frmZoneManage* zones = &zoneManagerZone({"40", "30"}, {"1000", "1500"}, "NW036", "1");
+    ASSERT_EQ(zones->ZoneList(0).pump()->name(), "NW036");
     for (const bool gFunction : {false, true}) {
         SCOPED_TRACE(gFunction ? "g-function" : "line source");
         frmBHDesign& w = newWindow();
@@ -519,40 +529,153 @@ TEST_F(CatalogueUnitsTest, TheZoneManagersUnitsAreRatedNotChosen) {
     }
 }
 
-// The length the change-limit message names holds the change when typed back, with the units
-// rated afresh at the inlets that length gives: checked by the whole solve at it.
-TEST_F(CatalogueUnitsTest, TheLengthNamedHoldsTheChangeWithTheUnitsRatedThere) {
+// The length the change-limit message names is the least that holds the change, with the units
+// rated afresh at the inlets that length gives: typed back it holds (no change message, an
+// inlet in each loaded mode), one shown place shorter it does not. Heating and cooling, both
+// methods, feet and metres.
+TEST_F(CatalogueUnitsTest, TheLengthNamedIsTheLeastThatHoldsWithTheUnitsRatedThere) {
     struct Case {
         const char* what;
         std::array<const char*, 8> gains;
+        std::array<const char*, 2> hours;
+        const char* days;
         const char* model;
+        Typed field;
+        bool gFunction;
+        bool metric;
+        const char* lengthABore;
     };
-    for (const Case& c :
-         {Case{"144 / 110 on NW048", {"144", "0", "0", "0", "110", "0", "0", "0"}, "NW048"},
-          Case{"office zone on NW048",
-               {"120", "144", "100", "20", "100", "60", "80", "110"},
-               "NW048"}}) {
+    const std::array<const char*, 8> heating{"12", "0", "0", "0", "36", "0", "0", "0"};
+    const Case cases[] = {
+        {"144 / 110 on NW048",
+         {"144", "0", "0", "0", "110", "0", "0", "0"},
+         {"1200", "800"},
+         "5",
+         "NW048",
+         Field("5", "2", "3", {}),
+         true,
+         false,
+         "290.7"},
+        {"office zone on NW048",
+         {"120", "144", "100", "20", "100", "60", "80", "110"},
+         {"1200", "800"},
+         "5",
+         "NW048",
+         Field("5", "2", "3", {}),
+         true,
+         false,
+         "290.7"},
+        {"heating on NW024, 3 x 3 at 5 ft, line source, 80 ft",
+         heating,
+         {"500", "2500"},
+         "7",
+         "NW024",
+         Field("3", "3", "5", {}),
+         false,
+         false,
+         "80"},
+        {"the same at 40 ft",
+         heating,
+         {"500", "2500"},
+         "7",
+         "NW024",
+         Field("3", "3", "5", {}),
+         false,
+         false,
+         "40"},
+        {"the same in metres, 24.4 m",
+         heating,
+         {"500", "2500"},
+         "7",
+         "NW024",
+         Field("3", "3", "5", {}),
+         false,
+         true,
+         "24.4"},
+    };
+    const auto named = [](const Press& shown) -> std::optional<QString> {
+        static const QRegularExpression length(
+            QStringLiteral("a length a bore of ([0-9.]+) (ft|m) holds"));
+        for (const QString& message : shown.messages) {
+            const QRegularExpressionMatch found = length.match(message);
+            if (found.hasMatch()) return found.captured(1);
+        }
+        return std::nullopt;
+    };
+    const auto holds = [](const Press& shown) {
+        for (const QString& message : shown.messages) {
+            if (message.contains(QStringLiteral("the ground's change"))) return false;
+        }
+        return !shown.inlet[0].isEmpty() || !shown.inlet[1].isEmpty();
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        typeZone(c.gains, {"1200", "800"}, "5", c.model);
-        frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
-        const auto named = [](const Press& shown) -> std::optional<QString> {
-            static const QRegularExpression length(
-                QStringLiteral("a length a bore of ([0-9.]+) ft"));
-            for (const QString& message : shown.messages) {
-                const QRegularExpressionMatch found = length.match(message);
-                if (found.hasMatch()) return found.captured(1);
-            }
-            return std::nullopt;
-        };
-        const std::optional<QString> held = named(press(w));
-        ASSERT_TRUE(held);
+        typeZone(c.gains, c.hours, c.days, c.model);
+        frmBHDesign& w = newFixedLengthDesign(c.field, c.gFunction, "80");
+        if (c.metric) Driving::clickOn(w, QStringLiteral("MetricCheck"));
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"),
+                       QString::fromLatin1(c.lengthABore));
+        const Press first = press(w);
+        const std::optional<QString> held = named(first);
+        ASSERT_TRUE(held) << ::testing::PrintToString(first);
         Driving::enter(w, QStringLiteral("PASeparationText(3)"), *held);
         const Press typedBack = press(w);
-        EXPECT_FALSE(named(typedBack)) << held->toStdString();
+        EXPECT_TRUE(holds(typedBack)) << held->toStdString();
         for (int mode = 0; mode <= 1; ++mode) {
-            EXPECT_FALSE(typedBack.inlet[mode].isEmpty()) << mode;
-            EXPECT_LE(std::abs(typedBack.change[mode].toDouble()), 20.0) << mode;
+            if (typedBack.change[mode].isEmpty()) continue;
+            EXPECT_LE(std::abs(typedBack.change[mode].toDouble()), c.metric ? 20.0 * 5 / 9 : 20.0)
+                << mode;
         }
+        const QString shorter = QString::number(held->toDouble() - 0.1, 'f', 1);
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), shorter);
+        EXPECT_FALSE(holds(press(w))) << shorter.toStdString();
+        closeAnswering(w, {platform::Answer::No});
+    }
+}
+
+// Where the units cannot be rated just past an agreeing inlet, the inlet is found: two NW030
+// units on 0 / 17.7 kBtu/h, a 2 x 1 field at 4.3 ft in 61.1 F ground, whose heating inlet
+// lies near 1.4 F, just before the band near 0 F that the scan's step lands in.
+TEST_F(CatalogueUnitsTest, AnInletBesideABandWhereTheUnitsCannotBeRatedIsFound) {
+    zoneManagerZone({"0", "17.7"}, {"296", "829"}, "NW030", "2");
+    frmBHDesign& w = newWindow();
+    click("mnuLink");
+    ASSERT_EQ(w.linkType(), "frmZoneManage");
+    for (const auto& [box, value] : Field("2", "1", "6.5", {{"SOGroundTempText", "61.1"}})) {
+        Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    Driving::clickOn(w, QStringLiteral("CAGFunctionCheck"));
+    Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+    Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("4.3"));
+    const Press shown = press(w);
+    ASSERT_FALSE(shown.inlet[1].isEmpty());
+    EXPECT_NEAR(shown.inlet[1].toDouble(), 1.3, 0.2);
+    for (const QString& message : shown.messages) {
+        EXPECT_FALSE(message.contains(QStringLiteral("cannot be rated at some inlet")))
+            << message.toStdString();
+    }
+}
+
+// A mode without load stands rated at the ground whatever inlet the zone manager held: from a
+// cooling inlet of 0 F, where the curves give a capacity and COP below 0, as from 85 F, the
+// cooling rows and the zone's cooling rating are above 0.
+TEST_F(CatalogueUnitsTest, AModeWithoutLoadIsRatedAtTheGroundWhateverTheZoneManagerHeld) {
+    frmZoneManage& zones = zoneManagerZone({"0", "30"}, {"1000", "1500"}, "NW036", "1");
+    for (const char* start : {"0", "85"}) {
+        SCOPED_TRACE(start);
+        Driving::enter(zones, QStringLiteral("LOInletTempText(0)"), QString::fromLatin1(start));
+        frmBHDesign& w = newWindow();
+        click("mnuLink");
+        for (const auto& [box, value] : Field("6", "4", "20", {})) {
+            Driving::enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("150"));
+        const Press shown = press(w);
+        EXPECT_EQ(shown.inlet[0], "62.0");
+        EXPECT_GT(shown.efficiency[0].toDouble(), 0);
+        EXPECT_GT(zones.ZoneList(0).pump()->capacity(0), 0);
+        EXPECT_GT(zones.ZoneList(0).pump()->efficiency(0), 0);
         closeAnswering(w, {platform::Answer::No});
     }
 }

@@ -54,8 +54,9 @@ protected:
     }
 };
 
-// The named length, typed back as shown, gives no message, and the box shows it as typed: at
-// 20 ft the line source's true length is 21.35 ft, named 21.4 where 21.3 would miss the limit.
+// The named length, typed back as shown, gives no message, and the box shows it as typed; one
+// place shorter gives the message again: at 20 ft the line source's true length is 21.35 ft,
+// named 21.4 where 21.3 would miss the limit.
 TEST_F(ChangeLimitLengthTest, TheLengthNamedHoldsTheChangeWhenTypedBack) {
     const OneZone house{{"36", "30"}, {"800", "1500"}, {"36", "30"}, {"2.5", "2.2"}};
     const OneZone heatingHeavy{{"36", "60"}, {"200", "3000"}, {"36", "60"}, {"2.5", "5"}};
@@ -85,6 +86,9 @@ TEST_F(ChangeLimitLengthTest, TheLengthNamedHoldsTheChangeWhenTypedBack) {
         EXPECT_FALSE(calculateForMessage(w)) << first->length.toStdString();
         EXPECT_EQ(text(w, "PASeparationText(2)"), first->length);
         EXPECT_EQ(text(w, "CABoreholeLengthLabel(1)"), first->length);
+        // The least that holds: one place shorter does not.
+        enter(w, "PASeparationText(3)", QString::number(first->length.toDouble() - 0.1, 'f', 1));
+        EXPECT_TRUE(calculateForMessage(w));
         closeAnswering(w, {platform::Answer::No});
     }
 }

@@ -14,8 +14,10 @@
 #include "design/borehole/BoreholeSizing.h"
 #include "design/testing/SizingRun.h"
 #include "heatpumps/ModPumpsIO.h"
+#include "loads/ZonePumpRating.h"
 #include "loads/ZoneUnitRater.h"
 #include "platform/testing/ExampleCatalogue.h"
+#include "runtime/UnitFactors.h"
 
 namespace borehole {
 namespace {
@@ -32,12 +34,25 @@ std::vector<heatpumps::pump> ExampleModels() {
     return models;
 }
 
+// What a random design is drawn from beyond its loads and units.
+struct Draw {
+    modLoads::ZoneUnitRater::Rule rule = modLoads::ZoneUnitRater::Rule::kAverageBlock;
+    // Bores close together and short, so that the ground's change passes the limit.
+    bool tight = false;
+    // The units typed in as rated at the loads window's inlets: never rated again.
+    bool typedIn = false;
+};
+
 struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
-    modLoads::ZoneUnitRater rater{modLoads::ZoneUnitRater::Rule::kAverageBlock, 3.0};
+    modLoads::ZoneUnitRater rater;
+    bool typedIn;
     std::string what;
 
-    RandomDesign(std::mt19937& random, const std::vector<heatpumps::pump>& models)
-        : SizingRun(calc_test::ZoneLoads{}, NewBoreholeDesign(false)) {
+    RandomDesign(std::mt19937& random, const std::vector<heatpumps::pump>& models,
+                 const Draw& draw = {})
+        : SizingRun(calc_test::ZoneLoads{}, NewBoreholeDesign(false)),
+          rater(draw.rule, 3.0),
+          typedIn(draw.typedIn) {
         const auto uniform = [&](double low, double high) {
             return std::uniform_real_distribution<double>(low, high)(random);
         };
@@ -68,15 +83,19 @@ struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Siz
         }
         design.fixedLengthMode = true;
         design.patternRows = {static_cast<double>(whole(1, 6)), static_cast<double>(whole(1, 4))};
-        design.boreSeparation = uniform(8, 25);
+        design.boreSeparation = draw.tight ? uniform(3, 8) : uniform(8, 25);
         design.groundTemp = uniform(42, 72);
-        design.fixedLength = uniform(20, 400);
+        design.fixedLength = draw.tight ? std::round(uniform(5, 80) * 10) / 10 : uniform(20, 400);
         state.useGFunction = whole(0, 1) == 1;
         what += std::to_string(design.fixedLength) + " ft, ground " +
                 std::to_string(design.groundTemp) + (state.useGFunction ? ", g-function" : "");
         sizing.CalculateBlockLoads();
         // The zones come rated at the loads window's conditions, as a design pulls them.
         RateAt({85, 50});
+        if (typedIn) {
+            for (Zone& zone : window.zones) zone.pump()->setCustomPump(1);
+            what += ", typed in";
+        }
         sizing.CalculateUnitPower();
         if (whole(0, 3) == 0) {
             state.hybridRecalculation = true;
@@ -99,6 +118,8 @@ struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Siz
         return std::nullopt;
     }
     RateUnitsAt Rating() {
+        // Units typed in do not follow the inlet, as the window's rating has it.
+        if (typedIn) return {};
         return [this](int, const std::array<double, 2>& inletTemp) { return RateAt(inletTemp); };
     }
     double TotalLength() const { return design.boreholeNumber * design.fixedLength; }
@@ -183,6 +204,276 @@ TEST(FixedLengthDomain, TheNearestAgreeingInletOfEveryDesignFromAnyStart) {
     // The random designs reach both verdicts.
     EXPECT_GT(solved, 10);
     EXPECT_GT(refused, 0);
+}
+
+// Whether the whole solve at `boreLength` ft a bore, the design drawn again from `seed`,
+// refuses nothing and changes the ground within the limit: the length typed back.
+bool HoldsAt(std::mt19937 seed, const std::vector<heatpumps::pump>& models, const Draw& draw,
+             double boreLength) {
+    RandomDesign d(seed, models, draw);
+    d.design.fixedLength = boreLength;
+    if (d.sizing.SolveFixedLength(d.Rating()).failed) return false;
+    for (const double change : d.design.results.temperaturePenalty) {
+        if (std::abs(change) > BoreholeSizing::kPenaltyLimit) return false;
+    }
+    return true;
+}
+
+// The length the change-limit message names, on random designs past the limit with catalogue
+// or typed-in units, both methods, in feet and metres: typed back it holds the change, one
+// shown place shorter it does not; where it names none, the longest bore does not hold.
+TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20261216);
+    std::array<int, 2> named{};
+    int none = 0;
+    for (int n = 0; n < 150; ++n) {
+        const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
+                                           : modLoads::ZoneUnitRater::Rule::kZoneManager,
+                        .tight = true,
+                        .typedIn = n % 5 == 4};
+        const bool metric = n % 3 == 2;
+        const BoreLengthShown shown{.perFoot = metric ? 0.3048 : 1.0, .places = 1};
+        const std::mt19937 seed = random;
+        RandomDesign d(random, models, draw);
+        SCOPED_TRACE(d.what + (metric ? ", metric" : ""));
+        const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating());
+        const std::optional<ChangeBeyondLimit> beyond =
+            d.sizing.FixedLengthChangeBeyondLimit(outcome, shown, d.Rating());
+        if (!beyond) continue;
+        const double held = beyond->heldBoreLength;
+        if (!(held > 0)) {
+            ++none;
+            EXPECT_FALSE(HoldsAt(seed, models, draw, 10000));
+            continue;
+        }
+        ++named[beyond->mode];
+        const double lengthShown = held * shown.perFoot;
+        EXPECT_NEAR(lengthShown, std::round(lengthShown * 10) / 10, 1e-9);
+        EXPECT_TRUE(HoldsAt(seed, models, draw, held)) << lengthShown;
+        EXPECT_FALSE(HoldsAt(seed, models, draw, held - 0.1 / shown.perFoot)) << lengthShown;
+    }
+    std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none << " none\n";
+    EXPECT_GT(named[0], 5);
+    EXPECT_GT(named[1], 5);
+}
+
+// A rating that refuses where the test makes it: in bands of a mode's inlets, in heating where
+// a loaded unit would give out no more heat than its power (COP at or below 1), and with the
+// units' power in a mode stepped past an inlet, so that the difference jumps there.
+struct Bands {
+    std::array<std::vector<std::pair<double, double>>, 2> refused;
+    bool copAboveOne = false;
+    int jumpMode = 0;
+    std::optional<double> jumpPast;
+    double jumpFactor = 1;
+};
+
+RateUnitsAt BandedRating(RandomDesign& d, const Bands& bands) {
+    return [&d, bands](int, const std::array<double, 2>& inletTemp) -> std::optional<int> {
+        for (int mode = 0; mode < 2; ++mode) {
+            for (const auto& [low, high] : bands.refused[mode]) {
+                if (inletTemp[mode] >= low && inletTemp[mode] <= high) return mode;
+            }
+        }
+        std::vector<MiniPump> before;
+        for (const Zone& zone : d.window.zones) before.push_back(*zone.pump());
+        if (const std::optional<int> unrated = d.RateAt(inletTemp)) return unrated;
+        for (const Zone& zone : d.window.zones) {
+            const MiniPump& unit = *zone.pump();
+            if (!bands.copAboveOne || !(modLoads::PeakBlockLoad(zone, 1) > 0) ||
+                unit.capacity(1) > unit.watts(1) * runtime::kKBtuPerHourPerKilowatt) {
+                continue;
+            }
+            for (size_t z = 0; z < d.window.zones.size(); ++z) {
+                *d.window.zones[z].pump() = before[z];
+            }
+            return 1;
+        }
+        const double outwards = bands.jumpMode == 0 ? 1 : -1;
+        if (bands.jumpPast && outwards * (inletTemp[bands.jumpMode] - *bands.jumpPast) > 0) {
+            for (Zone& zone : d.window.zones) {
+                MiniPump& unit = *zone.pump();
+                unit.setWatts(bands.jumpMode, unit.watts(bands.jumpMode) * bands.jumpFactor);
+            }
+        }
+        return std::nullopt;
+    };
+}
+
+// The agreeing inlet of `mode` nearest the ground as a scan `step` apart finds it, the other
+// mode standing where `stood` puts it: a change of sign between two inlets that rate, bisected
+// to a point where the fixed length gives the inlet back (not a jump, not a band). Scanned up
+// to `upTo` (deg F outward of the ground) at most.
+std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating, int mode,
+                                      std::array<double, 2> stood, double step, double upTo) {
+    const double ground = std::clamp(d.design.groundTemp, kLowestInlet, kHighestInlet);
+    const double outwards = mode == 0 ? 1 : -1;
+    const double edge = mode == 0 ? kHighestInlet : kLowestInlet;
+    const auto beyond = [&](double t) -> std::optional<double> {
+        stood[mode] = t;
+        if (rating(mode, stood)) return std::nullopt;
+        // Rated: the loop conditions follow without rating again.
+        d.design.inletTemp = stood;
+        const std::optional<double> given = d.sizing.InletGivenAt(mode, t, d.TotalLength(), {});
+        return outwards * (*given - t);
+    };
+    std::optional<std::pair<double, double>> last;
+    for (double t = ground;; t += outwards * step) {
+        if (outwards * (t - edge) > 0) t = edge;
+        const std::optional<double> at = beyond(t);
+        if (!at) {
+            last.reset();
+        } else if (*at == 0) {
+            return t;
+        } else {
+            if (last && (last->second > 0) != (*at > 0)) {
+                std::pair<double, double> near = *last;
+                std::pair<double, double> far{t, *at};
+                bool band = false;
+                while (std::abs(far.first - near.first) > 1e-7) {
+                    const double middle = (near.first + far.first) / 2;
+                    const std::optional<double> value = beyond(middle);
+                    if (!value) {
+                        band = true;
+                        break;
+                    }
+                    ((*value > 0) == (near.second > 0) ? near : far) = {middle, *value};
+                }
+                for (const auto& end : {near, far}) {
+                    if (!band && std::abs(*beyond(end.first)) <= 1e-3) return end.first;
+                }
+            }
+            last = {t, *at};
+        }
+        if (t == edge || std::abs(t - ground) > upTo) return std::nullopt;
+    }
+}
+
+// The solve where the units cannot be rated in bands, held against a dense scan: a band just
+// past or just short of a mode's agreeing inlet leaves it that inlet; with heating refused at a
+// COP of 1 or below, and with a jump of the difference across 0, each mode's inlet is the
+// agreeing one nearest the ground, and a refused design names every loaded mode that has none
+// where the other stood, and only those. Both loads windows' rules.
+TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    constexpr double kScanStep = 0.05;  // deg F
+    std::mt19937 random(20261217);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    std::array<int, 4> kinds{};
+    int refused = 0;
+    for (int n = 0; n < 48; ++n) {
+        const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
+                                           : modLoads::ZoneUnitRater::Rule::kZoneManager};
+        const std::mt19937 seed = random;
+        RandomDesign plain(random, models, draw);
+        const FixedLengthOutcome plainOutcome = plain.sizing.SolveFixedLength(plain.Rating());
+        const std::array<double, 2> plainInlet = plain.design.inletTemp;
+        std::array<bool, 2> loaded{plain.design.results.systemFlowRate[0] > 0,
+                                   plain.design.results.systemFlowRate[1] > 0};
+
+        std::mt19937 again = seed;
+        RandomDesign d(again, models, draw);
+        const int kind = n / 2 % 4;
+        const int mode = loaded[0] && (!loaded[1] || uniform(0, 1) < 0.5) ? 0 : 1;
+        const double outwards = mode == 0 ? 1 : -1;
+        // Where the plain design has an inlet, the band or the jump goes beside it.
+        const double near = plainOutcome.failed ? d.design.groundTemp + outwards * uniform(2, 40)
+                                                : plainInlet[mode];
+        const double gap = uniform(0.12, 0.6);
+        const double width = uniform(1, 30);
+        const auto band = [](double from, double to) {
+            return std::pair{std::min(from, to), std::max(from, to)};
+        };
+        // A band short of the inlet stops short of the ground, so that both start alike.
+        const double shortOf = std::min(width, std::abs(near - d.design.groundTemp) - gap - 0.5);
+        Bands bands;
+        std::string what = d.what + ", mode " + std::to_string(mode);
+        if (kind == 0) {
+            bands.refused[mode].push_back(
+                band(near + outwards * gap, near + outwards * (gap + width)));
+            what += ", band just past";
+        } else if (kind == 1 && shortOf > 0.5) {
+            bands.refused[mode].push_back(
+                band(near - outwards * gap, near - outwards * (gap + shortOf)));
+            what += ", band just short";
+        } else if (kind == 2) {
+            bands.copAboveOne = true;
+            what += ", COP above 1";
+        } else if (kind == 3) {
+            bands.jumpMode = mode;
+            bands.jumpPast = near - outwards * gap;
+            bands.jumpFactor = uniform(0, 1) < 0.5 ? 0.4 : 2.5;
+            what += ", jump";
+        }
+        SCOPED_TRACE(what);
+        const RateUnitsAt rating = BandedRating(d, bands);
+        const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(rating);
+        ++kinds[kind];
+        // A band beside the agreeing inlet of a design loaded in one mode leaves it that inlet
+        // (two modes may agree at more than one pair, which a band may choose between).
+        if (kind < 2 && !plainOutcome.failed && loaded[0] != loaded[1]) {
+            EXPECT_FALSE(outcome.failed);
+            EXPECT_NEAR(d.design.inletTemp[mode], plainInlet[mode], 1e-4);
+        }
+        if (outcome.failed) ++refused;
+        for (int m = 0; m < 2; ++m) {
+            if (!loaded[m] || outcome.refused[m] == NoInlet::kUnsettled ||
+                outcome.refused[m] == NoInlet::kNoSolution) {
+                continue;
+            }
+            SCOPED_TRACE(m);
+            const bool has = outcome.refused[m] == NoInlet::kNone;
+            const double found = outcome.settledInlets[m];
+            const double ground = std::clamp(d.design.groundTemp, kLowestInlet, kHighestInlet);
+            const std::optional<double> scanned =
+                AgreeingScanned(d, rating, m, outcome.settledInlets, kScanStep,
+                                has ? std::abs(found - ground) + 1 : 1000);
+            EXPECT_EQ(scanned.has_value(), has) << found << " " << scanned.value_or(-1);
+            if (has && scanned) {
+                EXPECT_NEAR(found, *scanned, kScanStep);
+            }
+        }
+    }
+    std::cout << refused << " refused\n";
+    EXPECT_GT(refused, 2);
+    EXPECT_LT(refused, 40);
+}
+
+// Units that cannot be rated at any inlet on heating's side refuse heating alone, and the
+// design shows no capacity, demand or COP of theirs, whatever they were rated at before.
+TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20261218);
+    Bands bands;
+    bands.refused[1] = {{kLowestInlet, kHighestInlet}};
+    int tried = 0;
+    for (int n = 0; n < 12; ++n) {
+        const std::mt19937 seed = random;
+        RandomDesign d(random, models);
+        const auto& peak = d.design.results.peakLoad;
+        if (!(peak[0] > 0 && peak[1] > 0)) continue;
+        ++tried;
+        SCOPED_TRACE(d.what);
+        for (const std::array<double, 2> before : {std::array{85.0, 50.0}, {100.0, 30.0}}) {
+            std::mt19937 again = seed;
+            RandomDesign e(again, models);
+            e.RateAt(before);
+            e.design.inletTemp = before;
+            e.sizing.CalculateUnitPower();
+            const FixedLengthOutcome outcome = e.sizing.SolveFixedLength(BandedRating(e, bands));
+            EXPECT_EQ(outcome.refused[0], NoInlet::kNone);
+            EXPECT_EQ(outcome.refused[1], NoInlet::kUnratable);
+            EXPECT_FALSE(outcome.ratedAtStart);
+            const SizingResults& r = e.design.results;
+            EXPECT_EQ(r.pumpCOP, (std::array<double, 2>{}));
+            EXPECT_EQ(r.peakDemand, (std::array<double, 2>{}));
+            EXPECT_EQ(e.state.totalCapacity, (std::array<double, 2>{}));
+        }
+    }
+    EXPECT_GT(tried, 2);
 }
 
 }  // namespace
