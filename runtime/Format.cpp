@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/DecimalDigits.h"
+#include "runtime/Rounding.h"
 
 namespace runtime {
 
@@ -98,13 +99,19 @@ std::string Format(double value, std::string_view patternText) {
     return text;
 }
 
-std::string FormatWithPlacesNeeded(double value, std::string_view pattern) {
-    constexpr std::size_t kMoreDecimals = 3;
-    std::string widened(pattern);
+std::string FormatWithPlacesNeeded(double value, std::string_view patternText) {
+    constexpr int kMoreDecimals = 3;
+    // Noise of a value typed in one unit and shown in another: 16.25 as 16.249999999999996.
+    constexpr double kNoise = 1e-12;
+    const Pattern pattern = ParsePattern(patternText);
     // A pattern without decimals shows whole numbers; a point added would show as "12.".
-    if (widened.find('.') == std::string::npos) return Format(value, pattern);
-    const std::size_t end = widened.back() == '%' ? widened.size() - 1 : widened.size();
-    widened.insert(end, kMoreDecimals, '#');
+    if (!pattern.hasPoint || !std::isfinite(value)) return Format(value, patternText);
+    const double shown = pattern.percent ? value * 100 : value;
+    const double atMore = RoundHalfAwayFromZero(shown, pattern.maximumDecimals + kMoreDecimals);
+    if (std::abs(atMore - shown) > kNoise * std::abs(shown)) return Format(value, patternText);
+    std::string widened(patternText);
+    widened.insert(pattern.percent ? widened.size() - 1 : widened.size(),
+                   static_cast<std::size_t>(kMoreDecimals), '#');
     return Format(value, widened);
 }
 

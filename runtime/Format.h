@@ -18,10 +18,11 @@ namespace runtime {
 
 std::string Format(double value, std::string_view pattern);
 
-// `value` in `pattern` with, where the pattern has decimals, as many more as the value needs, up
-// to three more: a box shows a value typed or read with a few more places than its pattern as
-// it is used ("0.095" in "###0.00", "3.25" in "###0.0"), a value the pattern holds as before
-// ("0.10", "3.0"), and a unit conversion's long tail still rounded (1.0000134 as "1.0").
+// `value` in `pattern`, with as many more decimals as show the value itself where up to three
+// more do: a box shows a value typed or read with a few more places than its pattern as it is
+// used ("0.095" in "###0.00", "3.25" in "###0.0"), a value the pattern holds as before ("0.10",
+// "3.0"), and a value of a longer tail, such as a unit conversion's, rounded at the pattern as
+// before (1.0000134 as "1.0", 0.745712 as "0.7").
 std::string FormatWithPlacesNeeded(double value, std::string_view pattern);
 
 // A number in its general form: up to 15 significant digits, no trailing zeros, "." as the

@@ -108,11 +108,11 @@ TEST_F(ConventionalTabTest, EfficienciesShowInTheUnitOfTheirEquipment) {
         const char* unit;
     };
     const Case cases[] = {
-        {"Air-cooled Chiller", 3.0, "10.2", "EER"},
+        {"Air-cooled Chiller", 3.0, "10.236", "EER"},
         {"Water-cooled Chiller", 3.0, "1.17", "kW/Ton"},
         {"Water-cooled Chiller", 4.0, "0.88", "kW/Ton"},
         {"Water-cooled Chiller", 0.0, "0.0", "kW/Ton"},
-        {"Unitary Air Conditioner", 2.5, "8.5", "EER"},
+        {"Unitary Air Conditioner", 2.5, "8.53", "EER"},
     };
     for (const Case& c : cases) {
         shownSystem().unitEfficiency[0] = c.cop;
@@ -144,7 +144,7 @@ TEST_F(ConventionalTabTest, MetricValuesOfTheSystemShown) {
     shownSystem().installationArea[1] = 1000;
     switchUnits(true);
     EXPECT_EQ(shown("txtAltWaterUsage(1)"), "0.0538");
-    EXPECT_EQ(shown("txtAltInstalledCapacity(0)"), "29.3");
+    EXPECT_EQ(shown("txtAltInstalledCapacity(0)"), "29.31");
     EXPECT_EQ(shown("txtAltInstallationArea(1)"), "92.9");
     EXPECT_EQ(text("lblAltOtherFuel(0)"), "None");  // electricity
     switchUnits(false);

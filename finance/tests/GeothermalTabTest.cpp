@@ -26,7 +26,7 @@ TEST_F(GeothermalTabTest, ValuesShowInTheUnitsChosen) {
     enter("txtGeoInstallationArea(0)", "100");
     EXPECT_DOUBLE_EQ(geo().installationArea[0], 1076.39104);
     switchUnits(false);
-    EXPECT_EQ(shown("txtGeoSeasonalEfficiency(0)"), "13.6");
+    EXPECT_EQ(shown("txtGeoSeasonalEfficiency(0)"), "13.648");  // as typed
     EXPECT_EQ(text("lblHeatPumpEfficiencyUnits(0)"), "EER");
     EXPECT_EQ(shown("txtGeoCirculationPumpPower(0)"), "1.0");
     EXPECT_EQ(text("lblCirculationPumpPowerUnits(0)"), "hP");
@@ -121,8 +121,8 @@ TEST_F(GeothermalTabTest, CapacitiesAddUpInEveryAlternate) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(model().alternateSystem[i].installedCapacity[0], 391.1805, 1e-4);
     }
-    // 391.1805 kBtu/h x 0.2931 = 114.66 kW.
-    EXPECT_EQ(shown("txtAltInstalledCapacity(0)"), "114.7");
+    // 391.1805 kBtu/h x 0.2931 = 114.655 kW, shown with the places it needs.
+    EXPECT_EQ(shown("txtAltInstalledCapacity(0)"), "114.655");
     type("txtGeoInstalledCapacity(0)", "-5");
     EXPECT_EQ(geo().installedCapacity[0], 0);
     EXPECT_EQ(shown("txtGeoInstalledCapacity(0)"), "0.0");

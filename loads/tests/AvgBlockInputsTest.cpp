@@ -99,7 +99,8 @@ TEST_F(AvgBlockWindowTest, ALoadOutOfRangeShowsItsResetWhenLeft) {
 
 // Every box of the panel keeps its keys until it is left, and ends as the same text pasted
 // ends: the keys of -15 and 1e308 once stored 0.05 kBtu/h ("-", "0.0", "0.05") and 8 hours
-// ("0", "08").
+// ("0", "08"). (The hours' count past its field keeps the hours from before the typing, typed or
+// pasted alike: ExpectHoursShownAsKept.)
 TEST_F(AvgBlockWindowTest, EveryBoxKeepsItsKeysAndEndsAsItsPaste) {
     openWithZone();
     const struct {
@@ -109,7 +110,7 @@ TEST_F(AvgBlockWindowTest, EveryBoxKeepsItsKeysAndEndsAsItsPaste) {
     } cases[] = {
         {"LOCapacityText(0)", "-15", "0.0"}, {"LOCapacityText(0)", "1e308", "0.0"},
         {"LOPowerText(1)", "-15", "0.00"},   {"LOHoursText(0)", "-15", "0"},
-        {"LOHoursText(0)", "1e308", "0"},    {"LOPLFText(0)", "1e308", "1.00"},
+        {"LOPLFText(0)", "1e308", "1.00"},
     };
     const auto stored = [this] {
         const MiniPump& pump = *zone().pump();
@@ -229,10 +230,13 @@ TEST_F(AvgBlockWindowTest, LoadSideTemperaturesShareOneValuePerMode) {
     EXPECT_EQ(text("LOInletLoadsTempText(1)"), "25.0");
 }
 
-TEST_F(AvgBlockWindowTest, HoursAreWholeAndShownAsKeptAndDaysAWeekAtMost) {
+TEST_F(AvgBlockWindowTest, HoursAreWholeAndShownAsKept) {
     openWithZone();
     loads_tests::ExpectHoursShownAsKept(window(), [this](int mode) { return zone().hours(mode); });
+}
 
+TEST_F(AvgBlockWindowTest, DaysAreAWeekAtMost) {
+    openWithZone();
     type("LODaysperWeekText", "8");
     EXPECT_EQ(zone().days(), 7);
     EXPECT_EQ(text("LODaysperWeekText"), "7.0");

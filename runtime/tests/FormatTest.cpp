@@ -104,8 +104,8 @@ TEST(FormatTest, HugeValuesShowAllTheirDigits) {
     EXPECT_EQ(Format(-1.7976931348623157e308, "0"), "-17976931348623157" + std::string(292, '0'));
 }
 
-// A value with a few more places than its pattern shows them; the pattern's own places stay,
-// and a longer tail rounds three places further.
+// A value with up to three more places than its pattern shows them; the pattern's own places
+// stay, and a value of a longer tail rounds at the pattern.
 TEST(FormatTest, PlacesNeededWidenThePatternByUpToThreeDecimals) {
     const struct {
         double value;
@@ -119,10 +119,12 @@ TEST(FormatTest, PlacesNeededWidenThePatternByUpToThreeDecimals) {
         {3, "###0.0", "3.0"},
         {12500.125, "#,##0.00", "12,500.125"},
         {0.0325, "0.0%", "3.25%"},
-        // A value typed in another unit, and a conversion's long tail.
+        {0.0001, "###0.0", "0.0001"},
+        // A value typed in another unit, and longer tails.
         {16.25 / 3.412 * 3.412, "###0.0", "16.25"},
         {1.0000134, "###0.0", "1.0"},
-        {0.745712, "###0.0", "0.7457"},
+        {0.745712, "###0.0", "0.7"},
+        {0.00012345, "###0.0", "0.0"},
         // A pattern of whole numbers stays one.
         {2.5, "###0", "3"},
     };

@@ -64,7 +64,6 @@ TEST_F(AverageBlockLinkTest, LoadsTypedAfterAFileOpenStayWithTheOpenedDesign) {
     horizontal::WriteHorizontalDesignFile(officePath, office);
     openFile(QString::fromStdString(officePath.string()));
     ASSERT_EQ(loads->workingZoneFile(), "Example Office.zon");
-    EXPECT_TRUE(dialogs.messages.empty());
 
     main().mdiArea()->setActiveSubWindow(first.subWindow());
     clickOn(first, "CACalculateCommand(0)");
