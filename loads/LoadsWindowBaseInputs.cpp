@@ -140,7 +140,9 @@ void LoadsWindowBase::LOHoursText_Change(int mode) {
     } else {
         // Whole hours, which the box shows once left however they were written ("2.5", "1e4").
         const double count = platform::TypedCount(edit, typed, zone->hours(mode));
-        const double hours = ZoneFieldRules::kHours.Applied(count);
+        const runtime::FieldRule& rule =
+            ZoneFieldRules::HoursRule(modLoads::LoadsFormNamed(Name().toStdString()));
+        const double hours = rule.Applied(count);
         zone->setHours(mode, hours);
         if (hours != count) writeBox(edit, Shown(hours, "###0"));
     }

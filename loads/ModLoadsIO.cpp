@@ -133,7 +133,8 @@ bool OpenZoneFile(LoadsWindow& window) {
 
     ZoneFileContents contents;
     try {
-        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue));
+        contents = ReadZoneFile(path, DefaultActiveSeries(panel.catalogue),
+                                modLoads::LoadsFormNamed(window.Name().toStdString()));
     } catch (const runtime::RunTimeError& error) {
         if (openCall) throw;  // the design being opened reports it
         modLoads::ShowMessage(LoadsFileErrorMessage(error), &FormOf(window));

@@ -25,11 +25,17 @@ inline constexpr FieldRule kHoursAtPeak = FieldRule{0, 24, 4}.Least(least::kTime
 // Monthly totals (kBtu) and peaks (Btu/h) of the monthly grid.
 inline constexpr FieldRule kMonthlyLoad = FieldRule{0, kLargestAmount, 0}.Least(least::kAmount);
 
-// Full-load hours a year, in both loads windows: no more than the year's 8760 hours (or, in
-// the residential view, a running time of 0 to 100 %, rounded for the test).
-inline constexpr FieldRule kHours{0, 8760, 0, {}, true};
+// Full-load hours a year: the average block window takes any whole number the zone can hold,
+// the zone manager no more than the year's 8760 hours (or, in the residential view, a running
+// time of 0 to 100 %, rounded for the test).
+inline constexpr FieldRule kAverageBlockHours{0, kLargestSixteenBit, 0, {}, true};
+inline constexpr FieldRule kZoneManagerHours{0, 8760, 0, {}, true};
 inline constexpr FieldRule kRunningTimePercent{0, 100, 0, {}, true};
 inline constexpr double kHoursPerPercent = 87.6;
+
+inline const FieldRule& HoursRule(LoadsForm form) {
+    return form == LoadsForm::frmZoneManage ? kZoneManagerHours : kAverageBlockHours;
+}
 
 // Pump ratings: capacity (kBtu/h), power (kW), COP, source flow (gpm).
 inline constexpr FieldRule kPumpAmount = FieldRule{0, kLargestAmount, 0}.Least(least::kAmount);

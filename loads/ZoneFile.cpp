@@ -78,7 +78,7 @@ void WriteZoneRecord(ZoneFileWriter& out, const Zone& zone) {
     out.WholeNumber(pump.customPump());
 }
 
-Zone ReadZoneRecord(ZoneFileLines& in) {
+Zone ReadZoneRecord(ZoneFileLines& in, const runtime::FieldRule& hoursRule) {
     using namespace modLoads::ZoneFieldRules;
     Zone zone;
     zone.setPump(std::make_shared<MiniPump>());
@@ -88,7 +88,7 @@ Zone ReadZoneRecord(ZoneFileLines& in) {
             zone.setGains(period, mode, in.Number(kGains));
         }
     }
-    for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number(kHours));
+    for (int mode = kCooling; mode <= kHeating; ++mode) zone.setHours(mode, in.Number(hoursRule));
     std::array<double, 2> plf{};  // its rule depends on the custom-pump flag, read last
     for (int mode = kCooling; mode <= kHeating; ++mode) {
         pump.setEfficiency(mode, in.Number(kPumpAmount));
@@ -177,7 +177,7 @@ void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>&
 }
 
 ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
-                              const std::string& defaultActiveSeries) {
+                              const std::string& defaultActiveSeries, modLoads::LoadsForm reader) {
     using namespace modLoads::ZoneFieldRules;
     ZoneFileLines in(path);
     ZoneFileContents contents;
@@ -190,7 +190,8 @@ ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
         in.RefuseCount("is more than the zones the file holds");
     }
 
-    for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in));
+    const runtime::FieldRule& hoursRule = HoursRule(reader);
+    for (int k = 0; k < count; ++k) contents.zones.push_back(ReadZoneRecord(in, hoursRule));
 
     if (contents.version >= kLoadFlowVersion) {
         for (Zone& zone : contents.zones) {

@@ -47,9 +47,10 @@ void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>&
                    const ZoneDesignConditions& conditions);
 
 // Reads a zone file of any version; blocks that the version lacks take their defaults, the
-// active series `defaultActiveSeries`.
+// active series `defaultActiveSeries`. The hours take the rule of the `reader` window's box.
 ZoneFileContents ReadZoneFile(const std::filesystem::path& path,
-                              const std::string& defaultActiveSeries);
+                              const std::string& defaultActiveSeries,
+                              modLoads::LoadsForm reader = modLoads::LoadsForm::frmAvgBlock);
 
 // The active series that a file older than 2.1 gets: the first manufacturer of the window's
 // catalogue index with its first series; empty when the window has no catalogue.

@@ -230,9 +230,12 @@ TEST_F(AvgBlockWindowTest, LoadSideTemperaturesShareOneValuePerMode) {
     EXPECT_EQ(text("LOInletLoadsTempText(1)"), "25.0");
 }
 
+// This window's hours go up to what the whole-hour field holds (monthly updates can pass a
+// year's hours), the zone manager's to the year's 8760.
 TEST_F(AvgBlockWindowTest, HoursAreWholeAndShownAsKept) {
     openWithZone();
-    loads_tests::ExpectHoursShownAsKept(window(), [this](int mode) { return zone().hours(mode); });
+    loads_tests::ExpectHoursShownAsKept(
+        window(), [this](int mode) { return zone().hours(mode); }, 32767);
 }
 
 TEST_F(AvgBlockWindowTest, DaysAreAWeekAtMost) {

@@ -196,14 +196,17 @@ inline ModLoadsIO::ZoneDesignConditions ZoneConditions() {
 // The hours boxes of either loads window `window` (commercial view), typed key by key or pasted
 // and left by Tab, starting from 100 hours: each shows the whole hours the zone keeps of its mode
 // (`kept`), however the text wrote them. A number past the whole-hour field keeps the hours from
-// before the typing; more than a year's 8760 hours, or fewer than none, are none.
-inline void ExpectHoursShownAsKept(const QWidget& window, const std::function<double(int)>& kept) {
+// before the typing; more than the window's `mostHours`, or fewer than none, are none.
+inline void ExpectHoursShownAsKept(const QWidget& window, const std::function<double(int)>& kept,
+                                   double mostHours) {
+    const auto upTo = [mostHours](double hours) { return hours <= mostHours ? hours : 0; };
     const struct {
         const char* text;
         double hours;
     } cases[] = {
-        {"2.5", 2}, {"3.5", 4},  {"0.51", 1},    {"200.5", 200}, {"1e3", 1000}, {"8760", 8760},
-        {"1e4", 0}, {"8761", 0}, {"40000", 100}, {"1e308", 100}, {"-3", 0},     {"abc", 0},
+        {"2.5", 2},     {"3.5", 4},           {"0.51", 1},          {"200.5", 200}, {"1e3", 1000},
+        {"8760", 8760}, {"1e4", upTo(10000)}, {"8761", upTo(8761)}, {"40000", 100}, {"1e308", 100},
+        {"-3", 0},      {"abc", 0},
     };
     for (const int mode : {0, 1}) {
         auto* box = window.findChild<QLineEdit*>(QStringLiteral("LOHoursText(%1)").arg(mode));

@@ -18,6 +18,7 @@ namespace {
 using namespace ModLoadsIO;
 using loads_tests::ZoneConditions;
 using loads_tests::ZonesPath;
+using modLoads::LoadsForm;
 using runtime::FieldRule;
 namespace rules = modLoads::ZoneFieldRules;
 
@@ -33,7 +34,7 @@ bool IsTextLine(std::size_t line, std::size_t zones) {
 }
 
 // Every value the contents keep meets its box's rule.
-void ExpectWithinRules(const ZoneFileContents& read) {
+void ExpectWithinRules(const ZoneFileContents& read, LoadsForm form) {
     const auto holds = [](const FieldRule& rule, double value) {
         EXPECT_TRUE(rule.Holds(value)) << value << " outside " << rule.low << ".." << rule.high;
     };
@@ -42,7 +43,7 @@ void ExpectWithinRules(const ZoneFileContents& read) {
         for (int mode = 0; mode <= 1; ++mode) {
             for (int period = 0; period < 4; ++period)
                 holds(rules::kGains, zone.gains(period, mode));
-            holds(rules::kHours, zone.hours(mode));
+            holds(rules::HoursRule(form), zone.hours(mode));
             holds(rules::kHoursAtPeak, zone.hoursAtPeak(mode));
             for (int month = 0; month < 12; ++month) {
                 holds(rules::kMonthlyLoad, zone.totalLoads(month, mode));
@@ -100,19 +101,22 @@ TEST_F(ZoneFileSweepTest, EveryNumberLineAtEveryEdgeValueReadsWithinTheRulesOrNa
         if (IsTextLine(index, 2)) continue;
         for (const char* edge : edges) {
             const auto path = Changed(index + 1, edge);
-            SCOPED_TRACE("line " + std::to_string(index + 1) + " \"" + edge + "\"");
-            ZoneFileContents read;
-            try {
-                read = ReadZoneFile(path, "");
-            } catch (const runtime::RunTimeError& error) {
-                EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
-                EXPECT_NE(error.description().find("changed.zon"), std::string::npos);
-                continue;
+            for (const LoadsForm form : {LoadsForm::frmAvgBlock, LoadsForm::frmZoneManage}) {
+                SCOPED_TRACE("line " + std::to_string(index + 1) + " \"" + edge + "\" " +
+                             (form == LoadsForm::frmAvgBlock ? "average block" : "zone manager"));
+                ZoneFileContents read;
+                try {
+                    read = ReadZoneFile(path, "", form);
+                } catch (const runtime::RunTimeError& error) {
+                    EXPECT_EQ(error.number(), runtime::kInvalidFileValue);
+                    EXPECT_NE(error.description().find("changed.zon"), std::string::npos);
+                    continue;
+                }
+                ExpectWithinRules(read, form);
+                // What was kept is kept again: nothing more is replaced on the next reading.
+                WriteZoneFile(ZonesPath("again.zon"), read.zones, read.conditions);
+                EXPECT_FALSE(ReadZoneFile(ZonesPath("again.zon"), "", form).valuesReplaced);
             }
-            ExpectWithinRules(read);
-            // What was kept is kept again: nothing more is replaced on the next reading.
-            WriteZoneFile(ZonesPath("again.zon"), read.zones, read.conditions);
-            EXPECT_FALSE(ReadZoneFile(ZonesPath("again.zon"), "").valuesReplaced);
         }
     }
 }
@@ -201,13 +205,13 @@ TEST_F(ZoneFileSweepTest, ValuesBelowTheirLeastValueAreTakenAsTheBoxTakesZero) {
     }
 }
 
-// Both loads windows' hours boxes take no more than a year's hours, and so does the reader.
-TEST_F(ZoneFileSweepTest, TheHoursAreAYearsAtMost) {
+TEST_F(ZoneFileSweepTest, TheHoursTakeTheRuleOfTheWindowThatReads) {
     // Line 11: the cooling hours of the first zone.
-    EXPECT_EQ(ReadZoneFile(Changed(11, "8760"), "").zones[0].hours(0), 8760);
-    const ZoneFileContents read = ReadZoneFile(Changed(11, "9000"), "");
-    EXPECT_EQ(read.zones[0].hours(0), 0);
-    EXPECT_TRUE(read.valuesReplaced);
+    const auto path = Changed(11, "9000");
+    EXPECT_EQ(ReadZoneFile(path, "", LoadsForm::frmAvgBlock).zones[0].hours(0), 9000);
+    const ZoneFileContents manager = ReadZoneFile(path, "", LoadsForm::frmZoneManage);
+    EXPECT_EQ(manager.zones[0].hours(0), 0);
+    EXPECT_TRUE(manager.valuesReplaced);
 }
 
 TEST_F(ZoneFileSweepTest, AZoneCountTheRowsCannotMatchNamesTheFileTheLineAndTheText) {

@@ -389,7 +389,8 @@ TEST_F(ZoneManagerWindowTest, TheUnitsCountShowsTheCountUsedTypedOrPasted) {
 
 TEST_F(ZoneManagerWindowTest, TheHoursShowTheWholeHoursKeptTypedOrPasted) {
     openWithZones();
-    loads_tests::ExpectHoursShownAsKept(window(), [this](int mode) { return zone().hours(mode); });
+    loads_tests::ExpectHoursShownAsKept(
+        window(), [this](int mode) { return zone().hours(mode); }, 8760);
 }
 
 TEST_F(ZoneManagerWindowTest, APumpChosenInTheSelectionFrameIsRatedIntoTheZone) {
