@@ -196,8 +196,8 @@ protected:
     // A temperature or flow left empty or at 0 takes its fallback; marks the zones unsaved.
     void keepDesignTemperature(int index);
     void keepDesignFlow();
-    // True when the activation finds the focus the window held from before in a design box or
-    // nowhere: the activation moves it on. A box the activating click went into keeps it.
+    // True when the activation finds the user in no control of the window (its first one):
+    // only then does the activation give a control the focus.
     bool activationMovesFocus() const;
     QString temperatureText(double fahrenheit) const;
     QString flowText(double gpmPerTon) const;

@@ -226,10 +226,11 @@ TypingKept::~TypingKept() {
             typed_->setSelection(selectionStart_, selectionLength_);
         }
     }
-    // The window's own steps took the focus off the control in use: it goes back.
+    // The control in use gets the focus back now: the window's own steps may have moved it,
+    // and Qt would give it to a control the window held before an earlier visit.
     QWidget* focused = QApplication::focusWidget();
-    if (control_ != nullptr && window_ != nullptr && focused != nullptr && focused != control_ &&
-        window_->isAncestorOf(focused) && control_->isVisible() && control_->isEnabled()) {
+    if (control_ != nullptr && window_ != nullptr && focused != control_ &&
+        control_->isVisible() && control_->isEnabled()) {
         control_->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -1,7 +1,7 @@
 // Where typing goes on a real X display with a window manager, driven by the mouse and the
 // keyboard through the X server: a click into a box of an inactive window keeps the focus in
-// that box through the window's activation, while a focus the window held from before moves as
-// its activation says; a frame closed by its button gives the focus back to the button that
+// that box through the window's activation, and so does a focus the window held from before; a
+// frame closed by its button gives the focus back to the button that
 // opened it; and Tab in a grid's cell editor stays in the grid.
 #include <QLabel>
 #include <QLineEdit>
@@ -16,11 +16,9 @@ namespace {
 
 struct LoadsFocusCase {
     const char* openItem;
-    // The design box clicked into, and where the window's activation moves a focus it held
-    // there from before.
+    // The design box clicked into.
     const char* designBox;
     int mode;
-    const char* movedTo;
     // The design is linked to the loads window.
     bool linked;
     const char* name;
@@ -74,8 +72,8 @@ TEST_P(FocusInALoadsWindow, AClickIntoADesignBoxOfTheInactiveWindowKeepsTheFocus
 }
 
 // The focus was left in a design box before the window went inactive; Ctrl+Tab brings the
-// window back without a click, and its activation moves that focus on.
-TEST_P(FocusInALoadsWindow, AFocusLeftInADesignBoxMovesOnActivation) {
+// window back without a click, and the box has the focus again: the switch left it not.
+TEST_P(FocusInALoadsWindow, AFocusLeftInADesignBoxStaysThroughTheActivation) {
     LoadsWindowBase& loads = openBesideADesign();
     QLineEdit& box = designBox(loads);
     click(box);
@@ -86,17 +84,15 @@ TEST_P(FocusInALoadsWindow, AFocusLeftInADesignBoxMovesOnActivation) {
 
     RealDisplay::Key(QStringLiteral("ctrl+Tab"));
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(loads); }, 5000));
-    QWidget& movedTo = control<QWidget>(loads, QString::fromLatin1(GetParam().movedTo));
-    EXPECT_TRUE(RealDisplay::SettleUntil([&] { return movedTo.hasFocus(); }, 5000))
-        << QApplication::focusWidget()->objectName().toStdString();
+    RealDisplay::Settle(300);
+    EXPECT_TRUE(box.hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothLoadsWindows, FocusInALoadsWindow,
-    ::testing::Values(LoadsFocusCase{"mnuAvgBlock", "LOInletTempText(1)", 1, "LOPrintCommand", true,
-                                     "AverageBlockHeatingInlet"},
-                      LoadsFocusCase{"mnuZoneManage", "LOInletTempText(0)", 0, "LOZoneList", false,
-                                     "ZoneManagerCoolingInlet"}),
+    ::testing::Values(
+        LoadsFocusCase{"mnuAvgBlock", "LOInletTempText(1)", 1, true, "AverageBlockHeatingInlet"},
+        LoadsFocusCase{"mnuZoneManage", "LOInletTempText(0)", 0, false, "ZoneManagerCoolingInlet"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FrameCase {

@@ -370,10 +370,10 @@ TEST_F(TypingInABox, TypingGoesOnThroughAWindowSwitch) {
         const char* shown;
     };
     const Case cases[] = {
-        {"NewBorehole", "SOGroundTempText", "5", "5", "55.0"},
+        {"NewBorehole", "SOGroundTempText", "5", "5", "55"},
         {"NewBorehole", "PIThermalResistanceText", "0.2", "5", "0.25"},
         {"NewBorehole", "PAPatternRowsText(0)", "1.5", "0", "2"},
-        {"mnuZoneManage", "LOGainsText(1)", "3", "6", "36.0"},
+        {"mnuZoneManage", "LOGainsText(1)", "3", "6", "36"},
         {"mnuFinance", "txtEmissions(2)", "1.5", "0", "2"},
     };
     for (const bool byClicks : {false, true}) {
