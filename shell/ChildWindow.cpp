@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "shell/MainWindow.h"
-#include "platform/FocusByClick.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/WindowSwitches.h"
@@ -16,7 +15,6 @@
 
 ChildWindow::ChildWindow(MainWindow& main, const QString& formName) : QWidget(&main), main_(main) {
     setObjectName(formName);
-    platform::FollowFocusReasons();
     platform::FollowWindowSwitches();
     // Not shown inside the main window before it has a sub-window of its own.
     hide();
@@ -29,8 +27,6 @@ void ChildWindow::createMetricCheck() {
     platform::ConnectTrapped(metricCheck_, &QCheckBox::toggled, this,
                              [this] { MetricCheck_Click(); });
 }
-
-bool ChildWindow::focusJustClicked() const { return platform::FocusGivenByClick(focusWidget()); }
 
 void ChildWindow::setFormSize(double widthTwips, double heightTwips) {
     formSize_ = platform::TwipsSize(widthTwips, heightTwips);

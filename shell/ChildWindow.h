@@ -57,10 +57,6 @@ protected:
 
     // Units-aware windows call this once, in their constructor.
     void createMetricCheck();
-    // True when the click that made the window active went into the control that holds the
-    // focus: an activation step that moves the focus moves only a focus the window held from
-    // before, and leaves this one where the user means to type.
-    bool focusJustClicked() const;
 
     void setFormSize(double widthTwips, double heightTwips);
     void setFormPosition(double leftTwips, double topTwips);
