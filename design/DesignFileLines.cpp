@@ -191,7 +191,17 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     if (miss != CountMiss::kNone && !itemsAfter.empty() && !keptAfter.empty()) {
         std::vector<runtime::ItemLine> all(itemsAfter.begin(), itemsAfter.end());
         all.insert(all.end(), keptAfter.begin(), keptAfter.end());
-        if (runtime::CommentCountMiss(rest, lines, all) == CountMiss::kNone) miss = CountMiss::kNone;
+        const CountMiss withKept = runtime::CommentCountMiss(rest, lines, all);
+        // A file whose last lines hold all the items is one of this program's: how its count
+        // misses is told by all of them.
+        int filled = static_cast<int>(rest.size());
+        while (filled > 0 && rest[filled - 1].find_first_not_of(" \t\r") == std::string::npos) {
+            --filled;
+        }
+        const int aligned = filled - static_cast<int>(all.size());
+        const bool holdsKept =
+            aligned >= 0 && runtime::CommentCountMiss(rest, aligned, all) == CountMiss::kNone;
+        if (withKept == CountMiss::kNone || holdsKept) miss = withKept;
     }
     if (miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,

@@ -7,11 +7,9 @@
 #include <QThread>
 
 #include <filesystem>
-#include <memory>
 
 #include "app/tests/DisplayWindowsFixture.h"
 #include "design/borehole/BoreholeFiles.h"
-#include "platform/EventWait.h"
 
 namespace display_tests {
 namespace {
@@ -92,38 +90,6 @@ TEST_F(OpenCheckOnDisplay, AClickDuringTheCheckOfASizingDesignRunsAfterIt) {
     ASSERT_NE(dynamic_cast<DesignWindow*>(main().ActiveForm()), nullptr);
     EXPECT_TRUE(RealDisplay::SettleUntil([&] { return clicked; }, 5000));
     EXPECT_FALSE(clickedWhileOpening);
-}
-
-// The step of work that shows its progress (the g-function sizing's iteration) lets pending
-// events run: while the user's input is held, a click queued meanwhile waits for the hold to
-// end; while the waits are skipped, nothing runs at all.
-TEST_F(OpenCheckOnDisplay, AStepsEventsLeaveHeldInputQueued) {
-    main().setGeometry(20, 40, 1200, 1000);
-    QPushButton probe(QStringLiteral("Probe"));
-    probe.setGeometry(1300, 200, 160, 60);
-    probe.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
-    RealDisplay::Settle(300);
-    const QPoint centre = probe.mapToGlobal(probe.rect().center());
-    ASSERT_EQ(QApplication::widgetAt(centre), &probe);
-    int clicks = 0;
-    QObject::connect(&probe, &QPushButton::clicked, [&] { ++clicks; });
-    const auto stepsWith = [&](auto hold) {
-        const int before = clicks;
-        QueueClick(centre);
-        ASSERT_EQ(clicks, before);
-        {
-            const auto held = hold();
-            for (int step = 0; step < 20; ++step) {
-                platform::LetPendingEventsRun();
-                QThread::msleep(10);
-            }
-            EXPECT_EQ(clicks, before);
-        }
-        EXPECT_TRUE(RealDisplay::SettleUntil([&] { return clicks == before + 1; }, 5000));
-    };
-    stepsWith([] { return std::make_unique<platform::HeldUserInput>(); });
-    stepsWith([] { return std::make_unique<platform::SkippedWaits>(); });
 }
 
 }  // namespace

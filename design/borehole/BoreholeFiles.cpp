@@ -133,8 +133,12 @@ const DesignFileLayout& WholeLayout() {
 }  // namespace
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
-    WriteDesignFileItems(path, DesignKind::Borehole, file.information,
-                         [&](auto& out) { AllItems(out, file); });
+    // A digest never known is written as a word: a blank line there would read as the end of a
+    // file written before the items were kept, and a file cut short after it as a whole one.
+    BoreholeDesignFile written = file;
+    if (written.saved.zonesDigest.empty()) written.saved.zonesDigest = "none";
+    WriteDesignFileItems(path, DesignKind::Borehole, written.information,
+                         [&](auto& out) { AllItems(out, written); });
 }
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {

@@ -153,6 +153,9 @@ TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
         WriteLines(here("Refused.zon"), c.zoneFile);
         if (c.residential) click("mnuResidential");
         frmBHDesign& w = reopen(saved);
+        std::string told = w.RefusalStands() ? "refused" : "not refused";
+        for (const QString& message : messageTexts()) told += " | " + message.toStdString();
+        SCOPED_TRACE(told);
         EXPECT_EQ(rows(w), none);
         EXPECT_TRUE(w.ResultsMarkedStale());
         // Refused as saved by the check, it says nothing; not current, it says why.

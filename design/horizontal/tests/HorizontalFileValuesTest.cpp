@@ -181,11 +181,12 @@ TEST(HorizontalFileValues, EveryItemOfADesignFileMeetsItsBoxOrTheReadingSaysWhy)
     const auto path = FilePath("Edge.zav");
     WriteHorizontalDesignFile(path, SoundFile());
     const std::vector<std::string> sound = Lines(path);
-    ASSERT_EQ(sound.size(), 90u);
+    ASSERT_EQ(sound.size(), 93u);
     EXPECT_FALSE(ReadHorizontalDesignFile(path).replaced);
-    // One comment line: the items start on line 19; these hold texts.
+    // One comment line: the items start on line 19; these hold texts, the last the digest of
+    // the zones.
     constexpr int k = 18;
-    SweepEveryItem(path, sound, k + 1, {k + 19, k + 45, k + 46, k + 47, k + 61},
+    SweepEveryItem(path, sound, k + 1, {k + 19, k + 45, k + 46, k + 47, k + 61, k + 73},
                    [](const std::filesystem::path& file) {
                        const HorizontalDesignFile read = ReadHorizontalDesignFile(file);
                        // What Save writes of it reads back as it is.
