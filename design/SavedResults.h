@@ -14,6 +14,14 @@ struct SavedResults {
     bool operator==(const SavedResults&) const = default;
 };
 
+// The results as a writer puts them in a file. A digest never known is written as a word: a
+// blank line there would read as the end of a file written before the items were kept, and a
+// file cut short after it as a whole one. Read back, the word matches no zones.
+inline SavedResults AsWritten(SavedResults saved) {
+    if (saved.zonesDigest.empty()) saved.zonesDigest = "none";
+    return saved;
+}
+
 // Their items in a design file: after the last item of the layout, where older readers stop,
 // and after what the kind itself keeps there. A reader takes them where the file holds more
 // than the layout's items; without them it has none. The flags come last: a digest never

@@ -133,10 +133,8 @@ const DesignFileLayout& WholeLayout() {
 }  // namespace
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
-    // A digest never known is written as a word: a blank line there would read as the end of a
-    // file written before the items were kept, and a file cut short after it as a whole one.
     BoreholeDesignFile written = file;
-    if (written.saved.zonesDigest.empty()) written.saved.zonesDigest = "none";
+    written.saved = AsWritten(file.saved);
     WriteDesignFileItems(path, DesignKind::Borehole, written.information,
                          [&](auto& out) { AllItems(out, written); });
 }

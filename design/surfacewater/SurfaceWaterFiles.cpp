@@ -155,10 +155,7 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
     WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
                          [&](auto& out) {
                              WholeFileItems(out, file);
-                             // A digest never known is written as a word: a blank line there
-                             // would read as the end of an older file.
-                             SavedResults saved = file.saved;
-                             if (saved.zonesDigest.empty()) saved.zonesDigest = "none";
+                             const SavedResults saved = AsWritten(file.saved);
                              SavedResultsItems(out, saved);
                          });
 }
