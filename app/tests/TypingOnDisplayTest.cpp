@@ -89,8 +89,9 @@ TEST_F(TypingInABox, AnOutOfRangeDayShowsItsResetOnlyWhenLeft) {
 }
 
 // The loads window's boxes keep every key until they are left, and then show what the same text
-// pasted stores: -15 kBtu/h and 1e308 h lie outside their rules and store 0, where the keys
-// once stored 0.05 kBtu/h from "-" "0.0" "0.05" and 8 h from "0" "08".
+// pasted stores: -15 kBtu/h lies outside its rule and stores 0, and 1e308 h, past the whole-hour
+// field, keeps the hours from before, where the keys once stored 0.05 kBtu/h from "-" "0.0"
+// "0.05" and 8 h from "0" "08".
 TEST_F(TypingInABox, TheLoadsBoxesKeepTheirKeysAndEndAsTheirPaste) {
     trigger(QStringLiteral("mnuAvgBlock"));
     frmAvgBlock* loads = main().NewFrmAvgBlock();
@@ -110,9 +111,9 @@ TEST_F(TypingInABox, TheLoadsBoxesKeepTheirKeysAndEndAsTheirPaste) {
     EXPECT_EQ(capacity.text(), QStringLiteral("0.0"));
 
     ASSERT_TRUE(typeInto(hours, QStringLiteral("1e308"))) << hours.text().toStdString();
-    EXPECT_EQ(zone.hours(0), 0);
+    EXPECT_EQ(zone.hours(0), 1000);
     ASSERT_TRUE(leave(hours, days));
-    EXPECT_EQ(hours.text(), QStringLiteral("0"));
+    EXPECT_EQ(hours.text(), QStringLiteral("1000"));
 }
 
 // Borehole rows typed past what the bore count holds end as the same text pasted ends, the 6

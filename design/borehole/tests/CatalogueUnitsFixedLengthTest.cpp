@@ -633,10 +633,12 @@ TEST_F(CatalogueUnitsTest, TheLengthNamedIsTheLeastThatHoldsWithTheUnitsRatedThe
     }
 }
 
-// Where the units cannot be rated just past an agreeing inlet, the inlet is found: two NW030
-// units on 0 / 17.7 kBtu/h, a 2 x 1 field at 4.3 ft in 61.1 F ground, whose heating inlet
-// lies near 1.4 F, just before the band near 0 F that the scan's step lands in.
-TEST_F(CatalogueUnitsTest, AnInletBesideABandWhereTheUnitsCannotBeRatedIsFound) {
+// Two NW030 units on 0 / 17.7 kBtu/h, a 2 x 1 field at 4.3 ft in 61.1 F ground: the heating
+// difference changes sign near 1.3 F, beside the band near 0 F where the units cannot be rated,
+// which the scan's step lands in. The units would be rated there at a COP below 1, putting heat
+// into the loop, so the root lies inside the band: the mode is refused as one whose units agree
+// with the ground at no inlet where they can be rated, and no inlet is shown.
+TEST_F(CatalogueUnitsTest, ARootBesideABandWhereTheUnitsHeatTheLoopIsNoInlet) {
     zoneManagerZone({"0", "17.7"}, {"296", "829"}, "NW030", "2");
     frmBHDesign& w = newWindow();
     click("mnuLink");
@@ -648,12 +650,10 @@ TEST_F(CatalogueUnitsTest, AnInletBesideABandWhereTheUnitsCannotBeRatedIsFound) 
     Driving::clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
     Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("4.3"));
     const Press shown = press(w);
-    ASSERT_FALSE(shown.inlet[1].isEmpty());
-    EXPECT_NEAR(shown.inlet[1].toDouble(), 1.3, 0.2);
-    for (const QString& message : shown.messages) {
-        EXPECT_FALSE(message.contains(QStringLiteral("cannot be rated at some inlet")))
-            << message.toStdString();
-    }
+    EXPECT_TRUE(shown.inlet[1].isEmpty()) << shown.inlet[1].toStdString();
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_TRUE(shown.messages[0].contains(QStringLiteral("cannot be rated at some inlet")))
+        << shown.messages[0].toStdString();
 }
 
 // A mode without load stands rated at the ground whatever inlet the zone manager held: from a
