@@ -583,6 +583,17 @@ TEST_F(CatalogueUnitsTest, TheLengthNamedIsTheLeastThatHoldsWithTheUnitsRatedThe
          false,
          false,
          "40"},
+        // Before the metric case: the design's Metric switch turns the linked loads window to
+        // metric too, and gains typed after it are kW.
+        {"cooling on NW036, 4 x 4 at 5 ft, g-function, 80 ft",
+         {"36", "0", "0", "0", "12", "0", "0", "0"},
+         {"2500", "500"},
+         "7",
+         "NW036",
+         Field("4", "4", "5", {}),
+         true,
+         false,
+         "80"},
         {"the same in metres, 24.4 m",
          heating,
          {"500", "2500"},
