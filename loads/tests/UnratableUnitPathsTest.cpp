@@ -199,8 +199,12 @@ TEST_F(UnratableUnitPathsTest, LoadsThatComeClearAUnitThatCannotBeRatedWithOneMe
 
         path.loadsCome();
 
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, ClearedText(path.cleared));
+        // One message, whatever the number of units cleared; the other paths go on.
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+        if (!dialogs.messages.empty()) {
+            EXPECT_EQ(dialogs.messages[0].text.toStdString(),
+                      ClearedText(path.cleared).toStdString());
+        }
         std::vector<int> cleared = path.cleared;
         if (cleared.empty()) cleared = {0};
         for (const int z : cleared) {
