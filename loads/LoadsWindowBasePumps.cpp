@@ -340,10 +340,10 @@ void LoadsWindowBase::refuseRating(const heatpumps::pump& pump,
 
 void LoadsWindowBase::sayNotRatable(const std::string& model, const modLoads::UnratedMode& unrated,
                                     bool cleared) {
-    platform::MsgBox(notRatableText(QString::fromStdString(model), unrated,
-                                    modResource::ResourceQText(cleared ? kUnitClearedText
-                                                                       : kUnitKeptText)),
-                     platform::Buttons::OK, platform::Icon::None, {}, this);
+    platform::MsgBox(
+        notRatableText(QString::fromStdString(model), unrated,
+                       modResource::ResourceQText(cleared ? kUnitClearedText : kUnitKeptText)),
+        platform::Buttons::OK, platform::Icon::None, {}, this);
 }
 
 QString LoadsWindowBase::notRatableText(const QString& unit, const modLoads::UnratedMode& unrated,
@@ -446,10 +446,11 @@ void LoadsWindowBase::rateForLoadsThatCame() {
             // as a selection refused there would.
             const QString model = QString::fromStdString(unit.name());
             // Where the window holds more zones than one, the message says whose unit it was.
-            cleared << notRatableText(zoneNumber() > 1 ? modResource::ResourceQText(kUnitOfZoneText)
-                                                             .arg(model, QString::number(z + 1))
-                                                       : model,
-                                      *unrated, {});
+            cleared << notRatableText(
+                zoneNumber() > 1
+                    ? modResource::ResourceQText(kUnitOfZoneText).arg(model, QString::number(z + 1))
+                    : model,
+                *unrated, {});
             forgetCatalogueModel(unit);
             clearPumpRatings(unit);
         }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,51 +11,27 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "LoadsTestSupport.h"
-#include "app/Korvane.h"
-#include "loads/MonthlyLoadBuffers.h"
-#include "loads/frmAvgBlock.h"
+#include "AvgBlockWindowFixture.h"
 #include "loads/frmZoneManage.h"
-#include "platform/Locale.h"
-#include "platform/Process.h"
-#include "platform/testing/ScriptedDialogs.h"
-#include "shell/modResource.h"
 
 namespace {
 
-class UnratableUnitPathsTest : public ::testing::Test {
+// The program started as for the average block loads window's tests; the helpers below act on
+// whichever loads window the path opened.
+class UnratableUnitPathsTest : public loads_tests::AvgBlockWindowTest {
 protected:
-    void SetUp() override {
-        platform::SetUserLocaleOverride(1033);
-        platform::SetProgramStarter([](const platform::StartRequest&) { return false; });
-        loads_tests::InstallExampleCatalogue();
-        std::filesystem::remove_all(platform::ProgramFolder() / "zones");
-        std::filesystem::create_directories(platform::ProgramFolder() / "zones");
-        ModLoadsIO::MonthlyBuffers() = {};
-        main_ = std::make_unique<Korvane>();
-        main_->resize(1200, 900);
-        main_->show();
-    }
-    void TearDown() override {
-        main_.reset();
-        platform::SetProgramStarter({});
-        platform::SetUserLocaleOverride(std::nullopt);
-        modResource::ReleaseResourceLibrary();
-    }
-
     // Loads > Zone Manager with three zones, or Average Block Loads with its one, added by New.
     void open(bool zoneManager) {
         if (zoneManager) {
-            main_->mnuZoneManage_Click();
-            window_ = main_->NewFrmZoneManage();
+            main().mnuZoneManage_Click();
+            window_ = main().NewFrmZoneManage();
         } else {
-            main_->mnuAvgBlock_Click();
-            window_ = main_->NewFrmAvgBlock();
+            main().mnuAvgBlock_Click();
+            window_ = main().NewFrmAvgBlock();
         }
         if (window_ == nullptr) throw std::runtime_error("no loads window");
         for (int z = 0; z < (zoneManager ? 3 : 1); ++z) click("LONewCommand");
@@ -90,7 +65,6 @@ protected:
         typeAndLeave("LOGainsText(0)", cooling);
         typeAndLeave("LOGainsText(4)", heating);
     }
-    void menu(const char* name) { main_->menuItem(QString::fromUtf8(name))->trigger(); }
     static void clipboard(const char* text) {
         QApplication::clipboard()->setText(QString::fromLatin1(text));
     }
@@ -99,10 +73,7 @@ protected:
     const MiniPump& pump(int index) { return *zone(index).pump(); }
     bool unsaved() { return window_->LOSaveCommand()->isEnabled(); }
 
-    platform::testing::ScopedScriptedDialogs dialogs;
-
 private:
-    std::unique_ptr<Korvane> main_;
     LoadsWindowBase* window_ = nullptr;
 };
 
@@ -130,9 +101,9 @@ TEST_F(UnratableUnitPathsTest, LoadsThatComeClearAUnitThatCannotBeRatedWithOneMe
     struct Path {
         const char* what;
         bool zoneManager;
-        bool fromFile;                    // loads and units saved, then the file opened
+        bool fromFile;  // loads and units saved, then the file opened
         std::function<void()> loadsCome;
-        std::vector<int> cleared;         // the zones named; none in the one-zone window
+        std::vector<int> cleared;  // the zones named; none in the one-zone window
     };
     const auto openFile = [this, &file] {
         dialogs.fileAnswers.push_back(QString::fromStdString(file.string()));
@@ -140,23 +111,42 @@ TEST_F(UnratableUnitPathsTest, LoadsThatComeClearAUnitThatCannotBeRatedWithOneMe
     };
     const Path paths[] = {
         {"zone manager, typed", true, false, [this] { typeLoads("36", "30"); }, {0}},
-        {"zone manager, residential paste", true, false,
+        {"zone manager, residential paste",
+         true,
+         false,
          [this] {
              menu("mnuResidential");
              clipboard("36\t30\r\n40\t25\r\n");
              click("cmdImport(0)");
          },
          {0}},
-        {"zone manager, load program import", true, false,
+        {"zone manager, load program import",
+         true,
+         false,
          [this] {
              dialogs.fileAnswers.push_back(
                  QString::fromStdString(loads_tests::TestData("office.gth").string()));
              click("LOImportCommand");
          },
          {0}},
+        {"zone manager, transfer from the monthly loads importer",
+         true,
+         false,
+         [this] {
+             // The export goes into zone 1 and to the importer; its loads then to zone 0.
+             selectZone(1);
+             dialogs.fileAnswers.push_back(
+                 QString::fromStdString(loads_tests::TestData("office.gth").string()));
+             click("LOImportCommand");
+             selectZone(0);
+             click("LOEqvHoursCommand(1)");
+         },
+         {0}},
         {"zone manager, zone file opened", true, true, openFile, {0, 1}},
         {"average block, typed", false, false, [this] { typeLoads("36", "30"); }, {}},
-        {"average block, monthly grid pasted and updated", false, false,
+        {"average block, monthly grid pasted and updated",
+         false,
+         false,
          [this] {
              click("LOEqvHoursCommand(2)");
              clipboard("1000\t50\t2000\t60\r\n1100\t55\t2100\t65\r\n");

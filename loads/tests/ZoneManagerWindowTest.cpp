@@ -606,7 +606,8 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     dialogs.messages.clear();
     selectModel("NW018");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText(QStringLiteral("NW018"), 11844));
+    EXPECT_EQ(dialogs.messages[0].text,
+              loads_tests::NoFirstRatingFlowText(QStringLiteral("NW018"), 11844));
     EXPECT_EQ(pump().name(), "");
 
     const QStringList fits = {"NW024", "NW030", "NW036", "NW048"};
