@@ -276,10 +276,11 @@ protected:
     // After a zone's catalogue unit was rated: a unit rated while a mode of its zone had no
     // load is rated again, quietly, as the loads come (rateForLoadsThatCame).
     void noteRatedForLoads(const Zone& zone);
-    // Where loads came to the zones, by any path (typed, pasted, imported, transferred, read
-    // from a zone file): units awaiting loads are rated for them, and a unit that cannot be
-    // rated for its zone's loads (FirstUnratedMode) is cleared from the zone as a refused
-    // selection, the zones marked unsaved and the user told once, in one message for all.
+    // Where loads came to the zones, by any path (typed, pasted, imported, transferred, taken
+    // from the monthly grid, read from a zone file): units awaiting loads are rated for them,
+    // and a unit that cannot be rated for its zone's loads (FirstUnratedMode) is cleared from
+    // the zone as a refused selection, the zones marked unsaved and the user told once, in one
+    // message for all.
     void rateForLoadsThatCame();
     bool awaitsLoads(const Zone& zone) const;
     std::vector<std::weak_ptr<const MiniPump>> awaitingLoads_;
