@@ -362,7 +362,9 @@ void LoadsWindowBase::transferMonthlyResults() {
         transferred = korvane().links().TransferValuesFromImport1ToLoadsModule(*this);
     }
     // The zone's block loads, hours and days changed: they are the zone file's to keep.
-    if (transferred) setUnsaved();
+    if (!transferred) return;
+    setUnsaved();
+    rateForLoadsThatCame();
 }
 
 int16_t LoadsWindowBase::askTransferSource() {

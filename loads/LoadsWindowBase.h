@@ -268,16 +268,23 @@ protected:
     // the inlet's, the inlet; and that the zone kept its unit, or had it `cleared`.
     void sayNotRatable(const std::string& model, const modLoads::UnratedMode& unrated,
                        bool cleared);
+    // The cause why `unit` (a model, or a model of a zone) cannot be rated, and `outcome`.
+    QString notRatableText(const QString& unit, const modLoads::UnratedMode& unrated,
+                           const QString& outcome) const;
     // After a model was taken for `zone`: where its rating was refused, the zone's pump as it
     // was `before`, shown again.
     void keepPumpWhereRefused(int zone, const MiniPump& before);
     // A rating refused since the flag was last cleared raises `ratingRefused_`.
     bool ratingRefused_ = false;
     // After a zone's catalogue unit was rated: a unit rated while a mode of its zone had no
-    // load is rated again, quietly, as the loads come (rateForLoadsThatCame); one that cannot
-    // be rated for them is cleared from the zone, and the user told.
+    // load is rated again, quietly, as the loads come (rateForLoadsThatCame).
     void noteRatedForLoads(const Zone& zone);
-    void rateForLoadsThatCame(Zone& zone);
+    // Where loads came to the zones, by any path (typed, pasted, imported, transferred, taken
+    // from the monthly grid, read from a zone file): units awaiting loads are rated for them,
+    // and a unit that cannot be rated for its zone's loads (FirstUnratedMode) is cleared from
+    // the zone as a refused selection, the zones marked unsaved and the user told once, in one
+    // message for all.
+    void rateForLoadsThatCame();
     bool awaitsLoads(const Zone& zone) const;
     std::vector<std::weak_ptr<const MiniPump>> awaitingLoads_;
     // The series file of the catalogue that holds `unit`'s model: the series of its name of

@@ -118,7 +118,7 @@ void LoadsWindowBase::LOGainsText_Leave(int index) {
     if (modLoads::ShownBlockLoad(*zone, index % 4, index / 4, showsMaximumLoads()) == 0) {
         writeBox(box("LOGainsText", index), Shown(0, "###0.0"));
     }
-    rateForLoadsThatCame(*zone);
+    rateForLoadsThatCame();
     setUnsaved();
 }
 

@@ -49,6 +49,8 @@ constexpr int kPowerAtMostZeroText = 11842;
 constexpr int kCopAtMostOneText = 11843;
 constexpr int kUnitKeptText = 11844;
 constexpr int kUnitClearedText = 11845;
+constexpr int kUnitOfZoneText = 11846;
+constexpr int kUnitsClearedText = 11847;
 constexpr int kFahrenheitText = 2206;
 constexpr int kCelsiusText = 2205;
 
@@ -338,13 +340,17 @@ void LoadsWindowBase::refuseRating(const heatpumps::pump& pump,
 
 void LoadsWindowBase::sayNotRatable(const std::string& model, const modLoads::UnratedMode& unrated,
                                     bool cleared) {
-    const QString name = QString::fromStdString(model);
-    const QString outcome = modResource::ResourceQText(cleared ? kUnitClearedText : kUnitKeptText);
+    platform::MsgBox(
+        notRatableText(QString::fromStdString(model), unrated,
+                       modResource::ResourceQText(cleared ? kUnitClearedText : kUnitKeptText)),
+        platform::Buttons::OK, platform::Icon::None, {}, this);
+}
+
+QString LoadsWindowBase::notRatableText(const QString& unit, const modLoads::UnratedMode& unrated,
+                                        const QString& outcome) const {
     if (unrated.fault == modLoads::RatingFault::kNoFirstRatingFlow) {
         // Without the flow its ratings are taken at, no inlet rates the unit.
-        platform::MsgBox(modResource::ResourceQText(kNoFirstRatingFlowText).arg(name, outcome),
-                         platform::Buttons::OK, platform::Icon::None, {}, this);
-        return;
+        return modResource::ResourceQText(kNoFirstRatingFlowText).arg(unit, outcome).trimmed();
     }
     const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(unrated.mode)];
     const QString temperature =
@@ -353,9 +359,9 @@ void LoadsWindowBase::sayNotRatable(const std::string& model, const modLoads::Un
     const int cause = unrated.fault == modLoads::RatingFault::kCapacity ? kCapacityAtMostZeroText
                       : unrated.fault == modLoads::RatingFault::kPower  ? kPowerAtMostZeroText
                                                                         : kCopAtMostOneText;
-    platform::MsgBox(modResource::ResourceQText(kNotRatableText)
-                         .arg(name, temperature, modResource::ResourceQText(cause), outcome),
-                     platform::Buttons::OK, platform::Icon::None, {}, this);
+    return modResource::ResourceQText(kNotRatableText)
+        .arg(unit, temperature, modResource::ResourceQText(cause), outcome)
+        .trimmed();
 }
 
 void LoadsWindowBase::keepPumpWhereRefused(int zone, const MiniPump& before) {
@@ -430,23 +436,49 @@ void LoadsWindowBase::noteRatedForLoads(const Zone& zone) {
     if (!loaded && zone.pump()->customPump() != 1) awaitingLoads_.push_back(zone.pump());
 }
 
-void LoadsWindowBase::rateForLoadsThatCame(Zone& zone) {
-    if (!awaitsLoads(zone)) return;
-    if (zone.pump()->customPump() == 1) {
-        noteRatedForLoads(zone);
-        return;
+void LoadsWindowBase::rateForLoadsThatCame() {
+    const std::shared_ptr<const modLoads::ZoneUnitRater> rater = UnitRater();
+    const std::array<double, 2>& inletTemp = panel_.conditions.inletTemp;
+    QStringList cleared;
+    bool rated = false;
+    for (int z = 0; z < zoneNumber(); ++z) {
+        Zone& zone = zoneAt(z);
+        MiniPump& unit = *zone.pump();
+        const bool awaiting = awaitsLoads(zone);
+        std::optional<modLoads::UnratedMode> unrated;
+        if (rater->ModelOf(unit) != nullptr) {
+            // A unit that awaits the loads is rated for them; any other keeps its rating and
+            // is only tried, on a copy, for whether it can be rated at all.
+            Zone tried = zone;
+            tried.setPump(std::make_shared<MiniPump>(unit));
+            unrated = rater->RateZone(awaiting ? zone : tried, inletTemp);
+            rated = rated || awaiting;
+        }
+        if (unrated) {
+            // A unit that cannot be rated for its zone's loads reaches no loaded zone: it goes
+            // as a selection refused there would.
+            const QString model = QString::fromStdString(unit.name());
+            // Where the window holds more zones than one, the message says whose unit it was.
+            cleared << notRatableText(
+                zoneNumber() > 1
+                    ? modResource::ResourceQText(kUnitOfZoneText).arg(model, QString::number(z + 1))
+                    : model,
+                *unrated, {});
+            forgetCatalogueModel(unit);
+            clearPumpRatings(unit);
+        }
+        if (awaiting) noteRatedForLoads(zone);
     }
-    MiniPump& unit = *zone.pump();
-    const std::string model = unit.name();
-    if (const auto unrated = UnitRater()->RateZone(zone, panel_.conditions.inletTemp)) {
-        // A unit that cannot be rated for the loads reaches no loaded zone: it goes as a
-        // selection refused there would, and the user is told.
-        forgetCatalogueModel(unit);
-        clearPumpRatings(unit);
-        sayNotRatable(model, *unrated, true);
-    }
-    noteRatedForLoads(zone);
+    if (!rated && cleared.isEmpty()) return;
     LOZoneList_Click();
+    if (cleared.isEmpty()) return;
+    setUnsaved();
+    // One message for every unit the loads cleared.
+    const bool one = cleared.size() == 1;
+    platform::MsgBox(cleared.join(QStringLiteral("\n\n")) +
+                         (one ? QStringLiteral(" ") : QStringLiteral("\n\n")) +
+                         modResource::ResourceQText(one ? kUnitClearedText : kUnitsClearedText),
+                     platform::Buttons::OK, platform::Icon::None, {}, this);
 }
 
 std::optional<std::string> LoadsWindowBase::seriesFileOf(const MiniPump& unit) const {

@@ -60,6 +60,8 @@ void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
         SetFluidsTabbedPaneSwitchVariables();
         keepOneZone();
     }
+    // The file stays as it is; the window's copy loses a unit its loads cannot rate.
+    if (opened && zonesRead > 0) rateForLoadsThatCame();
     if (opened && zonesRead > 1) {
         platform::MsgBox(
             QStringLiteral("%1 holds %2 zones: only the first of the %2 zones is used.")

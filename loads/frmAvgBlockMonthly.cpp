@@ -298,6 +298,7 @@ void frmAvgBlock::updateFromMonthlyGrid() {
     ShowSelectedZone(static_cast<int16_t>(zone));
     // The zone's block loads and hours changed: they are the zone file's to keep.
     setUnsaved();
+    rateForLoadsThatCame();
 }
 
 void frmAvgBlock::cancelMonthlyGrid() {

@@ -41,6 +41,8 @@ void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folde
         control(QStringLiteral("LOPrintCommand")).setEnabled(true);
         control(QStringLiteral("LOImportCommand")).setEnabled(true);
         SetFluidsTabbedPaneSwitchVariables();
+        // The file stays as it is; the window's copy loses units its loads cannot rate.
+        rateForLoadsThatCame();
     }
     // A link clean-up may have hidden them; the residential view keeps its own layout.
     if (!korvane().ResidentialView()) {
@@ -55,7 +57,7 @@ void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folde
 void frmZoneManage::LOSaveCommand_Click() { ModLoadsIO::SaveZoneFile(*this); }
 
 void frmZoneManage::LOImportCommand_Click() {
-    ModLoadsIO::ImportLoadProgramFile(*this);
+    if (ModLoadsIO::ImportLoadProgramFile(*this)) rateForLoadsThatCame();
     const int zone = selectedZoneIndex();
     if (zone >= 0 && zone < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(zone));
 }
@@ -83,4 +85,5 @@ void frmZoneManage::PasteResidentialLoads() {
     }
     ShowSelectedZone(static_cast<int16_t>(selectedZoneIndex()));
     if (changed) setUnsaved();
+    rateForLoadsThatCame();
 }

@@ -165,7 +165,11 @@ void frmZoneManage::LOClearPumpsCommand_Click() {
 
 modLoads::PumpChoice frmZoneManage::AutoFindBestPump() {
     Zone* zone = selectedZone();
-    if (zone == nullptr) return {.chosen = 0};
+    if (zone == nullptr) {
+        modLoads::PumpChoice none;
+        none.chosen = 0;
+        return none;
+    }
     MiniPump& pump = *zone->pump();
     const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;

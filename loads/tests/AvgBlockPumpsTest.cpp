@@ -301,7 +301,8 @@ TEST_F(PumpPanelTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     typeAndLeave("LOGainsText(0)", "36");
     typeAndLeave("LOGainsText(4)", "30");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
+    EXPECT_EQ(dialogs.messages[0].text,
+              loads_tests::NoFirstRatingFlowText(QStringLiteral("NW018"), 11845));
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().customPump(), 1);
     for (int mode = 0; mode <= 1; ++mode) {
@@ -311,7 +312,8 @@ TEST_F(PumpPanelTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     dialogs.messages.clear();
     selectPump("NW018");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
+    EXPECT_EQ(dialogs.messages[0].text,
+              loads_tests::NoFirstRatingFlowText(QStringLiteral("NW018"), 11844));
     EXPECT_EQ(pump().name(), "");
     selectPump("NW024");
     EXPECT_EQ(pump().name(), "NW024");

@@ -156,10 +156,17 @@ inline std::filesystem::path TestData(const std::string& name) {
 
 using platform::testing::InstallExampleCatalogue;
 
-// The message that `model` has no first rating flow, with the outcome text `outcome`.
-inline QString NoFirstRatingFlowText(const char* model, int outcome) {
-    return QString::fromStdString(TableText(11840))
-        .arg(QString::fromLatin1(model), QString::fromStdString(TableText(outcome)));
+// The message that `unit` has no first rating flow, with the outcome text `outcome` (none: the
+// cause alone).
+inline QString NoFirstRatingFlowText(const QString& unit, int outcome) {
+    const QString told = outcome == 0 ? QString() : QString::fromStdString(TableText(outcome));
+    return QString::fromStdString(TableText(11840)).arg(unit, told).trimmed();
+}
+
+// `model` as a message names the unit of zone `zone` (from 0) of a window of several zones.
+inline QString UnitOfZone(const char* model, int zone) {
+    return QString::fromStdString(TableText(11846))
+        .arg(QString::fromLatin1(model), QString::number(zone + 1));
 }
 
 // Model `name` of the installed series file `file` without a first rating flow, as an edited

@@ -599,7 +599,8 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     typeAndLeave("LOGainsText(0)", "36");
     typeAndLeave("LOGainsText(4)", "30");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11845));
+    EXPECT_EQ(dialogs.messages[0].text,
+              loads_tests::NoFirstRatingFlowText(loads_tests::UnitOfZone("NW018", 0), 11845));
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().customPump(), 1);
     for (int mode = 0; mode <= 1; ++mode) {
@@ -611,7 +612,8 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
     dialogs.messages.clear();
     selectModel("NW018");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, loads_tests::NoFirstRatingFlowText("NW018", 11844));
+    EXPECT_EQ(dialogs.messages[0].text,
+              loads_tests::NoFirstRatingFlowText(QStringLiteral("NW018"), 11844));
     EXPECT_EQ(pump().name(), "");
 
     const QStringList fits = {"NW024", "NW030", "NW036", "NW048"};
