@@ -11,16 +11,30 @@ namespace {
 
 constexpr double kSmallestSearchLoad = 1.0;  // kBtu/h
 
-// Whether `units` units of `p` give more than both peaks: capacity alone, without the
+// The peaks the search covers per mode, nothing for a mode it does not judge: a mode the zone
+// loads at no less than 1 kBtu/h; both modes so for a zone that loads neither.
+std::array<std::optional<double>, 2> SearchPeaks(const std::array<double, 2>& peak) {
+    const bool loadsAny = peak[0] > 0 || peak[1] > 0;
+    std::array<std::optional<double>, 2> searched;
+    for (std::size_t i = 0; i <= 1; ++i) {
+        if (!loadsAny || peak[i] > 0) searched[i] = std::max(kSmallestSearchLoad, peak[i]);
+    }
+    return searched;
+}
+
+// Whether `units` units of `p` give more than the searched peaks: capacity alone, without the
 // load-flow factor (load flow 0); power is not needed.
-bool Covers(const heatpumps::pump& p, int16_t units, const std::array<double, 2>& peak,
+bool Covers(const heatpumps::pump& p, int16_t units,
+            const std::array<std::optional<double>, 2>& searched,
             const std::array<double, 2>& loadTemp, const std::array<double, 2>& inletTemp,
             double flowRate) {
     for (int m = 0; m <= 1; ++m) {
         const auto i = static_cast<std::size_t>(m);
+        if (!searched[i]) continue;
+        const double peak = *searched[i];
         const ModeRating rating =
-            RateMode(p, m, {inletTemp[i], loadTemp[i], 0, peak[i], flowRate, units});
-        if (!(rating.capacity - peak[i] > 0)) return false;
+            RateMode(p, m, {inletTemp[i], loadTemp[i], 0, peak, flowRate, units});
+        if (!(rating.capacity - peak > 0)) return false;
     }
     return true;
 }
@@ -58,6 +72,10 @@ std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
     if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
+    for (int m = 0; m <= 1; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (!KeepsRating(ratings[i], m, peak[i])) ratings[i] = ModeRating{};
+    }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();
@@ -87,16 +105,15 @@ std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t
 PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,
                         const std::array<double, 2>& loadTemp,
                         const std::array<double, 2>& inletTemp, double flowRate) {
-    std::array<double, 2> peak{};
-    for (int m = 0; m <= 1; ++m) {
-        peak[static_cast<std::size_t>(m)] = std::max(kSmallestSearchLoad, PeakBlockLoad(zone, m));
-    }
+    const std::array<double, 2> peak{PeakBlockLoad(zone, 0), PeakBlockLoad(zone, 1)};
+    const std::array<std::optional<double>, 2> searched = SearchPeaks(peak);
     PumpChoice choice;
     for (int16_t k = 1; k <= kMostUnits; ++k) {
         choice.units = k;
         for (int i = 0; i < rows.Size(0); ++i) {
             const heatpumps::pump& p = rows.PumpList(0, i);
-            if (!Covers(p, k, peak, loadTemp, inletTemp, flowRate)) continue;
+            if (!Covers(p, k, searched, loadTemp, inletTemp, flowRate)) continue;
+            // Judged as a selection of it judges the zone: by the modes the zone loads.
             const std::optional<UnratedMode> unrated =
                 UnratedAsSelected(p, k, peak, loadTemp, inletTemp, flowRate);
             if (!unrated) {

@@ -29,8 +29,9 @@ struct ZoneLoadSide {
 
 // Rates `p` for `units` units into the zone's pump: identity, load side, and per mode the
 // capacity, power and source flow of all units, the COP and the part-load factor (peak load
-// over capacity). Where a mode cannot be rated at its inlet (FirstUnratedMode) the zone stays
-// as it was and that mode is returned.
+// over capacity). A mode without load whose rating is refused keeps none (KeepsRating). Where a
+// mode cannot be rated at its inlet (FirstUnratedMode) the zone stays as it was and that mode
+// is returned.
 [[nodiscard]] std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p,
                                                              int16_t units, Zone& zone,
                                                              const std::array<double, 2>& inletTemp,
@@ -49,11 +50,13 @@ struct PumpChoice {
     UnratedMode whyPassedOver;
 };
 
-// The fewest units (1 to 100) at which a pump of row 0 covers both of the zone's peak loads
-// (never below 1 kBtu/h) with a surplus in each mode; of those pumps the first in the row.
-// `loadTemp` is the load-side temperature per mode; the load flow plays no part in the
-// covering. A pump that covers the loads but cannot be rated for them, as a selection rates it
-// (at its nominal load flow), fits no zone and is passed over.
+// The fewest units (1 to 100) at which a pump of row 0 covers the zone's peak loads (never
+// below 1 kBtu/h) with a surplus in each mode the zone loads; of those pumps the first in the
+// row. A mode without load is no part of the covering; a zone that loads neither mode is
+// covered by a surplus over 1 kBtu/h in both. `loadTemp` is the load-side temperature per
+// mode; the load flow plays no part in the covering. A pump that covers the loads but cannot
+// be rated for them, as a selection rates it (at its nominal load flow and the zone's own
+// peaks), fits no zone and is passed over.
 PumpChoice FindBestPump(const heatpumps::LoadsPumpRows& rows, const Zone& zone,
                         const std::array<double, 2>& loadTemp,
                         const std::array<double, 2>& inletTemp, double flowRate);

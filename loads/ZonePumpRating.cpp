@@ -87,6 +87,14 @@ void SizeToPeaks(MiniPump& pump, const std::array<double, 2>& peak, double flowR
     if (peak[o] != 0 && otherCapacity != 0) pump.setPlf(s.other, peak[o] / otherCapacity);
 }
 
+void ClearMode(MiniPump& pump, int mode) {
+    pump.setCapacity(mode, 0.0);
+    pump.setWatts(mode, 0.0);
+    pump.setEfficiency(mode, 0.0);
+    pump.setFlowRate(mode, 0.0);
+    pump.setPlf(mode, 0.0);
+}
+
 }  // namespace
 
 ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& c) {
@@ -144,6 +152,10 @@ std::optional<UnratedMode> FirstUnratedMode(const std::array<ModeRating, 2>& rat
     return std::nullopt;
 }
 
+bool KeepsRating(const ModeRating& rating, int mode, double peak) {
+    return peak > 0 || FaultOf(rating, mode) == RatingFault::kNone;
+}
+
 double PeakBlockLoad(const Zone& zone, int mode) {
     double peak = 0;
     for (int period = 0; period < 4; ++period) peak = std::max(peak, zone.gains(period, mode));
@@ -166,6 +178,12 @@ std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
             p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
     }
     if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
+    std::array<bool, 2> kept{};
+    for (int m = kCooling; m <= kHeating; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        kept[i] = KeepsRating(ratings[i], m, peak[i]);
+        if (!kept[i]) ratings[i] = ModeRating{};
+    }
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();
@@ -189,6 +207,11 @@ std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
         if (!ratings[i].rated) pump.setPlf(m, 0.0);
     }
     SizeToPeaks(pump, peak, flowRate, factorMode);
+    // The sizing gives the other mode a capacity in the rated ratio to the governing one: a
+    // mode that keeps no rating has no ratio to be sized by.
+    for (int m = kCooling; m <= kHeating; ++m) {
+        if (!kept[static_cast<std::size_t>(m)]) ClearMode(pump, m);
+    }
     if (peak[kCooling] == 0 && peak[kHeating] == 0) {
         for (int m = kCooling; m <= kHeating; ++m) {
             pump.setEfficiency(m, 0.0);

@@ -61,6 +61,12 @@ RatingFault FaultOf(const ModeRating& rating, int mode);
 std::optional<UnratedMode> FirstUnratedMode(const std::array<ModeRating, 2>& ratings, int16_t units,
                                             const std::array<double, 2>& peak);
 
+// Whether a zone keeps the rating of `mode` at its peak `peak` (kBtu/h): a loaded mode keeps
+// what FirstUnratedMode lets through; a mode without load (a peak at or below 0) is refused
+// nothing, but keeps only a rating FaultOf does not refuse. A mode that keeps none holds 0 in
+// each of its values, so that no window shows a rating there and no total counts one.
+bool KeepsRating(const ModeRating& rating, int mode, double peak);
+
 // One mode of `p` for N units: below 1.2 times the units' base capacity each unit gets the
 // design loop flow of its share of the load and the source-flow correction; at more it gets
 // the loop flow of its own capacity and no correction.
@@ -84,8 +90,8 @@ struct LoadSideInputs {
 // factor is the one of the mode the zone pump was last sized to, typed or kept; it becomes the
 // factor of the mode that governs now, so the same conditions always give the same rating. The
 // other mode's factor is the share of its capacity that its peak uses.
-// Where a mode cannot be rated at its inlet (FirstUnratedMode) the zone stays as it was and
-// that mode is returned.
+// A mode without load whose rating is refused keeps none (KeepsRating). Where a mode cannot be
+// rated at its inlet (FirstUnratedMode) the zone stays as it was and that mode is returned.
 [[nodiscard]] std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
                                                       Zone& zone,
                                                       const std::array<double, 2>& inletTemp,

@@ -187,6 +187,44 @@ TEST(ZoneManagerSearchTest, AModelThatCannotBeRatedIsPassedOver) {
     EXPECT_EQ(choice.whyPassedOver, (modLoads::UnratedMode{1, modLoads::RatingFault::kHeatingCop}));
 }
 
+// A zone is judged by the modes it loads, as a selection judges it: a mode without load is
+// neither covered at 1 kBtu/h nor a reason to pass a model over. K012 gives 5 kBtu/h of heating
+// for 3 kW at any inlet (a COP of 0.49), K024 0.5 kBtu/h of cooling at a power below 0. A zone
+// that loads neither mode is covered at 1 kBtu/h in both, and passes nothing over either.
+TEST(ZoneManagerSearchTest, AModeTheZoneDoesNotLoadDecidesNothing) {
+    heatpumps::LoadsPumpRows rows;
+    rows.ReDimPreservePumpList(1, 2);
+    rows.PumpList(0, 0) = ConstantPump("K012", 24, 5);
+    rows.PumpList(0, 0).coefficients.watts(0, 1) = 3;
+    rows.PumpList(0, 1) = ConstantPump("K024", 0.5, 30);
+    rows.PumpList(0, 1).coefficients.watts(0, 0) = -0.2;
+    rows.PumpList(0, 2) = ConstantPump("K048", 48, 40);
+    rows.Size(0) = 3;
+    const struct {
+        const char* what;
+        double cooling, heating;
+        int chosen;
+    } cases[] = {
+        {"cooling alone", 20, 0, 0},
+        {"heating alone", 0, 20, 1},
+        {"both", 20, 20, 2},
+        {"neither", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Zone zone = ZoneWithPeaks(c.cooling, c.heating);
+        const modLoads::PumpChoice choice =
+            modLoads::FindBestPump(rows, zone, {67, 70}, {85, 50}, 3.0);
+        EXPECT_EQ(choice.chosen, c.chosen) << c.what;
+        EXPECT_EQ(choice.units, 1) << c.what;
+        EXPECT_EQ(choice.passedOver, modLoads::kNoPumpChosen) << c.what;
+        // A selection takes the model chosen for the zone.
+        EXPECT_EQ(modLoads::RateZoneManagerPump(rows.PumpList(0, c.chosen), 1, zone, {85, 50},
+                                                3.0, {{67, 70}, {0, 0}}),
+                  std::nullopt)
+            << c.what;
+    }
+}
+
 TEST(ZoneSummaryTest, PeakPeriodDemandAndCopOfAllZones) {
     std::vector<Zone> zones{ZoneWithPump(), ZoneWithPump()};
     // Building totals per period: 30, 40, 40, 10 -> the peak is 40 in period 1 (the tie keeps

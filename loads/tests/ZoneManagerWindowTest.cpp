@@ -633,3 +633,35 @@ TEST_F(ZoneManagerWindowTest, AUnitThatCannotBeRatedReachesNoLoadedZone) {
 }
 
 }  // namespace
+
+// A zone is judged by the modes it loads: a cooling-only zone takes by Auto Select the model and
+// units a selection takes for it, whatever its units heat at, and nothing is named. At a heating
+// inlet of 13.05 F AG024 heats at a COP of 0.996; at 10 F every Aldergrove model below 1.
+TEST_F(ZoneManagerWindowTest, AutoSelectTakesForAZoneWhatASelectionTakesWithoutLoadInAMode) {
+    openWithZones();
+    choose("HPManufacturerCombo", " Aldergrove Climate");
+    typeAndLeave("LOGainsText(0)", "20");
+    for (const char* inlet : {"13.05", "10"}) {
+        SCOPED_TRACE(inlet);
+        typeAndLeave("LOInletTempText(1)", QString::fromLatin1(inlet));
+        dialogs.messages.clear();
+        click("LOAutoSelectCommand");
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(pump().name(), "AG024");
+        EXPECT_EQ(pump().number(), 1);
+        const MiniPump autoSelected = pump();
+
+        click("LOSelectCommand");
+        control<QComboBox>("LOPumpNameCombo").setCurrentText("AG024");
+        type("LONumberOfUnitsText(1)", "1");
+        click("LOSelectPumpCommand");
+        EXPECT_TRUE(dialogs.messages.empty());
+        for (int mode = 0; mode <= 1; ++mode) {
+            EXPECT_EQ(pump().capacity(mode), autoSelected.capacity(mode)) << mode;
+            EXPECT_EQ(pump().watts(mode), autoSelected.watts(mode)) << mode;
+        }
+        // Heating, without load, shows no rating.
+        EXPECT_EQ(text("LOCapacityText(1)"), "0.0");
+        EXPECT_EQ(text("LOCOPText(1)"), "0.0");
+    }
+}
