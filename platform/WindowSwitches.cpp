@@ -42,6 +42,15 @@ bool GoesToAnotherChild(const QWidget& control) {
     return now != nullptr && WindowOf(now) != child;
 }
 
+// Whether the focus that `control` loses now goes to the frame of its own child window: a click
+// on a label or an empty place of the window, after which the frame hands the focus back.
+bool GoesToOwnFrame(const QWidget& control, const QEvent& event) {
+    if (static_cast<const QFocusEvent&>(event).reason() != Qt::MouseFocusReason) return false;
+    const QWidget* child = WindowOf(&control);
+    return qobject_cast<const QMdiSubWindow*>(child) != nullptr &&
+           QApplication::focusWidget() == child;
+}
+
 // The text a control holds for the user to type in; empty for others.
 QString TextOf(const QWidget* control) {
     if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
@@ -215,7 +224,9 @@ bool Leaving(const QObject& control, const QEvent& event) {
     const auto* widget = qobject_cast<const QWidget*>(&control);
     if (widget == nullptr || follower == nullptr) return !KeepsFocus(event);
     if (follower->leavingNow(*widget)) return true;
-    return !KeepsFocus(event) && !(follower->losing(*widget) && GoesToAnotherChild(*widget));
+    return !KeepsFocus(event) &&
+           !(follower->losing(*widget) &&
+             (GoesToAnotherChild(*widget) || GoesToOwnFrame(*widget, event)));
 }
 
 bool Entering(const QObject& control, const QEvent& event) {

@@ -1,8 +1,9 @@
 // The focus across window switches. A switch to another child window, another program or a
 // menu takes the focus from the control the user is in, and the return gives it back: neither
 // is the user's leaving or entering the control, so its leaving rules wait, and a box keeps
-// what was typed into it. Where the user comes back by a click into another control of the
-// window, the control left behind is left then, as a click leaves it.
+// what was typed into it. Nor is a click on a label or an empty place of the window, which
+// takes no focus from the user's view. Where the user comes back by a click into another
+// control of the window, the control left behind is left then, as a click leaves it.
 #pragma once
 
 #include <QLineEdit>
@@ -20,8 +21,8 @@ namespace platform {
 void FollowWindowSwitches();
 
 // Whether `event` takes the focus from `control` by the user's doing, a key or a click into
-// another control of its window: not when the window merely loses the activation or a menu
-// opens, after which the focus comes back.
+// another control of its window: not when the window merely loses the activation, a menu
+// opens or a click lands on the window itself, after which the focus comes back.
 bool Leaving(const QObject& control, const QEvent& event);
 // Whether `event` gives `control` the focus by the user's doing: not when the focus comes back
 // after a window switch or a menu, nor with the window's own activation.

@@ -206,7 +206,7 @@ TEST_F(TypingThroughASwitchTest, TheBoxTypedInKeepsItsTextAndFocusThroughASwitch
 
 // Keys as the user gives them: a name in brackets is one key with its modifiers ("[Ctrl+A]",
 // "[Shift+Left]"), any other word is typed key by key.
-void Press(const QString& keys) {
+void GiveKeys(const QString& keys) {
     for (const QString& step : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << step.toStdString();
@@ -274,13 +274,13 @@ TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
             platform::testing::BringUp(box);
             box.setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(box.hasFocus());
-            Press(QString::fromLatin1(c.before));
+            GiveKeys(QString::fromLatin1(c.before));
             if (away) {
                 switchAway(*away, other);
                 switchBack(*away, window);
                 EXPECT_TRUE(box.hasFocus());
             }
-            Press(QString::fromLatin1(c.after));
+            GiveKeys(QString::fromLatin1(c.after));
             EXPECT_EQ(box.text().toStdString(), c.typed);
             ASSERT_TRUE(box.hasFocus());
             QTest::keyClick(&box, Qt::Key_Tab);
