@@ -3,6 +3,7 @@
 // whatever the activation shows again, and its leaving rules run once, when the user leaves it.
 // What the box shows and the window stores once it is left are what the same keys give without
 // a switch.
+#include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
 #include <QMdiArea>
@@ -111,7 +112,14 @@ protected:
 
     void switchBack(Away away, QWidget& window) {
         if (away == Away::Program) {
+            // Back by a click into the window, on a label, which takes no focus.
             QApplication::setActiveWindow(&main());
+            QLabel* label = nullptr;
+            for (QLabel* each : window.findChildren<QLabel*>()) {
+                if (label == nullptr && each->isVisible()) label = each;
+            }
+            ASSERT_NE(label, nullptr);
+            QTest::mouseClick(label, Qt::LeftButton);
             settle();
             ASSERT_EQ(main().ActiveForm(), &window);
             return;
