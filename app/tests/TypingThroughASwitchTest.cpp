@@ -25,8 +25,9 @@ namespace {
 using design_tests::DesignWindowDriving;
 
 // How the user goes away and back: by Ctrl+Tab to the other window, by a click into one of its
-// boxes, or to another program, which takes the activation from the whole main window.
-enum class Away { CtrlTab, Click, Program };
+// boxes, or to another program, which takes the activation from the whole main window. A click
+// on a label of the window itself goes nowhere, but the window's frame takes the focus for it.
+enum class Away { CtrlTab, Click, Program, Label };
 
 struct TypedThroughASwitch {
     const char* open;   // the menu item that opens the window typed in
@@ -110,17 +111,21 @@ protected:
         ASSERT_EQ(main().ActiveForm(), &other);
     }
 
+    static void clickALabel(QWidget& window) {
+        QLabel* label = nullptr;
+        for (QLabel* each : window.findChildren<QLabel*>()) {
+            if (label == nullptr && each->isVisible()) label = each;
+        }
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton);
+        settle();
+    }
+
     void switchBack(Away away, QWidget& window) {
         if (away == Away::Program) {
             // Back by a click into the window, on a label, which takes no focus.
             QApplication::setActiveWindow(&main());
-            QLabel* label = nullptr;
-            for (QLabel* each : window.findChildren<QLabel*>()) {
-                if (label == nullptr && each->isVisible()) label = each;
-            }
-            ASSERT_NE(label, nullptr);
-            QTest::mouseClick(label, Qt::LeftButton);
-            settle();
+            clickALabel(window);
             ASSERT_EQ(main().ActiveForm(), &window);
             return;
         }
@@ -236,7 +241,8 @@ struct KeysThroughASwitch {
 };
 
 // A selection and the cursor, with or without typing since the box was entered, stand through
-// a switch: the next key goes where it goes without one, and undo still takes the typing back.
+// a switch and a click on a label: the next key goes where it goes without one, and undo still
+// takes the typing back.
 TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
     const KeysThroughASwitch cases[] = {
         // Selected, nothing typed yet.
@@ -264,12 +270,13 @@ TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
         std::optional<QString> leftWithoutASwitch;
         for (const std::optional<Away> away :
              {std::optional<Away>(), std::optional(Away::CtrlTab), std::optional(Away::Click),
-              std::optional(Away::Program)}) {
+              std::optional(Away::Program), std::optional(Away::Label)}) {
             SCOPED_TRACE(std::string(c.open) + " " + c.box + " " + c.before + " + " + c.after +
                          (!away                    ? " (no switch)"
                           : *away == Away::CtrlTab ? " (Ctrl+Tab)"
                           : *away == Away::Click   ? " (click)"
-                                                   : " (another program)"));
+                          : *away == Away::Program ? " (another program)"
+                                                   : " (a label clicked)"));
             QWidget& other = open("mnuPumpPowerCalc");
             QWidget& window = open(c.open);
             QLineEdit& box = this->box(window, QString::fromLatin1(c.box));
@@ -283,11 +290,13 @@ TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
             box.setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(box.hasFocus());
             GiveKeys(QString::fromLatin1(c.before));
-            if (away) {
+            if (away == Away::Label) {
+                clickALabel(window);
+            } else if (away) {
                 switchAway(*away, other);
                 switchBack(*away, window);
-                EXPECT_TRUE(box.hasFocus());
             }
+            EXPECT_TRUE(box.hasFocus());
             GiveKeys(QString::fromLatin1(c.after));
             EXPECT_EQ(box.text().toStdString(), c.typed);
             ASSERT_TRUE(box.hasFocus());
