@@ -7,7 +7,10 @@
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "runtime/Val.h"
 
 namespace platform {
 
@@ -39,6 +42,15 @@ bool GoesToAnotherChild(const QWidget& control) {
     return now != nullptr && WindowOf(now) != child;
 }
 
+// Whether the focus that `control` loses now goes to the frame of its own child window: a click
+// on a label or an empty place of the window, after which the frame hands the focus back.
+bool GoesToOwnFrame(const QWidget& control, const QEvent& event) {
+    if (static_cast<const QFocusEvent&>(event).reason() != Qt::MouseFocusReason) return false;
+    const QWidget* child = WindowOf(&control);
+    return qobject_cast<const QMdiSubWindow*>(child) != nullptr &&
+           QApplication::focusWidget() == child;
+}
+
 // The text a control holds for the user to type in; empty for others.
 QString TextOf(const QWidget* control) {
     if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
@@ -58,10 +70,26 @@ QLineEdit* BoxOf(QWidget* control) {
     return nullptr;
 }
 
-// A visit of the user to a control: the text it held when the user entered it.
+// Whether two texts a box showed mean the same: the same text, or the same number in another
+// form ("1923" and "1923.0").
+bool SameValue(const QString& one, const QString& other) {
+    if (one == other) return true;
+    try {
+        const std::optional<double> first = runtime::ParseNumber(one.toStdString());
+        const std::optional<double> second = runtime::ParseNumber(other.toStdString());
+        return first && second && *first == *second;
+    } catch (...) {
+        // A number past the range of a double is no value to compare.
+        return false;
+    }
+}
+
+// A visit of the user to a control: the text it held when the user entered it, and what its
+// box held for the typing when a switch last took the focus from it.
 struct Visit {
     QPointer<QWidget> control;
     QString textOnEntering;
+    std::optional<TypingState> onSwitch;
 };
 
 // Sees every focus change of the application: where the user is, which control each window
@@ -91,6 +119,14 @@ public:
         return TextOf(&control);
     }
 
+    // What the box of `control` held for the typing when a switch took the focus from it, while
+    // the focus is away; nothing otherwise.
+    std::optional<TypingState> stateOnSwitch(const QWidget& control) const {
+        const Visit* visit = awayVisit(WindowOf(&control));
+        if (visit == nullptr || visit->control != &control) return std::nullopt;
+        return visit->onSwitch;
+    }
+
     void hold(QWidget* window) { held_.push_back(window); }
     void release() { held_.pop_back(); }
 
@@ -111,7 +147,11 @@ private:
         returning_ = nullptr;
         losing_ = current_.control == &control ? &control : nullptr;
         if (losing_ != nullptr && !Leaving(control, event)) {
-            setAway(WindowOf(&control), current_);
+            // Taken before the box sees the event: a box losing the focus to another child
+            // window drops its selection.
+            Visit away = current_;
+            if (const QLineEdit* box = BoxOf(&control)) away.onSwitch = TypingState::Of(*box);
+            setAway(WindowOf(&control), away);
         }
         current_ = {};
     }
@@ -129,13 +169,16 @@ private:
             if (visit.control == &control) {
                 returning_ = &control;
                 current_ = visit;
+                // Given before the box sees the event, which selects nothing on a return.
+                QLineEdit* box = BoxOf(&control);
+                if (box != nullptr && visit.onSwitch) visit.onSwitch->ShowSelectionIn(*box);
                 return;
             }
             // The user came back by a click into another control: the one left behind is
             // left now, before the other is entered.
             if (visit.control != nullptr) leave(*visit.control);
         }
-        current_ = {&control, TextOf(&control)};
+        current_ = {&control, TextOf(&control), std::nullopt};
     }
 
     void leave(QWidget& control) {
@@ -181,7 +224,9 @@ bool Leaving(const QObject& control, const QEvent& event) {
     const auto* widget = qobject_cast<const QWidget*>(&control);
     if (widget == nullptr || follower == nullptr) return !KeepsFocus(event);
     if (follower->leavingNow(*widget)) return true;
-    return !KeepsFocus(event) && !(follower->losing(*widget) && GoesToAnotherChild(*widget));
+    return !KeepsFocus(event) &&
+           !(follower->losing(*widget) &&
+             (GoesToAnotherChild(*widget) || GoesToOwnFrame(*widget, event)));
 }
 
 bool Entering(const QObject& control, const QEvent& event) {
@@ -196,36 +241,46 @@ QWidget* ControlInUse(const QWidget& window) {
     return follower != nullptr ? follower->awayIn(WindowOf(&window)) : nullptr;
 }
 
+TypingState TypingState::Of(const QLineEdit& box) {
+    TypingState state;
+    state.text = box.text();
+    state.cursor = box.cursorPosition();
+    state.selectionStart = box.selectionStart();
+    state.selectionLength = static_cast<int>(box.selectedText().size());
+    state.modified = box.isModified();
+    state.undoable = box.isUndoAvailable();
+    return state;
+}
+
+void TypingState::ShowSelectionIn(QLineEdit& box) const {
+    // A text written meanwhile has a cursor of its own.
+    if (box.text() != text) return;
+    if (selectionStart < 0) {
+        if (box.hasSelectedText() || box.cursorPosition() != cursor) box.setCursorPosition(cursor);
+    } else if (cursor == selectionStart) {
+        box.setSelection(selectionStart + selectionLength, -selectionLength);
+    } else {
+        box.setSelection(selectionStart, selectionLength);
+    }
+}
+
 TypingKept::TypingKept(QWidget& window) : window_(&window), control_(ControlInUse(window)) {
     if (follower == nullptr) return;
     follower->hold(WindowOf(&window));
-    QLineEdit* box = BoxOf(control_);
-    if (box == nullptr || TextOf(control_) == follower->textOnEntering(*control_)) return;
-    typed_ = box;
-    text_ = box->text();
-    cursor_ = box->cursorPosition();
-    selectionStart_ = box->selectionStart();
-    selectionLength_ = box->selectedText().size();
-    modified_ = box->isModified();
+    box_ = BoxOf(control_);
+    if (box_ == nullptr) return;
+    // Away, the box shows no selection any more: what it held is the state the switch took.
+    std::optional<TypingState> onSwitch =
+        control_->hasFocus() ? std::nullopt : follower->stateOnSwitch(*control_);
+    kept_ = onSwitch ? *onSwitch : TypingState::Of(*box_);
+    textOnEntering_ = follower->textOnEntering(*control_);
+    typed_ = kept_.text != textOnEntering_;
 }
 
 TypingKept::~TypingKept() {
     if (follower == nullptr) return;
     follower->release();
-    if (typed_ != nullptr && typed_->text() != text_) {
-        // Put back as typed, with the Change handlers held as for any fill: the value the
-        // typing stored stands.
-        const QSignalBlocker hold(typed_);
-        typed_->setText(text_);
-        typed_->setModified(modified_);
-        if (selectionStart_ < 0) {
-            typed_->setCursorPosition(cursor_);
-        } else if (cursor_ == selectionStart_) {
-            typed_->setSelection(selectionStart_ + selectionLength_, -selectionLength_);
-        } else {
-            typed_->setSelection(selectionStart_, selectionLength_);
-        }
-    }
+    if (box_ != nullptr) putBack(*box_);
     // The control in use gets the focus back now: the window's own steps may have moved it,
     // and Qt would give it to a control the window held before an earlier visit.
     QWidget* focused = QApplication::focusWidget();
@@ -233,6 +288,28 @@ TypingKept::~TypingKept() {
         control_->isVisible() && control_->isEnabled()) {
         control_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TypingKept::putBack(QLineEdit& box) const {
+    const bool rewritten =
+        box.text() != kept_.text || (kept_.undoable && !box.isUndoAvailable());
+    if (rewritten) {
+        // A box not typed in shows a value changed elsewhere; the same value shown in another
+        // form leaves it as the user sees it.
+        if (!typed_ && !SameValue(box.text(), kept_.text)) return;
+        // Put back with the Change handlers held as for any fill: the value the typing stored
+        // stands.
+        const QSignalBlocker hold(box);
+        if (typed_ && kept_.undoable) {
+            // As one edit over the text on entering, so that undo still takes the typing back.
+            box.setText(textOnEntering_);
+            box.selectAll();
+            box.insert(kept_.text);
+        }
+        if (box.text() != kept_.text) box.setText(kept_.text);
+        box.setModified(kept_.modified);
+    }
+    kept_.ShowSelectionIn(box);
 }
 
 }  // namespace platform

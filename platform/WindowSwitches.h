@@ -1,8 +1,9 @@
 // The focus across window switches. A switch to another child window, another program or a
 // menu takes the focus from the control the user is in, and the return gives it back: neither
 // is the user's leaving or entering the control, so its leaving rules wait, and a box keeps
-// what was typed into it. Where the user comes back by a click into another control of the
-// window, the control left behind is left then, as a click leaves it.
+// what was typed into it. Nor is a click on a label or an empty place of the window, which
+// takes no focus from the user's view. Where the user comes back by a click into another
+// control of the window, the control left behind is left then, as a click leaves it.
 #pragma once
 
 #include <QLineEdit>
@@ -20,8 +21,8 @@ namespace platform {
 void FollowWindowSwitches();
 
 // Whether `event` takes the focus from `control` by the user's doing, a key or a click into
-// another control of its window: not when the window merely loses the activation or a menu
-// opens, after which the focus comes back.
+// another control of its window: not when the window merely loses the activation, a menu
+// opens or a click lands on the window itself, after which the focus comes back.
 bool Leaving(const QObject& control, const QEvent& event);
 // Whether `event` gives `control` the focus by the user's doing: not when the focus comes back
 // after a window switch or a menu, nor with the window's own activation.
@@ -31,10 +32,27 @@ bool Entering(const QObject& control, const QEvent& event);
 // another window took the focus from, to which it comes back. nullptr when there is none.
 QWidget* ControlInUse(const QWidget& window);
 
+// What a box held for the user's typing at one moment: its text, cursor and selection, whether
+// a key changed it, and whether undo could take a key back.
+struct TypingState {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;  // -1: nothing selected
+    int selectionLength = 0;
+    bool modified = false;
+    bool undoable = false;
+
+    static TypingState Of(const QLineEdit& box);
+    // Puts the cursor and the selection back, the cursor at the end it stood at.
+    void ShowSelectionIn(QLineEdit& box) const;
+};
+
 // For the lifetime of the object, a window's activation steps show what changed elsewhere,
-// but the box the user is typing in and has not left keeps its text, cursor and selection,
-// and the control in use keeps the focus: the typing goes on as if no switch had happened.
-// Focus moves inside the window meanwhile are the window's own and leave nothing.
+// but the box in use keeps its text, cursor and selection, and the control in use keeps the
+// focus: the next key goes where it would have gone without the switch. A box typed in keeps
+// what was typed; one not typed in since it was entered keeps its text where the step shows
+// the same value again, and takes the value shown where it changed elsewhere. Focus moves
+// inside the window meanwhile are the window's own and leave nothing.
 class TypingKept {
 public:
     explicit TypingKept(QWidget& window);
@@ -43,15 +61,15 @@ public:
     TypingKept& operator=(const TypingKept&) = delete;
 
 private:
+    void putBack(QLineEdit& box) const;
+
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;
-    // The box typed in, with its text, cursor and selection; null when nothing was typed.
-    QPointer<QLineEdit> typed_;
-    QString text_;
-    int cursor_ = 0;
-    int selectionStart_ = -1;
-    int selectionLength_ = 0;
-    bool modified_ = false;
+    // The box that takes the keys of the control in use; null where it has none.
+    QPointer<QLineEdit> box_;
+    TypingState kept_;
+    bool typed_ = false;
+    QString textOnEntering_;
 };
 
 }  // namespace platform

@@ -40,6 +40,21 @@ protected:
         RealDisplay::Key(QStringLiteral("Tab"));
         return RealDisplay::SettleUntil([&] { return !list.hasFocus(); }, 5000);
     }
+    // The zone of a loads window takes a water-to-water pump from the selection frame, whose
+    // details show the load-side water temperatures.
+    static void takeWaterToWaterPump(QWidget& window) {
+        control<QLineEdit>(window, QStringLiteral("LOGainsText(1)")).setText(QStringLiteral("30"));
+        control<QPushButton>(window, QStringLiteral("LOSelectCommand")).click();
+        auto& series = control<QComboBox>(window, QStringLiteral("LOSeriesCombo"));
+        const int nh = series.findText(QStringLiteral("NH"), Qt::MatchContains);
+        ASSERT_GE(nh, 0);
+        series.setCurrentIndex(nh);
+        emit series.activated(nh);
+        control<QComboBox>(window, QStringLiteral("LOPumpNameCombo"))
+            .setCurrentText(QStringLiteral("NH060"));
+        control<QPushButton>(window, QStringLiteral("LOSelectPumpCommand")).click();
+        control<QPushButton>(window, QStringLiteral("LODetailsCommand")).click();
+    }
     // The user leaves the box with a click into `next`; true once it lost the focus.
     static bool leave(QLineEdit& box, QLineEdit& next) {
         RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
@@ -419,6 +434,130 @@ TEST_F(TypingInABox, TypingGoesOnThroughAWindowSwitch) {
             RealDisplay::Key(QStringLiteral("Tab"));
             ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
             EXPECT_EQ(box.text().toStdString(), c.shown);
+            for (ChildWindow* left : {window, other}) {
+                dialogs.answers = {platform::Answer::No};
+                left->Unload();
+                RealDisplay::Settle(100);
+            }
+        }
+    }
+}
+
+// How the user goes away from a box and comes back, with real keys and the mouse.
+enum class Away { CtrlTab, Clicks, AnotherProgram };
+
+// A label of `window` where a click lands on it: a click there makes the window active and
+// moves no focus.
+QLabel* LabelToClick(const QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->width() < 20) continue;
+        if (QApplication::widgetAt(label->mapToGlobal(label->rect().center())) == label) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// Keys as xdotool sends them: a name in brackets is one key with its modifiers ("[ctrl+a]",
+// "[shift+Left]"), any other word is typed key by key.
+void SendKeys(const QString& keys) {
+    for (const QString& step : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('['))) {
+            RealDisplay::Key(step.mid(1, step.size() - 2));
+        } else {
+            RealDisplay::Type(step);
+        }
+    }
+    RealDisplay::Settle(100);
+}
+
+// A selection, the cursor and the typing of a box stand through a switch to another window or
+// another program and back: the next key goes where it goes without the switch.
+TEST_F(TypingInABox, TheSelectionAndTheCursorStandThroughASwitch) {
+    struct Case {
+        const char* open;
+        const char* box;
+        const char* held;    // typed and left before the visit; nothing where empty
+        const char* before;  // keys after a click into the box, before the switch
+        const char* after;
+        const char* typed;  // what the box reads after them
+    };
+    const Case cases[] = {
+        {"NewBorehole", "PIThermalResistanceText", "", "[ctrl+a]", "5", "5"},
+        {"NewBorehole", "PIThermalResistanceText", "", "[End] [shift+Left] [shift+Left]", "5",
+         "0.25"},
+        {"NewBorehole", "PIThermalResistanceText", "", "[ctrl+a] 123 [shift+Left] [shift+Left]",
+         "9", "19"},
+        {"NewBorehole", "EKWPumpPowerText(1)", "1923", "[End] [Left]", "9", "19293"},
+        {"NewBorehole", "EKWPumpPowerText(1)", "12", "[Home]", "9", "912"},
+        {"NewBorehole", "PIThermalResistanceText", "", "[ctrl+a] 123", "[ctrl+z]", "0.227"},
+        // The load-side inlet temperature of a water-to-water pump.
+        {"mnuZoneManage", "LOInletLoadsTempText(0)", "", "[ctrl+a] 6", "7", "67"},
+        {"mnuAvgBlock", "LOInletLoadsTempText(1)", "", "[End] [shift+Home]", "6", "6"},
+    };
+    main().setGeometry(20, 40, 1100, 1120);
+    QWidget elsewhere;  // another program's window, beside the main window
+    elsewhere.setGeometry(1200, 100, 300, 300);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    for (const Away away : {Away::CtrlTab, Away::Clicks, Away::AnotherProgram}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.open) + " " + c.box + " " + c.before + " + " + c.after +
+                         (away == Away::CtrlTab  ? " (Ctrl+Tab)"
+                          : away == Away::Clicks ? " (clicks)"
+                                                 : " (another program)"));
+            trigger(QStringLiteral("mnuPumpPowerCalc"));
+            auto* other = dynamic_cast<ChildWindow*>(main().ActiveForm());
+            ASSERT_NE(other, nullptr);
+            trigger(QString::fromLatin1(c.open));
+            auto* window = dynamic_cast<ChildWindow*>(main().ActiveForm());
+            ASSERT_NE(window, nullptr);
+            auto& box = control<QLineEdit>(*window, QString::fromLatin1(c.box));
+            if (auto* create = window->findChild<QPushButton*>(QStringLiteral("LONewCommand"))) {
+                create->click();
+                takeWaterToWaterPump(*window);
+            }
+            sideBySide(*window, *other);
+            showPageOf(box);
+            RealDisplay::Settle(300);
+            if (*c.held != '\0') {
+                ASSERT_TRUE(typeInto(box, QString::fromLatin1(c.held)));
+                RealDisplay::Key(QStringLiteral("Tab"));
+                ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
+            }
+            RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"),
+                               QStringLiteral("1")});
+            click(box);
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return box.hasFocus(); }, 5000));
+            SendKeys(QString::fromLatin1(c.before));
+            QLabel* back = LabelToClick(*window);
+            ASSERT_NE(back, nullptr);
+            switch (away) {
+                case Away::CtrlTab:
+                    RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+                    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*other); }, 5000));
+                    RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+                    break;
+                case Away::Clicks:
+                    click(control<QLineEdit>(*other, QStringLiteral("txtPumpPowerCalc(1)")));
+                    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*other); }, 5000));
+                    click(*back);
+                    break;
+                case Away::AnotherProgram:
+                    click(elsewhere);
+                    ASSERT_TRUE(
+                        RealDisplay::SettleUntil([&] { return elsewhere.isActiveWindow(); }, 5000));
+                    click(*back);
+                    break;
+            }
+            ASSERT_TRUE(RealDisplay::SettleUntil(
+                [&] { return active(*window) && main().isActiveWindow(); }, 5000));
+            RealDisplay::Settle(200);
+            EXPECT_TRUE(box.hasFocus());
+            SendKeys(QString::fromLatin1(c.after));
+            EXPECT_TRUE(RealDisplay::SettleUntil(
+                [&] { return box.text() == QString::fromLatin1(c.typed); }, 3000))
+                << box.text().toStdString();
             for (ChildWindow* left : {window, other}) {
                 dialogs.answers = {platform::Answer::No};
                 left->Unload();

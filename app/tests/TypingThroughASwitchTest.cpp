@@ -3,7 +3,9 @@
 // whatever the activation shows again, and its leaving rules run once, when the user leaves it.
 // What the box shows and the window stores once it is left are what the same keys give without
 // a switch.
+#include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -22,8 +24,10 @@ namespace {
 
 using design_tests::DesignWindowDriving;
 
-// How the user goes to the other window: by Ctrl+Tab, or by a click into one of its boxes.
-enum class Away { CtrlTab, Click };
+// How the user goes away and back: by Ctrl+Tab to the other window, by a click into one of its
+// boxes, or to another program, which takes the activation from the whole main window. A click
+// on a label of the window itself goes nowhere, but the window's frame takes the focus for it.
+enum class Away { CtrlTab, Click, Program, Label };
 
 struct TypedThroughASwitch {
     const char* open;   // the menu item that opens the window typed in
@@ -53,6 +57,28 @@ protected:
         return window;
     }
 
+    // A pump's details show in a frame of their own, opened by its command, with the load-side
+    // boxes of the pump's type: the zone takes a water-to-water pump where they stay hidden.
+    static void showDetailsFor(QWidget& window, QWidget& box) {
+        auto* details = window.findChild<QWidget*>(QStringLiteral("LODetailsFrame"));
+        if (details == nullptr || !details->isAncestorOf(&box)) return;
+        if (box.isHidden() || box.parentWidget()->isHidden()) {
+            window.findChild<QLineEdit*>(QStringLiteral("LOGainsText(1)"))->setText("30");
+            window.findChild<QPushButton*>(QStringLiteral("LOSelectCommand"))->click();
+            auto* series = window.findChild<QComboBox*>(QStringLiteral("LOSeriesCombo"));
+            const int nh = series->findText(QStringLiteral("NH"), Qt::MatchContains);
+            ASSERT_GE(nh, 0);
+            series->setCurrentIndex(nh);
+            emit series->activated(nh);
+            window.findChild<QComboBox*>(QStringLiteral("LOPumpNameCombo"))->setCurrentText("NH060");
+            window.findChild<QPushButton*>(QStringLiteral("LOSelectPumpCommand"))->click();
+        }
+        if (!details->isVisible()) {
+            window.findChild<QPushButton*>(QStringLiteral("LODetailsCommand"))->click();
+        }
+        ASSERT_TRUE(box.isVisible());
+    }
+
     // Every key goes where the focus is, as the user's keys do.
     static void keys(const QString& typed) {
         for (const QChar key : typed) {
@@ -65,6 +91,12 @@ protected:
     void switchAway(Away away, QWidget& other) {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
+        if (away == Away::Program) {
+            QApplication::setActiveWindow(nullptr);
+            settle();
+            ASSERT_EQ(QApplication::focusWidget(), nullptr);
+            return;
+        }
         if (away == Away::CtrlTab) {
             QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
         } else {
@@ -79,7 +111,24 @@ protected:
         ASSERT_EQ(main().ActiveForm(), &other);
     }
 
-    void switchBack(QWidget& window) {
+    static void clickALabel(QWidget& window) {
+        QLabel* label = nullptr;
+        for (QLabel* each : window.findChildren<QLabel*>()) {
+            if (label == nullptr && each->isVisible()) label = each;
+        }
+        ASSERT_NE(label, nullptr);
+        QTest::mouseClick(label, Qt::LeftButton);
+        settle();
+    }
+
+    void switchBack(Away away, QWidget& window) {
+        if (away == Away::Program) {
+            // Back by a click into the window, on a label, which takes no focus.
+            QApplication::setActiveWindow(&main());
+            clickALabel(window);
+            ASSERT_EQ(main().ActiveForm(), &window);
+            return;
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         settle();
         ASSERT_EQ(main().ActiveForm(), &window);
@@ -102,6 +151,9 @@ TEST_F(TypingThroughASwitchTest, TheBoxTypedInKeepsItsTextAndFocusThroughASwitch
     const auto gain = [](QWidget& w) {
         return static_cast<LoadsWindowBase&>(w).ZoneList(0).gains(1, 0);
     };
+    const auto loadSide = [](QWidget& w) {
+        return static_cast<LoadsWindowBase&>(w).ZoneList(0).pump()->elt(0);
+    };
     const auto shown = [](const char* name) {
         return [name](QWidget& w) { return Shown(w, name); };
     };
@@ -120,24 +172,30 @@ TEST_F(TypingThroughASwitchTest, TheBoxTypedInKeepsItsTextAndFocusThroughASwitch
         // The loads windows move no focus on their activation either.
         {"mnuZoneManage", "LOGainsText(1)", "3", "6", gain, 36},
         {"mnuAvgBlock", "LOGainsText(1)", "3", "6", gain, 36},
+        // The load-side inlet temperatures of the zone's pump.
+        {"mnuZoneManage", "LOInletLoadsTempText(0)", "6", "7", loadSide, 67},
+        {"mnuAvgBlock", "LOInletLoadsTempText(0)", "6", "7", loadSide, 67},
     };
     for (const TypedThroughASwitch& c : cases) {
         const std::string typed = std::string(c.before) + c.after;
         for (const std::optional<Away> away :
-             {std::optional<Away>(), std::optional(Away::CtrlTab), std::optional(Away::Click)}) {
+             {std::optional<Away>(), std::optional(Away::CtrlTab), std::optional(Away::Click),
+              std::optional(Away::Program)}) {
             SCOPED_TRACE(std::string(c.open) + " " + c.box + " " + c.before + " + " + c.after +
                          (!away                    ? " (no switch)"
                           : *away == Away::CtrlTab ? " (Ctrl+Tab)"
-                                                   : " (click)"));
+                          : *away == Away::Click   ? " (click)"
+                                                   : " (another program)"));
             // The other window: a calculator, which shows nothing again on its activation.
             QWidget& other = open("mnuPumpPowerCalc");
             QWidget& window = open(c.open);
             QLineEdit& box = this->box(window, QString::fromLatin1(c.box));
+            showDetailsFor(window, box);
             platform::testing::TypeKeys(box, QString::fromLatin1(c.before));
             ASSERT_TRUE(box.hasFocus());
             if (away) {
                 switchAway(*away, other);
-                switchBack(window);
+                switchBack(*away, window);
                 EXPECT_EQ(box.text().toStdString(), c.before);
                 EXPECT_TRUE(box.hasFocus());
             }
@@ -147,8 +205,105 @@ TEST_F(TypingThroughASwitchTest, TheBoxTypedInKeepsItsTextAndFocusThroughASwitch
             QTest::keyClick(&box, Qt::Key_Tab);
             // Shown again by another activation, as the user comes back once more.
             switchAway(Away::CtrlTab, other);
-            switchBack(window);
+            switchBack(Away::CtrlTab, window);
             EXPECT_DOUBLE_EQ(c.stored(window), c.value) << box.text().toStdString();
+            for (QWidget* left : {&window, &other}) {
+                dialogs.answers = {platform::Answer::No};
+                static_cast<ChildWindow*>(left)->Unload();
+                settle();
+            }
+        }
+    }
+}
+
+
+// Keys as the user gives them: a name in brackets is one key with its modifiers ("[Ctrl+A]",
+// "[Shift+Left]"), any other word is typed key by key.
+void GiveKeys(const QString& keys) {
+    for (const QString& step : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << step.toStdString();
+        if (step.startsWith(QLatin1Char('['))) {
+            QTest::keySequence(focused, QKeySequence(step.mid(1, step.size() - 2)));
+        } else {
+            QTest::keyClicks(focused, step);
+        }
+    }
+}
+
+struct KeysThroughASwitch {
+    const char* open;
+    const char* box;
+    const char* held;    // typed and left before the visit; nothing where empty
+    const char* before;  // keys after a click into the box, before the switch
+    const char* after;   // keys after it
+    const char* typed;   // what the box reads after them, as without a switch
+};
+
+// A selection and the cursor, with or without typing since the box was entered, stand through
+// a switch and a click on a label: the next key goes where it goes without one, and undo still
+// takes the typing back.
+TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
+    const KeysThroughASwitch cases[] = {
+        // Selected, nothing typed yet.
+        {"NewBorehole", "PIThermalResistanceText", "", "[Ctrl+A]", "5", "5"},
+        {"NewBorehole", "PIThermalResistanceText", "", "[End] [Shift+Left] [Shift+Left]", "5",
+         "0.25"},
+        // Selected after typing.
+        {"NewBorehole", "PIThermalResistanceText", "", "[Ctrl+A] 123 [Shift+Left] [Shift+Left]",
+         "9", "19"},
+        // The cursor moved, nothing typed.
+        {"NewBorehole", "EKWPumpPowerText(1)", "1923", "[End] [Left]", "9", "19293"},
+        {"NewBorehole", "EKWPumpPowerText(1)", "12", "[Home]", "9", "912"},
+        // Undo after the switch takes the typing back.
+        {"NewBorehole", "PIThermalResistanceText", "", "[Ctrl+A] 123", "[Ctrl+Z]", "0.227"},
+        {"NewHorizontal", "SODayText(0)", "", "[Ctrl+A]", "9", "9"},
+        {"NewSurfaceWater", "FLInletTempText(0)", "", "[End] [Shift+Left] [Shift+Left]", "7",
+         "557"},
+        {"mnuFinance", "txtEmissions(2)", "25", "[Home] [Shift+Right]", "3", "35"},
+        {"mnuZoneManage", "LOGainsText(1)", "36", "[End] [Shift+Left]", "5", "35"},
+        {"mnuAvgBlock", "LOGainsText(1)", "36", "[Home]", "1", "136"},
+        {"mnuZoneManage", "LOInletLoadsTempText(1)", "", "[Ctrl+A]", "60", "60"},
+        {"mnuAvgBlock", "LOInletLoadsTempText(0)", "", "[End] [Left] [Shift+Home]", "7", "70"},
+    };
+    for (const KeysThroughASwitch& c : cases) {
+        std::optional<QString> leftWithoutASwitch;
+        for (const std::optional<Away> away :
+             {std::optional<Away>(), std::optional(Away::CtrlTab), std::optional(Away::Click),
+              std::optional(Away::Program), std::optional(Away::Label)}) {
+            SCOPED_TRACE(std::string(c.open) + " " + c.box + " " + c.before + " + " + c.after +
+                         (!away                    ? " (no switch)"
+                          : *away == Away::CtrlTab ? " (Ctrl+Tab)"
+                          : *away == Away::Click   ? " (click)"
+                          : *away == Away::Program ? " (another program)"
+                                                   : " (a label clicked)"));
+            QWidget& other = open("mnuPumpPowerCalc");
+            QWidget& window = open(c.open);
+            QLineEdit& box = this->box(window, QString::fromLatin1(c.box));
+            showDetailsFor(window, box);
+            if (*c.held != '\0') {
+                platform::testing::TypeKeys(box, QString::fromLatin1(c.held));
+                QTest::keyClick(&box, Qt::Key_Tab);
+                ASSERT_FALSE(box.hasFocus());
+            }
+            platform::testing::BringUp(box);
+            box.setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(box.hasFocus());
+            GiveKeys(QString::fromLatin1(c.before));
+            if (away == Away::Label) {
+                clickALabel(window);
+            } else if (away) {
+                switchAway(*away, other);
+                switchBack(*away, window);
+            }
+            EXPECT_TRUE(box.hasFocus());
+            GiveKeys(QString::fromLatin1(c.after));
+            EXPECT_EQ(box.text().toStdString(), c.typed);
+            ASSERT_TRUE(box.hasFocus());
+            QTest::keyClick(&box, Qt::Key_Tab);
+            // Left, the box ends as it ends without a switch.
+            if (!leftWithoutASwitch) leftWithoutASwitch = box.text();
+            EXPECT_EQ(box.text().toStdString(), leftWithoutASwitch->toStdString());
             for (QWidget* left : {&window, &other}) {
                 dialogs.answers = {platform::Answer::No};
                 static_cast<ChildWindow*>(left)->Unload();
