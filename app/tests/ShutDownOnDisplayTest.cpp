@@ -27,7 +27,8 @@ protected:
         const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
         fs::remove_all(program / "pumps");
         fs::copy(source / "pumps", program / "pumps", fs::copy_options::recursive);
-        fs::copy_file(source / "zones" / "Example House.zon", program / "zones" / "Example House.zon",
+        fs::copy_file(source / "zones" / "Example House.zon",
+                      program / "zones" / "Example House.zon",
                       fs::copy_options::overwrite_existing);
         borehole::BoreholeDesignFile file;
         file.information = NewProjectInformation();

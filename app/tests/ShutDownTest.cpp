@@ -17,25 +17,24 @@
 #include "design/tests/DesignWindowFixture.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
+#include "shell/DesignKind.h"
 
 namespace {
 
 using platform::Answer;
 namespace fs = std::filesystem;
 
-enum class Kind { Borehole, Horizontal, Pond };
-
 class ShutDownTest : public design_tests::DesignWindowTest {
 protected:
     // A design of `kind` linked to the example house's zones in the loads window `loads`, saved
     // by the program itself and closed again, so that opening it and saving it unchanged would
     // write the same bytes.
-    fs::path savedLinkedDesign(const char* name, Kind kind, const char* loads) {
+    fs::path savedLinkedDesign(const char* name, DesignKind kind, const char* loads) {
         LayOutZonesOnce();
         const DesignLink link{loads, "", "Example House.zon", "zones", 1};
         const fs::path path = here(name);
         switch (kind) {
-            case Kind::Borehole: {
+            case DesignKind::Borehole: {
                 borehole::BoreholeDesignFile file;
                 file.information = NewProjectInformation();
                 file.design = borehole::NewBoreholeDesign(false);
@@ -43,14 +42,14 @@ protected:
                 borehole::WriteBoreholeDesignFile(path, file);
                 break;
             }
-            case Kind::Horizontal: {
+            case DesignKind::Horizontal: {
                 horizontal::HorizontalDesignFile file;
                 file.information = NewProjectInformation();
                 file.link = link;
                 horizontal::WriteHorizontalDesignFile(path, file);
                 break;
             }
-            case Kind::Pond: {
+            case DesignKind::SurfaceWater: {
                 surfacewater::SurfaceWaterDesignFile file;
                 file.link = link;
                 surfacewater::WriteSurfaceWaterDesignFile(path, file);
@@ -98,8 +97,9 @@ protected:
     // Three designs, a pond, a horizontal and a borehole design in this order, linked to the
     // average block loads window, saved and opened again; their files' bytes as saved.
     void openThreeLinkedDesigns() {
-        const Kind kinds[] = {Kind::Pond, Kind::Horizontal, Kind::Borehole};
-        for (const Kind kind : kinds) {
+        const DesignKind kinds[] = {DesignKind::SurfaceWater, DesignKind::Horizontal,
+                                    DesignKind::Borehole};
+        for (const DesignKind kind : kinds) {
             const std::string name = "D" + std::to_string(paths_.size() + 1) + ".zav";
             paths_.push_back(savedLinkedDesign(name.c_str(), kind, "frmAvgBlock"));
             saved_.push_back(bytes(paths_.back()));
@@ -140,42 +140,42 @@ private:
 
 // The user changed the second design: only it is asked about; Yes saves it, still linked, and
 // No leaves its file as it was. The others and the zone file are left as they were.
-TEST_F(ShutDownTest, OnlyAChangedDesignIsAskedAboutAndYesSavesItStillLinked) {
-    for (const Answer answer : {Answer::Yes, Answer::No}) {
-        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
-        paths_.clear();
-        saved_.clear();
-        designs_.clear();
-        // A main window of its own for each answer.
-        window = std::make_unique<Korvane>();
-        window->show();
-        openThreeLinkedDesigns();
-        changeDesign(1, "Changed here");
-        dialogs.messages.clear();
-        closeMainWindow({answer, Answer::Cancel, Answer::Cancel});
+class ChangedDesignShutDownTest : public ShutDownTest,
+                                  public ::testing::WithParamInterface<Answer> {};
 
-        EXPECT_EQ(questions(), std::vector<std::string>{"Save D2.zav before closing?"});
-        EXPECT_FALSE(main().isVisible());
-        EXPECT_EQ(bytes(paths_[0]), saved_[0]);
-        EXPECT_EQ(bytes(paths_[2]), saved_[2]);
-        EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
-        if (answer == Answer::No) {
-            EXPECT_EQ(bytes(paths_[1]), saved_[1]);
-            continue;
-        }
-        // The project name is the one line that changed: the link lines are as saved.
-        const std::vector<std::string> now = linesOf(bytes(paths_[1]));
-        const std::vector<std::string> was = linesOf(saved_[1]);
-        ASSERT_EQ(now.size(), was.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < was.size(); ++i) {
-            if (was[i] == now[i]) continue;
-            ++differing;
-            EXPECT_EQ(now[i], "Changed here") << "line " << i + 1;
-        }
-        EXPECT_EQ(differing, 1u);
+TEST_P(ChangedDesignShutDownTest, OnlyItIsAskedAboutAndYesSavesItStillLinked) {
+    openThreeLinkedDesigns();
+    changeDesign(1, "Changed here");
+    dialogs.messages.clear();
+    closeMainWindow({GetParam(), Answer::Cancel, Answer::Cancel});
+
+    EXPECT_EQ(questions(), std::vector<std::string>{"Save D2.zav before closing?"});
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(bytes(paths_[0]), saved_[0]);
+    EXPECT_EQ(bytes(paths_[2]), saved_[2]);
+    EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
+    if (GetParam() == Answer::No) {
+        EXPECT_EQ(bytes(paths_[1]), saved_[1]);
+        return;
     }
+    // The project name is the one line that changed: the link lines are as saved.
+    const std::vector<std::string> now = linesOf(bytes(paths_[1]));
+    const std::vector<std::string> was = linesOf(saved_[1]);
+    ASSERT_EQ(now.size(), was.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < was.size(); ++i) {
+        if (was[i] == now[i]) continue;
+        ++differing;
+        EXPECT_EQ(now[i], "Changed here") << "line " << i + 1;
+    }
+    EXPECT_EQ(differing, 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(YesAndNo, ChangedDesignShutDownTest,
+                         ::testing::Values(Answer::Yes, Answer::No),
+                         [](const ::testing::TestParamInfo<Answer>& info) {
+                             return info.param == Answer::Yes ? "Yes" : "No";
+                         });
 
 // Cancel at a design's question ends the shut-down: the designs not yet closed stay open and
 // linked to the loads window, which stays open with its zones, and they size on them.
@@ -224,8 +224,12 @@ TEST_F(ShutDownTest, CancelKeepsTheLoadsWindowAndEveryDesignLeftOpenAndLinked) {
 // Designs of the given kinds, all linked to one loads window.
 struct LinkedDesigns {
     const char* loads;
-    std::vector<Kind> kinds;
+    std::vector<DesignKind> kinds;
 };
+
+void PrintTo(const LinkedDesigns& designs, std::ostream* out) {
+    *out << designs.kinds.size() << " on " << designs.loads;
+}
 
 class UnchangedDesignsShutDownTest : public ShutDownTest,
                                      public ::testing::WithParamInterface<LinkedDesigns> {};
@@ -233,7 +237,7 @@ class UnchangedDesignsShutDownTest : public ShutDownTest,
 TEST_P(UnchangedDesignsShutDownTest, CloseUnaskedAndLeaveTheirFilesAsSaved) {
     std::vector<fs::path> paths;
     std::vector<std::string> saved;
-    for (const Kind kind : GetParam().kinds) {
+    for (const DesignKind kind : GetParam().kinds) {
         const std::string name = "D" + std::to_string(paths.size() + 1) + ".zav";
         paths.push_back(savedLinkedDesign(name.c_str(), kind, GetParam().loads));
         saved.push_back(bytes(paths.back()));
@@ -250,9 +254,12 @@ TEST_P(UnchangedDesignsShutDownTest, CloseUnaskedAndLeaveTheirFilesAsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     OneAndThree, UnchangedDesignsShutDownTest,
-    ::testing::Values(LinkedDesigns{"frmAvgBlock", {Kind::Borehole}},
-                      LinkedDesigns{"frmZoneManage", {Kind::Borehole}},
-                      LinkedDesigns{"frmAvgBlock", {Kind::Borehole, Kind::Horizontal, Kind::Pond}},
-                      LinkedDesigns{"frmZoneManage", {Kind::Pond, Kind::Borehole, Kind::Horizontal}}));
+    ::testing::Values(
+        LinkedDesigns{"frmAvgBlock", {DesignKind::Borehole}},
+        LinkedDesigns{"frmZoneManage", {DesignKind::Borehole}},
+        LinkedDesigns{"frmAvgBlock",
+                      {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater}},
+        LinkedDesigns{"frmZoneManage",
+                      {DesignKind::SurfaceWater, DesignKind::Borehole, DesignKind::Horizontal}}));
 
 }  // namespace
