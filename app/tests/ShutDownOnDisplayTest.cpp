@@ -61,6 +61,12 @@ protected:
         const int titleHeight = main().geometry().top() - frame.top();
         if (titleHeight <= 0) throw std::runtime_error("the main window has no title bar");
         const QPoint closeBox(frame.right() - titleHeight / 2 - 2, frame.top() + titleHeight / 2);
+        // The pointer comes from inside the window, as a user's does: left where the close box
+        // of an earlier test's window was, it has not entered this one's, and the window
+        // manager takes no press on it.
+        const QPoint inside = main().geometry().center();
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                           QString::number(inside.x()), QString::number(inside.y())});
         RealDisplay::Send(RealDisplay::ClickAt(closeBox));
         return RealDisplay::SettleUntil(
             [this] { return !main().isVisible() || !dialogs.messages.empty(); }, 5000);
