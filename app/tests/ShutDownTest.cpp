@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QPointer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,6 +177,37 @@ INSTANTIATE_TEST_SUITE_P(YesAndNo, ChangedDesignShutDownTest,
                          [](const ::testing::TestParamInfo<Answer>& info) {
                              return info.param == Answer::Yes ? "Yes" : "No";
                          });
+
+// Zones the user changed in the loads window reach the design linked to it as it closes: it
+// is asked about, and Yes saves the zone file and the design, still linked to it.
+TEST_F(ShutDownTest, ZonesChangedInTheLoadsWindowAreSavedWithTheDesignStillLinked) {
+    const fs::path path = savedLinkedDesign("A.zav", DesignKind::Borehole, "frmAvgBlock");
+    const std::vector<std::string> was = linesOf(bytes(path));
+    open(path);
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    enter(*loads, QStringLiteral("LOGainsText(0)"), QStringLiteral("39.6"));
+    const std::string zones = bytes(zoneFilePath());
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    closeMainWindow({Answer::Yes, Answer::Yes});
+
+    EXPECT_EQ(questions(),
+              (std::vector<std::string>{"Save A.zav before closing?",
+                                        "Would you like to save the modified zone file first?"}));
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_NE(bytes(zoneFilePath()), zones);
+    // Only the digest of the zones it was saved with changed.
+    const std::vector<std::string> now = linesOf(bytes(path));
+    ASSERT_EQ(now.size(), was.size());
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < was.size(); ++i) {
+        if (was[i] != now[i]) changed.push_back(was[i] + " -> " + now[i]);
+    }
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(std::count(now.begin(), now.end(), "frmAvgBlock"), 1);
+    EXPECT_EQ(std::count(now.begin(), now.end(), "none"), 0) << changed[0];
+}
 
 // Cancel at a design's question ends the shut-down: the designs not yet closed stay open and
 // linked to the loads window, which stays open with its zones, and they size on them.
