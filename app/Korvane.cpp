@@ -11,6 +11,7 @@
 #include "shell/BrowserHelpViewer.h"
 #include "shell/BuiltInLogo.h"
 #include "shell/ChildWindow.h"
+#include "shell/LoadsWindow.h"
 #include "app/frmSplash.h"
 #include "shell/modResource.h"
 #include "calc/frmDiffusivityCalc.h"
@@ -108,12 +109,17 @@ bool Korvane::eventFilter(QObject* watched, QEvent* event) {
 void Korvane::mnuFileExit_Click() { close(); }
 
 void Korvane::closeEvent(QCloseEvent* event) {
-    // Children close one by one in the order they were opened; the first that cancels stops
-    // the shut-down and every window not yet closed stays open.
+    // Children close one by one in the order they were opened, the loads windows last; the
+    // first that cancels stops the shut-down and every window not yet closed stays open.
+    // A loads window's close unlinks every design still linked to it, which would leave those
+    // designs differing from their files: they close first, while their links still hold.
     QList<QPointer<QMdiSubWindow>> children;
+    QList<QPointer<QMdiSubWindow>> loadsWindows;
     for (QMdiSubWindow* child : mdiArea_->subWindowList(QMdiArea::CreationOrder)) {
-        children.append(child);
+        (dynamic_cast<LoadsWindow*>(child->widget()) != nullptr ? loadsWindows : children)
+            .append(child);
     }
+    children.append(loadsWindows);
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child) continue;
         // A save prompt answered Yes saves the active window, so the one asking must be it.
