@@ -235,7 +235,7 @@ void frmBHDesign::RunCalculate() {
     if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
     if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
-    if (sized) ShowZonesBeyondUnitCapacity();
+    if (sized) ShowZonesBeyondUnitCapacity(hybridRecalculation_);
 }
 
 borehole::RateUnitsAt frmBHDesign::UnitRating(
