@@ -99,7 +99,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     const bool fileCheck = workingFileCheck_;
     const int16_t selectedZone = loadsSelectedZone_;
     const bool saveState = loadsSaveState_;
-    const QString beyondCapacity = zonesBeyondCapacityShown_;
+    const ZonesBeyondCapacitySaid beyondCapacity = zonesBeyondCapacitySaid_;
     const std::array<bool, 2> notSized = notSized_;
     const bool refusal = refusalStands_;
     const auto putBack = [&] {
@@ -113,7 +113,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
         workingFileCheck_ = fileCheck;
         loadsSelectedZone_ = selectedZone;
         loadsSaveState_ = saveState;
-        zonesBeyondCapacityShown_ = beyondCapacity;
+        zonesBeyondCapacitySaid_ = beyondCapacity;
         notSized_ = notSized;
         refusalStands_ = refusal;
         controls.Restore();

@@ -223,7 +223,7 @@ void DesignWindow::TransferLoadsVariablesIn() {
     if (changed) {
         MarkResultsStale();
         // Changed zones are told again which of them are still short.
-        zonesBeyondCapacityShown_.clear();
+        zonesBeyondCapacitySaid_ = {};
     }
 }
 

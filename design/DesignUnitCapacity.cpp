@@ -28,7 +28,7 @@ QString ZoneLabel(const Zone& zone) {
 
 }  // namespace
 
-void DesignWindow::ShowZonesBeyondUnitCapacity() {
+void DesignWindow::ShowZonesBeyondUnitCapacity(bool balanceRun) {
     const bool metric = isMetric();
     const QString unit =
         QStringLiteral(" ") + modResource::ResourceQText(metric ? kKilowattText : kKBtuPerHourText);
@@ -36,34 +36,45 @@ void DesignWindow::ShowZonesBeyondUnitCapacity() {
         const double shown = metric ? kBtuPerHour * runtime::kKilowattsPerKBtuPerHour : kBtuPerHour;
         return design_boxes::Shown(shown, "###0.0") + unit;
     };
-    QStringList zones;
     // Which zones fall short, in which mode and how, without their numbers: a load balance
     // moved, or units rated again at the inlets a fixed length gives, moves the numbers of the
     // same zones.
     QStringList which;
+    QStringList zoneModes;
+    // The lines of the zones and modes not named since the last press.
+    QStringList unnamed;
     for (const modCalculations::ZoneBeyondUnitCapacity& found :
          modCalculations::ZonesBeyondUnitCapacity(*this)) {
+        const QString zoneMode = QStringLiteral("%1 %2").arg(found.zone).arg(found.mode);
+        // Units of no capacity run at no power, not at full power: named as none.
+        const bool none = found.capacity == 0;
+        which << QStringLiteral("%1 %2").arg(zoneMode).arg(none);
+        zoneModes << zoneMode;
+        if (balanceRun && zonesBeyondCapacitySaid_.sincePress.contains(zoneMode)) continue;
         const QString zone = ZoneLabel(ZoneList(found.zone));
         const QString mode =
             modResource::ResourceQText(found.mode == 0 ? kCoolingName : kHeatingName);
-        // Units of no capacity run at no power, not at full power: named as none.
-        const bool none = found.capacity == 0;
         if (none) {
-            zones << modResource::ResourceQText(kZoneWithoutCapacityText)
-                         .arg(zone, mode, power(found.load));
+            unnamed << modResource::ResourceQText(kZoneWithoutCapacityText)
+                           .arg(zone, mode, power(found.load));
         } else {
-            zones << modResource::ResourceQText(kZoneBeyondCapacityText)
-                         .arg(zone, mode, power(found.load), power(found.capacity));
+            unnamed << modResource::ResourceQText(kZoneBeyondCapacityText)
+                           .arg(zone, mode, power(found.load), power(found.capacity));
         }
-        which << QStringLiteral("%1 %2 %3").arg(found.zone).arg(found.mode).arg(none);
+        zonesBeyondCapacitySaid_.sincePress << zoneMode;
     }
-    // Said once for the design: a Calculate that finds the same zones short again says nothing
-    // more.
-    const QString list = which.join(QLatin1Char(';'));
-    if (list == zonesBeyondCapacityShown_) return;
-    zonesBeyondCapacityShown_ = list;
-    if (list.isEmpty()) return;
+    if (!balanceRun) {
+        // Said once for the design: a Calculate that finds the same zones short again says
+        // nothing more. What it finds counts as named until the next press.
+        const QString list = which.join(QLatin1Char(';'));
+        const bool same = list == zonesBeyondCapacitySaid_.atPress;
+        zonesBeyondCapacitySaid_ = {list, zoneModes};
+        if (same) return;
+    }
+    // While the shares move, a list that only shrinks, or grows by zones already named, says
+    // nothing: a box the user has seen never stops a drag of the slider.
+    if (unnamed.isEmpty()) return;
     platform::MsgBox(modResource::ResourceQText(kBeyondCapacityText) + QStringLiteral("\n") +
-                         zones.join(QLatin1Char('\n')),
+                         unnamed.join(QLatin1Char('\n')),
                      platform::Buttons::OK, platform::Icon::Warning, {}, this);
 }

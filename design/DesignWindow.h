@@ -208,8 +208,10 @@ public:
         const PastTheLongestTexts& pastTheLongest);
     // After a Calculate that sized: names the zones whose heat pumps cannot carry their load
     // at the peak, for which the peak demand and the system COP count only what the units
-    // carry; once for each change of that list or of the zones.
-    void ShowZonesBeyondUnitCapacity();
+    // carry; once for each change of that list or of the zones. A run of the load balance
+    // (`balanceRun`, a slider or a peak-only box) names only the zones and modes not named
+    // since the last Calculate press.
+    void ShowZonesBeyondUnitCapacity(bool balanceRun);
     // Whether the results panel shows no length for `mode` (0 cooling, 1 heating): a
     // Calculate refused to size it. Results current again show every length.
     bool ModeNotSized(int mode) const { return notSized_[mode]; }
@@ -738,7 +740,10 @@ private:
     // Set when a Calculate ends without showing results: no loads to size, or stopped by an
     // error.
     bool calculateShowedNothing_ = false;
-    // Which zones ShowZonesBeyondUnitCapacity named last, and how; emptied when the zones
-    // change.
-    QString zonesBeyondCapacityShown_;
+    // What ShowZonesBeyondUnitCapacity has named; emptied when the zones change.
+    struct ZonesBeyondCapacitySaid {
+        QString atPress;         // the zones, modes and how, found at the last Calculate press
+        QStringList sincePress;  // each zone and mode named since that press
+    };
+    ZonesBeyondCapacitySaid zonesBeyondCapacitySaid_;
 };

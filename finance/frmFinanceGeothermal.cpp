@@ -109,7 +109,8 @@ void frmFinance::SetGeothermalCaptions() {
         // Writing the motor efficiency recomputes the pump's input power from what is stored.
         if (geo.circulationPumpMotorEfficiency[m] != 0) CalcGeoPumpInputPower(m);
     }
-    WriteBox(Box("txtYears"), model_.numberOfYears, "###0.0");
+    // A whole count of years, shown as its box shows it once left.
+    WriteBox(Box("txtYears"), model_.numberOfYears, "###0");
 }
 
 void frmFinance::ShowGeothermalValues() {

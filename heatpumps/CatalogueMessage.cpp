@@ -9,7 +9,8 @@ std::string CatalogueMessage::Text(const TextLookup& lookup) const {
 }
 
 CatalogueMessage PumpFileMissingMessage(const std::filesystem::path& path) {
-    return {kPumpFileMissingText, "\r\r" + platform::PathText(path), MessageIcon::Exclamation, 0};
+    return {kPumpFileMissingText, "\r\r" + platform::PathText(path), MessageIcon::Exclamation, 0,
+            path};
 }
 
 CatalogueMessage FileErrorMessage(const runtime::RunTimeError& error,
@@ -17,7 +18,7 @@ CatalogueMessage FileErrorMessage(const runtime::RunTimeError& error,
     std::string detail = error.warningText() + "\r\r";
     detail.append(platform::PathText(path));
     if (line > 0) detail.append(":").append(std::to_string(line));
-    return {0, detail, MessageIcon::Exclamation, 0};
+    return {0, detail, MessageIcon::Exclamation, 0, path};
 }
 
 }  // namespace heatpumps

@@ -23,6 +23,7 @@ struct CatalogueMessage {
     std::string detail;  // text after it
     MessageIcon icon = MessageIcon::Exclamation;
     int titleId = 0;  // resource text of the title; 0 for the program's title
+    std::filesystem::path file{};  // the catalogue file whose fault it tells; empty for none
 
     std::string Text(const TextLookup& lookup) const;
 

@@ -38,7 +38,10 @@ std::optional<CatalogueMessage> ReadPumpSeriesFile(const std::string& FileName, 
         window.Size(slot);  // a row that does not exist is refused before anything is read
         path = PumpSeriesPath(FileName);
     } catch (const runtime::RunTimeError& error) {
-        return FileErrorMessage(error, FileName);
+        // A name refused before any file: there is no file to tell the fault of.
+        CatalogueMessage refused = FileErrorMessage(error, FileName);
+        refused.file.clear();
+        return refused;
     }
     auto read = ReadCatalogueFile(path, ParsePumpSeries);
     if (!read.contents) return read.message;

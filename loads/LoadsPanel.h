@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "heatpumps/CatalogueFaultsTold.h"
 #include "heatpumps/LoadsPumpCatalogue.h"
 #include "loads/ZoneFile.h"
 #include "loads/ZonePanel.h"
@@ -22,6 +23,8 @@ struct LoadsPanel {
     ModLoadsIO::ZoneDesignConditions conditions;
     // Average block loads window: the sum of the 12 monthly totals of each mode, kBtu.
     std::array<double, 2> yearTotal{};
+    // The faults of catalogue files told so far.
+    heatpumps::CatalogueFaultsTold faultsTold;
 };
 
 }  // namespace modLoads

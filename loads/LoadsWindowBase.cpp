@@ -231,6 +231,8 @@ void LoadsWindowBase::onTyping(QLineEdit& edit, std::function<void()> handler) {
 }
 
 void LoadsWindowBase::onLeave(QWidget& watched, std::function<void()> handler) {
+    // Followed first, so that the window's filter, installed after, asks before the visit ends.
+    if (auto* box = qobject_cast<QLineEdit*>(&watched)) platform::FollowVisits(*box);
     watched.installEventFilter(this);
     leaveHandlers_[&watched] = std::move(handler);
 }
@@ -249,8 +251,9 @@ void LoadsWindowBase::onClick(QWidget& watched, std::function<void()> handler) {
 bool LoadsWindowBase::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusOut: {
-            // Switching windows or opening a menu keeps the box's focus within its window.
-            if (!platform::Leaving(*watched, *event)) break;
+            // Switching windows or opening a menu keeps the box's focus within its window, and
+            // a visit without a key changes nothing: no rule runs, no Save lights.
+            if (!platform::LeftAfterAChange(*watched, *event)) break;
             if (const auto found = leaveHandlers_.find(watched); found != leaveHandlers_.end()) {
                 handle(found->second);
             }

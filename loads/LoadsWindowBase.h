@@ -149,6 +149,7 @@ protected:
     // waits until the box is left (platform::ShowWhenLeft), so typing goes on over the keys.
     void onTyping(QLineEdit& edit, std::function<void()> handler);
     // LostFocus, KeyPress (true swallows the key) and a label's Click, through the event filter.
+    // A box's LostFocus runs when the user leaves it after a key, never after a visit without one.
     void onLeave(QWidget& watched, std::function<void()> handler);
     void onKeyPress(QWidget& watched, std::function<bool(int key, Qt::KeyboardModifiers)> handler);
     void onClick(QWidget& watched, std::function<void()> handler);

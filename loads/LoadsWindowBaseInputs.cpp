@@ -139,9 +139,12 @@ void LoadsWindowBase::LOHoursText_Change(int mode) {
         }
     } else {
         // Whole hours, which the box shows once left however they were written ("2.5", "1e4").
-        const double count = platform::TypedCount(edit, typed, zone->hours(mode));
+        // Hours past the window's most are a count past its limit, kept as they were before the
+        // typing; below 0 the window's reset applies.
         const runtime::FieldRule& rule =
             ZoneFieldRules::HoursRule(modLoads::LoadsFormNamed(Name().toStdString()));
+        const double count =
+            platform::TypedCount(edit, typed, zone->hours(mode), {.highest = rule.high});
         const double hours = rule.Applied(count);
         zone->setHours(mode, hours);
         if (hours != count) writeBox(edit, Shown(hours, "###0"));

@@ -80,9 +80,10 @@ void LoadsWindowBase::connectPumpSelection() {
 }
 
 void LoadsWindowBase::readPumps(const std::string& fileName, int16_t slot) {
+    modLoads::LoadsPanel& panel = loadsPanel();
     if (const auto message =
-            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, loadsPanel().PumpList)) {
-        modLoads::ShowMessage(*message, this);
+            heatpumps::ModPumpsIO::ReadPumpSeriesFile(fileName, slot, panel.PumpList)) {
+        modLoads::ShowCatalogueFault(*message, panel.faultsTold, this);
     }
 }
 
@@ -522,12 +523,13 @@ bool LoadsWindowBase::rereadCatalogueIndex() {
     heatpumps::LoadsPumpIndex& catalogue = loadsPanel().catalogue;
     catalogue.zavTotalSeriesCount = 0;
     const std::filesystem::path index = heatpumps::PumpListPath();
+    heatpumps::CatalogueFaultsTold& told = loadsPanel().faultsTold;
     if (!heatpumps::ModPumpsIO::PumpFileExists(index)) {
-        modLoads::ShowMessage(heatpumps::PumpFileMissingMessage(index), this);
+        modLoads::ShowCatalogueFault(heatpumps::PumpFileMissingMessage(index), told, this);
         return false;
     }
     if (const auto message = heatpumps::ModPumpsIO::ReadPumpListFile(catalogue)) {
-        modLoads::ShowMessage(*message, this);
+        modLoads::ShowCatalogueFault(*message, told, this);
     }
     return true;
 }

@@ -90,4 +90,9 @@ void ShowMessage(const heatpumps::CatalogueMessage& message, QWidget* parent) {
     platform::MsgBox(text, platform::Buttons::OK, icon, title, parent);
 }
 
+void ShowCatalogueFault(const heatpumps::CatalogueMessage& message,
+                        heatpumps::CatalogueFaultsTold& told, QWidget* parent) {
+    if (told.FirstTelling(message)) ShowMessage(message, parent);
+}
+
 }  // namespace modLoads

@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "heatpumps/CatalogueFaultsTold.h"
 #include "heatpumps/CatalogueMessage.h"
 #include "loads/PanelTexts.h"
 
@@ -38,5 +39,8 @@ std::string ResourceText(int id);
 // Shows a message of the loads or catalogue procedures with OK, titled by its title text or
 // the program's title.
 void ShowMessage(const heatpumps::CatalogueMessage& message, QWidget* parent);
+// The same for the fault of a catalogue file, unless `told` holds it told already.
+void ShowCatalogueFault(const heatpumps::CatalogueMessage& message,
+                        heatpumps::CatalogueFaultsTold& told, QWidget* parent);
 
 }  // namespace modLoads

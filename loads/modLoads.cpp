@@ -101,7 +101,9 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     const QWidget& form = FormOf(window);
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
     const ZonePanel& zones = window.loadsPanel().zones;
-    if (outcome.message) ShowMessage(*outcome.message, &FormOf(window));
+    if (outcome.message) {
+        ShowCatalogueFault(*outcome.message, window.loadsPanel().faultsTold, &FormOf(window));
+    }
 
     switch (outcome.change) {
         case ListChange::kNone:

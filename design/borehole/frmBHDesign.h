@@ -262,7 +262,8 @@ private:
     // names the length a bore that holds the change to the limit.
     void ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond);
     void ShowSimulationButtons(bool finished);
-    // The mode and rating range the beyond-data message last named.
+    // The mode and rating range the beyond-data message named, until a run comes back within
+    // the data.
     std::optional<std::tuple<int, double, double>> beyondDataSaid_;
     // Load-balance sliders and Peak boxes.
     void connectHybridControls();

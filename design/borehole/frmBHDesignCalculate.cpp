@@ -235,7 +235,7 @@ void frmBHDesign::RunCalculate() {
     if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
     if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
-    if (sized) ShowZonesBeyondUnitCapacity();
+    if (sized) ShowZonesBeyondUnitCapacity(hybridRecalculation_);
 }
 
 borehole::RateUnitsAt frmBHDesign::UnitRating(
@@ -286,7 +286,8 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
             inletShown <= shown(range->second).toDouble()) {
             continue;
         }
-        // Said once for the first mode it concerns, and not again for the same range.
+        // Said once for the first mode it concerns, and not again for the same range while the
+        // runs stay beyond it.
         const std::tuple<int, double, double> said{mode, range->first, range->second};
         if (beyondDataSaid_ == said) return;
         beyondDataSaid_ = said;
@@ -296,6 +297,8 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
                      temperature(inlet), temperature(range->first), temperature(range->second)));
         return;
     }
+    // Back within the data: the next run beyond it is a new excursion, and is told.
+    beyondDataSaid_.reset();
 }
 
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {

@@ -190,7 +190,7 @@ void frmHZDesign::RunCalculate() {
     // Current results show every length.
     ClearResultsStale();
     ShowResults();
-    if (sized) ShowZonesBeyondUnitCapacity();
+    if (sized) ShowZonesBeyondUnitCapacity(sizing_.applyHybrid);
 }
 
 void frmHZDesign::RunCalculateCommand() {

@@ -330,7 +330,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         ShowSizing(outcome, sized);
         if (refused) ShowCircuitsRefused(outcome.refused);
         ShowHeadersAlone(outcome.headersAlone);
-        if (sized) ShowZonesBeyondUnitCapacity();
+        if (sized) ShowZonesBeyondUnitCapacity(false);
     } catch (const runtime::RunTimeError& error) {
         ShowCalculationStopped(error);
     }

@@ -142,4 +142,24 @@ TEST_F(CountBoxesTest, ACapacityTypedEndsAsItsPaste) {
     }
 }
 
+// Saved and opened again, each count box shows the whole count it holds, as it showed it once
+// left: no decimal places.
+TEST_F(CountBoxesTest, ACountSavedReopensAsTheCountItHolds) {
+    const fs::path path = platform::ProgramFolder() / "reopened.fin";
+    for (const CountBox& count : kCountBoxes) {
+        SCOPED_TRACE(count.name);
+        const QString name = QString::fromLatin1(count.name);
+        enterAndTab(name, QStringLiteral("1"), true);
+        ASSERT_EQ(count.stored(model()), 1);
+        dialogs.fileAnswers.push_back(QString::fromStdString(platform::PathText(path)));
+        clickControl(QStringLiteral("FISaveCommand"));
+        enterAndTab(name, QStringLiteral("2"), true);
+        dialogs.fileAnswers.push_back(QString::fromStdString(platform::PathText(path)));
+        clickControl(QStringLiteral("FIOpenCommand"));
+        EXPECT_EQ(count.stored(model()), 1);
+        EXPECT_EQ(shown(name), QStringLiteral("1"));
+    }
+    fs::remove(path);
+}
+
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(ImportTest, EveryOtherValueOfTheDesignIsTaken) {
     EXPECT_TRUE(model().importLinked);
     EXPECT_TRUE(control<QRadioButton>("optImport(0)").isChecked());
     EXPECT_FALSE(box("txtYears").isEnabled());
-    EXPECT_EQ(shown("txtYears"), "15.0");
+    EXPECT_EQ(shown("txtYears"), "15");
     EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 15 years");
     EXPECT_EQ(shown("txtGeoInstalledCapacity(1)"), "40.0");
     EXPECT_EQ(shown("txtHybridEqvFullLoadHours(0)"), "350");
@@ -217,7 +217,7 @@ TEST_F(ImportTest, EmptyOrOutsizedDesignsImportWholeAndTheWindowAgrees) {
         EXPECT_EQ(model().suggestedFileName, "plant.fin");
         // The model, the years box and the heading agree.
         EXPECT_EQ(model().numberOfYears, 30);
-        EXPECT_EQ(box("txtYears").text(), "30.0");
+        EXPECT_EQ(box("txtYears").text(), "30");
         EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 30 years");
         EXPECT_TRUE(saveEnabled());
     }

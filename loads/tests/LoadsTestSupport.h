@@ -202,17 +202,19 @@ inline ModLoadsIO::ZoneDesignConditions ZoneConditions() {
 
 // The hours boxes of either loads window `window` (commercial view), typed key by key or pasted
 // and left by Tab, starting from 100 hours: each shows the whole hours the zone keeps of its mode
-// (`kept`), however the text wrote them. A number past the whole-hour field keeps the hours from
-// before the typing; more than the window's `mostHours`, or fewer than none, are none.
+// (`kept`), however the text wrote them. A number past the window's `mostHours` keeps the hours
+// from before the typing; fewer than none are none.
 inline void ExpectHoursShownAsKept(const QWidget& window, const std::function<double(int)>& kept,
                                    double mostHours) {
-    const auto upTo = [mostHours](double hours) { return hours <= mostHours ? hours : 0; };
+    // Past the most hours, typed or pasted, the hours from before the typing stay.
+    const auto upTo = [mostHours](double hours) { return hours <= mostHours ? hours : 100; };
     const struct {
         const char* text;
         double hours;
     } cases[] = {
         {"2.5", 2},     {"3.5", 4},           {"0.51", 1},          {"200.5", 200}, {"1e3", 1000},
-        {"8760", 8760}, {"1e4", upTo(10000)}, {"8761", upTo(8761)}, {"40000", 100}, {"1e308", 100},
+        {"8760", 8760}, {"1e4", upTo(10000)}, {"8761", upTo(8761)}, {"25000", upTo(25000)},
+        {"32767", upTo(32767)}, {"32768", 100}, {"40000", 100}, {"1e308", 100},
         {"-3", 0},      {"abc", 0},
     };
     for (const int mode : {0, 1}) {

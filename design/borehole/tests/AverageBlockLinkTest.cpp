@@ -103,5 +103,45 @@ TEST_F(AverageBlockLinkTest, UnownedUnsavedZonesAreAskedAboutBeforeADesignReplac
     EXPECT_NE(loads->ZoneList(0).gains(0, 0), 12);
 }
 
+// After File > Save As has saved the design and its zone file, a box of the loads window entered
+// and left by Tab without a key changes nothing: Save stays off and the design's results stay
+// current. A key still counts.
+TEST_F(AverageBlockLinkTest, AVisitWithoutAKeyAfterASaveChangesNothing) {
+    frmBHDesign& w = openWindow(linkedDesign());
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    enter(*loads, "LOGainsText(0)", "39.6");
+    main().mdiArea()->setActiveSubWindow(w.subWindow());
+    clickOn(w, "CACalculateCommand(0)");
+    dialogs.answers = {platform::Answer::Yes};
+    dialogs.fileAnswers.push_back(QString::fromStdString(here("Saved.zon").string()));
+    dialogs.fileAnswers.push_back(QString::fromStdString(here("Saved.zav").string()));
+    click("mnuFileSaveAs");
+    ASSERT_FALSE(loads->LOSaveCommand()->isEnabled());
+    ASSERT_FALSE(w.ResultsMarkedStale());
+
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    for (const char* name : {"LOGainsText(0)", "LOGainsText(4)", "LOHoursText(0)",
+                             "LODaysperWeekText"}) {
+        SCOPED_TRACE(name);
+        QLineEdit& visited = box(*loads, QString::fromLatin1(name));
+        const QString before = visited.text();
+        platform::testing::PassThrough(visited);
+        ASSERT_FALSE(visited.hasFocus());
+        EXPECT_EQ(visited.text(), before);
+        EXPECT_FALSE(loads->LOSaveCommand()->isEnabled());
+    }
+    main().mdiArea()->setActiveSubWindow(w.subWindow());
+    EXPECT_FALSE(w.ResultsMarkedStale());
+
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    platform::testing::TypeKeys(box(*loads, QStringLiteral("LOGainsText(0)")), QStringLiteral("40"));
+    platform::testing::PressTab(box(*loads, QStringLiteral("LOGainsText(0)")));
+    EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
+    main().mdiArea()->setActiveSubWindow(w.subWindow());
+    EXPECT_TRUE(w.ResultsMarkedStale());
+}
+
 }  // namespace
 }  // namespace borehole_tests

@@ -247,7 +247,9 @@ TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
 // An office zone on NW048 and a tight field: its cooling inlet lies beyond the entering
 // temperatures of the model's cooling rows (75 to 95 F in the example catalogue). The first
 // press says so, naming the inlet shown and the rows' range, and the next, finding the same,
-// does not say it again; none shows a power, capacity, EER or COP at or below 0.
+// does not say it again; none shows a power, capacity, EER or COP at or below 0. A longer field
+// brings the inlet back within the rows, and the tight one again is a new excursion beyond
+// them: said again, once.
 TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBelowZero) {
     typeZone({"120", "144", "100", "20", "100", "60", "80", "110"}, {"1200", "800"}, "5", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
@@ -268,6 +270,19 @@ TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBel
         EXPECT_GT(unit.watts(mode), 0) << mode;
         EXPECT_GT(unit.efficiency(mode), 0) << mode;
     }
+
+    Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("500"));
+    const Press within = press(w);
+    EXPECT_GE(within.inlet[0].toDouble(), 75.0);
+    EXPECT_LE(within.inlet[0].toDouble(), 95.0);
+    EXPECT_TRUE(std::none_of(within.messages.begin(), within.messages.end(),
+                             [](const QString& m) { return m.contains(QStringLiteral("rating data")); }));
+    Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("290.7"));
+    const Press beyondAgain = press(w);
+    EXPECT_EQ(beyondAgain.inlet, first.inlet);
+    EXPECT_EQ(std::count(beyondAgain.messages.begin(), beyondAgain.messages.end(), beyondData), 1);
+    const Press still = press(w);
+    EXPECT_EQ(std::count(still.messages.begin(), still.messages.end(), beyondData), 0);
 }
 
 // Selected while the loads window holds a cooling inlet of 212 F, far beyond its data, NW048

@@ -9,6 +9,7 @@
 
 #include "design/tests/DesignWindowDriving.h"
 #include "loads/link/tests/LinkFixture.h"
+#include "loads/link/tests/ThreeShortZones.h"
 #include "shell/modResource.h"
 
 namespace link_tests {
@@ -147,7 +148,9 @@ TEST_F(ExampleZonesTest, AFixedLengthsBalanceStepsSayTheShortZonesOnce) {
         }
         EXPECT_LE(named, 1) << all;
         // With the g-function the units fall short on the way.
-        if (gFunction) EXPECT_EQ(named, 1) << all;
+        if (gFunction) {
+            EXPECT_EQ(named, 1) << all;
+        }
     }
 }
 
@@ -204,6 +207,46 @@ TEST_F(UnitCapacityChange, AZoneWithoutUnitsIsNamedAsHavingNone) {
     EXPECT_EQ(named[1], modResource::ResourceQText(11722).arg(
                             "Zone 1 (Reception and lobby)", "Heating", "26.0 kBtu/hr"));
     EXPECT_EQ(named[0], kOffice[0]);
+}
+
+// Three zones in the zone manager, two on units picked by Auto Select that fall short, on a
+// borehole field of a fixed length: the press names zones 1 and 3. The balance's steps then
+// shrink the list to zone 1 alone, which was named already: no step says it again, and the
+// slider runs on to its end.
+TEST_F(ExampleZonesTest, ABalanceThatShrinksTheShortZonesSaysNothingMore) {
+    using Driving = design_tests::DesignWindowDriving;
+    frmZoneManage& loads = openZoneManager();
+    TypeThreeShortZones(loads);
+    ASSERT_EQ(loads.ZoneList(0).pump()->name(), "NW030");
+    ASSERT_EQ(loads.ZoneList(0).pump()->number(), 2);
+    ASSERT_EQ(loads.ZoneList(1).pump()->name(), "NH060");
+    ASSERT_EQ(loads.ZoneList(2).pump()->name(), "NW036");
+
+    DesignWindow& design = newDesign("NewBorehole");
+    click("mnuLink");
+    TypeFixedLengthField(design);
+    dialogs.messages.clear();
+    calculate(design);
+    const auto named = [&] {
+        std::vector<QStringList> all;
+        for (const auto& said : dialogs.messages) {
+            if (!said.text.startsWith(modResource::ResourceQText(11720))) continue;
+            QStringList zonesNamed;
+            for (const QString& line : said.text.split(QLatin1Char('\n')).mid(1)) {
+                zonesNamed << line.section(QLatin1Char(':'), 0, 0);
+            }
+            all.push_back(zonesNamed);
+        }
+        return all;
+    };
+    ASSERT_EQ(named(), (std::vector<QStringList>{{"Zone 1, Cooling", "Zone 3, Cooling"}}));
+
+    dialogs.messages.clear();
+    auto& slider = Driving::control<QSlider>(design, QStringLiteral("CAHybridSlider(0)"));
+    slider.setFocus();
+    for (int step = 0; step < 20; ++step) QTest::keyClick(&slider, Qt::Key_Right);
+    EXPECT_EQ(slider.value(), 20);
+    EXPECT_TRUE(named().empty()) << dialogs.messages.front().text.toStdString();
 }
 
 }  // namespace
