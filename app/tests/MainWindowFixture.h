@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "design/horizontal/HorizontalFiles.h"
 #include "platform/Locale.h"
 #include "platform/Process.h"
+#include "platform/ProgramFolder.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "reports/tests/OpenPreviews.h"
 
@@ -35,6 +37,11 @@ protected:
             started.push_back(request);
             return false;
         });
+        // The tests share one program folder: no design defaults file that an earlier test
+        // saved (File > Save writes one) changes a new design here.
+        for (const char* defaults : {"vtybh.ini", "vtyhz.ini", "vtysw.ini"}) {
+            std::filesystem::remove(platform::ProgramFolder() / defaults);
+        }
         window = std::make_unique<Korvane>();
         window->resize(1200, 900);
         window->show();

@@ -28,14 +28,6 @@ namespace design_tests {
 
 class DesignWindowTest : public MainWindowTest, protected DesignWindowDriving {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        // No defaults file of an earlier test changes a new design.
-        for (const char* defaults : {"vtybh.ini", "vtyhz.ini", "vtysw.ini"}) {
-            std::filesystem::remove(platform::ProgramFolder() / defaults);
-        }
-    }
-
     // The window of type `Window` that the New command `command` opened.
     template <typename Window>
     Window& newDesign(const char* command) {
