@@ -69,8 +69,8 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
          139.4998},
         // +0.3 to -0.3 F: no inlet agrees at the step; the root further out does.
         {"a step above the shown place", cooling,
-         [](double x) { return x < 120 ? 0.3 + 0.9 * (120 - x) : -0.3 + 0.05 * (x - 120); },
-         126.0},
+         [](double x) { return x < 120 ? 0.3 + 0.9 * (120 - x) : -0.3 + 0.5 * (x - 120); },
+         120.6},
         {"a step above the shown place that is below it in metric", coolingMetric,
          stepAt(130, 0.07, -0.08, 0.9), 130.0},
         {"the same shown in Fahrenheit", cooling, stepAt(130, 0.07, -0.08, 0.9), std::nullopt},
@@ -92,7 +92,9 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
             });
         const std::optional<double> dense = DenseScan(c.range, c.shape);
         ASSERT_EQ(dense.has_value(), c.expected.has_value());
-        if (c.expected) EXPECT_NEAR(*dense, *c.expected, 2e-4);
+        if (c.expected) {
+            EXPECT_NEAR(*dense, *c.expected, 2e-4);
+        }
         ASSERT_EQ(found.has_value(), c.expected.has_value()) << (found ? *found : 0);
         if (!found) continue;
         EXPECT_NEAR(*found, *dense, 2e-4);

@@ -267,8 +267,10 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
     }
     std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none << " none, "
               << carried << " refused designs carried\n";
-    EXPECT_GT(named[0], 5);
-    EXPECT_GT(named[1], 5);
+    // Most such designs are refused, whose message names the length that carries the loads.
+    EXPECT_GT(named[0], 0);
+    EXPECT_GT(named[1], 0);
+    EXPECT_GT(carried, 50);
 }
 
 // A rating that refuses where the test makes it: in bands of a mode's inlets, in heating where

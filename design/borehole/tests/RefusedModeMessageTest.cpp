@@ -38,10 +38,12 @@ protected:
         return w;
     }
 
+    // The messages of a Calculate, but the one that the heating units (30 kBtu/h for a 36
+    // kBtu/h load) cannot carry the peak, which holds at any length.
     std::vector<QString> calculateForMessages(frmBHDesign& w) {
         dialogs.messages.clear();
         calculate(w);
-        return messageTexts();
+        return messageTextsBesideUnitCapacity();
     }
 
     static std::string joined(const std::vector<QString>& said) {
