@@ -88,8 +88,8 @@ private:
             return runStart_;
         }
         if (last_ && last_->first != here.first) {
-            slope_ = std::max(1.0, std::abs(here.second - last_->second) /
-                                       std::abs(here.first - last_->first));
+            slope_ = std::max(
+                1.0, std::abs(here.second - last_->second) / std::abs(here.first - last_->first));
         }
         last_ = here;
         return std::nullopt;
@@ -98,8 +98,8 @@ private:
     // A step the difference cannot cover at twice the slope seen: outside a run, to the
     // agreement; inside one, to 0, where a crossing may lie.
     double StepFrom(const Trial& at) const {
-        const double reach = Agrees(at.second) ? std::abs(at.second)
-                                               : std::abs(at.second) - range_.agreeWithin;
+        const double reach =
+            Agrees(at.second) ? std::abs(at.second) : std::abs(at.second) - range_.agreeWithin;
         const double finest = std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
         return std::clamp(reach / (2 * slope_), finest, kLongestStep);
     }
@@ -151,7 +151,8 @@ private:
         for (int trial = 0;
              trial < kMaxCrossingTrials && std::abs(far.first - near.first) > kInletTolerance;
              ++trial) {
-            double inlet = (near.first * farWeight - far.first * nearWeight) / (farWeight - nearWeight);
+            double inlet =
+                (near.first * farWeight - far.first * nearWeight) / (farWeight - nearWeight);
             const double low = std::min(near.first, far.first);
             const double high = std::max(near.first, far.first);
             if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;
@@ -187,7 +188,7 @@ private:
     const InletScanRange& range_;
     const InletDifference& beyond_;
     const double outwards_;
-    std::optional<Trial> last_;  // the last rated inlet, with no unratable one since
+    std::optional<Trial> last_;       // the last rated inlet, with no unratable one since
     std::optional<double> runStart_;  // the first inlet of the agreeing run `last_` lies in
     // How fast the difference changes with the inlet, as last seen: at least as fast as the
     // inlet itself, the rating moving the given inlet little.

@@ -609,11 +609,11 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
         }
         return outwards * (*given - inlet);
     };
-    const std::optional<double> inlet = NearestAgreeingInlet(
-        {.ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet),
-         .edge = OutwardEdge(mode),
-         .agreeWithin = inletShown_.HalfPlace()},
-        beyond);
+    const std::optional<double> inlet =
+        NearestAgreeingInlet({.ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet),
+                              .edge = OutwardEdge(mode),
+                              .agreeWithin = inletShown_.HalfPlace()},
+                             beyond);
     if (!inlet) {
         return {.inlet = std::nullopt,
                 .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
@@ -676,7 +676,8 @@ double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& 
     const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
     const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
     // The fixed length does not hold: the search starts past it.
-    const auto pastFixed = static_cast<long long>(std::floor(countOf(design_.fixedLength) + 1e-6)) + 1;
+    const auto pastFixed =
+        static_cast<long long>(std::floor(countOf(design_.fixedLength) + 1e-6)) + 1;
     if (pastFixed > longest) return 0;
     // The change moves with the rating, which moves with the length: the length that holds it
     // at the present rating is only where the search starts.

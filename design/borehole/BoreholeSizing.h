@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
+#include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
-#include "calc/BoreField.h"
 #include "calc/GFunctionTable.h"
 #include "calc/RequiredLength.h"
 #include "design/GroundLoopSizing.h"

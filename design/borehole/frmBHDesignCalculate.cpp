@@ -179,9 +179,8 @@ void frmBHDesign::RunCalculate() {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
         // An inlet agrees within what its label can tell apart.
-        fixed = sizing.SolveFixedLength(
-            rateUnits, {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0,
-                        .places = 1});
+        fixed = sizing.SolveFixedLength(rateUnits,
+                                        {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
         // The loads window takes the inlets found, its units rated there as the design's are;
         // a refused design's, the start where they stand rated.
         if (isLinked()) {
@@ -340,8 +339,9 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
                              .arg(modeName, changeShown, limit));
         return;
     }
-    platform::MsgBox(modResource::ResourceQText(kChangeBeyondLimitText)
-                         .arg(modeName, changeShown, limit, ShownBoreLength(beyond.heldBoreLength)));
+    platform::MsgBox(
+        modResource::ResourceQText(kChangeBeyondLimitText)
+            .arg(modeName, changeShown, limit, ShownBoreLength(beyond.heldBoreLength)));
 }
 
 void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
@@ -401,8 +401,7 @@ void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outc
         if (!remedy.isEmpty()) text += QStringLiteral(" ") + remedy;
         // The other mode found its inlet, but shows none: the refusal blanked its rows.
         const int other = 1 - mode;
-        if (outcome.refused[other] == NoInlet::kNone &&
-            design_.results.systemFlowRate[other] > 0) {
+        if (outcome.refused[other] == NoInlet::kNone && design_.results.systemFlowRate[other] > 0) {
             text += QStringLiteral(" ") +
                     modResource::ResourceQText(kOtherModeRefusedTooText).arg(modeName(other));
         }

@@ -24,8 +24,7 @@ protected:
     static std::optional<double> DenseScan(const InletScanRange& range, const Shape& shape) {
         constexpr double kDenseStep = 1e-4;
         const double outwards = range.edge >= range.ground ? 1.0 : -1.0;
-        const auto steps =
-            static_cast<long>(std::abs(range.edge - range.ground) / kDenseStep);
+        const auto steps = static_cast<long>(std::abs(range.edge - range.ground) / kDenseStep);
         const auto agrees = [&](double value) { return std::abs(value) <= range.agreeWithin; };
         std::optional<double> runStart;
         double before = shape(range.ground);
@@ -57,7 +56,9 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
         std::optional<double> expected;  // the inlet, to the dense scan's step
     };
     const auto stepAt = [](double at, double nearSide, double farSide, double slope) {
-        return [=](double x) { return x < at ? nearSide + slope * (at - x) : farSide - slope * (x - at); };
+        return [=](double x) {
+            return x < at ? nearSide + slope * (at - x) : farSide - slope * (x - at);
+        };
     };
     const Case cases[] = {
         {"smooth crossing", cooling, [](double x) { return 0.9 * (100 - x); }, 100.0},
@@ -65,12 +66,10 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
         {"agreeing at the ground", cooling, [](double x) { return 0.02 + 0.9 * (60 - x); },
          60.0 + 0.02 / 0.9},
         // +0.0037 to -0.0058 F: the difference steps across 0 within the shown place.
-        {"a step below the shown place", cooling, stepAt(139.4998, 0.0037, -0.0058, 0.9),
-         139.4998},
+        {"a step below the shown place", cooling, stepAt(139.4998, 0.0037, -0.0058, 0.9), 139.4998},
         // +0.3 to -0.3 F: no inlet agrees at the step; the root further out does.
         {"a step above the shown place", cooling,
-         [](double x) { return x < 120 ? 0.3 + 0.9 * (120 - x) : -0.3 + 0.5 * (x - 120); },
-         120.6},
+         [](double x) { return x < 120 ? 0.3 + 0.9 * (120 - x) : -0.3 + 0.5 * (x - 120); }, 120.6},
         {"a step above the shown place that is below it in metric", coolingMetric,
          stepAt(130, 0.07, -0.08, 0.9), 130.0},
         {"the same shown in Fahrenheit", cooling, stepAt(130, 0.07, -0.08, 0.9), std::nullopt},
@@ -85,8 +84,8 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int trials = 0;
-        const std::optional<double> found = borehole::NearestAgreeingInlet(
-            c.range, [&](double inlet) -> std::optional<double> {
+        const std::optional<double> found =
+            borehole::NearestAgreeingInlet(c.range, [&](double inlet) -> std::optional<double> {
                 ++trials;
                 return c.shape(inlet);
             });

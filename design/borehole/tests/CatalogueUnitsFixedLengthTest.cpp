@@ -243,8 +243,8 @@ TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
     EXPECT_TRUE(said.contains(QStringLiteral("carries the loads")) ||
                 said.contains(QStringLiteral("No length a bore up to the longest")))
         << said.toStdString();
-    EXPECT_TRUE(said.endsWith(modResource::ResourceQText(11777).arg(
-        modResource::ResourceQText(2840))))
+    EXPECT_TRUE(
+        said.endsWith(modResource::ResourceQText(11777).arg(modResource::ResourceQText(2840))))
         << said.toStdString();
     for (int mode = 0; mode <= 1; ++mode) {
         EXPECT_EQ(first.inlet[mode], "");

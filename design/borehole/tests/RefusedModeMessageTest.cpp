@@ -52,7 +52,9 @@ protected:
         return all;
     }
 
-    static QString modeName(int mode) { return modResource::ResourceQText(mode == 1 ? 2840 : 2839); }
+    static QString modeName(int mode) {
+        return modResource::ResourceQText(mode == 1 ? 2840 : 2839);
+    }
 
     // Both modes show an inlet, and each change shown lies within the limit.
     void expectSolved(const frmBHDesign& w, bool metric) {
@@ -92,7 +94,8 @@ TEST_F(RefusedModeMessageTest, ARefusedModeGetsOneMessageNamingTheLengthThatCarr
                                                       "cannot carry the loads")))
             << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("change of"))) << message.toStdString();
-        EXPECT_FALSE(message.contains(QStringLiteral("temperatures shown"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("temperatures shown")))
+            << message.toStdString();
         EXPECT_TRUE(message.contains(modeName(1 - press.refused) +
                                      QStringLiteral(" shows no inlet temperature")))
             << message.toStdString();
