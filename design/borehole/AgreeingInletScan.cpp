@@ -84,8 +84,7 @@ private:
                     last_ && !Agrees(last_->second) ? FirstAgreeing(*last_, here) : here.first;
             }
         } else if (runStart_) {
-            // The run ended without crossing 0: its first inlet is the nearest.
-            return runStart_;
+            return EndOfRun(*last_, here);
         }
         if (last_ && last_->first != here.first) {
             slope_ = std::max(
@@ -93,6 +92,27 @@ private:
         }
         last_ = here;
         return std::nullopt;
+    }
+
+    // The run of agreeing inlets that `inside` lies in ended before `outside`: at the crossing
+    // of 0 inside it, where it steps back out within the step; else at its first inlet.
+    std::optional<double> EndOfRun(const Trial& inside, Trial outside) const {
+        Trial last = inside;
+        while (std::abs(outside.first - last.first) > kInletTolerance) {
+            const double middle = (last.first + outside.first) / 2;
+            const std::optional<double> value = beyond_(middle);
+            if (value && Agrees(*value)) {
+                last = {middle, *value};
+            } else {
+                outside.first = middle;
+            }
+        }
+        if (Crosses(inside, last)) {
+            if (const Closed closed = Crossing(inside, last); closed.agreeing) {
+                return closed.agreeing;
+            }
+        }
+        return runStart_;
     }
 
     // A step the difference cannot cover at twice the slope seen: outside a run, to the
@@ -166,7 +186,8 @@ private:
                 if (Crosses(farEdge, far)) return Crossing(farEdge, far);
                 return {};
             }
-            if (std::abs(*value) < kInletTolerance) return {.agreeing = inlet};
+            if (std::abs(*value) < kInletTolerance)
+                return {.agreeing = inlet, .pastStep = std::nullopt};
             if ((*value > 0) == (far.second > 0)) {
                 far = {inlet, *value};
                 farWeight = *value;
@@ -180,9 +201,9 @@ private:
             }
         }
         // Closed on a step across 0: the side nearer the ground that agrees, if either does.
-        if (Agrees(near.second)) return {.agreeing = near.first};
-        if (Agrees(far.second)) return {.agreeing = far.first};
-        return {.pastStep = far};
+        if (Agrees(near.second)) return {.agreeing = near.first, .pastStep = std::nullopt};
+        if (Agrees(far.second)) return {.agreeing = far.first, .pastStep = std::nullopt};
+        return {.agreeing = std::nullopt, .pastStep = far};
     }
 
     const InletScanRange& range_;

@@ -76,6 +76,9 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
         // A root at 100.80 F, 0.05 F on a step back across 0, and the next root at 101.64 F.
         {"a root then a step back within one scan step", cooling,
          [](double x) { return x < 100.85 ? 0.9 * (100.80 - x) : 0.9 * (101.64 - x); }, 100.80},
+        // Stepping back 0.003 F past the root: within the scan's finest step.
+        {"a root then a step back within the finest step", cooling,
+         [](double x) { return x < 100.803 ? 0.9 * (100.80 - x) : 0.9 * (101.64 - x); }, 100.80},
         {"a dip into the agreement that does not cross", cooling,
          [](double x) { return 0.02 + 0.9 * std::abs(x - 100); }, 100 - 0.03 / 0.9},
         {"no agreement up to the edge", cooling, [](double x) { return 5 + 0.01 * x; },
