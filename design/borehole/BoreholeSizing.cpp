@@ -397,8 +397,12 @@ void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
                               cleared);
 }
 
-FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnitsAt) {
+double InletShown::HalfPlace() const { return 0.5 * std::pow(10.0, -places) / perDegreeF; }
+
+FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnitsAt,
+                                                    const InletShown& shown) {
     SizingResults& r = design_.results;
+    inletShown_ = shown;
     TakeLoopConditions();
     CountBoreNeighbours();
     r.requiredLength = {0.0, 0.0};
@@ -534,14 +538,9 @@ std::optional<double> BoreholeSizing::InletGivenAt(int mode, double inletTemp, d
 
 namespace {
 
-// The scan's step, deg F: the units' curves bend gently over it, so that a pair of crossings
-// it could pass is narrower than any a rating table could tell apart.
+// The starting inlets step outward from the ground by this much, deg F, to the first where
+// the units can be rated.
 constexpr double kInletScanStep = 0.25;
-constexpr double kLongestScanStep = 8;    // deg F
-constexpr double kInletTolerance = 1e-7;  // deg F
-// How near the inlet a closed crossing must give back to agree: far above what the arithmetic
-// leaves at kInletTolerance, far below any jump of the rating.
-constexpr double kAgreeingTolerance = 1e-3;  // deg F
 
 double OutwardEdge(int mode) { return mode == 0 ? kHighestInlet : kLowestInlet; }
 
@@ -598,13 +597,11 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     // The fluid leaves the ground on the mode's side of it, so the inlet is searched from the
     // ground outwards: above it in cooling, below it in heating.
     const double outwards = mode == 0 ? 1.0 : -1.0;
-    const double ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet);
-    const double edge = OutwardEdge(mode);
     // Whether the units could not be rated at some inlet on the way.
     bool skipped = false;
     // How much further out the fixed length puts the inlet than the one the units are rated
     // at; nothing where they cannot be rated there.
-    const auto beyond = [&](double inlet) -> std::optional<double> {
+    const InletDifference beyond = [&](double inlet) -> std::optional<double> {
         const std::optional<double> given = InletGivenAt(mode, inlet, totalLength, rateUnitsAt);
         if (!given) {
             skipped = true;
@@ -612,113 +609,18 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
         }
         return outwards * (*given - inlet);
     };
-    // The last inlet rated, with no unratable one since, and what it gave.
-    std::optional<Trial> last;
-    // The last inlet at which the units could not be rated, while no inlet since could.
-    std::optional<double> unrated;
-    // How fast the difference changes with the inlet, as last seen: at least as fast as the
-    // inlet itself, the rating moving the given inlet little.
-    double slope = 1;
-    for (double inlet = ground;;) {
-        const std::optional<double> at = beyond(inlet);
-        double step = kInletScanStep;
-        if (!at) {
-            // The band begins inside the step: a crossing before its edge is an agreeing inlet
-            // as near as any; one hidden in the band is none.
-            if (last) {
-                const Trial bandEdge = BandEdge(*last, inlet, beyond);
-                if (Crosses(*last, bandEdge)) {
-                    if (const std::optional<double> root = Crossing(*last, bandEdge, beyond)) {
-                        return {.inlet = root};
-                    }
-                }
-            }
-            last.reset();
-            unrated = inlet;
-        } else {
-            const Trial here{inlet, *at};
-            if (*at == 0) return {.inlet = inlet};
-            // Out of a band: the scan goes on from its edge, so that no crossing just past it
-            // is lost.
-            if (unrated) last = BandEdge(here, *std::exchange(unrated, std::nullopt), beyond);
-            if (last && Crosses(*last, here)) {
-                if (const std::optional<double> root = Crossing(*last, here, beyond)) {
-                    return {.inlet = root};
-                }
-                // A jump across 0, or a root hidden in a band inside the step: no agreeing
-                // inlet there, and the scan goes on from here.
-            } else if (last && last->first != inlet) {
-                slope = std::max(1.0, std::abs(*at - last->second) / std::abs(inlet - last->first));
-            }
-            last = here;
-            // A step the difference cannot cross at twice the slope seen: no pair of
-            // crossings is passed, and the scan closes in on the first.
-            step = std::clamp(std::abs(*at) / (2 * slope), kInletScanStep, kLongestScanStep);
-        }
-        if (inlet == edge) break;
-        inlet += outwards * step;
-        if (outwards * (inlet - edge) > 0) inlet = edge;
+    const std::optional<double> inlet =
+        NearestAgreeingInlet({.ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet),
+                              .edge = OutwardEdge(mode),
+                              .agreeWithin = inletShown_.HalfPlace()},
+                             beyond);
+    if (!inlet) {
+        return {.inlet = std::nullopt,
+                .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
     }
-    return {.inlet = std::nullopt,
-            .refused = skipped ? NoInlet::kUnratable : NoInlet::kBeyondRange};
-}
-
-bool BoreholeSizing::Crosses(const Trial& near, const Trial& far) {
-    return (near.second > 0) != (far.second > 0);
-}
-
-BoreholeSizing::Trial BoreholeSizing::BandEdge(Trial rated, double unrated,
-                                               const Beyond& beyond) {
-    while (std::abs(unrated - rated.first) > kInletTolerance) {
-        const double middle = (rated.first + unrated) / 2;
-        if (const std::optional<double> value = beyond(middle)) {
-            rated = {middle, *value};
-        } else {
-            unrated = middle;
-        }
-    }
-    return rated;
-}
-
-std::optional<double> BoreholeSizing::Crossing(Trial near, Trial far, const Beyond& beyond) {
-    // Regula falsi with the Illinois halving: a few ratings where bisection takes thirty.
-    int kept = 0;  // which end stood still last: -1 near, +1 far
-    for (int trial = 0; trial < 200 && std::abs(far.first - near.first) > kInletTolerance;
-         ++trial) {
-        double inlet =
-            (near.first * far.second - far.first * near.second) / (far.second - near.second);
-        const double low = std::min(near.first, far.first);
-        const double high = std::max(near.first, far.first);
-        if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;
-        const std::optional<double> value = beyond(inlet);
-        if (!value) {
-            // A band inside the bracket: the crossing nearest the ground lies before it, else
-            // past it; one inside it is none.
-            const Trial nearEdge = BandEdge(near, inlet, beyond);
-            if (Crosses(near, nearEdge)) return Crossing(near, nearEdge, beyond);
-            const Trial farEdge = BandEdge(far, inlet, beyond);
-            if (Crosses(farEdge, far)) return Crossing(farEdge, far, beyond);
-            return std::nullopt;
-        }
-        if (*value == 0) return inlet;
-        if ((*value > 0) == (far.second > 0)) {
-            far = {inlet, *value};
-            if (kept == -1) near.second /= 2;
-            kept = -1;
-        } else {
-            near = {inlet, *value};
-            if (kept == 1) far.second /= 2;
-            kept = 1;
-        }
-        if (std::abs(*value) < kInletTolerance) return inlet;
-    }
-    // Closed to a point: an agreeing inlet only where the fixed length gives it back, not
-    // where the difference jumps across 0. The zones stand rated at the inlet found.
-    for (const double end : {near.first, far.first}) {
-        const std::optional<double> value = beyond(end);
-        if (value && std::abs(*value) <= kAgreeingTolerance) return end;
-    }
-    return std::nullopt;
+    // The scan's last trial may lie beside the inlet found: the zones stand rated at it.
+    beyond(*inlet);
+    return {.inlet = inlet};
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {
@@ -749,7 +651,7 @@ bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnits
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
     try {
-        if (trial.SolveFixedLength(rateUnitsAt).failed) return false;
+        if (trial.SolveFixedLength(rateUnitsAt, inletShown_).failed) return false;
     } catch (const runtime::RunTimeError&) {
         return false;
     }
@@ -761,46 +663,44 @@ bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnits
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
-    // Lengths a bore as counts of the last place shown.
+    // Lengths a bore as counts of the last place shown; a count of 0 is no length, which holds
+    // nothing.
     const double place = std::pow(10.0, -shown.places);
     const auto boreLength = [&](long long count) {
         return runtime::RoundHalfAwayFromZero(static_cast<double>(count) * place, shown.places) /
                shown.perFoot;
     };
     const auto holds = [&](long long count) {
-        return HoldsChangeAtFixedLength(boreLength(count), rateUnitsAt);
+        return count > 0 && HoldsChangeAtFixedLength(boreLength(count), rateUnitsAt);
     };
     const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
     const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
-    // The fixed length does not hold, nor any shorter.
-    auto fails = static_cast<long long>(std::floor(countOf(design_.fixedLength) + 1e-6));
-    if (fails >= longest) return 0;
+    // The fixed length does not hold: the search starts past it.
+    const auto pastFixed =
+        static_cast<long long>(std::floor(countOf(design_.fixedLength) + 1e-6)) + 1;
+    if (pastFixed > longest) return 0;
     // The change moves with the rating, which moves with the length: the length that holds it
     // at the present rating is only where the search starts.
-    long long guess = longest;
+    long long held = pastFixed;
     if (heldTotal > 0) {
         const double estimate = countOf(BoreDepth(heldTotal, design_.boreholeNumber));
-        guess = std::clamp(static_cast<long long>(std::ceil(estimate - 1e-6)), fails + 1, longest);
+        held = std::clamp(static_cast<long long>(std::ceil(estimate - 1e-6)), pastFixed, longest);
     }
-    long long held = guess;
-    if (holds(guess)) {
-        // Down in growing steps to a length that does not hold.
-        for (long long down = 1; held - down > fails; down *= 2) {
-            if (!holds(held - down)) {
-                fails = held - down;
-                break;
-            }
-            held -= down;
+    long long fails = 0;
+    // Up in growing steps to a length that holds, up to the longest.
+    for (long long up = 1; !holds(held); up *= 2) {
+        if (held == longest) return 0;
+        fails = held;
+        held = std::min(held + up, longest);
+    }
+    // Down in growing steps to one that does not: where the rating moves with the length, a
+    // shorter one may hold, the fixed length's own neighbours too.
+    for (long long down = 1; held - down > fails; down *= 2) {
+        if (!holds(held - down)) {
+            fails = held - down;
+            break;
         }
-    } else {
-        // Up in growing steps to one that does, up to the longest.
-        fails = guess;
-        for (long long up = 1;; up *= 2) {
-            if (fails == longest) return 0;
-            held = std::min(fails + up, longest);
-            if (holds(held)) break;
-            fails = held;
-        }
+        held -= down;
     }
     // Bisected to the shown place: the length named holds, one place shorter does not.
     while (held - fails > 1) {
@@ -814,12 +714,12 @@ std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
     const FixedLengthOutcome& outcome, const BoreLengthShown& shown,
     const RateUnitsAt& rateUnitsAt) {
     const SizingResults& r = design_.results;
-    if (outcome.failed && !outcome.changeOfRefused) return std::nullopt;
+    // A refused design has no change to tell: its message names the length that carries it.
+    if (outcome.failed) return std::nullopt;
     const double total = design_.boreholeNumber * design_.fixedLength;
     for (int mode = 0; mode < 2; ++mode) {
         if (!(r.systemFlowRate[mode] > 0)) continue;
-        const double penalty =
-            outcome.failed ? *outcome.changeOfRefused : r.temperaturePenalty[mode];
+        const double penalty = r.temperaturePenalty[mode];
         if (!(std::abs(penalty) > kPenaltyLimit) || !design_sizing::WorksAgainst(mode, penalty)) {
             continue;
         }
@@ -827,10 +727,37 @@ std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
         ChangeBeyondLimit beyond{.mode = mode, .penalty = penalty};
         beyond.heldBoreLength = NamedBoreLength(held, shown, rateUnitsAt);
         // The trial solves rated the zones elsewhere: back to the inlets this solve found.
-        if (!outcome.failed) RateAndTakeConditions(0, design_.inletTemp, rateUnitsAt);
+        RateAndTakeConditions(0, design_.inletTemp, rateUnitsAt);
         return beyond;
     }
     return std::nullopt;
+}
+
+std::optional<double> BoreholeSizing::RefusedDesignLength(const FixedLengthOutcome& outcome,
+                                                          const BoreLengthShown& shown,
+                                                          const RateUnitsAt& rateUnitsAt) {
+    bool noInlet = false;
+    for (const NoInlet why : outcome.refused) {
+        if (why == NoInlet::kNoSolution || why == NoInlet::kUnsettled) return std::nullopt;
+        noInlet = noInlet || why != NoInlet::kNone;
+    }
+    if (!noInlet) return std::nullopt;
+    // Units whose rating does not follow the inlet hold the change they have at the length
+    // that holds it at this rating: the search starts there.
+    double held = 0;
+    if (outcome.changeOfRefused && std::abs(*outcome.changeOfRefused) > kPenaltyLimit) {
+        const double total = design_.boreholeNumber * design_.fixedLength;
+        held = TotalHoldingChange(total, *outcome.changeOfRefused * total);
+    }
+    const std::array<double, 2> inlets = design_.inletTemp;
+    const double length = NamedBoreLength(held, shown, rateUnitsAt);
+    // The trial solves rated the zones elsewhere: back to the start the design stands at.
+    if (outcome.ratedAtStart) {
+        RateAndTakeConditions(0, inlets, rateUnitsAt);
+    } else {
+        ForgetUnitRating();
+    }
+    return length;
 }
 
 double BoreholeSizing::TotalHoldingChange(double from, double changeFactor) {

@@ -10,12 +10,13 @@
 #include <functional>
 #include <optional>
 
+#include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
 #include "calc/CalculationWindow.h"
-#include "calc/BoreField.h"
 #include "calc/GFunctionTable.h"
 #include "calc/RequiredLength.h"
 #include "design/GroundLoopSizing.h"
+#include "design/borehole/AgreeingInletScan.h"
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/SelfConsistentSearch.h"
 
@@ -64,7 +65,8 @@ struct FixedLengthOutcome {
     // stood without one. A refused design then stands at its start.
     std::array<double, 2> settledInlets{};
     // The ground's change at the fixed length where the units' rating does not follow the
-    // inlet: it does not depend on the inlet, so a refused design still has one. Deg F.
+    // inlet: it does not depend on the inlet, so a refused design still has one, from which
+    // the search of a length that carries the loads starts. Deg F.
     std::optional<double> changeOfRefused;
     // Whether a refused design's units stand rated at the start the inputs fix; where they
     // cannot be rated there, the zones hold no rating of this solve and the design shows none.
@@ -97,6 +99,15 @@ struct ChangeBeyondLimit {
 struct BoreLengthShown {
     double perFoot = 1;
     int places = 1;
+};
+
+// How a window shows an inlet: `perDegreeF` of its degree to the degree Fahrenheit (1, or 5/9
+// for Celsius), at `places` decimals.
+struct InletShown {
+    double perDegreeF = 1;
+    int places = 1;
+    // Half the last place shown, deg F: an inlet given back within it reads as agreeing.
+    double HalfPlace() const;
 };
 
 class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
@@ -161,7 +172,10 @@ public:
     // at the inlets found; a mode without load stands rated at the ground, with length and
     // change 0. Where a loaded mode has no inlet, no mode keeps one: the loaded modes stand at the
     // start the inputs fix, rated there, with no length or change.
-    FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt);
+    // An inlet agrees where the fixed length gives it back within half the last place of the
+    // inlet as `shown` (NearestAgreeingInlet); the trial solves of the named lengths take it so.
+    FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
+                                        const InletShown& shown = {});
     // Rounds of the two modes, each solved with the other's rating, until neither moves.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
@@ -169,13 +183,21 @@ public:
     // it); nothing where a unit cannot be rated there. The agreeing inlets are its fixed points.
     std::optional<double> InletGivenAt(int mode, double inletTemp, double totalLength,
                                        const RateUnitsAt& rateUnitsAt);
-    // After a fixed-length solve: the first loaded mode whose change at the fixed length works
-    // against it beyond the sizing's limit (for a refused design, the change it still has).
-    // The length named is the least one `shown` that, typed back as the fixed length, holds
-    // the change (NamedBoreLength); 0 where none does.
+    // After a fixed-length solve that refused nothing: the first loaded mode whose change at
+    // the fixed length works against it beyond the sizing's limit. The length named is the
+    // least one `shown` that, typed back as the fixed length, holds the change
+    // (NamedBoreLength); 0 where none does.
     std::optional<ChangeBeyondLimit> FixedLengthChangeBeyondLimit(const FixedLengthOutcome& outcome,
                                                                   const BoreLengthShown& shown,
                                                                   const RateUnitsAt& rateUnitsAt);
+
+    // After a fixed-length solve that refused a loaded mode for want of an agreeing inlet: the
+    // least bore length `shown` that, typed back as the fixed length, finds an inlet in every
+    // loaded mode and holds the change (NamedBoreLength), in ft; 0 where none up to the longest
+    // does. Nothing where the refusal is of another kind.
+    std::optional<double> RefusedDesignLength(const FixedLengthOutcome& outcome,
+                                              const BoreLengthShown& shown,
+                                              const RateUnitsAt& rateUnitsAt);
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
@@ -216,8 +238,10 @@ private:
     // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
     // The least bore length `shown` (ft) that holds the change (HoldsChangeAtFixedLength): one
-    // place shorter does not. Searched from the length `heldTotal` that holds it at the
-    // present rating, up to the longest trial bore; 0 where none up to it holds.
+    // place shorter does not. Searched up from the length `heldTotal` that holds it at the
+    // present rating (from just past the fixed length where that is 0) to the longest trial
+    // bore, and from the first that holds down, below the fixed length too, to one that does
+    // not; 0 where none up to the longest holds.
     double NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                            const RateUnitsAt& rateUnitsAt);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
@@ -244,23 +268,9 @@ private:
         std::optional<double> inlet;
         NoInlet refused = NoInlet::kNone;
     };
-    // The agreeing inlet of `mode` nearest the ground (SolveFixedLength), the other mode rated
-    // where it stands; the zones keep the rating there. Scanned outward from the ground in
-    // steps fine enough not to pass a pair of crossings, skipping inlets where the units cannot
-    // be rated, then bisected.
+    // The agreeing inlet of `mode` nearest the ground (SolveFixedLength, NearestAgreeingInlet),
+    // the other mode rated where it stands; the zones keep the rating there.
     InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
-    // An inlet tried and what `beyond` gives there.
-    using Trial = std::pair<double, double>;
-    using Beyond = std::function<std::optional<double>(double)>;
-    // Whether `beyond` changes sign from `near` to `far`.
-    static bool Crosses(const Trial& near, const Trial& far);
-    // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
-    // it at which they can, to 1e-7 deg F: the edge of the band that `unrated` lies in.
-    static Trial BandEdge(Trial rated, double unrated, const Beyond& beyond);
-    // The inlet between `near` and `far` (of opposite signs), nearest `near`'s side where a
-    // band inside splits them, at which `beyond` gives 0 within a thousandth of a degree;
-    // rated there. Nothing where the sign changes only by a jump, or only inside a band.
-    static std::optional<double> Crossing(Trial near, Trial far, const Beyond& beyond);
     // The field's bores, the grid file's own count where one is in use: its file is read once.
     int16_t FieldBores();
     void BuildGFunctionTableAt(double depth, const modGFunction::TableRows& rows = {});
@@ -271,6 +281,8 @@ private:
     // simulation) and kept for every later table of it.
     std::optional<modGFunction::BoreField> field_;
     int16_t fieldBores_ = 0;
+    // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
+    InletShown inletShown_{};
 };
 
 }  // namespace borehole

@@ -250,8 +250,11 @@ private:
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
     // A fixed-length solve that found no inlet for a loaded mode: no mode shown with an inlet
-    // or a length, the results refused, and one message for each such mode saying why.
-    void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome);
+    // or a length, the results refused, and one message for each such mode saying why, with
+    // the least length a bore that carries the loads (`carryingLength` ft; 0: none up to the
+    // longest) and, where the other mode found its inlet, that it shows none either.
+    void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
+                               std::optional<double> carryingLength);
     // The design's zones rated at trial inlets as the linked loads window rates its units;
     // nothing where no zone's unit follows the inlet (typed in, or no loads window).
     borehole::RateUnitsAt UnitRating(std::shared_ptr<const modLoads::ZoneUnitRater> rater);
@@ -261,6 +264,9 @@ private:
     // A fixed length whose ground changes against a mode beyond the sizing's limit: says so and
     // names the length a bore that holds the change to the limit.
     void ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond);
+    // The sizing's change limit and a bore length as the messages name them.
+    QString ShownChangeLimit() const;
+    QString ShownBoreLength(double feet) const;
     void ShowSimulationButtons(bool finished);
     // The mode and rating range the beyond-data message named, until a run comes back within
     // the data.

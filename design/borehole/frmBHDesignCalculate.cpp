@@ -36,12 +36,15 @@ constexpr int kFixedLengthFailedText = 9050;
 constexpr int kIterationsText = 9068;
 constexpr int kChangeBeyondLimitText = 11709;
 constexpr int kNoLengthHoldsChangeText = 11710;
-constexpr int kNoAgreeingInletText = 11765;
 constexpr int kInletBeyondRatingDataText = 11766;
-constexpr int kUnratableOnTheWayText = 11768;
-constexpr int kLengthCarriesNoInletText = 11769;
 constexpr int kUpToText = 11770;
 constexpr int kDownToText = 11771;
+constexpr int kNoAgreeingInletText = 11772;
+constexpr int kUnratableOnTheWayText = 11773;
+constexpr int kLengthCarriesNoInletText = 11774;
+constexpr int kLengthCarriesTheLoadsText = 11775;
+constexpr int kNoLengthCarriesTheLoadsText = 11776;
+constexpr int kOtherModeRefusedTooText = 11777;
 constexpr int kCoolingName = 2839;
 constexpr int kHeatingName = 2840;
 // A field packed too tightly, and one with too few bores for its loads.
@@ -175,7 +178,9 @@ void frmBHDesign::RunCalculate() {
     if (design_.fixedLengthMode) {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
-        fixed = sizing.SolveFixedLength(rateUnits);
+        // An inlet agrees within what its label can tell apart.
+        fixed = sizing.SolveFixedLength(rateUnits,
+                                        {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
         // The loads window takes the inlets found, its units rated there as the design's are;
         // a refused design's, the start where they stand rated.
         if (isLinked()) {
@@ -200,11 +205,13 @@ void frmBHDesign::RunCalculate() {
     }
     const bool refused = !unreachable.empty() || (fixed && fixed->failed);
     std::optional<borehole::ChangeBeyondLimit> beyondLimit;
+    std::optional<double> carryingLength;
     if (fixed) {
         // Named as the length boxes take it back, in tenths as the message shows it.
-        beyondLimit = sizing.FixedLengthChangeBeyondLimit(
-            *fixed, {.perFoot = isMetric() ? design_units::kMetresPerFoot : 1.0, .places = 1},
-            rateUnits);
+        const borehole::BoreLengthShown lengthShown{
+            .perFoot = isMetric() ? design_units::kMetresPerFoot : 1.0, .places = 1};
+        beyondLimit = sizing.FixedLengthChangeBeyondLimit(*fixed, lengthShown, rateUnits);
+        carryingLength = sizing.RefusedDesignLength(*fixed, lengthShown, rateUnits);
     }
 
     const auto& length = design_.results.requiredLength;
@@ -232,7 +239,7 @@ void frmBHDesign::RunCalculate() {
     ShowSimulationButtons(!refused);
     DiscardTimeStepRun();
     if (!unreachable.empty()) ShowUnreachableTemperatures(unreachable, kFieldPastTheLongestTexts);
-    if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed);
+    if (fixed && fixed->failed) ShowFixedLengthFailed(*fixed, carryingLength);
     if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity(hybridRecalculation_);
@@ -301,6 +308,20 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
     beyondDataSaid_.reset();
 }
 
+QString frmBHDesign::ShownChangeLimit() const {
+    const bool metric = isMetric();
+    const double limit = borehole::BoreholeSizing::kPenaltyLimit;
+    return Shown(metric ? limit * 5 / 9 : limit, "###0.0") + QStringLiteral(" ") +
+           modResource::ResourceQText(metric ? 2205 : 2206);
+}
+
+QString frmBHDesign::ShownBoreLength(double feet) const {
+    const bool metric = isMetric();
+    // Without thousands, as the length box takes it typed.
+    return Shown(metric ? feet * design_units::kMetresPerFoot : feet, "###0.0") +
+           QStringLiteral(" ") + modResource::ResourceQText(metric ? 3306 : 3307);
+}
+
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
@@ -321,16 +342,13 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
                              .arg(modeName, changeShown, limit));
         return;
     }
-    const double length = metric ? beyond.heldBoreLength * design_units::kMetresPerFoot
-                                 : beyond.heldBoreLength;
-    // Without thousands, as the length box takes it typed.
-    platform::MsgBox(modResource::ResourceQText(kChangeBeyondLimitText)
-                         .arg(modeName, changeShown, limit,
-                              Shown(length, "###0.0") + QStringLiteral(" ") +
-                                  modResource::ResourceQText(metric ? 3306 : 3307)));
+    platform::MsgBox(
+        modResource::ResourceQText(kChangeBeyondLimitText)
+            .arg(modeName, changeShown, limit, ShownBoreLength(beyond.heldBoreLength)));
 }
 
-void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome) {
+void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
+                                        std::optional<double> carryingLength) {
     using borehole::NoInlet;
     // A design refused in one mode shows neither with an inlet or a length.
     for (int mode = 0; mode <= 1; ++mode) {
@@ -343,36 +361,54 @@ void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outc
         return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0") +
                QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
     };
+    const auto modeName = [](int mode) {
+        return modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName);
+    };
+    // What a longer field would do: the least length that carries the loads, or none.
+    QString remedy;
+    if (carryingLength && *carryingLength > 0) {
+        remedy = modResource::ResourceQText(kLengthCarriesTheLoadsText)
+                     .arg(ShownBoreLength(*carryingLength), ShownChangeLimit());
+    } else if (carryingLength) {
+        remedy = modResource::ResourceQText(kNoLengthCarriesTheLoadsText).arg(ShownChangeLimit());
+    }
     bool failedSaid = false;
     for (int mode = 0; mode <= 1; ++mode) {
         const NoInlet why = outcome.refused[mode];
-        const QString modeName =
-            modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName);
         // Outward from the ground: up in cooling, down in heating, to the boxes' edge.
         const QString outward =
             modResource::ResourceQText(mode == 1 ? kDownToText : kUpToText)
                 .arg(temperature(mode == 1 ? borehole::kLowestInlet : borehole::kHighestInlet));
+        QString text;
         if (why == NoInlet::kBeyondRange && !outcome.changeOfRefused) {
-            platform::MsgBox(
-                modResource::ResourceQText(kNoAgreeingInletText).arg(modeName, outward));
+            text = modResource::ResourceQText(kNoAgreeingInletText).arg(modeName(mode), outward);
         } else if (why == NoInlet::kBeyondRange) {
             // Typed-in units: no rating to blame, only the length.
-            platform::MsgBox(modResource::ResourceQText(kLengthCarriesNoInletText)
-                                 .arg(modeName, temperature(borehole::kLowestInlet),
-                                      temperature(borehole::kHighestInlet)));
+            text = modResource::ResourceQText(kLengthCarriesNoInletText)
+                       .arg(modeName(mode), temperature(borehole::kLowestInlet),
+                            temperature(borehole::kHighestInlet));
         } else if (why == NoInlet::kUnratable) {
-            platform::MsgBox(
-                modResource::ResourceQText(kUnratableOnTheWayText).arg(modeName, outward));
+            text = modResource::ResourceQText(kUnratableOnTheWayText).arg(modeName(mode), outward);
         } else if (why != NoInlet::kNone && !failedSaid) {
             // No solution or no settling concerns the design, not a mode: said once.
             failedSaid = true;
-            QString text = modResource::ResourceQText(kFixedLengthFailedText);
+            text = modResource::ResourceQText(kFixedLengthFailedText);
             if (why == NoInlet::kUnsettled) {
                 text += QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
                         QStringLiteral(" =") + QString::number(outcome.passes);
             }
             platform::MsgBox(text);
+            continue;
         }
+        if (text.isEmpty()) continue;
+        if (!remedy.isEmpty()) text += QStringLiteral(" ") + remedy;
+        // The other mode found its inlet, but shows none: the refusal blanked its rows.
+        const int other = 1 - mode;
+        if (outcome.refused[other] == NoInlet::kNone && design_.results.systemFlowRate[other] > 0) {
+            text += QStringLiteral(" ") +
+                    modResource::ResourceQText(kOtherModeRefusedTooText).arg(modeName(other));
+        }
+        platform::MsgBox(text);
     }
 }
 

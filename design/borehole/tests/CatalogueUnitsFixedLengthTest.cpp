@@ -228,15 +228,24 @@ TEST_F(CatalogueUnitsTest, AHybridShareRecalculatedShowsTheSame) {
 
 // On the line source the tight field's change is so large that the NW048 units, rated at any
 // inlet that would carry it, draw more than the loop sheds until their curves give no rating:
-// each press says so once and shows no inlet and no change in either mode.
+// each press says so once, with what a longer field would do and why heating shows nothing
+// either, and shows no inlet and no change in either mode.
 TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
     typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), false, "290.7");
     const Press first = press(w);
-    EXPECT_EQ(first.messages,
-              std::vector<QString>{modResource::ResourceQText(11768).arg(
-                  modResource::ResourceQText(2839),
-                  modResource::ResourceQText(11770).arg(QStringLiteral("212.0 °F")))});
+    ASSERT_EQ(first.messages.size(), 1u);
+    const QString& said = first.messages[0];
+    EXPECT_TRUE(said.startsWith(modResource::ResourceQText(11773).arg(
+        modResource::ResourceQText(2839),
+        modResource::ResourceQText(11770).arg(QStringLiteral("212.0 °F")))))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("carries the loads")) ||
+                said.contains(QStringLiteral("No length a bore up to the longest")))
+        << said.toStdString();
+    EXPECT_TRUE(
+        said.endsWith(modResource::ResourceQText(11777).arg(modResource::ResourceQText(2840))))
+        << said.toStdString();
     for (int mode = 0; mode <= 1; ++mode) {
         EXPECT_EQ(first.inlet[mode], "");
         EXPECT_EQ(first.change[mode], "");
@@ -439,18 +448,18 @@ TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoModeAndTheSameRowsWhateverRanBef
 }
 
 // Units typed in are never rated: a fixed length that cannot carry their loads at any inlet
-// the boxes take says so, without blaming a rating, and names the length that holds the
-// ground's change.
+// the boxes take says so in one message, without blaming a rating, and names the length that
+// carries them.
 TEST_F(CatalogueUnitsTest, TypedInUnitsPastTheBoxesAreTheLengthsFault) {
     typeOneZone({{"144", "30"}, {"2500", "500"}, {"144", "30"}, {"10", "2.5"}});
     frmBHDesign& w = newFixedLengthDesign(Field("2", "1", "10", {}), false, "10");
     const Press shown = press(w);
-    ASSERT_EQ(shown.messages.size(), 2u);
-    EXPECT_TRUE(shown.messages[0].startsWith(modResource::ResourceQText(11769).arg(
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_TRUE(shown.messages[0].startsWith(modResource::ResourceQText(11774).arg(
         modResource::ResourceQText(2839), QStringLiteral("0.0 °F"), QStringLiteral("212.0 °F"))))
         << shown.messages[0].toStdString();
-    EXPECT_TRUE(shown.messages[1].contains(QStringLiteral("holds the change to 20.0 °F")))
-        << shown.messages[1].toStdString();
+    EXPECT_TRUE(shown.messages[0].contains(QStringLiteral("carries the loads")))
+        << shown.messages[0].toStdString();
     EXPECT_EQ(shown.inlet, (std::array<QString, 2>{}));
 }
 

@@ -12,7 +12,8 @@ namespace {
 class ChangeLimitLengthTest : public design_tests::LoopTemperatureTest<BoreholeWindowTest> {
 protected:
     struct Named {
-        QString change;  // the ground's change as the message shows it, sign and unit
+        QString change;  // the ground's change as the message shows it, sign and unit; none
+                         // where the design is refused
         QString length;  // the bore length it names, as shown
     };
 
@@ -33,24 +34,25 @@ protected:
         return w;
     }
 
-    // The one change-limit message a Calculate shows; nothing where it shows none. Typed-in
-    // units whose inlet would lie past what the boxes take are refused first, saying so.
+    // The one message a Calculate shows, with the length it names; nothing where it shows
+    // none. Typed-in units whose inlet would lie past what the boxes take are refused, the
+    // message naming the length that carries the loads and no change.
     std::optional<Named> calculateForMessage(frmBHDesign& w) {
         dialogs.messages.clear();
         calculate(w);
-        std::vector<QString> said = messageTexts();
+        const std::vector<QString> said = messageTexts();
         if (said.empty()) return std::nullopt;
-        if (said.size() == 2) {
-            EXPECT_TRUE(said[0].contains(QStringLiteral("cannot carry the loads at any inlet")))
-                << said[0].toStdString();
-            said.erase(said.begin());
-        }
         EXPECT_EQ(said.size(), 1u);
-        static const QRegularExpression named(
+        static const QRegularExpression changed(
             QStringLiteral("change of ([+-][0-9.]+ °[FC]) .* of ([0-9,.]+) (ft|m) holds"));
-        const QRegularExpressionMatch found = named.match(said[0]);
+        static const QRegularExpression carried(
+            QStringLiteral("cannot carry the loads at any inlet.* of ([0-9,.]+) (ft|m) carries"));
+        if (const QRegularExpressionMatch found = changed.match(said[0]); found.hasMatch()) {
+            return Named{found.captured(1), found.captured(2)};
+        }
+        const QRegularExpressionMatch found = carried.match(said[0]);
         EXPECT_TRUE(found.hasMatch()) << said[0].toStdString();
-        return Named{found.captured(1), found.captured(2)};
+        return Named{QString(), found.captured(1)};
     }
 };
 

@@ -220,13 +220,15 @@ bool HoldsAt(std::mt19937 seed, const std::vector<heatpumps::pump>& models, cons
 }
 
 // The length the change-limit message names, on random designs past the limit with catalogue
-// or typed-in units, both methods, in feet and metres: typed back it holds the change, one
-// shown place shorter it does not; where it names none, the longest bore does not hold.
+// or typed-in units, both methods, in feet and metres, and the length a refused design's
+// message names: typed back it holds the change (and finds every inlet), one shown place
+// shorter it does not; where it names none, the longest bore does not hold.
 TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
     const std::vector<heatpumps::pump> models = ExampleModels();
     std::mt19937 random(20261216);
     std::array<int, 2> named{};
     int none = 0;
+    int carried = 0;
     for (int n = 0; n < 150; ++n) {
         const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
                                            : modLoads::ZoneUnitRater::Rule::kZoneManager,
@@ -240,6 +242,16 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
         const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating());
         const std::optional<ChangeBeyondLimit> beyond =
             d.sizing.FixedLengthChangeBeyondLimit(outcome, shown, d.Rating());
+        const std::optional<double> carrying =
+            d.sizing.RefusedDesignLength(outcome, shown, d.Rating());
+        EXPECT_FALSE(beyond && carrying);
+        if (carrying && *carrying > 0) {
+            ++carried;
+            const double lengthShown = *carrying * shown.perFoot;
+            EXPECT_TRUE(HoldsAt(seed, models, draw, *carrying)) << lengthShown;
+            EXPECT_FALSE(HoldsAt(seed, models, draw, *carrying - 0.1 / shown.perFoot))
+                << lengthShown;
+        }
         if (!beyond) continue;
         const double held = beyond->heldBoreLength;
         if (!(held > 0)) {
@@ -253,9 +265,12 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
         EXPECT_TRUE(HoldsAt(seed, models, draw, held)) << lengthShown;
         EXPECT_FALSE(HoldsAt(seed, models, draw, held - 0.1 / shown.perFoot)) << lengthShown;
     }
-    std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none << " none\n";
-    EXPECT_GT(named[0], 5);
-    EXPECT_GT(named[1], 5);
+    std::cout << named[0] << " cooling, " << named[1] << " heating named, " << none << " none, "
+              << carried << " refused designs carried\n";
+    // Most such designs are refused, whose message names the length that carries the loads.
+    EXPECT_GT(named[0], 0);
+    EXPECT_GT(named[1], 0);
+    EXPECT_GT(carried, 50);
 }
 
 // A rating that refuses where the test makes it: in bands of a mode's inlets, in heating where
@@ -303,7 +318,8 @@ RateUnitsAt BandedRating(RandomDesign& d, const Bands& bands) {
 
 // The agreeing inlet of `mode` nearest the ground as a scan `step` apart finds it, the other
 // mode standing where `stood` puts it: a change of sign between two inlets that rate, bisected
-// to a point where the fixed length gives the inlet back (not a jump, not a band). Scanned up
+// to a point where the fixed length gives the inlet back within what the label shows (not a
+// jump, not a band). Scanned up
 // to `upTo` (deg F outward of the ground) at most.
 std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating, int mode,
                                       std::array<double, 2> stood, double step, double upTo) {
@@ -341,7 +357,9 @@ std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating
                     ((*value > 0) == (near.second > 0) ? near : far) = {middle, *value};
                 }
                 for (const auto& end : {near, far}) {
-                    if (!band && std::abs(*beyond(end.first)) <= 1e-3) return end.first;
+                    if (!band && std::abs(*beyond(end.first)) <= InletShown{}.HalfPlace()) {
+                        return end.first;
+                    }
                 }
             }
             last = {t, *at};

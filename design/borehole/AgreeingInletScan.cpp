@@ -1,0 +1,226 @@
+#include "design/borehole/AgreeingInletScan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace borehole {
+
+namespace {
+
+// Through inlets where the units cannot be rated the scan steps this far, deg F.
+constexpr double kBandStep = 0.25;
+constexpr double kLongestStep = 8;  // deg F
+// The finest step, as a share of the agreement: a run of agreeing inlets, twice the agreement
+// over the slope wide, holds several steps.
+constexpr double kFinestStepShare = 0.125;
+constexpr double kFinestStep = 1e-4;  // deg F, whatever the agreement
+// How closely a crossing, a band's edge and a run's first inlet are closed, deg F.
+constexpr double kInletTolerance = 1e-7;
+constexpr int kMaxCrossingTrials = 200;
+
+// An inlet tried and its difference.
+using Trial = std::pair<double, double>;
+
+bool Crosses(const Trial& near, const Trial& far) { return (near.second > 0) != (far.second > 0); }
+
+class Scan {
+public:
+    Scan(const InletScanRange& range, const InletDifference& beyond)
+        : range_(range), beyond_(beyond), outwards_(range.edge >= range.ground ? 1.0 : -1.0) {}
+
+    std::optional<double> Run() {
+        std::optional<double> unrated;  // the last unratable inlet, while none rated since
+        for (double inlet = range_.ground;;) {
+            if (const std::optional<double> at = beyond_(inlet)) {
+                const Trial here{inlet, *at};
+                // Out of a band: the scan goes on from its edge, so that no inlet just past it
+                // is lost.
+                if (unrated) {
+                    if (const auto found = Take(BandEdge(here, *std::exchange(unrated, {})))) {
+                        return found;
+                    }
+                }
+                if (const auto found = Take(here)) return found;
+            } else {
+                // The band begins inside the step: the inlets up to its edge are scanned as any,
+                // and a run of agreeing inlets that it cuts off ends there.
+                if (last_) {
+                    if (const auto found = Take(BandEdge(*last_, inlet))) return found;
+                    if (runStart_) return runStart_;
+                }
+                last_.reset();
+                unrated = inlet;
+            }
+            const double from = last_ ? last_->first : inlet;
+            if (from == range_.edge) break;
+            inlet = from + outwards_ * (last_ ? StepFrom(*last_) : kBandStep);
+            if (outwards_ * (inlet - range_.edge) > 0) inlet = range_.edge;
+        }
+        // A run that reaches the edge ends there.
+        return runStart_;
+    }
+
+private:
+    bool Agrees(double difference) const { return std::abs(difference) <= range_.agreeWithin; }
+
+    // The next rated inlet: the agreeing inlet where it settles one, else nothing, the scan
+    // going on from `last_`.
+    std::optional<double> Take(const Trial& here) {
+        if (here.second == 0) return here.first;
+        if (last_ && Crosses(*last_, here)) {
+            const Closed closed = Crossing(*last_, here);
+            if (closed.agreeing) return closed.agreeing;
+            // A step across 0 that agrees on neither side: a run that led to it ended before,
+            // without crossing.
+            if (runStart_) return runStart_;
+            // The scan goes on past the step, or from here where a band hid the crossing.
+            last_ = closed.pastStep.value_or(here);
+            return std::nullopt;
+        }
+        if (Agrees(here.second)) {
+            if (!runStart_) {
+                runStart_ =
+                    last_ && !Agrees(last_->second) ? FirstAgreeing(*last_, here) : here.first;
+            }
+        } else if (runStart_) {
+            return EndOfRun(*last_, here);
+        }
+        if (last_ && last_->first != here.first) {
+            slope_ = std::max(
+                1.0, std::abs(here.second - last_->second) / std::abs(here.first - last_->first));
+        }
+        last_ = here;
+        return std::nullopt;
+    }
+
+    // The run of agreeing inlets that `inside` lies in ended before `outside`: at the crossing
+    // of 0 inside it, where it steps back out within the step; else at its first inlet.
+    std::optional<double> EndOfRun(const Trial& inside, Trial outside) const {
+        Trial last = inside;
+        while (std::abs(outside.first - last.first) > kInletTolerance) {
+            const double middle = (last.first + outside.first) / 2;
+            const std::optional<double> value = beyond_(middle);
+            if (value && Agrees(*value)) {
+                last = {middle, *value};
+            } else {
+                outside.first = middle;
+            }
+        }
+        if (Crosses(inside, last)) {
+            if (const Closed closed = Crossing(inside, last); closed.agreeing) {
+                return closed.agreeing;
+            }
+        }
+        return runStart_;
+    }
+
+    // A step the difference cannot cover at twice the slope seen: outside a run, to the
+    // agreement; inside one, to 0, where a crossing may lie.
+    double StepFrom(const Trial& at) const {
+        const double reach =
+            Agrees(at.second) ? std::abs(at.second) : std::abs(at.second) - range_.agreeWithin;
+        const double finest = std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
+        return std::clamp(reach / (2 * slope_), finest, kLongestStep);
+    }
+
+    // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
+    // it at which they can: the edge of the band that `unrated` lies in.
+    Trial BandEdge(Trial rated, double unrated) const {
+        while (std::abs(unrated - rated.first) > kInletTolerance) {
+            const double middle = (rated.first + unrated) / 2;
+            if (const std::optional<double> value = beyond_(middle)) {
+                rated = {middle, *value};
+            } else {
+                unrated = middle;
+            }
+        }
+        return rated;
+    }
+
+    // The first agreeing inlet from `outside` (not agreeing) to `inside` (agreeing), on one
+    // side of 0: where the run begins.
+    double FirstAgreeing(Trial outside, Trial inside) const {
+        while (std::abs(inside.first - outside.first) > kInletTolerance) {
+            const double middle = (outside.first + inside.first) / 2;
+            const std::optional<double> value = beyond_(middle);
+            if (value && Agrees(*value)) {
+                inside = {middle, *value};
+            } else {
+                outside.first = middle;
+            }
+        }
+        return inside.first;
+    }
+
+    // How a crossing closed: at an agreeing inlet, or on a step across 0 that agrees on neither
+    // side, with the inlet just past it.
+    struct Closed {
+        std::optional<double> agreeing;
+        std::optional<Trial> pastStep;
+    };
+
+    // The crossing between `near` and `far` (of opposite signs), nearest `near`'s side where a
+    // band inside splits them. Nothing where it lies inside a band.
+    Closed Crossing(Trial near, Trial far) const {
+        // Regula falsi with the Illinois halving: a few ratings where bisection takes thirty.
+        // The halving weighs the ends; their own differences are kept apart.
+        double nearWeight = near.second;
+        double farWeight = far.second;
+        int kept = 0;  // which end stood still last: -1 near, +1 far
+        for (int trial = 0;
+             trial < kMaxCrossingTrials && std::abs(far.first - near.first) > kInletTolerance;
+             ++trial) {
+            double inlet =
+                (near.first * farWeight - far.first * nearWeight) / (farWeight - nearWeight);
+            const double low = std::min(near.first, far.first);
+            const double high = std::max(near.first, far.first);
+            if (!(inlet > low && inlet < high)) inlet = (near.first + far.first) / 2;
+            const std::optional<double> value = beyond_(inlet);
+            if (!value) {
+                // A band inside the bracket: the crossing nearest the ground lies before it,
+                // else past it; one inside it is none.
+                const Trial nearEdge = BandEdge(near, inlet);
+                if (Crosses(near, nearEdge)) return Crossing(near, nearEdge);
+                const Trial farEdge = BandEdge(far, inlet);
+                if (Crosses(farEdge, far)) return Crossing(farEdge, far);
+                return {};
+            }
+            if (std::abs(*value) < kInletTolerance)
+                return {.agreeing = inlet, .pastStep = std::nullopt};
+            if ((*value > 0) == (far.second > 0)) {
+                far = {inlet, *value};
+                farWeight = *value;
+                if (kept == -1) nearWeight /= 2;
+                kept = -1;
+            } else {
+                near = {inlet, *value};
+                nearWeight = *value;
+                if (kept == 1) farWeight /= 2;
+                kept = 1;
+            }
+        }
+        // Closed on a step across 0: the side nearer the ground that agrees, if either does.
+        if (Agrees(near.second)) return {.agreeing = near.first, .pastStep = std::nullopt};
+        if (Agrees(far.second)) return {.agreeing = far.first, .pastStep = std::nullopt};
+        return {.agreeing = std::nullopt, .pastStep = far};
+    }
+
+    const InletScanRange& range_;
+    const InletDifference& beyond_;
+    const double outwards_;
+    std::optional<Trial> last_;       // the last rated inlet, with no unratable one since
+    std::optional<double> runStart_;  // the first inlet of the agreeing run `last_` lies in
+    // How fast the difference changes with the inlet, as last seen: at least as fast as the
+    // inlet itself, the rating moving the given inlet little.
+    double slope_ = 1;
+};
+
+}  // namespace
+
+std::optional<double> NearestAgreeingInlet(const InletScanRange& range,
+                                           const InletDifference& beyond) {
+    return Scan(range, beyond).Run();
+}
+
+}  // namespace borehole
