@@ -146,6 +146,8 @@ protected:
     bool InletsAreResults() const override { return design_.fixedLengthMode; }
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
+    bool UsesGFunction() const override { return useGFunction_; }
     std::function<void()> KeepDesignState() override;
 
     void resizeEvent(QResizeEvent* event) override;

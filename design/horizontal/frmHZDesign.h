@@ -76,6 +76,7 @@ protected:
     TowerState towerState() override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
     std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;
 
