@@ -285,8 +285,8 @@ void DesignWindow::KeepResultsAsOpened() {
         return;
     }
     // A file of before: the inlets it holds, and the capacity of its units as they open.
-    resultsAsSaved_ = ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), UsesGFunction(),
-                                       ResidentialView(), true};
+    resultsAsSaved_ = ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
+                                       UsesGFunction(), ResidentialView(), true};
 }
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(
@@ -306,7 +306,8 @@ SavedResults DesignWindow::SavedResultsState() const {
         saved.foundWith = *resultsAsSaved_;
     } else {
         saved.foundWith = {const_cast<DesignWindow*>(this)->designConditions().inletTemp,
-                           InstalledCapacity(), UsesGFunction(), ResidentialView(), true};
+                           InstalledCapacity(), PeakOnly(), UsesGFunction(), ResidentialView(),
+                           true};
         if (resultsInletTemp_) saved.foundWith.inletTemp = *resultsInletTemp_;
     }
     // A refusal stands for the inputs shown: calculating again only gives it again. Results

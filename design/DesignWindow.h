@@ -425,6 +425,9 @@ protected:
     virtual std::array<double, 2> InstalledCapacity() const { return {}; }
     // Whether the sizing takes the g-function method; only the borehole sizing has one.
     virtual bool UsesGFunction() const { return false; }
+    // The load balance's Peak boxes, cooling and heating; a kind without a load balance has
+    // none ticked.
+    virtual std::array<bool, 2> PeakOnly() const { return {}; }
     // A Calculate begins: the results page shows what it finds, no longer what was saved. One
     // stopped by an error shows the results of before again, found with what they were found
     // with: it puts back what this gave.

@@ -11,11 +11,13 @@
 // What the results were found with beyond the zones: the rows of the results page that an
 // opened design would otherwise show anew (the unit inlets its zone file may bring other ones
 // of, the installed capacity of the units it rates again), the inputs that are no part of the
-// design's file (the borehole sizing's g-function method, the program's view), and whether the
-// results were those of the design as saved.
+// design's file (the load balance's Peak boxes where the kind's layout leaves them out, the
+// borehole sizing's g-function method, the program's view), and whether the results were
+// those of the design as saved.
 struct ResultsFoundWith {
     std::array<double, 2> inletTemp{};      // deg F, cooling and heating, as the results show
     std::array<double, 2> totalCapacity{};  // kBtu/h, installed, as the results show
+    std::array<bool, 2> peakOnly{};         // a load balance shaves the mode's peak only
     bool gFunction = false;
     bool residential = false;
     bool current = true;  // not stale when saved: no input changed since the last Calculate
@@ -65,5 +67,6 @@ void SavedResultsItems(Io& io, Saved& saved) {
         io.number(found.inletTemp[0], found.inletTemp[1], found.totalCapacity[0],
                   found.totalCapacity[1]);
     }
-    io.flag(found.gFunction, found.residential, found.current);
+    io.flag(found.peakOnly[0], found.peakOnly[1], found.gFunction, found.residential,
+            found.current);
 }

@@ -466,7 +466,7 @@ protected:
         }
         ASSERT_FALSE(w.ResultsMarkedStale());
         QStringList balanced = resultRows();
-        balanced << labelTexts(w);
+        balanced << labelTexts(w) << peakBoxes(w);
         saveAs(here("Balanced.zav"));
         closeAll();
 
@@ -475,7 +475,7 @@ protected:
         EXPECT_EQ(seen.state(), "current");
         EXPECT_EQ(seen.messages, std::vector<QString>{});
         QStringList opened = resultRows();
-        opened << labelTexts(activeWindow());
+        opened << labelTexts(activeWindow()) << peakBoxes(activeWindow());
         EXPECT_EQ(opened, balanced);
         closeAll();
     }
@@ -490,12 +490,13 @@ protected:
                                                    const QString& fromAFileOfBefore) {
         const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
         const std::vector<std::string> lines = Lines(written);
-        // From the end: the inlets, the capacities, the method, the view and whether current.
+        // From the end: the inlets, the capacities, the Peak boxes, the method, the view and
+        // whether current.
         const size_t end = lines.size();
         ASSERT_EQ(lines[end - 3], "0");
         ASSERT_EQ(lines[end - 2], "0");
         ASSERT_EQ(lines[end - 1], "1");
-        std::vector<std::string> before(lines.begin(), lines.end() - 7);
+        std::vector<std::string> before(lines.begin(), lines.end() - 9);
         // The cooling inlet, the first item after the one comment line.
         ASSERT_EQ(before[18].substr(0, 2), "85");
         before[18].replace(0, 2, "86");
@@ -506,7 +507,7 @@ protected:
         };
         const auto edited = [&](std::initializer_list<std::pair<size_t, const char*>> lines_) {
             std::vector<std::string> changed = lines;
-            changed[end - 5] = "1234.5";  // the cooling capacity shown
+            changed[end - 7] = "1234.5";  // the cooling capacity shown
             for (const auto& [fromEnd, value] : lines_) changed[end - fromEnd] = value;
             return changed;
         };
@@ -536,6 +537,16 @@ protected:
             main().mdiArea()->setActiveSubWindow(w.subWindow());
             click("mnuResidential");
         };
+    }
+
+    // The load balance's Peak boxes, ticked or not.
+    static QStringList peakBoxes(const QWidget& window) {
+        QStringList boxes;
+        for (int mode = 0; mode <= 1; ++mode) {
+            const auto& box = control<QAbstractButton>(window, QStringLiteral("CAPeakOnlyCheck(%1)").arg(mode));
+            boxes << box.objectName() + (box.isChecked() ? QStringLiteral(" ticked") : QString());
+        }
+        return boxes;
     }
 
     // Every label of the window as "name=text".

@@ -86,7 +86,7 @@ BoreholeDesignFile DistinctFile() {
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     values.fill(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
                 d.savedOutletTemp[1]);
-    file.saved = {{false, true}, "5f3a", {{86.5, 48.25}, {51.625, 36.5}, true, true, false}, true};
+    file.saved = {{false, true}, "5f3a", {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true};
     return file;
 }
 
@@ -96,7 +96,7 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
     // Three comment lines, and after the soil type what the fixed length mode keeps and how the
     // results stood.
-    ASSERT_EQ(lines.size(), 115u + 3u + 14u);
+    ASSERT_EQ(lines.size(), 115u + 3u + 16u);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[2], "Library");
@@ -122,9 +122,10 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[124], "1");  // heating refused
     EXPECT_EQ(lines[125], "86.5");    // the cooling inlet the results were found at
     EXPECT_EQ(lines[128], "36.5");    // the heating capacity they show
-    EXPECT_EQ(lines[129], "1");       // found with the g-function
-    EXPECT_EQ(lines[130], "1");       // in the residential view
-    EXPECT_EQ(lines[131], "0");       // saved not current
+    EXPECT_EQ(lines[129], "1");       // the cooling Peak box
+    EXPECT_EQ(lines[131], "1");       // found with the g-function
+    EXPECT_EQ(lines[132], "1");       // in the residential view
+    EXPECT_EQ(lines[133], "0");       // saved not current
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
@@ -145,7 +146,7 @@ TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
         const auto path = FilePath("Older.zav");
         WriteBoreholeDesignFile(path, full);
         EditLines(path, [blanks](auto& lines) {
-            lines.resize(lines.size() - 14);
+            lines.resize(lines.size() - 16);
             lines.insert(lines.end(), static_cast<std::size_t>(blanks), std::string());
         });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
@@ -163,7 +164,7 @@ TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     const BoreholeDesignFile full = DistinctFile();
     const auto path = FilePath("Before.zav");
     WriteBoreholeDesignFile(path, full);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 7); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_FALSE(read.cutShort);
     EXPECT_EQ(read.design, full.design);
@@ -187,7 +188,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u + 14u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 16u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);
