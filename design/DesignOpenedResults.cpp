@@ -4,6 +4,7 @@
 // its zones and the loads window are put back as they were, so that the user sees nothing of it.
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include <exception>
@@ -12,6 +13,7 @@
 
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
+#include "design/DesignBoxes.h"
 #include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
@@ -24,8 +26,28 @@ namespace {
 // "A Calculate of this design with the zones of %1 as they are now would not give the results
 // it was saved with ..."
 constexpr int32_t kResultsNotCurrentText = 11830;
-// The same where the zones are those it was saved with: an input its file does not keep.
+// The same where the zones are those it was saved with: an input its file does not keep, from
+// a file that does not say which (the borehole's method or the view; only the view).
 constexpr int32_t kResultsNotCurrentSameZonesText = 11831;
+constexpr int32_t kResultsNotCurrentViewText = 11833;
+// The results were saved not current.
+constexpr int32_t kResultsSavedNotCurrentText = 11832;
+// Found with inputs the file does not keep, named (%1), that the design does not use now.
+constexpr int32_t kResultsFoundWithText = 11834;
+constexpr int32_t kGFunctionMethodText = 11835;
+constexpr int32_t kLineSourceMethodText = 11836;
+constexpr int32_t kCommercialViewText = 11837;
+constexpr int32_t kResidentialViewText = 11838;
+constexpr int32_t kBothText = 11839;
+// Nothing the design knows of differs: the zones, the inputs kept and those not.
+constexpr int32_t kResultsNotCurrentUnknownText = 11850;
+// The zone file's inlets the design took (%1: each mode's).
+constexpr int32_t kInletsTakenText = 11851;
+constexpr int32_t kInletTakenText = 11852;
+constexpr int32_t kCoolingName = 2839;
+constexpr int32_t kHeatingName = 2840;
+constexpr int32_t kCelsiusText = 2205;
+constexpr int32_t kFahrenheitText = 2206;
 
 // Zones whose units are their own: a change of the copies' units leaves these alone.
 std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
@@ -102,6 +124,8 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     const ZonesBeyondCapacitySaid beyondCapacity = zonesBeyondCapacitySaid_;
     const std::array<bool, 2> notSized = notSized_;
     const bool refusal = refusalStands_;
+    const std::optional<ResultsFoundWith> asSaved = resultsAsSaved_;
+    const std::optional<std::array<double, 2>> resultsInletTemp = resultsInletTemp_;
     const auto putBack = [&] {
         putBackDesign();
         zones_ = OwnCopies(zones);
@@ -116,6 +140,8 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
         zonesBeyondCapacitySaid_ = beyondCapacity;
         notSized_ = notSized;
         refusalStands_ = refusal;
+        resultsAsSaved_ = asSaved;
+        resultsInletTemp_ = resultsInletTemp;
         controls.Restore();
         if (loads) loads->Restore();
     };
@@ -166,14 +192,8 @@ void DesignWindow::SettleOpenedResults() {
         SetResultsCaptions();
         ShowResults();
         MarkResultsStale();
-        // Zones as they were saved leave only the inputs: one the file does not keep, or the
-        // view. A file that kept no digest cannot tell.
-        const bool zonesAsSaved =
-            !savedResults_.zonesDigest.empty() && savedResults_.zonesDigest == ZonesDigest();
-        const QString text =
-            zonesAsSaved ? modResource::ResourceQText(kResultsNotCurrentSameZonesText)
-                         : modResource::ResourceQText(kResultsNotCurrentText).arg(workingZoneFile());
-        platform::MsgBox(text, platform::Buttons::OK, platform::Icon::Information, {}, this);
+        platform::MsgBox(NotCurrentText(), platform::Buttons::OK, platform::Icon::Information, {},
+                         this);
         return;
     }
     // As the command leaves them: refused, not current (a sizing it does not count as one), or
@@ -187,10 +207,135 @@ void DesignWindow::SettleOpenedResults() {
     }
 }
 
-SavedResults DesignWindow::SavedResultsState() const { return {notSized_, ZonesDigest()}; }
+QString DesignWindow::NotCurrentText() const {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    // A file that kept no digest cannot tell. One that does not say what its results were
+    // found with may have digested the zones without their load-side flows.
+    const std::string& digest = savedResults_.zonesDigest;
+    const bool zonesAsSaved =
+        !digest.empty() &&
+        (digest == ZonesDigest() || (!savedResults_.foundWithKnown && digest == ZonesDigest(false)));
+    if (!zonesAsSaved) {
+        QString told = text(kResultsNotCurrentText).arg(workingZoneFile());
+        const QString inlets = ChangedInletsText();
+        if (!inlets.isEmpty()) told += QStringLiteral("\n\n") + inlets;
+        return told;
+    }
+    // Zones as they were saved leave the inputs: from a file that does not say which, those
+    // the design's kind has that its file does not keep.
+    if (!savedResults_.foundWithKnown) {
+        return text(designKind() == DesignKind::Borehole ? kResultsNotCurrentSameZonesText
+                                                          : kResultsNotCurrentViewText);
+    }
+    const ResultsFoundWith& found = savedResults_.foundWith;
+    if (!found.current) return text(kResultsSavedNotCurrentText);
+    const QString inputs = ChangedUnkeptInputs(found);
+    if (inputs.isEmpty()) return text(kResultsNotCurrentUnknownText);
+    return text(kResultsFoundWithText).arg(inputs);
+}
 
-std::string DesignWindow::ZonesDigest() const {
-    if (zoneNumber_ <= 0 || !holdsZones()) return {};
+QString DesignWindow::ChangedUnkeptInputs(const ResultsFoundWith& found) const {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    QStringList inputs;
+    if (found.gFunction != UsesGFunction()) {
+        inputs << text(found.gFunction ? kGFunctionMethodText : kLineSourceMethodText);
+    }
+    if (found.residential != ResidentialView()) {
+        inputs << text(found.residential ? kResidentialViewText : kCommercialViewText);
+    }
+    if (inputs.size() == 2) return text(kBothText).arg(inputs[0], inputs[1]);
+    return inputs.value(0);
+}
+
+QString DesignWindow::ChangedInletsText() const {
+    // Inlets a Calculate solves for are none the zone file brings.
+    if (!inletsAsRead_ || InletsAreResults()) return {};
+    const std::array<double, 2>& now =
+        const_cast<DesignWindow*>(this)->designConditions().inletTemp;
+    const bool metric = isMetric();
+    const auto shown = [metric](double fahrenheit) {
+        const double t = metric ? (fahrenheit - 32) * 5 / 9 : fahrenheit;
+        return design_boxes::Shown(t, "###0.0") + QLatin1Char(' ') +
+               modResource::ResourceQText(metric ? kCelsiusText : kFahrenheitText);
+    };
+    QStringList modes;
+    for (int mode = 0; mode <= 1; ++mode) {
+        const double saved = (*inletsAsRead_)[static_cast<size_t>(mode)];
+        const double taken = now[static_cast<size_t>(mode)];
+        if (saved == taken) continue;
+        modes << modResource::ResourceQText(kInletTakenText)
+                     .arg(modResource::ResourceQText(mode == 0 ? kCoolingName : kHeatingName),
+                          shown(taken), shown(saved));
+    }
+    if (modes.isEmpty()) return {};
+    return modResource::ResourceQText(kInletsTakenText).arg(modes.join(QStringLiteral("; ")));
+}
+
+void DesignWindow::TakeSavedResults(const SavedResults& saved) {
+    savedResults_ = saved;
+    notSized_ = saved.notSized;
+    inletsAsRead_ = designConditions().inletTemp;
+}
+
+void DesignWindow::KeepResultsAsOpened() {
+    // A file that could not be read gave the window nothing of its results.
+    if (!inletsAsRead_) return;
+    if (savedResults_.foundWithKnown) {
+        resultsAsSaved_ = savedResults_.foundWith;
+        return;
+    }
+    // A file of before: the inlets it holds, and the capacity of its units as they open.
+    resultsAsSaved_ = ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
+                                       UsesGFunction(), ResidentialView(), true};
+}
+
+const std::array<double, 2>& DesignWindow::ResultsInletTemp(
+    const std::array<double, 2>& design) const {
+    return resultsAsSaved_ ? resultsAsSaved_->inletTemp : design;
+}
+
+const std::array<double, 2>& DesignWindow::ResultsCapacity(
+    const std::array<double, 2>& sized) const {
+    return resultsAsSaved_ ? resultsAsSaved_->totalCapacity : sized;
+}
+
+SavedResults DesignWindow::SavedResultsState() const {
+    SavedResults saved{notSized_, ZonesDigest(), {}, true};
+    // Results shown as an opened design saved them were found with what it kept.
+    if (resultsAsSaved_) {
+        saved.foundWith = *resultsAsSaved_;
+    } else {
+        saved.foundWith = {const_cast<DesignWindow*>(this)->designConditions().inletTemp,
+                           InstalledCapacity(), PeakOnly(), UsesGFunction(), ResidentialView(),
+                           true};
+        if (resultsInletTemp_) saved.foundWith.inletTemp = *resultsInletTemp_;
+    }
+    // A refusal stands for the inputs shown: calculating again only gives it again. Results
+    // as an opened design saved them stay as current as they were saved.
+    const bool current = !ResultsMarkedStale() || RefusalStands();
+    saved.foundWith.current = current && (!resultsAsSaved_ || resultsAsSaved_->current);
+    return saved;
+}
+
+std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
+    // The zones and conditions a Calculate would take: those of the loads window linked to the
+    // design, which a Calculate pulls first, or else the design's own copy.
+    auto* self = const_cast<DesignWindow*>(this);
+    const DesignConditions own = self->designConditions();
+    double flowRate = own.flowRate;
+    std::array<double, 2> inletTemp = own.inletTemp;
+    std::vector<const Zone*> zones;
+    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    if (loads != nullptr && loads->linkedDesign() == this) {
+        const modLoads::LoadsPanel& panel = loads->loadsPanel();
+        flowRate = panel.conditions.flowRate;
+        if (!InletsAreResults()) inletTemp = panel.conditions.inletTemp;
+        for (int z = 0; z < loads->zoneNumber(); ++z) zones.push_back(&loads->ZoneList(z));
+    } else {
+        if (!holdsZones()) return {};
+        for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
+    }
+    if (zones.empty()) return {};
     // What the zone file keeps of each zone, numbers to the last bit; not its name, which the
     // pull gives by its place.
     QString kept;
@@ -198,13 +343,12 @@ std::string DesignWindow::ZonesDigest() const {
     const auto name = [&kept](const std::string& text) {
         kept += QString::fromStdString(text) + QLatin1Char('\n');
     };
-    // With the design conditions the pull takes with them (only read here).
-    const DesignConditions conditions = const_cast<DesignWindow*>(this)->designConditions();
-    add(conditions.flowRate);
-    add(conditions.inletTemp[0]);
-    add(conditions.inletTemp[1]);
-    for (int z = 0; z < zoneNumber_; ++z) {
-        const Zone& zone = zones_[static_cast<size_t>(z)];
+    // With the design conditions the pull takes with them.
+    add(flowRate);
+    add(inletTemp[0]);
+    add(inletTemp[1]);
+    for (const Zone* each : zones) {
+        const Zone& zone = *each;
         if (!zone.pump()) return {};
         const MiniPump& pump = *zone.pump();
         for (int mode = 0; mode <= 1; ++mode) {
@@ -216,6 +360,7 @@ std::string DesignWindow::ZonesDigest() const {
             add(pump.flowRate(mode));
             add(pump.plf(mode));
             add(pump.elt(mode));
+            if (withLoadSideFlows) add(pump.elf(mode));
             add(zone.hoursAtPeak(mode));
             for (int month = 0; month < 12; ++month) {
                 add(zone.totalLoads(month, mode));
@@ -226,6 +371,7 @@ std::string DesignWindow::ZonesDigest() const {
         add(pump.pumpType());
         add(pump.number());
         add(pump.customPump());
+        if (withLoadSideFlows) add(pump.nominalFlow());
         name(zone.title());
         name(pump.mfgName());
         name(pump.seriesName());

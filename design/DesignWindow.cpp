@@ -134,6 +134,7 @@ void DesignWindow::Form_Load() {
     if (opening) {
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         FinishOpening();
+        KeepResultsAsOpened();
     } else {
         InitializeDefaultDesign();
     }

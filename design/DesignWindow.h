@@ -221,10 +221,14 @@ public:
     // How the results stand, for the design file; and, from an opened one, how they stood
     // when it was saved: the modes refused then show no length.
     SavedResults SavedResultsState() const;
-    void TakeSavedResults(const SavedResults& saved) {
-        savedResults_ = saved;
-        notSized_ = saved.notSized;
-    }
+    // From the file an opened design was read from, before its link brings the zone file's
+    // design conditions: the design's inlets as saved are kept with it.
+    void TakeSavedResults(const SavedResults& saved);
+    // The inlets and installed capacity the results page shows: those the results were found
+    // with. An opened design shows those it was saved with until a Calculate, so that no row
+    // stands beside a row of other inlets or other zones; otherwise the design's own.
+    const std::array<double, 2>& ResultsInletTemp(const std::array<double, 2>& design) const;
+    const std::array<double, 2>& ResultsCapacity(const std::array<double, 2>& sized) const;
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.
@@ -419,6 +423,22 @@ protected:
     virtual void RunCalculateCommand() {}
     // True when the design holds sized results: a peak load in either mode.
     virtual bool HoldsResults() const { return false; }
+    // The installed capacity of the units as the window's last rating left it, kBtu/h.
+    virtual std::array<double, 2> InstalledCapacity() const { return {}; }
+    // Whether the sizing takes the g-function method; only the borehole sizing has one.
+    virtual bool UsesGFunction() const { return false; }
+    // The load balance's Peak boxes, cooling and heating; a kind without a load balance has
+    // none ticked.
+    virtual std::array<bool, 2> PeakOnly() const { return {}; }
+    // A Calculate begins: the results page shows what it finds, no longer what was saved. One
+    // stopped by an error shows the results of before again, found with what they were found
+    // with: it puts back what this gave.
+    std::optional<ResultsFoundWith> ForgetResultsAsSaved() {
+        return std::exchange(resultsAsSaved_, std::nullopt);
+    }
+    void PutBackResultsAsSaved(const std::optional<ResultsFoundWith>& found) {
+        resultsAsSaved_ = found;
+    }
     // The window kind's design and sizing state, kept: the function given back puts it back.
     virtual std::function<void()> KeepDesignState() {
         return [] {};
@@ -682,8 +702,24 @@ private:
     // would differ, or a check that fails, leave them not current, as saved, after one message
     // that blames the zones only where they changed.
     void SettleOpenedResults();
-    // A digest of what the zone file keeps of the design's zones; empty while it holds none.
-    std::string ZonesDigest() const;
+    // A digest of every value of the zones a Calculate would rate with, and of the design
+    // conditions the pull takes with them: those of the linked loads window, which a Calculate
+    // pulls first, or the design's own; empty while there are none. A file written
+    // before the units' load-side flows were kept digested the zones without them
+    // (`withLoadSideFlows` false), and is compared so.
+    std::string ZonesDigest(bool withLoadSideFlows = true) const;
+    // After the load step of an opened design: what its results were found with, as its file
+    // kept it or, from a file written before it was kept, as the design opened.
+    void KeepResultsAsOpened();
+    // Why an opened design's results are not current: its zones changed since the save (naming
+    // the zone file, and the inlets it now brings), the results were saved not current, or they
+    // were found with an input the file does not keep.
+    QString NotCurrentText() const;
+    // The inlets the design takes from its zone file where they are not those it was saved
+    // with, each mode with the one saved; empty where they are.
+    QString ChangedInletsText() const;
+    // The inputs beyond the file that differ from those the results were found with.
+    QString ChangedUnkeptInputs(const ResultsFoundWith& found) const;
     // What the Calculate command shows when run on the design as it was opened, with its
     // messages held and nothing pushed into the loads window; the design, its zones, the loads
     // window and every control are put back as they were. Raises what keeping them raises.
@@ -736,6 +772,14 @@ private:
     std::array<bool, 2> notSized_{};
     // How the results of an opened design stood when it was saved.
     SavedResults savedResults_;
+    // The design's inlets as its file held them, before a pull brought the zone file's.
+    std::optional<std::array<double, 2>> inletsAsRead_;
+    // What the results shown were found with, while they are an opened design's as saved.
+    std::optional<ResultsFoundWith> resultsAsSaved_;
+    // The inlets of the results as they became the design's (current or refused): an inlet
+    // typed since is none they were found with.
+    std::optional<std::array<double, 2>> resultsInletTemp_;
+    void NoteResultsInletTemp();
     bool refusalStands_ = false;
     // Set when a Calculate ends without showing results: no loads to size, or stopped by an
     // error.

@@ -225,11 +225,13 @@ void DesignWindow::ShowUnreachableTemperatures(
 void DesignWindow::MarkResultsRefused() {
     MarkResultsStale();
     refusalStands_ = true;
+    NoteResultsInletTemp();
 }
 
 void DesignWindow::ClearResultsStale() {
     ForgetModesNotSized();
     refusalStands_ = false;
+    NoteResultsInletTemp();
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 
@@ -244,6 +246,14 @@ QColor DesignWindow::StaleColour() const {
 
 DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
     runtime::Raise(runtime::kMemberNotFound);
+}
+
+void DesignWindow::NoteResultsInletTemp() {
+    try {
+        resultsInletTemp_ = designConditions().inletTemp;
+    } catch (const runtime::RunTimeError&) {
+        resultsInletTemp_.reset();  // a window without design conditions
+    }
 }
 
 DesignWindow::DesignConditions DesignWindow::designConditions() {

@@ -146,6 +146,11 @@ protected:
     bool InletsAreResults() const override { return design_.fixedLengthMode; }
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
+    std::array<bool, 2> PeakOnly() const override {
+        return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};
+    }
+    bool UsesGFunction() const override { return useGFunction_; }
     std::function<void()> KeepDesignState() override;
 
     void resizeEvent(QResizeEvent* event) override;

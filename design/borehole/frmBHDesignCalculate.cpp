@@ -89,11 +89,13 @@ void frmBHDesign::CACalculateCommand_Click(int index) {
     const borehole::SizingResults results = design_.results;
     const std::array<double, 2> outletTemp = design_.unitOutletTemp;
     const std::array<bool, 2> notSized{ModeNotSized(0), ModeNotSized(1)};
+    const std::optional<ResultsFoundWith> asSaved = ForgetResultsAsSaved();
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
+        PutBackResultsAsSaved(asSaved);
         // The results shown again are those of the Calculate before, with its refusals.
         for (int mode = 0; mode < 2; ++mode) {
             if (notSized[mode]) MarkModeNotSized(mode);

@@ -218,8 +218,10 @@ void frmBHDesign::ShowResults() {
 
     const borehole::SizingResults& r = design_.results;
     const int16_t bores = design_.boreholeNumber;
+    const std::array<double, 2>& inletTemp = ResultsInletTemp(design_.inletTemp);
+    const std::array<double, 2>& totalCapacity = ResultsCapacity(sizing_.totalCapacity);
     for (int m = 0; m <= 1; ++m) {
-        Label("CAUnitInletLabel", m).setText(temperature(design_.inletTemp[m]));
+        Label("CAUnitInletLabel", m).setText(temperature(inletTemp[m]));
         copy("CAUnitInletLabel", m, m + 6);
         Label("CAUnitInletLabel", m + 3).setText(temperature(inletAvgMaxMin_[m][0]));
         copy("CAUnitInletLabel", m + 3, m + 8);
@@ -238,7 +240,7 @@ void frmBHDesign::ShowResults() {
         Label("CAUnitOutletLabel", m + 3).setText(temperature(outletAvgMaxMin_[m]));
         copy("CAUnitOutletLabel", m + 3, m + 8);
         Label("CATotalCapacityLabel", m)
-            .setText(ShownRating(sizing_.totalCapacity[m], capacity(sizing_.totalCapacity[m])));
+            .setText(ShownRating(totalCapacity[m], capacity(totalCapacity[m])));
         Label("CAPeakLoadLabel", m).setText(capacity(r.peakLoad[m]));
         Label("CAFlowRateLabel", m).setText(flow(r.systemFlowRate[m]));
         // The ground warms by minus the penalty.

@@ -211,7 +211,14 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
     file.replacedLines = numbers.Replaced(rules::FieldsOfRules(d));
     d.results.seasonalCOP = d.results.heatPumpCOP;
+    // The layout keeps no Peak boxes: clear, unless the file says what its results were found
+    // with.
     d.results.peakOnly = {0, 0};
+    if (file.saved.foundWithKnown) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            d.results.peakOnly[mode] = file.saved.foundWith.peakOnly[mode] ? 1 : 0;
+        }
+    }
     return file;
 }
 

@@ -76,6 +76,10 @@ protected:
     TowerState towerState() override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
+    std::array<bool, 2> PeakOnly() const override {
+        return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};
+    }
     std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -104,6 +104,7 @@ void frmHZDesign::CACalculateCommand_Click() {
     const HorizontalResults results = design_.results;
     const PerMode outletTemp = design_.unitOutletTemp;
     const SizingState sized = sizing_;
+    const std::optional<ResultsFoundWith> asSaved = ForgetResultsAsSaved();
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
@@ -111,6 +112,7 @@ void frmHZDesign::CACalculateCommand_Click() {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
         sizing_ = sized;
+        PutBackResultsAsSaved(asSaved);
         SetResultsCaptions();
         ShowResults();
         ShowCalculationStopped(error);
@@ -308,6 +310,8 @@ void frmHZDesign::ShowResults() {
     SetCaption("CACoolingTowerFlowRateLabel", 2, text(metric ? 2144 : 2145) + colon);
     SetCaption("CACoolingTowerRangeLabel", 2, text(metric ? 2146 : 2147) + colon);
 
+    const PerMode& inletTemp = ResultsInletTemp(design_.inletTemp);
+    const PerMode& capacity = ResultsCapacity(sizing_.totalCapacity);
     const int16_t pipes = design_.pipesPerTrench > 0 ? design_.pipesPerTrench : int16_t{1};
     const int16_t trenches = design_.trenchCount;
     for (int mode = 0; mode <= 1; ++mode) {
@@ -326,10 +330,10 @@ void frmHZDesign::ShowResults() {
         SetCaption("CATotalPipeLengthLabel", mode, length(r.totalPipeLength[mode], "####0.0"));
         SetCaption("CAPipeLengthPerTrenchLabel", mode, pipePerTrench);
         for (int index : {mode, mode + 6}) {
-            SetCaption("CAUnitInletLabel", index, temperature(design_.inletTemp[mode]));
+            SetCaption("CAUnitInletLabel", index, temperature(inletTemp[mode]));
             SetCaption("CAUnitOutletLabel", index, temperature(design_.unitOutletTemp[mode]));
         }
-        SetCaption("CATotalCapacityLabel", mode, power(sizing_.totalCapacity[mode]));
+        SetCaption("CATotalCapacityLabel", mode, power(capacity[mode]));
         SetCaption("CAPeakLoadLabel", mode, power(r.peakLoad[mode]));
         SetCaption("CAFlowRateLabel", mode,
                    Shown(metric ? r.systemFlowRate[mode] * units::kLitresPerGallon

@@ -79,6 +79,7 @@ protected:
     bool PushesOnReclaim(bool averageBlock) const override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::array<double, 2> InstalledCapacity() const override { return design_.results.totalCapacity; }
     std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;
 

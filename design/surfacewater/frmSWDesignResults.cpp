@@ -88,6 +88,8 @@ void frmSWDesign::ShowResults() {
                              {"CATotalLossLabel", 2, 3112, 3113}});
 
     const SizingResults& r = design_.results;
+    const std::array<double, 2>& inletTemp = ResultsInletTemp(design_.inletTemp);
+    const std::array<double, 2>& capacity = ResultsCapacity(r.totalCapacity);
     const auto value = [this](const char* label, int index, double shown) {
         SetText(label, index, Shown(shown, "###0.0"));
     };
@@ -96,7 +98,7 @@ void frmSWDesign::ShowResults() {
         const double total = metric ? r.totalLength[m] * runtime::kMetresPerFoot : r.totalLength[m];
         const double circuit = metric ? r.totalLength[m] * kCircuitFeetToMetres / circuits
                                       : r.totalLength[m] / circuits;
-        const double inlet = metric ? Celsius(design_.inletTemp[m]) : design_.inletTemp[m];
+        const double inlet = metric ? Celsius(inletTemp[m]) : inletTemp[m];
         const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
         for (int copy : {m, m + 4}) {
             if (ModeNotSized(m)) {
@@ -119,7 +121,7 @@ void frmSWDesign::ShowResults() {
         } else {
             value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
         }
-        value("CATotalCapacityLabel", m, r.totalCapacity[m] * power);
+        value("CATotalCapacityLabel", m, capacity[m] * power);
         value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
         value("CAFlowRateLabel", m, r.systemFlow[m] * flow);
         value("CAPrimaryHeaderFlowRateLabel", m, r.primaryHeaderFlow[m] * flow);
@@ -322,6 +324,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         run.results.peakLoad = peakLoad;
         const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, run, peakBlock);
         design_ = run;
+        ForgetResultsAsSaved();
         // A mode no circuit can serve has no length; the other mode is sized.
         const bool refused =
             outcome.refused != std::array<surfacewater::CircuitRefusal, 2>{};

@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
 
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/tests/DesignWindowFixture.h"
@@ -93,6 +97,21 @@ protected:
         closeAll();
         dialogs.messages.clear();
         return path;
+    }
+
+    // The results rows the zones and inlets rate: the unit inlets and outlets, the installed
+    // capacity, the peak load and the lengths, cooling and heating, as "name=text".
+    QStringList resultRows() {
+        QStringList rows;
+        const DesignWindow& w = activeWindow();
+        for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel", "CATotalCapacityLabel",
+                                "CAPeakLoadLabel", "CATotalLengthLabel"}) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(mode);
+                rows << name + QLatin1Char('=') + text(w, name);
+            }
+        }
+        return rows;
     }
 
     // File Open of `path`: what the user sees.
@@ -286,6 +305,16 @@ protected:
             {"cooling inlet 85 -> 95 F", edited(36, "95"), true},
         };
         const QString told = modResource::ResourceQText(11830).arg("Example House.zon");
+        // The inlet the design takes from the zone file is named beside the one it was saved
+        // with.
+        const QString inletTaken =
+            told + QStringLiteral("\n\n") +
+            modResource::ResourceQText(11851).arg(modResource::ResourceQText(11852).arg(
+                QStringLiteral("Cooling"), QStringLiteral("95.0 °F"), QStringLiteral("85.0 °F")));
+        WriteLines(zoneFile, zoneLines);
+        open(written);
+        const QStringList saved = resultRows();
+        closeAll();
         for (const Case& c : cases) {
             WriteLines(zoneFile, c.lines);
             const Seen seen = open(written);
@@ -296,8 +325,11 @@ protected:
             if (asSaved == "refused" && !c.changed) {
                 EXPECT_EQ(seen.lengths[1], QString());
             }
-            EXPECT_EQ(seen.messages, c.changed ? std::vector<QString>{told}
+            const bool inlet = c.lines[36] != zoneLines[36];
+            EXPECT_EQ(seen.messages, c.changed ? std::vector<QString>{inlet ? inletTaken : told}
                                                : std::vector<QString>{});
+            // Every row as saved, none of the inlets or units the zone file holds now.
+            EXPECT_EQ(resultRows(), saved);
             // The window's activation pulls the loads window's zones whenever it comes, before
             // the check or after it: the verdict stands either way.
             DesignWindow& opened = activeWindow();
@@ -370,6 +402,131 @@ protected:
         }
     }
 
+    // `written` opened, calculated, then changed without a Calculate (the results marked not
+    // current) and saved with its zone file: opened again, it says the results were saved not
+    // current, naming no input it has not got, and shows them as saved. Changed in the loads
+    // window, and in the design's `box` (typed `value`).
+    void expectResultsSavedNotCurrentToldSo(const std::filesystem::path& written,
+                                            const char* box, const char* value) {
+        struct Case {
+            const char* what;
+            std::function<void(DesignWindow&)> change;
+        };
+        const Case cases[] = {
+            {"cooling gain in the loads window",
+             [this](DesignWindow& w) {
+                 auto* loads = dynamic_cast<ChildWindow*>(w.LoadsHome());
+                 ASSERT_NE(loads, nullptr);
+                 main().mdiArea()->setActiveSubWindow(loads->subWindow());
+                 enter(*loads, QStringLiteral("LOGainsText(1)"), QStringLiteral("10"));
+                 main().mdiArea()->setActiveSubWindow(w.subWindow());
+             }},
+            {box, [&](DesignWindow& w) { enter(w, QString::fromLatin1(box), value); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            open(written);
+            DesignWindow& w = activeWindow();
+            clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+            // A refusal stands for the inputs shown, as current results do.
+            ASSERT_TRUE(!w.ResultsMarkedStale() || w.RefusalStands());
+            const QStringList calculated = resultRows();
+            c.change(w);
+            ASSERT_TRUE(w.ResultsMarkedStale());
+            dialogs.answers.clear();
+            if (w.LoadsHome()->LOSaveCommand()->isEnabled()) {
+                dialogs.answers.push_back(platform::Answer::Yes);
+                dialogs.fileAnswers.push_back(QString::fromStdString(here("Stale.zon").string()));
+            }
+            saveAs(here("Stale.zav"));
+            closeAll();
+
+            const Seen seen = open(here("Stale.zav"));
+            SCOPED_TRACE(seen.told());
+            EXPECT_EQ(seen.state(), "not current");
+            EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11832)});
+            EXPECT_EQ(resultRows(), calculated);
+            closeAll();
+        }
+    }
+
+    // `written` opened and its load balance set as a user sets it after a Calculate, Page Up
+    // twice on the cooling slider and once on the heating one, each step a run of its own;
+    // saved and opened again, it shows those rows, current, with no word.
+    void expectALoadBalancedDesignOpenedCurrent(const std::filesystem::path& written) {
+        open(written);
+        DesignWindow& w = activeWindow();
+        clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+        for (const auto& [slider, presses] : {std::pair{"CAHybridSlider(0)", 2},
+                                              std::pair{"CAHybridSlider(1)", 1}}) {
+            for (int step = 0; step < presses; ++step) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+                QApplication::sendEvent(&control(w, QString::fromLatin1(slider)), &press);
+            }
+        }
+        ASSERT_FALSE(w.ResultsMarkedStale());
+        QStringList balanced = resultRows();
+        balanced << labelTexts(w) << peakBoxes(w);
+        saveAs(here("Balanced.zav"));
+        closeAll();
+
+        const Seen seen = open(here("Balanced.zav"));
+        SCOPED_TRACE(seen.told());
+        EXPECT_EQ(seen.state(), "current");
+        EXPECT_EQ(seen.messages, std::vector<QString>{});
+        QStringList opened = resultRows();
+        opened << labelTexts(activeWindow()) << peakBoxes(activeWindow());
+        EXPECT_EQ(opened, balanced);
+        closeAll();
+    }
+
+    // `written`, as saved and sized on the zones its zone file holds, with what its results
+    // were found with edited: a capacity no Calculate gives, alone, with the residential view,
+    // or saved not current. Opened, it is not current and the message names only what the
+    // file tells of the difference: nothing it knows, the view, or the results saved so. A file
+    // of before, without what its results were found with, whose inlet differs from the zone
+    // file's, says what its kind's results may depend on that the file does not keep.
+    void expectTheMessageNamesOnlyWhatTheFileTells(const std::filesystem::path& written,
+                                                   const QString& fromAFileOfBefore) {
+        const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+        const std::vector<std::string> lines = Lines(written);
+        // From the end: the inlets, the capacities, the Peak boxes, the method, the view and
+        // whether current.
+        const size_t end = lines.size();
+        ASSERT_EQ(lines[end - 3], "0");
+        ASSERT_EQ(lines[end - 2], "0");
+        ASSERT_EQ(lines[end - 1], "1");
+        std::vector<std::string> before(lines.begin(), lines.end() - 9);
+        // The cooling inlet, the first item after the one comment line.
+        ASSERT_EQ(before[18].substr(0, 2), "85");
+        before[18].replace(0, 2, "86");
+        struct Case {
+            const char* what;
+            std::vector<std::string> lines;
+            QString told;
+        };
+        const auto edited = [&](std::initializer_list<std::pair<size_t, const char*>> lines_) {
+            std::vector<std::string> changed = lines;
+            changed[end - 7] = "1234.5";  // the cooling capacity shown
+            for (const auto& [fromEnd, value] : lines_) changed[end - fromEnd] = value;
+            return changed;
+        };
+        const Case cases[] = {
+            {"a capacity no Calculate gives", edited({}), text(11850)},
+            {"in the residential view", edited({{2, "1"}}), text(11834).arg(text(11838))},
+            {"saved not current", edited({{1, "0"}, {2, "1"}}), text(11832)},
+            {"a file of before", before, fromAFileOfBefore},
+        };
+        for (const Case& c : cases) {
+            WriteLines(here("Edited.zav"), c.lines);
+            const Seen seen = open(here("Edited.zav"));
+            SCOPED_TRACE(std::string(c.what) + ": " + seen.told());
+            EXPECT_EQ(seen.state(), "not current");
+            EXPECT_EQ(seen.messages, std::vector<QString>{c.told});
+            closeAll();
+        }
+    }
+
     // Shared arrangements of the cases: the linked zone's gain in its peak cooling block past
     // the residential limit, in the residential view.
     std::function<void(DesignWindow&)> pastTheResidentialLimit() {
@@ -380,6 +537,16 @@ protected:
             main().mdiArea()->setActiveSubWindow(w.subWindow());
             click("mnuResidential");
         };
+    }
+
+    // The load balance's Peak boxes, ticked or not.
+    static QStringList peakBoxes(const QWidget& window) {
+        QStringList boxes;
+        for (int mode = 0; mode <= 1; ++mode) {
+            const auto& box = control<QAbstractButton>(window, QStringLiteral("CAPeakOnlyCheck(%1)").arg(mode));
+            boxes << box.objectName() + (box.isChecked() ? QStringLiteral(" ticked") : QString());
+        }
+        return boxes;
     }
 
     // Every label of the window as "name=text".

@@ -86,7 +86,7 @@ BoreholeDesignFile DistinctFile() {
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     values.fill(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
                 d.savedOutletTemp[1]);
-    file.saved = {{false, true}, "5f3a"};
+    file.saved = {{false, true}, "5f3a", {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true};
     return file;
 }
 
@@ -94,8 +94,9 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto path = FilePath("Site.zav");
     const BoreholeDesignFile written = DistinctFile();
     const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
-    // Three comment lines, and after the soil type what the fixed length mode keeps.
-    ASSERT_EQ(lines.size(), 115u + 3u + 7u);
+    // Three comment lines, and after the soil type what the fixed length mode keeps and how the
+    // results stood.
+    ASSERT_EQ(lines.size(), 115u + 3u + 16u);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[2], "Library");
@@ -119,6 +120,12 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[122], "5f3a");
     EXPECT_EQ(lines[123], "0");  // cooling not refused
     EXPECT_EQ(lines[124], "1");  // heating refused
+    EXPECT_EQ(lines[125], "86.5");    // the cooling inlet the results were found at
+    EXPECT_EQ(lines[128], "36.5");    // the heating capacity they show
+    EXPECT_EQ(lines[129], "1");       // the cooling Peak box
+    EXPECT_EQ(lines[131], "1");       // found with the g-function
+    EXPECT_EQ(lines[132], "1");       // in the residential view
+    EXPECT_EQ(lines[133], "0");       // saved not current
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
@@ -139,7 +146,7 @@ TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
         const auto path = FilePath("Older.zav");
         WriteBoreholeDesignFile(path, full);
         EditLines(path, [blanks](auto& lines) {
-            lines.resize(lines.size() - 7);
+            lines.resize(lines.size() - 16);
             lines.insert(lines.end(), static_cast<std::size_t>(blanks), std::string());
         });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
@@ -149,6 +156,25 @@ TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
         EXPECT_EQ(read.saved, SavedResults{});
         EXPECT_EQ(read.design.soilType, full.design.soilType);
     }
+}
+
+// A file that ends after the refusal flags, as one written before the results kept what they
+// were found with: it reads whole, with its digest and flags, and says it holds nothing more.
+TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
+    const BoreholeDesignFile full = DistinctFile();
+    const auto path = FilePath("Before.zav");
+    WriteBoreholeDesignFile(path, full);
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+    EXPECT_FALSE(read.cutShort);
+    EXPECT_EQ(read.design, full.design);
+    EXPECT_EQ(read.saved.notSized, full.saved.notSized);
+    EXPECT_EQ(read.saved.zonesDigest, full.saved.zonesDigest);
+    EXPECT_FALSE(read.saved.foundWithKnown);
+    // Cut within them, it ends early.
+    WriteBoreholeDesignFile(path, full);
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 3); });
+    EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort);
 }
 
 TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
@@ -162,7 +188,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u + 7u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 16u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);
@@ -250,7 +276,7 @@ TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
 TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
     const BoreholeDesignFile full = DistinctFile();
     const BoreholeDesignFile start{
-        NewProjectInformation(), NewBoreholeDesign(false), {}, 0, false, {}, {}};
+        NewProjectInformation(), NewBoreholeDesign(false), {}, 0, false, {}, {}, {}};
     struct Case {
         std::size_t lines;
         bool projectRead, resultsRead, countRead;

@@ -33,11 +33,12 @@ TEST_F(BoreholeOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurren
     expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }
 
-// Sized with the g-function, a design opens without it: its file keeps no method. A Calculate
-// as it opens gives the line source's lengths, so it opens showing the lengths it was saved with,
-// not current, after one message, which blames an input the file does not keep and not the
-// zones, which are those it was saved with; the check costs the opening no more than a
-// line-source sizing.
+// Sized with the g-function, a design opens without it: its file keeps no method among its
+// inputs. A Calculate as it opens gives the line source's lengths, so it opens showing the
+// lengths it was saved with, not current, after one message, which names the g-function method
+// and not the zones, which are those it was saved with; the check costs the opening no more
+// than a line-source sizing. The same file as a program of before wrote it, without what its
+// results were found with, names the inputs its file does not keep, as it did.
 TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     const Seen plain = open(written());
     ASSERT_EQ(plain.state(), "current");
@@ -56,10 +57,36 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     SCOPED_TRACE(seen.told());
     EXPECT_EQ(seen.state(), "not current");
     EXPECT_EQ(seen.lengths, sized);
-    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11831)});
+    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11834).arg(
+                                 modResource::ResourceQText(11835))});
     EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
     closeAll();
+
+    std::vector<std::string> lines = design_tests::Lines(here("G function.zav"));
+    lines.resize(lines.size() - 9);
+    design_tests::WriteLines(here("Before.zav"), lines);
+    const Seen before = open(here("Before.zav"));
+    SCOPED_TRACE(before.told());
+    EXPECT_EQ(before.state(), "not current");
+    EXPECT_EQ(before.lengths, sized);
+    EXPECT_EQ(before.messages, std::vector<QString>{modResource::ResourceQText(11831)});
+    closeAll();
+}
+
+// Changed after its Calculate and saved so, in the loads window or in its separation, the
+// design opens saying its results were saved not current, as saved.
+TEST_F(BoreholeOpenedEdgesTest, ResultsSavedNotCurrentOpenSayingSo) {
+    expectResultsSavedNotCurrentToldSo(written(), "PASeparationText(0)", "25");
+}
+
+// A file of before names both inputs the borehole file does not keep.
+TEST_F(BoreholeOpenedEdgesTest, TheMessageNamesOnlyWhatTheFileTells) {
+    expectTheMessageNamesOnlyWhatTheFileTells(written(), modResource::ResourceQText(11831));
+}
+
+TEST_F(BoreholeOpenedEdgesTest, ALoadBalancedDesignOpensCurrent) {
+    expectALoadBalancedDesignOpenedCurrent(written());
 }
 
 // A heating inlet of 65 F over the 62 F ground: Calculate refuses heating and shows no heating

@@ -118,8 +118,9 @@ protected:
 // A zone of 40 / 30 kBtu/h on AG060 and two bores 15 ft apart, sized with the g-function at
 // 150 ft a bore: Calculate refuses it, with no inlet or length. Opened again it shows none
 // either, not current: the check's Calculate runs without the g-function, which the file does
-// not keep. With the zones as saved the message names that cause, not the zone file; with the
-// zone file edited it names the zone file; in the other view the zones are as saved too.
+// not keep among the inputs. With the zones as saved the message names the g-function method,
+// not the zone file; with the zone file edited it names the zone file; in the other view the
+// zones are as saved too, and it names the view the results were found in as well.
 TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
     click("mnuZoneManage");
     QWidget* zones = main().NewFrmZoneManage();
@@ -136,8 +137,10 @@ TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
 
     const std::vector<std::string> zoneLines = Lines(here("Refused.zon"));
     ASSERT_EQ(zoneLines[2], "40");
-    const QString sameZones = modResource::ResourceQText(11831);
-    const QString zonesChanged = modResource::ResourceQText(11830).arg("Refused.zon");
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    const QString gFunction = text(11834).arg(text(11835));
+    const QString gFunctionAndView = text(11834).arg(text(11839).arg(text(11835), text(11837)));
+    const QString zonesChanged = text(11830).arg("Refused.zon");
     struct Case {
         const char* what;
         std::vector<std::string> zoneFile;
@@ -146,9 +149,9 @@ TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
     };
     std::vector<std::string> edited = zoneLines;
     edited[2] = "41";
-    for (const Case& c : {Case{"as saved", zoneLines, false, sameZones},
+    for (const Case& c : {Case{"as saved", zoneLines, false, gFunction},
                           Case{"zone file edited", edited, false, zonesChanged},
-                          Case{"residential view", zoneLines, true, sameZones}}) {
+                          Case{"residential view", zoneLines, true, gFunctionAndView}}) {
         SCOPED_TRACE(c.what);
         WriteLines(here("Refused.zon"), c.zoneFile);
         if (c.residential) click("mnuResidential");
@@ -196,12 +199,45 @@ TEST_F(SavedDesignKeepsTest, AFixedLengthDesignKeepsItsSizingInlets) {
 
     // The same file as the layout of before ends it: at the soil type.
     std::vector<std::string> lines = Lines(saved);
-    lines.resize(lines.size() - 7);
+    lines.resize(lines.size() - 16);
     ASSERT_EQ(lines.back(), "3");
     const std::filesystem::path before = here("Before.zav");
     WriteLines(before, lines);
     const Rows opened = lengthOff(reopen(before));
     EXPECT_EQ(opened.inlet, fixed.inlet);
+    closeAll();
+}
+
+// The zone on NW036, 40 / 30 kBtu/h, six by four bores 20 ft apart, calculated at a fixed
+// 150 ft a bore and saved with its zone file: the units' load-side flows are rated with, so
+// the zone file's flows edited from 1200 to 600 are zones changed since the save, and the
+// message names the zone file. The rows show the results as saved.
+TEST_F(SavedDesignKeepsTest, ALoadSideFlowEditedIsAChangeOfTheZones) {
+    click("mnuAvgBlock");
+    QWidget* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    typeZone(*loads, "40", "30", "NW036");
+    frmBHDesign& sized = linkedField("6", "4", "20");
+    fixedLength(sized, "150");
+    calculate(sized);
+    ASSERT_FALSE(sized.ResultsMarkedStale());
+    const QString eer = text(sized, QStringLiteral("CAPumpCOPLabel(0)"));
+    const Rows fixed = rows(sized);
+    const std::filesystem::path saved = saveAndClose("Flow.zav", "Flow.zon");
+
+    std::vector<std::string> zoneLines = Lines(here("Flow.zon"));
+    ASSERT_EQ(zoneLines[33], "1200");
+    ASSERT_EQ(zoneLines[34], "1200");
+    zoneLines[33] = zoneLines[34] = "600";
+    WriteLines(here("Flow.zon"), zoneLines);
+    frmBHDesign& w = reopen(saved);
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_EQ(messageTexts(),
+              std::vector<QString>{modResource::ResourceQText(11830).arg("Flow.zon")});
+    EXPECT_EQ(rows(w), fixed);
+    EXPECT_EQ(text(w, QStringLiteral("CAPumpCOPLabel(0)")), eer);
+    calculate(w);
+    EXPECT_NE(text(w, QStringLiteral("CAPumpCOPLabel(0)")), eer);
     closeAll();
 }
 

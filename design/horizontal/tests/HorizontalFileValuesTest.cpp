@@ -181,7 +181,7 @@ TEST(HorizontalFileValues, EveryItemOfADesignFileMeetsItsBoxOrTheReadingSaysWhy)
     const auto path = FilePath("Edge.zav");
     WriteHorizontalDesignFile(path, SoundFile());
     const std::vector<std::string> sound = Lines(path);
-    ASSERT_EQ(sound.size(), 93u);
+    ASSERT_EQ(sound.size(), 102u);
     EXPECT_FALSE(ReadHorizontalDesignFile(path).replaced);
     // One comment line: the items start on line 19; these hold texts, the last the digest of
     // the zones.

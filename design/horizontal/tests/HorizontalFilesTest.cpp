@@ -51,7 +51,7 @@ TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     const auto path = FilePath("design.zav");
     HorizontalDesignFile written = Sample();
     const auto lines = WrittenLines(path, WriteHorizontalDesignFile, written);
-    ASSERT_EQ(lines.size(), 89u + 3 + 3);  // and how the results stood
+    ASSERT_EQ(lines.size(), 89u + 3 + 12);  // and how the results stood
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Horizontal Design");
     EXPECT_EQ(lines[16], "3");
@@ -74,7 +74,7 @@ TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     // Empty comments are one empty line.
     written.information.comments.clear();
     WriteHorizontalDesignFile(path, written);
-    EXPECT_EQ(Lines(path).size(), 93u);
+    EXPECT_EQ(Lines(path).size(), 102u);
     EXPECT_EQ(ReadHorizontalDesignFile(path).information.comments, "");
 }
 
@@ -82,7 +82,7 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     const auto path = FilePath("old.zav");
     WriteHorizontalDesignFile(path, Sample());
     EditLines(path, [](auto& lines) {
-        lines.resize(lines.size() - 4);  // no soil type before 5.1, nor what follows it
+        lines.resize(lines.size() - 13);  // no soil type before 5.1, nor what follows it
         lines[0] = "Vantry Data File Version 5.0";
     });
     HorizontalDesignFile five = ReadHorizontalDesignFile(path);
@@ -106,7 +106,7 @@ TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
     const auto path = FilePath("short.zav");
     WriteHorizontalDesignFile(path, Sample());
     // A 6.5 header without its version-5 lines.
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 7); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 16); });
     try {
         ReadHorizontalDesignFile(path);
         FAIL() << "read a file cut short";

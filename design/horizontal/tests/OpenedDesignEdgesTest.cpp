@@ -61,6 +61,23 @@ TEST_F(HorizontalOpenedEdgesTest, ALoadBalancedDesignOpensWithItsPeakDemand) {
     closeAll();
 }
 
+// The same balance set step by step, as Page Up on the sliders sets it.
+TEST_F(HorizontalOpenedEdgesTest, ALoadBalancedDesignOpensCurrent) {
+    expectALoadBalancedDesignOpenedCurrent(written());
+}
+
+// Changed after its Calculate and saved so, in the loads window or in its cooling inlet, the
+// design opens saying its results were saved not current, as saved.
+TEST_F(HorizontalOpenedEdgesTest, ResultsSavedNotCurrentOpenSayingSo) {
+    expectResultsSavedNotCurrentToldSo(written(), "FLInletTempText(0)", "90");
+}
+
+// A horizontal design has no method the file could leave out: a file of before names the view
+// alone.
+TEST_F(HorizontalOpenedEdgesTest, TheMessageNamesOnlyWhatTheFileTells) {
+    expectTheMessageNamesOnlyWhatTheFileTells(written(), modResource::ResourceQText(11833));
+}
+
 // Calculated after a change and saved, the design opens as a Calculate of it shows it, with
 // its loads cleared past the residential limit too.
 TEST_F(HorizontalOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {

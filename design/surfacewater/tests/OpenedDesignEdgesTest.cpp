@@ -32,6 +32,17 @@ TEST_F(SurfaceWaterOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCu
         written(), {.asSaved = "refused", .sizesOnEnergy = false});
 }
 
+// Changed after its Calculate and saved so, in the loads window or in its cooling inlet, the
+// design opens saying its results were saved not current, as saved.
+TEST_F(SurfaceWaterOpenedEdgesTest, ResultsSavedNotCurrentOpenSayingSo) {
+    expectResultsSavedNotCurrentToldSo(written(), "FLInletTempText(0)", "90");
+}
+
+// A pond has no g-function method: a file of before names the view alone.
+TEST_F(SurfaceWaterOpenedEdgesTest, TheMessageNamesOnlyWhatTheFileTells) {
+    expectTheMessageNamesOnlyWhatTheFileTells(written(), modResource::ResourceQText(11833));
+}
+
 // Calculated after a change and saved, the design opens as a Calculate of it shows it: its
 // heating refused on the winter water, and its loads cleared past the residential limit.
 TEST_F(SurfaceWaterOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {

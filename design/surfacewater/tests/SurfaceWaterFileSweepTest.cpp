@@ -160,8 +160,8 @@ TEST_F(SurfaceWaterFileSweepTest, EveryItemOfADesignFileAtEachEdgeValue) {
             const std::vector<std::string> written = design_tests::WrittenLines(
                 FilePath("again.zav"), WriteSurfaceWaterDesignFile, read);
             bool same = true;
-            // The last three lines keep how the results stood, not values of the design.
-            for (size_t k = kFirstItemLine - 1; k + 3 < written.size(); ++k) {
+            // The last twelve lines keep how the results stood, not values of the design.
+            for (size_t k = kFirstItemLine - 1; k + 12 < written.size(); ++k) {
                 same = same && runtime::Val(written[k]) == runtime::Val(edited[k]);
             }
             EXPECT_EQ(read.valuesReplaced, !same) << where;

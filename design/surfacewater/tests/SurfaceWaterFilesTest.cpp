@@ -105,7 +105,7 @@ TEST(SurfaceWaterDesignFileTest, EveryItemComesBackWhereItWasWritten) {
 TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     const auto path = FilePath("layout.zav");
     const auto lines = WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
-    ASSERT_EQ(lines.size(), 106u + 2 + 3);  // two comment lines; how the results stood
+    ASSERT_EQ(lines.size(), 106u + 2 + 12);  // two comment lines; how the results stood
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Surface Water Design");
     EXPECT_EQ(lines[4], "#2024-03-05#");
@@ -155,7 +155,7 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
     const auto path = FilePath("older.zav");
     std::vector<std::string> lines =
         WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
-    lines.resize(lines.size() - 3);  // how the results stood, which no older file keeps
+    lines.resize(lines.size() - 12);  // how the results stood, which no older file keeps
     for (const Case& c : cases) {
         std::vector<std::string> older = lines;
         older[0] = std::string("Vantry Data File Version ") + c.versionText;
