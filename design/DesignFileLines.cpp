@@ -186,41 +186,22 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     // An older file's lines after its comments are not known: there only a count beyond the
     // lines left shows.
     using runtime::CountMiss;
-    CountMiss miss = lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone;
-    if (!itemsAfter.empty()) miss = runtime::CommentCountMiss(rest, lines, itemsAfter);
-    if (miss != CountMiss::kNone && !itemsAfter.empty() && !keptAfter.empty()) {
-        std::vector<runtime::ItemLine> all(itemsAfter.begin(), itemsAfter.end());
-        all.insert(all.end(), keptAfter.begin(), keptAfter.end());
-        const CountMiss withKept = runtime::CommentCountMiss(rest, lines, all);
-        // A file whose last lines hold all the items is one of this program's: how its count
-        // misses is told by all of them.
-        int filled = static_cast<int>(rest.size());
-        while (filled > 0 && rest[filled - 1].find_first_not_of(" \t\r") == std::string::npos) {
-            --filled;
-        }
-        const int aligned = filled - static_cast<int>(all.size());
-        const bool holdsKept =
-            aligned >= 0 && runtime::CommentCountMiss(rest, aligned, all) == CountMiss::kNone;
-        if (withKept == CountMiss::kNone || holdsKept) miss = withKept;
-    }
-    if (miss != CountMiss::kNone) {
+    runtime::CommentCountFit fit{
+        lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone};
+    if (!itemsAfter.empty()) fit = runtime::FitCommentCount(rest, lines, itemsAfter, keptAfter);
+    if (fit.miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
-                                   miss == CountMiss::kAbove
+                                   fit.miss == CountMiss::kAbove
                                        ? "is more than the comment lines that follow"
                                        : "is less than the comment lines that follow");
     }
+    keptItemsFollow_ = fit.keptFollow;
     std::string comments;
     for (int line = 0; line < *count; ++line) {
         if (line > 0) comments += "\r\n";
         comments += file_.LineInput();
     }
     return comments;
-}
-
-bool DesignFileReader::AtEnd() const {
-    const std::vector<std::string> rest = LinesLeft();
-    return std::all_of(rest.begin(), rest.end(),
-                       [](const std::string& line) { return line.empty(); });
 }
 
 std::vector<std::string> DesignFileReader::LinesLeft() const {

@@ -71,8 +71,9 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
-    // No item follows the line read last: the file ends there, or only blank lines follow.
-    bool AtEnd() const;
+    // The comments read are followed by the items of the layout and the kept items after them
+    // (whole, or as far as a file cut short holds them), not by the layout's items alone.
+    bool KeptItemsFollow() const { return keptItemsFollow_; }
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
@@ -82,7 +83,8 @@ public:
     // comments, a count that takes items for comments or comments for items raises 380 as well
     // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
     // `keptAfter`: the items this program's files hold after those, which older readers pass
-    // over; a count that fits the items with them fits too.
+    // over. The file is read by the layout its lines hold, with or without them: a count fits
+    // where one of the two, each kind of line in its place, stands after the comments.
     std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {},
                          std::span<const runtime::ItemLine> keptAfter = {});
     // The next item of a comma list, which may stand with others on its line. An item beyond
@@ -101,6 +103,7 @@ private:
 
     runtime::TextFileReader file_;
     std::string fileName_;
+    bool keptItemsFollow_ = false;
 };
 
 // The items of a file, written once for both directions: a layout is a function template over

@@ -3,14 +3,19 @@
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace runtime {
 namespace {
 
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == line.npos; }
+
 // A number as the writers write it, or nothing: a value never set.
 bool IsNumberOrEmpty(std::string_view text) {
-    if (text.find_first_not_of(" \t\r") == std::string_view::npos) return true;
+    if (IsBlank(text)) return true;
     try {
         return ParseNumber(text).has_value();
     } catch (const RunTimeError&) {
@@ -29,37 +34,102 @@ bool Holds(std::string_view line, ItemLine item) {
     }
 }
 
-// Whether the lines before `end` hold the items as if they began at line `first`; a file cut
-// short is judged by the items it has.
-bool ItemsFrom(const std::vector<std::string>& rest, int first, int end,
-               std::span<const ItemLine> items) {
-    if (first < 0) return false;
-    for (size_t item = 0; item < items.size() && first + static_cast<int>(item) < end; ++item) {
-        if (!Holds(rest[first + item], items[item])) return false;
+int Size(const std::vector<ItemLine>& items) { return static_cast<int>(items.size()); }
+
+// The lines after a count against the two layouts a file may hold after its comments: the
+// items alone, and the items followed by the kept ones. A place is the count of comment lines
+// before the first item.
+class CommentLayouts {
+public:
+    CommentLayouts(const std::vector<std::string>& rest, std::span<const ItemLine> items,
+                   std::span<const ItemLine> kept)
+        : rest_(rest), items_(items.begin(), items.end()), all_(items_), hasKept_(!kept.empty()) {
+        all_.insert(all_.end(), kept.begin(), kept.end());
+        // Blank lines after the last item are no items.
+        filled_ = static_cast<int>(rest.size());
+        while (filled_ > 0 && IsBlank(rest[filled_ - 1])) --filled_;
     }
-    return true;
-}
+
+    // The places at which a whole file of either layout ends with the lines.
+    std::vector<int> WholePlaces() const {
+        std::vector<int> places;
+        if (HoldFrom(filled_ - Size(items_), items_)) places.push_back(filled_ - Size(items_));
+        if (hasKept_ && HoldFrom(filled_ - Size(all_), all_)) {
+            places.push_back(filled_ - Size(all_));
+        }
+        return places;
+    }
+
+    // The items stand from `place` as far as the lines go: a file cut short, or one with lines
+    // after its items, those of a later program's kept items or lines no reader reads.
+    bool HoldsAsFarAsTheLinesGo(int place) const {
+        return HoldFrom(place, all_) ||
+               (place + Size(items_) < filled_ && HoldFrom(place, items_));
+    }
+
+    // The kept items, whole or as far as a file cut short holds them, follow the items.
+    bool KeptFollow(int place) const {
+        return hasKept_ && place + Size(items_) < filled_ && HoldFrom(place, all_);
+    }
+
+    // The first place at which the items could stand as far as the lines go: the one that the
+    // most lines bear out.
+    std::optional<int> FirstLoosePlace() const {
+        for (int place = 0; place < filled_; ++place) {
+            if (HoldsAsFarAsTheLinesGo(place)) return place;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a count that fits no place leaves fewer lines than the items alone take.
+    bool TakesItems(int count) const { return count + Size(items_) > filled_; }
+
+private:
+    bool HoldFrom(int first, const std::vector<ItemLine>& items) const {
+        if (first < 0) return false;
+        for (int item = 0; item < Size(items) && first + item < filled_; ++item) {
+            if (!Holds(rest_[first + item], items[item])) return false;
+        }
+        return true;
+    }
+
+    const std::vector<std::string>& rest_;
+    std::vector<ItemLine> items_;
+    std::vector<ItemLine> all_;
+    bool hasKept_;
+    int filled_ = 0;
+};
+
+CountMiss MissOf(int count, int place) { return count > place ? CountMiss::kAbove : CountMiss::kBelow; }
 
 }  // namespace
 
+CommentCountFit FitCommentCount(const std::vector<std::string>& rest, int count,
+                                std::span<const ItemLine> items, std::span<const ItemLine> kept) {
+    if (count > static_cast<int>(rest.size())) return {CountMiss::kAbove};
+    const CommentLayouts layouts(rest, items, kept);
+    const std::vector<int> whole = layouts.WholePlaces();
+    // A whole file at the count is read as it stands, even where the lines would also make a
+    // whole file of the other layout at another count: the count is then all that tells them
+    // apart.
+    if (std::find(whole.begin(), whole.end(), count) != whole.end()) {
+        return {CountMiss::kNone, layouts.KeptFollow(count)};
+    }
+    // A whole file of another count: the count is off, against the place nearest to it.
+    if (!whole.empty()) {
+        const int nearest = *std::min_element(whole.begin(), whole.end(), [count](int a, int b) {
+            return std::abs(a - count) < std::abs(b - count);
+        });
+        return {MissOf(count, nearest)};
+    }
+    if (layouts.HoldsAsFarAsTheLinesGo(count)) return {CountMiss::kNone, layouts.KeptFollow(count)};
+    if (const std::optional<int> first = layouts.FirstLoosePlace()) return {MissOf(count, *first)};
+    return {layouts.TakesItems(count) ? CountMiss::kAbove : CountMiss::kBelow};
+}
+
 CountMiss CommentCountMiss(const std::vector<std::string>& rest, int count,
                            std::span<const ItemLine> items) {
-    if (count > static_cast<int>(rest.size())) return CountMiss::kAbove;
-    // Blank lines after the last item are no items.
-    int lines = static_cast<int>(rest.size());
-    while (lines > 0 && rest[lines - 1].find_first_not_of(" \t\r") == std::string::npos) --lines;
-    const int spare = lines - count - static_cast<int>(items.size());
-    if (spare == 0) return CountMiss::kNone;
-    // Where the items stand by the count, and where they stand when the file ends with them.
-    const bool byCount = ItemsFrom(rest, count, lines, items);
-    const bool byEnd = ItemsFrom(rest, lines - static_cast<int>(items.size()), lines, items);
-    if (spare > 0) {
-        // Lines to spare at the end leave the items where the count puts them, and only there.
-        return byCount && !byEnd ? CountMiss::kNone : CountMiss::kBelow;
-    }
-    // A file cut short has its items where the count puts them; a count that takes its first
-    // items for comments has them where the file's end does.
-    return byCount && !byEnd ? CountMiss::kNone : CountMiss::kAbove;
+    return FitCommentCount(rest, count, items).miss;
 }
 
 }  // namespace runtime
