@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -36,9 +37,9 @@ bool Holds(std::string_view line, ItemLine item) {
 
 int Size(const std::vector<ItemLine>& items) { return static_cast<int>(items.size()); }
 
-// The lines after a count against the two layouts a file may hold after its comments: the
-// items alone, and the items followed by the kept ones. A place is the count of comment lines
-// before the first item.
+// The lines after a count against the layouts a file may hold after its comments: the items,
+// and after them the kept ones or none. A place is the count of comment lines before the first
+// item.
 class CommentLayouts {
 public:
     CommentLayouts(const std::vector<std::string>& rest, std::span<const ItemLine> items,
@@ -50,43 +51,51 @@ public:
         while (filled_ > 0 && IsBlank(rest[filled_ - 1])) --filled_;
     }
 
-    // The places at which a whole file of either layout ends with the lines.
-    std::vector<int> WholePlaces() const {
-        std::vector<int> places;
-        if (HoldFrom(filled_ - Size(items_), items_)) places.push_back(filled_ - Size(items_));
-        if (hasKept_ && HoldFrom(filled_ - Size(all_), all_)) {
-            places.push_back(filled_ - Size(all_));
+    // How badly a reading from `place` to the last item fits the lines, none where the lines
+    // end before the items do: twice the lines that hold another kind than their items, and one
+    // more where lines are left after them. The kept items are read where the lines leave room
+    // for them. A whole file of either layout, every line of its kind, fits at 0; lines left
+    // after the items (a later program's kept items, or lines no reader reads) fit less well.
+    // Counted no further than where the misfit passes `limit`.
+    std::optional<int> Misfit(int place, int limit) const {
+        if (place + Size(items_) > filled_) return std::nullopt;
+        const std::vector<ItemLine>& read =
+            hasKept_ && place + Size(all_) <= filled_ ? all_ : items_;
+        const int left = filled_ - place - Size(read) > 0 ? 1 : 0;
+        int misfit = left;
+        for (int item = 0; item < Size(read) && misfit <= limit; ++item) {
+            if (!Holds(rest_[place + item], read[item])) misfit += 2;
         }
-        return places;
+        return misfit;
     }
 
-    // The items stand from `place` as far as the lines go: a file cut short, or one with lines
-    // after its items, those of a later program's kept items or lines no reader reads.
-    bool HoldsAsFarAsTheLinesGo(int place) const {
-        return HoldFrom(place, all_) ||
-               (place + Size(items_) < filled_ && HoldFrom(place, items_));
-    }
+    // The places at which the items could be read to their last.
+    int LastWholePlace() const { return filled_ - Size(items_); }
 
-    // The kept items, whole or as far as a file cut short holds them, follow the items.
+    // The items hold their kinds from `place` as far as the lines go: a file cut short.
+    bool HoldsAsFarAsTheLinesGo(int place) const { return HoldFrom(place, items_); }
+
+    // The kept items follow the items: as many lines as they take, or lines that hold them as
+    // far as they go (a file cut short in them, or one with a later program's items after them).
     bool KeptFollow(int place) const {
-        return hasKept_ && place + Size(items_) < filled_ && HoldFrom(place, all_);
+        if (!hasKept_ || place + Size(items_) >= filled_) return false;
+        return place + Size(all_) == filled_ || HoldFrom(place, all_);
     }
 
     // The first place at which the items could stand as far as the lines go: the one that the
     // most lines bear out.
     std::optional<int> FirstLoosePlace() const {
         for (int place = 0; place < filled_; ++place) {
-            if (HoldsAsFarAsTheLinesGo(place)) return place;
+            if (HoldFrom(place, items_)) return place;
         }
         return std::nullopt;
     }
 
-    // Whether a count that fits no place leaves fewer lines than the items alone take.
+    // Whether a count that fits no place leaves fewer lines than the items take.
     bool TakesItems(int count) const { return count + Size(items_) > filled_; }
 
 private:
     bool HoldFrom(int first, const std::vector<ItemLine>& items) const {
-        if (first < 0) return false;
         for (int item = 0; item < Size(items) && first + item < filled_; ++item) {
             if (!Holds(rest_[first + item], items[item])) return false;
         }
@@ -100,7 +109,9 @@ private:
     int filled_ = 0;
 };
 
-CountMiss MissOf(int count, int place) { return count > place ? CountMiss::kAbove : CountMiss::kBelow; }
+CountMiss MissOf(int count, int place) {
+    return count > place ? CountMiss::kAbove : CountMiss::kBelow;
+}
 
 }  // namespace
 
@@ -108,21 +119,28 @@ CommentCountFit FitCommentCount(const std::vector<std::string>& rest, int count,
                                 std::span<const ItemLine> items, std::span<const ItemLine> kept) {
     if (count > static_cast<int>(rest.size())) return {CountMiss::kAbove};
     const CommentLayouts layouts(rest, items, kept);
-    const std::vector<int> whole = layouts.WholePlaces();
-    // A whole file at the count is read as it stands, even where the lines would also make a
-    // whole file of the other layout at another count: the count is then all that tells them
-    // apart.
-    if (std::find(whole.begin(), whole.end(), count) != whole.end()) {
+    constexpr int kAll = std::numeric_limits<int>::max() - 2;
+    const std::optional<int> atCount = layouts.Misfit(count, kAll);
+    // Another place whose reading fits the lines better than the count's: the best, the
+    // nearest to the count among those. A line or two of a whole file may hold a value no item
+    // can be made of, which the reading names where it stands; a count off reads many lines as
+    // items of another kind, or leaves lines after the items. Where the count gives no reading to
+    // the last item (a file cut short), only a place whose every line is of its kind counts.
+    std::optional<int> better;
+    int fewest = atCount.value_or(2);
+    for (int place = 0; place <= layouts.LastWholePlace(); ++place) {
+        if (place == count) continue;
+        const int misfit = *layouts.Misfit(place, fewest);
+        const bool nearer = better && std::abs(place - count) < std::abs(*better - count);
+        if (misfit < fewest || (misfit == fewest && nearer)) {
+            better = place;
+            fewest = misfit;
+        }
+    }
+    if (better) return {MissOf(count, *better)};
+    if (atCount || layouts.HoldsAsFarAsTheLinesGo(count)) {
         return {CountMiss::kNone, layouts.KeptFollow(count)};
     }
-    // A whole file of another count: the count is off, against the place nearest to it.
-    if (!whole.empty()) {
-        const int nearest = *std::min_element(whole.begin(), whole.end(), [count](int a, int b) {
-            return std::abs(a - count) < std::abs(b - count);
-        });
-        return {MissOf(count, nearest)};
-    }
-    if (layouts.HoldsAsFarAsTheLinesGo(count)) return {CountMiss::kNone, layouts.KeptFollow(count)};
     if (const std::optional<int> first = layouts.FirstLoosePlace()) return {MissOf(count, *first)};
     return {layouts.TakesItems(count) ? CountMiss::kAbove : CountMiss::kBelow};
 }

@@ -355,5 +355,17 @@ TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
         [&] { return ReadBoreholeDesignFile(path).cutShort; }, 0);
 }
 
+TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
+    const auto path = FilePath("Counted.zav");
+    BoreholeDesignFile file = SoundFile();
+    design_tests::ExpectEveryCountReadByTheLinesItFits(
+        path,
+        [&](const std::string& comments) {
+            file.information.comments = comments;
+            WriteBoreholeDesignFile(path, file);
+        },
+        115, [&] { return ReadBoreholeDesignFile(path).information.comments; });
+}
+
 }  // namespace
 }  // namespace borehole
