@@ -92,7 +92,19 @@ void DesignFileReader::RaiseInvalid(const std::string& text) const {
     runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text);
 }
 
-std::string DesignFileReader::Text() { return file_.LineInput(); }
+template <typename Read>
+auto DesignFileReader::BeforeTheEnd(Read read) const {
+    try {
+        return read();
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kInputPastEndOfFile) throw;
+        runtime::RaiseEndOfFile(fileName_, file_.lineNumber());
+    }
+}
+
+std::string DesignFileReader::Text() {
+    return BeforeTheEnd([this] { return file_.LineInput(); });
+}
 
 void ReadNumbers::Note(const double& value, int line, std::string text) {
     reads_.push_back({&value, value, line, std::move(text)});
@@ -118,9 +130,9 @@ runtime::ReplacedLines ReadNumbers::Replaced(std::span<const FieldOfRule> fields
     return replaced;
 }
 
-double DesignFileReader::Number() { return NumberOf(file_.LineInput()); }
+double DesignFileReader::Number() { return NumberOf(Text()); }
 
-int16_t DesignFileReader::Integer() { return IntegerOf(file_.LineInput()); }
+int16_t DesignFileReader::Integer() { return IntegerOf(Text()); }
 
 double DesignFileReader::NumberOf(const std::string& line) const {
     try {
@@ -143,7 +155,7 @@ int16_t DesignFileReader::IntegerOf(const std::string& line) const {
 bool DesignFileReader::Flag() { return Number() != 0; }
 
 runtime::Date DesignFileReader::Date() {
-    const std::string text = file_.LineInput();
+    const std::string text = Text();
     std::string line = text;
     // A time of day after the date is dropped: the members hold dates only.
     const size_t blank = line.find(' ', 1);
@@ -165,7 +177,7 @@ runtime::Date DesignFileReader::Date() {
 
 std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter,
                                        std::span<const runtime::ItemLine> keptAfter) {
-    const std::string countLine = file_.LineInput();
+    const std::string countLine = Text();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
     std::string_view countText = countLine;
@@ -199,7 +211,7 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     std::string comments;
     for (int line = 0; line < *count; ++line) {
         if (line > 0) comments += "\r\n";
-        comments += file_.LineInput();
+        comments += Text();
     }
     return comments;
 }
@@ -222,17 +234,18 @@ auto DesignFileReader::ItemOfLine(Read read, const runtime::FieldRule* rule) {
 }
 
 double DesignFileReader::Item() {
-    return ItemOfLine([this] { return file_.InputDouble(); });
+    return ItemOfLine([this] { return BeforeTheEnd([this] { return file_.InputDouble(); }); });
 }
 
 std::optional<double> DesignFileReader::ItemIfSet() {
-    const std::string text = file_.InputString();
+    const std::string text = BeforeTheEnd([this] { return file_.InputString(); });
     if (text.empty()) return std::nullopt;
     return ItemOfLine([&text] { return runtime::Val(text); });
 }
 
 int16_t DesignFileReader::IntegerItem() {
-    return ItemOfLine([this] { return file_.InputInt16(); }, &kSixteenBits);
+    return ItemOfLine([this] { return BeforeTheEnd([this] { return file_.InputInt16(); }); },
+                      &kSixteenBits);
 }
 
 namespace {
@@ -281,12 +294,12 @@ double ReadFileHeader(DesignFileReader& file) {
     return version;
 }
 
-bool ReadEndedEarly(const std::function<void()>& read) {
+std::optional<runtime::RunTimeError> ReadEndedEarly(const std::function<void()>& read) {
     try {
         read();
     } catch (const runtime::RunTimeError& error) {
         if (error.number() != runtime::kInputPastEndOfFile) throw;
-        return true;
+        return error;
     }
-    return false;
+    return std::nullopt;
 }

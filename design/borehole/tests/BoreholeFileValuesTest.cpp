@@ -352,7 +352,7 @@ TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     file.information.comments = "a\r\nb";
     design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 0);
+        [&] { return ReadBoreholeDesignFile(path).cutShort.has_value(); }, 0);
 }
 
 TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
