@@ -145,11 +145,10 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                     EXPECT_EQ(readComments, comments) << refusal;
                     continue;
                 }
-                const std::string named = "The file \"" + path.filename().string() +
-                                          "\" cannot be read: line 17 holds \"" + count +
-                                          "\"; the comment count is " +
-                                          (off < 0 ? "less" : "more") +
-                                          " than the comment lines that follow. - 380";
+                const std::string named =
+                    "The file \"" + path.filename().string() +
+                    "\" cannot be read: line 17 holds \"" + count + "\"; the comment count is " +
+                    (off < 0 ? "less" : "more") + " than the comment lines that follow. - 380";
                 EXPECT_EQ(refusal, named);
             }
         }

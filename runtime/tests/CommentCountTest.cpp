@@ -47,8 +47,8 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsWhetherTheKeptItemsFollow) {
         // lines they hold, they are not the kept layout.
         {"earlier layout, a count as far below as the kept items are long",
          Concat(three, kLayoutLines), 1, CountMiss::kBelow, false},
-        {"kept items, a count as far above as the kept items are long", kept, 4,
-         CountMiss::kAbove, false},
+        {"kept items, a count as far above as the kept items are long", kept, 4, CountMiss::kAbove,
+         false},
         // One comment line: a count above it leaves no room for the kept layout's comments.
         {"earlier layout of one comment line, a count above", Concat({"c1"}, kLayoutLines), 2,
          CountMiss::kAbove, false},
@@ -57,12 +57,12 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsWhetherTheKeptItemsFollow) {
         // Numbers in comment lines are comment lines all the same.
         {"numbers as comments", Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines), 1,
          CountMiss::kBelow, false},
-        {"numbers as comments, the true count", Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines),
-         2, CountMiss::kNone, true},
+        {"numbers as comments, the true count",
+         Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines), 2, CountMiss::kNone, true},
         // No whole file: how a count that fits nowhere misses is told by where the items could
         // begin.
-        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}),
-         2, CountMiss::kBelow, false},
+        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}), 2,
+         CountMiss::kBelow, false},
         {"cut short, a count above", Concat(three, {"name", "1", "2,3"}), 4, CountMiss::kAbove,
          false},
     };
