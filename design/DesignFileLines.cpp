@@ -92,7 +92,19 @@ void DesignFileReader::RaiseInvalid(const std::string& text) const {
     runtime::RaiseInvalidFileValue(fileName_, file_.lineNumber(), text);
 }
 
-std::string DesignFileReader::Text() { return file_.LineInput(); }
+template <typename Read>
+auto DesignFileReader::BeforeTheEnd(Read read) const {
+    try {
+        return read();
+    } catch (const runtime::RunTimeError& error) {
+        if (error.number() != runtime::kInputPastEndOfFile) throw;
+        runtime::RaiseEndOfFile(fileName_, file_.lineNumber());
+    }
+}
+
+std::string DesignFileReader::Text() {
+    return BeforeTheEnd([this] { return file_.LineInput(); });
+}
 
 void ReadNumbers::Note(const double& value, int line, std::string text) {
     reads_.push_back({&value, value, line, std::move(text)});
@@ -118,9 +130,9 @@ runtime::ReplacedLines ReadNumbers::Replaced(std::span<const FieldOfRule> fields
     return replaced;
 }
 
-double DesignFileReader::Number() { return NumberOf(file_.LineInput()); }
+double DesignFileReader::Number() { return NumberOf(Text()); }
 
-int16_t DesignFileReader::Integer() { return IntegerOf(file_.LineInput()); }
+int16_t DesignFileReader::Integer() { return IntegerOf(Text()); }
 
 double DesignFileReader::NumberOf(const std::string& line) const {
     try {
@@ -143,7 +155,7 @@ int16_t DesignFileReader::IntegerOf(const std::string& line) const {
 bool DesignFileReader::Flag() { return Number() != 0; }
 
 runtime::Date DesignFileReader::Date() {
-    const std::string text = file_.LineInput();
+    const std::string text = Text();
     std::string line = text;
     // A time of day after the date is dropped: the members hold dates only.
     const size_t blank = line.find(' ', 1);
@@ -165,7 +177,7 @@ runtime::Date DesignFileReader::Date() {
 
 std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter,
                                        std::span<const runtime::ItemLine> keptAfter) {
-    const std::string countLine = file_.LineInput();
+    const std::string countLine = Text();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
     std::string_view countText = countLine;
@@ -186,41 +198,22 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     // An older file's lines after its comments are not known: there only a count beyond the
     // lines left shows.
     using runtime::CountMiss;
-    CountMiss miss = lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone;
-    if (!itemsAfter.empty()) miss = runtime::CommentCountMiss(rest, lines, itemsAfter);
-    if (miss != CountMiss::kNone && !itemsAfter.empty() && !keptAfter.empty()) {
-        std::vector<runtime::ItemLine> all(itemsAfter.begin(), itemsAfter.end());
-        all.insert(all.end(), keptAfter.begin(), keptAfter.end());
-        const CountMiss withKept = runtime::CommentCountMiss(rest, lines, all);
-        // A file whose last lines hold all the items is one of this program's: how its count
-        // misses is told by all of them.
-        int filled = static_cast<int>(rest.size());
-        while (filled > 0 && rest[filled - 1].find_first_not_of(" \t\r") == std::string::npos) {
-            --filled;
-        }
-        const int aligned = filled - static_cast<int>(all.size());
-        const bool holdsKept =
-            aligned >= 0 && runtime::CommentCountMiss(rest, aligned, all) == CountMiss::kNone;
-        if (withKept == CountMiss::kNone || holdsKept) miss = withKept;
-    }
-    if (miss != CountMiss::kNone) {
+    runtime::CommentCountFit fit{
+        lines > static_cast<int>(rest.size()) ? CountMiss::kAbove : CountMiss::kNone};
+    if (!itemsAfter.empty()) fit = runtime::FitCommentCount(rest, lines, itemsAfter, keptAfter);
+    if (fit.miss != CountMiss::kNone) {
         runtime::RaiseInvalidCount(fileName_, countLineNumber, countLine, kCommentCount,
-                                   miss == CountMiss::kAbove
+                                   fit.miss == CountMiss::kAbove
                                        ? "is more than the comment lines that follow"
                                        : "is less than the comment lines that follow");
     }
+    keptItemsFollow_ = fit.keptFollow;
     std::string comments;
     for (int line = 0; line < *count; ++line) {
         if (line > 0) comments += "\r\n";
-        comments += file_.LineInput();
+        comments += Text();
     }
     return comments;
-}
-
-bool DesignFileReader::AtEnd() const {
-    const std::vector<std::string> rest = LinesLeft();
-    return std::all_of(rest.begin(), rest.end(),
-                       [](const std::string& line) { return line.empty(); });
 }
 
 std::vector<std::string> DesignFileReader::LinesLeft() const {
@@ -241,17 +234,18 @@ auto DesignFileReader::ItemOfLine(Read read, const runtime::FieldRule* rule) {
 }
 
 double DesignFileReader::Item() {
-    return ItemOfLine([this] { return file_.InputDouble(); });
+    return ItemOfLine([this] { return BeforeTheEnd([this] { return file_.InputDouble(); }); });
 }
 
 std::optional<double> DesignFileReader::ItemIfSet() {
-    const std::string text = file_.InputString();
+    const std::string text = BeforeTheEnd([this] { return file_.InputString(); });
     if (text.empty()) return std::nullopt;
     return ItemOfLine([&text] { return runtime::Val(text); });
 }
 
 int16_t DesignFileReader::IntegerItem() {
-    return ItemOfLine([this] { return file_.InputInt16(); }, &kSixteenBits);
+    return ItemOfLine([this] { return BeforeTheEnd([this] { return file_.InputInt16(); }); },
+                      &kSixteenBits);
 }
 
 namespace {
@@ -300,12 +294,12 @@ double ReadFileHeader(DesignFileReader& file) {
     return version;
 }
 
-bool ReadEndedEarly(const std::function<void()>& read) {
+std::optional<runtime::RunTimeError> ReadEndedEarly(const std::function<void()>& read) {
     try {
         read();
     } catch (const runtime::RunTimeError& error) {
         if (error.number() != runtime::kInputPastEndOfFile) throw;
-        return true;
+        return error;
     }
-    return false;
+    return std::nullopt;
 }

@@ -4,7 +4,8 @@
 // and read leniently (the leading number, 0 for none); an integer is read as a number rounded
 // half to even to 16 bits; a flag is written 1 or 0 and read as on for any number but 0; a date
 // is written #yyyy-mm-dd# and read with or without a time of day (13 for anything else).
-// Reading past the last line raises 62, as the file primitives do. A line no item can be made
+// Reading past the last line raises 62, as the file primitives do, naming the file and its last
+// line. A line no item can be made
 // of (a number beyond the double range, an integer beyond 16 bits, a comment count that is not
 // the count of the comment lines after it) raises 380 naming the file, the line and its text, and
 // for an integer or the comment count, what the line takes or how the count misses its lines.
@@ -26,6 +27,7 @@
 #include "runtime/FieldRule.h"
 #include "runtime/ReplacedLines.h"
 #include "runtime/Rounding.h"
+#include "runtime/RunTimeError.h"
 #include "runtime/TextFile.h"
 
 class DesignFileWriter {
@@ -71,8 +73,9 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
-    // No item follows the line read last: the file ends there, or only blank lines follow.
-    bool AtEnd() const;
+    // The comments read are followed by the items of the layout and the kept items after them
+    // (whole, or as far as a file cut short holds them), not by the layout's items alone.
+    bool KeptItemsFollow() const { return keptItemsFollow_; }
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
@@ -82,7 +85,8 @@ public:
     // comments, a count that takes items for comments or comments for items raises 380 as well
     // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
     // `keptAfter`: the items this program's files hold after those, which older readers pass
-    // over; a count that fits the items with them fits too.
+    // over. The file is read by the layout its lines hold, with or without them: a count fits
+    // where one of the two, each kind of line in its place, stands after the comments.
     std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {},
                          std::span<const runtime::ItemLine> keptAfter = {});
     // The next item of a comma list, which may stand with others on its line. An item beyond
@@ -94,6 +98,10 @@ public:
 
 private:
     std::vector<std::string> LinesLeft() const;  // after the line read last
+    // Runs `read`, which reads on from the line read last; the end of the file raises 62
+    // naming the file and its last line.
+    template <typename Read>
+    auto BeforeTheEnd(Read read) const;
     // `read` reads an item of the current line; 380 for one no number can be made of, naming
     // what `rule` takes where it is given.
     template <typename Read>
@@ -101,6 +109,7 @@ private:
 
     runtime::TextFileReader file_;
     std::string fileName_;
+    bool keptItemsFollow_ = false;
 };
 
 // The items of a file, written once for both directions: a layout is a function template over
@@ -253,6 +262,7 @@ void ReadDesignFileItems(const std::filesystem::path& path, double& version,
     items(in);
 }
 
-// Runs `read`, which reads a file item by item. True when the file ended before its last item
-// (62): the items read before its end stay read. Any other error goes on to the caller.
-bool ReadEndedEarly(const std::function<void()>& read);
+// Runs `read`, which reads a file item by item. The error (62, naming the file and its last
+// line) when the file ended before its last item: the items read before its end stay read. Any
+// other error goes on to the caller.
+std::optional<runtime::RunTimeError> ReadEndedEarly(const std::function<void()>& read);

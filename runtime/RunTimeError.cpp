@@ -88,6 +88,13 @@ void RaiseInvalidFileValue(const std::string& fileName, int line, const std::str
     throw RunTimeError(kInvalidFileValue, description + ".");
 }
 
+void RaiseEndOfFile(const std::string& fileName, int lastLine) {
+    throw RunTimeError(kInputPastEndOfFile, StandardDescription(kInputPastEndOfFile) +
+                                                ": the file \"" + fileName + "\" ends at line " +
+                                                std::to_string(lastLine) +
+                                                ", before its last item.");
+}
+
 void RaiseInvalidCount(const std::string& fileName, int line, const std::string& value,
                        const FieldRule& count, const std::string& mismatch) {
     throw RunTimeError(kInvalidFileValue, UnreadableLine(fileName, line, value) + "; the " +

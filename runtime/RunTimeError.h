@@ -68,6 +68,9 @@ std::string StandardDescription(int32_t number);
 [[noreturn]] void RaiseInvalidFileValue(const std::string& fileName, int line,
                                         const std::string& value,
                                         const FieldRule* field = nullptr);
+// Raises kInputPastEndOfFile naming the file and the last line it holds: 'Input past end of
+// file: the file "name" ends at line 120, before its last item.'
+[[noreturn]] void RaiseEndOfFile(const std::string& fileName, int lastLine);
 // The same for a count that its rule holds but that the lines after it are not: the count
 // and how it misses them are named instead ('... line 17 holds "2"; the comment count is more
 // than the comment lines that follow.'). `count` has a name.

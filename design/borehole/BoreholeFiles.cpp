@@ -162,8 +162,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
             countRead = true;
         }
         if (file.version >= 5.1) in.integer(d.soilType);
-        // A file written before these were kept ends here.
-        if (file.version >= 5.1 && !in.file.AtEnd()) {
+        // A file written before these were kept ends here, whatever lines follow.
+        if (in.file.KeptItemsFollow()) {
             KeptAfterTail(in, file);
             keptRead = true;
         }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "design/DesignLink.h"
@@ -23,6 +24,7 @@
 #include "design/borehole/BoreholeDesign.h"
 #include "design/borehole/BoreholeFieldRules.h"
 #include "runtime/ReplacedLines.h"
+#include "runtime/RunTimeError.h"
 
 namespace borehole {
 
@@ -33,7 +35,8 @@ struct BoreholeDesignFile {
     BoreholeDesign design;
     DesignLink link;
     double version = 0;     // of the file read; ignored by the writer, which writes its own
-    bool cutShort = false;  // read: the file ended before its last item
+    // read: the error of a file that ended before its last item
+    std::optional<runtime::RunTimeError> cutShort = std::nullopt;
     rules::Replaced replaced;  // read: values the boxes' rules replaced
     runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
     SavedResults saved;
@@ -50,7 +53,8 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path);
 struct BoreholeDefaults {
     BoreholeDesign design;
     std::string activeSeries;
-    bool cutShort = false;  // read: the file ended before its last item
+    // read: the error of a file that ended before its last item
+    std::optional<runtime::RunTimeError> cutShort = std::nullopt;
     bool replaced = false;  // read: values the boxes' rules replaced
 };
 

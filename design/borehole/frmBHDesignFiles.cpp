@@ -27,7 +27,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     // count stays the file's, shown with the stored results, and Calculate finds no zones.
     setZoneNumber(file.link.zoneNumber);
     if (file.cutShort) {
-        ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
+        ShowFileError(*file.cutShort);
         return;  // a link read in part is not restored
     }
     if (!workingZoneFile().isEmpty() && RestoreLinkOfOpenedDesign()) {
@@ -42,5 +42,5 @@ void frmBHDesign::ReadDefaultsFile() {
     if (!read) return;
     design_ = read->design;
     design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
-    if (read->cutShort) ShowFileError(runtime::RunTimeError(runtime::kInputPastEndOfFile));
+    if (read->cutShort) ShowFileError(*read->cutShort);
 }

@@ -204,8 +204,8 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);
         if (file.version >= 5.1) in.integer(d.soilType);
-        // A file written before these were kept ends here.
-        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
+        // A file written before these were kept ends here, whatever lines follow.
+        if (in.file.KeptItemsFollow()) SavedResultsItems(in, file.saved);
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

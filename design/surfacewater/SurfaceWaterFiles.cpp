@@ -177,8 +177,8 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         } else {
             d.freezePoint = 32;
         }
-        // A file written before these were kept ends here.
-        if (file.version >= 5.1 && !in.file.AtEnd()) SavedResultsItems(in, file.saved);
+        // A file written before these were kept ends here, whatever lines follow.
+        if (in.file.KeptItemsFollow()) SavedResultsItems(in, file.saved);
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),

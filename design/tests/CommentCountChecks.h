@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,62 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
                                                            "comment lines that follow."),
                           std::string::npos)
                     << error.warningText();
+            }
+        }
+    }
+}
+
+// A reader over every layout a file may hold after its comments and every count from 7 below to
+// 7 above its 8 comment lines: the file as written (the layout with the items kept after its last
+// one), the earlier layout without them, and a later program's with a line more after them. The
+// true count reads the comments as written; every other count is refused naming the file, line
+// 17 and whether it is below or above the comment lines, whether those hold texts or numbers.
+// `write(comments)` writes a whole file holding `comments` to `path`; the earlier layout holds
+// `earlierLines` lines besides its comment lines, and the kept items follow them. `read` reads
+// the file and gives the comments read.
+inline void ExpectEveryCountReadByTheLinesItFits(
+    const std::filesystem::path& path, const std::function<void(const std::string&)>& write,
+    std::size_t earlierLines, const std::function<std::string()>& read) {
+    enum class Layout { kKept, kEarlier, kLater };
+    constexpr int kCommentLines = 8;
+    // Comment lines that are numbers, all but the last: where every comment line is a number
+    // and the items read as well a kept block further on, the lines fit both layouts alike and
+    // only the count tells them apart.
+    for (const std::string prefix : {"note ", "", "-0."}) {
+        std::string comments;
+        for (int line = 1; line <= kCommentLines; ++line) {
+            const bool text = line == kCommentLines && prefix != "note ";
+            comments += (line > 1 ? "\r\n" : "") + (text ? "end " : prefix) + std::to_string(line);
+        }
+        for (const Layout layout : {Layout::kKept, Layout::kEarlier, Layout::kLater}) {
+            for (int off = -7; off <= 7; ++off) {
+                const std::string count = std::to_string(kCommentLines + off);
+                SCOPED_TRACE("comments \"" + comments + "\" layout " +
+                             std::to_string(static_cast<int>(layout)) + " count " + count);
+                write(comments);
+                EditLines(path, [&](std::vector<std::string>& lines) {
+                    ASSERT_EQ(lines[16], std::to_string(kCommentLines));
+                    lines[16] = count;
+                    ASSERT_GT(lines.size(), earlierLines + kCommentLines);
+                    if (layout == Layout::kEarlier) lines.resize(earlierLines + kCommentLines);
+                    if (layout == Layout::kLater) lines.emplace_back("0");
+                });
+                std::optional<std::string> readComments;
+                std::string refusal;
+                try {
+                    readComments = read();
+                } catch (const runtime::RunTimeError& error) {
+                    refusal = error.warningText();
+                }
+                if (off == 0) {
+                    EXPECT_EQ(readComments, comments) << refusal;
+                    continue;
+                }
+                const std::string named =
+                    "The file \"" + path.filename().string() +
+                    "\" cannot be read: line 17 holds \"" + count + "\"; the comment count is " +
+                    (off < 0 ? "less" : "more") + " than the comment lines that follow. - 380";
+                EXPECT_EQ(refusal, named);
             }
         }
     }

@@ -352,7 +352,19 @@ TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     file.information.comments = "a\r\nb";
     design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 0);
+        [&] { return ReadBoreholeDesignFile(path).cutShort.has_value(); }, 0);
+}
+
+TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
+    const auto path = FilePath("Counted.zav");
+    BoreholeDesignFile file = SoundFile();
+    design_tests::ExpectEveryCountReadByTheLinesItFits(
+        path,
+        [&](const std::string& comments) {
+            file.information.comments = comments;
+            WriteBoreholeDesignFile(path, file);
+        },
+        115, [&] { return ReadBoreholeDesignFile(path).information.comments; });
 }
 
 }  // namespace

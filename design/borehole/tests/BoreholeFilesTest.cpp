@@ -276,7 +276,7 @@ TEST(BoreholeDesignFile, FlagsAndNumbersAreReadLeniently) {
 TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
     const BoreholeDesignFile full = DistinctFile();
     const BoreholeDesignFile start{
-        NewProjectInformation(), NewBoreholeDesign(false), {}, 0, false, {}, {}, {}};
+        NewProjectInformation(), NewBoreholeDesign(false), {}, 0, std::nullopt, {}, {}, {}};
     struct Case {
         std::size_t lines;
         bool projectRead, resultsRead, countRead;

@@ -105,6 +105,45 @@ TEST_F(DesignFilesTest, ADesignWhoseZoneFileIsGoneOpensUnlinked) {
     EXPECT_EQ(w.design().results.requiredLength, (std::array<double, 2>{5000, 4000}));
 }
 
+// A design saved before the kept items were written, its eight comment lines counted as fewer:
+// File Open stops at the count, before a value is taken from a comment line or the link is
+// looked for, and opens no window; counted right it opens.
+TEST_F(DesignFilesTest, AnOlderFileWhoseCountMissesItsCommentLinesIsRefusedAtTheCount) {
+    borehole::BoreholeDesignFile file;
+    file.information = NewProjectInformation();
+    file.information.comments = "note 0";
+    for (int line = 1; line < 8; ++line) {
+        file.information.comments += "\r\nnote " + std::to_string(line);
+    }
+    file.design = borehole::NewBoreholeDesign(false);
+    file.link = {"frmZoneManage", "", "gone.zon", "zones", 1};
+    const auto path = here("Older.zav");
+    borehole::WriteBoreholeDesignFile(path, file);
+    std::vector<std::string> lines = design_tests::Lines(path);
+    lines.resize(115 + 8);  // the items end with the soil type
+    const qsizetype windows = main().mdiArea()->subWindowList().size();
+    for (const char* count : {"1", "7"}) {
+        SCOPED_TRACE(count);
+        lines[16] = count;
+        design_tests::WriteLines(path, lines);
+        dialogs.messages.clear();
+        openFile(QString::fromStdString(path.string()));
+        EXPECT_EQ(
+            messageTexts(),
+            std::vector<QString>{QStringLiteral("The file \"Older.zav\" cannot be read: line 17 "
+                                                "holds \"%1\"; the comment count is less than "
+                                                "the comment lines that follow. - 380")
+                                     .arg(QLatin1String(count))});
+        EXPECT_EQ(main().mdiArea()->subWindowList().size(), windows);
+    }
+    lines[16] = "8";
+    design_tests::WriteLines(path, lines);
+    dialogs.messages.clear();
+    const frmBHDesign& opened = openWindow(path);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(2876)});
+    EXPECT_EQ(opened.projectInformation().comments, file.information.comments);
+}
+
 // A design linked to a zone list that was never saved has no loads file to open again: it keeps
 // the results it was saved with, marked not current, as after a change of its loads.
 TEST_F(DesignFilesTest, ADesignOfAnUnsavedZoneListReopensWithResultsNotCurrent) {
@@ -139,7 +178,8 @@ TEST_F(DesignFilesTest, AFileThatEndsEarlyIsToldAndTheWindowKeepsWhatWasRead) {
     const std::string content = "Vantry Data File Version 6.5\nBorehole Design\nLibrary\n";
     writeFile(here("Short.zav"), content);
     frmBHDesign& w = openWindow(here("Short.zav"));
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file: the file \"Short.zav\" "
+                                                    "ends at line 3, before its last item. - 62"}));
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(w.Caption(), "Borehole Design Project - Short");
     EXPECT_EQ(w.projectInformation().projectName, "Library");

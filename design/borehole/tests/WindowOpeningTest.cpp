@@ -172,7 +172,8 @@ TEST_F(BoreholeWindowTest, ADefaultsFileThatEndsEarlyIsToldAndGivesTheLinesItHas
     writeFile(platform::ProgramFolder() / "vtybh.ini",
               "Vantry Initialization File Version 6.5\nBorehole Design\n90\n95\n");
     frmBHDesign& w = newWindow();
-    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file - 62"}));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{"Input past end of file: the file \"vtybh.ini\" "
+                                                    "ends at line 4, before its last item. - 62"}));
     EXPECT_DOUBLE_EQ(w.design().inletTemp[0], 90);
     EXPECT_DOUBLE_EQ(w.design().unitOutletTemp[0], 95);
     EXPECT_DOUBLE_EQ(w.design().inletTemp[1], borehole::NewBoreholeDesign(false).inletTemp[1]);

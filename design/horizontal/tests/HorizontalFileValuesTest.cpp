@@ -401,5 +401,17 @@ TEST(HorizontalFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
         runtime::kInputPastEndOfFile);
 }
 
+TEST(HorizontalFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
+    const auto path = FilePath("Counted.zav");
+    HorizontalDesignFile file = SoundFile();
+    design_tests::ExpectEveryCountReadByTheLinesItFits(
+        path,
+        [&](const std::string& comments) {
+            file.information.comments = comments;
+            WriteHorizontalDesignFile(path, file);
+        },
+        89, [&] { return ReadHorizontalDesignFile(path).information.comments; });
+}
+
 }  // namespace
 }  // namespace horizontal

@@ -198,6 +198,22 @@ TEST(SurfaceWaterDesignFileTest, ACommentCountOffTheCommentLinesStopsTheReading)
         runtime::kInputPastEndOfFile);
 }
 
+TEST(SurfaceWaterDesignFileTest, EachCountIsReadByTheLayoutItsLinesHold) {
+    const auto path = FilePath("counted.zav");
+    SurfaceWaterDesignFile file = DistinctFile();
+    design_tests::ExpectEveryCountReadByTheLinesItFits(
+        path,
+        [&](const std::string& comments) {
+            file.information.comments = comments;
+            WriteSurfaceWaterDesignFile(path, file);
+        },
+        106, [&] {
+            SurfaceWaterDesignFile read;
+            ReadSurfaceWaterDesignFile(path, read);
+            return read.information.comments;
+        });
+}
+
 TEST(SurfaceWaterDesignFileTest, ACountBeyondSixteenBitsCannotBeRead) {
     const auto path = FilePath("overflow.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
