@@ -216,6 +216,12 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
     return comments;
 }
 
+bool DesignFileReader::AtEnd() const {
+    const std::vector<std::string> rest = LinesLeft();
+    return std::all_of(rest.begin(), rest.end(),
+                       [](const std::string& line) { return line.empty(); });
+}
+
 std::vector<std::string> DesignFileReader::LinesLeft() const {
     runtime::TextFileReader ahead = file_;
     std::vector<std::string> lines;

@@ -76,6 +76,9 @@ public:
     // The comments read are followed by the items of the layout and the kept items after them
     // (whole, or as far as a file cut short holds them), not by the layout's items alone.
     bool KeptItemsFollow() const { return keptItemsFollow_; }
+    // No item follows the line read last: the file ends there, or only blank lines follow. Kept
+    // items that a later program added end a file of an earlier one there.
+    bool AtEnd() const;
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
