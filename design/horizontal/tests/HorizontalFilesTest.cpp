@@ -102,6 +102,22 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     EXPECT_EQ(two.design.results.hybridPercent[0], 30);
 }
 
+// A file of the release before, whose kept items end after the refusal flags, reads whole:
+// its digest and flags as written, and nothing of how the results were found.
+TEST(HorizontalFiles, AFileEndingAfterTheRefusalFlagsReadsWhole) {
+    const auto path = FilePath("before.zav");
+    HorizontalDesignFile written = Sample();
+    written.saved.zonesDigest = "0123abcd";
+    written.saved.notSized = {true, false};
+    WriteHorizontalDesignFile(path, written);
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+    EXPECT_EQ(read.saved.zonesDigest, "0123abcd");
+    EXPECT_EQ(read.saved.notSized, written.saved.notSized);
+    EXPECT_FALSE(read.saved.foundWithKnown);
+    EXPECT_EQ(read.link, written.link);
+}
+
 TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
     const auto path = FilePath("short.zav");
     WriteHorizontalDesignFile(path, Sample());

@@ -170,6 +170,23 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
     }
 }
 
+// A file of the release before, whose kept items end after the refusal flags, reads whole:
+// its digest and flags as written, and nothing of how the results were found.
+TEST(SurfaceWaterDesignFileTest, AFileEndingAfterTheRefusalFlagsReadsWhole) {
+    const auto path = FilePath("before.zav");
+    SurfaceWaterDesignFile written = DistinctFile();
+    written.saved.zonesDigest = "0123abcd";
+    written.saved.notSized = {false, true};
+    WriteSurfaceWaterDesignFile(path, written);
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    SurfaceWaterDesignFile read;
+    ReadSurfaceWaterDesignFile(path, read);
+    EXPECT_EQ(read.saved.zonesDigest, "0123abcd");
+    EXPECT_EQ(read.saved.notSized, written.saved.notSized);
+    EXPECT_FALSE(read.saved.foundWithKnown);
+    EXPECT_EQ(read.link, written.link);
+}
+
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     const auto path = FilePath("short.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
