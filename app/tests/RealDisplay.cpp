@@ -84,16 +84,20 @@ std::string ReadDisplayNumber(int fd) {
     return {};
 }
 
-// True once a window manager has announced itself on the display's root window.
+// True once openbox has announced itself on the display's root window and read its theme.
 bool WindowManagerRunning(const std::string& xprop) {
-    const std::string command = xprop + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null";
+    // openbox names itself on the root window before it has read its theme and taken up the
+    // windows already there; a window mapped in that time is taken as one that was there
+    // before, and is not made active. Its theme named on the root window comes after.
+    const std::string command = xprop + " -root _NET_SUPPORTING_WM_CHECK _OB_THEME 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return false;
     std::array<char, 256> buffer{};
     std::string output;
     while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
     ::pclose(pipe);
-    return output.find("window id") != std::string::npos;
+    return output.find("window id") != std::string::npos &&
+           output.find("_OB_THEME(UTF8_STRING) =") != std::string::npos;
 }
 
 }  // namespace
