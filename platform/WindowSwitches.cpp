@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/Rounding.h"
 #include "runtime/Val.h"
 
 namespace platform {
@@ -70,14 +71,25 @@ QLineEdit* BoxOf(QWidget* control) {
     return nullptr;
 }
 
-// Whether two texts a box showed mean the same: the same text, or the same number in another
-// form ("1923" and "1923.0").
-bool SameValue(const QString& one, const QString& other) {
-    if (one == other) return true;
+// The places after the decimal point of a number as a box shows it.
+int PlacesShown(const QString& number) {
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    int places = 0;
+    while (point + 1 + places < number.size() && number[point + 1 + places].isDigit()) ++places;
+    return places;
+}
+
+// Whether a box's text `shown` is the value of `held` in another form: the same number
+// ("1923.0" for "1923"), or the number at the places its pattern shows ("0.230" for
+// "0.2297"), as a window shows again a value typed finer than its pattern.
+bool ShowsSameValue(const QString& shown, const QString& held) {
+    if (shown == held) return true;
     try {
-        const std::optional<double> first = runtime::ParseNumber(one.toStdString());
-        const std::optional<double> second = runtime::ParseNumber(other.toStdString());
-        return first && second && *first == *second;
+        const std::optional<double> value = runtime::ParseNumber(shown.toStdString());
+        const std::optional<double> typed = runtime::ParseNumber(held.toStdString());
+        return value && typed &&
+               runtime::RoundHalfAwayFromZero(*typed, PlacesShown(shown)) == *value;
     } catch (...) {
         // A number past the range of a double is no value to compare.
         return false;
@@ -295,8 +307,8 @@ void TypingKept::putBack(QLineEdit& box) const {
         box.text() != kept_.text || (kept_.undoable && !box.isUndoAvailable());
     if (rewritten) {
         // A box not typed in shows a value changed elsewhere; the same value shown in another
-        // form leaves it as the user sees it.
-        if (!typed_ && !SameValue(box.text(), kept_.text)) return;
+        // form, rounded at the window's places included, leaves it as the user sees it.
+        if (!typed_ && !ShowsSameValue(box.text(), kept_.text)) return;
         // Put back with the Change handlers held as for any fill: the value the typing stored
         // stands.
         const QSignalBlocker hold(box);

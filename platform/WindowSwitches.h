@@ -51,8 +51,9 @@ struct TypingState {
 // but the box in use keeps its text, cursor and selection, and the control in use keeps the
 // focus: the next key goes where it would have gone without the switch. A box typed in keeps
 // what was typed; one not typed in since it was entered keeps its text where the step shows
-// the same value again, and takes the value shown where it changed elsewhere. Focus moves
-// inside the window meanwhile are the window's own and leave nothing.
+// the same value again, at the window's places or in full, and takes the value shown where it
+// changed elsewhere. Focus moves inside the window meanwhile are the window's own and leave
+// nothing.
 class TypingKept {
 public:
     explicit TypingKept(QWidget& window);

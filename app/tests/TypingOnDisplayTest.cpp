@@ -490,6 +490,8 @@ TEST_F(TypingInABox, TheSelectionAndTheCursorStandThroughASwitch) {
          "9", "19"},
         {"NewBorehole", "EKWPumpPowerText(1)", "1923", "[End] [Left]", "9", "19293"},
         {"NewBorehole", "EKWPumpPowerText(1)", "12", "[Home]", "9", "912"},
+        {"NewBorehole", "PIThermalResistanceText", "0.2297", "[End] [shift+Left] [shift+Left]",
+         "7", "0.227"},
         {"NewBorehole", "PIThermalResistanceText", "", "[ctrl+a] 123", "[ctrl+z]", "0.227"},
         // The load-side inlet temperature of a water-to-water pump.
         {"mnuZoneManage", "LOInletLoadsTempText(0)", "", "[ctrl+a] 6", "7", "67"},

@@ -255,6 +255,13 @@ TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
         // The cursor moved, nothing typed.
         {"NewBorehole", "EKWPumpPowerText(1)", "1923", "[End] [Left]", "9", "19293"},
         {"NewBorehole", "EKWPumpPowerText(1)", "12", "[Home]", "9", "912"},
+        // Entered again, nothing typed: the box holds the typing of the visit before, finer
+        // than the activation shows the value.
+        {"NewBorehole", "PIThermalResistanceText", "0.2297", "[End] [Shift+Left] [Shift+Left]",
+         "7", "0.227"},
+        {"NewSurfaceWater", "FLInletTempText(0)", "55.27", "[End] [Shift+Left] [Shift+Left]", "7",
+         "55.7"},
+        {"mnuZoneManage", "LOGainsText(1)", "36.27", "[End] [Shift+Left]", "5", "36.25"},
         // Undo after the switch takes the typing back.
         {"NewBorehole", "PIThermalResistanceText", "", "[Ctrl+A] 123", "[Ctrl+Z]", "0.227"},
         {"NewHorizontal", "SODayText(0)", "", "[Ctrl+A]", "9", "9"},
@@ -309,6 +316,40 @@ TEST_F(TypingThroughASwitchTest, TheSelectionAndTheCursorStandThroughASwitch) {
                 static_cast<ChildWindow*>(left)->Unload();
                 settle();
             }
+        }
+    }
+}
+
+// A box entered again without a key shows what changed elsewhere meanwhile: a borehole design
+// linked to the loads window takes the loads window's inlet temperature on its activation,
+// also where the box still holds a value typed finer than it shows.
+TEST_F(TypingThroughASwitchTest, ABoxNotTypedInShowsAValueChangedElsewhere) {
+    for (const char* held : {"", "86.27"}) {
+        SCOPED_TRACE(held);
+        QWidget& loads = open("mnuAvgBlock");
+        auto& design = static_cast<frmBHDesign&>(open("NewBorehole"));
+        click("mnuLink");
+        QLineEdit& inlet = box(design, QStringLiteral("FLInletTempText(0)"));
+        if (*held != '\0') {
+            platform::testing::TypeKeys(inlet, QString::fromLatin1(held));
+            QTest::keyClick(&inlet, Qt::Key_Tab);
+            ASSERT_FALSE(inlet.hasFocus());
+        }
+        platform::testing::BringUp(inlet);
+        inlet.setFocus(Qt::MouseFocusReason);
+        GiveKeys(QStringLiteral("[End]"));
+        switchAway(Away::CtrlTab, loads);
+        QLineEdit& loadsInlet = box(loads, QStringLiteral("LOInletTempText(0)"));
+        platform::testing::TypeKeys(loadsInlet, QStringLiteral("90"));
+        QTest::keyClick(&loadsInlet, Qt::Key_Tab);
+        switchBack(Away::CtrlTab, design);
+        EXPECT_TRUE(inlet.hasFocus());
+        EXPECT_EQ(inlet.text().toStdString(), "90.0");
+        EXPECT_EQ(design.design().inletTemp[0], 90);
+        for (QWidget* left : {static_cast<QWidget*>(&design), &loads}) {
+            dialogs.answers = {platform::Answer::No, platform::Answer::No};
+            static_cast<ChildWindow*>(left)->Unload();
+            settle();
         }
     }
 }
