@@ -39,7 +39,8 @@ constexpr int32_t kLineSourceMethodText = 11836;
 constexpr int32_t kCommercialViewText = 11837;
 constexpr int32_t kResidentialViewText = 11838;
 constexpr int32_t kBothText = 11839;
-// Nothing the design knows of differs: the zones, the inputs kept and those not.
+// Nothing the file keeps shows what differs: the zones and the inputs it does not keep are as
+// saved, and an edit of the inputs it keeps leaves no sign in it.
 constexpr int32_t kResultsNotCurrentUnknownText = 11850;
 // The zone file's inlets the design took (%1: each mode's).
 constexpr int32_t kInletsTakenText = 11851;

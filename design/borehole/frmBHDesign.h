@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "design/DesignWindowOf.h"
@@ -264,7 +263,8 @@ private:
     // nothing where no zone's unit follows the inlet (typed in, or no loads window).
     borehole::RateUnitsAt UnitRating(std::shared_ptr<const modLoads::ZoneUnitRater> rater);
     // Where a solved inlet lies outside the rating data of every catalogue unit of the zones;
-    // said once for a mode and range, not at each Calculate that finds it so again.
+    // said once for each mode, side of the data and range, not at each Calculate that finds it
+    // so again.
     void ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater);
     // A fixed length whose ground changes against a mode beyond the sizing's limit: says so and
     // names the length a bore that holds the change to the limit.
@@ -273,9 +273,18 @@ private:
     QString ShownChangeLimit() const;
     QString ShownBoreLength(double feet) const;
     void ShowSimulationButtons(bool finished);
-    // The mode and rating range the beyond-data message named, until a run comes back within
-    // the data.
-    std::optional<std::tuple<int, double, double>> beyondDataSaid_;
+    // A solved inlet beyond the rating data: its mode, the side of the data and the data's
+    // range (deg F).
+    struct InletBeyondData {
+        int mode = 0;
+        bool above = false;
+        double low = 0;
+        double high = 0;
+        bool operator==(const InletBeyondData&) const = default;
+    };
+    // Those the beyond-data message named, each until a run of its mode comes back within the
+    // data.
+    std::vector<InletBeyondData> beyondDataSaid_;
     // Load-balance sliders and Peak boxes.
     void connectHybridControls();
     void CAHybridSlider_Change(int index);

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -277,6 +279,7 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
         return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0");
     };
     const auto temperature = [&](double fahrenheit) { return shown(fahrenheit) + unit; };
+    QStringList said;
     for (int mode = 0; mode < 2; ++mode) {
         if (!(design_.results.requiredLength[mode] > 0)) continue;
         std::optional<std::pair<double, double>> range;
@@ -291,23 +294,22 @@ void frmBHDesign::ShowInletBeyondRatingData(const modLoads::ZoneUnitRater* rater
         // Compared as shown, so that the message never names an inlet that reads as the edge.
         const double inlet = design_.inletTemp[mode];
         const double inletShown = shown(inlet).toDouble();
-        if (inletShown >= shown(range->first).toDouble() &&
-            inletShown <= shown(range->second).toDouble()) {
+        const bool below = inletShown < shown(range->first).toDouble();
+        const bool above = inletShown > shown(range->second).toDouble();
+        if (!below && !above) {
+            // Back within the data: the mode's next run beyond it is a new excursion.
+            std::erase_if(beyondDataSaid_,
+                          [mode](const InletBeyondData& told) { return told.mode == mode; });
             continue;
         }
-        // Said once for the first mode it concerns, and not again for the same range while the
-        // runs stay beyond it.
-        const std::tuple<int, double, double> said{mode, range->first, range->second};
-        if (beyondDataSaid_ == said) return;
-        beyondDataSaid_ = said;
-        platform::MsgBox(
-            modResource::ResourceQText(kInletBeyondRatingDataText)
-                .arg(modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName),
-                     temperature(inlet), temperature(range->first), temperature(range->second)));
-        return;
+        const InletBeyondData beyond{mode, above, range->first, range->second};
+        if (std::ranges::find(beyondDataSaid_, beyond) != beyondDataSaid_.end()) continue;
+        beyondDataSaid_.push_back(beyond);
+        said << modResource::ResourceQText(kInletBeyondRatingDataText)
+                    .arg(modResource::ResourceQText(mode == 1 ? kHeatingName : kCoolingName),
+                         temperature(inlet), temperature(range->first), temperature(range->second));
     }
-    // Back within the data: the next run beyond it is a new excursion, and is told.
-    beyondDataSaid_.reset();
+    if (!said.isEmpty()) platform::MsgBox(said.join(QStringLiteral("\n\n")));
 }
 
 QString frmBHDesign::ShownChangeLimit() const {

@@ -256,9 +256,9 @@ TEST_F(CatalogueUnitsTest, NoInletWhereTheRatedUnitsAndTheGroundDisagree) {
 // An office zone on NW048 and a tight field: its cooling inlet lies beyond the entering
 // temperatures of the model's cooling rows (75 to 95 F in the example catalogue). The first
 // press says so, naming the inlet shown and the rows' range, and the next, finding the same,
-// does not say it again; none shows a power, capacity, EER or COP at or below 0. A longer field
-// brings the inlet back within the rows, and the tight one again is a new excursion beyond
-// them: said again, once.
+// does not say it again; none shows a power, capacity, EER or COP at or below 0. A far longer
+// field takes the inlet below the rows, which is said too, once; each side of the rows is said
+// again, once, after a field that brings the inlet back within them.
 TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBelowZero) {
     typeZone({"120", "144", "100", "20", "100", "60", "80", "110"}, {"1200", "800"}, "5", "NW048");
     frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
@@ -280,18 +280,33 @@ TEST_F(CatalogueUnitsTest, AnInletBeyondTheRatingDataIsNamedAndNoRatingIsAtOrBel
         EXPECT_GT(unit.efficiency(mode), 0) << mode;
     }
 
-    Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("500"));
-    const Press within = press(w);
-    EXPECT_GE(within.inlet[0].toDouble(), 75.0);
-    EXPECT_LE(within.inlet[0].toDouble(), 95.0);
-    EXPECT_TRUE(std::none_of(within.messages.begin(), within.messages.end(),
-                             [](const QString& m) { return m.contains(QStringLiteral("rating data")); }));
-    Driving::enter(w, QStringLiteral("PASeparationText(3)"), QStringLiteral("290.7"));
-    const Press beyondAgain = press(w);
-    EXPECT_EQ(beyondAgain.inlet, first.inlet);
-    EXPECT_EQ(std::count(beyondAgain.messages.begin(), beyondAgain.messages.end(), beyondData), 1);
-    const Press still = press(w);
-    EXPECT_EQ(std::count(still.messages.begin(), still.messages.end(), beyondData), 0);
+    // Then lengths that take the inlet below the rows, above them and within: each side is
+    // said once, until a run comes back within the rows.
+    struct Run {
+        const char* lengthABore;
+        int side;  // -1 below the rows, 0 within, 1 above
+        bool said;
+    };
+    const Run runs[] = {
+        {"1200", -1, true}, {"1200", -1, false}, {"290.7", 1, false}, {"500", 0, false},
+        {"290.7", 1, true}, {"290.7", 1, false}, {"1200", -1, true},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.lengthABore);
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"),
+                       QString::fromLatin1(run.lengthABore));
+        const Press pressed = press(w);
+        const double inlet = pressed.inlet[0].toDouble();
+        EXPECT_EQ(run.side, inlet < 75.0 ? -1 : inlet > 95.0 ? 1 : 0) << inlet;
+        std::vector<QString> said;
+        std::ranges::copy_if(pressed.messages, std::back_inserter(said), [](const QString& m) {
+            return m.contains(QStringLiteral("rating data"));
+        });
+        const QString beyond = modResource::ResourceQText(11766).arg(
+            modResource::ResourceQText(2839), pressed.inlet[0] + QStringLiteral(" °F"),
+            QStringLiteral("75.0 °F"), QStringLiteral("95.0 °F"));
+        EXPECT_EQ(said, run.said ? std::vector<QString>{beyond} : std::vector<QString>{});
+    }
 }
 
 // Selected while the loads window holds a cooling inlet of 212 F, far beyond its data, NW048

@@ -74,6 +74,22 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     closeAll();
 }
 
+// Its ground temperature edited in the file by another program, a design opens not current: a
+// Calculate no longer gives its results, and the file keeps no sign of the edit.
+TEST_F(BoreholeOpenedEdgesTest, AnInputEditedOutsideTheProgramOpensNotCurrent) {
+    std::vector<std::string> lines = design_tests::Lines(written());
+    // The ground temperature, after the fluid's density and specific heat.
+    ASSERT_EQ(lines[43], "62.4");
+    ASSERT_EQ(lines[45], "62");
+    lines[45] = "55";
+    design_tests::WriteLines(here("Edited.zav"), lines);
+    const Seen seen = open(here("Edited.zav"));
+    SCOPED_TRACE(seen.told());
+    EXPECT_EQ(seen.state(), "not current");
+    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11850)});
+    EXPECT_EQ(text(activeWindow(), QStringLiteral("SOGroundTempText")), "55.0");
+}
+
 // Changed after its Calculate and saved so, in the loads window or in its separation, the
 // design opens saying its results were saved not current, as saved.
 TEST_F(BoreholeOpenedEdgesTest, ResultsSavedNotCurrentOpenSayingSo) {
