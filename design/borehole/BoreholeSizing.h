@@ -240,10 +240,14 @@ private:
     // The least bore length `shown` (ft) that holds the change (HoldsChangeAtFixedLength): one
     // place shorter does not. Searched up from the length `heldTotal` that holds it at the
     // present rating (from just past the fixed length where that is 0) to the longest trial
-    // bore, and from the first that holds down, below the fixed length too, to one that does
-    // not; 0 where none up to the longest holds.
+    // bore, and from the first that holds down, below the fixed length too, past lengths refused
+    // at a step of the rating (LeastHoldingCount); 0 where none up to the longest holds. The
+    // zones stand as the design's own solve leaves them.
     double NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                            const RateUnitsAt& rateUnitsAt);
+    // The search of NamedBoreLength, which leaves the zones rated at its last trial.
+    double SearchNamedBoreLength(double heldTotal, const BoreLengthShown& shown,
+                                 const RateUnitsAt& rateUnitsAt);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;

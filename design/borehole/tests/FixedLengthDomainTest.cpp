@@ -123,6 +123,15 @@ struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Siz
         return [this](int, const std::array<double, 2>& inletTemp) { return RateAt(inletTemp); };
     }
     double TotalLength() const { return design.boreholeNumber * design.fixedLength; }
+    // Each zone's units' capacity and power in both modes.
+    std::vector<std::array<double, 4>> ZoneRatings() const {
+        std::vector<std::array<double, 4>> ratings;
+        for (const Zone& zone : window.zones) {
+            const MiniPump& unit = *zone.pump();
+            ratings.push_back({unit.capacity(0), unit.capacity(1), unit.watts(0), unit.watts(1)});
+        }
+        return ratings;
+    }
 };
 
 // The agreeing inlet nearest the ground that a scan `step` apart finds for `mode`, the other
@@ -240,11 +249,17 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
         RandomDesign d(random, models, draw);
         SCOPED_TRACE(d.what + (metric ? ", metric" : ""));
         const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating());
+        const std::vector<std::array<double, 4>> solved = d.ZoneRatings();
+        const SizingResults solvedResults = d.design.results;
         const std::optional<ChangeBeyondLimit> beyond =
             d.sizing.FixedLengthChangeBeyondLimit(outcome, shown, d.Rating());
         const std::optional<double> carrying =
             d.sizing.RefusedDesignLength(outcome, shown, d.Rating());
         EXPECT_FALSE(beyond && carrying);
+        // The searches leave the zones, and what the design took from them, as its own solve.
+        EXPECT_EQ(d.ZoneRatings(), solved);
+        EXPECT_EQ(d.design.results.peakDemand, solvedResults.peakDemand);
+        EXPECT_EQ(d.design.results.pumpCOP, solvedResults.pumpCOP);
         if (carrying && *carrying > 0) {
             ++carried;
             const double lengthShown = *carrying * shown.perFoot;
@@ -493,6 +508,7 @@ TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) 
     }
     EXPECT_GT(tried, 2);
 }
+
 
 }  // namespace
 }  // namespace borehole
