@@ -490,6 +490,9 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     // round stays where it stood and is tried again once the other has moved: the other's
     // rating may give it one. It is refused when the rounds settle without one.
     constexpr double kSettledInlet = 1e-4;  // deg F
+    // The pairs the last two passes ended at: passes that swing between two states settle on
+    // the one whose inlets agree in both modes.
+    std::array<std::array<double, 2>, 2> lastPairs{};
     while (outcome.passes < kMaxFixedLengthPasses) {
         ++outcome.passes;
         double moved = 0;
@@ -507,10 +510,32 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             RateAndTakeConditions(mode, stood, rateUnitsAt);
         }
         if (moved <= kSettledInlet) return;
+        lastPairs = {lastPairs[1], design_.inletTemp};
+    }
+    for (const std::array<double, 2>& pair : lastPairs) {
+        if (PairAgrees(pair, totalLength, loaded, rateUnitsAt)) {
+            outcome.refused = {};
+            return;
+        }
     }
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
     }
+}
+
+bool BoreholeSizing::PairAgrees(const std::array<double, 2>& inlets, double totalLength,
+                                const std::array<bool, 2>& loaded,
+                                const RateUnitsAt& rateUnitsAt) {
+    if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return false;
+    const double change = ChangeAtLength(totalLength);
+    for (int mode = 0; mode < 2; ++mode) {
+        if (loaded[mode] &&
+            std::abs(InletAtLength(mode, totalLength, change) - inlets[mode]) >
+                inletShown_.HalfPlace()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,

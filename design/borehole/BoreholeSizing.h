@@ -176,7 +176,9 @@ public:
     // inlet as `shown` (NearestAgreeingInlet); the trial solves of the named lengths take it so.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                         const InletShown& shown = {});
-    // Rounds of the two modes, each solved with the other's rating, until neither moves.
+    // Rounds of the two modes, each solved with the other's rating, until neither moves; rounds
+    // that swing to the limit settle on the pair of the last two whose inlets agree in both
+    // modes (PairAgrees), and are refused unsettled only where neither does.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -262,6 +264,10 @@ private:
     void SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
                              const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
                              FixedLengthOutcome& outcome);
+    // Whether the units rated at `inlets` agree with the fixed length in every loaded mode:
+    // each inlet given back within half its last place shown. The zones keep that rating.
+    bool PairAgrees(const std::array<double, 2>& inlets, double totalLength,
+                    const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt);
     // Where the solve starts: each mode at the ground, within the inlets the boxes take, or at
     // the nearest inlet outward from it where its units can be rated; rated there. A loaded
     // mode with no such inlet is refused; where a mode without load has none, the design has
