@@ -65,8 +65,8 @@ private:
     bool Agrees(double difference) const { return std::abs(difference) <= range_.agreeWithin; }
 
     // The next rated inlet: the agreeing inlet where it settles one, else nothing, the scan
-    // going on from `last_`.
-    std::optional<double> Take(const Trial& here) {
+    // going on from `last_`. The near side of a step is taken without looking for another.
+    std::optional<double> Take(const Trial& here, bool lookForStep = true) {
         if (here.second == 0) return here.first;
         if (last_ && Crosses(*last_, here)) {
             const Closed closed = Crossing(*last_, here);
@@ -77,6 +77,21 @@ private:
             // The scan goes on past the step, or from here where a band hid the crossing.
             last_ = closed.pastStep.value_or(here);
             return std::nullopt;
+        }
+        // A step of the rating within the step taken: a run of agreeing inlets may end at it,
+        // narrower than any step, so its near side is scanned as any inlet.
+        if (lookForStep && last_ && !runStart_ && !Agrees(here.second) &&
+            FasterThanForetold(*last_, here)) {
+            const Trial nearSide = StepEdge(*last_, here);
+            if (nearSide.first != last_->first) {
+                if (const auto found = Take(nearSide, false)) return found;
+                // A run that reached the step ends there.
+                if (runStart_) return EndOfRun(*last_, here);
+                // The scan goes on from past the step, at the slope seen before it, not the
+                // step's own.
+                last_ = here;
+                return std::nullopt;
+            }
         }
         if (Agrees(here.second)) {
             if (!runStart_) {
@@ -122,6 +137,27 @@ private:
             Agrees(at.second) ? std::abs(at.second) : std::abs(at.second) - range_.agreeWithin;
         const double finest = std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
         return std::clamp(reach / (2 * slope_), finest, kLongestStep);
+    }
+
+    // Whether the difference moved from `near` to `far` faster than the step was chosen for:
+    // twice the slope last seen.
+    bool FasterThanForetold(const Trial& near, const Trial& far) const {
+        return std::abs(far.second - near.second) > 2 * slope_ * std::abs(far.first - near.first);
+    }
+
+    // The near side of the step of the rating between `near` and `far`: the half where the
+    // difference moves faster is kept, as a step moves it faster than any slope. Where the
+    // units cannot be rated inside, the near side of that band.
+    Trial StepEdge(Trial near, Trial far) const {
+        while (std::abs(far.first - near.first) > kInletTolerance) {
+            const double middle = (near.first + far.first) / 2;
+            const std::optional<double> value = beyond_(middle);
+            if (!value) return BandEdge(near, middle);
+            const double nearRate = std::abs(*value - near.second);
+            const double farRate = std::abs(far.second - *value);
+            (nearRate > farRate ? far : near) = {middle, *value};
+        }
+        return near;
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards

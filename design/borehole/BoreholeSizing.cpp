@@ -12,6 +12,7 @@
 #include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
 #include "calc/TemperaturePenalty.h"
+#include "design/borehole/LeastHoldingLength.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
@@ -489,6 +490,9 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     // round stays where it stood and is tried again once the other has moved: the other's
     // rating may give it one. It is refused when the rounds settle without one.
     constexpr double kSettledInlet = 1e-4;  // deg F
+    // The pairs the last two passes ended at: passes that swing between two states settle on
+    // the one whose inlets agree in both modes.
+    std::array<std::array<double, 2>, 2> lastPairs{};
     while (outcome.passes < kMaxFixedLengthPasses) {
         ++outcome.passes;
         double moved = 0;
@@ -506,10 +510,32 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             RateAndTakeConditions(mode, stood, rateUnitsAt);
         }
         if (moved <= kSettledInlet) return;
+        lastPairs = {lastPairs[1], design_.inletTemp};
+    }
+    for (const std::array<double, 2>& pair : lastPairs) {
+        if (PairAgrees(pair, totalLength, loaded, rateUnitsAt)) {
+            outcome.refused = {};
+            return;
+        }
     }
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
     }
+}
+
+bool BoreholeSizing::PairAgrees(const std::array<double, 2>& inlets, double totalLength,
+                                const std::array<bool, 2>& loaded,
+                                const RateUnitsAt& rateUnitsAt) {
+    if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return false;
+    const double change = ChangeAtLength(totalLength);
+    for (int mode = 0; mode < 2; ++mode) {
+        if (loaded[mode] &&
+            std::abs(InletAtLength(mode, totalLength, change) - inlets[mode]) >
+                inletShown_.HalfPlace()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,
@@ -661,8 +687,8 @@ bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnits
     return true;
 }
 
-double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
-                                       const RateUnitsAt& rateUnitsAt) {
+double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthShown& shown,
+                                             const RateUnitsAt& rateUnitsAt) {
     // Lengths a bore as counts of the last place shown; a count of 0 is no length, which holds
     // nothing.
     const double place = std::pow(10.0, -shown.places);
@@ -693,21 +719,19 @@ double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& 
         fails = held;
         held = std::min(held + up, longest);
     }
-    // Down in growing steps to one that does not: where the rating moves with the length, a
-    // shorter one may hold, the fixed length's own neighbours too.
-    for (long long down = 1; held - down > fails; down *= 2) {
-        if (!holds(held - down)) {
-            fails = held - down;
-            break;
-        }
-        held -= down;
-    }
-    // Bisected to the shown place: the length named holds, one place shorter does not.
-    while (held - fails > 1) {
-        const long long middle = fails + (held - fails) / 2;
-        (holds(middle) ? held : fails) = middle;
-    }
-    return boreLength(held);
+    // Where the rating moves with the length, a shorter one may hold, the fixed length's own
+    // neighbours too.
+    return boreLength(LeastHoldingCount(held, fails, holds));
+}
+
+double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
+                                       const RateUnitsAt& rateUnitsAt) {
+    const double named = SearchNamedBoreLength(heldTotal, shown, rateUnitsAt);
+    // The trial solves rated the zones at other lengths, each ending where its search left
+    // them: the design's own solve again leaves the zones, and what it takes from them, as at
+    // its own length, whichever way it ended.
+    SolveFixedLength(rateUnitsAt, inletShown_);
+    return named;
 }
 
 std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
@@ -726,8 +750,6 @@ std::optional<ChangeBeyondLimit> BoreholeSizing::FixedLengthChangeBeyondLimit(
         const double held = TotalHoldingChange(total, penalty * total);
         ChangeBeyondLimit beyond{.mode = mode, .penalty = penalty};
         beyond.heldBoreLength = NamedBoreLength(held, shown, rateUnitsAt);
-        // The trial solves rated the zones elsewhere: back to the inlets this solve found.
-        RateAndTakeConditions(0, design_.inletTemp, rateUnitsAt);
         return beyond;
     }
     return std::nullopt;
@@ -749,15 +771,7 @@ std::optional<double> BoreholeSizing::RefusedDesignLength(const FixedLengthOutco
         const double total = design_.boreholeNumber * design_.fixedLength;
         held = TotalHoldingChange(total, *outcome.changeOfRefused * total);
     }
-    const std::array<double, 2> inlets = design_.inletTemp;
-    const double length = NamedBoreLength(held, shown, rateUnitsAt);
-    // The trial solves rated the zones elsewhere: back to the start the design stands at.
-    if (outcome.ratedAtStart) {
-        RateAndTakeConditions(0, inlets, rateUnitsAt);
-    } else {
-        ForgetUnitRating();
-    }
-    return length;
+    return NamedBoreLength(held, shown, rateUnitsAt);
 }
 
 double BoreholeSizing::TotalHoldingChange(double from, double changeFactor) {

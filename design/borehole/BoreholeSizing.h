@@ -176,7 +176,9 @@ public:
     // inlet as `shown` (NearestAgreeingInlet); the trial solves of the named lengths take it so.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                         const InletShown& shown = {});
-    // Rounds of the two modes, each solved with the other's rating, until neither moves.
+    // Rounds of the two modes, each solved with the other's rating, until neither moves; rounds
+    // that swing to the limit settle on the pair of the last two whose inlets agree in both
+    // modes (PairAgrees), and are refused unsettled only where neither does.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -240,10 +242,14 @@ private:
     // The least bore length `shown` (ft) that holds the change (HoldsChangeAtFixedLength): one
     // place shorter does not. Searched up from the length `heldTotal` that holds it at the
     // present rating (from just past the fixed length where that is 0) to the longest trial
-    // bore, and from the first that holds down, below the fixed length too, to one that does
-    // not; 0 where none up to the longest holds.
+    // bore, and from the first that holds down, below the fixed length too, past lengths refused
+    // at a step of the rating (LeastHoldingCount); 0 where none up to the longest holds. The
+    // zones stand as the design's own solve leaves them.
     double NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                            const RateUnitsAt& rateUnitsAt);
+    // The search of NamedBoreLength, which leaves the zones rated at its last trial.
+    double SearchNamedBoreLength(double heldTotal, const BoreLengthShown& shown,
+                                 const RateUnitsAt& rateUnitsAt);
     // A mode's inlet at which its length equation gives `totalLength` with the ground changed
     // by `change`, on the fluid's own side of the changed ground.
     double InletAtLength(int mode, double totalLength, double change) const;
@@ -258,6 +264,10 @@ private:
     void SolveAgreeingInlets(double totalLength, const std::array<bool, 2>& loaded,
                              const RateUnitsAt& rateUnitsAt, std::array<double, 2>& start,
                              FixedLengthOutcome& outcome);
+    // Whether the units rated at `inlets` agree with the fixed length in every loaded mode:
+    // each inlet given back within half its last place shown. The zones keep that rating.
+    bool PairAgrees(const std::array<double, 2>& inlets, double totalLength,
+                    const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt);
     // Where the solve starts: each mode at the ground, within the inlets the boxes take, or at
     // the nearest inlet outward from it where its units can be rated; rated there. A loaded
     // mode with no such inlet is refused; where a mode without load has none, the design has

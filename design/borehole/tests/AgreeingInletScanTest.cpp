@@ -1,7 +1,7 @@
 // The scan for the agreeing inlet on differences shaped for it, against a dense scan of the
 // same difference: smooth crossings, steps across 0 below and above what the inlet label
 // shows, a root followed within one scan step by a step back, a dip into the agreement that
-// does not cross.
+// does not cross, a run of agreeing inlets narrower than the finest step that ends at a step.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,6 +81,18 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
          [](double x) { return x < 100.803 ? 0.9 * (100.80 - x) : 0.9 * (101.64 - x); }, 100.80},
         {"a dip into the agreement that does not cross", cooling,
          [](double x) { return 0.02 + 0.9 * std::abs(x - 100); }, 100 - 0.03 / 0.9},
+        // Agreeing from 100.3143 F for 0.002 F, less than the finest step, up to a step of the
+        // rating away from 0: the run's first inlet agrees.
+        {"a run narrower than the finest step, ending at a step", cooling,
+         [](double x) {
+             return x < 100.3163 ? 0.05 + 0.9 * (100.3143 - x) : 0.5 + 0.9 * (100.9143 - x);
+         },
+         100.3143},
+        {"the same in heating", heating,
+         [](double x) {
+             return x > 29.6857 ? 0.05 + 0.9 * (x - 29.6877) : 0.5 + 0.9 * (x - 29.0877);
+         },
+         29.6877},
         {"no agreement up to the edge", cooling, [](double x) { return 5 + 0.01 * x; },
          std::nullopt},
     };

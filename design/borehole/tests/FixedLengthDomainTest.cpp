@@ -123,6 +123,15 @@ struct RandomDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Siz
         return [this](int, const std::array<double, 2>& inletTemp) { return RateAt(inletTemp); };
     }
     double TotalLength() const { return design.boreholeNumber * design.fixedLength; }
+    // Each zone's units' capacity and power in both modes.
+    std::vector<std::array<double, 4>> ZoneRatings() const {
+        std::vector<std::array<double, 4>> ratings;
+        for (const Zone& zone : window.zones) {
+            const MiniPump& unit = *zone.pump();
+            ratings.push_back({unit.capacity(0), unit.capacity(1), unit.watts(0), unit.watts(1)});
+        }
+        return ratings;
+    }
 };
 
 // The agreeing inlet nearest the ground that a scan `step` apart finds for `mode`, the other
@@ -240,11 +249,17 @@ TEST(FixedLengthDomain, TheLengthNamedIsTheLeastThatHoldsTheChange) {
         RandomDesign d(random, models, draw);
         SCOPED_TRACE(d.what + (metric ? ", metric" : ""));
         const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating());
+        const std::vector<std::array<double, 4>> solved = d.ZoneRatings();
+        const SizingResults solvedResults = d.design.results;
         const std::optional<ChangeBeyondLimit> beyond =
             d.sizing.FixedLengthChangeBeyondLimit(outcome, shown, d.Rating());
         const std::optional<double> carrying =
             d.sizing.RefusedDesignLength(outcome, shown, d.Rating());
         EXPECT_FALSE(beyond && carrying);
+        // The searches leave the zones, and what the design took from them, as its own solve.
+        EXPECT_EQ(d.ZoneRatings(), solved);
+        EXPECT_EQ(d.design.results.peakDemand, solvedResults.peakDemand);
+        EXPECT_EQ(d.design.results.pumpCOP, solvedResults.pumpCOP);
         if (carrying && *carrying > 0) {
             ++carried;
             const double lengthShown = *carrying * shown.perFoot;
@@ -492,6 +507,53 @@ TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) 
         }
     }
     EXPECT_GT(tried, 2);
+}
+
+// Heating units whose power steps with the cooling inlet, past the cooling inlet the plain
+// design agrees at: each mode's inlet then moves with the other's, and the passes swing
+// between two states. A swing whose pair of inlets agrees in both modes settles on it; a
+// design is refused unsettled only where neither pair agrees.
+TEST(FixedLengthDomain, PassesThatSwingBetweenTwoStatesSettleOnThePairThatAgrees) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20261219);
+    int swung = 0;
+    for (int n = 0; n < 40 && swung < 3; ++n) {
+        const std::mt19937 seed = random;
+        RandomDesign plain(random, models);
+        if (plain.sizing.SolveFixedLength(plain.Rating()).failed) continue;
+        const std::array<double, 2> agreed = plain.design.inletTemp;
+        const auto& flow = plain.design.results.systemFlowRate;
+        if (!(flow[0] > 0 && flow[1] > 0)) continue;
+        for (const double factor : {0.97, 1.03}) {
+            std::mt19937 again = seed;
+            RandomDesign d(again, models);
+            const RateUnitsAt rating = [&d, agreed, factor](
+                                           int, const std::array<double, 2>& inletTemp)
+                -> std::optional<int> {
+                if (const std::optional<int> unrated = d.RateAt(inletTemp)) return unrated;
+                if (inletTemp[0] > agreed[0]) {
+                    for (Zone& zone : d.window.zones) {
+                        zone.pump()->setWatts(1, zone.pump()->watts(1) * factor);
+                    }
+                }
+                return std::nullopt;
+            };
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(rating);
+            if (outcome.passes < BoreholeSizing::kMaxFixedLengthPasses) continue;
+            ++swung;
+            SCOPED_TRACE(d.what);
+            EXPECT_FALSE(outcome.failed);
+            // Rated at the pair, each mode's inlet comes back within what its label shows.
+            const std::array<double, 2> pair = d.design.inletTemp;
+            for (int mode = 0; mode < 2; ++mode) {
+                const std::optional<double> given =
+                    d.sizing.InletGivenAt(mode, pair[mode], d.TotalLength(), rating);
+                ASSERT_TRUE(given);
+                EXPECT_LE(std::abs(*given - pair[mode]), InletShown{}.HalfPlace()) << mode;
+            }
+        }
+    }
+    EXPECT_GT(swung, 0);
 }
 
 }  // namespace

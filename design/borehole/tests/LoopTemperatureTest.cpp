@@ -95,12 +95,6 @@ void expectSimulated(frmAvgBlock& loads, frmBHDesign& w) {
 }
 
 using design_tests::Typed;
-Typed Field(const char* across, const char* down, const char* separation) {
-    return {{"PAPatternRowsText(0)", across},
-            {"PAPatternRowsText(1)", down},
-            {"PASeparationText(0)", separation}};
-}
-
 const auto kGFunction = std::function<void(frmBHDesign&)>([](frmBHDesign& w) {
     design_tests::DesignWindowDriving::clickOn(w, QStringLiteral("CAGFunctionCheck"));
 });
@@ -118,12 +112,12 @@ TEST_F(LoopTemperatureTest, TighterFieldsAreSizedByTheModeTheirAnnualLoadWorksAg
         Typed field;
     };
     const Sized sized[] = {
-        {"4 x 4 at 15 ft", heating, Field("4", "4", "15")},
-        {"4 x 4 at 10 ft", heating, Field("4", "4", "10")},
-        {"4 x 4 at 8 ft", heating, Field("4", "4", "8")},
-        {"4 x 4 at 6 ft", heating, Field("4", "4", "6")},
-        {"5 x 5 at 10 ft", lessHeating, Field("5", "5", "10")},
-        {"5 x 4 at 8 ft", moreHeating, Field("5", "4", "8")},
+        {"4 x 4 at 15 ft", heating, Field("4", "4", "15", {})},
+        {"4 x 4 at 10 ft", heating, Field("4", "4", "10", {})},
+        {"4 x 4 at 8 ft", heating, Field("4", "4", "8", {})},
+        {"4 x 4 at 6 ft", heating, Field("4", "4", "6", {})},
+        {"5 x 5 at 10 ft", lessHeating, Field("5", "5", "10", {})},
+        {"5 x 4 at 8 ft", moreHeating, Field("5", "4", "8", {})},
     };
     for (const bool gFunction : {false, true}) {
         for (const Sized& c : sized) {
@@ -142,10 +136,10 @@ TEST_F(LoopTemperatureTest, TheTightestFieldsAreSizedOrRefusedNamingAChangeWithi
     const OneZone office{{"36", "30"}, {"1000", "1500"}, {"36", "30"}, {"2.5", "2.2"}};
     const OneZone tenOffices{{"360", "300"}, {"1000", "1500"}, {"360", "300"}, {"25", "22"}};
     const std::pair<OneZone, Typed> cases[] = {
-        {office, Field("10", "10", "0.01")},
-        {office, Field("10", "10", "1")},
-        {office, Field("10", "10", "2")},
-        {tenOffices, Field("20", "20", "3")},
+        {office, Field("10", "10", "0.01", {})},
+        {office, Field("10", "10", "1", {})},
+        {office, Field("10", "10", "2", {})},
+        {tenOffices, Field("20", "20", "3", {})},
     };
     for (const bool gFunction : {false, true}) {
         for (const auto& [zone, field] : cases) {
@@ -163,7 +157,7 @@ TEST_F(LoopTemperatureTest, TighteningTheFieldNeverShortensTheDesign) {
     bool refused = false;
     for (const char* separation : {"10", "8", "6", "4", "3", "2", "1", "0.5", "0.2"}) {
         SCOPED_TRACE(separation);
-        const Calculated shown = calculateNew<frmBHDesign>(heating, Field("4", "4", separation));
+        const Calculated shown = calculateNew<frmBHDesign>(heating, Field("4", "4", separation, {}));
         if (!shown.messages.empty()) {
             expectSizedOrRefusedWithin(shown, 20);
             refused = true;
@@ -194,7 +188,7 @@ TEST_F(LoopTemperatureTest, AnInletAcrossTheUndisturbedGroundIsRefusedWhateverTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode == 0 ? "cooling " : "heating ") + c.inlet);
-        Typed typed = Field("3", "2", "20");
+        Typed typed = Field("3", "2", "20", {});
         typed.push_back({"SOGroundTempText", "55"});
         typed.push_back({c.mode == 0 ? "FLInletTempText(0)" : "FLInletTempText(1)", c.inlet});
         const Calculated shown = calculateNew<frmBHDesign>(c.zone, typed);
@@ -223,7 +217,7 @@ TEST_F(LoopTemperatureTest, ARefusalNamesItsTrueCause) {
     const OneZone large{{"600", "480"}, {"1000", "1500"}, {"600", "480"}, {"50", "40"}};
     const OneZone heating{{"6", "36"}, {"300", "2500"}};
     const auto onCold55FGround = [](const char* cooling, const char* heatingInlet) {
-        Typed typed = Field("3", "2", "20");
+        Typed typed = Field("3", "2", "20", {});
         typed.push_back({"SOGroundTempText", "55"});
         typed.push_back({"FLInletTempText(0)", cooling});
         typed.push_back({"FLInletTempText(1)", heatingInlet});
@@ -240,10 +234,10 @@ TEST_F(LoopTemperatureTest, ARefusalNamesItsTrueCause) {
     const Case cases[] = {
         {"one bore",
          large,
-         Field("1", "1", "20"),
+         Field("1", "1", "20", {}),
          {"", "9219.1"},
          modResource::ResourceQText(11707).arg(cooling, "11,966 ft", "10,000 ft")},
-        {"two bores", large, Field("2", "1", "20"), {"12053.8", "9052.8"}, {}},
+        {"two bores", large, Field("2", "1", "20", {}), {"12053.8", "9052.8"}, {}},
         {"a cooling inlet of 53 F",
          heating,
          onCold55FGround("53", "50"),
