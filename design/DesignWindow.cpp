@@ -267,13 +267,16 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 
 int16_t DesignWindow::checkZoneFile() {
     LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || loads->LOSaveCommand() == nullptr ||
-        !loads->LOSaveCommand()->isEnabled()) {
+    // Only zones this design changed since they were filed are worth a question.
+    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !ZonesChangedSinceFiled()) {
         return kNo;
     }
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(1206), platform::Buttons::YesNoCancel,
-                         platform::Icon::None, {}, this);
+    QString question = modResource::ResourceQText(1206);
+    if (const QString note = ZoneFileSavedSinceNote(); !note.isEmpty()) {
+        question += QStringLiteral("\n\n") + note;
+    }
+    const platform::Answer answer = platform::MsgBox(question, platform::Buttons::YesNoCancel,
+                                                     platform::Icon::None, {}, this);
     const auto notSaved = [this] {
         platform::MsgBox(modResource::ResourceQText(1207), platform::Buttons::OK,
                          platform::Icon::Warning, {}, this);
