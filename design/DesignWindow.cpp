@@ -267,8 +267,10 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 
 int16_t DesignWindow::checkZoneFile() {
     LoadsWindow* loads = LoadsHome();
-    // Only zones this design changed since they were filed are worth a question.
-    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !ZonesChangedSinceFiled()) {
+    // Unsaved zones that are those this design filed are worth no question.
+    const std::string digest = ZoneFileDigest();
+    if (loads == nullptr || loads->LOSaveCommand() == nullptr ||
+        !loads->LOSaveCommand()->isEnabled() || (!digest.empty() && digest == zonesAsFiled_)) {
         return kNo;
     }
     QString question = modResource::ResourceQText(1206);

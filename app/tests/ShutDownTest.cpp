@@ -382,7 +382,9 @@ TEST_P(TypedExitTest, EveryCancelStopsItWithTheTypedLoadsKept) {
     EXPECT_EQ(main().isVisible(), exit.stopped);
     const std::string zones = bytes(zoneFilePath());
     EXPECT_EQ(zones != zoneFile_, exit.zonesSaved);
-    if (exit.zonesSaved) EXPECT_NE(zones.find("39.6"), std::string::npos);
+    if (exit.zonesSaved) {
+        EXPECT_NE(zones.find("39.6"), std::string::npos);
+    }
     if (!exit.stopped) return;
     const QPointer<DesignWindow>& typedFor = designs_.back();
     ASSERT_FALSE(typedFor.isNull());
@@ -460,7 +462,9 @@ TEST_P(LoadsWindowCloseTest, AsksAboutAnotherDesignsTypedLoads) {
     }
     EXPECT_EQ(loadsWindow(loads), nullptr);
     EXPECT_EQ(zones != zoneFile_, GetParam().answer == Answer::Yes);
-    if (GetParam().answer == Answer::Yes) EXPECT_NE(zones.find("39.6"), std::string::npos);
+    if (GetParam().answer == Answer::Yes) {
+        EXPECT_NE(zones.find("39.6"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
