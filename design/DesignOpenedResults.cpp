@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventWait.h"
 #include "platform/ShownControls.h"
+#include "runtime/RunTimeError.h"
 
 namespace {
 
@@ -321,7 +322,13 @@ std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
     return DigestOfZones(withLoadSideFlows, false);
 }
 
-std::string DesignWindow::ZoneFileDigest() const { return DigestOfZones(true, true); }
+std::string DesignWindow::ZoneFileDigest() const {
+    try {
+        return DigestOfZones(true, true);
+    } catch (const runtime::RunTimeError&) {
+        return {};  // a loads window that keeps no zone panel tells nothing
+    }
+}
 
 std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile) const {
     // The zones and conditions a Calculate would take: those of the loads window linked to the
