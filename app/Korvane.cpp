@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QToolBar>
 
 #include "shell/BrowserHelpViewer.h"
@@ -110,7 +111,8 @@ void Korvane::mnuFileExit_Click() { close(); }
 
 void Korvane::closeEvent(QCloseEvent* event) {
     // Children close one by one in the order they were opened, the loads windows last; the
-    // first that cancels stops the shut-down and every window not yet closed stays open.
+    // first that cancels, at any of its questions, stops the shut-down and every window not
+    // yet closed stays open.
     // A loads window's close unlinks every design still linked to it, which would leave those
     // designs differing from their files: they close first, while their links still hold.
     QList<QPointer<QMdiSubWindow>> children;
@@ -120,6 +122,8 @@ void Korvane::closeEvent(QCloseEvent* event) {
             .append(child);
     }
     children.append(loadsWindows);
+    registry_.setClosingProgram(true);
+    const auto closed = qScopeGuard([this] { registry_.setClosingProgram(false); });
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child) continue;
         // A save prompt answered Yes saves the active window, so the one asking must be it.

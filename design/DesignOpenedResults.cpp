@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EventWait.h"
 #include "platform/ShownControls.h"
+#include "runtime/RunTimeError.h"
 
 namespace {
 
@@ -319,6 +320,18 @@ SavedResults DesignWindow::SavedResultsState() const {
 }
 
 std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
+    return DigestOfZones(withLoadSideFlows, false);
+}
+
+std::string DesignWindow::ZoneFileDigest() const {
+    try {
+        return DigestOfZones(true, true);
+    } catch (const runtime::RunTimeError&) {
+        return {};  // a loads window that keeps no zone panel tells nothing
+    }
+}
+
+std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile) const {
     // The zones and conditions a Calculate would take: those of the loads window linked to the
     // design, which a Calculate pulls first, or else the design's own copy.
     auto* self = const_cast<DesignWindow*>(this);
@@ -330,7 +343,8 @@ std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
     if (loads != nullptr && loads->linkedDesign() == this) {
         const modLoads::LoadsPanel& panel = loads->loadsPanel();
         flowRate = panel.conditions.flowRate;
-        if (!InletsAreResults()) inletTemp = panel.conditions.inletTemp;
+        // The zone file keeps the loads window's inlets, whoever found them.
+        if (asZoneFile || !InletsAreResults()) inletTemp = panel.conditions.inletTemp;
         for (int z = 0; z < loads->zoneNumber(); ++z) zones.push_back(&loads->ZoneList(z));
     } else {
         if (!holdsZones()) return {};
@@ -350,7 +364,12 @@ std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
     add(inletTemp[1]);
     for (const Zone* each : zones) {
         const Zone& zone = *each;
-        if (!zone.pump()) return {};
+        if (!zone.pump()) {
+            // A zone file keeps a zone without a unit too; a Calculate rates none.
+            if (!asZoneFile) return {};
+            name(zone.title());
+            continue;
+        }
         const MiniPump& pump = *zone.pump();
         for (int mode = 0; mode <= 1; ++mode) {
             for (int period = 0; period < 4; ++period) add(zone.gains(period, mode));

@@ -267,13 +267,18 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 
 int16_t DesignWindow::checkZoneFile() {
     LoadsWindow* loads = LoadsHome();
+    // Unsaved zones that are those this design filed are worth no question.
+    const std::string digest = ZoneFileDigest();
     if (loads == nullptr || loads->LOSaveCommand() == nullptr ||
-        !loads->LOSaveCommand()->isEnabled()) {
+        !loads->LOSaveCommand()->isEnabled() || (!digest.empty() && digest == zonesAsFiled_)) {
         return kNo;
     }
-    const platform::Answer answer =
-        platform::MsgBox(modResource::ResourceQText(1206), platform::Buttons::YesNoCancel,
-                         platform::Icon::None, {}, this);
+    QString question = modResource::ResourceQText(1206);
+    if (const QString note = ZoneFileSavedSinceNote(); !note.isEmpty()) {
+        question += QStringLiteral("\n\n") + note;
+    }
+    const platform::Answer answer = platform::MsgBox(question, platform::Buttons::YesNoCancel,
+                                                     platform::Icon::None, {}, this);
     const auto notSaved = [this] {
         platform::MsgBox(modResource::ResourceQText(1207), platform::Buttons::OK,
                          platform::Icon::Warning, {}, this);

@@ -243,6 +243,17 @@ public:
     static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
     int16_t checkZoneFile() override;
+    // Whether the design changed its zones since it read them from their zone file or wrote
+    // them there: values a Calculate or an activation gives again count as no change.
+    bool ZonesChangedSinceFiled() const;
+    // After the loads window showing this design's zones read them from their file or wrote
+    // them there: the zones and the file as they are now.
+    void TakeZonesAsFiled();
+    // Asks whether to save the zones this design changed since they were filed (text 1202,
+    // the zone file, text 1203, and a word when another window saved the file since); Yes
+    // writes them through the linked loads window, which is given them first. True when the
+    // zones stay unsaved after Cancel or a save that did not happen.
+    bool KeepsUnsavedZones();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
     void Print_Click() override;
@@ -708,6 +719,10 @@ private:
     // before the units' load-side flows were kept digested the zones without them
     // (`withLoadSideFlows` false), and is compared so.
     std::string ZonesDigest(bool withLoadSideFlows = true) const;
+    // The same of every value a zone file keeps of the zones, units or not, with the loads
+    // window's inlets where it shows this design's zones; empty while there are none.
+    std::string ZoneFileDigest() const;
+    std::string DigestOfZones(bool withLoadSideFlows, bool asZoneFile) const;
     // After the load step of an opened design: what its results were found with, as its file
     // kept it or, from a file written before it was kept, as the design opened.
     void KeepResultsAsOpened();
@@ -742,7 +757,16 @@ private:
     QColor StaleColour() const;
     void WriteProjectInformationToLoads(LoadsWindow& loads);
     void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
-    void ReleaseLoadsWindow(platform::Answer answer);
+    // The linked loads window emptied after the design's close, and reset when it holds no
+    // zones.
+    void ReleaseLoadsWindow();
+    // The zone file the linked loads window works on, and a digest of its bytes (empty when
+    // it cannot be read).
+    std::filesystem::path LinkedZoneFilePath() const;
+    // Said with a zone-file question where another window saved the file since this design
+    // read or saved it; empty otherwise.
+    QString ZoneFileSavedSinceNote() const;
+    static std::string FileStamp(const std::filesystem::path& path);
 
     KindConstants constants_;
     QTabWidget* tabs_ = nullptr;
@@ -765,6 +789,10 @@ private:
     ProjectInformation projectInformation_ = NewProjectInformation();
     int16_t loadsSelectedZone_ = 0;
     bool loadsSaveState_ = false;
+    // The zones as their file held them when this design last read or wrote it, and the file.
+    std::string zonesAsFiled_;
+    std::filesystem::path zoneFileAsFiled_;
+    std::string zoneFileStampAsFiled_;
     bool transferRunning_ = false;
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "shell/DesignKind.h"
 #include "shell/WindowLinks.h"
@@ -28,6 +29,9 @@ public:
     void mnuLink_Click();
     void mnuUnlink_Click() override;
     void cleanupLinks(LoadsWindow& loads) override;
+    void ZonesFiled(LoadsWindow& loads) override;
+    bool ReleaseLinkedDesigns(LoadsWindow& loads) override;
+    bool ShowsLinkedDesignsZones(LoadsWindow& loads) const override;
     void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
     void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
 
@@ -46,6 +50,8 @@ public:
 
 private:
     DesignWindow* designWindow(DesignKind kind, int index) const;
+    // The open designs linked to `loads`, in the order they were created.
+    std::vector<DesignWindow*> linkedDesigns(const LoadsWindow& loads) const;
     LoadsWindow* loadsWindow(bool zoneManager) const;
     // The link command's two cases: a design window links itself, or the one unlinked design
     // window is linked to the active loads window.

@@ -2,6 +2,8 @@
 // window, and the clean-up of a loads window a design has left.
 #include <QCheckBox>
 #include <QDate>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <array>
 
@@ -264,4 +266,47 @@ void WindowHandOver::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     // a caption another design may share.
     if (design->LoadsHome() != &loads || loads.linkedDesign() != design) return;
     design->MetricCheck()->setChecked(metric);
+}
+
+std::vector<DesignWindow*> WindowHandOver::linkedDesigns(const LoadsWindow& loads) const {
+    std::vector<DesignWindow*> designs;
+    for (QMdiSubWindow* child : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        auto* design = dynamic_cast<DesignWindow*>(child->widget());
+        if (design != nullptr && !design->Unloaded() && design->LoadsHome() == &loads &&
+            design->linkType() == loads.Name()) {
+            designs.push_back(design);
+        }
+    }
+    return designs;
+}
+
+namespace {
+
+// The design whose zones `loads` shows, linked to it.
+DesignWindow* ShownDesign(LoadsWindow& loads) {
+    auto* design = dynamic_cast<DesignWindow*>(loads.linkedDesign());
+    if (design == nullptr || design->LoadsHome() != &loads ||
+        design->myID() != loads.designLinkID() || design->linkType() != loads.Name()) {
+        return nullptr;
+    }
+    return design;
+}
+
+}  // namespace
+
+void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
+    if (DesignWindow* design = ShownDesign(loads)) design->TakeZonesAsFiled();
+}
+
+bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
+    // What was changed in the window reaches the design it shows first.
+    if (DesignWindow* shown = ShownDesign(loads)) shown->TransferLoadsVariablesIn();
+    for (DesignWindow* design : linkedDesigns(loads)) {
+        if (design->KeepsUnsavedZones()) return false;
+    }
+    return true;
+}
+
+bool WindowHandOver::ShowsLinkedDesignsZones(LoadsWindow& loads) const {
+    return ShownDesign(loads) != nullptr;
 }

@@ -49,6 +49,7 @@ public:
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     int16_t checkZoneFile() override;
+    void ZonesFiled() override;
     void LOCancelCommand_Click() override;
     void LOSelectCommand_Click() override;
 

@@ -75,9 +75,17 @@ void LoadsWindowBase::TransferCall(int16_t id) {
     korvane().links().TransferCall(designLinkID());
 }
 
+void LoadsWindowBase::ZonesFiled() { korvane().links().ZonesFiled(*this); }
+
 void LoadsWindowBase::Form_Unload(bool& cancel) {
     bool cancelled = false;
-    handle([&] { cancelled = CheckForSave() == kCancelled; });
+    handle([&] {
+        // The linked designs' zones are theirs to ask about; the window's own question is
+        // for zones no linked design holds.
+        cancelled = !korvane().links().ReleaseLinkedDesigns(*this) ||
+                    (!korvane().links().ShowsLinkedDesignsZones(*this) &&
+                     CheckForSave() == kCancelled);
+    });
     if (cancelled) {
         cancel = true;
         return;

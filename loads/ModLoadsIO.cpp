@@ -113,6 +113,7 @@ bool SaveZoneFile(LoadsWindow& window,
     }
     panel.zones.workingFile = LocateZoneFile(path);
     FinishBookkeeping(window);
+    window.ZonesFiled();
     return true;
 }
 
@@ -162,7 +163,11 @@ bool OpenZoneFile(LoadsWindow& window) {
     modLoads::ApplyListOutcome(window, outcome);
     FinishBookkeeping(window);
     // Values that the boxes' rules replaced are the window's, not the file's: saving keeps them.
-    if (valuesReplaced) modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
+    if (valuesReplaced) {
+        modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
+    } else {
+        window.ZonesFiled();
+    }
     return true;
 }
 

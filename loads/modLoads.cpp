@@ -212,16 +212,19 @@ void ClearZonesAfterPrompt(LoadsWindow& window) {
 }
 
 bool PromptSaveZoneFile(LoadsWindow& window) {
-    const QWidget& form = FormOf(window);
+    if (window.saveCancelled() || !IsEnabled(FormOf(window), "LOSaveCommand")) return false;
+    return AskToSaveZoneFile(window);
+}
+
+bool AskToSaveZoneFile(LoadsWindow& window, const QString& note) {
     const ZonePanel& zones = window.loadsPanel().zones;
     if (zones.zoneNumber() == 0) return false;
     const std::string name =
         ModLoadsIO::PromptZoneFileName(zones.workingFile, window.FileName().toStdString(),
                                        ResourceText(ModLoadsIO::kUntitledText));
-    if (window.saveCancelled() || !IsEnabled(form, "LOSaveCommand")) return false;
-
-    const QString question = QString::fromStdString(ResourceText(kSaveText) + " " + name + " " +
-                                                    ResourceText(kBeforeClosingText));
+    QString question = QString::fromStdString(ResourceText(kSaveText) + " " + name + " " +
+                                              ResourceText(kBeforeClosingText));
+    if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
     const platform::Answer answer =
         platform::MsgBox(question, platform::Buttons::YesNoCancel, platform::Icon::Question,
                          QString::fromStdString(ResourceText(kSaveDialogText)), &FormOf(window));

@@ -9,6 +9,7 @@
 // nothing unsaved; the flag is restored also when a step fails.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "loads/ZoneListOperations.h"
@@ -41,6 +42,9 @@ void ClearZonesAfterPrompt(LoadsWindow& window);
 // happen (its dialog was cancelled or the write failed); false otherwise, also when nothing
 // is unsaved.
 bool PromptSaveZoneFile(LoadsWindow& window);
+// The same question whatever the save button says, with `note` after it when not empty:
+// true for Cancel and for a Yes whose save did not happen; false for No, and without zones.
+bool AskToSaveZoneFile(LoadsWindow& window, const QString& note = {});
 
 // The captions and tool tips that do not depend on the unit system, and the unit captions.
 void SetLoadsPanelCaptions(LoadsWindow& window);

@@ -73,6 +73,9 @@ public:
     // The zone-file save button: enabled while the zones have unsaved changes.
     virtual QAbstractButton* LOSaveCommand() const = 0;
     virtual void LOSaveCommand_Click() = 0;
+    // After the window read its zones from their file or wrote them there: the design whose
+    // zones they are holds them as filed.
+    virtual void ZonesFiled() {}
 
     // The zone file the window works on.
     virtual const std::filesystem::path& workingZoneDirectory() const = 0;

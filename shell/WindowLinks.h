@@ -23,6 +23,13 @@ public:
     // remaining links, cleared project information. Its zones stay. Does nothing while no loads
     // window is open.
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
+    // The design whose zones `loads` shows holds them as their file now does.
+    virtual void ZonesFiled(LoadsWindow& loads) = 0;
+    // Before `loads` closes: asks about the zones of each design linked to it that changed
+    // them since they were filed. False when the user cancelled: every link stays.
+    virtual bool ReleaseLinkedDesigns(LoadsWindow& loads) = 0;
+    // Whether the zones `loads` shows are those of an open design linked to it.
+    virtual bool ShowsLinkedDesignsZones(LoadsWindow& loads) const = 0;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
     // index (1-50): that window takes the loads window's units when the loads window is linked
     // to it (LoadsWindow::linkedDesign).

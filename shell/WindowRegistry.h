@@ -31,6 +31,10 @@ public:
     bool openCall() const { return openCall_; }
     void setOpenCall(bool value) { openCall_ = value; }
 
+    // True while the program's close closes its windows: a Cancel anywhere stops it.
+    bool closingProgram() const { return closingProgram_; }
+    void setClosingProgram(bool value) { closingProgram_ = value; }
+
     // True when the last Save or Save As did not happen.
     bool saveCancelled() const { return saveCancelled_; }
     void setSaveCancelled(bool value) { saveCancelled_ = value; }
@@ -109,6 +113,7 @@ private:
     std::filesystem::path TempDirectory_;
     bool openCall_ = false;
     bool saveCancelled_ = false;
+    bool closingProgram_ = false;
     std::array<std::array<std::filesystem::path, kIndexes>, kFileKinds> openWindowFiles_;
     int16_t windowCounter_ = 0;
     std::array<int16_t, 3> markers_{};

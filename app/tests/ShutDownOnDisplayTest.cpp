@@ -122,5 +122,40 @@ TEST_F(ShutDownOnDisplay, CancelAtAChangedDesignLeavesItAndItsLoadsWindowOpenAnd
     EXPECT_EQ(bytes(path), saved);
 }
 
+// Loads typed in the loads window: No to the design, Cancel to its zone file stops the close,
+// each question asked once, the design open and linked with 39.6, the zone file as it was.
+TEST_F(ShutDownOnDisplay, CancelAtTheZoneFileKeepsTheProgramAndTheTypedLoads) {
+    const fs::path path = savedLinkedDesign("C.zav");
+    const fs::path zones = platform::ProgramFolder() / "zones" / "Example House.zon";
+    const std::string zoneFile = bytes(zones);
+    QPointer<DesignWindow> design = &open(path);
+    QPointer<frmAvgBlock> loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    main().mdiArea()->setActiveSubWindow(loads->subWindow());
+    auto& gain = control<QLineEdit>(*loads, QStringLiteral("LOGainsText(0)"));
+    RealDisplay::Settle(200);
+    click(gain);
+    RealDisplay::Key(QStringLiteral("ctrl+a"));
+    RealDisplay::Type(QStringLiteral("39.6"));
+    RealDisplay::Key(QStringLiteral("Tab"));
+    RealDisplay::Settle(200);
+    ASSERT_EQ(gain.text(), "39.6");
+    dialogs.answers = {platform::Answer::No, platform::Answer::Cancel};
+    ASSERT_TRUE(clickCloseBox());
+    RealDisplay::SettleUntil([this] { return dialogs.messages.size() >= 2; }, 5000);
+    RealDisplay::Settle(200);
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, "Save C.zav before closing?");
+    EXPECT_EQ(dialogs.messages[1].text, "Save Example House.zon before closing?");
+    EXPECT_TRUE(main().isVisible());
+    ASSERT_FALSE(design.isNull());
+    ASSERT_FALSE(loads.isNull());
+    EXPECT_EQ(design->linkType(), "frmAvgBlock");
+    EXPECT_EQ(design->LoadsHome(), loads.data());
+    EXPECT_DOUBLE_EQ(loads->ZoneList(0).gains(0, 0), 39.6);
+    EXPECT_EQ(bytes(zones), zoneFile);
+}
+
 }  // namespace
 }  // namespace display_tests

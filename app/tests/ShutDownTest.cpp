@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +131,43 @@ protected:
     static fs::path zoneFilePath() {
         return platform::ProgramFolder() / "zones" / "Example House.zon";
     }
+
+    // Three designs as openThreeLinkedDesigns lays them out, on the loads window `loads`.
+    void openThreeDesignsOn(const char* loads) {
+        const DesignKind kinds[] = {DesignKind::SurfaceWater, DesignKind::Horizontal,
+                                    DesignKind::Borehole};
+        for (const DesignKind kind : kinds) {
+            const std::string name = "D" + std::to_string(paths_.size() + 1) + ".zav";
+            paths_.push_back(savedLinkedDesign(name.c_str(), kind, loads));
+            saved_.push_back(bytes(paths_.back()));
+        }
+        for (const fs::path& path : paths_) designs_.push_back(&open(path));
+        zoneFile_ = bytes(zoneFilePath());
+    }
+
+    QWidget* loadsWindow(const char* loads) {
+        if (std::string_view(loads) == "frmZoneManage") return main().NewFrmZoneManage();
+        return main().NewFrmAvgBlock();
+    }
+
+    void activate(QWidget& window) {
+        main().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
+        settle();
+    }
+
+    // 39.6 typed in the loads window's first gain box while design `index` is active; then
+    // design `then` is made active, when given.
+    void typeGainFor(const char* loads, size_t index, std::optional<size_t> then = {}) {
+        activate(*designs_.at(index));
+        QWidget* window = loadsWindow(loads);
+        ASSERT_NE(window, nullptr);
+        activate(*window);
+        enter(*window, QStringLiteral("LOGainsText(0)"), QStringLiteral("39.6"));
+        if (then) activate(*designs_.at(*then));
+        dialogs.messages.clear();
+    }
+
+    static double firstGain(const DesignWindow& design) { return design.ZoneList(0).gains(0, 0); }
 
     std::vector<fs::path> paths_;
     std::vector<std::string> saved_;
@@ -295,5 +334,202 @@ INSTANTIATE_TEST_SUITE_P(
                       {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater}},
         LinkedDesigns{"frmZoneManage",
                       {DesignKind::SurfaceWater, DesignKind::Borehole, DesignKind::Horizontal}}));
+
+// A design whose zones were typed in, at the program's close: asked about the design, then
+// about its zone file; a Cancel at either keeps the program and the design open, linked, with
+// the typed loads; No and Yes close it, the zone file as it was or saved with them.
+struct TypedExit {
+    const char* name;
+    const char* loads;
+    bool threeDesigns;
+    std::vector<Answer> answers;
+    std::vector<std::string> questions;
+    bool stopped;
+    bool zonesSaved;
+};
+
+void PrintTo(const TypedExit& exit, std::ostream* out) { *out << exit.name; }
+
+class TypedExitTest : public ShutDownTest, public ::testing::WithParamInterface<TypedExit> {};
+
+TEST_P(TypedExitTest, EveryCancelStopsItWithTheTypedLoadsKept) {
+    const TypedExit& exit = GetParam();
+    const std::string design = exit.threeDesigns ? "D3.zav" : "A.zav";
+    if (exit.threeDesigns) {
+        openThreeDesignsOn(exit.loads);
+        // Typed for the borehole design, another design active since.
+        typeGainFor(exit.loads, 2, 0);
+    } else {
+        const fs::path path = savedLinkedDesign("A.zav", DesignKind::Borehole, exit.loads);
+        paths_.push_back(path);
+        saved_.push_back(bytes(path));
+        designs_.push_back(&open(path));
+        zoneFile_ = bytes(zoneFilePath());
+        typeGainFor(exit.loads, 0);
+    }
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    dialogs.answers.assign(exit.answers.begin(), exit.answers.end());
+    dialogs.messages.clear();
+    main().close();
+    settle();
+
+    std::vector<std::string> expected;
+    for (const std::string& question : exit.questions) {
+        expected.push_back(question == "design" ? "Save " + design + " before closing?"
+                                                : question);
+    }
+    EXPECT_EQ(questions(), expected);
+    EXPECT_EQ(main().isVisible(), exit.stopped);
+    const std::string zones = bytes(zoneFilePath());
+    EXPECT_EQ(zones != zoneFile_, exit.zonesSaved);
+    if (exit.zonesSaved) {
+        EXPECT_NE(zones.find("39.6"), std::string::npos);
+    }
+    if (!exit.stopped) return;
+    const QPointer<DesignWindow>& typedFor = designs_.back();
+    ASSERT_FALSE(typedFor.isNull());
+    EXPECT_EQ(typedFor->linkType(), exit.loads);
+    activate(*typedFor);
+    EXPECT_DOUBLE_EQ(firstGain(*typedFor), 39.6);
+    EXPECT_EQ(loadsWindow(exit.loads), typedFor->LoadsHome() == nullptr
+                                           ? nullptr
+                                           : dynamic_cast<QWidget*>(typedFor->LoadsHome()));
+    EXPECT_EQ(bytes(paths_.back()), saved_.back());
+}
+
+const char* const kZoneQuestion = "Save Example House.zon before closing?";
+const char* const kSaveFirst = "Would you like to save the modified zone file first?";
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswersInTurn, TypedExitTest,
+    ::testing::Values(
+        TypedExit{"OneNoCancel", "frmAvgBlock", false, {Answer::No, Answer::Cancel},
+                  {"design", kZoneQuestion}, true, false},
+        TypedExit{"OneZoneManagerNoCancel", "frmZoneManage", false,
+                  {Answer::No, Answer::Cancel}, {"design", kZoneQuestion}, true, false},
+        TypedExit{"OneCancel", "frmAvgBlock", false, {Answer::Cancel}, {"design"}, true, false},
+        TypedExit{"OneNoNo", "frmAvgBlock", false, {Answer::No, Answer::No},
+                  {"design", kZoneQuestion}, false, false},
+        TypedExit{"OneNoYes", "frmZoneManage", false, {Answer::No, Answer::Yes},
+                  {"design", kZoneQuestion}, false, true},
+        TypedExit{"ThreeNoCancel", "frmAvgBlock", true, {Answer::No, Answer::Cancel},
+                  {"design", kZoneQuestion}, true, false},
+        TypedExit{"ThreeZoneManagerNoCancel", "frmZoneManage", true,
+                  {Answer::No, Answer::Cancel}, {"design", kZoneQuestion}, true, false},
+        TypedExit{"ThreeNoYes", "frmAvgBlock", true, {Answer::No, Answer::Yes},
+                  {"design", kZoneQuestion}, false, true},
+        TypedExit{"ThreeYesCancel", "frmAvgBlock", true, {Answer::Yes, Answer::Cancel},
+                  {"design", kSaveFirst, "Project file not saved."}, true, false}),
+    [](const ::testing::TestParamInfo<TypedExit>& info) { return info.param.name; });
+
+// The loads window closed while the pond design, not the active one, holds 39.6 typed for it:
+// asked about its zone file; Cancel keeps the window and every link with the typed loads, No
+// leaves the file as it was, Yes saves them.
+struct LoadsClose {
+    const char* loads;
+    Answer answer;
+};
+
+void PrintTo(const LoadsClose& close, std::ostream* out) { *out << close.loads; }
+
+class LoadsWindowCloseTest : public ShutDownTest,
+                             public ::testing::WithParamInterface<LoadsClose> {};
+
+TEST_P(LoadsWindowCloseTest, AsksAboutAnotherDesignsTypedLoads) {
+    const char* loads = GetParam().loads;
+    openThreeDesignsOn(loads);
+    typeGainFor(loads, 0, 2);
+    QWidget* window = loadsWindow(loads);
+    activate(*window);
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    dialogs.answers.assign({GetParam().answer});
+    dialogs.messages.clear();
+    window->parentWidget()->close();
+    settle();
+
+    EXPECT_EQ(questions(), std::vector<std::string>{kZoneQuestion});
+    const std::string zones = bytes(zoneFilePath());
+    if (GetParam().answer == Answer::Cancel) {
+        EXPECT_EQ(loadsWindow(loads), window);
+        for (const QPointer<DesignWindow>& design : designs_) {
+            ASSERT_FALSE(design.isNull());
+            EXPECT_EQ(design->linkType(), loads);
+        }
+        activate(*designs_[0]);
+        EXPECT_DOUBLE_EQ(firstGain(*designs_[0]), 39.6);
+        EXPECT_EQ(zones, zoneFile_);
+        return;
+    }
+    EXPECT_EQ(loadsWindow(loads), nullptr);
+    EXPECT_EQ(zones != zoneFile_, GetParam().answer == Answer::Yes);
+    if (GetParam().answer == Answer::Yes) {
+        EXPECT_NE(zones.find("39.6"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachAnswer, LoadsWindowCloseTest,
+    ::testing::Values(LoadsClose{"frmAvgBlock", Answer::Cancel},
+                      LoadsClose{"frmZoneManage", Answer::Cancel},
+                      LoadsClose{"frmAvgBlock", Answer::No},
+                      LoadsClose{"frmZoneManage", Answer::Yes}),
+    [](const ::testing::TestParamInfo<LoadsClose>& info) {
+        const char* answer = info.param.answer == Answer::Yes  ? "Yes"
+                             : info.param.answer == Answer::No ? "No"
+                                                               : "Cancel";
+        return std::string(info.param.loads) + answer;
+    });
+
+// Designs that changed nothing since they read their shared zone file close by their close
+// boxes without a question, after activations and a Calculate too, and leave the file as it
+// was; one that changed its zones after another saved the file is told so.
+TEST_F(ShutDownTest, UnchangedDesignsOnASharedZoneFileCloseUnasked) {
+    openThreeDesignsOn("frmAvgBlock");
+    for (size_t i : {2u, 1u, 0u, 2u}) activate(*designs_[i]);
+    clickOn(*designs_[2], QStringLiteral("CACalculateCommand(0)"));
+    settle();
+    dialogs.messages.clear();
+    // The Calculate changed the borehole design's results: its own question, answered No.
+    dialogs.answers.assign({Answer::No});
+    for (size_t i : {1u, 2u, 0u}) {
+        activate(*designs_[i]);
+        designs_[i]->parentWidget()->close();
+        settle();
+    }
+    EXPECT_EQ(questions(), std::vector<std::string>{"Save D3.zav before closing?"});
+    EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
+}
+
+TEST_F(ShutDownTest, AnotherDesignsSaveIsLeftUnlessAskedOverIt) {
+    openThreeDesignsOn("frmAvgBlock");
+    // The pond design's loads saved in the zone file.
+    typeGainFor("frmAvgBlock", 0);
+    QWidget* loads = loadsWindow("frmAvgBlock");
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    clickOn(*loads, QStringLiteral("LOSaveCommand"));
+    settle();
+    const std::string pondSave = bytes(zoneFilePath());
+    ASSERT_NE(pondSave, zoneFile_);
+
+    // The horizontal design changed nothing: it closes unasked and the pond's save stays.
+    activate(*designs_[1]);
+    dialogs.messages.clear();
+    designs_[1]->parentWidget()->close();
+    settle();
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(zoneFilePath()), pondSave);
+
+    // The borehole design changed its zones: the question says the file was saved since, and
+    // No leaves the pond's save.
+    typeGainFor("frmAvgBlock", 2);
+    activate(*designs_[2]);
+    dialogs.answers.assign({Answer::No, Answer::No});
+    designs_[2]->parentWidget()->close();
+    settle();
+    ASSERT_EQ(questions().size(), 2u);
+    EXPECT_EQ(questions()[1].rfind(kZoneQuestion, 0), 0u) << questions()[1];
+    EXPECT_NE(questions()[1].find("saved this zone file since"), std::string::npos);
+    EXPECT_EQ(bytes(zoneFilePath()), pondSave);
+}
 
 }  // namespace
