@@ -45,6 +45,10 @@ void DesignFileWriter::WriteLine(std::string_view line, runtime::ItemLine kind) 
 
 void DesignFileWriter::Text(std::string_view text) { WriteLine(text, kTextLine); }
 
+void DesignFileWriter::Formed(std::string_view text, runtime::ItemLine form) {
+    WriteLine(text, form);
+}
+
 void DesignFileWriter::Number(double value) {
     WriteLine(runtime::ListItemText(value), kNumberLine);
 }
@@ -176,7 +180,7 @@ runtime::Date DesignFileReader::Date() {
 }
 
 std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsAfter,
-                                       std::span<const runtime::ItemLine> keptAfter) {
+                                       std::span<const std::vector<runtime::ItemLine>> keptAfter) {
     const std::string countLine = Text();
     const int countLineNumber = file_.lineNumber();
     // A line end of CR LF left on the line, or blanks after the count, still give the count.
@@ -207,19 +211,13 @@ std::string DesignFileReader::Comments(std::span<const runtime::ItemLine> itemsA
                                        ? "is more than the comment lines that follow"
                                        : "is less than the comment lines that follow");
     }
-    keptItemsFollow_ = fit.keptFollow;
+    keptLayout_ = fit.keptLayout;
     std::string comments;
     for (int line = 0; line < *count; ++line) {
         if (line > 0) comments += "\r\n";
         comments += Text();
     }
     return comments;
-}
-
-bool DesignFileReader::AtEnd() const {
-    const std::vector<std::string> rest = LinesLeft();
-    return std::all_of(rest.begin(), rest.end(),
-                       [](const std::string& line) { return line.empty(); });
 }
 
 std::vector<std::string> DesignFileReader::LinesLeft() const {
@@ -274,7 +272,7 @@ void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& i
 
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& info,
                             std::span<const runtime::ItemLine> itemsAfterComments,
-                            std::span<const runtime::ItemLine> keptAfter) {
+                            std::span<const std::vector<runtime::ItemLine>> keptAfter) {
     DesignItemsIn in{file};
     InformationItems(in, info);
     info.comments = file.Comments(itemsAfterComments, keptAfter);

@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/SavedResults.h"
 #include "shell/DesignKind.h"
 #include "shell/ProjectInformation.h"
 #include "runtime/CommentCount.h"
@@ -40,6 +41,8 @@ public:
     // A line break inside a text would move every later item to another line: it is written
     // as a blank.
     void Text(std::string_view text);
+    // A text of a form of its own (runtime/CommentCount.h).
+    void Formed(std::string_view text, runtime::ItemLine form);
     void Number(double value);  // 6 for inf or NaN, which could not be read back
     void Integer(int16_t value);
     void Flag(bool value);
@@ -73,12 +76,9 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
-    // The comments read are followed by the items of the layout and the kept items after them
-    // (whole, or as far as a file cut short holds them), not by the layout's items alone.
-    bool KeptItemsFollow() const { return keptItemsFollow_; }
-    // No item follows the line read last: the file ends there, or only blank lines follow. Kept
-    // items that a later program added end a file of an earlier one there.
-    bool AtEnd() const;
+    // The kept block that follows the items of the layout after the comments read, as an index
+    // into the kept layouts Comments was given, or runtime::kItemsAlone.
+    int keptLayout() const { return keptLayout_; }
     std::string lineText() const { return file_.lineText(); }  // the line read last
     bool Flag();
     runtime::Date Date();
@@ -87,11 +87,12 @@ public:
     // item, so it raises 380. Given `itemsAfter`, the item lines a whole file holds after its
     // comments, a count that takes items for comments or comments for items raises 380 as well
     // (runtime/CommentCount.h), and a file that lacks lines is taken as cut short.
-    // `keptAfter`: the items this program's files hold after those, which older readers pass
-    // over. The file is read by the layout its lines hold, with or without them: a count fits
-    // where one of the two, each kind of line in its place, stands after the comments.
+    // `keptAfter`: the kept blocks this program's files have held after those, which older
+    // readers pass over. The file is read by the layout its lines hold: a count fits where the
+    // items alone or with one of the blocks, each kind of line in its place, stand after the
+    // comments.
     std::string Comments(std::span<const runtime::ItemLine> itemsAfter = {},
-                         std::span<const runtime::ItemLine> keptAfter = {});
+                         std::span<const std::vector<runtime::ItemLine>> keptAfter = {});
     // The next item of a comma list, which may stand with others on its line. An item beyond
     // the double range, or beyond 16 bits for an integer, raises 380 with the whole line.
     double Item();
@@ -112,7 +113,7 @@ private:
 
     runtime::TextFileReader file_;
     std::string fileName_;
-    bool keptItemsFollow_ = false;
+    int keptLayout_ = runtime::kItemsAlone;
 };
 
 // The items of a file, written once for both directions: a layout is a function template over
@@ -122,6 +123,7 @@ private:
 struct DesignItemsOut {
     DesignFileWriter& file;
     void text(const auto&... values) { (file.Text(values), ...); }
+    void formed(const std::string& value, runtime::ItemLine form) { file.Formed(value, form); }
     // An int16_t is an index kept as a number.
     void number(const auto&... values) { (file.Number(values), ...); }
     void integer(const auto&... values) { (file.Integer(values), ...); }
@@ -162,6 +164,8 @@ struct DesignItemsIn {
     DesignFileReader& file;
     ReadNumbers* numbers = nullptr;  // where given, notes each number read
     void text(auto&... values) { ((values = file.Text()), ...); }
+    // The reading found the line of its form where it stands.
+    void formed(std::string& value, runtime::ItemLine) { value = file.Text(); }
     void number(auto&... values) { (readNumber(values), ...); }
     void integer(auto&... values) { (readNumber(values), ...); }
     void flag(auto&... values) { ((values = file.Flag()), ...); }
@@ -186,7 +190,7 @@ private:
 void WriteProjectInformation(DesignFileWriter& file, const ProjectInformation& information);
 void ReadProjectInformation(DesignFileReader& file, ProjectInformation& information,
                             std::span<const runtime::ItemLine> itemsAfterComments = {},
-                            std::span<const runtime::ItemLine> keptAfter = {});
+                            std::span<const std::vector<runtime::ItemLine>> keptAfter = {});
 ProjectInformation ReadProjectInformation(DesignFileReader& file);
 
 // Line 1, the file's header text followed by the program version ("6.5"), and line 2, the
@@ -238,13 +242,30 @@ std::vector<runtime::ItemLine> ItemLinesOf(Items items) {
     return lines;
 }
 
+// The item lines of each kept block, in the order of kKeptBlocks, that `kept(out, block)` writes
+// through an item stream of type Io.
+template <typename Io = DesignItemsOut, typename Kept>
+std::vector<std::vector<runtime::ItemLine>> KeptLayoutsOf(Kept kept) {
+    std::vector<std::vector<runtime::ItemLine>> layouts;
+    for (const KeptBlock block : kKeptBlocks) {
+        layouts.push_back(ItemLinesOf<Io>([&](Io& out) { kept(out, block); }));
+    }
+    return layouts;
+}
+
+// The kept block that follows the items of the file `reader` reads.
+inline KeptBlock KeptBlockOf(const DesignFileReader& reader) {
+    return static_cast<KeptBlock>(reader.keptLayout());
+}
+
 // What a design file's reader knows of its layout to check the comment count: from version
 // `since` on, a whole file holds `itemsAfterComments` after its comments.
 struct DesignFileLayout {
     double since = 0;
     std::vector<runtime::ItemLine> itemsAfterComments;
-    // What this program writes after them, where older readers stop.
-    std::vector<runtime::ItemLine> keptAfter;
+    // The blocks this program has written after them, where older readers stop, in the order
+    // of kKeptBlocks.
+    std::vector<std::vector<runtime::ItemLine>> keptAfter;
 };
 
 // `version` and `information` are filled as the file gives them, so that a file that ends early
@@ -257,10 +278,11 @@ void ReadDesignFileItems(const std::filesystem::path& path, double& version,
     version = ReadFileHeader(reader);
     // An older file's lines after the comments are not counted: it reads as it always did.
     using Lines = std::span<const runtime::ItemLine>;
+    using Blocks = std::span<const std::vector<runtime::ItemLine>>;
     const bool counted = version >= layout.since;
     ReadProjectInformation(reader, information,
                            counted ? Lines(layout.itemsAfterComments) : Lines(),
-                           counted ? Lines(layout.keptAfter) : Lines());
+                           counted ? Blocks(layout.keptAfter) : Blocks());
     Io in{reader};
     items(in);
 }

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "runtime/CommentCount.h"
 
 // What the results were found with beyond the zones: the rows of the results page that an
 // opened design would otherwise show anew (the unit inlets its zone file may bring other ones
@@ -44,18 +47,51 @@ inline SavedResults AsWritten(SavedResults saved) {
     return saved;
 }
 
+// The kept blocks this program has written after the last item of a design file's layout, in
+// the order its readers are given their kept layouts: the digest and the refusal flags (after
+// what the kind itself keeps there), then with what the results were found with after them,
+// and from now on with a line between the two that names what follows and its length, so that
+// no reader needs to guess where the items stand. kNone: a file without them.
+enum class KeptBlock { kNone = runtime::kItemsAlone, kFlags, kFoundWith, kMarked };
+inline constexpr std::array<KeptBlock, 3> kKeptBlocks{KeptBlock::kFlags, KeptBlock::kFoundWith,
+                                                      KeptBlock::kMarked};
+
+// A digest as written: forty hexadecimal digits, the word for none, or blank as a file of
+// before the word wrote it.
+inline bool IsZonesDigestLine(std::string_view line) {
+    if (line.find_first_not_of(" \t\r") == line.npos || line == "none") return true;
+    return line.size() == 40 && line.find_first_not_of("0123456789abcdef") == line.npos;
+}
+inline constexpr runtime::ItemLine kZonesDigestLine{0, IsZonesDigestLine};
+
+// The line that opens what the results were found with: its name and how many lines follow
+// it. A later program may keep more there; a reader takes the lines it knows.
+inline constexpr std::string_view kFoundWithName = "Results Found With ";
+inline constexpr int kFoundWithLines = 9;
+inline bool IsFoundWithMark(std::string_view line) {
+    if (!line.starts_with(kFoundWithName)) return false;
+    const std::string_view length = line.substr(kFoundWithName.size());
+    return !length.empty() && length.find_first_not_of("0123456789") == length.npos;
+}
+inline constexpr runtime::ItemLine kFoundWithMark{0, IsFoundWithMark, true};
+
 // Their items in a design file: after the last item of the layout, where older readers stop,
-// and after what the kind itself keeps there. A reader takes them where the file holds more
-// than the layout's items; without them it has none. The flags come last: a digest never
-// known would leave a blank last line, which a reader takes for none. What the results were
-// found with follows, where the readers of before stop: a file without it reads as before.
+// and after what the kind itself keeps there; `block` says which of them the file holds. The
+// flags come after the digest: a digest never known would leave a blank last line, which a
+// reader takes for none. What the results were found with follows, where the readers of before
+// stop.
 template <typename Io, typename Saved>
-void SavedResultsItems(Io& io, Saved& saved) {
-    io.text(saved.zonesDigest);
+void SavedResultsItems(Io& io, Saved& saved, KeptBlock block) {
+    if (block == KeptBlock::kNone) return;
+    io.formed(saved.zonesDigest, kZonesDigestLine);
     io.flag(saved.notSized[0], saved.notSized[1]);
+    if (block == KeptBlock::kFlags) return;
+    if (block == KeptBlock::kMarked) {
+        std::string mark = std::string(kFoundWithName) + std::to_string(kFoundWithLines);
+        io.formed(mark, kFoundWithMark);
+    }
     auto& found = saved.foundWith;
-    if constexpr (requires { io.file.AtEnd(); }) {
-        if (io.file.AtEnd()) return;
+    if constexpr (requires { io.file.keptLayout(); }) {
         saved.foundWithKnown = true;
         // Results as shown, which no box takes: read as they stand, whatever rules the stream
         // applies to inputs.

@@ -73,13 +73,14 @@ void TailSince5(Io& io, Design& d) {
 }
 
 // After the last item of the version 5.1 layout, where older readers stop: what the fixed length
-// mode keeps of the sizing, and how the results stood.
+// mode keeps of the sizing, and how the results stood, as far as `block` holds them.
 template <typename Io, typename File>
-void KeptAfterTail(Io& io, File& f) {
+void KeptAfterTail(Io& io, File& f, KeptBlock block) {
+    if (block == KeptBlock::kNone) return;
     auto& d = f.design;
     io.number(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
               d.savedOutletTemp[1]);
-    SavedResultsItems(io, f.saved);
+    SavedResultsItems(io, f.saved, block);
 }
 
 // The defaults file keeps only these of the design file's tail.
@@ -112,20 +113,20 @@ void WholeFileItems(Io& io, File& file) {
 template <typename Io, typename File>
 void AllItems(Io& io, File& file) {
     WholeFileItems(io, file);
-    KeptAfterTail(io, file);
+    KeptAfterTail(io, file, KeptBlock::kMarked);
 }
 
 // From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
-// comments.
+// comments, and the blocks kept after them.
 const DesignFileLayout& WholeLayout() {
     static const DesignFileLayout layout{5.1,
                                          ItemLinesOf([](auto& out) {
                                              const BoreholeDesignFile none;
                                              WholeFileItems(out, none);
                                          }),
-                                         ItemLinesOf([](auto& out) {
+                                         KeptLayoutsOf([](auto& out, KeptBlock block) {
                                              const BoreholeDesignFile none;
-                                             KeptAfterTail(out, none);
+                                             KeptAfterTail(out, none, block);
                                          })};
     return layout;
 }
@@ -162,11 +163,10 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
             countRead = true;
         }
         if (file.version >= 5.1) in.integer(d.soilType);
-        // A file written before these were kept ends here, whatever lines follow.
-        if (in.file.KeptItemsFollow()) {
-            KeptAfterTail(in, file);
-            keptRead = true;
-        }
+        // Whatever lines follow the block the file holds are a later program's.
+        const KeptBlock block = KeptBlockOf(in.file);
+        KeptAfterTail(in, file, block);
+        keptRead = block != KeptBlock::kNone;
     };
     file.cutShort = ReadEndedEarly(
         [&] { ReadDesignFileItems(path, file.version, file.information, WholeLayout(), items); });

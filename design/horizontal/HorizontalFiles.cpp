@@ -170,9 +170,9 @@ const DesignFileLayout& WholeLayout() {
                                              const HorizontalDesignFile none;
                                              WholeFileItems(out, none);
                                          }),
-                                         ItemLinesOf<Out>([](Out& out) {
+                                         KeptLayoutsOf<Out>([](Out& out, KeptBlock block) {
                                              const HorizontalDesignFile none;
-                                             SavedResultsItems(out, none.saved);
+                                             SavedResultsItems(out, none.saved, block);
                                          })};
     return layout;
 }
@@ -185,7 +185,7 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path,
                               [&](Out& out) {
                                   WholeFileItems(out, file);
                                   const SavedResults saved = AsWritten(file.saved);
-                                  SavedResultsItems(out, saved);
+                                  SavedResultsItems(out, saved, KeptBlock::kMarked);
                               });
 }
 
@@ -204,8 +204,8 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         Results(in, file);
         if (file.version >= 5) TailSince5(in, d);
         if (file.version >= 5.1) in.integer(d.soilType);
-        // A file written before these were kept ends here, whatever lines follow.
-        if (in.file.KeptItemsFollow()) SavedResultsItems(in, file.saved);
+        // Whatever lines follow the block the file holds are a later program's.
+        SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

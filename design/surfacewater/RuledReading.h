@@ -60,6 +60,7 @@ struct RuledItemsIn {
     RuledReading* reading = nullptr;  // set before the first item
 
     void text(auto&... values) { ((values = file.Text()), ...); }
+    void formed(std::string& value, runtime::ItemLine) { value = file.Text(); }
     void number(auto&... values) { (take(values), ...); }
     void integer(auto&... values) { (take(values), ...); }
     void flag(auto&... values) { ((values = file.Flag()), ...); }

@@ -141,9 +141,9 @@ const DesignFileLayout& WholeLayout() {
                                              const SurfaceWaterDesignFile none;
                                              WholeFileItems(out, none);
                                          }),
-                                         ItemLinesOf([](auto& out) {
+                                         KeptLayoutsOf([](auto& out, KeptBlock block) {
                                              const SurfaceWaterDesignFile none;
-                                             SavedResultsItems(out, none.saved);
+                                             SavedResultsItems(out, none.saved, block);
                                          })};
     return layout;
 }
@@ -156,7 +156,7 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                          [&](auto& out) {
                              WholeFileItems(out, file);
                              const SavedResults saved = AsWritten(file.saved);
-                             SavedResultsItems(out, saved);
+                             SavedResultsItems(out, saved, KeptBlock::kMarked);
                          });
 }
 
@@ -177,8 +177,8 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         } else {
             d.freezePoint = 32;
         }
-        // A file written before these were kept ends here, whatever lines follow.
-        if (in.file.KeptItemsFollow()) SavedResultsItems(in, file.saved);
+        // Whatever lines follow the block the file holds are a later program's.
+        SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "design/SavedResults.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "runtime/RunTimeError.h"
 
@@ -99,57 +100,93 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
     }
 }
 
-// A reader over every layout a file may hold after its comments and every count from 7 below to
-// 7 above its 8 comment lines: the file as written (the layout with the items kept after its last
-// one), the earlier layout without them, and a later program's with a line more after them. The
-// true count reads the comments as written; every other count is refused naming the file, line
-// 17 and whether it is below or above the comment lines, whether those hold texts or numbers.
-// `write(comments)` writes a whole file holding `comments` to `path`; the earlier layout holds
-// `earlierLines` lines besides its comment lines, and the kept items follow them. `read` reads
-// the file and gives the comments read.
+// What a reader gave of a file: its comments and the kept items it read.
+struct CountedRead {
+    std::string comments;
+    SavedResults saved;
+};
+
+// A reader over every layout this program has written after a file's comments, and every count
+// from 8 below to 8 above its 8 comment lines: the items alone, with the earlier kept block, with
+// the kept items unmarked, and as written now; each also with a later program's line after it.
+// The true count reads the comments and the kept items the layout holds; every other count is
+// refused naming the file, line 17 and whether it is below or above the comment lines, whether
+// those hold texts, numbers or blanks. `write(comments)` writes a whole file holding `comments`
+// to `path`; the items alone take `itemsAlone` lines besides the comment lines, the earlier kept
+// block `earlierBlock` lines after them. `read` reads the file.
 inline void ExpectEveryCountReadByTheLinesItFits(
     const std::filesystem::path& path, const std::function<void(const std::string&)>& write,
-    std::size_t earlierLines, const std::function<std::string()>& read) {
-    enum class Layout { kKept, kEarlier, kLater };
+    std::size_t itemsAlone, std::size_t earlierBlock, const std::function<CountedRead()>& read) {
     constexpr int kCommentLines = 8;
-    // Comment lines that are numbers, all but the last: where every comment line is a number
-    // and the items read as well a kept block further on, the lines fit both layouts alike and
-    // only the count tells them apart.
-    for (const std::string prefix : {"note ", "", "-0."}) {
+    const std::vector<std::vector<std::string>> commentSets{
+        {"note 1", "note 2", "note 3", "note 4", "note 5", "note 6", "note 7", "note 8"},
+        {"1", "2", "3", "4", "5", "6", "7", "end 8"},
+        {"-0.1", "-0.2", "-0.3", "-0.4", "-0.5", "-0.6", "-0.7", "end 8"},
+        {"20", "93", "114", "48", "20", "93", "114", "48"},
+        {"20", "", "114", "", "", "93", "", "48"},
+        {"a", "", "", "", "", "", "", "b"},
+    };
+    for (const std::vector<std::string>& set : commentSets) {
         std::string comments;
-        for (int line = 1; line <= kCommentLines; ++line) {
-            const bool text = line == kCommentLines && prefix != "note ";
-            comments += (line > 1 ? "\r\n" : "") + (text ? "end " : prefix) + std::to_string(line);
-        }
-        for (const Layout layout : {Layout::kKept, Layout::kEarlier, Layout::kLater}) {
-            for (int off = -7; off <= 7; ++off) {
-                const std::string count = std::to_string(kCommentLines + off);
-                SCOPED_TRACE("comments \"" + comments + "\" layout " +
-                             std::to_string(static_cast<int>(layout)) + " count " + count);
+        for (const std::string& line : set) comments += (comments.empty() ? "" : "\r\n") + line;
+        for (const KeptBlock block : {KeptBlock::kNone, KeptBlock::kFlags, KeptBlock::kFoundWith,
+                                      KeptBlock::kMarked}) {
+            for (const char* later : {static_cast<const char*>(nullptr), "0", "later"}) {
                 write(comments);
-                EditLines(path, [&](std::vector<std::string>& lines) {
-                    ASSERT_EQ(lines[16], std::to_string(kCommentLines));
-                    lines[16] = count;
-                    ASSERT_GT(lines.size(), earlierLines + kCommentLines);
-                    if (layout == Layout::kEarlier) lines.resize(earlierLines + kCommentLines);
-                    if (layout == Layout::kLater) lines.emplace_back("0");
-                });
-                std::optional<std::string> readComments;
-                std::string refusal;
-                try {
-                    readComments = read();
-                } catch (const runtime::RunTimeError& error) {
-                    refusal = error.warningText();
+                const CountedRead written = read();
+                ASSERT_EQ(written.comments, comments);
+                for (int off = -kCommentLines; off <= kCommentLines; ++off) {
+                    const std::string count = std::to_string(kCommentLines + off);
+                    SCOPED_TRACE("comments \"" + comments + "\" block " +
+                                 std::to_string(static_cast<int>(block)) + " later " +
+                                 (later ? later : "-") + " count " + count);
+                    write(comments);
+                    EditLines(path, [&](std::vector<std::string>& lines) {
+                        ASSERT_EQ(lines[16], std::to_string(kCommentLines));
+                        lines[16] = count;
+                        const std::size_t itemsEnd = itemsAlone + kCommentLines;
+                        ASSERT_EQ(lines.size(), itemsEnd + earlierBlock + 1 + kFoundWithLines);
+                        if (block == KeptBlock::kNone) lines.resize(itemsEnd);
+                        if (block == KeptBlock::kFlags) lines.resize(itemsEnd + earlierBlock);
+                        if (block == KeptBlock::kFoundWith) {
+                            lines.erase(lines.begin() + static_cast<long>(itemsEnd + earlierBlock));
+                        }
+                        if (later) lines.emplace_back(later);
+                    });
+                    std::optional<CountedRead> got;
+                    std::string refusal;
+                    try {
+                        got = read();
+                    } catch (const runtime::RunTimeError& error) {
+                        refusal = error.warningText();
+                    }
+                    if (off == 0) {
+                        ASSERT_TRUE(got) << refusal;
+                        EXPECT_EQ(got->comments, comments);
+                        SavedResults expected;
+                        if (block != KeptBlock::kNone) {
+                            expected.zonesDigest = written.saved.zonesDigest;
+                            expected.notSized = written.saved.notSized;
+                        }
+                        if (block == KeptBlock::kFoundWith || block == KeptBlock::kMarked) {
+                            expected = written.saved;
+                        }
+                        EXPECT_EQ(got->saved, expected);
+                        continue;
+                    }
+                    const std::string named =
+                        "The file \"" + path.filename().string() +
+                        "\" cannot be read: line 17 holds \"" + count +
+                        "\"; the comment count is " + (off < 0 ? "less" : "more") +
+                        " than the comment lines that follow. - 380";
+                    if (off == -kCommentLines) {
+                        // 0: no count at all
+                        EXPECT_NE(refusal.find("line 17 holds \"0\""), std::string::npos)
+                            << refusal;
+                        continue;
+                    }
+                    EXPECT_EQ(refusal, named);
                 }
-                if (off == 0) {
-                    EXPECT_EQ(readComments, comments) << refusal;
-                    continue;
-                }
-                const std::string named =
-                    "The file \"" + path.filename().string() +
-                    "\" cannot be read: line 17 holds \"" + count + "\"; the comment count is " +
-                    (off < 0 ? "less" : "more") + " than the comment lines that follow. - 380";
-                EXPECT_EQ(refusal, named);
             }
         }
     }

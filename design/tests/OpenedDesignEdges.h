@@ -496,7 +496,7 @@ protected:
         ASSERT_EQ(lines[end - 3], "0");
         ASSERT_EQ(lines[end - 2], "0");
         ASSERT_EQ(lines[end - 1], "1");
-        std::vector<std::string> before(lines.begin(), lines.end() - 9);
+        std::vector<std::string> before(lines.begin(), lines.end() - 1 - kFoundWithLines);
         // The cooling inlet, the first item after the one comment line.
         ASSERT_EQ(before[18].substr(0, 2), "85");
         before[18].replace(0, 2, "86");

@@ -1,8 +1,9 @@
 // Where a count of comment lines fits the lines after it, and how it misses them, over small
-// files of the two layouts: the items alone, and the items with the kept ones after them.
+// files of each layout: the items alone, and the items with each kept block after them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/CommentCount.h"
@@ -10,9 +11,13 @@
 namespace runtime {
 namespace {
 
-// A text, a number, a list of two and a number; kept after them, a number and a text.
+// A text, a number, a list of two and a number; kept after them, a number and a digest, and
+// later the same with a mark and a number after them.
+bool IsDigest(std::string_view line) { return line.starts_with('#'); }
+bool IsMark(std::string_view line) { return line == "mark"; }
 const std::vector<ItemLine> kItems{{0}, {1}, {2}, {1}};
-const std::vector<ItemLine> kKept{{1}, {0}};
+const std::vector<std::vector<ItemLine>> kKept{{{1}, {0, IsDigest}},
+                                               {{1}, {0, IsDigest}, {0, IsMark, true}, {1}}};
 
 std::vector<std::string> Concat(std::vector<std::string> first,
                                 const std::vector<std::string>& second) {
@@ -21,56 +26,78 @@ std::vector<std::string> Concat(std::vector<std::string> first,
 }
 
 const std::vector<std::string> kLayoutLines{"name", "1", "2,3", "4"};
-const std::vector<std::string> kKeptLines{"5", "digest"};
+const std::vector<std::string> kKeptLines{"5", "#d"};
+const std::vector<std::string> kMarkedLines{"5", "#d", "mark", "6"};
 
-TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsWhetherTheKeptItemsFollow) {
+TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsTheKeptBlockThatFollows) {
     struct Case {
         const char* what;
         std::vector<std::string> rest;
         int count;
         CountMiss miss;
-        bool keptFollow;
+        int keptLayout;
     };
     const std::vector<std::string> two{"c1", "c2"};
     const std::vector<std::string> three{"c1", "c2", "c3"};
-    const auto kept = Concat(Concat(two, kLayoutLines), kKeptLines);
     const auto earlier = Concat(two, kLayoutLines);
+    const auto kept = Concat(earlier, kKeptLines);
+    const auto marked = Concat(earlier, kMarkedLines);
     const Case cases[] = {
-        {"kept items", kept, 2, CountMiss::kNone, true},
-        {"earlier layout", earlier, 2, CountMiss::kNone, false},
-        {"earlier layout, a line after it that no kept item can be", Concat(earlier, {"x"}), 2,
-         CountMiss::kNone, false},
-        {"cut short in the kept items", Concat(earlier, {"5"}), 2, CountMiss::kNone, true},
-        {"a later program's kept items", Concat(kept, {"6"}), 2, CountMiss::kNone, true},
-        {"blank lines after the last item", Concat(kept, {"", " "}), 2, CountMiss::kNone, true},
-        // The earlier layout's lines as many as the kept layout's at a count below: read by the
-        // lines they hold, they are not the kept layout.
-        {"earlier layout, a count as far below as the kept items are long",
-         Concat(three, kLayoutLines), 1, CountMiss::kBelow, false},
-        {"kept items, a count as far above as the kept items are long", kept, 4, CountMiss::kAbove,
-         false},
-        // One comment line: a count above it leaves no room for the kept layout's comments.
-        {"earlier layout of one comment line, a count above", Concat({"c1"}, kLayoutLines), 2,
-         CountMiss::kAbove, false},
-        {"earlier layout, a count one below", earlier, 1, CountMiss::kBelow, false},
-        {"count beyond the lines", earlier, 7, CountMiss::kAbove, false},
-        // Numbers in comment lines are comment lines all the same.
+        {"kept items", kept, 2, CountMiss::kNone, 0},
+        {"marked kept items", marked, 2, CountMiss::kNone, 1},
+        {"items alone", earlier, 2, CountMiss::kNone, kItemsAlone},
+        {"items alone, a line after them that no kept item can be", Concat(earlier, {"x"}), 2,
+         CountMiss::kNone, kItemsAlone},
+        // Read as far as the block that the lines hold whole: a later program's line after it.
+        {"a line after the items", Concat(earlier, {"5"}), 2, CountMiss::kNone, kItemsAlone},
+        {"a later program's line after the kept items", Concat(kept, {"6"}), 2, CountMiss::kNone,
+         0},
+        {"a later program's line after the marked block", Concat(marked, {"x"}), 2,
+         CountMiss::kNone, 1},
+        {"blank lines after the last item", Concat(kept, {"", " "}), 2, CountMiss::kNone, 0},
+        {"cut short after the mark", Concat(earlier, {"5", "#d", "mark"}), 2, CountMiss::kNone, 1},
+        // The items alone as many lines as the kept layout's at a count below.
+        {"items alone, a count as far below as the kept items are long",
+         Concat(three, kLayoutLines), 1, CountMiss::kBelow, kItemsAlone},
+        {"kept items, a count as far above as the kept items are long", kept, 4,
+         CountMiss::kAbove, kItemsAlone},
+        {"items alone of one comment line, a count above", Concat({"c1"}, kLayoutLines), 2,
+         CountMiss::kAbove, kItemsAlone},
+        {"items alone, a count one below", earlier, 1, CountMiss::kBelow, kItemsAlone},
+        {"count beyond the lines", earlier, 7, CountMiss::kAbove, kItemsAlone},
+        // Numbers in comment lines are comment lines all the same: the digest tells where the
+        // kept items stand, where the items would read as well a line off with a line after them.
         {"numbers as comments", Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines), 1,
-         CountMiss::kBelow, false},
+         CountMiss::kBelow, kItemsAlone},
+        {"numbers as comments, a later line, a count below",
+         Concat(Concat(Concat({"7", "8"}, {"name", "1", "2,3", "4"}), kKeptLines), {"9"}), 1,
+         CountMiss::kBelow, kItemsAlone},
         {"numbers as comments, the true count",
-         Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines), 2, CountMiss::kNone, true},
+         Concat(Concat({"7", "8"}, kLayoutLines), kKeptLines), 2, CountMiss::kNone, 0},
+        // A mark where the count does not put it: the count is off, however the lines read.
+        {"marked, a count below", Concat(Concat({"7", "8"}, kLayoutLines), kMarkedLines), 1,
+         CountMiss::kBelow, kItemsAlone},
+        {"marked, a count above", marked, 3, CountMiss::kAbove, kItemsAlone},
+        // Items that read as well at two places, a line after them: a count too low leaves the
+        // comment lines it took for items besides that line.
+        {"items that read as well two lines down, a count below",
+         {"a", "1", "2,3", "4", "2,3", "4", "5"}, 0, CountMiss::kBelow, kItemsAlone},
+        {"items that read as well two lines up, the true count",
+         {"a", "1", "2,3", "4", "2,3", "4", "5"}, 2, CountMiss::kNone, kItemsAlone},
         // No whole file: how a count that fits nowhere misses is told by where the items could
         // begin.
-        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}), 2,
-         CountMiss::kBelow, false},
+        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}),
+         2, CountMiss::kBelow, kItemsAlone},
         {"cut short, a count above", Concat(three, {"name", "1", "2,3"}), 4, CountMiss::kAbove,
-         false},
+         kItemsAlone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CommentCountFit fit = FitCommentCount(c.rest, c.count, kItems, kKept);
         EXPECT_EQ(fit.miss, c.miss);
-        EXPECT_EQ(fit.keptFollow, c.keptFollow);
+        if (c.miss == CountMiss::kNone) {
+            EXPECT_EQ(fit.keptLayout, c.keptLayout);
+        }
     }
 }
 

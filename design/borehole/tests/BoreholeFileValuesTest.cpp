@@ -364,7 +364,10 @@ TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
             file.information.comments = comments;
             WriteBoreholeDesignFile(path, file);
         },
-        115, [&] { return ReadBoreholeDesignFile(path).information.comments; });
+        115, 7, [&] {
+            const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+            return design_tests::CountedRead{read.information.comments, read.saved};
+        });
 }
 
 }  // namespace

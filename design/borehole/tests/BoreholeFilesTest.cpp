@@ -86,7 +86,7 @@ BoreholeDesignFile DistinctFile() {
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     values.fill(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
                 d.savedOutletTemp[1]);
-    file.saved = {{false, true}, "5f3a", {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true};
+    file.saved = {{false, true}, std::string(40, 'f'), {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true};
     return file;
 }
 
@@ -96,7 +96,7 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
     // Three comment lines, and after the soil type what the fixed length mode keeps and how the
     // results stood.
-    ASSERT_EQ(lines.size(), 115u + 3u + 16u);
+    ASSERT_EQ(lines.size(), 115u + 3u + 17u);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[2], "Library");
@@ -117,15 +117,16 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[115], "field.txt");
     EXPECT_EQ(lines[116], "31");
     EXPECT_EQ(lines[117], "8");  // soil type, where older readers stop
-    EXPECT_EQ(lines[122], "5f3a");
+    EXPECT_EQ(lines[122], std::string(40, 'f'));
     EXPECT_EQ(lines[123], "0");  // cooling not refused
     EXPECT_EQ(lines[124], "1");  // heating refused
-    EXPECT_EQ(lines[125], "86.5");    // the cooling inlet the results were found at
-    EXPECT_EQ(lines[128], "36.5");    // the heating capacity they show
-    EXPECT_EQ(lines[129], "1");       // the cooling Peak box
-    EXPECT_EQ(lines[131], "1");       // found with the g-function
-    EXPECT_EQ(lines[132], "1");       // in the residential view
-    EXPECT_EQ(lines[133], "0");       // saved not current
+    EXPECT_EQ(lines[125], "Results Found With 9");
+    EXPECT_EQ(lines[126], "86.5");    // the cooling inlet the results were found at
+    EXPECT_EQ(lines[129], "36.5");    // the heating capacity they show
+    EXPECT_EQ(lines[130], "1");       // the cooling Peak box
+    EXPECT_EQ(lines[132], "1");       // found with the g-function
+    EXPECT_EQ(lines[133], "1");       // in the residential view
+    EXPECT_EQ(lines[134], "0");       // saved not current
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
@@ -146,7 +147,7 @@ TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
         const auto path = FilePath("Older.zav");
         WriteBoreholeDesignFile(path, full);
         EditLines(path, [blanks](auto& lines) {
-            lines.resize(lines.size() - 16);
+            lines.resize(lines.size() - 17);
             lines.insert(lines.end(), static_cast<std::size_t>(blanks), std::string());
         });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
@@ -164,7 +165,7 @@ TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     const BoreholeDesignFile full = DistinctFile();
     const auto path = FilePath("Before.zav");
     WriteBoreholeDesignFile(path, full);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 1 - kFoundWithLines); });
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_FALSE(read.cutShort);
     EXPECT_EQ(read.design, full.design);
@@ -188,7 +189,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u + 16u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 17u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);
@@ -284,7 +285,8 @@ TEST(BoreholeDesignFile, AFileCutShortKeepsTheItemsReadBeforeItsEnd) {
     for (const Case& c : {Case{1, false, false, false}, Case{3, true, false, false},
                           Case{91, true, true, false},     // after the results, though it says 6.5
                           Case{117, true, true, true},     // all but the soil type
-                          Case{120, true, true, true}}) {  // ends in the sizing's inlets
+                          // ends in what the results were found with, after its opening line
+                          Case{130, true, true, true}}) {
         SCOPED_TRACE(c.lines);
         const auto path = FilePath("Short.zav");
         WriteBoreholeDesignFile(path, full);

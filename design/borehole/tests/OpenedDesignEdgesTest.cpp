@@ -64,7 +64,7 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     closeAll();
 
     std::vector<std::string> lines = design_tests::Lines(here("G function.zav"));
-    lines.resize(lines.size() - 9);
+    lines.resize(lines.size() - 1 - kFoundWithLines);
     design_tests::WriteLines(here("Before.zav"), lines);
     const Seen before = open(here("Before.zav"));
     SCOPED_TRACE(before.told());

@@ -181,12 +181,12 @@ TEST(HorizontalFileValues, EveryItemOfADesignFileMeetsItsBoxOrTheReadingSaysWhy)
     const auto path = FilePath("Edge.zav");
     WriteHorizontalDesignFile(path, SoundFile());
     const std::vector<std::string> sound = Lines(path);
-    ASSERT_EQ(sound.size(), 102u);
+    ASSERT_EQ(sound.size(), 103u);
     EXPECT_FALSE(ReadHorizontalDesignFile(path).replaced);
-    // One comment line: the items start on line 19; these hold texts, the last the digest of
-    // the zones.
+    // One comment line: the items start on line 19; these hold texts, the last two the digest
+    // of the zones and the line that opens what the results were found with.
     constexpr int k = 18;
-    SweepEveryItem(path, sound, k + 1, {k + 19, k + 45, k + 46, k + 47, k + 61, k + 73},
+    SweepEveryItem(path, sound, k + 1, {k + 19, k + 45, k + 46, k + 47, k + 61, k + 73, k + 76},
                    [](const std::filesystem::path& file) {
                        const HorizontalDesignFile read = ReadHorizontalDesignFile(file);
                        // What Save writes of it reads back as it is.
@@ -410,7 +410,10 @@ TEST(HorizontalFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
             file.information.comments = comments;
             WriteHorizontalDesignFile(path, file);
         },
-        89, [&] { return ReadHorizontalDesignFile(path).information.comments; });
+        89, 3, [&] {
+            const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+            return design_tests::CountedRead{read.information.comments, read.saved};
+        });
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     const auto path = FilePath("design.zav");
     HorizontalDesignFile written = Sample();
     const auto lines = WrittenLines(path, WriteHorizontalDesignFile, written);
-    ASSERT_EQ(lines.size(), 89u + 3 + 12);  // and how the results stood
+    ASSERT_EQ(lines.size(), 89u + 3 + 13);  // and how the results stood
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Horizontal Design");
     EXPECT_EQ(lines[16], "3");
@@ -74,7 +74,7 @@ TEST(HorizontalFiles, DesignFileReadsBackWhatWasWritten) {
     // Empty comments are one empty line.
     written.information.comments.clear();
     WriteHorizontalDesignFile(path, written);
-    EXPECT_EQ(Lines(path).size(), 102u);
+    EXPECT_EQ(Lines(path).size(), 103u);
     EXPECT_EQ(ReadHorizontalDesignFile(path).information.comments, "");
 }
 
@@ -82,7 +82,7 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
     const auto path = FilePath("old.zav");
     WriteHorizontalDesignFile(path, Sample());
     EditLines(path, [](auto& lines) {
-        lines.resize(lines.size() - 13);  // no soil type before 5.1, nor what follows it
+        lines.resize(lines.size() - 14);  // no soil type before 5.1, nor what follows it
         lines[0] = "Vantry Data File Version 5.0";
     });
     HorizontalDesignFile five = ReadHorizontalDesignFile(path);
@@ -107,12 +107,12 @@ TEST(HorizontalFiles, OlderDesignFilesGiveTheirMissingItemsDefaults) {
 TEST(HorizontalFiles, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     const auto path = FilePath("before.zav");
     HorizontalDesignFile written = Sample();
-    written.saved.zonesDigest = "0123abcd";
+    written.saved.zonesDigest = std::string(40, 'd');
     written.saved.notSized = {true, false};
     WriteHorizontalDesignFile(path, written);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 1 - kFoundWithLines); });
     const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
-    EXPECT_EQ(read.saved.zonesDigest, "0123abcd");
+    EXPECT_EQ(read.saved.zonesDigest, written.saved.zonesDigest);
     EXPECT_EQ(read.saved.notSized, written.saved.notSized);
     EXPECT_FALSE(read.saved.foundWithKnown);
     EXPECT_EQ(read.link, written.link);

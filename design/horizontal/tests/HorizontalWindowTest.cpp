@@ -322,7 +322,7 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     const fs::path path = here("Field.zav");
     w.saveZAVFile(path);
     w.saveINIFile();
-    EXPECT_EQ(design_tests::Lines(path).size(), 102u);
+    EXPECT_EQ(design_tests::Lines(path).size(), 103u);
     EXPECT_EQ(design_tests::Lines(design_tests::FilePath("vtyhz.ini")).size(), 39u);
 
     const HorizontalDesign saved = w.design();

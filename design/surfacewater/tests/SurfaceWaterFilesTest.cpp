@@ -105,7 +105,7 @@ TEST(SurfaceWaterDesignFileTest, EveryItemComesBackWhereItWasWritten) {
 TEST(SurfaceWaterDesignFileTest, LinesFollowTheLayout) {
     const auto path = FilePath("layout.zav");
     const auto lines = WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
-    ASSERT_EQ(lines.size(), 106u + 2 + 12);  // two comment lines; how the results stood
+    ASSERT_EQ(lines.size(), 106u + 2 + 13);  // two comment lines; how the results stood
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Surface Water Design");
     EXPECT_EQ(lines[4], "#2024-03-05#");
@@ -155,7 +155,7 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
     const auto path = FilePath("older.zav");
     std::vector<std::string> lines =
         WrittenLines(path, WriteSurfaceWaterDesignFile, DistinctFile());
-    lines.resize(lines.size() - 12);  // how the results stood, which no older file keeps
+    lines.resize(lines.size() - 13);  // how the results stood, which no older file keeps
     for (const Case& c : cases) {
         std::vector<std::string> older = lines;
         older[0] = std::string("Vantry Data File Version ") + c.versionText;
@@ -175,13 +175,13 @@ TEST(SurfaceWaterDesignFileTest, OlderVersionsLackTheLinkTypeOrTheFreezePoint) {
 TEST(SurfaceWaterDesignFileTest, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     const auto path = FilePath("before.zav");
     SurfaceWaterDesignFile written = DistinctFile();
-    written.saved.zonesDigest = "0123abcd";
+    written.saved.zonesDigest = std::string(40, 'd');
     written.saved.notSized = {false, true};
     WriteSurfaceWaterDesignFile(path, written);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 9); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 1 - kFoundWithLines); });
     SurfaceWaterDesignFile read;
     ReadSurfaceWaterDesignFile(path, read);
-    EXPECT_EQ(read.saved.zonesDigest, "0123abcd");
+    EXPECT_EQ(read.saved.zonesDigest, written.saved.zonesDigest);
     EXPECT_EQ(read.saved.notSized, written.saved.notSized);
     EXPECT_FALSE(read.saved.foundWithKnown);
     EXPECT_EQ(read.link, written.link);
@@ -224,10 +224,10 @@ TEST(SurfaceWaterDesignFileTest, EachCountIsReadByTheLayoutItsLinesHold) {
             file.information.comments = comments;
             WriteSurfaceWaterDesignFile(path, file);
         },
-        106, [&] {
+        106, 3, [&] {
             SurfaceWaterDesignFile read;
             ReadSurfaceWaterDesignFile(path, read);
-            return read.information.comments;
+            return design_tests::CountedRead{read.information.comments, read.saved};
         });
 }
 
