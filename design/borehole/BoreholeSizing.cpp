@@ -12,7 +12,6 @@
 #include "calc/LoadSteps.h"
 #include "calc/RequiredLength.h"
 #include "calc/TemperaturePenalty.h"
-#include "design/borehole/LeastHoldingLength.h"
 #include "runtime/CheckedMath.h"
 #include "runtime/Rounding.h"
 #include "runtime/RunTimeError.h"
@@ -667,7 +666,7 @@ double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
            totalLength;
 }
 
-bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt) {
+LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt) {
     // As the fixed-length solve takes the length typed back: the whole solve at it, on copies
     // of the design and its state, the units rated afresh.
     BoreholeDesign design = design_;
@@ -677,14 +676,14 @@ bool BoreholeSizing::HoldsChangeAtFixedLength(double boreLength, const RateUnits
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
     try {
-        if (trial.SolveFixedLength(rateUnitsAt, inletShown_).failed) return false;
+        if (trial.SolveFixedLength(rateUnitsAt, inletShown_).failed) return LengthTrial::kNoInlet;
     } catch (const runtime::RunTimeError&) {
-        return false;
+        return LengthTrial::kNoInlet;
     }
     for (const double change : design.results.temperaturePenalty) {
-        if (std::abs(change) > kPenaltyLimit) return false;
+        if (std::abs(change) > kPenaltyLimit) return LengthTrial::kBeyondLimit;
     }
-    return true;
+    return LengthTrial::kHolds;
 }
 
 double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthShown& shown,
@@ -696,9 +695,11 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         return runtime::RoundHalfAwayFromZero(static_cast<double>(count) * place, shown.places) /
                shown.perFoot;
     };
-    const auto holds = [&](long long count) {
-        return count > 0 && HoldsChangeAtFixedLength(boreLength(count), rateUnitsAt);
+    const auto trial = [&](long long count) {
+        return count > 0 ? TrialAtFixedLength(boreLength(count), rateUnitsAt)
+                         : LengthTrial::kNoInlet;
     };
+    const auto holds = [&](long long count) { return trial(count) == LengthTrial::kHolds; };
     const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
     const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
     // The fixed length does not hold: the search starts past it.
@@ -721,7 +722,7 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
     }
     // Where the rating moves with the length, a shorter one may hold, the fixed length's own
     // neighbours too.
-    return boreLength(LeastHoldingCount(held, fails, holds));
+    return boreLength(LeastHoldingCount(held, fails, trial));
 }
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,

@@ -18,6 +18,7 @@
 #include "design/GroundLoopSizing.h"
 #include "design/borehole/AgreeingInletScan.h"
 #include "design/borehole/BoreholeDesign.h"
+#include "design/borehole/LeastHoldingLength.h"
 #include "design/borehole/SelfConsistentSearch.h"
 
 namespace borehole {
@@ -232,14 +233,14 @@ private:
     double ChangeAtLength(double totalLength);
     // The change at a total length from the table at hand, built at `depth` ft a bore.
     double ChangeOfTable(double depth, double totalLength);
-    // Whether a fixed length of `boreLength` ft a bore holds the change: the whole solve at
-    // that length, on copies, the units rated afresh, refuses nothing and changes the ground
+    // How a fixed length of `boreLength` ft a bore fares: the whole solve at that length, on
+    // copies, the units rated afresh, holds where it refuses nothing and changes the ground
     // within the limit.
-    bool HoldsChangeAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt);
+    LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt);
     // The shortest total length from `from` up whose change is within the limit at the present
     // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
-    // The least bore length `shown` (ft) that holds the change (HoldsChangeAtFixedLength): one
+    // The least bore length `shown` (ft) that holds the change (TrialAtFixedLength): one
     // place shorter does not. Searched up from the length `heldTotal` that holds it at the
     // present rating (from just past the fixed length where that is 0) to the longest trial
     // bore, and from the first that holds down, below the fixed length too, past lengths refused

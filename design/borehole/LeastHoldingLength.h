@@ -2,7 +2,7 @@
 // with: the lengths that hold need not be one interval, as a length whose inlet falls on a step
 // of the units' rating may be refused while a shorter one holds.
 //
-// Engine code. The search sees the solve only through whether a count holds, so that it can be
+// Engine code. The search sees the solve only through how a count fares, so that it can be
 // checked on shapes made for it.
 #pragma once
 
@@ -10,13 +10,25 @@
 
 namespace borehole {
 
-// Whether a length of `count` last places shown holds.
-using HoldsAtCount = std::function<bool(long long count)>;
+// How the whole solve fares at a trial length.
+enum class LengthTrial {
+    kHolds,
+    // Inlets agree, but the ground changes past the limit: shorter lengths change it more.
+    kBeyondLimit,
+    // No inlet agrees in a loaded mode, or the passes do not settle: a step of the rating can
+    // do this at one length and not at its neighbours.
+    kNoInlet,
+};
 
-// The least count from which the search finds that one count less does not hold: below `held`,
-// a count that holds, and above `fails`, one that does not (or 0). Every count 1, 2, 4, ... below
-// `held` is tried down to `fails`, a refusal being no stop, and the step between the lowest that
-// holds and the one tried next below it is bisected: a few dozen trials at most.
-long long LeastHoldingCount(long long held, long long fails, const HoldsAtCount& holds);
+// How a length of `count` last places shown fares.
+using TrialAtCount = std::function<LengthTrial(long long count)>;
+
+// The least count that holds, one count less not, searched down from `held`, a count that
+// holds, to above `fails`, one that does not (or 0). Counts 1, 2, 4, ... below `held` are tried:
+// a short run of counts without an inlet is passed, a count past the change limit or a longer
+// run ends the descent, so that no band of odd ratings far below is taken for the least. The
+// step between the lowest count that holds and the one tried next below it is bisected: a few
+// dozen trials at most.
+long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial);
 
 }  // namespace borehole

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/SavedResults.h"
 #include "design/tests/DesignWindowFixture.h"
 #include "loads/ZoneFile.h"
 #include "platform/ProgramFolder.h"
@@ -177,6 +179,64 @@ protected:
                 ASSERT_EQ(seen.messages.size(), 1u);
                 EXPECT_TRUE(seen.messages[0].contains(QLatin1String("line 17 holds")));
                 EXPECT_TRUE(seen.messages[0].endsWith(QLatin1String(" - 380")));
+            }
+            closeAll();
+        }
+    }
+
+    // `written` as the release before wrote it (its kept block ending with the refusal flags,
+    // without what the results were found with), its four comment lines of numbers counted
+    // right or wrong, with or without a line a later program wrote after it: a wrong count is
+    // refused on its true side, never read from other lines, and the right one opens as the
+    // release before opened the file.
+    void expectFilesOfTheReleaseBeforeReadAsWritten(const std::filesystem::path& written) {
+        std::vector<std::string> lines = Lines(written);
+        ASSERT_EQ(lines[16], "1");
+        const auto foundWith = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with(kFoundWithName);
+        });
+        ASSERT_NE(foundWith, lines.end());
+        lines.erase(foundWith, lines.end());
+        lines.erase(lines.begin() + 17);
+        for (const char* comment : {"48", "114", "93", "20"}) {
+            lines.insert(lines.begin() + 17, comment);
+        }
+        const std::filesystem::path path = here("Release before.zav");
+        const auto edited = [&](const char* count, bool laterLine) {
+            std::vector<std::string> file = lines;
+            file[16] = count;
+            if (laterLine) file.push_back("a later program's line");
+            WriteLines(path, file);
+            return path;
+        };
+        const Seen asWritten = open(edited("4", false));
+        ASSERT_TRUE(asWritten.opened) << asWritten.told();
+        closeAll();
+        struct Case {
+            const char* count;
+            bool laterLine;
+            const char* side;  // nullptr: opens as written
+        };
+        const Case cases[] = {
+            {"4", true, nullptr}, {"1", false, "less"}, {"3", false, "less"},
+            {"1", true, "less"},  {"5", false, "more"}, {"6", false, "more"},
+            {"6", true, "more"},
+        };
+        for (const Case& c : cases) {
+            const Seen seen = open(edited(c.count, c.laterLine));
+            SCOPED_TRACE(std::string(c.count) + (c.laterLine ? " and a later line: " : ": ") +
+                         seen.told());
+            if (c.side == nullptr) {
+                EXPECT_TRUE(seen.opened);
+                EXPECT_EQ(seen.messages, asWritten.messages);
+                EXPECT_EQ(seen.lengths, asWritten.lengths);
+                EXPECT_EQ(seen.notCurrent, asWritten.notCurrent);
+            } else {
+                EXPECT_FALSE(seen.opened);
+                ASSERT_EQ(seen.messages.size(), 1u);
+                EXPECT_TRUE(seen.messages[0].contains(
+                    QStringLiteral("line 17 holds \"%1\"; the comment count is %2 than")
+                        .arg(QLatin1String(c.count), QLatin1String(c.side))));
             }
             closeAll();
         }

@@ -1,43 +1,63 @@
-// The search of the least length that holds, on shapes of the lengths that hold: one interval,
-// and intervals split by lengths refused at a step of the units' rating just below where the
-// search starts, in the middle, and one place above the least.
+// The search of the least length that holds, on shapes of how the lengths fare: one interval,
+// intervals split by lengths without an inlet at a step of the units' rating just below where
+// the search starts, in the middle and one place above the least, and a band of odd ratings
+// far below lengths that change the ground past the limit.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "design/borehole/LeastHoldingLength.h"
 
 namespace borehole_tests {
 namespace {
 
-TEST(LeastHoldingLength, NamesTheLeastCountThatHoldsPastCountsRefusedAboveIt) {
+using borehole::LengthTrial;
+
+TEST(LeastHoldingLength, NamesTheLeastCountThatHoldsPastCountsWithoutAnInletAboveIt) {
     struct Case {
         const char* what;
-        long long least;               // every count from it up holds, but those refused
-        std::set<long long> refused;   // counts above it that do not hold
-        long long held;                // where the search starts: a count that holds
+        long long least;              // every count from it up holds, but those refused
+        std::set<long long> noInlet;  // counts above it that find no inlet
+        long long held;               // where the search starts: a count that holds
+        // How the counts below the least fare, and a band among them that holds.
+        LengthTrial below = LengthTrial::kBeyondLimit;
+        std::pair<long long, long long> band{0, 0};
     };
     const Case cases[] = {
         {"one interval", 4545, {}, 4579},
         {"one interval, the start the least", 4545, {}, 4545},
         // The search starts at 609.9 ft, refused one place below.
         {"refused one place below the start", 4545, {6098}, 6099},
+        {"refused two places below the start", 4545, {6098, 6097}, 6099},
         {"refused at several places above the least", 4545, {6098, 6097, 5587, 4546 + 512}, 6099},
         {"refused where the bisection would look", 4545, {4546, 4600, 4800}, 6099},
+        {"no inlet below the least", 390, {391}, 390 + 256, LengthTrial::kNoInlet},
+        // Short lengths whose units run outside their data hold again far below lengths past
+        // the limit: the least is the one above the limit, wherever the search starts.
+        {"a band far below, from the least", 4609, {}, 4609, LengthTrial::kBeyondLimit,
+         {479, 520}},
+        {"a band far below, from above", 4609, {6098}, 6099, LengthTrial::kBeyondLimit,
+         {479, 520}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int trials = 0;
-        const auto holds = [&](long long count) {
-            ++trials;
-            return count >= c.least && !c.refused.contains(count);
+        const auto fare = [&](long long count) {
+            if (count >= c.band.first && count <= c.band.second) return LengthTrial::kHolds;
+            if (count < c.least) return c.below;
+            return c.noInlet.contains(count) ? LengthTrial::kNoInlet : LengthTrial::kHolds;
         };
-        const long long found = borehole::LeastHoldingCount(c.held, 0, holds);
-        EXPECT_TRUE(holds(found));
-        EXPECT_FALSE(holds(found - 1));
+        const auto trial = [&](long long count) {
+            ++trials;
+            return fare(count);
+        };
+        const long long found = borehole::LeastHoldingCount(c.held, 0, trial);
+        EXPECT_EQ(fare(found), LengthTrial::kHolds);
+        EXPECT_NE(fare(found - 1), LengthTrial::kHolds);
         // Refused just above the least, the count past that refusal is the least the search
         // can tell from the grid it tries.
-        EXPECT_LE(found, c.refused.contains(c.least + 1) ? c.least + 2 : c.least);
+        EXPECT_LE(found, c.noInlet.contains(c.least + 1) ? c.least + 2 : c.least);
         EXPECT_LT(trials, 40);
     }
 }

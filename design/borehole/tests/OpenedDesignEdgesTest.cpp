@@ -21,6 +21,10 @@ TEST_F(BoreholeOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAreComm
     expectCommentCountsCheckedAgainstTheirLines(written());
 }
 
+TEST_F(BoreholeOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
+    expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
 TEST_F(BoreholeOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {
     expectABadZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }

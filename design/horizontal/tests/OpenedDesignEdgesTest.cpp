@@ -19,6 +19,10 @@ TEST_F(HorizontalOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAreCo
     expectCommentCountsCheckedAgainstTheirLines(written());
 }
 
+TEST_F(HorizontalOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
+    expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
 TEST_F(HorizontalOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {
     expectABadZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }

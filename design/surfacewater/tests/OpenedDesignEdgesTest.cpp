@@ -16,6 +16,10 @@ TEST_F(SurfaceWaterOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAre
     expectCommentCountsCheckedAgainstTheirLines(written());
 }
 
+TEST_F(SurfaceWaterOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
+    expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
 TEST_F(SurfaceWaterOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {
     expectABadZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }
