@@ -135,6 +135,21 @@ protected:
         return seen;
     }
 
+    static void expectOpenedAs(const Seen& seen, const Seen& asWritten) {
+        EXPECT_TRUE(seen.opened);
+        EXPECT_EQ(seen.messages, asWritten.messages);
+        EXPECT_EQ(seen.lengths, asWritten.lengths);
+        EXPECT_EQ(seen.notCurrent, asWritten.notCurrent);
+    }
+
+    // Refused with one message, error 380 at the comment count, which says `what`.
+    static void expectRefusedAtTheCount(const Seen& seen, const QString& what) {
+        EXPECT_FALSE(seen.opened);
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_TRUE(seen.messages[0].contains(what));
+        EXPECT_TRUE(seen.messages[0].endsWith(QLatin1String(" - 380")));
+    }
+
     // A comment count (line 17) checked against the lines that really are comments, whatever
     // they hold: `written` with its comments replaced opens as written when the count is
     // theirs, and is refused naming line 17 when it is not.
@@ -170,15 +185,9 @@ protected:
             SCOPED_TRACE(std::string(c.count) + " over " + std::to_string(c.comments.size()) +
                          " lines: " + seen.told());
             if (c.theirs) {
-                EXPECT_TRUE(seen.opened);
-                EXPECT_EQ(seen.messages, asWritten.messages);
-                EXPECT_EQ(seen.lengths, asWritten.lengths);
-                EXPECT_EQ(seen.notCurrent, asWritten.notCurrent);
+                expectOpenedAs(seen, asWritten);
             } else {
-                EXPECT_FALSE(seen.opened);
-                ASSERT_EQ(seen.messages.size(), 1u);
-                EXPECT_TRUE(seen.messages[0].contains(QLatin1String("line 17 holds")));
-                EXPECT_TRUE(seen.messages[0].endsWith(QLatin1String(" - 380")));
+                expectRefusedAtTheCount(seen, QStringLiteral("line 17 holds"));
             }
             closeAll();
         }
@@ -227,16 +236,11 @@ protected:
             SCOPED_TRACE(std::string(c.count) + (c.laterLine ? " and a later line: " : ": ") +
                          seen.told());
             if (c.side == nullptr) {
-                EXPECT_TRUE(seen.opened);
-                EXPECT_EQ(seen.messages, asWritten.messages);
-                EXPECT_EQ(seen.lengths, asWritten.lengths);
-                EXPECT_EQ(seen.notCurrent, asWritten.notCurrent);
+                expectOpenedAs(seen, asWritten);
             } else {
-                EXPECT_FALSE(seen.opened);
-                ASSERT_EQ(seen.messages.size(), 1u);
-                EXPECT_TRUE(seen.messages[0].contains(
-                    QStringLiteral("line 17 holds \"%1\"; the comment count is %2 than")
-                        .arg(QLatin1String(c.count), QLatin1String(c.side))));
+                expectRefusedAtTheCount(
+                    seen, QStringLiteral("line 17 holds \"%1\"; the comment count is %2 than")
+                              .arg(QLatin1String(c.count), QLatin1String(c.side)));
             }
             closeAll();
         }
