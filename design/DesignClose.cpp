@@ -76,6 +76,12 @@ void DesignWindow::TakeZonesAsFiled() {
     zoneFileStampAsFiled_ = FileStamp(zoneFileAsFiled_);
 }
 
+void DesignWindow::DeriveFromZonesAsFiled(const std::function<void()>& derive) {
+    const bool asFiled = !zonesAsFiled_.empty() && ZoneFileDigest() == zonesAsFiled_;
+    derive();
+    if (asFiled) zonesAsFiled_ = ZoneFileDigest();
+}
+
 bool DesignWindow::KeepsUnsavedZones() {
     LoadsWindow* loads = LoadsHome();
     if (loads == nullptr || !ZonesChangedSinceFiled()) return false;

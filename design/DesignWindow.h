@@ -249,6 +249,9 @@ public:
     // After the loads window showing this design's zones read them from their file or wrote
     // them there: the zones and the file as they are now.
     void TakeZonesAsFiled();
+    // Runs `derive`, a step that gives the zones values of this design's own finding (its
+    // result inlets and the units rated there): zones as filed before it count as filed after.
+    void DeriveFromZonesAsFiled(const std::function<void()>& derive);
     // Asks whether to save the zones this design changed since they were filed (text 1202,
     // the zone file, text 1203, and a word when another window saved the file since); Yes
     // writes them through the linked loads window, which is given them first. True when the

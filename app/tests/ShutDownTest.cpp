@@ -1,5 +1,6 @@
 // Leaving the program with designs linked to a loads window: what the files hold afterwards and
 // which windows a Cancel leaves open.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -531,5 +532,95 @@ TEST_F(ShutDownTest, AnotherDesignsSaveIsLeftUnlessAskedOverIt) {
     EXPECT_NE(questions()[1].find("saved this zone file since"), std::string::npos);
     EXPECT_EQ(bytes(zoneFilePath()), pondSave);
 }
+
+
+// A borehole design at a fixed length, whose inlets are results, and a pond design on one zone
+// file, the pond's inlets of 90 / 34 saved there last: the borehole, closed by its close box
+// after a Calculate that gives the rows it opened with, asks nothing and leaves the pond's save,
+// which opens current. Also where the borehole was opened on the file as the pond saved it.
+class FixedLengthBesidePondTest : public ShutDownTest,
+                                  public ::testing::WithParamInterface<bool> {
+protected:
+    // 2 bores of 200 ft on the house's unit, calculated and saved with the zone file.
+    fs::path fixedLengthBorehole() {
+        const fs::path path = savedLinkedDesign("BH.zav", DesignKind::Borehole, "frmAvgBlock");
+        DesignWindow& w = open(path);
+        auto* loads = dynamic_cast<QWidget*>(w.LoadsHome());
+        clickOn(*loads, QStringLiteral("LOSelectCommand"));
+        auto& models = control<QComboBox>(*loads, "LOPumpNameCombo");
+        models.setCurrentIndex(models.findText(QStringLiteral("NW036")));
+        clickOn(*loads, QStringLiteral("LOSelectPumpCommand"));
+        activate(w);
+        enter(w, "PAPatternRowsText(0)", "2");
+        enter(w, "PAPatternRowsText(1)", "1");
+        clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+        enter(w, "PASeparationText(3)", "200");
+        clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+        dialogs.answers.assign({Answer::Yes});
+        dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+        click("mnuFileSave");
+        closeAll();
+        dialogs.fileAnswers.clear();
+        return path;
+    }
+
+    QStringList rows(const DesignWindow& w) const {
+        QStringList shown;
+        for (const char* row : {"CAUnitInletLabel(0)", "CAUnitInletLabel(1)",
+                                "CATotalLengthLabel(0)", "CATotalLengthLabel(1)"}) {
+            shown << text(w, row);
+        }
+        return shown;
+    }
+};
+
+TEST_P(FixedLengthBesidePondTest, ClosesUnaskedLeavingThePondsSave) {
+    const bool reopened = GetParam();
+    const fs::path borehole = fixedLengthBorehole();
+    const fs::path pond = savedLinkedDesign("Pond.zav", DesignKind::SurfaceWater, "frmAvgBlock");
+    QPointer<DesignWindow> b = &open(borehole);
+    const QStringList opened = rows(*b);
+    ASSERT_NE(opened[0], QStringLiteral("90.0"));
+    QPointer<DesignWindow> p = &open(pond);
+    enter(*p, "FLInletTempText(0)", "90");
+    enter(*p, "FLInletTempText(1)", "34");
+    clickOn(*p, QStringLiteral("CACalculateCommand(0)"));
+    dialogs.answers.assign({Answer::Yes});
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    click("mnuFileSave");
+    dialogs.fileAnswers.clear();
+    const std::string pondSave = bytes(zoneFilePath());
+    ASSERT_NE(pondSave.find("\n3\n90\n34\n"), std::string::npos);
+    if (reopened) {
+        closeAll();
+        b = &open(borehole);
+        p = &open(pond);
+    }
+
+    activate(*b);
+    clickOn(*b, QStringLiteral("CACalculateCommand(0)"));
+    ASSERT_EQ(rows(*b), opened);
+    dialogs.messages.clear();
+    dialogs.answers.assign({Answer::Yes, Answer::Yes});
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    b->parentWidget()->close();
+    settle();
+    dialogs.fileAnswers.clear();
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(zoneFilePath()), pondSave);
+
+    closeAll();
+    dialogs.messages.clear();
+    DesignWindow& again = open(pond);
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+    EXPECT_FALSE(again.ResultsMarkedStale());
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenDuringOrAfterThePondsSave, FixedLengthBesidePondTest,
+                         ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Reopened" : "OpenThrough";
+                         });
 
 }  // namespace

@@ -182,16 +182,19 @@ void frmBHDesign::RunCalculate() {
     if (design_.fixedLengthMode) {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
-        // An inlet agrees within what its label can tell apart.
-        fixed = sizing.SolveFixedLength(rateUnits,
-                                        {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
-        // The loads window takes the inlets found, its units rated there as the design's are;
-        // a refused design's, the start where they stand rated.
-        if (isLinked()) {
-            LoadsWindow& loads = *LoadsHome();
-            loads.RateUnitsAt(design_.inletTemp);
-            design_pages::ShowConditionsInLoads(loads, false);
-        }
+        // The inlets found and the units rated there change no zones the user left as filed.
+        DeriveFromZonesAsFiled([&] {
+            // An inlet agrees within what its label can tell apart.
+            fixed = sizing.SolveFixedLength(
+                rateUnits, {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
+            // The loads window takes the inlets found, its units rated there as the design's
+            // are; a refused design's, the start where they stand rated.
+            if (isLinked()) {
+                LoadsWindow& loads = *LoadsHome();
+                loads.RateUnitsAt(design_.inletTemp);
+                design_pages::ShowConditionsInLoads(loads, false);
+            }
+        });
         failed = fixed->failed;
     } else {
         const borehole::IterationOutcome outcome = sizing.SizeField([this] {
