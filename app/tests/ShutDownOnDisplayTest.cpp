@@ -1,44 +1,62 @@
 // Leaving the program by a click on the main window's close box, which the window manager
 // draws and turns into a close request, with a design linked to its loads window open.
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/tests/DisplayWindowsFixture.h"
-#include "design/borehole/BoreholeFiles.h"
+#include "app/tests/LinkedDesignFile.h"
 #include "loads/frmAvgBlock.h"
 
 namespace display_tests {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Answer;
+
+// Counts the pointer's moves over a widget as the program takes them.
+class MoveCounter : public QObject {
+public:
+    explicit MoveCounter(QWidget& watched) : watched_(&watched) { watched.installEventFilter(this); }
+    ~MoveCounter() override {
+        if (watched_) watched_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QPointer<QWidget> watched_;
+};
 
 class ShutDownOnDisplay : public DisplayWindowsTest {
 protected:
-    // A borehole design linked to the example house's zones in the average block loads window,
-    // saved by the program itself and closed again.
-    fs::path savedLinkedDesign(const char* name) {
+    // A design of `kind` linked to the example house's zones in the average block loads
+    // window, saved by the program itself and closed again.
+    fs::path savedLinkedDesign(const char* name, DesignKind kind = DesignKind::Borehole) {
         const fs::path program = platform::ProgramFolder();
         const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
         fs::remove_all(program / "pumps");
         fs::copy(source / "pumps", program / "pumps", fs::copy_options::recursive);
-        fs::copy_file(source / "zones" / "Example House.zon",
-                      program / "zones" / "Example House.zon",
+        fs::copy_file(source / "zones" / "Example House.zon", zoneFilePath(),
                       fs::copy_options::overwrite_existing);
-        borehole::BoreholeDesignFile file;
-        file.information = NewProjectInformation();
-        file.design = borehole::NewBoreholeDesign(false);
-        file.link = {"frmAvgBlock", "", "Example House.zon", "zones", 1};
         const fs::path path = fs::path(folder_.path().toStdString()) / name;
-        borehole::WriteBoreholeDesignFile(path, file);
+        WriteLinkedDesignFile(path, kind, {"frmAvgBlock", "", "Example House.zon", "zones", 1});
         DesignWindow& design = open(path);
         trigger(QStringLiteral("mnuFileSave"));
-        dialogs.answers = {platform::Answer::No, platform::Answer::No};
+        dialogs.answers = {Answer::No, Answer::No};
         design.Unload();
         if (frmAvgBlock* loads = main().NewFrmAvgBlock()) loads->Unload();
         RealDisplay::Settle(200);
@@ -52,6 +70,86 @@ protected:
         auto* design = dynamic_cast<DesignWindow*>(main().ActiveForm());
         if (design == nullptr) throw std::runtime_error("no design window opened");
         return *design;
+    }
+
+    // A pond, a horizontal and a borehole design, opened in this order on the house's zone
+    // file and cascaded so that a part of every title bar shows, and the loads window beside
+    // them.
+    void openThreeDesigns() {
+        for (const DesignKind kind :
+             {DesignKind::SurfaceWater, DesignKind::Horizontal, DesignKind::Borehole}) {
+            const std::string name = "D" + std::to_string(paths_.size() + 1) + ".zav";
+            paths_.push_back(savedLinkedDesign(name.c_str(), kind));
+            saved_.push_back(bytes(paths_.back()));
+        }
+        for (const fs::path& path : paths_) designs_.push_back(&open(path));
+        loads_ = main().NewFrmAvgBlock();
+        if (loads_.isNull()) throw std::runtime_error("no loads window");
+        zoneFile_ = bytes(zoneFilePath());
+        const int step = titleBarHeight(*designs_[0]->subWindow()) + 8;
+        int right = 0;
+        for (size_t i = 0; i < designs_.size(); ++i) {
+            QMdiSubWindow& frame = *designs_[i]->subWindow();
+            frame.move(int(i) * frame.width() / 3, int(i) * step);
+            right = std::max(right, frame.geometry().right());
+        }
+        QMdiSubWindow& loads = *loads_->subWindow();
+        loads.move(std::max(right + 8, main().mdiArea()->viewport()->width() - loads.width()), 0);
+        RealDisplay::Settle(200);
+        dialogs.messages.clear();
+    }
+
+    static int titleBarHeight(const QMdiSubWindow& frame) {
+        return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    }
+
+    // Where the child window's title bar draws `part`, in the window's coordinates.
+    static QRect titleBarPart(const QMdiSubWindow& frame, QStyle::SubControl part) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&frame);
+        option.rect = QRect(0, 0, frame.width(), titleBarHeight(frame));
+        option.titleBarFlags = frame.windowFlags();
+        option.subControls = QStyle::SC_All;
+        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &frame);
+    }
+
+    // A click on the caption of the window's title bar, where no other window covers it,
+    // which makes it the active window.
+    void clickTitleBar(ChildWindow& window) {
+        QMdiSubWindow& frame = *window.subWindow();
+        const QRect caption = titleBarPart(frame, QStyle::SC_TitleBarLabel);
+        for (int x = caption.right() - 4; x > caption.left(); x -= 8) {
+            const QPoint at = frame.mapToGlobal(QPoint(x, caption.center().y()));
+            if (QApplication::widgetAt(at) != &frame) continue;
+            RealDisplay::Send(RealDisplay::ClickAt(at));
+            if (!RealDisplay::SettleUntil([&] { return active(window); }, 5000)) {
+                throw std::runtime_error(frame.windowTitle().toStdString() + " not made active");
+            }
+            return;
+        }
+        throw std::runtime_error("the title bar of " + frame.windowTitle().toStdString() +
+                                 " is covered");
+    }
+
+    // A click on the close button the child window's title bar draws; true once the program
+    // has asked a question or the window has closed.
+    bool clickCloseButton(ChildWindow& window) {
+        QPointer<QMdiSubWindow> frame = window.subWindow();
+        const QRect button = titleBarPart(*frame, QStyle::SC_TitleBarCloseButton);
+        const QPoint at = frame->mapToGlobal(button.center());
+        if (QApplication::widgetAt(at) != frame) throw std::runtime_error("close button covered");
+        // After a press on its caption the frame takes the pointer's first move as the end of
+        // a drag and lights its buttons only from the next: a user's pointer moves many times
+        // on its way to the button, this one twice, the first taken before the second comes.
+        MoveCounter moves(*frame);
+        const QPoint before = frame->mapToGlobal(button.center() - QPoint(button.width() / 4, 0));
+        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                           QString::number(before.x()), QString::number(before.y())});
+        RealDisplay::SettleUntil([&] { return moves.count > 0; }, 5000);
+        RealDisplay::Send(RealDisplay::ClickAt(at));
+        return RealDisplay::SettleUntil(
+            [&] { return frame.isNull() || !frame->isVisible() || !dialogs.messages.empty(); },
+            5000);
     }
 
     // A click on the close box at the right end of the title bar the window manager gives the
@@ -72,13 +170,52 @@ protected:
             [this] { return !main().isVisible() || !dialogs.messages.empty(); }, 5000);
     }
 
+    // 39.6 typed into the loads window's first gain box, as a user replaces what it shows,
+    // and Tab.
+    void typeFirstGain(frmAvgBlock& loads) {
+        auto& gain = control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)"));
+        click(gain);
+        RealDisplay::Key(QStringLiteral("ctrl+a"));
+        RealDisplay::Type(QStringLiteral("39.6"));
+        RealDisplay::Key(QStringLiteral("Tab"));
+        RealDisplay::SettleUntil([&] { return !gain.hasFocus(); }, 5000);
+        ASSERT_EQ(gain.text(), "39.6");
+    }
+
+    // What the loads window's first gain box shows.
+    static QString firstGainShown(const frmAvgBlock& loads) {
+        return control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)")).text();
+    }
+
+    std::vector<std::string> questions() const {
+        std::vector<std::string> texts;
+        for (const auto& message : dialogs.messages) texts.push_back(message.text.toStdString());
+        return texts;
+    }
+
+    static fs::path zoneFilePath() {
+        return platform::ProgramFolder() / "zones" / "Example House.zon";
+    }
+
     static std::string bytes(const fs::path& path) {
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
+    void expectFilesAsSaved() {
+        for (size_t i = 0; i < paths_.size(); ++i) EXPECT_EQ(bytes(paths_[i]), saved_[i]) << i;
+        EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
+    }
+
     QTemporaryDir folder_;
+    std::vector<fs::path> paths_;
+    std::vector<std::string> saved_;
+    std::vector<QPointer<DesignWindow>> designs_;
+    QPointer<frmAvgBlock> loads_;
+    std::string zoneFile_;
 };
+
+const char* const kZoneQuestion = "Save Example House.zon before closing?";
 
 TEST_F(ShutDownOnDisplay, AnUnchangedLinkedDesignClosesUnaskedAndItsFileStaysAsSaved) {
     const fs::path path = savedLinkedDesign("A.zav");
@@ -86,7 +223,7 @@ TEST_F(ShutDownOnDisplay, AnUnchangedLinkedDesignClosesUnaskedAndItsFileStaysAsS
     open(path);
     ASSERT_NE(main().NewFrmAvgBlock(), nullptr);
     // Were a question asked, Yes would save the design.
-    dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    dialogs.answers = {Answer::Yes, Answer::Yes};
     ASSERT_TRUE(clickCloseBox());
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
     EXPECT_FALSE(main().isVisible());
@@ -106,7 +243,7 @@ TEST_F(ShutDownOnDisplay, CancelAtAChangedDesignLeavesItAndItsLoadsWindowOpenAnd
     click(name);
     RealDisplay::Type(QStringLiteral("Changed"));
     ASSERT_EQ(name.text(), "Changed");
-    dialogs.answers = {platform::Answer::Cancel};
+    dialogs.answers = {Answer::Cancel};
     ASSERT_TRUE(clickCloseBox());
     RealDisplay::Settle(200);
 
@@ -126,35 +263,111 @@ TEST_F(ShutDownOnDisplay, CancelAtAChangedDesignLeavesItAndItsLoadsWindowOpenAnd
 // each question asked once, the design open and linked with 39.6, the zone file as it was.
 TEST_F(ShutDownOnDisplay, CancelAtTheZoneFileKeepsTheProgramAndTheTypedLoads) {
     const fs::path path = savedLinkedDesign("C.zav");
-    const fs::path zones = platform::ProgramFolder() / "zones" / "Example House.zon";
-    const std::string zoneFile = bytes(zones);
+    const std::string zoneFile = bytes(zoneFilePath());
     QPointer<DesignWindow> design = &open(path);
     QPointer<frmAvgBlock> loads = main().NewFrmAvgBlock();
     ASSERT_NE(loads, nullptr);
     main().mdiArea()->setActiveSubWindow(loads->subWindow());
-    auto& gain = control<QLineEdit>(*loads, QStringLiteral("LOGainsText(0)"));
     RealDisplay::Settle(200);
-    click(gain);
-    RealDisplay::Key(QStringLiteral("ctrl+a"));
-    RealDisplay::Type(QStringLiteral("39.6"));
-    RealDisplay::Key(QStringLiteral("Tab"));
-    RealDisplay::Settle(200);
-    ASSERT_EQ(gain.text(), "39.6");
-    dialogs.answers = {platform::Answer::No, platform::Answer::Cancel};
+    ASSERT_NO_FATAL_FAILURE(typeFirstGain(*loads));
+    dialogs.answers = {Answer::No, Answer::Cancel};
     ASSERT_TRUE(clickCloseBox());
     RealDisplay::SettleUntil([this] { return dialogs.messages.size() >= 2; }, 5000);
     RealDisplay::Settle(200);
 
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].text, "Save C.zav before closing?");
-    EXPECT_EQ(dialogs.messages[1].text, "Save Example House.zon before closing?");
+    EXPECT_EQ(dialogs.messages[1].text, kZoneQuestion);
     EXPECT_TRUE(main().isVisible());
     ASSERT_FALSE(design.isNull());
     ASSERT_FALSE(loads.isNull());
     EXPECT_EQ(design->linkType(), "frmAvgBlock");
     EXPECT_EQ(design->LoadsHome(), loads.data());
     EXPECT_DOUBLE_EQ(loads->ZoneList(0).gains(0, 0), 39.6);
-    EXPECT_EQ(bytes(zones), zoneFile);
+    EXPECT_EQ(bytes(zoneFilePath()), zoneFile);
+}
+
+// 39.6 typed for the borehole design, the pond made active by its title bar: at the close box
+// the pond and the horizontal design, unchanged, close unasked; No to the borehole design,
+// Cancel to its zone file stops the close with it open, linked, 39.6 kept, and every file as
+// it was.
+TEST_F(ShutDownOnDisplay, ThreeDesignsCancelAtTheZoneFileKeepsTheProgramAndTheTypedLoads) {
+    openThreeDesigns();
+    QPointer<DesignWindow> borehole = designs_[2];
+    clickTitleBar(*borehole);
+    ASSERT_NO_FATAL_FAILURE(typeFirstGain(*loads_));
+    clickTitleBar(*designs_[0]);
+    dialogs.answers = {Answer::No, Answer::Cancel, Answer::Cancel};
+    ASSERT_TRUE(clickCloseBox());
+    RealDisplay::SettleUntil([this] { return dialogs.messages.size() >= 2; }, 5000);
+    RealDisplay::SettleUntil([this] { return designs_[0].isNull() && designs_[1].isNull(); },
+                             5000);
+
+    EXPECT_EQ(questions(), (std::vector<std::string>{"Save D3.zav before closing?", kZoneQuestion}));
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(designs_[0].isNull());
+    EXPECT_TRUE(designs_[1].isNull());
+    ASSERT_FALSE(borehole.isNull());
+    ASSERT_FALSE(loads_.isNull());
+    EXPECT_EQ(borehole->linkType(), "frmAvgBlock");
+    EXPECT_EQ(borehole->LoadsHome(), loads_.data());
+    EXPECT_EQ(borehole->zoneNumber(), 1);
+    clickTitleBar(*borehole);
+    EXPECT_EQ(firstGainShown(*loads_), "39.6");
+    EXPECT_DOUBLE_EQ(borehole->ZoneList(0).gains(0, 0), 39.6);
+    expectFilesAsSaved();
+}
+
+// 39.6 typed for the pond, the borehole design made active, then the loads window closed by
+// its own close button: asked about the zone file once; Cancel keeps the window, every link
+// and the pond's 39.6; No closes it, the zone file as it was.
+TEST_F(ShutDownOnDisplay, ClosingTheLoadsWindowAsksAboutAnotherDesignsTypedLoads) {
+    openThreeDesigns();
+    clickTitleBar(*designs_[0]);
+    ASSERT_NO_FATAL_FAILURE(typeFirstGain(*loads_));
+    const auto closeLoadsWindow = [this](Answer answer) {
+        clickTitleBar(*designs_[2]);
+        clickTitleBar(*loads_);
+        dialogs.messages.clear();
+        dialogs.answers = {answer, Answer::Cancel};
+        ASSERT_TRUE(clickCloseButton(*loads_));
+        EXPECT_EQ(questions(), std::vector<std::string>{kZoneQuestion});
+    };
+
+    closeLoadsWindow(Answer::Cancel);
+    ASSERT_FALSE(loads_.isNull());
+    EXPECT_TRUE(loads_->isVisible());
+    for (const QPointer<DesignWindow>& design : designs_) {
+        ASSERT_FALSE(design.isNull());
+        EXPECT_EQ(design->linkType(), "frmAvgBlock");
+        EXPECT_EQ(design->LoadsHome(), loads_.data());
+    }
+    clickTitleBar(*designs_[0]);
+    EXPECT_EQ(firstGainShown(*loads_), "39.6");
+    EXPECT_DOUBLE_EQ(designs_[0]->ZoneList(0).gains(0, 0), 39.6);
+    EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
+
+    closeLoadsWindow(Answer::No);
+    EXPECT_TRUE(RealDisplay::SettleUntil([this] { return loads_.isNull(); }, 5000));
+    EXPECT_FALSE(main().registry().frmAvgBlockWindowExists());
+    expectFilesAsSaved();
+}
+
+// Three designs that changed nothing, closed one by one by their close buttons: no question,
+// each file as it was.
+TEST_F(ShutDownOnDisplay, UnchangedDesignsOnOneZoneFileCloseUnasked) {
+    openThreeDesigns();
+    // Were a question asked, Yes would write.
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFilePath().string()));
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
+    for (const QPointer<DesignWindow>& design : designs_) {
+        clickTitleBar(*design);
+        ASSERT_TRUE(clickCloseButton(*design));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return design.isNull(); }, 5000))
+            << testing::PrintToString(questions());
+    }
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+    expectFilesAsSaved();
 }
 
 }  // namespace

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "design/borehole/BoreholeFiles.h"
-#include "design/horizontal/HorizontalFiles.h"
-#include "design/surfacewater/SurfaceWaterFiles.h"
+#include "app/tests/LinkedDesignFile.h"
 #include "design/tests/DesignWindowFixture.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
@@ -37,29 +35,7 @@ protected:
         LayOutZonesOnce();
         const DesignLink link{loads, "", "Example House.zon", "zones", 1};
         const fs::path path = here(name);
-        switch (kind) {
-            case DesignKind::Borehole: {
-                borehole::BoreholeDesignFile file;
-                file.information = NewProjectInformation();
-                file.design = borehole::NewBoreholeDesign(false);
-                file.link = link;
-                borehole::WriteBoreholeDesignFile(path, file);
-                break;
-            }
-            case DesignKind::Horizontal: {
-                horizontal::HorizontalDesignFile file;
-                file.information = NewProjectInformation();
-                file.link = link;
-                horizontal::WriteHorizontalDesignFile(path, file);
-                break;
-            }
-            case DesignKind::SurfaceWater: {
-                surfacewater::SurfaceWaterDesignFile file;
-                file.link = link;
-                surfacewater::WriteSurfaceWaterDesignFile(path, file);
-                break;
-            }
-        }
+        WriteLinkedDesignFile(path, kind, link);
         openFile(QString::fromStdString(path.string()));
         click("mnuFileSave");
         closeAll();
