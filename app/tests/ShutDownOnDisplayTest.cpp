@@ -27,7 +27,9 @@ using platform::Answer;
 // Counts the pointer's moves over a widget as the program takes them.
 class MoveCounter : public QObject {
 public:
-    explicit MoveCounter(QWidget& watched) : watched_(&watched) { watched.installEventFilter(this); }
+    explicit MoveCounter(QWidget& watched) : watched_(&watched) {
+        watched.installEventFilter(this);
+    }
     ~MoveCounter() override {
         if (watched_) watched_->removeEventFilter(this);
     }
@@ -303,7 +305,8 @@ TEST_F(ShutDownOnDisplay, ThreeDesignsCancelAtTheZoneFileKeepsTheProgramAndTheTy
     RealDisplay::SettleUntil([this] { return designs_[0].isNull() && designs_[1].isNull(); },
                              5000);
 
-    EXPECT_EQ(questions(), (std::vector<std::string>{"Save D3.zav before closing?", kZoneQuestion}));
+    EXPECT_EQ(questions(),
+              (std::vector<std::string>{"Save D3.zav before closing?", kZoneQuestion}));
     EXPECT_TRUE(main().isVisible());
     EXPECT_TRUE(designs_[0].isNull());
     EXPECT_TRUE(designs_[1].isNull());
