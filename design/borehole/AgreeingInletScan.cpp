@@ -34,14 +34,11 @@ public:
         for (double inlet = range_.ground;;) {
             if (const std::optional<double> at = beyond_(inlet)) {
                 const Trial here{inlet, *at};
-                // Out of a band: the scan goes on from its edge, so that no inlet just past it
-                // is lost.
-                if (unrated) {
-                    if (const auto found = Take(BandEdge(here, *std::exchange(unrated, {})))) {
-                        return found;
-                    }
-                }
-                if (const auto found = Take(here)) return found;
+                // Out of a band: the scan goes on from its edge in its own steps, so that no
+                // inlet just past it is lost; the step through the band is no such step.
+                std::optional<Trial> edge;
+                if (unrated) edge = BandEdge(here, *std::exchange(unrated, {}));
+                if (const auto found = Take(edge.value_or(here))) return found;
             } else {
                 // The band begins inside the step: the inlets up to its edge are scanned as any,
                 // and a run of agreeing inlets that it cuts off ends there.
@@ -82,15 +79,16 @@ private:
         // narrower than any step, so its near side is scanned as any inlet.
         if (lookForStep && last_ && !runStart_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
-            const Trial nearSide = StepEdge(*last_, here);
+            const auto [nearSide, farSide] = StepEdge(*last_, here);
             if (nearSide.first != last_->first) {
                 if (const auto found = Take(nearSide, false)) return found;
                 // A run that reached the step ends there.
                 if (runStart_) return EndOfRun(*last_, here);
-                // The scan goes on from past the step, at the slope seen before it, not the
-                // step's own.
-                last_ = here;
-                return std::nullopt;
+                // The scan goes on from the step's far side, as from a band's edge, at the
+                // slope seen before the step, not the step's own: a run that the step lands
+                // in may end before `here`.
+                last_.reset();
+                return Take(farSide, false);
             }
         }
         if (Agrees(here.second)) {
@@ -145,19 +143,20 @@ private:
         return std::abs(far.second - near.second) > 2 * slope_ * std::abs(far.first - near.first);
     }
 
-    // The near side of the step of the rating between `near` and `far`: the half where the
+    // The two sides of the step of the rating between `near` and `far`: the half where the
     // difference moves faster is kept, as a step moves it faster than any slope. Where the
-    // units cannot be rated inside, the near side of that band.
-    Trial StepEdge(Trial near, Trial far) const {
+    // units cannot be rated inside, the near side of that band, and `far`.
+    std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
+        const Trial beyondStep = far;
         while (std::abs(far.first - near.first) > kInletTolerance) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
-            if (!value) return BandEdge(near, middle);
+            if (!value) return {BandEdge(near, middle), beyondStep};
             const double nearRate = std::abs(*value - near.second);
             const double farRate = std::abs(far.second - *value);
             (nearRate > farRate ? far : near) = {middle, *value};
         }
-        return near;
+        return {near, far};
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards

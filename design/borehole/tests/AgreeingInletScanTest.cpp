@@ -1,7 +1,8 @@
 // The scan for the agreeing inlet on differences shaped for it, against a dense scan of the
 // same difference: smooth crossings, steps across 0 below and above what the inlet label
 // shows, a root followed within one scan step by a step back, a dip into the agreement that
-// does not cross, a run of agreeing inlets narrower than the finest step that ends at a step.
+// does not cross, a run of agreeing inlets narrower than the finest step that ends at a step,
+// one that begins at a step's far side and ends before the scan's next inlet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +94,10 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
              return x > 29.6857 ? 0.05 + 0.9 * (x - 29.6877) : 0.5 + 0.9 * (x - 29.0877);
          },
          29.6877},
+        // A step of the rating lands the difference inside the agreement, which it leaves
+        // 0.04 F further out, moving away from 0: the step's far side agrees.
+        {"a run from a step's far side, ending within the scan step", cooling,
+         [](double x) { return -0.1 - 0.5 * (x - 60) + (x >= 100 ? 20.07 : 0); }, 100.0},
         {"no agreement up to the edge", cooling, [](double x) { return 5 + 0.01 * x; },
          std::nullopt},
     };
@@ -137,6 +142,16 @@ TEST_F(AgreeingInletScanTest, StepsThroughInletsWhereTheUnitsCannotBeRated) {
     });
     ASSERT_TRUE(cutOff);
     EXPECT_NEAR(*cutOff, 100.01 - 0.03 / 0.9, 1e-6);
+    // Just past the band, a run of agreeing inlets ends at a step of the rating too small to
+    // tell from a slope over the step out of the band: the run is not passed for the one
+    // further out.
+    const auto justPast = scan([](double x) -> std::optional<double> {
+        if (x <= 100) return 0.07 + 0.3 * (100.1 - x);
+        if (x < 100.1) return std::nullopt;
+        return 0.07 - 0.3 * (x - 100.1) + (x >= 100.25 ? 0.2 : 0);
+    });
+    ASSERT_TRUE(justPast);
+    EXPECT_NEAR(*justPast, 100.1 + 0.02 / 0.3, 1e-6);
     // A root inside the band agrees nowhere the units can be rated.
     EXPECT_FALSE(scan([](double x) -> std::optional<double> {
         if (x > 95 && x < 105) return std::nullopt;
