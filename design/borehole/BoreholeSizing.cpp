@@ -699,7 +699,6 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         return count > 0 ? TrialAtFixedLength(boreLength(count), rateUnitsAt)
                          : LengthTrial::kNoInlet;
     };
-    const auto holds = [&](long long count) { return trial(count) == LengthTrial::kHolds; };
     const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
     const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
     // The fixed length does not hold: the search starts past it.
@@ -715,9 +714,13 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
     }
     long long fails = 0;
     // Up in growing steps to a length that holds, up to the longest.
-    for (long long up = 1; !holds(held); up *= 2) {
+    for (long long up = 1;; up *= 2) {
+        const LengthTrial result = trial(held);
+        if (result == LengthTrial::kHolds) break;
         if (held == longest) return 0;
-        fails = held;
+        // Past the limit, no shorter length holds the change; without an inlet, the length may
+        // lie on a step of the rating with shorter ones that hold.
+        if (result == LengthTrial::kBeyondLimit) fails = held;
         held = std::min(held + up, longest);
     }
     // Where the rating moves with the length, a shorter one may hold, the fixed length's own

@@ -24,11 +24,12 @@ enum class LengthTrial {
 using TrialAtCount = std::function<LengthTrial(long long count)>;
 
 // The least count that holds, one count less not, searched down from `held`, a count that
-// holds, to above `fails`, one that does not (or 0). Counts 1, 2, 4, ... below `held` are tried:
-// a short run of counts without an inlet is passed, a count past the change limit or a longer
-// run ends the descent, so that no band of odd ratings far below is taken for the least. The
-// step between the lowest count that holds and the one tried next below it is bisected: a few
-// dozen trials at most.
+// holds, to above `fails`, one past the change limit (or 0). Counts 1, 2, 4, ... below `held`
+// are tried: a run of counts without an inlet (a step of the rating) is passed where a count a
+// few dozen places below it holds; a count past the change limit, or a wider run, ends the
+// descent, so that no band of odd ratings far below is taken for the least. The step between
+// the lowest count that holds and the one tried next below it is bisected: a few dozen trials
+// at most.
 long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial);
 
 }  // namespace borehole

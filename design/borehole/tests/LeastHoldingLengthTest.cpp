@@ -14,6 +14,12 @@ namespace {
 
 using borehole::LengthTrial;
 
+std::set<long long> RunOf(long long first, long long last) {
+    std::set<long long> run;
+    for (long long count = first; count <= last; ++count) run.insert(count);
+    return run;
+}
+
 TEST(LeastHoldingLength, NamesTheLeastCountThatHoldsPastCountsWithoutAnInletAboveIt) {
     struct Case {
         const char* what;
@@ -32,6 +38,8 @@ TEST(LeastHoldingLength, NamesTheLeastCountThatHoldsPastCountsWithoutAnInletAbov
         {"refused two places below the start", 4545, {6098, 6097}, 6099},
         {"refused at several places above the least", 4545, {6098, 6097, 5587, 4546 + 512}, 6099},
         {"refused where the bisection would look", 4545, {4546, 4600, 4800}, 6099},
+        // A rating step refuses 17 places just below the start.
+        {"a run without an inlet below the start", 4546, RunOf(4595, 4611), 4612},
         {"no inlet below the least", 390, {391}, 390 + 256, LengthTrial::kNoInlet},
         // Short lengths whose units run outside their data hold again far below lengths past
         // the limit: the least is the one above the limit, wherever the search starts.
