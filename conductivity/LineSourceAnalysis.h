@@ -4,9 +4,10 @@
 // heat flux per foot of bore.
 //
 // An interval that no record reaches falls back to records 1..recordCount. An interval that
-// cannot be evaluated (fewer than two distinct records, equal end times, a zero slope or bore
-// length) raises the run-time error and returns nothing partial; so does one whose results
-// would not be finite numbers (6).
+// cannot be evaluated (fewer than two distinct records, equal end times, a zero bore length)
+// raises the run-time error and returns nothing partial; so does one whose results would not
+// be finite numbers (6). A mean fluid temperature that does not rise over the interval is no
+// error of the arithmetic but gives no conductivity: the result says so.
 #pragma once
 
 #include <array>
@@ -36,6 +37,9 @@ struct LineSourceResult {
     double conductivity = 0;  // Btu/(h ft F)
     double heatFlux = 0;      // W/ft
     double intercept = 0;     // deg F: rise = slope x ln(hours) + intercept through both ends
+    // The heat put into the ground warms the fluid: only a slope above 0 gives a conductivity.
+    // Without one the conductivity stays 0 and is no result to show.
+    bool temperatureRises = false;
 };
 
 LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 2>& hours,

@@ -8,6 +8,7 @@ void TestLog::ClearTestRecords() {
         record = TestRecord{};
         record.recordTime = time;
     }
+    recordCount = -1;
 }
 
 }  // namespace conductivity

@@ -32,11 +32,11 @@ struct TestLog {
     TestLog() : records(kLastRecordSlot + 1) {}
 
     std::vector<TestRecord> records;
-    // Index of the last record kept; negative when a stop line came before any full record.
-    int recordCount = 0;
+    // Index of the last record kept; negative when the log holds none (a new or cleared log).
+    int recordCount = -1;
     bool pressureFormat = false;
 
-    // Zeroes every slot but keeps the reading times.
+    // Zeroes every slot but keeps the reading times; the log then holds no records.
     void ClearTestRecords();
     // The records 0..recordCount that exist.
     int UsableCount() const { return recordCount < 0 ? 0 : recordCount + 1; }

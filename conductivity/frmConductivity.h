@@ -101,6 +101,8 @@ private:
     void SetResultsCaptions();
     void ShowResultValues();
     void ShowQualityPictures();
+    // Why a log whose fluid temperatures do not rise over the interval gives no conductivity.
+    void ShowNoTemperatureRise(const conductivity::LineSourceResult& result);
     void txtCalculationInterval_Change(int index);
     void txtCalculationInterval_LostFocus(int index);
     void txtQualityThreshold_Change(int column, int index);

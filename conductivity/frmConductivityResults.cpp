@@ -27,6 +27,10 @@ constexpr uint32_t kStaleColour = 0x8888FF;  // light red: the results do not ma
 constexpr uint32_t kGrey = 0x808080;
 // "The calculation interval holds fewer than two test records: ..."
 constexpr int32_t kTooFewRecordsText = 11650;
+// "The thermal conductivity cannot be calculated: the fluid temperatures do not rise ..."
+constexpr int32_t kNoTemperatureRiseText = 11651;
+// "No test data has been imported, so there is nothing to calculate or print. ..."
+constexpr int32_t kNoTestDataText = 11652;
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -73,6 +77,11 @@ void frmConductivity::cmdCalculate_Click() { Calculate(); }
 
 bool frmConductivity::Calculate() {
     const conductivity::TCInputs& inputs = project_.inputs;
+    // Without a log there is no interval to mend, nor a full range to fall back to.
+    if (log_.UsableCount() == 0) {
+        platform::MsgBox(Text(kNoTestDataText), platform::Buttons::OK, platform::Icon::Warning);
+        return false;
+    }
     conductivity::LineSourceResult result;
     double diffusivity = 0;
     try {
@@ -81,6 +90,10 @@ bool frmConductivity::Calculate() {
         }
         result = conductivity::AnalyseLineSource(log_, inputs.calculationInterval,
                                                  inputs.boreholeLength);
+        if (!result.temperatureRises) {
+            ShowNoTemperatureRise(result);
+            return false;
+        }
         diffusivity = calculators::MoistSoilDiffusivity(result.conductivity, inputs.specificHeat,
                                                         inputs.dryDensity, inputs.moisture);
     } catch (const runtime::RunTimeError& error) {
@@ -110,6 +123,30 @@ bool frmConductivity::Calculate() {
     ShowTimeView();
     MarkResultsCurrent();
     return true;
+}
+
+void frmConductivity::ShowNoTemperatureRise(const conductivity::LineSourceResult& result) {
+    const bool inMetric = korvane().MetricTicked();
+    const QString heatPerLength =
+        inMetric ? Formatted(result.heatFlux / 0.3048, "###0.0") + QLatin1Char(' ') + Text(11521)
+                 : Formatted(result.heatFlux, "###0.0") + QLatin1Char(' ') + Text(11522);
+    const auto meanTemperature = [&](int record) {
+        const double fahrenheit = log_.records[record].fluidTemps[2];
+        return Formatted(inMetric ? (fahrenheit - 32) * 5 / 9 : fahrenheit, "###0.0") +
+               QLatin1Char(' ') + Text(inMetric ? 2205 : 2206);
+    };
+    const auto time = [&](int record) {
+        return Formatted(log_.records[record].elapsedHours, "###0.0") + QLatin1Char(' ') +
+               Text(5111);
+    };
+    const int first = result.interval.first;
+    const int last = result.interval.last;
+    platform::MsgBox(Text(kNoTemperatureRiseText)
+                         .arg(Formatted(result.averagePower, "####0.0") + QLatin1Char(' ') +
+                                  Text(11532),
+                              heatPerLength, meanTemperature(first), time(first),
+                              meanTemperature(last), time(last)),
+                     platform::Buttons::OK, platform::Icon::Warning);
 }
 
 void frmConductivity::SetResultsCaptions() {

@@ -50,10 +50,33 @@ TEST(LineSourceAnalysis, RaisesForIntervalsItCannotEvaluate) {
     EXPECT_THROW(AnalyseLineSource(log, {12.0, 12.5}, 300), runtime::RunTimeError);
     EXPECT_THROW(AnalyseLineSource(log, {12.0, 40.0}, 0), runtime::RunTimeError);
     EXPECT_THROW(AnalyseLineSource(TestLog{}, {12.0, 40.0}, 300), runtime::RunTimeError);
-    // A flat temperature gives no slope.
-    TestLog flat = log;
-    for (TestRecord& record : flat.records) record.fluidTemps[3] = 5;
-    EXPECT_THROW(AnalyseLineSource(flat, {12.0, 40.0}, 300), runtime::RunTimeError);
+    TestLog cleared = log;
+    cleared.ClearTestRecords();
+    EXPECT_THROW(AnalyseLineSource(cleared, {12.0, 40.0}, 300), runtime::RunTimeError);
+}
+
+TEST(LineSourceAnalysis, GivesNoConductivityWhereTheFluidTemperatureDoesNotRise) {
+    const struct {
+        const char* name;
+        double risePerHour;  // deg F per hour
+        bool rises;
+    } cases[] = {
+        {"falling", -0.1, false},
+        {"flat", 0.0, false},
+        {"barely rising", 1e-6, true},
+    };
+    for (const auto& c : cases) {
+        TestLog log = SyntheticTest{}.Log(48);
+        for (int k = 0; k <= log.recordCount; ++k) {
+            log.records[k].fluidTemps[3] = 20 + c.risePerHour * log.records[k].elapsedHours;
+        }
+        const LineSourceResult result = AnalyseLineSource(log, {12.0, 40.0}, 300);
+        EXPECT_EQ(result.temperatureRises, c.rises) << c.name;
+        EXPECT_EQ(result.conductivity > 0, c.rises) << c.name;
+        // The heat is measured all the same; the message names it.
+        EXPECT_NEAR(result.averagePower, 6000, 1e-9) << c.name;
+        EXPECT_NEAR(result.heatFlux, 20, 1e-9) << c.name;
+    }
 }
 
 }  // namespace
