@@ -686,6 +686,9 @@ protected:
     // readable, or when those zones no longer give the loads its results were sized for: no
     // loads stand behind its results.
     bool openedWithoutZones_ = false;
+    // True while the load step fills an opened design's window: a Calculate a control starts
+    // then waits for the design to stand whole, when the opening's check runs it.
+    bool opening_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {
