@@ -134,8 +134,6 @@ void DesignWindow::Form_Load() {
     if (opening) {
         uninterrupted.emplace();
         filling.emplace(opening_);
-    }
-    if (opening) {
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         FinishOpening();
         KeepResultsAsOpened();

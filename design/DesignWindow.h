@@ -433,7 +433,8 @@ protected:
     // Whether the design is linked.
     bool RestoreLinkOfOpenedDesign();
     // The Calculate the results page runs on the design as it stands: the load-balance run
-    // where the design holds a share. Traps what its steps raise, as the command does.
+    // where the design holds a share (or, in a borehole design, a Peak box on). Traps what its
+    // steps raise, as the command does.
     virtual void RunCalculateCommand() {}
     // True when the design holds sized results: a peak load in either mode.
     virtual bool HoldsResults() const { return false; }
