@@ -130,8 +130,10 @@ void DesignWindow::Form_Load() {
     // (activations, closings, focus) in between its own steps, in an order the machine's load
     // decides, and the design would open current or not by chance.
     std::optional<platform::SkippedWaits> uninterrupted;
-    if (opening) uninterrupted.emplace();
+    std::optional<Running> filling;
     if (opening) {
+        uninterrupted.emplace();
+        filling.emplace(opening_);
         OpenDesignFile(korvane().MainCommonDialog().FileName);
         FinishOpening();
         KeepResultsAsOpened();
@@ -151,6 +153,7 @@ void DesignWindow::Form_Load() {
     SetExtraPowerUnits();
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
+    filling.reset();
     const bool stale = !opening || openedWithReplacedValues_ || openedWithoutZones_;
     ShowResultsStale(*this, stale);
     if (!stale) SettleOpenedResults();

@@ -433,7 +433,8 @@ protected:
     // Whether the design is linked.
     bool RestoreLinkOfOpenedDesign();
     // The Calculate the results page runs on the design as it stands: the load-balance run
-    // where the design holds a share. Traps what its steps raise, as the command does.
+    // where the design holds a share (or, in a borehole design, a Peak box on). Traps what its
+    // steps raise, as the command does.
     virtual void RunCalculateCommand() {}
     // True when the design holds sized results: a peak load in either mode.
     virtual bool HoldsResults() const { return false; }
@@ -686,6 +687,9 @@ protected:
     // readable, or when those zones no longer give the loads its results were sized for: no
     // loads stand behind its results.
     bool openedWithoutZones_ = false;
+    // True while the load step fills an opened design's window: a Calculate a control starts
+    // then waits for the design to stand whole, when the opening's check runs it.
+    bool opening_ = false;
 
     // Holds `flag` set while it lives: a step asked for again while it runs is not started.
     struct Running {

@@ -50,6 +50,9 @@ void frmBHDesign::CAHybridSlider_Change(int index) {
 void frmBHDesign::CAPeakOnlyCheck_Click(int index) {
     design_.results.peakOnly[index] =
         Control<QCheckBox>(Indexed("CAPeakOnlyCheck", index)).isChecked() ? 1 : 0;
+    // An opened design's box, set as its window fills, starts its run once the whole design
+    // stands: the opening's check runs it and tells how its rows meet those saved.
+    if (opening_) return;
     RunHybridRecalculation();
 }
 
@@ -60,8 +63,9 @@ void frmBHDesign::RunHybridRecalculation() {
 }
 
 void frmBHDesign::RunCalculateCommand() {
-    // Results with a load balance come from the run its controls start.
-    if (design_.results.hybridPercent != std::array<double, 2>{}) {
+    // Results with a load balance or a Peak box on come from the run their controls start.
+    if (design_.results.hybridPercent != std::array<double, 2>{} ||
+        PeakOnly() != std::array<bool, 2>{}) {
         RunHybridRecalculation();
     } else {
         CACalculateCommand_Click(0);

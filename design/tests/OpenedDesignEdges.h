@@ -405,42 +405,69 @@ protected:
         WriteLines(zoneFile, zoneLines);
     }
 
+    // A line of a saved file edited outside the program: its index, what it holds and what
+    // it is given; none where it holds nothing.
+    struct LineEdit {
+        size_t line = 0;
+        const char* held = nullptr;
+        const char* given = nullptr;
+    };
+
     // A design changed after it opened, calculated and saved: what the user does to it before
-    // Calculate, and whether the save also saves the zone file it asks about.
+    // Calculate and after it, whether the save also saves the zone file it asks about, and
+    // what is edited in the design file and the zone file after the save.
     struct CalculatedCase {
         const char* what;
         std::function<void(DesignWindow&)> arrange;
         bool savesZoneFile = true;
         // How it opens again: "current", "refused" or "not current".
         std::string opens = "current";
+        // After the Calculate: a Peak box ticked, which runs a Calculate of its own.
+        std::function<void(DesignWindow&)> then = {};
+        LineEdit designLine = {};
+        LineEdit zoneLine = {};
+        // The message of an opening not current, where it is not the zone file's.
+        QString told = {};
     };
 
-    // `written` opened, each case arranged, calculated and saved, then opened again: it opens
-    // current exactly where a Calculate of the design as opened shows the labels it opened
-    // with, refused where that Calculate refuses as the design was saved, and otherwise not
-    // current after the one message. The loads window stands as its zone file was read: the
-    // check pushed nothing into it.
+    // `written` opened, each case arranged, calculated and saved, its files edited, then
+    // opened again: it opens current exactly where a Calculate of the design as opened shows
+    // the labels it opened with, refused where that Calculate refuses as the design was saved,
+    // and otherwise not current after the one message, which names the zone file or the
+    // case's cause. The loads window stands as its zone file was read: the check pushed
+    // nothing into it.
     void expectOpenedAsCalculateShowsIt(const std::filesystem::path& written,
                                         const std::vector<CalculatedCase>& cases) {
-        const QString told = modResource::ResourceQText(11830).arg("Example House.zon");
         for (const CalculatedCase& c : cases) {
             open(written);
             DesignWindow& sized = activeWindow();
             c.arrange(sized);
             clickOn(sized, QStringLiteral("CACalculateCommand(0)"));
+            if (c.then) c.then(sized);
             // Saved with or without its zone file, as the save asks first when the zones
             // changed.
             dialogs.answers.clear();
+            std::filesystem::path zoneFile =
+                platform::ProgramFolder() / "zones" / "Example House.zon";
             if (sized.LoadsHome()->LOSaveCommand()->isEnabled()) {
                 dialogs.answers.push_back(c.savesZoneFile ? platform::Answer::Yes
                                                           : platform::Answer::No);
                 if (c.savesZoneFile) {
-                    dialogs.fileAnswers.push_back(
-                        QString::fromStdString(here("Calculated.zon").string()));
+                    zoneFile = here("Calculated.zon");
+                    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFile.string()));
                 }
             }
             saveAs(here("Calculated.zav"));
             closeAll();
+            const std::filesystem::path zonesAsSaved = here("Zones as saved.zon");
+            std::filesystem::copy_file(zoneFile, zonesAsSaved,
+                                       std::filesystem::copy_options::overwrite_existing);
+            editLine(here("Calculated.zav"), c.designLine);
+            editLine(zoneFile, c.zoneLine);
+            const QString told = !c.told.isEmpty()
+                                     ? c.told
+                                     : modResource::ResourceQText(11830).arg(
+                                           QString::fromStdString(zoneFile.filename().string()));
 
             const Seen seen = open(here("Calculated.zav"));
             SCOPED_TRACE(std::string(c.what) + ": " + seen.told());
@@ -463,7 +490,51 @@ protected:
             EXPECT_EQ(seen.state(), c.opens);
             EXPECT_EQ(seen.messages, same ? std::vector<QString>{} : std::vector<QString>{told});
             closeAll();
+            std::filesystem::copy_file(zonesAsSaved, zoneFile,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
+    }
+
+    // A design whose load balance's Peak box is ticked for cooling only after its Calculate,
+    // each box changed running a Calculate of its own, and saved: a box ticked starts a
+    // Calculate as the design opens, which gives the rows saved back; with the zone file's peak
+    // cooling gain edited 31 -> 41 after the save, or the ground temperature edited 62 -> 55 F on
+    // line `groundLine` of the design file, it gives others, and the opening shows the rows saved
+    // and tells why.
+    std::vector<CalculatedCase> peakBoxCases(size_t groundLine) {
+        const auto none = [](DesignWindow&) {};
+        return {
+            {.what = "cooling Peak box", .arrange = none, .then = peakForCoolingOnly},
+            {.what = "cooling Peak box, the zone file's cooling gain 31 -> 41 after the save",
+             .arrange = none,
+             .opens = "not current",
+             .then = peakForCoolingOnly,
+             .zoneLine = {3, "31", "41"}},
+            {.what = "cooling Peak box, the ground 62 -> 55 F in the file after the save",
+             .arrange = none,
+             .opens = "not current",
+             .then = peakForCoolingOnly,
+             .designLine = {groundLine, "62", "55"},
+             .told = modResource::ResourceQText(11850)},
+        };
+    }
+
+    // The Peak boxes clicked to cooling ticked, heating not.
+    static void peakForCoolingOnly(DesignWindow& w) {
+        for (int mode = 0; mode <= 1; ++mode) {
+            const QString name = QStringLiteral("CAPeakOnlyCheck(%1)").arg(mode);
+            if (control<QAbstractButton>(w, name).isChecked() != (mode == 0)) clickOn(w, name);
+            ASSERT_EQ(control<QAbstractButton>(w, name).isChecked(), mode == 0);
+        }
+    }
+
+    static void editLine(const std::filesystem::path& path, const LineEdit& edit) {
+        if (edit.held == nullptr) return;
+        std::vector<std::string> lines = Lines(path);
+        ASSERT_GT(lines.size(), edit.line);
+        ASSERT_EQ(lines[edit.line], edit.held);
+        lines[edit.line] = edit.given;
+        WriteLines(path, lines);
     }
 
     // `written` opened, calculated, then changed without a Calculate (the results marked not

@@ -136,7 +136,8 @@ TEST_F(BoreholeOpenedEdgesTest, ARefusedHeatingOpensRefused) {
 
 // Calculated after a change and saved, the design opens as a Calculate of it shows it: in
 // fixed-length mode with its unit rated from the catalogue, with that unit alone, refused in
-// fixed-length mode, and saved without the zone file its units were rated into.
+// fixed-length mode, and saved without the zone file its units were rated into; with a Peak box
+// ticked, whose Calculate as the design opens tells how its rows meet those saved.
 TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
     const auto fixedLength = [this](DesignWindow& w) {
         clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
@@ -168,25 +169,33 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
         clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
         enter(w, "PASeparationText(3)", "150");
     };
-    expectOpenedAsCalculateShowsIt(
-        written(),
-        {{"as calculated", [](DesignWindow&) {}},
-         {"fixed length, catalogue unit",
-          [&](DesignWindow& w) {
-              catalogueUnit(w);
-              fixedLength(w);
-          }},
-         {"catalogue unit", catalogueUnit},
-         {"fixed length refused", refusedFixedLength, true, "refused"},
-         // The zone file keeps its units rated at its own inlets: the capacities a Calculate
-         // rates at the inlets the design opens with are not those it shows.
-         {"fixed length, saved without its zone file",
-          [&](DesignWindow& w) {
-              catalogueUnit(w);
-              fixedLength(w);
-          },
-          false,
-          "not current"}});
+    std::vector<CalculatedCase> cases{
+        {"as calculated", [](DesignWindow&) {}},
+        {"fixed length, catalogue unit",
+         [&](DesignWindow& w) {
+             catalogueUnit(w);
+             fixedLength(w);
+         }},
+        {"catalogue unit", catalogueUnit},
+        {"fixed length refused", refusedFixedLength, true, "refused"},
+        // The zone file keeps its units rated at its own inlets: the capacities a Calculate
+        // rates at the inlets the design opens with are not those it shows.
+        {"fixed length, saved without its zone file",
+         [&](DesignWindow& w) {
+             catalogueUnit(w);
+             fixedLength(w);
+         },
+         false, "not current"},
+        // Sized with the g-function, which the file does not keep among the inputs: the box's
+        // Calculate as the design opens sizes without it.
+        {.what = "cooling Peak box, g-function",
+         .arrange = [](DesignWindow& w) { clickOn(w, QStringLiteral("CAGFunctionCheck")); },
+         .opens = "not current",
+         .then = peakForCoolingOnly,
+         .told = modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))}};
+    // The ground temperature, after the fluid's density and specific heat.
+    for (CalculatedCase& peak : peakBoxCases(45)) cases.push_back(std::move(peak));
+    expectOpenedAsCalculateShowsIt(written(), cases);
 }
 
 }  // namespace

@@ -83,11 +83,13 @@ TEST_F(HorizontalOpenedEdgesTest, TheMessageNamesOnlyWhatTheFileTells) {
 }
 
 // Calculated after a change and saved, the design opens as a Calculate of it shows it, with
-// its loads cleared past the residential limit too.
+// its loads cleared past the residential limit too, and with a Peak box ticked.
 TEST_F(HorizontalOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
-    expectOpenedAsCalculateShowsIt(
-        written(), {{"as calculated", [](DesignWindow&) {}},
-                    {"past the residential limit", pastTheResidentialLimit()}});
+    std::vector<CalculatedCase> cases{{"as calculated", [](DesignWindow&) {}},
+                                      {"past the residential limit", pastTheResidentialLimit()}};
+    // The ground temperature, after the fluid's density and specific heat.
+    for (CalculatedCase& peak : peakBoxCases(39)) cases.push_back(std::move(peak));
+    expectOpenedAsCalculateShowsIt(written(), cases);
 }
 
 }  // namespace
