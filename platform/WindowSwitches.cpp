@@ -139,6 +139,15 @@ public:
         return visit->onSwitch;
     }
 
+    void restartAway(const QWidget& control) {
+        for (auto& [at, visit] : away_) {
+            if (at != WindowOf(&control) || visit.control != &control) continue;
+            visit.textOnEntering = TextOf(&control);
+            const QLineEdit* box = BoxOf(visit.control);
+            if (box != nullptr && visit.onSwitch) visit.onSwitch = TypingState::Of(*box);
+        }
+    }
+
     void hold(QWidget* window) { held_.push_back(window); }
     void release() { held_.pop_back(); }
 
@@ -251,6 +260,10 @@ QWidget* ControlInUse(const QWidget& window) {
     QWidget* focused = QApplication::focusWidget();
     if (focused != nullptr && (focused == &window || window.isAncestorOf(focused))) return focused;
     return follower != nullptr ? follower->awayIn(WindowOf(&window)) : nullptr;
+}
+
+void VisitAgainFromShown(const QWidget& control) {
+    if (follower != nullptr) follower->restartAway(control);
 }
 
 TypingState TypingState::Of(const QLineEdit& box) {

@@ -31,6 +31,9 @@ bool Entering(const QObject& control, const QEvent& event);
 // The control of `window` that the user is in: the one with the focus, or the one a switch to
 // another window took the focus from, to which it comes back. nullptr when there is none.
 QWidget* ControlInUse(const QWidget& window);
+// The user's visit to `control`, away in another window, goes on from what the control shows
+// now, as if entered with it: the return gives back that text, with nothing typed.
+void VisitAgainFromShown(const QWidget& control);
 
 // What a box held for the user's typing at one moment: its text, cursor and selection, whether
 // a key changed it, and whether undo could take a key back.
