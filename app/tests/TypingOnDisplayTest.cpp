@@ -525,6 +525,53 @@ TEST_F(TypingInABox, ADesignBoxKeepsItsTypingThroughItsLoadsWindow) {
     }
 }
 
+// 33.3 typed in the loads window's first gain box for the pond, not left; a click on the
+// borehole's title bar, then on the loads window's: the box shows the borehole's 36 with the
+// focus, and Tab leaves it so. The pond keeps its 33.3 and shows it again.
+TEST_F(TypingInABox, TypingInTheLoadsWindowStaysWithItsDesign) {
+    trigger(QStringLiteral("mnuAvgBlock"));
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
+    auto& gain = control<QLineEdit>(*loads, QStringLiteral("LOGainsText(0)"));
+    gain.setText(QStringLiteral("36"));
+    DesignWindow& borehole = newDesign(QStringLiteral("NewBorehole"));
+    trigger(QStringLiteral("mnuLink"));
+    DesignWindow& pond = newDesign(QStringLiteral("NewSurfaceWater"));
+    trigger(QStringLiteral("mnuLink"));
+    ASSERT_EQ(loads->linkedDesign(), &pond);
+    // The loads window at the top left, the borehole beside it and the pond below it: each
+    // title bar left of the borehole's in sight.
+    loads->subWindow()->move(0, 0);
+    borehole.subWindow()->move(loads->subWindow()->width() + 4, 0);
+    pond.subWindow()->move(0, loads->subWindow()->height() + 4);
+    RealDisplay::Settle(200);
+    const auto titleBar = [this](ChildWindow& window) {
+        QMdiSubWindow& frame = *window.subWindow();
+        RealDisplay::Send(RealDisplay::ClickAt(frame.mapToGlobal(QPoint(200, 10))));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(window); }, 5000));
+        RealDisplay::Settle(200);
+    };
+    titleBar(*loads);
+    ASSERT_TRUE(typeInto(gain, QStringLiteral("33.3"))) << gain.text().toStdString();
+    titleBar(borehole);
+    EXPECT_EQ(loads->linkedDesign(), &borehole);
+    titleBar(*loads);
+    EXPECT_TRUE(gain.hasFocus());
+    EXPECT_EQ(gain.text().toStdString(), "36.0");
+    EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 36);
+    RealDisplay::Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !gain.hasFocus(); }, 5000));
+    EXPECT_EQ(gain.text().toStdString(), "36.0");
+    EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 36);
+    titleBar(pond);
+    EXPECT_DOUBLE_EQ(pond.ZoneList(0).gains(0, 0), 33.3);
+    titleBar(*loads);
+    EXPECT_EQ(gain.text().toStdString(), "33.3");
+    dialogs.answers = {platform::Answer::No, platform::Answer::No, platform::Answer::No,
+                       platform::Answer::No, platform::Answer::No, platform::Answer::No};
+}
+
 // How the user goes away from a box and comes back, with real keys and the mouse.
 enum class Away { CtrlTab, Clicks, AnotherProgram };
 
