@@ -9,9 +9,11 @@
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/PanelControls.h"
 #include "loads/WorkingZoneFile.h"
 #include "loads/modLoads.h"
 #include "platform/ErrorTrap.h"
+#include "platform/TextWhenLeft.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -63,6 +65,8 @@ void DesignWindow::ReleaseLoadsWindow() {
     LoadsWindow& loads = *LoadsHome();
     modLoads::ClearZones(loads);
     if (loads.loadsPanel().zones.zoneCount == 0) loads.InitializeVariables();
+    // What was typed there for this design closes with it.
+    platform::DropTypingAway(modLoads::FormOf(loads));
 }
 
 bool DesignWindow::ZonesChangedSinceFiled() const {

@@ -18,6 +18,7 @@
 #include "loads/link/modFun.h"
 #include "loads/modLoads.h"
 #include "platform/EventWait.h"
+#include "platform/TextWhenLeft.h"
 #include "runtime/RunTimeError.h"
 
 namespace {
@@ -233,8 +234,9 @@ void DesignWindow::TransferLoadsVariablesOut() {
     LoadsWindow& loads = LinkedLoads(*this);
     // Zones this design counts but does not hold must not replace the loads window's.
     if (!holdsZones()) runtime::Raise(runtime::kSubscriptOutOfRange);
+    const bool anotherDesigns = loads.designLinkID() != myID();
     // The design whose zones the loads window shows takes their unsaved changes first.
-    if (loads.LOSaveCommand()->isEnabled() && loads.designLinkID() != myID()) {
+    if (loads.LOSaveCommand()->isEnabled() && anotherDesigns) {
         loads.TransferCall(myID());
     }
     if (!StillLoadsHome(*this, &loads)) return;
@@ -301,6 +303,9 @@ void DesignWindow::TransferLoadsVariablesOut() {
     // The loads window now holds this design's zones: edits made there are this design's to
     // take back before another design pushes.
     loads.setDesignLinkID(myID());
+    // A box the user left typed in for the other design shows this design's value now: the
+    // typing went with the other design's zones.
+    if (anotherDesigns) platform::DropTypingAway(form);
     UpdateLoadsHoursAndDays(form);
     WriteProjectInformationToLoads(loads);
 }

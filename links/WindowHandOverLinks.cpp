@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -14,6 +15,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
+#include "platform/ErrorTrap.h"
 
 namespace {
 
@@ -300,9 +302,21 @@ void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
 
 bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
     // What was changed in the window reaches the design it shows first.
-    if (DesignWindow* shown = ShownDesign(loads)) shown->TransferLoadsVariablesIn();
+    const QPointer<DesignWindow> shown = ShownDesign(loads);
+    if (shown) shown->TransferLoadsVariablesIn();
     for (DesignWindow* design : linkedDesigns(loads)) {
-        if (design->KeepsUnsavedZones()) return false;
+        if (!design->KeepsUnsavedZones()) continue;
+        // The window stays: it shows again the design it showed, whose zones a question about
+        // another design's replaced (a failure there leaves it as the question left it).
+        if (shown && ShownDesign(loads) != shown) {
+            platform::RunTrapped(
+                [&] {
+                    shown->TransferLoadsVariablesOut();
+                    loads.setLinkedDesign(shown);
+                },
+                {}, &Form(loads));
+        }
+        return false;
     }
     return true;
 }

@@ -85,6 +85,12 @@ public:
     }
 
     bool untyped() const { return entered_ && !edited_; }
+    // The visit goes on from what the control shows now, without a key.
+    void restart() {
+        edited_ = false;
+        before_.clear();
+        if (list_ != nullptr) kept_ = list_->currentText();
+    }
     double Before(double current, int slot) {
         return before_.try_emplace(slot, current).first->second;
     }
@@ -147,6 +153,13 @@ void FollowVisits(QLineEdit& box) {
 
 void FollowVisits(QComboBox& list, bool entriesOnly) {
     if (Visit::Of(list) == nullptr) new Visit(list, entriesOnly);
+}
+
+void DropTypingAway(QWidget& window) {
+    QWidget* control = ControlInUse(window);
+    if (control == nullptr || control->hasFocus()) return;
+    VisitAgainFromShown(*control);
+    if (Visit* visit = Visit::Of(*control)) visit->restart();
 }
 
 bool LeftWithoutTyping(const QWidget& control) {

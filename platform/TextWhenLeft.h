@@ -32,6 +32,11 @@ void FollowVisits(QLineEdit& box);
 // them, shows again the text it showed on entering or at its last choice, which is the entry
 // the window keeps.
 void FollowVisits(QComboBox& list, bool entriesOnly = false);
+// The control in use of `window`, while the user is away in another window, shows what code
+// wrote there for another document: what was typed went with the document it was typed for.
+// The visit goes on from what the control shows, without a key, so that neither the return nor
+// the leaving takes that typing up again. A control that holds the focus is left as it is.
+void DropTypingAway(QWidget& window);
 // Whether the user is leaving `control`, a box or a list, (in its FocusOut) without a key or a
 // choice that changed it since entering it: leaving so changes nothing. False where the visits
 // are not followed or the focus came without the user (a window's own or a test's FocusOut).

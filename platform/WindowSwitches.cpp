@@ -139,6 +139,15 @@ public:
         return visit->onSwitch;
     }
 
+    void restartAway(const QWidget& control) {
+        for (auto& [at, visit] : away_) {
+            if (at != WindowOf(&control) || visit.control != &control) continue;
+            visit.textOnEntering = TextOf(&control);
+            const QLineEdit* box = BoxOf(visit.control);
+            if (box != nullptr && visit.onSwitch) visit.onSwitch = TypingState::Of(*box);
+        }
+    }
+
     void hold(QWidget* window) { held_.push_back(window); }
     void release() { held_.pop_back(); }
 
@@ -253,6 +262,10 @@ QWidget* ControlInUse(const QWidget& window) {
     return follower != nullptr ? follower->awayIn(WindowOf(&window)) : nullptr;
 }
 
+void VisitAgainFromShown(const QWidget& control) {
+    if (follower != nullptr) follower->restartAway(control);
+}
+
 TypingState TypingState::Of(const QLineEdit& box) {
     TypingState state;
     state.text = box.text();
@@ -292,7 +305,7 @@ TypingKept::TypingKept(QWidget& window) : window_(&window), control_(ControlInUs
 TypingKept::~TypingKept() {
     if (follower == nullptr) return;
     follower->release();
-    if (box_ != nullptr) putBack(*box_);
+    const bool typedOver = box_ != nullptr && putBack(*box_);
     // The control in use gets the focus back now: the window's own steps may have moved it,
     // and Qt would give it to a control the window held before an earlier visit.
     QWidget* focused = QApplication::focusWidget();
@@ -300,17 +313,20 @@ TypingKept::~TypingKept() {
         control_->isVisible() && control_->isEnabled()) {
         control_->setFocus(Qt::OtherFocusReason);
     }
+    // The window takes the typing again once the box holds the focus, so that a rule's text
+    // waits for the leaving as it does under the keys.
+    if (typedOver && box_ != nullptr) emit box_->textChanged(box_->text());
 }
 
-void TypingKept::putBack(QLineEdit& box) const {
+bool TypingKept::putBack(QLineEdit& box) const {
     const bool rewritten =
         box.text() != kept_.text || (kept_.undoable && !box.isUndoAvailable());
     if (rewritten) {
         // A box not typed in shows a value changed elsewhere; the same value shown in another
         // form, rounded at the window's places included, leaves it as the user sees it.
-        if (!typed_ && !ShowsSameValue(box.text(), kept_.text)) return;
-        // Put back with the Change handlers held as for any fill: the value the typing stored
-        // stands.
+        if (!typed_ && !ShowsSameValue(box.text(), kept_.text)) return false;
+        // Put back with the Change handlers held, as one text: the caller has the window take
+        // it once.
         const QSignalBlocker hold(box);
         if (typed_ && kept_.undoable) {
             // As one edit over the text on entering, so that undo still takes the typing back.
@@ -322,6 +338,7 @@ void TypingKept::putBack(QLineEdit& box) const {
         box.setModified(kept_.modified);
     }
     kept_.ShowSelectionIn(box);
+    return rewritten && typed_;
 }
 
 }  // namespace platform

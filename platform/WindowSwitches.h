@@ -31,6 +31,9 @@ bool Entering(const QObject& control, const QEvent& event);
 // The control of `window` that the user is in: the one with the focus, or the one a switch to
 // another window took the focus from, to which it comes back. nullptr when there is none.
 QWidget* ControlInUse(const QWidget& window);
+// The user's visit to `control`, away in another window, goes on from what the control shows
+// now, as if entered with it: the return gives back that text, with nothing typed.
+void VisitAgainFromShown(const QWidget& control);
 
 // What a box held for the user's typing at one moment: its text, cursor and selection, whether
 // a key changed it, and whether undo could take a key back.
@@ -50,10 +53,11 @@ struct TypingState {
 // For the lifetime of the object, a window's activation steps show what changed elsewhere,
 // but the box in use keeps its text, cursor and selection, and the control in use keeps the
 // focus: the next key goes where it would have gone without the switch. A box typed in keeps
-// what was typed; one not typed in since it was entered keeps its text where the step shows
-// the same value again, at the window's places or in full, and takes the value shown where it
-// changed elsewhere. Focus moves inside the window meanwhile are the window's own and leave
-// nothing.
+// what was typed, and where the steps wrote over it the window takes it again, as the keys had
+// it take it (the steps may have stored a value from elsewhere, a linked window's); one not
+// typed in since it was entered keeps its text where the step shows the same value again, at
+// the window's places or in full, and takes the value shown where it changed elsewhere. Focus
+// moves inside the window meanwhile are the window's own and leave nothing.
 class TypingKept {
 public:
     explicit TypingKept(QWidget& window);
@@ -62,7 +66,8 @@ public:
     TypingKept& operator=(const TypingKept&) = delete;
 
 private:
-    void putBack(QLineEdit& box) const;
+    // True where it put the typing back over what the steps wrote.
+    bool putBack(QLineEdit& box) const;
 
     QPointer<QWidget> window_;
     QPointer<QWidget> control_;

@@ -13,6 +13,7 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "finance/frmFinance.h"
+#include "loads/LoadsPanel.h"
 #include "loads/frmAvgBlock.h"
 #include "runtime/Val.h"
 
@@ -441,6 +442,134 @@ TEST_F(TypingInABox, TypingGoesOnThroughAWindowSwitch) {
             }
         }
     }
+}
+
+// A design's box typed and not left, through a switch to its linked loads window and back by
+// Ctrl+Tab or by clicks on the title bars: the box keeps what was typed, the design takes it at
+// Tab and hands it to the loads window, and shows it at its next activation. The design's
+// activation once took the loads window's value again and kept it under the typed text.
+TEST_F(TypingInABox, ADesignBoxKeepsItsTypingThroughItsLoadsWindow) {
+    struct Case {
+        const char* open;
+        const char* box;
+        int condition;  // what the loads window takes: 0 cooling inlet, 1 heating, 2 flow
+        const char* keys;
+        const char* shown;  // at the next activation
+    };
+    const Case cases[] = {
+        {"NewBorehole", "FLInletTempText(0)", 0, "86.27", "86.3"},
+        {"NewBorehole", "FLInletTempText(1)", 1, "41.27", "41.3"},
+        {"NewBorehole", "FLFlowRateText", 2, "3.27", "3.3"},
+        {"NewHorizontal", "FLInletTempText(0)", 0, "86.27", "86.3"},
+        {"NewHorizontal", "FLInletTempText(1)", 1, "41.27", "41.3"},
+        {"NewHorizontal", "FLFlowRateText", 2, "3.27", "3.3"},
+        {"NewSurfaceWater", "FLInletTempText(0)", 0, "86.27", "86.3"},
+        {"NewSurfaceWater", "FLInletTempText(1)", 1, "41.27", "41.3"},
+        {"NewSurfaceWater", "FLFlowRateText", 2, "3.27", "3.3"},
+    };
+    const auto titleBar = [](ChildWindow& window) {
+        QMdiSubWindow& frame = *window.subWindow();
+        RealDisplay::Send(RealDisplay::ClickAt(frame.mapToGlobal(QPoint(frame.width() / 2, 10))));
+    };
+    for (const bool byClicks : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.open) + " " + c.box + (byClicks ? " by clicks" : ""));
+            trigger(QStringLiteral("mnuAvgBlock"));
+            frmAvgBlock* loads = main().NewFrmAvgBlock();
+            ASSERT_NE(loads, nullptr);
+            control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
+            DesignWindow& design = newDesign(QString::fromLatin1(c.open));
+            trigger(QStringLiteral("mnuLink"));
+            ASSERT_EQ(loads->linkedDesign(), &design);
+            sideBySide(design, *loads);
+            auto& box = control<QLineEdit>(design, QString::fromLatin1(c.box));
+            showPageOf(box);
+            RealDisplay::Settle(300);
+            ASSERT_TRUE(typeInto(box, QString::fromLatin1(c.keys))) << box.text().toStdString();
+            if (byClicks) {
+                titleBar(*loads);
+            } else {
+                RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            }
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*loads); }, 5000));
+            if (byClicks) {
+                titleBar(design);
+            } else {
+                RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            }
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(design); }, 5000));
+            RealDisplay::Settle(200);
+            EXPECT_EQ(box.text().toStdString(), c.keys);
+            EXPECT_TRUE(box.hasFocus());
+            RealDisplay::Key(QStringLiteral("Tab"));
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
+            const auto& conditions = loads->loadsPanel().conditions;
+            const double taken =
+                c.condition == 2 ? conditions.flowRate : conditions.inletTemp[c.condition];
+            EXPECT_DOUBLE_EQ(taken, runtime::Val(c.keys));
+            RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(*loads); }, 5000));
+            RealDisplay::Key(QStringLiteral("ctrl+Tab"));
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(design); }, 5000));
+            RealDisplay::Settle(200);
+            EXPECT_EQ(box.text().toStdString(), c.shown);
+            for (ChildWindow* left : {static_cast<ChildWindow*>(&design),
+                                      static_cast<ChildWindow*>(loads)}) {
+                dialogs.answers = {platform::Answer::No, platform::Answer::No,
+                                   platform::Answer::No};
+                left->Unload();
+                RealDisplay::Settle(100);
+            }
+            dialogs.answers.clear();
+        }
+    }
+}
+
+// 33.3 typed in the loads window's first gain box for the pond, not left; a click on the
+// borehole's title bar, then on the loads window's: the box shows the borehole's 36 with the
+// focus, and Tab leaves it so. The pond keeps its 33.3 and shows it again.
+TEST_F(TypingInABox, TypingInTheLoadsWindowStaysWithItsDesign) {
+    trigger(QStringLiteral("mnuAvgBlock"));
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
+    auto& gain = control<QLineEdit>(*loads, QStringLiteral("LOGainsText(0)"));
+    gain.setText(QStringLiteral("36"));
+    DesignWindow& borehole = newDesign(QStringLiteral("NewBorehole"));
+    trigger(QStringLiteral("mnuLink"));
+    DesignWindow& pond = newDesign(QStringLiteral("NewSurfaceWater"));
+    trigger(QStringLiteral("mnuLink"));
+    ASSERT_EQ(loads->linkedDesign(), &pond);
+    // The loads window at the top left, the borehole beside it and the pond below it: each
+    // title bar left of the borehole's in sight.
+    loads->subWindow()->move(0, 0);
+    borehole.subWindow()->move(loads->subWindow()->width() + 4, 0);
+    pond.subWindow()->move(0, loads->subWindow()->height() + 4);
+    RealDisplay::Settle(200);
+    const auto titleBar = [this](ChildWindow& window) {
+        QMdiSubWindow& frame = *window.subWindow();
+        RealDisplay::Send(RealDisplay::ClickAt(frame.mapToGlobal(QPoint(200, 10))));
+        ASSERT_TRUE(RealDisplay::SettleUntil([&] { return active(window); }, 5000));
+        RealDisplay::Settle(200);
+    };
+    titleBar(*loads);
+    ASSERT_TRUE(typeInto(gain, QStringLiteral("33.3"))) << gain.text().toStdString();
+    titleBar(borehole);
+    EXPECT_EQ(loads->linkedDesign(), &borehole);
+    titleBar(*loads);
+    EXPECT_TRUE(gain.hasFocus());
+    EXPECT_EQ(gain.text().toStdString(), "36.0");
+    EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 36);
+    RealDisplay::Key(QStringLiteral("Tab"));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !gain.hasFocus(); }, 5000));
+    EXPECT_EQ(gain.text().toStdString(), "36.0");
+    EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 36);
+    titleBar(pond);
+    EXPECT_DOUBLE_EQ(pond.ZoneList(0).gains(0, 0), 33.3);
+    titleBar(*loads);
+    EXPECT_EQ(gain.text().toStdString(), "33.3");
+    dialogs.answers = {platform::Answer::No, platform::Answer::No, platform::Answer::No,
+                       platform::Answer::No, platform::Answer::No, platform::Answer::No};
 }
 
 // How the user goes away from a box and comes back, with real keys and the mouse.

@@ -16,6 +16,8 @@
 #include "app/tests/MainWindowFixture.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/tests/DesignWindowDriving.h"
+#include "shell/LoadsWindow.h"
+#include "loads/LoadsPanel.h"
 #include "loads/frmZoneManage.h"
 #include "platform/testing/ExampleCatalogue.h"
 #include "platform/testing/TypeKeys.h"
@@ -350,6 +352,67 @@ TEST_F(TypingThroughASwitchTest, ABoxNotTypedInShowsAValueChangedElsewhere) {
             dialogs.answers = {platform::Answer::No, platform::Answer::No};
             static_cast<ChildWindow*>(left)->Unload();
             settle();
+        }
+    }
+}
+
+// A design's box typed and not left, through a switch to its linked loads window and back: the
+// design's activation takes the loads window's design conditions again, yet the box keeps what
+// was typed, and leaving it the design takes what it shows, as without the switch. The loads
+// window gets that value, and the box shows it once more at the next activation.
+TEST_F(TypingThroughASwitchTest, ADesignBoxTypedKeepsItsValueThroughItsLoadsWindow) {
+    struct Case {
+        const char* box;
+        int condition;  // what the loads window takes: 0 cooling inlet, 1 heating, 2 flow
+        bool metric;
+        const char* keys;
+        double taken;       // in English units: deg F, gpm per ton
+        const char* shown;  // the box at the next activation, as the design shows what it took
+    };
+    const Case cases[] = {
+        {"FLInletTempText(0)", 0, false, "86.27", 86.27, "86.3"},
+        {"FLInletTempText(1)", 1, false, "41.27", 41.27, "41.3"},
+        {"FLFlowRateText", 2, false, "3.27", 3.27, "3.3"},
+        {"FLInletTempText(0)", 0, true, "30.17", 30.17 * 1.8 + 32, "30.2"},
+        {"FLInletTempText(1)", 1, true, "5.17", 5.17 * 1.8 + 32, "5.2"},
+        {"FLFlowRateText", 2, true, "12.38", 12.38 / 3.785412, "12.4"},
+    };
+    // What the loads window holds of the design's conditions, in English units.
+    const auto condition = [](QWidget& loads, int which) {
+        const auto& conditions = dynamic_cast<LoadsWindow&>(loads).loadsPanel().conditions;
+        return which == 2 ? conditions.flowRate : conditions.inletTemp[which];
+    };
+    for (const char* kind : {"NewBorehole", "NewHorizontal", "NewSurfaceWater"}) {
+        for (const Case& c : cases) {
+            for (const Away away : {Away::CtrlTab, Away::Click}) {
+                SCOPED_TRACE(std::string(kind) + " " + c.box + " " + c.keys +
+                             (away == Away::CtrlTab ? " (Ctrl+Tab)" : " (click)"));
+                click(c.metric ? "Metric" : "English");
+                QWidget& loads = open("mnuAvgBlock");
+                QWidget& design = open(kind);
+                click("mnuLink");
+                QLineEdit& box = this->box(design, QString::fromLatin1(c.box));
+                platform::testing::BringUp(box);
+                box.setFocus(Qt::MouseFocusReason);
+                GiveKeys(QStringLiteral("[Ctrl+A] ") + QString::fromLatin1(c.keys));
+                switchAway(away, loads);
+                switchBack(Away::CtrlTab, design);
+                EXPECT_EQ(box.text().toStdString(), c.keys);
+                EXPECT_TRUE(box.hasFocus());
+                QTest::keyClick(&box, Qt::Key_Tab);
+                ASSERT_FALSE(box.hasFocus());
+                EXPECT_NEAR(condition(loads, c.condition), c.taken, 1e-9);
+                switchAway(Away::CtrlTab, loads);
+                switchBack(Away::CtrlTab, design);
+                EXPECT_EQ(box.text().toStdString(), c.shown);
+                for (QWidget* left : {&design, &loads}) {
+                    dialogs.answers = {platform::Answer::No, platform::Answer::No,
+                                       platform::Answer::No};
+                    static_cast<ChildWindow*>(left)->Unload();
+                    settle();
+                }
+                dialogs.answers.clear();
+            }
         }
     }
 }
