@@ -44,7 +44,7 @@ public:
                 // and a run of agreeing inlets that it cuts off ends there.
                 if (last_) {
                     if (const auto found = Take(BandEdge(*last_, inlet))) return found;
-                    if (runStart_) return runStart_;
+                    if (run_) return RunStart();
                 }
                 last_.reset();
                 unrated = inlet;
@@ -55,7 +55,7 @@ public:
             if (outwards_ * (inlet - range_.edge) > 0) inlet = range_.edge;
         }
         // A run that reaches the edge ends there.
-        return runStart_;
+        return RunStart();
     }
 
 private:
@@ -70,20 +70,22 @@ private:
             if (closed.agreeing) return closed.agreeing;
             // A step across 0 that agrees on neither side: a run that led to it ended before,
             // without crossing.
-            if (runStart_) return runStart_;
+            if (run_) return RunStart();
             // The scan goes on past the step, or from here where a band hid the crossing.
             last_ = closed.pastStep.value_or(here);
             return std::nullopt;
         }
         // A step of the rating within the step taken: a run of agreeing inlets may end at it,
         // narrower than any step, so its near side is scanned as any inlet.
-        if (lookForStep && last_ && !runStart_ && !Agrees(here.second) &&
+        if (lookForStep && last_ && !run_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
             const auto [nearSide, farSide] = StepEdge(*last_, here);
-            if (nearSide.first != last_->first) {
-                if (const auto found = Take(nearSide, false)) return found;
+            if (nearSide.first != last_->first || farSide.first != here.first) {
+                if (nearSide.first != last_->first) {
+                    if (const auto found = Take(nearSide, false)) return found;
+                }
                 // A run that reached the step ends there.
-                if (runStart_) return EndOfRun(*last_, here);
+                if (run_) return EndOfRun(*last_, here);
                 // The scan goes on from the step's far side, as from a band's edge, at the
                 // slope seen before the step, not the step's own: a run that the step lands
                 // in may end before `here`.
@@ -92,19 +94,26 @@ private:
             }
         }
         if (Agrees(here.second)) {
-            if (!runStart_) {
-                runStart_ =
-                    last_ && !Agrees(last_->second) ? FirstAgreeing(*last_, here) : here.first;
+            if (!run_) {
+                run_ =
+                    AgreeingRun{.outside = last_ && !Agrees(last_->second) ? last_ : std::nullopt,
+                                .inside = here};
             }
-        } else if (runStart_) {
+        } else if (run_) {
             return EndOfRun(*last_, here);
         }
         if (last_ && last_->first != here.first) {
-            slope_ = std::max(
-                1.0, std::abs(here.second - last_->second) / std::abs(here.first - last_->first));
+            trend_ = (here.second - last_->second) / (here.first - last_->first);
+            slope_ = std::max(1.0, std::abs(trend_));
         }
         last_ = here;
         return std::nullopt;
+    }
+
+    // The first inlet of the run `last_` lies in; nothing outside a run.
+    std::optional<double> RunStart() const {
+        if (!run_) return std::nullopt;
+        return run_->outside ? FirstAgreeing(*run_->outside, run_->inside) : run_->inside.first;
     }
 
     // The run of agreeing inlets that `inside` lies in ended before `outside`: at the crossing
@@ -125,7 +134,7 @@ private:
                 return closed.agreeing;
             }
         }
-        return runStart_;
+        return RunStart();
     }
 
     // A step the difference cannot cover at twice the slope seen: outside a run, to the
@@ -137,18 +146,30 @@ private:
         return std::clamp(reach / (2 * slope_), finest, kLongestStep);
     }
 
-    // Whether the difference moved from `near` to `far` faster than the step was chosen for:
-    // twice the slope last seen.
+    // Whether no inlet from `at` to `to` can agree: the difference cannot come within the
+    // agreement there at twice the slope last seen. A step of the rating or a band's edge is
+    // looked for no closer than that.
+    bool Clear(const Trial& at, double to) const {
+        return std::abs(at.second) - range_.agreeWithin > 2 * slope_ * std::abs(to - at.first);
+    }
+
+    // Whether the difference at `far` lies further from where the trend last seen foretold it
+    // than the slope carries it over the step from `near`. A step of the rating then lies
+    // within, though the ends lie on one side of 0: one toward 0 may hide a crossing behind it
+    // where the difference turns back across 0, one away from 0 a run of agreeing inlets.
     bool FasterThanForetold(const Trial& near, const Trial& far) const {
-        return std::abs(far.second - near.second) > 2 * slope_ * std::abs(far.first - near.first);
+        const double run = far.first - near.first;
+        return std::abs(far.second - (near.second + trend_ * run)) > slope_ * std::abs(run);
     }
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
-    // difference moves faster is kept, as a step moves it faster than any slope. Where the
-    // units cannot be rated inside, the near side of that band, and `far`.
+    // difference moves faster is kept, as a step moves it faster than any slope, until no inlet
+    // between the sides can agree (Clear). Where the units cannot be rated inside, the near side
+    // of that band, and `far`.
     std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
-        while (std::abs(far.first - near.first) > kInletTolerance) {
+        while (std::abs(far.first - near.first) > kInletTolerance &&
+               !(Clear(near, far.first) && Clear(far, near.first))) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
             if (!value) return {BandEdge(near, middle), beyondStep};
@@ -160,9 +181,12 @@ private:
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
-    // it at which they can: the edge of the band that `unrated` lies in.
-    Trial BandEdge(Trial rated, double unrated) const {
-        while (std::abs(unrated - rated.first) > kInletTolerance) {
+    // it at which they can: the edge of the band that `unrated` lies in. Closed no nearer than
+    // an inlet from which none up to the band can agree (Clear), but `closely` for a crossing
+    // beside it.
+    Trial BandEdge(Trial rated, double unrated, bool closely = false) const {
+        while (std::abs(unrated - rated.first) > kInletTolerance &&
+               (closely || !Clear(rated, unrated))) {
             const double middle = (rated.first + unrated) / 2;
             if (const std::optional<double> value = beyond_(middle)) {
                 rated = {middle, *value};
@@ -215,9 +239,9 @@ private:
             if (!value) {
                 // A band inside the bracket: the crossing nearest the ground lies before it,
                 // else past it; one inside it is none.
-                const Trial nearEdge = BandEdge(near, inlet);
+                const Trial nearEdge = BandEdge(near, inlet, true);
                 if (Crosses(near, nearEdge)) return Crossing(near, nearEdge);
-                const Trial farEdge = BandEdge(far, inlet);
+                const Trial farEdge = BandEdge(far, inlet, true);
                 if (Crosses(farEdge, far)) return Crossing(farEdge, far);
                 return {};
             }
@@ -244,10 +268,19 @@ private:
     const InletScanRange& range_;
     const InletDifference& beyond_;
     const double outwards_;
-    std::optional<Trial> last_;       // the last rated inlet, with no unratable one since
-    std::optional<double> runStart_;  // the first inlet of the agreeing run `last_` lies in
-    // How fast the difference changes with the inlet, as last seen: at least as fast as the
-    // inlet itself, the rating moving the given inlet little.
+    std::optional<Trial> last_;  // the last rated inlet, with no unratable one since
+    // The run of agreeing inlets `last_` lies in: it begins at `inside`, or between `outside`,
+    // an inlet that does not agree, and `inside`. Its first inlet is closed only where the scan
+    // answers with it, as most runs hold a crossing.
+    struct AgreeingRun {
+        std::optional<Trial> outside;
+        Trial inside;
+    };
+    std::optional<AgreeingRun> run_;
+    // How the difference changes with the inlet, as last seen: at first falling toward 0 as
+    // the inlet moves out, the rating moving the given inlet little.
+    double trend_ = -outwards_;
+    // How fast it changes, at least as fast as the inlet itself.
     double slope_ = 1;
 };
 

@@ -29,10 +29,11 @@ struct InletScanRange {
 // agrees nowhere, and the scan goes on past it. Inlets where the units cannot be rated are
 // stepped through; a run cut off by them ends there. The scan steps no further than the
 // difference can come within the agreement at twice the slope last seen, so that it passes no
-// such run where the difference changes no faster; where it changed faster, a step of the
-// rating lies within the step taken, and the step's near side is scanned as a band's edge is,
-// so that no run of agreeing inlets ending at it is passed, however narrow. Nothing where no
-// inlet up to the edge agrees.
+// such run where the difference changes no faster. Where it lands further from where the trend
+// last seen foretold it than the slope moves it over the step, a step of the rating may lie
+// within: the step's near side is scanned as a band's edge is, and the scan goes on from its
+// far side, so that no run of agreeing inlets ending at it is passed, however narrow, nor a
+// crossing behind it. Nothing where no inlet up to the edge agrees.
 std::optional<double> NearestAgreeingInlet(const InletScanRange& range,
                                            const InletDifference& beyond);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -402,6 +403,7 @@ double InletShown::HalfPlace() const { return 0.5 * std::pow(10.0, -places) / pe
 FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                                     const InletShown& shown) {
     SizingResults& r = design_.results;
+    ++fixedLengthSolves_;
     inletShown_ = shown;
     TakeLoopConditions();
     CountBoreNeighbours();
@@ -489,10 +491,14 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     // round stays where it stood and is tried again once the other has moved: the other's
     // rating may give it one. It is refused when the rounds settle without one.
     constexpr double kSettledInlet = 1e-4;  // deg F
-    // The pairs the last two passes ended at: passes that swing between two states settle on
-    // the one whose inlets agree in both modes.
-    std::array<std::array<double, 2>, 2> lastPairs{};
-    while (outcome.passes < kMaxFixedLengthPasses) {
+    // The pairs the passes ended at: passes that swing settle on the latest one whose inlets
+    // agree in both modes, though the swing went through it long before.
+    std::vector<std::array<double, 2>> pairs;
+    pairs.reserve(kMaxFixedLengthPasses);
+    const auto same = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        return std::abs(a[0] - b[0]) <= kSettledInlet && std::abs(a[1] - b[1]) <= kSettledInlet;
+    };
+    while (!outcome.swung) {
         ++outcome.passes;
         double moved = 0;
         for (int mode = 0; mode < 2; ++mode) {
@@ -509,10 +515,20 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             RateAndTakeConditions(mode, stood, rateUnitsAt);
         }
         if (moved <= kSettledInlet) return;
-        lastPairs = {lastPairs[1], design_.inletTemp};
+        // Back, within what counts as settled, at the pair of an earlier round: the rounds
+        // swing through the pairs since, and would to the limit.
+        const auto back = [&](const std::array<double, 2>& pair) {
+            return same(pair, design_.inletTemp);
+        };
+        outcome.swung = std::any_of(pairs.begin(), pairs.end(), back) ||
+                        outcome.passes == kMaxFixedLengthPasses;
+        pairs.push_back(design_.inletTemp);
     }
-    for (const std::array<double, 2>& pair : lastPairs) {
-        if (PairAgrees(pair, totalLength, loaded, rateUnitsAt)) {
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        // A pair the swing came back to is tried once.
+        const auto later = [&](const std::array<double, 2>& seen) { return same(seen, *pair); };
+        if (std::any_of(pairs.rbegin(), pair, later)) continue;
+        if (PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
             outcome.refused = {};
             return;
         }
@@ -675,11 +691,13 @@ LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnit
     BoreholeSizing trial(design, state, window_);
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
+    bool failed = true;
     try {
-        if (trial.SolveFixedLength(rateUnitsAt, inletShown_).failed) return LengthTrial::kNoInlet;
+        failed = trial.SolveFixedLength(rateUnitsAt, inletShown_).failed;
     } catch (const runtime::RunTimeError&) {
-        return LengthTrial::kNoInlet;
     }
+    fixedLengthSolves_ += trial.fixedLengthSolves_;
+    if (failed) return LengthTrial::kNoInlet;
     for (const double change : design.results.temperaturePenalty) {
         if (std::abs(change) > kPenaltyLimit) return LengthTrial::kBeyondLimit;
     }
@@ -695,9 +713,14 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         return runtime::RoundHalfAwayFromZero(static_cast<double>(count) * place, shown.places) /
                shown.perFoot;
     };
+    // The climb, the descent and the bisection meet some counts more than once: each is
+    // solved once.
+    std::map<long long, LengthTrial> tried;
     const auto trial = [&](long long count) {
-        return count > 0 ? TrialAtFixedLength(boreLength(count), rateUnitsAt)
-                         : LengthTrial::kNoInlet;
+        if (count <= 0) return LengthTrial::kNoInlet;
+        const auto [at, fresh] = tried.try_emplace(count);
+        if (fresh) at->second = TrialAtFixedLength(boreLength(count), rateUnitsAt);
+        return at->second;
     };
     const auto countOf = [&](double feet) { return feet * shown.perFoot / place; };
     const auto longest = static_cast<long long>(std::floor(countOf(kLongestTrialBore) + 1e-6));
@@ -713,6 +736,7 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         held = std::clamp(static_cast<long long>(std::ceil(estimate - 1e-6)), pastFixed, longest);
     }
     long long fails = 0;
+    std::optional<long long> withoutInlet;
     // Up in growing steps to a length that holds, up to the longest.
     for (long long up = 1;; up *= 2) {
         const LengthTrial result = trial(held);
@@ -720,12 +744,16 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         if (held == longest) return 0;
         // Past the limit, no shorter length holds the change; without an inlet, the length may
         // lie on a step of the rating with shorter ones that hold.
-        if (result == LengthTrial::kBeyondLimit) fails = held;
+        if (result == LengthTrial::kBeyondLimit) {
+            fails = held;
+        } else {
+            withoutInlet = held;
+        }
         held = std::min(held + up, longest);
     }
     // Where the rating moves with the length, a shorter one may hold, the fixed length's own
     // neighbours too.
-    return boreLength(LeastHoldingCount(held, fails, trial));
+    return boreLength(LeastHoldingCount(held, fails, trial, withoutInlet));
 }
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,

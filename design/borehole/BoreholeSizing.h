@@ -62,6 +62,9 @@ struct FixedLengthOutcome {
     bool failed = false;
     std::array<NoInlet, 2> refused{};
     int passes = 0;
+    // The rounds did not settle: they came back to the pair of inlets of an earlier round, or
+    // ran to the limit.
+    bool swung = false;
     // Where the rounds left the loaded modes, deg F: each at its agreeing inlet, or where it
     // stood without one. A refused design then stands at its start.
     std::array<double, 2> settledInlets{};
@@ -178,8 +181,9 @@ public:
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                         const InletShown& shown = {});
     // Rounds of the two modes, each solved with the other's rating, until neither moves; rounds
-    // that swing to the limit settle on the pair of the last two whose inlets agree in both
-    // modes (PairAgrees), and are refused unsettled only where neither does.
+    // that swing, coming back to an earlier round's pair or running to the limit, settle on the
+    // latest pair of any round whose inlets agree in both modes (PairAgrees), and are refused
+    // unsettled only where none does.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -201,6 +205,9 @@ public:
     std::optional<double> RefusedDesignLength(const FixedLengthOutcome& outcome,
                                               const BoreLengthShown& shown,
                                               const RateUnitsAt& rateUnitsAt);
+    // How many fixed-length solves this sizing ran, each trial of its searches for a length
+    // among them: what its Calculate cost.
+    int FixedLengthSolves() const { return fixedLengthSolves_; }
 
     using TrialLengths = borehole::TrialLengths;
     // The trial at a total length; nothing where no mode is kept or the table cannot be built.
@@ -294,6 +301,7 @@ private:
     int16_t fieldBores_ = 0;
     // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
     InletShown inletShown_{};
+    int fixedLengthSolves_ = 0;
 };
 
 }  // namespace borehole

@@ -28,7 +28,8 @@ std::optional<long long> HoldingPastRun(long long count, long long fails,
 
 }  // namespace
 
-long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial) {
+long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial,
+                            std::optional<long long> withoutInlet) {
     long long lowest = held;
     std::optional<long long> belowLowest;
     const auto take = [&](long long count) {
@@ -41,7 +42,18 @@ long long LeastHoldingCount(long long held, long long fails, const TrialAtCount&
         --looks;
         return HoldingPastRun(count, floor, trial);
     };
-    for (long long down = 1; held - down > fails; down *= 2) {
+    // Whether the descent goes on below a count that does not hold.
+    const auto passed = [&](long long count, LengthTrial result) {
+        if (!belowLowest) belowLowest = count;
+        if (result == LengthTrial::kBeyondLimit) return false;
+        const std::optional<long long> past = holdingPast(count, fails);
+        if (past) take(*past);
+        return past.has_value();
+    };
+    // A count known to have no inlet is where the descent meets one first.
+    bool descend = !withoutInlet || (*withoutInlet > fails && *withoutInlet < held &&
+                                     passed(*withoutInlet, LengthTrial::kNoInlet));
+    for (long long down = 1; descend && held - down > fails; down *= 2) {
         const long long count = held - down;
         if (count >= lowest) continue;  // passed over already
         const LengthTrial result = trial(count);
@@ -49,11 +61,7 @@ long long LeastHoldingCount(long long held, long long fails, const TrialAtCount&
             take(count);
             continue;
         }
-        if (!belowLowest) belowLowest = count;
-        if (result == LengthTrial::kBeyondLimit) break;
-        const std::optional<long long> past = holdingPast(count, fails);
-        if (!past) break;
-        take(*past);
+        descend = passed(count, result);
     }
     // Bisected to the shown place: the count found holds, one less does not. A middle without
     // an inlet is passed as in the descent.

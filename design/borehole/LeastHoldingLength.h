@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace borehole {
 
@@ -29,7 +30,10 @@ using TrialAtCount = std::function<LengthTrial(long long count)>;
 // few dozen places below it holds; a count past the change limit, or a wider run, ends the
 // descent, so that no band of odd ratings far below is taken for the least. The step between
 // the lowest count that holds and the one tried next below it is bisected: a few dozen trials
-// at most.
-long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial);
+// at most. `withoutInlet`, a count between `fails` and `held` known to have no inlet (as the
+// search up to `held` met it), is where the descent meets one first, so that the counts above
+// it are bisected, not stepped down through.
+long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial,
+                            std::optional<long long> withoutInlet = std::nullopt);
 
 }  // namespace borehole

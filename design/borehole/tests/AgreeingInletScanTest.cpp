@@ -98,6 +98,14 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
         // 0.04 F further out, moving away from 0: the step's far side agrees.
         {"a run from a step's far side, ending within the scan step", cooling,
          [](double x) { return -0.1 - 0.5 * (x - 60) + (x >= 100 ? 20.07 : 0); }, 100.0},
+        // Rising away from 0 until a step of the rating down across it at 143.128 F, then
+        // crossing back smoothly 0.6 F further out: a scan step over both can end above the
+        // agreement on both sides.
+        {"a crossing behind a step toward 0", cooling,
+         [](double x) {
+             return x < 143.128 ? 6.94 + 0.05 * (x - 143) : -0.509 + 0.9 * (x - 143.128);
+         },
+         143.128 + 0.509 / 0.9},
         {"no agreement up to the edge", cooling, [](double x) { return 5 + 0.01 * x; },
          std::nullopt},
     };

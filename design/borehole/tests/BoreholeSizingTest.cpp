@@ -2,11 +2,6 @@
 // calculations and against the required-length equation itself.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -20,6 +15,7 @@
 #include "calc/testing/GridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/testing/ScanAndBisect.h"
+#include "design/borehole/tests/DesignJson.h"
 #include "design/testing/SizingRun.h"
 #include "runtime/RunTimeError.h"
 
@@ -540,56 +536,15 @@ TEST(BoreholeSizingIteration, AFallOfTheShortestTrialsDoesNotSlowTheScanNearTheR
 // holds one design (the inputs of Calculate, its zones and its grid file's text) and the excess
 // sampled around the shortest root, as it was while the refused heating still took part in
 // the search.
-QJsonObject ReadLargeField(const std::string& name) {
-    QFile file(QString::fromStdString(std::string(KORVANE_TEST_DATA_DIR) + "/" + name + ".json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-template <size_t N>
-std::array<double, N> JsonNumbers(const QJsonValue& value) {
-    const QJsonArray array = value.toArray();
-    std::array<double, N> numbers{};
-    for (size_t k = 0; k < N; ++k) numbers[k] = array.at(static_cast<qsizetype>(k)).toDouble();
-    return numbers;
-}
-
-calc_test::ZoneLoads LargeFieldZone(const QJsonObject& zone) {
-    calc_test::ZoneLoads loads;
-    for (int block = 0; block < 4; ++block) {
-        loads.gains[block] = JsonNumbers<2>(zone["gains"].toArray().at(block));
-    }
-    loads.hours = JsonNumbers<2>(zone["hours"]);
-    loads.days = zone["days"].toDouble();
-    loads.capacity = JsonNumbers<2>(zone["capacity"]);
-    loads.watts = JsonNumbers<2>(zone["watts"]);
-    return loads;
-}
-
 struct LargeFieldSizing : Sizing {
     explicit LargeFieldSizing(const QJsonObject& in)
-        : Sizing(LargeFieldZone(in["zones"].toArray().at(0).toObject())) {
+        : Sizing(borehole_tests::JsonZoneLoads(in["zones"].toArray().at(0).toObject())) {
         const QJsonArray zones = in["zones"].toArray();
         for (qsizetype k = 1; k < zones.size(); ++k) {
-            window.zones.push_back(calc_test::MakeZone(LargeFieldZone(zones[k].toObject())));
+            window.zones.push_back(
+                calc_test::MakeZone(borehole_tests::JsonZoneLoads(zones[k].toObject())));
         }
-        state.useGFunction = in["useGFunction"].toBool();
-        design.fixedLengthMode = in["fixedLengthMode"].toBool();
-        design.flowRate = in["flowRate"].toDouble();
-        design.inletTemp = JsonNumbers<2>(in["inletTemp"]);
-        design.extraKW = JsonNumbers<7>(in["extraKW"]);
-        design.numberOfYears = in["numberOfYears"].toDouble();
-        design.groundTemp = in["groundTemp"].toDouble();
-        design.thermalConductivity = in["soilConductivity"].toDouble();
-        design.thermalDiffusivity = in["soilDiffusivity"].toDouble();
-        design.boreholeResistance = in["boreholeResistance"].toDouble();
-        design.boreholeDiameter = in["boreholeDiameter"].toDouble();
-        design.fluidDensity = in["fluidDensity"].toDouble();
-        design.specificHeat = in["specificHeat"].toDouble();
-        design.boresPerParallelLoop = static_cast<int16_t>(in["boresPerCircuit"].toInt());
-        design.boreSeparation = in["boreSeparation"].toDouble();
-        design.diffusionLimit = in["radiationLimit"].toDouble();
-        design.patternRows = JsonNumbers<2>(in["patternRows"]);
+        borehole_tests::ReadJsonInputs(in, design, state);
         const std::string gridName = in["gridName"].toString().toStdString();
         calc_test::WriteGridFile(gridName, in["gridText"].toString().toStdString());
         design.useExternalFile = true;
@@ -616,7 +571,7 @@ constexpr LargeField kLargeFields[] = {
 // depth of the grid file's own bores the passes settle within their 1 % of that root.
 TEST(BoreholeSizingIteration, ALargeFieldTakesTheShortestSelfConsistentLength) {
     for (const LargeField& field : kLargeFields) {
-        LargeFieldSizing run(ReadLargeField(field.name));
+        LargeFieldSizing run(borehole_tests::ReadDesignJson(field.name));
         const IterationOutcome outcome = run.Run();
         EXPECT_NEAR(run.design.results.requiredLength[0], field.shortestRoot,
                     0.01 * field.shortestRoot)
