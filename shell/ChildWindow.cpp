@@ -65,7 +65,15 @@ double ChildWindow::CascadeOffset(int n) {
 void ChildWindow::Show() {
     QMdiArea* area = korvane().mdiArea();
     if (!subWindow_) {
-        subWindow_ = area->addSubWindow(this, subWindowFlags());
+        // The area finds a new window a place where it is wholly inside when it can: it must
+        // know the window's size before it adds it.
+        auto* frame = new QMdiSubWindow(nullptr, subWindowFlags());
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setWidget(this);
+        if (formSize_) frame->resize(*formSize_);
+        subWindow_ = area->addSubWindow(frame);
+        // One wider or higher than the area keeps the left end of its title bar in reach.
+        subWindow_->move(std::max(subWindow_->x(), 0), std::max(subWindow_->y(), 0));
         connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates, Qt::WindowStates now) { takeKeptPlace(now); });
     }
