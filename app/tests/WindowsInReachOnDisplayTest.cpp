@@ -54,8 +54,9 @@ TEST_F(WindowsInReach, TablesWindowsOpenInsideTheMainWindowAndCloseByTheirCloseB
     }
 }
 
-// A year of monthly results with Q on the right axis: the chart keeps its size and its plot
-// area after a cancelled Print and after a printed one.
+// A year of monthly results with Q on the right axis: the graph opens with its close box in
+// reach, and the chart keeps its size and its plot area after a cancelled Print and after a
+// printed one.
 TEST_F(WindowsInReach, TheGraphKeepsItsSizeThroughPrint) {
     auto& design = dynamic_cast<frmBHDesign&>(newDesign(QStringLiteral("NewBorehole")));
     design.design().numberOfYears = 1;
@@ -71,6 +72,12 @@ TEST_F(WindowsInReach, TheGraphKeepsItsSizeThroughPrint) {
     auto* graph = qobject_cast<frmGraph*>(main().ActiveForm());
     ASSERT_NE(graph, nullptr);
     RealDisplay::Settle(300);
+    // Wider than the area at this size, it still opens with its close box in reach.
+    QMdiSubWindow& frame = *graph->subWindow();
+    const QRect closeBox = titleBarPart(frame, QStyle::SC_TitleBarCloseButton);
+    EXPECT_TRUE(onScreen(*main().mdiArea()->viewport())
+                    .contains(QRect(frame.mapToGlobal(closeBox.topLeft()), closeBox.size())));
+    EXPECT_GE(frame.y(), 0);
     control<QCheckBox>(*graph, QStringLiteral("GRGraphCheck(0)")).click();
     RealDisplay::Settle(200);
     const QChartView& view = graph->MSChart1().view();
