@@ -95,13 +95,6 @@ LabelRow InletExtreme(bool peak, int i, bool time) {
     };
 }
 
-// A caption of the time-step table, in the units the last run was shown in.
-LabelRow ByRunUnits(int32_t english, int32_t metric) {
-    return [english, metric](const ReportFill& fill) -> Text {
-        return ResourceText(Borehole(fill).timeSteps().timeStepMetric == 1 ? metric : english);
-    };
-}
-
 // The step of the last run: months after the monthly run, hours after the hourly one.
 LabelRow ByRunStep(const char* beforeHours, int32_t months, const char* afterHours) {
     return [=](const ReportFill& fill) -> Text {
@@ -200,17 +193,17 @@ void AddCaptionRows(LabelRows& rows) {
     rows.emplace("TitleLabel", TitleRow(2001));
     rows.emplace("MonthlyInletTempResultsLabel", ResultsHeading(9014));
     rows.emplace("TempTextLabel", ByUnits(9013, 9012));
-    // The time-step table and the times of its extremes print the run as it was made.
+    // The time-step table prints the run in the units shown and in the run's own step.
     rows.emplace("MonthTextLabel", ByRunStep("", 9011, ""));
     rows.emplace("NotSimulatedTextLabel", [](const ReportFill& fill) -> Text {
         return Borehole(fill).numberOfTimeSteps() == 0 ? ResourceText(kNotSimulatedText)
                                                        : std::string();
     });
     rows.emplace("TimeUnitsLabel", ByRunStep("(", 9091, ")"));
-    rows.emplace("QUnitsLabel", ByRunUnits(9092, 9093));
+    rows.emplace("QUnitsLabel", ByUnits(9092, 9093));
     for (const char* units : {"TBoreholeUnitsLabel", "TfUnitsLabel", "ExWTUnitsLabel",
                               "EWTUnitsLabel", "MinEWTUnitsLabel", "MaxEWTUnitsLabel"}) {
-        rows.emplace(units, ByRunUnits(4232, 4231));
+        rows.emplace(units, ByUnits(4232, 4231));
     }
 }
 

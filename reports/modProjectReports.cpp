@@ -151,7 +151,7 @@ void FillFieldTempTable(const frmBHDesign& window) {
                                        database.lastError().text().toStdString());
     }
     try {
-        WriteSteps(*rows, window.timeSteps());
+        WriteSteps(*rows, window.ShownTimeSteps());
         if (!database.commit()) {
             platform::RaiseDataAccessError(platform::kProviderError,
                                            database.lastError().text().toStdString());

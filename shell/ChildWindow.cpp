@@ -65,7 +65,16 @@ double ChildWindow::CascadeOffset(int n) {
 void ChildWindow::Show() {
     QMdiArea* area = korvane().mdiArea();
     if (!subWindow_) {
-        subWindow_ = area->addSubWindow(this, subWindowFlags());
+        // The area finds a new window a place where it is wholly inside when it can: it must
+        // know the window's size before it adds it.
+        auto* frame = new QMdiSubWindow(area->viewport(), subWindowFlags());
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->setWidget(this);
+        if (formSize_) frame->resize(*formSize_);
+        subWindow_ = area->addSubWindow(frame);
+        // One higher than the area keeps its title bar in reach; one wider keeps its right end,
+        // with the close box, where the area put it.
+        subWindow_->move(subWindow_->x(), std::max(subWindow_->y(), 0));
         connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates, Qt::WindowStates now) { takeKeptPlace(now); });
     }

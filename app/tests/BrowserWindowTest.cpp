@@ -218,4 +218,35 @@ TEST_F(BrowserTest, HelpWithoutItsFileWarns) {
     EXPECT_EQ(openWindows(QStringLiteral("frmBrowser")), 0);
 }
 
+// Each Tables window opens wholly inside the main window's area, its title bar and close box
+// in reach, at the program's own start size and at a larger one, beside a design window too.
+TEST_F(BrowserTest, TablesWindowsOpenWhollyInsideTheMainWindow) {
+    const struct {
+        QSize main;
+        bool design;
+    } cases[] = {{QSize(1024, 720), false}, {QSize(1024, 720), true}, {QSize(1200, 900), false}};
+    for (const auto& c : cases) {
+        main().resize(c.main);
+        if (c.design) click("NewBorehole");
+        settle();
+        const QRect area = main().mdiArea()->viewport()->rect();
+        for (const char* command : {"SoilProperties", "Conversions", "FluidProperties",
+                                    "PipeProperties", "SoilProperties", "Conversions"}) {
+            click(command);
+            settle();
+            frmBrowser* browser = activeBrowser();
+            ASSERT_NE(browser, nullptr) << command;
+            const QRect frame = browser->subWindow()->geometry();
+            EXPECT_TRUE(area.contains(frame))
+                << command << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+                << "x" << frame.height() << " in " << area.width() << "x" << area.height();
+        }
+        for (QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
+            dialogs.answers = {platform::Answer::No, platform::Answer::No};
+            child->close();
+        }
+        settle();
+    }
+}
+
 }  // namespace

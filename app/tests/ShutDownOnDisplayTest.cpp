@@ -1,11 +1,8 @@
 // Leaving the program by a click on the main window's close box, which the window manager
 // draws and turns into a close request, with a design linked to its loads window open.
-#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,25 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Answer;
-
-// Counts the pointer's moves over a widget as the program takes them.
-class MoveCounter : public QObject {
-public:
-    explicit MoveCounter(QWidget& watched) : watched_(&watched) {
-        watched.installEventFilter(this);
-    }
-    ~MoveCounter() override {
-        if (watched_) watched_->removeEventFilter(this);
-    }
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) ++count;
-        return false;
-    }
-    int count = 0;
-
-private:
-    QPointer<QWidget> watched_;
-};
 
 class ShutDownOnDisplay : public DisplayWindowsTest {
 protected:
@@ -101,20 +79,6 @@ protected:
         dialogs.messages.clear();
     }
 
-    static int titleBarHeight(const QMdiSubWindow& frame) {
-        return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
-    }
-
-    // Where the child window's title bar draws `part`, in the window's coordinates.
-    static QRect titleBarPart(const QMdiSubWindow& frame, QStyle::SubControl part) {
-        QStyleOptionTitleBar option;
-        option.initFrom(&frame);
-        option.rect = QRect(0, 0, frame.width(), titleBarHeight(frame));
-        option.titleBarFlags = frame.windowFlags();
-        option.subControls = QStyle::SC_All;
-        return frame.style()->subControlRect(QStyle::CC_TitleBar, &option, part, &frame);
-    }
-
     // A click on the caption of the window's title bar, where no other window covers it,
     // which makes it the active window.
     void clickTitleBar(ChildWindow& window) {
@@ -131,27 +95,6 @@ protected:
         }
         throw std::runtime_error("the title bar of " + frame.windowTitle().toStdString() +
                                  " is covered");
-    }
-
-    // A click on the close button the child window's title bar draws; true once the program
-    // has asked a question or the window has closed.
-    bool clickCloseButton(ChildWindow& window) {
-        QPointer<QMdiSubWindow> frame = window.subWindow();
-        const QRect button = titleBarPart(*frame, QStyle::SC_TitleBarCloseButton);
-        const QPoint at = frame->mapToGlobal(button.center());
-        if (QApplication::widgetAt(at) != frame) throw std::runtime_error("close button covered");
-        // After a press on its caption the frame takes the pointer's first move as the end of
-        // a drag and lights its buttons only from the next: a user's pointer moves many times
-        // on its way to the button, this one twice, the first taken before the second comes.
-        MoveCounter moves(*frame);
-        const QPoint before = frame->mapToGlobal(button.center() - QPoint(button.width() / 4, 0));
-        RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                           QString::number(before.x()), QString::number(before.y())});
-        RealDisplay::SettleUntil([&] { return moves.count > 0; }, 5000);
-        RealDisplay::Send(RealDisplay::ClickAt(at));
-        return RealDisplay::SettleUntil(
-            [&] { return frame.isNull() || !frame->isVisible() || !dialogs.messages.empty(); },
-            5000);
     }
 
     // A click on the close box at the right end of the title bar the window manager gives the

@@ -90,6 +90,8 @@ public:
     };
     const TimeSteps& timeSteps() const { return timeSteps_; }
     TimeSteps& timeSteps() { return timeSteps_; }
+    // The same steps in the units the window shows now, as the graph and the reports show them.
+    TimeSteps ShownTimeSteps() const;
     int16_t numberOfTimeSteps() const { return timeSteps_.numberOfTimeSteps; }
     // Extremes of the last monthly run: (i 0 highest, 1 lowest; j 0 temperature, 1 time).
     double inletAvgMaxMin(int i, int j) const;

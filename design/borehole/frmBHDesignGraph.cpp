@@ -15,33 +15,6 @@ constexpr int kRecalculateText = 9069;
 constexpr int kPeriodText = 9073;
 constexpr int kFirstSeriesText = 9074;
 
-// How the stored values reach the units shown: the run's units or the other system.
-enum class Conversion { None, ToMetric, ToEnglish };
-
-double Temperature(double value, Conversion conversion) {
-    switch (conversion) {
-        case Conversion::ToMetric:
-            return (value - 32) * 5 / 9;
-        case Conversion::ToEnglish:
-            return value * 9 / 5 + 32;
-        case Conversion::None:
-            break;
-    }
-    return value;
-}
-
-double HeatRate(double value, Conversion conversion) {
-    switch (conversion) {
-        case Conversion::ToMetric:
-            return value / 3.412 / 0.3048;
-        case Conversion::ToEnglish:
-            return value * 3.412 * 0.3048;
-        case Conversion::None:
-            break;
-    }
-    return value;
-}
-
 }  // namespace
 
 void frmBHDesign::connectGraph() {
@@ -52,17 +25,13 @@ void frmBHDesign::connectGraph() {
 }
 
 void frmBHDesign::CATimeGraphCommand_Click() {
-    const TimeSteps& steps = timeSteps_;
-    const int n = steps.numberOfTimeSteps;
+    const int n = timeSteps_.numberOfTimeSteps;
     // Only a monthly run over the whole prediction time can be drawn.
     if (design_.numberOfYears * 12 != static_cast<double>(n)) {
         platform::MsgBox(modResource::ResourceQText(kRecalculateText));
         return;
     }
-    const bool metric = isMetric();
-    Conversion conversion = Conversion::None;
-    if (metric && steps.timeStepMetric == 0) conversion = Conversion::ToMetric;
-    if (!metric && steps.timeStepMetric == 1) conversion = Conversion::ToEnglish;
+    const TimeSteps steps = ShownTimeSteps();
 
     // Rows 2 to N of the results; element 1 is not drawn.
     modGraph::ChartTable table;
@@ -72,17 +41,14 @@ void frmBHDesign::CATimeGraphCommand_Click() {
     }
     for (int i = 2; i <= n; ++i) {
         table.rowLabels.append(QStringLiteral(" %1").arg(i - 2));
-        table.rows.push_back({HeatRate(steps.QIn[i], conversion), steps.powerIn[i],
-                              Temperature(steps.TBoreIn[i], conversion),
-                              Temperature(steps.TfIn[i], conversion),
-                              Temperature(steps.ExWTIn[i], conversion),
-                              Temperature(steps.EWTIn[i], conversion),
-                              Temperature(steps.minEWTIn[i], conversion),
-                              Temperature(steps.maxEWTIn[i], conversion)});
+        table.rows.push_back({steps.QIn[i], steps.powerIn[i], steps.TBoreIn[i], steps.TfIn[i],
+                              steps.ExWTIn[i], steps.EWTIn[i], steps.minEWTIn[i],
+                              steps.maxEWTIn[i]});
     }
 
     auto* graph = new frmGraph(korvane());
     modGraph::GraphChart& chart = graph->MSChart1();
+    const bool metric = isMetric();
     chart.axisY().setTitleText(modResource::ResourceQText(metric ? 9082 : 9083));
     chart.axisY2().setTitleText(modResource::ResourceQText(metric ? 9084 : 9085));
     modGraph::LoadChartData(chart, table, true);

@@ -23,6 +23,13 @@ constexpr int kNeedsMonthlyLoadsText = 9047;
 constexpr int kNoPumpText = 9021;
 constexpr int kPrintZone = 14;
 
+// The time-step values between the two systems: temperatures in F and C, heat rates per
+// length in Btu/(h ft) and W/m.
+double Celsius(double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }
+double Fahrenheit(double celsius) { return celsius * 9 / 5 + 32; }
+double WattsPerMetre(double perFoot) { return perFoot / 3.412 / 0.3048; }
+double BtuPerHourFoot(double perMetre) { return perMetre * 3.412 * 0.3048; }
+
 // What a run that cannot start lacks.
 QString RefusalText(borehole::RunRefusal reason) {
     switch (reason) {
@@ -210,11 +217,28 @@ void frmBHDesign::StoreTimeStep(int step, const std::array<double, 8>& values) {
 }
 
 double frmBHDesign::ShownTemperature(double fahrenheit) const {
-    return isMetric() ? (fahrenheit - 32) * 5 / 9 : fahrenheit;
+    return isMetric() ? Celsius(fahrenheit) : fahrenheit;
 }
 
 double frmBHDesign::ShownHeatRate(double perFoot) const {
-    return isMetric() ? perFoot / 3.412 / 0.3048 : perFoot;  // W/m or Btu/(h ft)
+    return isMetric() ? WattsPerMetre(perFoot) : perFoot;
+}
+
+frmBHDesign::TimeSteps frmBHDesign::ShownTimeSteps() const {
+    TimeSteps shown = timeSteps_;
+    const int16_t metric = isMetric() ? 1 : 0;
+    if (shown.timeStepMetric == metric) return shown;
+    // The run was shown in the other system; power is in kW in both.
+    const auto convert = [](std::vector<double>& values, double (*to)(double)) {
+        for (double& value : values) value = to(value);
+    };
+    convert(shown.QIn, metric == 1 ? WattsPerMetre : BtuPerHourFoot);
+    for (auto* temperatures : {&shown.TBoreIn, &shown.TfIn, &shown.ExWTIn, &shown.EWTIn,
+                               &shown.minEWTIn, &shown.maxEWTIn}) {
+        convert(*temperatures, metric == 1 ? Celsius : Fahrenheit);
+    }
+    shown.timeStepMetric = metric;
+    return shown;
 }
 
 std::string frmBHDesign::ReportUnitsLine(bool splitPower) const {

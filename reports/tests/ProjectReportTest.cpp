@@ -3,11 +3,13 @@
 // run, and a message instead of a preview when a report cannot be made.
 #include <QCheckBox>
 #include <QDialog>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "shell/modResource.h"
 #include "loads/frmAvgBlock.h"
+#include "platform/ProgramFolder.h"
 #include "reports/modProjectReports.h"
 #include "reports/ProjectReportLayouts.h"
 #include "reports/tests/DesignReportFixture.h"
@@ -125,7 +127,9 @@ TEST_F(ProjectReportTest, OnlyTheLoadsFormHeadsItsLoadsWithALoadsDataHeading) {
     EXPECT_TRUE(carries("rptBHLoadsTemps", "LoadsCategoryLabel"));
 }
 
-TEST_F(ProjectReportTest, TheTemperatureReportsPrintTheLastRunInItsOwnUnitsAndStep) {
+// The time-step table follows the units the window shows, as its headings do, whatever units
+// the run was made in; the step stays the run's own.
+TEST_F(ProjectReportTest, TheTemperatureReportsPrintTheLastRunInTheUnitsShownAndInItsStep) {
     frmBHDesign& w = sizedDesign();
     clickOn(w, "CATimeDataCommand(0)");
     if (!messageTexts().empty() && messageTexts()[0] == modResource::ResourceQText(9047)) {
@@ -133,31 +137,91 @@ TEST_F(ProjectReportTest, TheTemperatureReportsPrintTheLastRunInItsOwnUnitsAndSt
     }
     const int months = w.numberOfTimeSteps();
     ASSERT_GT(months, 1);
-    // The run was made in English units; the window then shows metric.
-    click("Metric");
-    for (const int option : {4, 5}) {
-        const auto text = print(w, option);
-        ASSERT_TRUE(text.has_value());
-        EXPECT_EQ(fieldTempRows(), months);
-        EXPECT_NE(text->find("(Months)"), std::string::npos) << option;
-        EXPECT_NE(text->find("( °F )"), std::string::npos) << option;
-        EXPECT_EQ(text->find("( °C )"), std::string::npos) << option;
-        // Month 1 is the undisturbed ground, as the run printed it.
-        EXPECT_NE(text->find("62.00 62.00 62.00 62.00"), std::string::npos) << option;
+    // The run was made in English units; the window then shows metric, then English again.
+    // Month 1 is the undisturbed ground of 62 F.
+    const struct {
+        const char* units;
+        const char* shown;
+        const char* other;
+        const char* firstMonth;
+    } views[] = {
+        {"Metric", "( °C )", "( °F )", "16.67 16.67 16.67 16.67"},
+        {"English", "( °F )", "( °C )", "62.00 62.00 62.00 62.00"},
+    };
+    for (const auto& view : views) {
+        click(view.units);
+        for (const int option : {4, 5}) {
+            const auto text = print(w, option);
+            ASSERT_TRUE(text.has_value());
+            EXPECT_EQ(fieldTempRows(), months);
+            EXPECT_NE(text->find("(Months)"), std::string::npos) << option;
+            EXPECT_NE(text->find(view.shown), std::string::npos) << view.units << option;
+            EXPECT_EQ(text->find(view.other), std::string::npos) << view.units << option;
+            EXPECT_NE(text->find(view.firstMonth), std::string::npos) << view.units << option;
+        }
     }
 
-    // A day of hours, the loads file cancelled: the run goes on with the table it holds.
+    // A day of hours in metric, the loads file cancelled: the run goes on with the table it
+    // holds; shown in English, its rows and headings are English.
+    click("Metric");
     w.design().numberOfYears = 1.0 / 365;
     dialogs.fileAnswers.push_back(std::nullopt);
     clickOn(w, "CATimeDataHourlyCommand");
     ASSERT_EQ(w.numberOfTimeSteps(), 24);
+    const double metricEwt = w.timeSteps().EWTIn[1];
+    click("English");
     for (const int option : {4, 5}) {
         const auto text = print(w, option);
         ASSERT_TRUE(text.has_value());
         EXPECT_EQ(fieldTempRows(), 24);
         EXPECT_NE(text->find("(Hours)"), std::string::npos) << option;
         EXPECT_EQ(text->find("(Months)"), std::string::npos) << option;
-        EXPECT_NE(text->find("( °C )"), std::string::npos) << option;
+        EXPECT_NE(text->find("( °F )"), std::string::npos) << option;
+        EXPECT_EQ(text->find("( °C )"), std::string::npos) << option;
+        EXPECT_NE(text->find(" " + runtime::Format(metricEwt * 9 / 5 + 32, "###0.00") + " "),
+                  std::string::npos)
+            << option;
+    }
+}
+
+// Units > Metric, a new design linked to the example house's average block loads and sized:
+// the forms with time steps head them in metric before any Monthly Data run and after it.
+TEST_F(ProjectReportTest, MetricFormsHeadTheirTimeStepsInMetricBeforeAndAfterMonthlyData) {
+    click("Metric");
+    LayOutExampleHouse();
+    frmBHDesign& w = newWindow();
+    click("mnuAvgBlock");
+    frmAvgBlock* loads = main().NewFrmAvgBlock();
+    ASSERT_NE(loads, nullptr);
+    dialogs.fileAnswers.push_back(QString::fromStdString(
+        platform::PathText(platform::ProgramFolder() / "zones" / "Example House.zon")));
+    clickOn(*loads, "LOOpenCommand");
+    main().mdiArea()->setActiveSubWindow(w.subWindow());
+    click("mnuLink");
+    clickOn(w, "CACalculateCommand(0)");
+    ASSERT_EQ(w.LoadsHome(), loads);
+    ASSERT_EQ(w.numberOfTimeSteps(), 0);
+    for (const bool simulated : {false, true}) {
+        if (simulated) {
+            clickOn(w, "CATimeDataCommand(0)");
+            ASSERT_GT(w.numberOfTimeSteps(), 1);
+        }
+        // Input Data With Loads and Temps, Detailed Temperatures, Temperatures only.
+        for (const int option : {3, 4, 5}) {
+            const auto previews = printFromFileMenu(option);
+            ASSERT_EQ(previews.size(), 1u) << option;
+            const std::string text = savedText(*previews[0]);
+            previews[0]->close();
+            settle();
+            SCOPED_TRACE(std::string(simulated ? "after" : "before") + " Monthly Data, option " +
+                         std::to_string(option));
+            EXPECT_NE(text.find("(W/m)"), std::string::npos);
+            EXPECT_EQ(text.find("(Btu/hr*ft)"), std::string::npos);
+            EXPECT_GE(lineCount(text, "( °C )"), 6);
+            EXPECT_EQ(text.find("( °F )"), std::string::npos);
+            EXPECT_EQ(text.find(modResource::ResourceText(11801)) != std::string::npos,
+                      !simulated);
+        }
     }
 }
 
