@@ -4,7 +4,9 @@
 // the answer does not depend on the inlets or ratings the design held before.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -405,37 +407,50 @@ TEST(FixedLengthDomain, UnitsUnratableOnAModesSideRefuseItAloneAndShowNoRating) 
 
 // Heating units whose power steps with the cooling inlet, past the cooling inlet the plain
 // design agrees at: each mode's inlet then moves with the other's, and the passes swing
-// between two states. A swing whose pair of inlets agrees in both modes settles on it; a
-// design is refused unsettled only where neither pair agrees.
-TEST(FixedLengthDomain, PassesThatSwingBetweenTwoStatesSettleOnThePairThatAgrees) {
+// between states. A swing whose pairs of inlets include one that agrees in both modes settles
+// on it, though the passes went through it long before their last two; a design is refused
+// unsettled only where no pair agrees.
+TEST(FixedLengthDomain, PassesThatSwingSettleOnAPairThatAgrees) {
     const std::vector<heatpumps::pump> models = ExampleModels();
+    struct Case {
+        const char* what;
+        int states;  // how many pairs the passes go round
+        // The heating power's factor at a cooling inlet this far past the plain one, deg F.
+        std::function<double(double)> factor;
+    };
+    const Case cases[] = {
+        {"less power past", 2, [](double past) { return past > 0 ? 0.97 : 1.0; }},
+        {"more power past", 2, [](double past) { return past > 0 ? 1.03 : 1.0; }},
+        // Of the three pairs, only the one at the first step agrees: passes run to the limit
+        // would end on the other two.
+        {"more, as plain, then much more", 3,
+         [](double past) { return past < 0.02 ? 1.03 : past < 0.05 ? 1.0 : 1.12; }},
+    };
+    std::array<int, 4> swung{};
     std::mt19937 random(20261219);
-    int swung = 0;
-    for (int n = 0; n < 40 && swung < 3; ++n) {
+    for (int n = 0; n < 40; ++n) {
         const std::mt19937 seed = random;
         RandomDesign plain(random, models);
         if (plain.sizing.SolveFixedLength(plain.Rating()).failed) continue;
         const std::array<double, 2> agreed = plain.design.inletTemp;
         const auto& flow = plain.design.results.systemFlowRate;
         if (!(flow[0] > 0 && flow[1] > 0)) continue;
-        for (const double factor : {0.97, 1.03}) {
+        for (const Case& c : cases) {
             std::mt19937 again = seed;
             RandomDesign d(again, models);
-            const RateUnitsAt rating = [&d, agreed, factor](
-                                           int, const std::array<double, 2>& inletTemp)
+            const RateUnitsAt rating = [&d, &c, agreed](int, const std::array<double, 2>& inletTemp)
                 -> std::optional<int> {
                 if (const std::optional<int> unrated = d.RateAt(inletTemp)) return unrated;
-                if (inletTemp[0] > agreed[0]) {
-                    for (Zone& zone : d.window.zones) {
-                        zone.pump()->setWatts(1, zone.pump()->watts(1) * factor);
-                    }
+                const double factor = c.factor(inletTemp[0] - agreed[0]);
+                for (Zone& zone : d.window.zones) {
+                    zone.pump()->setWatts(1, zone.pump()->watts(1) * factor);
                 }
                 return std::nullopt;
             };
             const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(rating);
             if (!outcome.swung) continue;
-            ++swung;
-            SCOPED_TRACE(d.what);
+            ++swung[c.states];
+            SCOPED_TRACE(d.what + ", " + c.what);
             EXPECT_FALSE(outcome.failed);
             // Rated at the pair, each mode's inlet comes back within what its label shows.
             const std::array<double, 2> pair = d.design.inletTemp;
@@ -447,7 +462,8 @@ TEST(FixedLengthDomain, PassesThatSwingBetweenTwoStatesSettleOnThePairThatAgrees
             }
         }
     }
-    EXPECT_GT(swung, 0);
+    EXPECT_GT(swung[2], 0);
+    EXPECT_GT(swung[3], 0);
 }
 
 }  // namespace
