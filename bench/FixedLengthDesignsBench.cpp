@@ -15,6 +15,7 @@
 #include "bench/BenchGridFiles.h"
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/testing/RandomDesign.h"
+#include "heatpumps/testing/ExampleModels.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const std::vector<heatpumps::pump>& Models() {
                               platform::ProgramFolder() / "pumps",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        return borehole_test::ExampleModels();
+        return heatpumps_test::ExampleModels();
     }();
     return models;
 }

@@ -8,30 +8,14 @@
 #include <cmath>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "design/borehole/BoreholeSizing.h"
 #include "design/testing/SizingRun.h"
-#include "heatpumps/ModPumpsIO.h"
 #include "loads/ZoneUnitRater.h"
 
 namespace borehole_test {
-
-// The water-to-air and water-to-water models of the example catalogue in the program folder's
-// "pumps".
-inline std::vector<heatpumps::pump> ExampleModels() {
-    std::vector<heatpumps::pump> models;
-    for (const char* file : {"NorthfieldNW", "NorthfieldNH", "AldergroveAG"}) {
-        heatpumps::LoadsPumpRows rows;
-        if (heatpumps::ModPumpsIO::ReadPumpSeriesFile(file, 0, rows)) {
-            throw std::runtime_error(std::string("the example catalogue cannot read ") + file);
-        }
-        for (int k = 0; k < rows.Size(0); ++k) models.push_back(rows.PumpList(0, k));
-    }
-    return models;
-}
 
 // What a random design is drawn from beyond its loads and units.
 struct Draw {

@@ -15,6 +15,7 @@
 
 #include "design/borehole/BoreholeSizing.h"
 #include "design/borehole/testing/RandomDesign.h"
+#include "heatpumps/testing/ExampleModels.h"
 #include "loads/ZonePumpRating.h"
 #include "platform/testing/ExampleCatalogue.h"
 #include "runtime/UnitFactors.h"
@@ -27,7 +28,7 @@ using borehole_test::RandomDesign;
 
 std::vector<heatpumps::pump> ExampleModels() {
     platform::testing::InstallExampleCatalogue();
-    return borehole_test::ExampleModels();
+    return heatpumps_test::ExampleModels();
 }
 
 // The agreeing inlet nearest the ground that a scan `step` apart finds for `mode`, the other
