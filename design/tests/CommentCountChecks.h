@@ -108,7 +108,8 @@ struct CountedRead {
 
 // A reader over every layout this program has written after a file's comments, and every count
 // from 8 below to 8 above its 8 comment lines: the items alone, with the earlier kept block, with
-// the kept items unmarked, and as written now; each also with a later program's line after it.
+// the kept items unmarked, and as written now; each also with a later program's line after it
+// (a number only where no longer block goes on with one: there it is a file cut short).
 // The true count reads the comments and the kept items the layout holds; every other count is
 // refused naming the file, line 17 and whether it is below or above the comment lines, whether
 // those hold texts, numbers or blanks. `write(comments)` writes a whole file holding `comments`
@@ -132,6 +133,8 @@ inline void ExpectEveryCountReadByTheLinesItFits(
         for (const KeptBlock block : {KeptBlock::kNone, KeptBlock::kFlags, KeptBlock::kFoundWith,
                                       KeptBlock::kMarked}) {
             for (const char* later : {static_cast<const char*>(nullptr), "0", "later"}) {
+                const bool goesOn = block == KeptBlock::kNone || block == KeptBlock::kFlags;
+                if (goesOn && later != nullptr && std::string(later) == "0") continue;
                 write(comments);
                 const CountedRead written = read();
                 ASSERT_EQ(written.comments, comments);
@@ -189,6 +192,34 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                 }
             }
         }
+    }
+}
+
+// A whole file `write` writes to `path`, cut after each line of its kept block but the last ones
+// of the flags' block and of what the results were found with (there it is a whole file of the
+// layouts of before): `read` gives the error that ended the reading, one that a file cut short
+// raises (62) naming the file, never a count that misses its lines. `keptLines`: the lines of the
+// kept block; `flagsBlock`: of its part up to the refusal flags.
+inline void ExpectEveryCutInTheKeptBlockToldAsCutShort(
+    const std::filesystem::path& path, const std::function<void()>& write,
+    const std::function<std::optional<runtime::RunTimeError>()>& read, std::size_t keptLines,
+    std::size_t flagsBlock) {
+    for (std::size_t kept = 1; kept < keptLines; ++kept) {
+        if (kept == flagsBlock || kept == keptLines - 1) continue;
+        SCOPED_TRACE("cut after " + std::to_string(kept) + " kept lines");
+        write();
+        EditLines(path, [&](std::vector<std::string>& lines) {
+            lines.resize(lines.size() - keptLines + kept);
+        });
+        std::optional<runtime::RunTimeError> ended;
+        try {
+            ended = read();
+        } catch (const runtime::RunTimeError& error) {
+            ended = error;
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(ended->number(), runtime::kInputPastEndOfFile) << ended->warningText();
+        EXPECT_NE(ended->warningText().find(path.filename().string()), std::string::npos);
     }
 }
 

@@ -319,5 +319,19 @@ TEST(SurfaceWaterDefaultsFileTest, AShortFileKeepsItsLinesAndTheBuiltInRest) {
     EXPECT_EQ(read.activeSeries, "");
 }
 
+// A new design's file, nothing linked, cut within its kept block (after its digest and first
+// refusal flag among others): told as cut short.
+TEST(SurfaceWaterDesignFileTest, AFileCutInItsKeptBlockIsToldAsCutShort) {
+    const auto path = FilePath("cut.zav");
+    design_tests::ExpectEveryCutInTheKeptBlockToldAsCutShort(
+        path, [&] { WriteSurfaceWaterDesignFile(path, SurfaceWaterDesignFile{}); },
+        [&]() -> std::optional<runtime::RunTimeError> {
+            SurfaceWaterDesignFile read;
+            ReadSurfaceWaterDesignFile(path, read);
+            return std::nullopt;
+        },
+        13, 3);
+}
+
 }  // namespace
 }  // namespace surfacewater
