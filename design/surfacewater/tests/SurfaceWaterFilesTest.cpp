@@ -10,6 +10,7 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -185,6 +186,21 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     EXPECT_EQ(read.saved.notSized, written.saved.notSized);
     EXPECT_FALSE(read.saved.foundWithKnown);
     EXPECT_EQ(read.link, written.link);
+}
+
+// This program's files read by the two releases before, over new and sized designs, linked and
+// not, with each refused mode: none is refused, and each reads every value it knows as written.
+TEST(SurfaceWaterDesignFileTest, TheReleasesBeforeReadEveryValueAsWritten) {
+    design_tests::ExpectEveryVariantReadByTheEarlierReleasesAsWritten<SurfaceWaterDesignFile>(
+        FilePath("earlier.zav"), SurfaceWaterDesignFileLayout(),
+        {{"new", SurfaceWaterDesignFile{}}, {"sized", DistinctFile()}},
+        {"frmAvgBlock", "NW", "h.zon", "Zones", 1}, WriteSurfaceWaterDesignFile,
+        [](const std::filesystem::path& path) {
+            SurfaceWaterDesignFile file;
+            ReadSurfaceWaterDesignFile(path, file);
+            return file;
+        },
+        {}, {});
 }
 
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
