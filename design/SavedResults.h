@@ -49,12 +49,21 @@ inline SavedResults AsWritten(SavedResults saved) {
 
 // The kept blocks this program has written after the last item of a design file's layout, in
 // the order its readers are given their kept layouts: the digest and the refusal flags (after
-// what the kind itself keeps there), then with what the results were found with after them,
-// and from now on with a line between the two that names what follows and its length, so that
-// no reader needs to guess where the items stand. kNone: a file without them.
-enum class KeptBlock { kNone = runtime::kItemsAlone, kFlags, kFoundWith, kMarked };
-inline constexpr std::array<KeptBlock, 3> kKeptBlocks{KeptBlock::kFlags, KeptBlock::kFoundWith,
-                                                      KeptBlock::kMarked};
+// what the kind itself keeps there); then with what the results were found with after them;
+// then with a line naming those and their length ahead of them, which the releases before read
+// as one of them, every later line a line off; and from now on with that line after them, where
+// those releases pass over it as a later program's. The line's own form settles where the items
+// stand; and last in the file, where a reading of those releases a line off would take a number,
+// it keeps them from taking their count for off. kNone: a file without them.
+enum class KeptBlock {
+    kNone = runtime::kItemsAlone,
+    kFlags,
+    kFoundWith,
+    kMarkedAhead,
+    kMarkedAfter
+};
+inline constexpr std::array<KeptBlock, 4> kKeptBlocks{
+    KeptBlock::kFlags, KeptBlock::kFoundWith, KeptBlock::kMarkedAhead, KeptBlock::kMarkedAfter};
 
 // A digest as written: forty hexadecimal digits, the word for none, or blank as a file of
 // before the word wrote it.
@@ -64,16 +73,22 @@ inline bool IsZonesDigestLine(std::string_view line) {
 }
 inline constexpr runtime::ItemLine kZonesDigestLine{0, IsZonesDigestLine};
 
-// The line that opens what the results were found with: its name and how many lines follow
-// it. A later program may keep more there; a reader takes the lines it knows.
+// The line that names what the results were found with and its length: "Results Found With 9"
+// ahead of those lines, "Results Found With 9 Above" after them. The two forms differ, so that
+// neither stands where a reading some lines off puts the other.
 inline constexpr std::string_view kFoundWithName = "Results Found With ";
+inline constexpr std::string_view kFoundWithAbove = " Above";
 inline constexpr int kFoundWithLines = 9;
-inline bool IsFoundWithMark(std::string_view line) {
-    if (!line.starts_with(kFoundWithName)) return false;
-    const std::string_view length = line.substr(kFoundWithName.size());
+inline bool IsFoundWithMark(std::string_view line, std::string_view after) {
+    if (!line.starts_with(kFoundWithName) || !line.ends_with(after)) return false;
+    const std::string_view length =
+        line.substr(kFoundWithName.size(), line.size() - kFoundWithName.size() - after.size());
     return !length.empty() && length.find_first_not_of("0123456789") == length.npos;
 }
-inline constexpr runtime::ItemLine kFoundWithMark{0, IsFoundWithMark, true};
+inline constexpr runtime::ItemLine kFoundWithAhead{
+    0, [](std::string_view line) { return IsFoundWithMark(line, ""); }, true};
+inline constexpr runtime::ItemLine kFoundWithAfter{
+    0, [](std::string_view line) { return IsFoundWithMark(line, kFoundWithAbove); }, true};
 
 // Their items in a design file: after the last item of the layout, where older readers stop,
 // and after what the kind itself keeps there; `block` says which of them the file holds. The
@@ -86,9 +101,10 @@ void SavedResultsItems(Io& io, Saved& saved, KeptBlock block) {
     io.formed(saved.zonesDigest, kZonesDigestLine);
     io.flag(saved.notSized[0], saved.notSized[1]);
     if (block == KeptBlock::kFlags) return;
-    if (block == KeptBlock::kMarked) {
-        std::string mark = std::string(kFoundWithName) + std::to_string(kFoundWithLines);
-        io.formed(mark, kFoundWithMark);
+    const std::string length = std::to_string(kFoundWithLines);
+    if (block == KeptBlock::kMarkedAhead) {
+        std::string mark = std::string(kFoundWithName) + length;
+        io.formed(mark, kFoundWithAhead);
     }
     auto& found = saved.foundWith;
     if constexpr (requires { io.file.keptLayout(); }) {
@@ -105,4 +121,8 @@ void SavedResultsItems(Io& io, Saved& saved, KeptBlock block) {
     }
     io.flag(found.peakOnly[0], found.peakOnly[1], found.gFunction, found.residential,
             found.current);
+    if (block == KeptBlock::kMarkedAfter) {
+        std::string mark = std::string(kFoundWithName) + length + std::string(kFoundWithAbove);
+        io.formed(mark, kFoundWithAfter);
+    }
 }

@@ -3,6 +3,7 @@
 #include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -83,19 +84,23 @@ public:
 
     // The reading from `place` that fits the lines best, none where the lines end before the
     // items do. Of readings that fit alike, the one of the longest layout: lines after a
-    // block that a longer one reads as its own are no later program's.
-    std::optional<Reading> Best(int place) const {
+    // block that a longer one reads as its own are no later program's. `orCutShort`: a reading
+    // of a block that the lines end within, as far as they go, where it fits better than any
+    // whole one: a file cut short in its kept block, not one with lines to spare.
+    std::optional<Reading> Best(int place, bool orCutShort = false) const {
         if (place + Size(items_) > filled_) return std::nullopt;
         Reading best = Read(place, items_, kItemsAlone);
+        std::optional<Reading> cut;
         for (int layout = 0; layout < Size(layouts_); ++layout) {
-            if (place + Size(layouts_[layout]) > filled_) continue;
             const Reading reading = Read(place, layouts_[layout], layout);
-            if (reading.FitsBetterThan(best) ||
-                (reading.FitsAsWellAs(best) && reading.lines > best.lines)) {
+            if (place + Size(layouts_[layout]) > filled_) {
+                if (orCutShort && (!cut || reading.FitsBetterThan(*cut))) cut = reading;
+            } else if (reading.FitsBetterThan(best) ||
+                       (reading.FitsAsWellAs(best) && reading.lines > best.lines)) {
                 best = reading;
             }
         }
-        return best;
+        return cut && cut->FitsBetterThan(best) ? *cut : best;
     }
 
     // The kept layout whose mark stands where a reading from `place` puts it, or kItemsAlone.
@@ -137,10 +142,11 @@ public:
     bool TakesItems(int count) const { return count + Size(items_) > filled_; }
 
 private:
+    // Where the lines end before the layout does, as far as they go.
     Reading Read(int place, const std::vector<ItemLine>& lines, int layout) const {
-        const int left = filled_ - place - Size(lines);
+        const int left = std::max(filled_ - place - Size(lines), 0);
         Reading reading{left > 0 ? 1 : 0, 0, left, layout, Size(lines)};
-        for (int item = 0; item < Size(lines); ++item) {
+        for (int item = 0; item < Size(lines) && place + item < filled_; ++item) {
             const std::string& line = rest_[place + item];
             if (!Holds(line, lines[item])) {
                 reading.misfit += 2;
@@ -192,7 +198,7 @@ CommentCountFit FitCommentCount(const std::vector<std::string>& rest, int count,
     // lines as items of another kind, or leaves lines after the items. Where the count gives no
     // reading to the last item (a file cut short), only a place whose every line is of its kind
     // counts.
-    const std::optional<Reading> atCount = layouts.Best(count);
+    const std::optional<Reading> atCount = layouts.Best(count, true);
     constexpr Reading kCutShort{2, std::numeric_limits<int>::max(), 0};
     std::optional<int> rival;
     std::optional<Reading> rivalReading;

@@ -48,8 +48,8 @@ inline constexpr int kItemsAlone = -1;
 struct CommentCountFit {
     CountMiss miss = CountMiss::kNone;
     // Where the count fits: the kept block that follows the items, an index into the kept
-    // layouts given, or kItemsAlone. A block is read whole, or where it was cut short after its
-    // mark; the lines after it are no items of this program.
+    // layouts given, or kItemsAlone. A block is read whole, or where the file was cut short
+    // within it; the lines after it are no items of this program.
     int keptLayout = kItemsAlone;
 };
 
@@ -57,10 +57,12 @@ struct CommentCountFit {
 // comments; `kept`: the kept blocks this program has written after those. A whole file of any
 // layout fits at its own count; lines after its last item (a later program's) fit less well,
 // and a reading that a digest or mark bears out fits better than one of another place that
-// nothing does. Where the lines leave no whole file (cut short), the count fits where the items
-// stand as far as the lines go and no other place fits. Where another place fits as well as
-// the count's, the count is taken as off: reading the items a line off would keep wrong values
-// without a word.
+// nothing does. Where the lines end within a kept block, the count fits where the block holds
+// its kinds as far as they go (a file cut short in it) better than any whole reading of it, and
+// the lines after a block, held by no longer one, are a later program's. Where the lines leave
+// no whole file (cut short), the count fits where the items stand as far as the lines go and no
+// other place fits. Where another place fits as well as the count's, the count is taken as off:
+// reading the items a line off would keep wrong values without a word.
 CommentCountFit FitCommentCount(const std::vector<std::string>& rest, int count,
                                 std::span<const ItemLine> items,
                                 std::span<const std::vector<ItemLine>> kept = {});

@@ -113,7 +113,7 @@ void WholeFileItems(Io& io, File& file) {
 template <typename Io, typename File>
 void AllItems(Io& io, File& file) {
     WholeFileItems(io, file);
-    KeptAfterTail(io, file, KeptBlock::kMarked);
+    KeptAfterTail(io, file, KeptBlock::kMarkedAfter);
 }
 
 // From version 5.1 on a whole file holds blocks A and B, the results and the tail after its
@@ -132,6 +132,8 @@ const DesignFileLayout& WholeLayout() {
 }
 
 }  // namespace
+
+const DesignFileLayout& BoreholeDesignFileLayout() { return WholeLayout(); }
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     BoreholeDesignFile written = file;

@@ -26,6 +26,8 @@
 #include "runtime/ReplacedLines.h"
 #include "runtime/RunTimeError.h"
 
+struct DesignFileLayout;
+
 namespace borehole {
 
 using ::DesignLink;
@@ -48,6 +50,10 @@ void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDe
 // COPs and savedFixedLength from fixedLength, and, from a file written before they were kept,
 // the sizing's inlets and outlets from those of the design.
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path);
+
+// What the reader knows of a whole design file's lines after its comments: the items and the
+// blocks this program has kept after them (design/DesignFileLines.h).
+const DesignFileLayout& BoreholeDesignFileLayout();
 
 // The inputs a new design takes over from the design saved last.
 struct BoreholeDefaults {

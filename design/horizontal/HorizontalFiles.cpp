@@ -179,13 +179,15 @@ const DesignFileLayout& WholeLayout() {
 
 }  // namespace
 
+const DesignFileLayout& HorizontalDesignFileLayout() { return WholeLayout(); }
+
 void WriteHorizontalDesignFile(const std::filesystem::path& path,
                                const HorizontalDesignFile& file) {
     WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information,
                               [&](Out& out) {
                                   WholeFileItems(out, file);
                                   const SavedResults saved = AsWritten(file.saved);
-                                  SavedResultsItems(out, saved, KeptBlock::kMarked);
+                                  SavedResultsItems(out, saved, KeptBlock::kMarkedAfter);
                               });
 }
 

@@ -23,6 +23,8 @@
 #include "design/horizontal/HorizontalDesign.h"
 #include "runtime/ReplacedLines.h"
 
+struct DesignFileLayout;
+
 namespace horizontal {
 
 struct HorizontalDesignFile {
@@ -41,6 +43,10 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path, const Horizont
 // Starts from the built-in defaults; sets seasonalCOP from the heat-pump COPs. The Peak boxes
 // are not kept in the file: a design read has both clear.
 HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path);
+
+// What the reader knows of a whole design file's lines after its comments: the items and the
+// blocks this program has kept after them (design/DesignFileLines.h).
+const DesignFileLayout& HorizontalDesignFileLayout();
 
 using HorizontalDefaults = DesignDefaults<HorizontalDesign>;
 

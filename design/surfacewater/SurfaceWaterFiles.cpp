@@ -150,13 +150,15 @@ const DesignFileLayout& WholeLayout() {
 
 }  // namespace
 
+const DesignFileLayout& SurfaceWaterDesignFileLayout() { return WholeLayout(); }
+
 void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
                                  const SurfaceWaterDesignFile& file) {
     WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
                          [&](auto& out) {
                              WholeFileItems(out, file);
                              const SavedResults saved = AsWritten(file.saved);
-                             SavedResultsItems(out, saved, KeptBlock::kMarked);
+                             SavedResultsItems(out, saved, KeptBlock::kMarkedAfter);
                          });
 }
 

@@ -26,6 +26,8 @@
 #include "shell/ProjectInformation.h"
 #include "design/surfacewater/SurfaceWaterDesign.h"
 
+struct DesignFileLayout;
+
 namespace surfacewater {
 
 struct SurfaceWaterDesignFile {
@@ -45,6 +47,10 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 
 // Sets seasonalCOP from the pump COPs once the results are read.
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file);
+
+// What the reader knows of a whole design file's lines after its comments: the items and the
+// blocks this program has kept after them (design/DesignFileLines.h).
+const DesignFileLayout& SurfaceWaterDesignFileLayout();
 
 using SurfaceWaterDefaults = DesignDefaults<SurfaceWaterDesign>;
 

@@ -48,8 +48,9 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
         {"2", 0, runtime::kInvalidFileValue, nullptr, ""},
         {"1", 0, runtime::kInvalidFileValue, nullptr, "c"},
         // The right count, with lines missing at the end: the comments end in their own text.
-        {"2", 1, cutShortRaises},
+        // (Without its last line alone, the mark, a file is a whole one of the layout before.)
         {"2", 2, cutShortRaises},
+        {"2", 3, cutShortRaises},
         // The right count with a line to spare after the last item.
         {"2", 0, 0, "1"},
         {"2", 0, 0, "z"},
@@ -60,7 +61,7 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
         {"3", 0, runtime::kInvalidFileValue, nullptr, nullptr, "300"},
         {"2", 0, 0, nullptr, nullptr, "300"},
         {"3", 0, 0, nullptr, "7", "300"},
-        {"2", 1, cutShortRaises, nullptr, nullptr, "300"},
+        {"2", 2, cutShortRaises, nullptr, nullptr, "300"},
         {"2", 0, 0, "1", nullptr, "300"},
     };
     for (const Case& c : cases) {
@@ -108,7 +109,9 @@ struct CountedRead {
 
 // A reader over every layout this program has written after a file's comments, and every count
 // from 8 below to 8 above its 8 comment lines: the items alone, with the earlier kept block, with
-// the kept items unmarked, and as written now; each also with a later program's line after it.
+// the kept items unmarked, marked ahead of what the results were found with, and as written now;
+// each also with a later program's line after it (a number only where no longer block goes on
+// with one: there it is a file cut short).
 // The true count reads the comments and the kept items the layout holds; every other count is
 // refused naming the file, line 17 and whether it is below or above the comment lines, whether
 // those hold texts, numbers or blanks. `write(comments)` writes a whole file holding `comments`
@@ -130,8 +133,10 @@ inline void ExpectEveryCountReadByTheLinesItFits(
         std::string comments;
         for (const std::string& line : set) comments += (comments.empty() ? "" : "\r\n") + line;
         for (const KeptBlock block : {KeptBlock::kNone, KeptBlock::kFlags, KeptBlock::kFoundWith,
-                                      KeptBlock::kMarked}) {
+                                      KeptBlock::kMarkedAhead, KeptBlock::kMarkedAfter}) {
             for (const char* later : {static_cast<const char*>(nullptr), "0", "later"}) {
+                const bool goesOn = block == KeptBlock::kNone || block == KeptBlock::kFlags;
+                if (goesOn && later != nullptr && std::string(later) == "0") continue;
                 write(comments);
                 const CountedRead written = read();
                 ASSERT_EQ(written.comments, comments);
@@ -146,10 +151,18 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                         lines[16] = count;
                         const std::size_t itemsEnd = itemsAlone + kCommentLines;
                         ASSERT_EQ(lines.size(), itemsEnd + earlierBlock + 1 + kFoundWithLines);
+                        // Written with the mark after what the results were found with.
+                        ASSERT_EQ(lines.back(), std::string(kFoundWithName) +
+                                                    std::to_string(kFoundWithLines) +
+                                                    std::string(kFoundWithAbove));
                         if (block == KeptBlock::kNone) lines.resize(itemsEnd);
                         if (block == KeptBlock::kFlags) lines.resize(itemsEnd + earlierBlock);
-                        if (block == KeptBlock::kFoundWith) {
-                            lines.erase(lines.begin() + static_cast<long>(itemsEnd + earlierBlock));
+                        if (block == KeptBlock::kFoundWith) lines.pop_back();
+                        if (block == KeptBlock::kMarkedAhead) {
+                            lines.pop_back();
+                            lines.insert(
+                                lines.begin() + static_cast<long>(itemsEnd + earlierBlock),
+                                std::string(kFoundWithName) + std::to_string(kFoundWithLines));
                         }
                         if (later) lines.emplace_back(later);
                     });
@@ -168,7 +181,7 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                             expected.zonesDigest = written.saved.zonesDigest;
                             expected.notSized = written.saved.notSized;
                         }
-                        if (block == KeptBlock::kFoundWith || block == KeptBlock::kMarked) {
+                        if (block != KeptBlock::kNone && block != KeptBlock::kFlags) {
                             expected = written.saved;
                         }
                         EXPECT_EQ(got->saved, expected);
@@ -189,6 +202,34 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                 }
             }
         }
+    }
+}
+
+// A whole file `write` writes to `path`, cut after each line of its kept block but the last ones
+// of the flags' block and of what the results were found with (there it is a whole file of the
+// layouts of before): `read` gives the error that ended the reading, one that a file cut short
+// raises (62) naming the file, never a count that misses its lines. `keptLines`: the lines of the
+// kept block; `flagsBlock`: of its part up to the refusal flags.
+inline void ExpectEveryCutInTheKeptBlockToldAsCutShort(
+    const std::filesystem::path& path, const std::function<void()>& write,
+    const std::function<std::optional<runtime::RunTimeError>()>& read, std::size_t keptLines,
+    std::size_t flagsBlock) {
+    for (std::size_t kept = 1; kept < keptLines; ++kept) {
+        if (kept == flagsBlock || kept == keptLines - 1) continue;
+        SCOPED_TRACE("cut after " + std::to_string(kept) + " kept lines");
+        write();
+        EditLines(path, [&](std::vector<std::string>& lines) {
+            lines.resize(lines.size() - keptLines + kept);
+        });
+        std::optional<runtime::RunTimeError> ended;
+        try {
+            ended = read();
+        } catch (const runtime::RunTimeError& error) {
+            ended = error;
+        }
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(ended->number(), runtime::kInputPastEndOfFile) << ended->warningText();
+        EXPECT_NE(ended->warningText().find(path.filename().string()), std::string::npos);
     }
 }
 

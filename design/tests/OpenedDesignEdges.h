@@ -201,11 +201,8 @@ protected:
     void expectFilesOfTheReleaseBeforeReadAsWritten(const std::filesystem::path& written) {
         std::vector<std::string> lines = Lines(written);
         ASSERT_EQ(lines[16], "1");
-        const auto foundWith = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.starts_with(kFoundWithName);
-        });
-        ASSERT_NE(foundWith, lines.end());
-        lines.erase(foundWith, lines.end());
+        ASSERT_TRUE(lines.back().starts_with(kFoundWithName));
+        lines.resize(lines.size() - 1 - kFoundWithLines);
         lines.erase(lines.begin() + 17);
         for (const char* comment : {"48", "114", "93", "20"}) {
             lines.insert(lines.begin() + 17, comment);
@@ -625,9 +622,10 @@ protected:
                                                    const QString& fromAFileOfBefore) {
         const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
         const std::vector<std::string> lines = Lines(written);
-        // From the end: the inlets, the capacities, the Peak boxes, the method, the view and
-        // whether current.
-        const size_t end = lines.size();
+        // From the end of what the results were found with, the line before the mark: the
+        // inlets, the capacities, the Peak boxes, the method, the view and whether current.
+        ASSERT_TRUE(lines.back().starts_with(kFoundWithName));
+        const size_t end = lines.size() - 1;
         ASSERT_EQ(lines[end - 3], "0");
         ASSERT_EQ(lines[end - 2], "0");
         ASSERT_EQ(lines[end - 1], "1");

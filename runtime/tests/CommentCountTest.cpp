@@ -48,8 +48,9 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsTheKeptBlockThatFollows) {
         {"items alone", earlier, 2, CountMiss::kNone, kItemsAlone},
         {"items alone, a line after them that no kept item can be", Concat(earlier, {"x"}), 2,
          CountMiss::kNone, kItemsAlone},
+        // A line after the items that begins a kept block: a file cut short in it.
+        {"a number after the items", Concat(earlier, {"5"}), 2, CountMiss::kNone, 0},
         // Read as far as the block that the lines hold whole: a later program's line after it.
-        {"a line after the items", Concat(earlier, {"5"}), 2, CountMiss::kNone, kItemsAlone},
         {"a later program's line after the kept items", Concat(kept, {"6"}), 2, CountMiss::kNone,
          0},
         {"a later program's line after the marked block", Concat(marked, {"x"}), 2,
@@ -59,8 +60,8 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsTheKeptBlockThatFollows) {
         // The items alone as many lines as the kept layout's at a count below.
         {"items alone, a count as far below as the kept items are long",
          Concat(three, kLayoutLines), 1, CountMiss::kBelow, kItemsAlone},
-        {"kept items, a count as far above as the kept items are long", kept, 4,
-         CountMiss::kAbove, kItemsAlone},
+        {"kept items, a count as far above as the kept items are long", kept, 4, CountMiss::kAbove,
+         kItemsAlone},
         {"items alone of one comment line, a count above", Concat({"c1"}, kLayoutLines), 2,
          CountMiss::kAbove, kItemsAlone},
         {"items alone, a count one below", earlier, 1, CountMiss::kBelow, kItemsAlone},
@@ -79,15 +80,22 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsTheKeptBlockThatFollows) {
          CountMiss::kBelow, kItemsAlone},
         {"marked, a count above", marked, 3, CountMiss::kAbove, kItemsAlone},
         // Items that read as well at two places, a line after them: a count too low leaves the
-        // comment lines it took for items besides that line.
+        // comment lines it took for items besides that line. At the true count the line begins
+        // the kept block, where the file was cut short.
         {"items that read as well two lines down, a count below",
-         {"a", "1", "2,3", "4", "2,3", "4", "5"}, 0, CountMiss::kBelow, kItemsAlone},
+         {"a", "1", "2,3", "4", "2,3", "4", "5"},
+         0,
+         CountMiss::kBelow,
+         kItemsAlone},
         {"items that read as well two lines up, the true count",
-         {"a", "1", "2,3", "4", "2,3", "4", "5"}, 2, CountMiss::kNone, kItemsAlone},
+         {"a", "1", "2,3", "4", "2,3", "4", "5"},
+         2,
+         CountMiss::kNone,
+         0},
         // No whole file: how a count that fits nowhere misses is told by where the items could
         // begin.
-        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}),
-         2, CountMiss::kBelow, kItemsAlone},
+        {"later program's, a count below", Concat(Concat(three, kLayoutLines), {"5", "d", "6"}), 2,
+         CountMiss::kBelow, kItemsAlone},
         {"cut short, a count above", Concat(three, {"name", "1", "2,3"}), 4, CountMiss::kAbove,
          kItemsAlone},
     };
@@ -99,6 +107,26 @@ TEST(CommentCount, EachLayoutFitsAtItsCountAndTellsTheKeptBlockThatFollows) {
             EXPECT_EQ(fit.keptLayout, c.keptLayout);
         }
     }
+}
+
+// Cut short after the digest and the first flag of its kept block, a file whose items would
+// read as well two lines down, the digest and the flag taken for its last items: the digest
+// where the count puts it bears the count out, as a file cut short in its kept block.
+TEST(CommentCount, AFileCutShortInItsKeptBlockFitsAtItsCount) {
+    const std::vector<ItemLine> items{{1}, {1}, {0}, {1}};
+    const std::vector<std::vector<ItemLine>> kept{
+        {{0, IsDigest}, {1}, {1}}, {{0, IsDigest}, {1}, {1}, {1}, {0, IsMark, true}}};
+    const std::vector<std::string> lines{"c1", "c2", "5", "6", "", "7"};
+    const CommentCountFit cut = FitCommentCount(Concat(lines, {"#d", "0"}), 2, items, kept);
+    EXPECT_EQ(cut.miss, CountMiss::kNone);
+    EXPECT_NE(cut.keptLayout, kItemsAlone);
+    // Whole, it reads as its block; a count below is still refused.
+    EXPECT_EQ(FitCommentCount(Concat(lines, {"#d", "0", "1"}), 2, items, kept).keptLayout, 0);
+    EXPECT_EQ(
+        FitCommentCount(Concat(lines, {"#d", "0", "1", "1", "mark"}), 2, items, kept).keptLayout,
+        1);
+    EXPECT_EQ(FitCommentCount(Concat(lines, {"#d", "0", "1"}), 1, items, kept).miss,
+              CountMiss::kBelow);
 }
 
 TEST(CommentCount, AFileWithTheKeptItemsFitsAReaderThatKnowsOnlyTheEarlierLayout) {

@@ -370,5 +370,15 @@ TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
         });
 }
 
+// A new design's file, nothing linked, cut within its kept block: told as cut short.
+TEST(BoreholeFileValues, AFileCutInItsKeptBlockIsToldAsCutShort) {
+    const auto path = FilePath("Cut.zav");
+    BoreholeDesignFile file;
+    file.information = NewProjectInformation();
+    design_tests::ExpectEveryCutInTheKeptBlockToldAsCutShort(
+        path, [&] { WriteBoreholeDesignFile(path, file); },
+        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 17, 7);
+}
+
 }  // namespace
 }  // namespace borehole

@@ -8,6 +8,7 @@
 
 #include "design/borehole/BoreholeFiles.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -120,13 +121,13 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[122], std::string(40, 'f'));
     EXPECT_EQ(lines[123], "0");  // cooling not refused
     EXPECT_EQ(lines[124], "1");  // heating refused
-    EXPECT_EQ(lines[125], "Results Found With 9");
-    EXPECT_EQ(lines[126], "86.5");    // the cooling inlet the results were found at
-    EXPECT_EQ(lines[129], "36.5");    // the heating capacity they show
-    EXPECT_EQ(lines[130], "1");       // the cooling Peak box
-    EXPECT_EQ(lines[132], "1");       // found with the g-function
-    EXPECT_EQ(lines[133], "1");       // in the residential view
-    EXPECT_EQ(lines[134], "0");       // saved not current
+    EXPECT_EQ(lines[125], "86.5");  // the cooling inlet the results were found at
+    EXPECT_EQ(lines[128], "36.5");  // the heating capacity they show
+    EXPECT_EQ(lines[129], "1");     // the cooling Peak box
+    EXPECT_EQ(lines[131], "1");     // found with the g-function
+    EXPECT_EQ(lines[132], "1");     // in the residential view
+    EXPECT_EQ(lines[133], "0");     // saved not current
+    EXPECT_EQ(lines[134], "Results Found With 9 Above");
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
@@ -176,6 +177,34 @@ TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     WriteBoreholeDesignFile(path, full);
     EditLines(path, [](auto& lines) { lines.resize(lines.size() - 3); });
     EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort);
+}
+
+// This program's files read by the two releases before, over new and sized designs, at fixed
+// length with the inlets the results were found at, linked and not, with each Peak box and
+// refused mode: none is refused, and each reads every value it knows as written.
+TEST(BoreholeDesignFile, TheReleasesBeforeReadEveryValueAsWritten) {
+    BoreholeDesignFile fresh;
+    fresh.information = NewProjectInformation();
+    BoreholeDesignFile fixedLength = fresh;
+    fixedLength.design.fixedLengthMode = true;
+    fixedLength.design.savedInletTemp = {92.2, 48.9};
+    fixedLength.saved.foundWith.inletTemp = {92.2, 48.9};
+    design_tests::ExpectEveryVariantReadByTheEarlierReleasesAsWritten<BoreholeDesignFile>(
+        FilePath("Earlier.zav"), BoreholeDesignFileLayout(),
+        {{"new", fresh}, {"fixed length", fixedLength}, {"sized", DistinctFile()}},
+        {"frmAvgBlock", "NW", "h.zon", "Zones", 1}, WriteBoreholeDesignFile,
+        [](const std::filesystem::path& path) {
+            BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+            if (read.cutShort) throw *read.cutShort;
+            return read;
+        },
+        [](BoreholeDesignFile& file, const std::array<bool, 2>& peakOnly) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                file.design.results.peakOnly[mode] = peakOnly[mode] ? 1 : 0;
+            }
+            file.saved.foundWith.peakOnly = peakOnly;
+        },
+        {});
 }
 
 TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {

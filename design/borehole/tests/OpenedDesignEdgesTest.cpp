@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "design/borehole/BoreholeFiles.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -23,6 +25,18 @@ TEST_F(BoreholeOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAreComm
 
 TEST_F(BoreholeOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
     expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
+// Saved through the window, calculated and linked, or new with nothing linked: the two
+// releases before take every line this program wrote for an item they keep where it was
+// written.
+TEST_F(BoreholeOpenedEdgesTest, TheReleasesBeforeTakeTheSavedLinesAsWritten) {
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(written(),
+                                                              borehole::BoreholeDesignFileLayout());
+    click("NewBorehole");
+    saveAs(here("a.zav"));
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(here("a.zav"),
+                                                              borehole::BoreholeDesignFileLayout());
 }
 
 TEST_F(BoreholeOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {

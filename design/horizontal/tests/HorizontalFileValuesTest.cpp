@@ -416,5 +416,19 @@ TEST(HorizontalFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
         });
 }
 
+// A new design's file, nothing linked, cut within its kept block: told as cut short.
+TEST(HorizontalFileValues, AFileCutInItsKeptBlockIsToldAsCutShort) {
+    const auto path = FilePath("Cut.zav");
+    HorizontalDesignFile file;
+    file.information = NewProjectInformation();
+    design_tests::ExpectEveryCutInTheKeptBlockToldAsCutShort(
+        path, [&] { WriteHorizontalDesignFile(path, file); },
+        [&]() -> std::optional<runtime::RunTimeError> {
+            ReadHorizontalDesignFile(path);
+            return std::nullopt;
+        },
+        13, 3);
+}
+
 }  // namespace
 }  // namespace horizontal

@@ -8,6 +8,7 @@
 
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {
@@ -116,6 +117,29 @@ TEST(HorizontalFiles, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     EXPECT_EQ(read.saved.notSized, written.saved.notSized);
     EXPECT_FALSE(read.saved.foundWithKnown);
     EXPECT_EQ(read.link, written.link);
+}
+
+// This program's files read by the two releases before, over new and sized designs, linked and
+// not, with each Peak box and refused mode: none is refused, and each reads every value it
+// knows as written. The release before that kept no Peak boxes: it opens both clear.
+TEST(HorizontalFiles, TheReleasesBeforeReadEveryValueAsWritten) {
+    HorizontalDesignFile fresh;
+    fresh.information = NewProjectInformation();
+    design_tests::ExpectEveryVariantReadByTheEarlierReleasesAsWritten<HorizontalDesignFile>(
+        FilePath("earlier.zav"), HorizontalDesignFileLayout(),
+        {{"new", fresh}, {"sized", Sample()}}, {"frmZoneManage", "NW", "h.zon", "Zones", 2},
+        WriteHorizontalDesignFile, ReadHorizontalDesignFile,
+        [](HorizontalDesignFile& file, const std::array<bool, 2>& peakOnly) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                file.design.results.peakOnly[mode] = peakOnly[mode] ? 1 : 0;
+            }
+            file.saved.foundWith.peakOnly = peakOnly;
+        },
+        [](HorizontalDesignFile& file, design_tests::EarlierRelease release) {
+            if (release == design_tests::EarlierRelease::kBeforeThat) {
+                file.design.results.peakOnly = {0, 0};
+            }
+        });
 }
 
 TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {

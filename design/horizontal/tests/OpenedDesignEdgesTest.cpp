@@ -4,6 +4,8 @@
 #include <QSlider>
 #include <QStringList>
 
+#include "design/horizontal/HorizontalFiles.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -21,6 +23,19 @@ TEST_F(HorizontalOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAreCo
 
 TEST_F(HorizontalOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
     expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
+// Saved through the window, calculated and linked, or new with nothing linked, the cooling Peak
+// box on and the heating one off: the two releases before take every line this program wrote
+// for an item they keep where it was written.
+TEST_F(HorizontalOpenedEdgesTest, TheReleasesBeforeTakeTheSavedLinesAsWritten) {
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(
+        written(), horizontal::HorizontalDesignFileLayout());
+    click("NewHorizontal");
+    clickOn(activeWindow(), QStringLiteral("CAPeakOnlyCheck(1)"));
+    saveAs(here("a.zav"));
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(
+        here("a.zav"), horizontal::HorizontalDesignFileLayout());
 }
 
 TEST_F(HorizontalOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {

@@ -1,6 +1,8 @@
 // A pond design opened as a user meets its edges: a comment count that is not the count
 // of its comment lines, a zone file that cannot be read or whose changes change what a
 // Calculate gives, and a design saved while its zone file was gone.
+#include "design/surfacewater/SurfaceWaterFiles.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "design/tests/OpenedDesignEdges.h"
 
 namespace {
@@ -18,6 +20,18 @@ TEST_F(SurfaceWaterOpenedEdgesTest, ACommentCountIsCheckedAgainstTheLinesThatAre
 
 TEST_F(SurfaceWaterOpenedEdgesTest, FilesOfTheReleaseBeforeAreReadAsWritten) {
     expectFilesOfTheReleaseBeforeReadAsWritten(written());
+}
+
+// Saved through the window, calculated and linked, or new with nothing linked: the two
+// releases before take every line this program wrote for an item they keep where it was
+// written.
+TEST_F(SurfaceWaterOpenedEdgesTest, TheReleasesBeforeTakeTheSavedLinesAsWritten) {
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(
+        written(), surfacewater::SurfaceWaterDesignFileLayout());
+    click("NewSurfaceWater");
+    saveAs(here("a.zav"));
+    design_tests::ExpectTheEarlierReleasesTakeTheLinesWritten(
+        here("a.zav"), surfacewater::SurfaceWaterDesignFileLayout());
 }
 
 TEST_F(SurfaceWaterOpenedEdgesTest, ABadZoneFileIsToldAndTheDesignOpensNotCurrent) {

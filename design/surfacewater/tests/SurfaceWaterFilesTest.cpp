@@ -10,6 +10,7 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 #include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
+#include "design/tests/EarlierReleaseReaders.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -187,6 +188,21 @@ TEST(SurfaceWaterDesignFileTest, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     EXPECT_EQ(read.link, written.link);
 }
 
+// This program's files read by the two releases before, over new and sized designs, linked and
+// not, with each refused mode: none is refused, and each reads every value it knows as written.
+TEST(SurfaceWaterDesignFileTest, TheReleasesBeforeReadEveryValueAsWritten) {
+    design_tests::ExpectEveryVariantReadByTheEarlierReleasesAsWritten<SurfaceWaterDesignFile>(
+        FilePath("earlier.zav"), SurfaceWaterDesignFileLayout(),
+        {{"new", SurfaceWaterDesignFile{}}, {"sized", DistinctFile()}},
+        {"frmAvgBlock", "NW", "h.zon", "Zones", 1}, WriteSurfaceWaterDesignFile,
+        [](const std::filesystem::path& path) {
+            SurfaceWaterDesignFile file;
+            ReadSurfaceWaterDesignFile(path, file);
+            return file;
+        },
+        {}, {});
+}
+
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
     const auto path = FilePath("short.zav");
     WriteSurfaceWaterDesignFile(path, DistinctFile());
@@ -317,6 +333,20 @@ TEST(SurfaceWaterDefaultsFileTest, AShortFileKeepsItsLinesAndTheBuiltInRest) {
     EXPECT_EQ(read.design.percentAntifreeze, 0);
     EXPECT_EQ(read.design.fluidType, SurfaceWaterDesign().fluidType);
     EXPECT_EQ(read.activeSeries, "");
+}
+
+// A new design's file, nothing linked, cut within its kept block (after its digest and first
+// refusal flag among others): told as cut short.
+TEST(SurfaceWaterDesignFileTest, AFileCutInItsKeptBlockIsToldAsCutShort) {
+    const auto path = FilePath("cut.zav");
+    design_tests::ExpectEveryCutInTheKeptBlockToldAsCutShort(
+        path, [&] { WriteSurfaceWaterDesignFile(path, SurfaceWaterDesignFile{}); },
+        [&]() -> std::optional<runtime::RunTimeError> {
+            SurfaceWaterDesignFile read;
+            ReadSurfaceWaterDesignFile(path, read);
+            return std::nullopt;
+        },
+        13, 3);
 }
 
 }  // namespace
