@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <filesystem>
+#include <memory>
 
 #include "shell/LoadsWindow.h"
 #include "app/tests/MainWindowFixture.h"
@@ -9,6 +10,7 @@
 #include "loads/LoadsWindowBase.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/TextFile.h"
+#include "zones/MiniPump.h"
 
 namespace {
 
@@ -290,20 +292,25 @@ TEST_F(MainWindowTest, SaveAndSaveAsDoNothingForOtherWindows) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-// A loads window whose zones are unsaved and whose own save may fail.
+// A loads window whose zone is unsaved, filed by no design, and whose own save may fail.
 class UnsavedLoads : public LoadsWindowBase {
 public:
     UnsavedLoads(Korvane& main, bool saves)
         : LoadsWindowBase(main, "frmZoneManage"), saves_(saves) {
+        Zone zone;
+        zone.setGains(0, 0, 36);
+        zone.setPump(std::make_shared<MiniPump>());
+        loadsPanel().zones.ZoneList.push_back(zone);
         LOSaveCommand()->setEnabled(true);
     }
     void Form_Load() override {}
     modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
         return modLoads::ZoneUnitRater::Rule::kZoneManager;
     }
-    void LOSaveCommand_Click() override {
+    bool SaveZoneFile() override {
         ++saveClicks;
         if (saves_) LOSaveCommand()->setEnabled(false);
+        return saves_;
     }
     int saveClicks = 0;
 
@@ -338,6 +345,7 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     };
     for (const Case& c : cases) {
         design->setLoadsHome(c.loads);
+        c.loads->setLinkedDesign(design);
         dialogs.messages.clear();
         dialogs.answers = {c.answer};
         QFile::remove(path);
