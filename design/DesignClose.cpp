@@ -16,7 +16,7 @@
 namespace {
 
 // "Another window has saved this zone file since ...", "Another program has changed ...",
-// "This zone file is gone ..."
+// "This zone file is no longer where ..."
 constexpr int kSavedSinceText = 11861;
 constexpr int kChangedSinceText = 11862;
 constexpr int kRemovedSinceText = 11863;
@@ -147,7 +147,8 @@ std::filesystem::path DesignWindow::LinkedZoneFilePath() const {
 }
 
 std::filesystem::path DesignWindow::ZoneFilePath() const {
-    return StoredPathOf({workingFileCheck(), workingZoneFile().toStdString(), workingZoneDirectory()});
+    return StoredPathOf(
+        {workingFileCheck(), workingZoneFile().toStdString(), workingZoneDirectory()});
 }
 
 std::filesystem::path DesignWindow::StoredPathOf(const ModLoadsIO::WorkingZoneFile& working) {

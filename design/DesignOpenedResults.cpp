@@ -350,6 +350,11 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
         if (!holdsZones()) return {};
         for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
     }
+    // Inlets the design found are no change of the zones it filed: it writes them into the
+    // loads window whenever it shows its zones there, not only when its zones changed.
+    if (asZoneFile && InletsAreResults() && !zonesAsFiled_.digest.empty()) {
+        inletTemp = zonesAsFiled_.inletTemp;
+    }
     // A zone file keeps a zone without a unit too; a Calculate rates none.
     return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows, asZoneFile);
 }

@@ -84,6 +84,7 @@ void LoadsWindowBase::ZonesFiled(bool written) {
     const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
     zones.asFiled.digest =
         ModLoadsIO::ZonesDigest(filed, conditions.flowRate, conditions.inletTemp, true, true);
+    zones.asFiled.inletTemp = conditions.inletTemp;
     zones.asFiled.file = ModLoadsIO::StoredZoneFilePath(zones.workingFile);
     zones.asFiled.stamp = ModLoadsIO::FileStamp(zones.asFiled.file);
     if (written) korvane().registry().setZoneFileWritten(zones.asFiled.file, zones.asFiled.stamp);

@@ -59,9 +59,7 @@ std::string FileStamp(const std::filesystem::path& path) {
     if (path.empty()) return {};
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
-        .toHex()
-        .toStdString();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
 }  // namespace ModLoadsIO

@@ -16,9 +16,10 @@
 namespace ModLoadsIO {
 
 struct ZonesAsFiled {
-    std::string digest;          // ZonesDigest of the zones as filed; empty for none
-    std::filesystem::path file;  // the zone file
-    std::string stamp;           // FileStamp of the file as read or written
+    std::string digest;                 // ZonesDigest of the zones as filed; empty for none
+    std::array<double, 2> inletTemp{};  // the inlets filed with them, deg F per mode
+    std::filesystem::path file;         // the zone file
+    std::string stamp;                  // FileStamp of the file as read or written
 
     bool operator==(const ZonesAsFiled&) const = default;
 };

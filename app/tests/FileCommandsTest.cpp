@@ -292,15 +292,11 @@ TEST_F(MainWindowTest, SaveAndSaveAsDoNothingForOtherWindows) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-// A loads window whose zone is unsaved, filed by no design, and whose own save may fail.
+// A loads window whose zones are unsaved and whose own save may fail.
 class UnsavedLoads : public LoadsWindowBase {
 public:
     UnsavedLoads(Korvane& main, bool saves)
         : LoadsWindowBase(main, "frmZoneManage"), saves_(saves) {
-        Zone zone;
-        zone.setGains(0, 0, 36);
-        zone.setPump(std::make_shared<MiniPump>());
-        loadsPanel().zones.ZoneList.push_back(zone);
         LOSaveCommand()->setEnabled(true);
     }
     void Form_Load() override {}
@@ -326,6 +322,12 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     openFile(path);
     QFile::remove(path);
     DocumentWindow* design = main().ActiveDocument();
+    // A zone the design holds and never filed.
+    auto& holder = dynamic_cast<DesignWindow&>(*design);
+    holder.ReDimZoneList(1);
+    holder.zoneAt(0).setGains(0, 0, 36);
+    holder.zoneAt(0).setPump(std::make_shared<MiniPump>());
+    holder.setZoneNumber(1);
     UnsavedLoads failing(main(), false);
     UnsavedLoads saving(main(), true);
     design->setLinkType(QStringLiteral("frmZoneManage"));
@@ -346,6 +348,7 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     for (const Case& c : cases) {
         design->setLoadsHome(c.loads);
         c.loads->setLinkedDesign(design);
+        c.loads->setDesignLinkID(design->myID());
         dialogs.messages.clear();
         dialogs.answers = {c.answer};
         QFile::remove(path);

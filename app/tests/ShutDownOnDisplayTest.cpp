@@ -447,7 +447,8 @@ protected:
     std::vector<std::string> zoneQuestions() const {
         std::vector<std::string> asked;
         for (const std::string& text : questions()) {
-            if (text.find(".zon") != std::string::npos || text.find("zone file") != std::string::npos) {
+            if (text.find(".zon") != std::string::npos ||
+                text.find("zone file") != std::string::npos) {
                 asked.push_back(text);
             }
         }
@@ -470,6 +471,7 @@ TEST_F(ZoneFileMadeFirstOnDisplay, ALinkedDesignIsNotAskedAboutZonesItNeverChang
     EXPECT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
     EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
 
+    dialogs.fileAnswers.clear();
     designs_[0] = &open(paths_[0]);
     ASSERT_TRUE(clickCloseBox());
     EXPECT_FALSE(main().isVisible());
@@ -513,6 +515,7 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatCh
     clickTitleBar(*pond);
     ASSERT_TRUE(clickCloseButton(*pond));
     EXPECT_TRUE(RealDisplay::SettleUntil([&] { return pond.isNull(); }, 5000));
+    dialogs.fileAnswers.clear();
     DesignWindow& again = open(paths_[2]);
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 0), 39.6);
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 1), 33);

@@ -28,14 +28,14 @@ using platform::Answer;
 
 // How the designs come to their zones.
 enum class Way {
-    SavedThenLinked,   // the loads window saves its new zone, then each design links to it
-    LinkedThenSaved,   // each design links to the new zone, then the loads window saves it
-    OpenedThenLinked,  // the loads window opens the zone file, then each design links
-    LinkedThenOpened,  // each design links to the empty loads window, which opens the file
-    FileOpen,          // saved as SavedThenLinked, closed, and opened again by File Open
-    FixedLength,       // a borehole at a fixed length first, calculated, opened again
+    SavedThenLinked,     // the loads window saves its new zone, then each design links to it
+    LinkedThenSaved,     // each design links to the new zone, then the loads window saves it
+    OpenedThenLinked,    // the loads window opens the zone file, then each design links
+    LinkedThenOpened,    // each design links to the empty loads window, which opens the file
+    FileOpen,            // saved as SavedThenLinked, closed, and opened again by File Open
+    FixedLength,         // a borehole at a fixed length first, calculated, opened again
     AnotherDesignSaves,  // the first design's changed loads saved through File Save
-    SeveralZones,      // the average block loads window opens a file of two zones
+    SeveralZones,        // the average block loads window opens a file of two zones
 };
 
 // How they leave.
@@ -105,10 +105,11 @@ protected:
                  const char* model = "NW036") {
         activate(loads);
         clickOn(loads, QStringLiteral("LONewCommand"));
-        for (const auto& [box, value] :
-             {std::pair{"LOGainsText(0)", cooling}, {"LOGainsText(4)", heating},
-              {"LOHoursText(0)", "1000"}, {"LOHoursText(1)", "1500"},
-              {"LODaysperWeekText", "7"}}) {
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", cooling},
+                                         {"LOGainsText(4)", heating},
+                                         {"LOHoursText(0)", "1000"},
+                                         {"LOHoursText(1)", "1500"},
+                                         {"LODaysperWeekText", "7"}}) {
             enter(loads, QString::fromLatin1(box), QString::fromLatin1(value));
         }
         clickOn(loads, QStringLiteral("LOSelectCommand"));
@@ -207,8 +208,7 @@ protected:
     std::vector<fs::path> paths_;
 };
 
-class ComeToZonesTest : public ZoneQuestionTest,
-                        public ::testing::WithParamInterface<ComeToZones> {
+class ComeToZonesTest : public ZoneQuestionTest, public ::testing::WithParamInterface<ComeToZones> {
 protected:
     // The designs of the row with their zones as the row's way brings them, each saved once.
     void bringDesignsToTheirZones() {
@@ -301,6 +301,10 @@ protected:
             click("mnuFileSave");
             dialogs.fileAnswers.clear();
             ASSERT_NE(bytes(zones).find("39.6"), std::string::npos);
+            // Its zones changed: asked, as the one question so far.
+            EXPECT_EQ(zoneQuestions(), std::vector<std::string>{
+                                           "Would you like to save the modified zone file first?"});
+            dialogs.messages.clear();
         }
     }
 };
@@ -313,8 +317,11 @@ TEST_P(ComeToZonesTest, UnchangedDesignsAreNeverAskedAndEveryFileStaysAsSaved) {
     for (const fs::path& path : paths_) saved.push_back(bytes(path));
     const std::string zonesSaved = bytes(zones);
     const std::vector<std::string> askedBefore = zoneQuestions();
-    // Yes everywhere; a save dialog writes the zone file.
+    // Yes everywhere; a save dialog writes the zone file. A fixed-length borehole opened again
+    // asks about its own file, whose digest of the zones its results were found with differs
+    // until a Calculate rates the units at its inlets again: No to that question alone.
     dialogs.answers.clear();
+    if (row.way == Way::FixedLength) dialogs.answers.assign({Answer::No});
     for (int i = 0; i < 6; ++i) {
         dialogs.fileAnswers.push_back(QString::fromStdString(zones.string()));
     }
@@ -356,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComeToZones{"SavedThenThreeLinked", Way::SavedThenLinked, kThree, Leave::Designs},
         ComeToZones{"SavedThenThreeLinkedLoadsClose", Way::SavedThenLinked, kThree,
                     Leave::LoadsWindow},
-        ComeToZones{"ZoneManagerSavedThenThreeLinked", Way::SavedThenLinked, kThree,
-                    Leave::Exit, "frmZoneManage"},
+        ComeToZones{"ZoneManagerSavedThenThreeLinked", Way::SavedThenLinked, kThree, Leave::Exit,
+                    "frmZoneManage"},
         ComeToZones{"LinkedThenSaved", Way::LinkedThenSaved, kThree, Leave::Designs},
         ComeToZones{"OpenedThenLinked", Way::OpenedThenLinked, kThree, Leave::Exit},
         ComeToZones{"LinkedThenOpened", Way::LinkedThenOpened, kThree, Leave::Designs},
@@ -434,7 +441,8 @@ protected:
 // The pond's gains saved by its File Save: the borehole, which changed nothing, closes unasked
 // and leaves the pond's save, which the pond opens with again.
 TEST_F(SharedZoneFileTest, AnotherDesignsSaveStaysWhereTheDesignChangedNothing) {
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "39.6"}, {"LOGainsText(4)", "33"}}) {
+    for (const auto& [box, value] :
+         {std::pair{"LOGainsText(0)", "39.6"}, {"LOGainsText(4)", "33"}}) {
         typeFor(1, box, value);
         saveWithZones(1);
         const std::string pondSave = bytes(zoneFile());
@@ -449,6 +457,21 @@ TEST_F(SharedZoneFileTest, AnotherDesignsSaveStaysWhereTheDesignChangedNothing) 
     DesignWindow& pond = open(paths_[1]);
     EXPECT_DOUBLE_EQ(pond.ZoneList(0).gains(0, 0), 39.6);
     EXPECT_DOUBLE_EQ(pond.ZoneList(0).gains(0, 1), 33);
+}
+
+// Zones a design changed to those another window saved since are in the file already: its
+// close asks about its own file alone and leaves the zone file as saved.
+TEST_F(SharedZoneFileTest, ZonesTheFileHoldsAlreadyAreNotAskedAbout) {
+    typeFor(1, "LOGainsText(0)", "39.6");
+    saveWithZones(1);
+    const std::string pondSave = bytes(zoneFile());
+    typeFor(0, "LOGainsText(0)", "39.6");
+    dialogs.messages.clear();
+    dialogs.answers.assign({Answer::No});
+    designs_[0]->parentWidget()->close();
+    settle();
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(zoneFile()), pondSave);
 }
 
 // A design that changed its zones after its zone file changed is told how it changed, at its
@@ -474,8 +497,8 @@ TEST_P(ChangedFileNoteTest, TheQuestionSaysWhatHappenedToTheFile) {
     settle();
     const std::vector<std::string> asked = zoneQuestions();
     ASSERT_EQ(asked.size(), 1u) << testing::PrintToString(asked);
-    EXPECT_EQ(asked[0], "Save h.zon before closing?\n\n" +
-                            modResource::ResourceText(GetParam().note));
+    EXPECT_EQ(asked[0],
+              "Save h.zon before closing?\n\n" + modResource::ResourceText(GetParam().note));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,8 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
                        std::ofstream(SharedZoneFileTest::zoneFile(), std::ios::app) << "\n";
                    },
                    11862},
-        FileChange{"Removed", [](SharedZoneFileTest&) { fs::remove(SharedZoneFileTest::zoneFile()); },
-                   11863}),
+        FileChange{"Removed",
+                   [](SharedZoneFileTest&) { fs::remove(SharedZoneFileTest::zoneFile()); }, 11863}),
     [](const ::testing::TestParamInfo<FileChange>& info) { return info.param.name; });
 
 // A zone file that cannot be written, a folder in its place: a Yes at the close says which
