@@ -20,8 +20,6 @@ struct ZonesAsFiled {
     std::array<double, 2> inletTemp{};  // the inlets filed with them, deg F per mode
     std::filesystem::path file;         // the zone file
     std::string stamp;                  // FileStamp of the file as read or written
-
-    bool operator==(const ZonesAsFiled&) const = default;
 };
 
 // Every value of `zones` (numbers to the last bit) with the design loop flow (gpm per ton) and
