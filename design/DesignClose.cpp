@@ -1,8 +1,6 @@
 // The design windows' close step: the save question, the zones this design changed since they
 // were filed, the registry, and the linked loads window, which is emptied and unlinked.
 #include <QAction>
-#include <QCryptographicHash>
-#include <QFile>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -11,6 +9,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/WorkingZoneFile.h"
+#include "loads/ZonesAsFiled.h"
 #include "loads/modLoads.h"
 #include "platform/ErrorTrap.h"
 #include "platform/TextWhenLeft.h"
@@ -18,8 +17,11 @@
 
 namespace {
 
-// "Another window has saved this zone file since ..."
+// "Another window has saved this zone file since ...", "Another program has changed ...",
+// "This zone file is no longer where ..."
 constexpr int kSavedSinceText = 11861;
+constexpr int kChangedSinceText = 11862;
+constexpr int kRemovedSinceText = 11863;
 
 }  // namespace
 
@@ -69,59 +71,95 @@ void DesignWindow::ReleaseLoadsWindow() {
     platform::DropTypingAway(modLoads::FormOf(loads));
 }
 
-bool DesignWindow::ZonesChangedSinceFiled() const {
+bool DesignWindow::ZonesChangedSinceFiled() {
     const std::string now = ZoneFileDigest();
-    return !now.empty() && now != zonesAsFiled_;
+    if (now.empty() || now == zonesAsFiled_.digest) return false;
+    TakeLoadsWindowsFiling(now);
+    return now != zonesAsFiled_.digest;
 }
 
-void DesignWindow::TakeZonesAsFiled() {
-    zonesAsFiled_ = ZoneFileDigest();
-    zoneFileAsFiled_ = LinkedZoneFilePath();
-    zoneFileStampAsFiled_ = FileStamp(zoneFileAsFiled_);
+void DesignWindow::TakeLoadsWindowsFiling(const std::string& digest) {
+    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    if (loads == nullptr || digest.empty()) return;
+    const ModLoadsIO::ZonesAsFiled* filed = nullptr;
+    try {
+        filed = &loads->loadsPanel().zones.asFiled;
+    } catch (const runtime::RunTimeError&) {
+        return;  // a loads window that keeps no zone panel files nothing
+    }
+    // The file must still hold them: one rewritten since holds other zones.
+    if (filed->digest != digest || filed->file != ZoneFilePath() ||
+        ModLoadsIO::FileStamp(filed->file) != filed->stamp) {
+        return;
+    }
+    zonesAsFiled_ = *filed;
+}
+
+void DesignWindow::TakeZonesAsFiled(bool shown) {
+    LoadsWindow& loads = *LoadsHome();
+    const ModLoadsIO::ZonesAsFiled& filed = loads.loadsPanel().zones.asFiled;
+    // Another design's zones may be these too, in its file or in none yet.
+    if (!shown) {
+        const std::filesystem::path own = ZoneFilePath();
+        if (ZoneFileDigest() != filed.digest || (!own.empty() && own != filed.file)) return;
+    }
+    // The zones are this design's, in the file the loads window filed them in.
+    setWorkingZoneDirectory(loads.workingZoneDirectory());
+    setWorkingFileCheck(loads.workingFileCheck());
+    setWorkingZoneFile(loads.workingZoneFile());
+    zonesAsFiled_ = filed;
 }
 
 void DesignWindow::DeriveFromZonesAsFiled(const std::function<void()>& derive) {
-    const bool asFiled = !zonesAsFiled_.empty() && ZoneFileDigest() == zonesAsFiled_;
+    const bool asFiled = !ZoneFileDigest().empty() && !ZonesChangedSinceFiled();
     derive();
-    if (asFiled) zonesAsFiled_ = ZoneFileDigest();
+    if (asFiled) zonesAsFiled_.digest = ZoneFileDigest();
 }
 
 bool DesignWindow::KeepsUnsavedZones() {
     LoadsWindow* loads = LoadsHome();
     if (loads == nullptr || !ZonesChangedSinceFiled()) return false;
-    // The loads window writes what it shows: this design's zones.
-    if (loads->linkedDesign() != this || loads->designLinkID() != myID()) {
-        TransferLoadsVariablesOut();
-        loads->setLinkedDesign(this);
-    }
-    return modLoads::AskToSaveZoneFile(*loads, ZoneFileSavedSinceNote());
+    ShowOwnZonesIn(*loads);
+    return modLoads::AskToSaveZoneFile(*loads, ZoneFileChangedNote());
 }
 
-QString DesignWindow::ZoneFileSavedSinceNote() const {
-    const std::filesystem::path file = LinkedZoneFilePath();
-    if (file.empty() || file != zoneFileAsFiled_ || FileStamp(file) == zoneFileStampAsFiled_) {
-        return {};
+void DesignWindow::ShowOwnZonesIn(LoadsWindow& loads) {
+    // The loads window writes what it shows: this design's zones.
+    if (loads.linkedDesign() != this || loads.designLinkID() != myID()) {
+        TransferLoadsVariablesOut();
+        loads.setLinkedDesign(this);
     }
-    return modResource::ResourceQText(kSavedSinceText);
+}
+
+QString DesignWindow::ZoneFileChangedNote() const {
+    const std::filesystem::path file = LinkedZoneFilePath();
+    if (file.empty() || file != zonesAsFiled_.file) return {};
+    const std::string now = ModLoadsIO::FileStamp(file);
+    if (now == zonesAsFiled_.stamp) return {};
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return modResource::ResourceQText(kRemovedSinceText);
+    if (now == korvane().registry().zoneFileWritten(file)) {
+        return modResource::ResourceQText(kSavedSinceText);
+    }
+    return modResource::ResourceQText(kChangedSinceText);
 }
 
 std::filesystem::path DesignWindow::LinkedZoneFilePath() const {
     LoadsWindow* loads = LoadsHome();
     if (loads == nullptr) return {};
-    const ModLoadsIO::WorkingZoneFile& working = loads->loadsPanel().zones.workingFile;
+    return StoredPathOf(loads->loadsPanel().zones.workingFile);
+}
+
+std::filesystem::path DesignWindow::ZoneFilePath() const {
+    return StoredPathOf(
+        {workingFileCheck(), workingZoneFile().toStdString(), workingZoneDirectory()});
+}
+
+std::filesystem::path DesignWindow::StoredPathOf(const ModLoadsIO::WorkingZoneFile& working) {
     if (!working.workingFileCheck || working.workingZoneFile.empty()) return {};
     try {
         return ModLoadsIO::StoredZoneFilePath(working);
     } catch (const runtime::RunTimeError&) {
         return {};  // not a plain file name
     }
-}
-
-std::string DesignWindow::FileStamp(const std::filesystem::path& path) {
-    if (path.empty()) return {};
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
-        .toHex()
-        .toStdString();
 }

@@ -2,7 +2,6 @@
 // the design as it opens (its zones as its zone file now holds them, its inputs as read). The
 // command runs with its messages held and nothing pushed into the loads window, and the window,
 // its zones and the loads window are put back as they were, so that the user sees nothing of it.
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +16,7 @@
 #include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ZonesAsFiled.h"
 #include "platform/Dialogs.h"
 #include "platform/EventWait.h"
 #include "platform/ShownControls.h"
@@ -350,54 +350,13 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
         if (!holdsZones()) return {};
         for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
     }
-    if (zones.empty()) return {};
-    // What the zone file keeps of each zone, numbers to the last bit; not its name, which the
-    // pull gives by its place.
-    QString kept;
-    const auto add = [&kept](double value) { kept += QString::number(value, 'g', 17) + ','; };
-    const auto name = [&kept](const std::string& text) {
-        kept += QString::fromStdString(text) + QLatin1Char('\n');
-    };
-    // With the design conditions the pull takes with them.
-    add(flowRate);
-    add(inletTemp[0]);
-    add(inletTemp[1]);
-    for (const Zone* each : zones) {
-        const Zone& zone = *each;
-        if (!zone.pump()) {
-            // A zone file keeps a zone without a unit too; a Calculate rates none.
-            if (!asZoneFile) return {};
-            name(zone.title());
-            continue;
-        }
-        const MiniPump& pump = *zone.pump();
-        for (int mode = 0; mode <= 1; ++mode) {
-            for (int period = 0; period < 4; ++period) add(zone.gains(period, mode));
-            add(zone.hours(mode));
-            add(pump.efficiency(mode));
-            add(pump.watts(mode));
-            add(pump.capacity(mode));
-            add(pump.flowRate(mode));
-            add(pump.plf(mode));
-            add(pump.elt(mode));
-            if (withLoadSideFlows) add(pump.elf(mode));
-            add(zone.hoursAtPeak(mode));
-            for (int month = 0; month < 12; ++month) {
-                add(zone.totalLoads(month, mode));
-                add(zone.peakLoads(month, mode));
-            }
-        }
-        add(zone.days());
-        add(pump.pumpType());
-        add(pump.number());
-        add(pump.customPump());
-        if (withLoadSideFlows) add(pump.nominalFlow());
-        name(zone.title());
-        name(pump.mfgName());
-        name(pump.seriesName());
-        name(pump.name());
+    // Inlets the design found are no change of the zones it filed: it writes them into the
+    // loads window whenever it shows its zones there, not only when its zones changed.
+    if (asZoneFile && InletsAreResults() && !zonesAsFiled_.digest.empty()) {
+        inletTemp = zonesAsFiled_.inletTemp;
     }
-    return QCryptographicHash::hash(kept.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+    // A zone file keeps a zone without a unit too; a Calculate rates none.
+    return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows, asZoneFile);
 }
 
 QStringList DesignWindow::ShownLabelTexts() const {

@@ -226,6 +226,9 @@ void DesignWindow::TransferLoadsVariablesIn() {
         // Changed zones are told again which of them are still short.
         zonesBeyondCapacitySaid_ = {};
     }
+    // Zones taken as the loads window read them from the file or wrote them there are this
+    // design's as filed, whenever the link was made.
+    TakeLoadsWindowsFiling(ZoneFileDigest());
 }
 
 void DesignWindow::TransferLoadsVariablesOut() {

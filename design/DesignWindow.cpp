@@ -270,14 +270,12 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 
 int16_t DesignWindow::checkZoneFile() {
     LoadsWindow* loads = LoadsHome();
-    // Unsaved zones that are those this design filed are worth no question.
-    const std::string digest = ZoneFileDigest();
-    if (loads == nullptr || loads->LOSaveCommand() == nullptr ||
-        !loads->LOSaveCommand()->isEnabled() || (!digest.empty() && digest == zonesAsFiled_)) {
+    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !ZonesChangedSinceFiled()) {
         return kNo;
     }
+    ShowOwnZonesIn(*loads);
     QString question = modResource::ResourceQText(1206);
-    if (const QString note = ZoneFileSavedSinceNote(); !note.isEmpty()) {
+    if (const QString note = ZoneFileChangedNote(); !note.isEmpty()) {
         question += QStringLiteral("\n\n") + note;
     }
     const platform::Answer answer = platform::MsgBox(question, platform::Buttons::YesNoCancel,
@@ -292,10 +290,8 @@ int16_t DesignWindow::checkZoneFile() {
         return kCancel;
     }
     if (answer == platform::Answer::No) return kNo;
-    loads->LOSaveCommand_Click();
-    zoneSaveCancelled_ = false;
-    if (loads->LOSaveCommand()->isEnabled()) {
-        zoneSaveCancelled_ = true;
+    zoneSaveCancelled_ = !loads->SaveZoneFile();
+    if (zoneSaveCancelled_) {
         notSaved();
     } else {
         workingZoneDirectory_ = loads->workingZoneDirectory();

@@ -31,6 +31,8 @@
 #include "design/LoopFluid.h"
 #include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
+#include "loads/WorkingZoneFile.h"
+#include "loads/ZonesAsFiled.h"
 #include "zones/Zone.h"
 #include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
@@ -242,20 +244,26 @@ public:
     // horizontal); nullptr when none is open under it.
     static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
+    // Asks whether to save the zones first where ZonesChangedSinceFiled (text 1206 and the
+    // note of ZoneFileChangedNote): 2 Cancel, 6 Yes, 7 No or nothing to ask.
     int16_t checkZoneFile() override;
-    // Whether the design changed its zones since it read them from their zone file or wrote
-    // them there: values a Calculate or an activation gives again count as no change.
-    bool ZonesChangedSinceFiled() const;
-    // After the loads window showing this design's zones read them from their file or wrote
-    // them there: the zones and the file as they are now.
-    void TakeZonesAsFiled();
+    // The one rule of the zone file's questions: whether the design's zones differ from those it
+    // last read from its zone file or wrote there, however it came to them. Values a Calculate
+    // or an activation gives again count as no change; zones that are those the linked loads
+    // window last read from the design's file or wrote there, the file unchanged since, are the
+    // design's as filed from then on.
+    bool ZonesChangedSinceFiled();
+    // After the linked loads window read its zones from their file or wrote them there: where
+    // it showed this design's zones (`shown`), or where the design's own zones are those and
+    // its file that file or none, the zones and the file as the loads window filed them.
+    void TakeZonesAsFiled(bool shown);
     // Runs `derive`, a step that gives the zones values of this design's own finding (its
     // result inlets and the units rated there): zones as filed before it count as filed after.
     void DeriveFromZonesAsFiled(const std::function<void()>& derive);
-    // Asks whether to save the zones this design changed since they were filed (text 1202,
-    // the zone file, text 1203, and a word when another window saved the file since); Yes
-    // writes them through the linked loads window, which is given them first. True when the
-    // zones stay unsaved after Cancel or a save that did not happen.
+    // Asks whether to save the zones where ZonesChangedSinceFiled (text 1202, the zone file,
+    // text 1203, and the note of ZoneFileChangedNote); Yes writes them through the linked loads
+    // window, which is given them first, as its Save button does. True when the zones stay
+    // unsaved after Cancel or a save that did not happen.
     bool KeepsUnsavedZones();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
@@ -767,13 +775,18 @@ private:
     // The linked loads window emptied after the design's close, and reset when it holds no
     // zones.
     void ReleaseLoadsWindow();
-    // The zone file the linked loads window works on, and a digest of its bytes (empty when
-    // it cannot be read).
+    // The zone file the linked loads window works on, and this design's own (empty for none).
     std::filesystem::path LinkedZoneFilePath() const;
-    // Said with a zone-file question where another window saved the file since this design
-    // read or saved it; empty otherwise.
-    QString ZoneFileSavedSinceNote() const;
-    static std::string FileStamp(const std::filesystem::path& path);
+    std::filesystem::path ZoneFilePath() const;
+    static std::filesystem::path StoredPathOf(const ModLoadsIO::WorkingZoneFile& working);
+    // Where the linked loads window's zones as filed are this design's zones (`digest`) in its
+    // file, unchanged since: the design's zones as filed are those.
+    void TakeLoadsWindowsFiling(const std::string& digest);
+    // The loads window shows this design's zones, pushed there where it showed another's.
+    void ShowOwnZonesIn(LoadsWindow& loads);
+    // Said with a zone-file question where the file changed since this design read or wrote
+    // it: saved by another window, changed by another program, or gone; empty otherwise.
+    QString ZoneFileChangedNote() const;
 
     KindConstants constants_;
     QTabWidget* tabs_ = nullptr;
@@ -797,9 +810,7 @@ private:
     int16_t loadsSelectedZone_ = 0;
     bool loadsSaveState_ = false;
     // The zones as their file held them when this design last read or wrote it, and the file.
-    std::string zonesAsFiled_;
-    std::filesystem::path zoneFileAsFiled_;
-    std::string zoneFileStampAsFiled_;
+    ModLoadsIO::ZonesAsFiled zonesAsFiled_;
     bool transferRunning_ = false;
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;

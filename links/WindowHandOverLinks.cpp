@@ -297,7 +297,8 @@ DesignWindow* ShownDesign(LoadsWindow& loads) {
 }  // namespace
 
 void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
-    if (DesignWindow* design = ShownDesign(loads)) design->TakeZonesAsFiled();
+    const DesignWindow* shown = ShownDesign(loads);
+    for (DesignWindow* design : linkedDesigns(loads)) design->TakeZonesAsFiled(design == shown);
 }
 
 bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {

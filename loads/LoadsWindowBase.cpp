@@ -106,9 +106,7 @@ void LoadsWindowBase::setLinkedDesign(DocumentWindow* design) {
 
 QAbstractButton* LoadsWindowBase::LOSaveCommand() const { return saveCommand_; }
 
-void LoadsWindowBase::LOSaveCommand_Click() {
-    // Nothing is unsaved until zones can be edited.
-}
+void LoadsWindowBase::LOSaveCommand_Click() { SaveZoneFile(); }
 
 void LoadsWindowBase::placeLoadsWindow(double widthTwips, double heightTwips, double leftTwips) {
     setFormSize(widthTwips, heightTwips);

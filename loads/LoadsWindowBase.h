@@ -49,7 +49,8 @@ public:
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     int16_t checkZoneFile() override;
-    void ZonesFiled() override;
+    bool SaveZoneFile() override;
+    void ZonesFiled(bool written) override;
     void LOCancelCommand_Click() override;
     void LOSelectCommand_Click() override;
 

@@ -113,7 +113,7 @@ bool SaveZoneFile(LoadsWindow& window,
     }
     panel.zones.workingFile = LocateZoneFile(path);
     FinishBookkeeping(window);
-    window.ZonesFiled();
+    window.ZonesFiled(true);
     return true;
 }
 
@@ -163,11 +163,7 @@ bool OpenZoneFile(LoadsWindow& window) {
     modLoads::ApplyListOutcome(window, outcome);
     FinishBookkeeping(window);
     // Values that the boxes' rules replaced are the window's, not the file's: saving keeps them.
-    if (valuesReplaced) {
-        modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
-    } else {
-        window.ZonesFiled();
-    }
+    if (valuesReplaced) modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
     return true;
 }
 

@@ -16,7 +16,8 @@ class LoadsWindow;
 namespace ModLoadsIO {
 
 // Shows the save dialog at the working file, writes the zones and the design conditions and
-// records the file as the working file. True when the file was written. A caller's mayWrite,
+// records the file as the working file, whose zones are then filed (LoadsWindow::ZonesFiled).
+// True when the file was written. A caller's mayWrite,
 // asked with the chosen file before anything is written, may refuse it: nothing is written.
 bool SaveZoneFile(LoadsWindow& window,
                   const std::function<bool(const std::filesystem::path&)>& mayWrite = {});
@@ -24,6 +25,7 @@ bool SaveZoneFile(LoadsWindow& window,
 // Shows the open dialog (or, while openCall is set, takes the file stored with the design),
 // replaces the zones and design conditions by the file's and records the working file. True
 // when a file was read. Values that the boxes' rules replaced on reading leave the zones unsaved.
+// The window tells that its zones are filed once its own steps after the read are done.
 bool OpenZoneFile(LoadsWindow& window);
 
 // Lets the user choose an export and imports it into the first selected zone and the monthly

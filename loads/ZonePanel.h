@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loads/WorkingZoneFile.h"
+#include "loads/ZonesAsFiled.h"
 #include "zones/Zone.h"
 
 namespace modLoads {
@@ -26,6 +27,9 @@ struct ZonePanel {
     int ListIndex = -1;     // the selected entry; -1 for none
     int16_t zoneCount = 0;  // the next new zone is numbered zoneCount + 1
     ModLoadsIO::WorkingZoneFile workingFile;
+    // The zones, with the design conditions, as the window last read them from a zone file or
+    // wrote them there.
+    ModLoadsIO::ZonesAsFiled asFiled;
 
     // The number of zones in the list.
     int16_t zoneNumber() const { return static_cast<int16_t>(ZoneList.size()); }

@@ -36,7 +36,8 @@ public:
     void SetFluidsTabbedPaneVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
-    void LOSaveCommand_Click() override;
+    // Asks before a file of several zones is replaced by this window's one.
+    bool SaveZoneFile() override;
     void LOUpdatePumpsCommand_Click() override;
 
     // Members only this loads window has, for the borehole simulations and the reports.

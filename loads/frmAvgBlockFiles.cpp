@@ -74,6 +74,8 @@ void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                              "LOLoadsLabel(1)", "LODaysperWeekLabel(0)"}) {
         control(QString::fromLatin1(name)).setVisible(true);
     }
+    // The one zone kept of several is the file's as this window reads it.
+    if (opened && !LOSaveCommand()->isEnabled()) ZonesFiled(false);
 }
 
 void frmAvgBlock::keepOneZone() {
@@ -91,8 +93,8 @@ void frmAvgBlock::keepOneZone() {
     list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 }
 
-void frmAvgBlock::LOSaveCommand_Click() {
-    ModLoadsIO::SaveZoneFile(*this, [this](const std::filesystem::path& path) {
+bool frmAvgBlock::SaveZoneFile() {
+    return ModLoadsIO::SaveZoneFile(*this, [this](const std::filesystem::path& path) {
         const std::size_t held = ZonesInFile(path);
         if (held <= 1) return true;
         const QString question =

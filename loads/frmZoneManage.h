@@ -34,7 +34,6 @@ public:
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
-    void LOSaveCommand_Click() override;
     void LOUpdatePumpsCommand_Click() override;
 
     // Members only the zone manager has; callers test the form name first.

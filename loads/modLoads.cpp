@@ -230,7 +230,7 @@ bool AskToSaveZoneFile(LoadsWindow& window, const QString& note) {
                          QString::fromStdString(ResourceText(kSaveDialogText)), &FormOf(window));
     if (answer == platform::Answer::Cancel) return true;
     // A save that did not happen keeps the zones, as Cancel does.
-    if (answer == platform::Answer::Yes) return !ModLoadsIO::SaveZoneFile(window);
+    if (answer == platform::Answer::Yes) return !window.SaveZoneFile();
     return false;
 }
 

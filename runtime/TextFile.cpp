@@ -74,6 +74,16 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
 
 bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
+// The error of a write that failed with the system's `error`, naming the file and why:
+// 'Path/File access error: the file "h.zon" cannot be written (Is a directory).'
+[[noreturn]] void RaiseNotWritten(const std::filesystem::path& target, int error) {
+    const int32_t number = IsDiskFull(error) ? kDiskFull : kPathFileAccessError;
+    std::string description = StandardDescription(number) + ": the file \"" +
+                              target.filename().string() + "\" cannot be written";
+    if (error != 0) description += " (" + std::generic_category().message(error) + ")";
+    throw RunTimeError(number, description + ".");
+}
+
 }  // namespace
 
 std::string ListItemText(const ListItem& item) { return std::visit(ItemTextVisitor{}, item); }
@@ -112,7 +122,7 @@ TextFileWriter::TextFileWriter(std::filesystem::path target) : target_(std::move
         }
         if (errno != EEXIST) break;
     }
-    Raise(kPathFileAccessError);
+    RaiseNotWritten(target_, errno);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -164,7 +174,7 @@ void TextFileWriter::Commit() {
     std::error_code ignored;
     std::filesystem::remove(temporary_, ignored);
     temporary_.clear();
-    Raise(IsDiskFull(error) ? kDiskFull : kPathFileAccessError);
+    RaiseNotWritten(target_, error);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,7 +31,8 @@ using ListItem = std::variant<std::monostate, double, float, int64_t, std::strin
 
 class TextFileWriter {
 public:
-    // Opens a temporary file beside `target`; raises 75 when it cannot be created.
+    // Opens a temporary file beside `target`; raises 75 (61 for a full disk) when it cannot be
+    // created. The errors of the writer name the target's file name and the system's reason.
     explicit TextFileWriter(std::filesystem::path target);
     ~TextFileWriter();  // without Commit the temporary file is removed and the target kept
     TextFileWriter(const TextFileWriter&) = delete;

@@ -73,9 +73,12 @@ public:
     // The zone-file save button: enabled while the zones have unsaved changes.
     virtual QAbstractButton* LOSaveCommand() const = 0;
     virtual void LOSaveCommand_Click() = 0;
-    // After the window read its zones from their file or wrote them there: the design whose
-    // zones they are holds them as filed.
-    virtual void ZonesFiled() {}
+    // What the save button does: the zones written to the zone file the save dialog chooses,
+    // after the window's own checks. False where nothing was written.
+    virtual bool SaveZoneFile() { runtime::Raise(runtime::kMemberNotFound); }
+    // After the window read its zones from their file (`written` false) or wrote them there:
+    // the window keeps them as filed, and so does the design whose zones they are.
+    virtual void ZonesFiled(bool /*written*/) {}
 
     // The zone file the window works on.
     virtual const std::filesystem::path& workingZoneDirectory() const = 0;

@@ -23,7 +23,8 @@ public:
     // remaining links, cleared project information. Its zones stay. Does nothing while no loads
     // window is open.
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
-    // The design whose zones `loads` shows holds them as their file now does.
+    // The designs linked to `loads` whose zones it read from their file or wrote there hold
+    // them as filed: the design it shows, and each other whose own zones are those.
     virtual void ZonesFiled(LoadsWindow& loads) = 0;
     // Before `loads` closes: asks about the zones of each design linked to it that changed
     // them since they were filed. False when the user cancelled: every link stays.

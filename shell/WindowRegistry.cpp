@@ -48,6 +48,15 @@ void WindowRegistry::setFinanceDesignerIndex(int element, int16_t value) {
     financeDesignerIndex_[element] = value;
 }
 
+std::string WindowRegistry::zoneFileWritten(const std::filesystem::path& file) const {
+    const auto found = zoneFilesWritten_.find(file);
+    return found == zoneFilesWritten_.end() ? std::string() : found->second;
+}
+
+void WindowRegistry::setZoneFileWritten(const std::filesystem::path& file, std::string stamp) {
+    zoneFilesWritten_[file] = std::move(stamp);
+}
+
 bool WindowRegistry::AnyChildWindowOpen() const {
     if (HighestOpenIndex() > 0) return true;
     return HPEditWindowExists_ || frmZoneManageWindowExists_ || frmAvgBlockWindowExists_ ||

@@ -2,7 +2,7 @@
 // and under which index, which single-instance windows are open, how many child windows exist,
 // which file each design window shows, and the values that pass between the main window's
 // commands and the child windows (folders of the last File Open, a cancelled save, the chosen
-// project report, the finance import's choice).
+// project report, the finance import's choice, the zone files the program wrote).
 //
 // Plain data owned by the main window. An index outside a member's range (a kind above 4, a
 // registry index above 50, a financeDesignerIndex element other than 0 or 1) raises run-time
@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "shell/DesignKind.h"
 
@@ -34,6 +36,12 @@ public:
     // True while the program's close closes its windows: a Cancel anywhere stops it.
     bool closingProgram() const { return closingProgram_; }
     void setClosingProgram(bool value) { closingProgram_ = value; }
+
+    // A stamp of what this program last wrote to each zone file (ModLoadsIO::FileStamp), empty
+    // for a file it did not write: a file that bears another stamp was changed by another
+    // program.
+    std::string zoneFileWritten(const std::filesystem::path& file) const;
+    void setZoneFileWritten(const std::filesystem::path& file, std::string stamp);
 
     // True when the last Save or Save As did not happen.
     bool saveCancelled() const { return saveCancelled_; }
@@ -114,6 +122,7 @@ private:
     bool openCall_ = false;
     bool saveCancelled_ = false;
     bool closingProgram_ = false;
+    std::map<std::filesystem::path, std::string> zoneFilesWritten_;
     std::array<std::array<std::filesystem::path, kIndexes>, kFileKinds> openWindowFiles_;
     int16_t windowCounter_ = 0;
     std::array<int16_t, 3> markers_{};

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <filesystem>
+#include <memory>
 
 #include "shell/LoadsWindow.h"
 #include "app/tests/MainWindowFixture.h"
@@ -9,6 +10,7 @@
 #include "loads/LoadsWindowBase.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/TextFile.h"
+#include "zones/MiniPump.h"
 
 namespace {
 
@@ -301,9 +303,10 @@ public:
     modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
         return modLoads::ZoneUnitRater::Rule::kZoneManager;
     }
-    void LOSaveCommand_Click() override {
+    bool SaveZoneFile() override {
         ++saveClicks;
         if (saves_) LOSaveCommand()->setEnabled(false);
+        return saves_;
     }
     int saveClicks = 0;
 
@@ -319,6 +322,12 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     openFile(path);
     QFile::remove(path);
     DocumentWindow* design = main().ActiveDocument();
+    // A zone the design holds and never filed.
+    auto& holder = dynamic_cast<DesignWindow&>(*design);
+    holder.ReDimZoneList(1);
+    holder.zoneAt(0).setGains(0, 0, 36);
+    holder.zoneAt(0).setPump(std::make_shared<MiniPump>());
+    holder.setZoneNumber(1);
     UnsavedLoads failing(main(), false);
     UnsavedLoads saving(main(), true);
     design->setLinkType(QStringLiteral("frmZoneManage"));
@@ -338,6 +347,8 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     };
     for (const Case& c : cases) {
         design->setLoadsHome(c.loads);
+        c.loads->setLinkedDesign(design);
+        c.loads->setDesignLinkID(design->myID());
         dialogs.messages.clear();
         dialogs.answers = {c.answer};
         QFile::remove(path);

@@ -1,14 +1,20 @@
 // Leaving the program by a click on the main window's close box, which the window manager
 // draws and turns into a close request, with a design linked to its loads window open.
+#include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/DisplayWindowsFixture.h"
@@ -66,6 +72,13 @@ protected:
         loads_ = main().NewFrmAvgBlock();
         if (loads_.isNull()) throw std::runtime_error("no loads window");
         zoneFile_ = bytes(zoneFilePath());
+        cascade();
+        dialogs.messages.clear();
+    }
+
+    // The designs cascaded so that a part of every title bar shows, and the loads window
+    // beside them.
+    void cascade() {
         const int step = titleBarHeight(*designs_[0]->subWindow()) + 8;
         int right = 0;
         for (size_t i = 0; i < designs_.size(); ++i) {
@@ -76,7 +89,6 @@ protected:
         QMdiSubWindow& loads = *loads_->subWindow();
         loads.move(std::max(right + 8, main().mdiArea()->viewport()->width() - loads.width()), 0);
         RealDisplay::Settle(200);
-        dialogs.messages.clear();
     }
 
     // A click on the caption of the window's title bar, where no other window covers it,
@@ -117,14 +129,21 @@ protected:
 
     // 39.6 typed into the loads window's first gain box, as a user replaces what it shows,
     // and Tab.
-    void typeFirstGain(frmAvgBlock& loads) {
-        auto& gain = control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)"));
-        click(gain);
+    void typeFirstGain(frmAvgBlock& loads) { typeInto(loads, "LOGainsText(0)", "39.6"); }
+
+    // `value` typed into the box, as a user replaces what it shows, and Tab: the box shows it.
+    void typeInto(QWidget& window, const char* name, const char* value) {
+        ASSERT_EQ(typeKeys(window, name, value), value);
+    }
+    // The same; what the box shows once left.
+    QString typeKeys(QWidget& window, const char* name, const char* value) {
+        auto& box = control<QLineEdit>(window, QString::fromLatin1(name));
+        click(box);
         RealDisplay::Key(QStringLiteral("ctrl+a"));
-        RealDisplay::Type(QStringLiteral("39.6"));
+        RealDisplay::Type(QString::fromLatin1(value));
         RealDisplay::Key(QStringLiteral("Tab"));
-        RealDisplay::SettleUntil([&] { return !gain.hasFocus(); }, 5000);
-        ASSERT_EQ(gain.text(), "39.6");
+        RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000);
+        return box.text();
     }
 
     // What the loads window's first gain box shows.
@@ -314,6 +333,139 @@ TEST_F(ShutDownOnDisplay, UnchangedDesignsOnOneZoneFileCloseUnasked) {
     }
     EXPECT_EQ(questions(), std::vector<std::string>{});
     expectFilesAsSaved();
+}
+
+// A zone of 36 / 30 kBtu/h on NW036 made in the average block loads window and saved by its
+// Save as h.zon, then designs made by File New and linked to it, each calculated and saved.
+class ZoneFileMadeFirstOnDisplay : public ShutDownOnDisplay {
+protected:
+    void SetUp() override {
+        ShutDownOnDisplay::SetUp();
+        if (IsSkipped()) return;
+        const fs::path program = platform::ProgramFolder();
+        fs::remove_all(program / "pumps");
+        fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data" / "pumps", program / "pumps",
+                 fs::copy_options::recursive);
+        fs::remove(savedZones());
+        trigger(QStringLiteral("mnuAvgBlock"));
+        loads_ = main().NewFrmAvgBlock();
+        ASSERT_FALSE(loads_.isNull());
+        click(control<QPushButton>(*loads_, QStringLiteral("LONewCommand")));
+        for (const auto& [box, value] :
+             {std::pair{"LOGainsText(0)", "36"}, {"LOGainsText(4)", "30"},
+              {"LOHoursText(0)", "1000"}, {"LOHoursText(1)", "1500"},
+              {"LODaysperWeekText", "7"}}) {
+            typeKeys(*loads_, box, value);
+        }
+        click(control<QPushButton>(*loads_, QStringLiteral("LOSelectCommand")));
+        RealDisplay::Settle(100);
+        auto& models = control<QComboBox>(*loads_, QStringLiteral("LOPumpNameCombo"));
+        models.setCurrentIndex(models.findText(QStringLiteral("NW036")));
+        click(control<QPushButton>(*loads_, QStringLiteral("LOSelectPumpCommand")));
+        dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+        click(control<QPushButton>(*loads_, QStringLiteral("LOSaveCommand")));
+        RealDisplay::Settle(100);
+        ASSERT_TRUE(fs::exists(savedZones()));
+    }
+
+    static fs::path savedZones() { return platform::ProgramFolder() / "zones" / "h.zon"; }
+
+    // A design of the New command `item`, linked, calculated by its button and saved by Save
+    // As as `name`; the loads window beside the designs.
+    void newLinkedDesign(const char* item, const char* name) {
+        DesignWindow& design = newDesign(QString::fromLatin1(item));
+        designs_.push_back(&design);
+        trigger(QStringLiteral("mnuLink"));
+        cascade();
+        clickTitleBar(design);
+        auto& calculate = control<QPushButton>(design, QStringLiteral("CACalculateCommand(0)"));
+        showPageOf(calculate);
+        RealDisplay::Settle(100);
+        click(calculate);
+        RealDisplay::Settle(200);
+        paths_.push_back(fs::path(folder_.path().toStdString()) / name);
+        dialogs.fileAnswers.push_back(QString::fromStdString(paths_.back().string()));
+        trigger(QStringLiteral("mnuFileSaveAs"));
+        ASSERT_TRUE(fs::exists(paths_.back()));
+    }
+
+    // The messages that name a zone file.
+    std::vector<std::string> zoneQuestions() const {
+        std::vector<std::string> asked;
+        for (const std::string& text : questions()) {
+            if (text.find(".zon") != std::string::npos ||
+                text.find("zone file") != std::string::npos) {
+                asked.push_back(text);
+            }
+        }
+        return asked;
+    }
+};
+
+// The borehole never changed its zones: Save As, its close box and the main window's close box
+// ask nothing about the zone file, and every file stays as it was.
+TEST_F(ZoneFileMadeFirstOnDisplay, ALinkedDesignIsNotAskedAboutZonesItNeverChanged) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "a.zav"));
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    const std::string zones = bytes(savedZones());
+    const std::string design = bytes(paths_[0]);
+    // Were a question asked, Yes would write.
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+    clickTitleBar(*designs_[0]);
+    ASSERT_TRUE(clickCloseButton(*designs_[0]));
+    EXPECT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+
+    dialogs.fileAnswers.clear();
+    designs_[0] = &open(paths_[0]);
+    ASSERT_TRUE(clickCloseBox());
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(savedZones()), zones);
+    EXPECT_EQ(bytes(paths_[0]), design);
+}
+
+// A pond's loads saved through its File Save after a borehole and a horizontal were linked to
+// the same zone: their close boxes ask nothing and leave the pond's save, which it opens with.
+TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatChangedNothing) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "a.zav"));
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewHorizontal", "b.zav"));
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewSurfaceWater", "c.zav"));
+    QPointer<DesignWindow> pond = designs_[2];
+    clickTitleBar(*pond);
+    ASSERT_NO_FATAL_FAILURE(typeFirstGain(*loads_));
+    ASSERT_NO_FATAL_FAILURE(typeInto(*loads_, "LOGainsText(4)", "33"));
+    clickTitleBar(*pond);
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes};
+    dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+    trigger(QStringLiteral("mnuFileSave"));
+    EXPECT_EQ(zoneQuestions(),
+              std::vector<std::string>{"Would you like to save the modified zone file first?"});
+    const std::string pondSave = bytes(savedZones());
+    ASSERT_NE(pondSave.find("\n39.6\n"), std::string::npos);
+    ASSERT_NE(pondSave.find("\n33\n"), std::string::npos);
+
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes};
+    dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+    for (size_t i : {0u, 1u}) {
+        clickTitleBar(*designs_[i]);
+        ASSERT_TRUE(clickCloseButton(*designs_[i]));
+        EXPECT_TRUE(RealDisplay::SettleUntil([&] { return designs_[i].isNull(); }, 5000));
+    }
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(savedZones()), pondSave);
+
+    clickTitleBar(*pond);
+    ASSERT_TRUE(clickCloseButton(*pond));
+    EXPECT_TRUE(RealDisplay::SettleUntil([&] { return pond.isNull(); }, 5000));
+    dialogs.fileAnswers.clear();
+    DesignWindow& again = open(paths_[2]);
+    EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 0), 39.6);
+    EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 1), 33);
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -132,14 +132,15 @@ protected:
         settle();
     }
 
-    // 39.6 typed in the loads window's first gain box while design `index` is active; then
-    // design `then` is made active, when given.
-    void typeGainFor(const char* loads, size_t index, std::optional<size_t> then = {}) {
+    // `gain` (39.6) typed in the loads window's first gain box while design `index` is active;
+    // then design `then` is made active, when given.
+    void typeGainFor(const char* loads, size_t index, std::optional<size_t> then = {},
+                     const char* gain = "39.6") {
         activate(*designs_.at(index));
         QWidget* window = loadsWindow(loads);
         ASSERT_NE(window, nullptr);
         activate(*window);
-        enter(*window, QStringLiteral("LOGainsText(0)"), QStringLiteral("39.6"));
+        enter(*window, QStringLiteral("LOGainsText(0)"), QString::fromLatin1(gain));
         if (then) activate(*designs_.at(*then));
         dialogs.messages.clear();
     }
@@ -496,9 +497,9 @@ TEST_F(ShutDownTest, AnotherDesignsSaveIsLeftUnlessAskedOverIt) {
     EXPECT_EQ(questions(), std::vector<std::string>{});
     EXPECT_EQ(bytes(zoneFilePath()), pondSave);
 
-    // The borehole design changed its zones: the question says the file was saved since, and
-    // No leaves the pond's save.
-    typeGainFor("frmAvgBlock", 2);
+    // The borehole design changed its zones, to others than the pond saved: the question says
+    // the file was saved since, and No leaves the pond's save.
+    typeGainFor("frmAvgBlock", 2, {}, "37.5");
     activate(*designs_[2]);
     dialogs.answers.assign({Answer::No, Answer::No});
     designs_[2]->parentWidget()->close();

@@ -237,7 +237,9 @@ QAbstractButton* TestLoadsWindow::LOSaveCommand() const {
     return &control<QPushButton>("LOSaveCommand");
 }
 
-void TestLoadsWindow::LOSaveCommand_Click() { ModLoadsIO::SaveZoneFile(*this); }
+void TestLoadsWindow::LOSaveCommand_Click() { SaveZoneFile(); }
+
+bool TestLoadsWindow::SaveZoneFile() { return ModLoadsIO::SaveZoneFile(*this); }
 
 const QString& TestLoadsWindow::workingZoneFile() const {
     workingZoneFileText_ = QString::fromStdString(panel_.zones.workingFile.workingZoneFile);

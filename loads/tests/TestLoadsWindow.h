@@ -47,6 +47,7 @@ public:
     void setDesignLinkID(int16_t) override {}
     QAbstractButton* LOSaveCommand() const override;
     void LOSaveCommand_Click() override;
+    bool SaveZoneFile() override;
     const std::filesystem::path& workingZoneDirectory() const override {
         return panel_.zones.workingFile.workingZoneDirectory;
     }

@@ -216,7 +216,16 @@ TEST(TextFileWriterTest, AFailedRenameKeepsTheTargetAndRemovesTheTemporaryFile) 
     {
         TextFileWriter writer(target);
         writer.WriteLine("text");
-        EXPECT_EQ(RaisedNumber([&] { writer.Commit(); }), kPathFileAccessError);
+        try {
+            writer.Commit();
+            ADD_FAILURE() << "written over a folder";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.number(), kPathFileAccessError);
+            // The warning says which file and why.
+            EXPECT_EQ(error.warningText(),
+                      "Path/File access error: the file \"occupied\" cannot be written (Is a "
+                      "directory). - 75");
+        }
         EXPECT_EQ(EntryCount(folder), 1u);
     }
     EXPECT_TRUE(fs::is_directory(target / "inside"));

@@ -234,6 +234,8 @@ TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking)
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(2);
     w.TransferLoadsVariablesIn();
+    // Zones never filed: No to their question at Save As.
+    dialogs.answers = {Answer::No};
     dialogs.fileAnswers.push_back(QString::fromStdString(here("Yes.zav").string()));
     click("mnuFileSaveAs");
     type(w, "INProjectNameText", "Changed since saving");
@@ -271,6 +273,7 @@ TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {
     frmBHDesign& w = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(1);
+    w.TransferLoadsVariablesIn();
     loads.LOSaveCommand()->setEnabled(true);
     dialogs.answers = {Answer::Yes};
     EXPECT_EQ(w.checkZoneFile(), 6);  // the zone file's own dialog is cancelled
