@@ -1,6 +1,7 @@
 // The design windows' close step: the save question, the zones this design changed since they
 // were filed, the registry, and the linked loads window, which is emptied and unlinked.
 #include <QAction>
+#include <QPointer>
 
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
@@ -9,6 +10,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/WorkingZoneFile.h"
+#include "loads/ZoneFile.h"
 #include "loads/ZonesAsFiled.h"
 #include "loads/modLoads.h"
 #include "platform/ErrorTrap.h"
@@ -18,10 +20,11 @@
 namespace {
 
 // "Another window has saved this zone file since ...", "Another program has changed ...",
-// "This zone file is no longer where ..."
+// "This zone file is no longer where ...", "A folder or something else that is not a file ..."
 constexpr int kSavedSinceText = 11861;
 constexpr int kChangedSinceText = 11862;
 constexpr int kRemovedSinceText = 11863;
+constexpr int kNotAFileSinceText = 11864;
 
 }  // namespace
 
@@ -71,54 +74,81 @@ void DesignWindow::ReleaseLoadsWindow() {
     platform::DropTypingAway(modLoads::FormOf(loads));
 }
 
-bool DesignWindow::ZonesChangedSinceFiled() {
-    const std::string now = ZoneFileDigest();
-    if (now.empty() || now == zonesAsFiled_.digest) return false;
-    TakeLoadsWindowsFiling(now);
-    return now != zonesAsFiled_.digest;
+bool DesignWindow::ShowsOwnZonesIn(const LoadsWindow& loads) const {
+    return loads.linkedDesign() == this && loads.designLinkID() == myID();
 }
 
-void DesignWindow::TakeLoadsWindowsFiling(const std::string& digest) {
+bool DesignWindow::ZonesEditedSinceFiled() const {
     LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
-    if (loads == nullptr || digest.empty()) return;
-    const ModLoadsIO::ZonesAsFiled* filed = nullptr;
-    try {
-        filed = &loads->loadsPanel().zones.asFiled;
-    } catch (const runtime::RunTimeError&) {
-        return;  // a loads window that keeps no zone panel files nothing
-    }
-    // The file must still hold them: one rewritten since holds other zones.
-    if (filed->digest != digest || filed->file != ZoneFilePath() ||
-        ModLoadsIO::FileStamp(filed->file) != filed->stamp) {
-        return;
-    }
-    zonesAsFiled_ = *filed;
+    // The loads window's Save button stands for the design it shows.
+    if (loads != nullptr && ShowsOwnZonesIn(*loads)) return loads->zonesEdit().unsaved;
+    return zonesEdit_.unsaved;
 }
 
-void DesignWindow::TakeZonesAsFiled(bool shown) {
-    LoadsWindow& loads = *LoadsHome();
-    const ModLoadsIO::ZonesAsFiled& filed = loads.loadsPanel().zones.asFiled;
-    // Another design's zones may be these too, in its file or in none yet.
-    if (!shown) {
-        const std::filesystem::path own = ZoneFilePath();
-        if (ZoneFileDigest() != filed.digest || (!own.empty() && own != filed.file)) return;
+std::optional<std::string> DesignWindow::ZoneFileTextToWrite() const {
+    LoadsWindow* loads = LoadsHome();
+    if (loads == nullptr) return std::nullopt;
+    const modLoads::LoadsPanel& panel = loads->loadsPanel();
+    if (ShowsOwnZonesIn(*loads)) {
+        return ModLoadsIO::ZoneFileText(panel.zones.ZoneList, panel.conditions);
     }
-    // The zones are this design's, in the file the loads window filed them in.
+    if (!holdsZones()) return std::nullopt;
+    // As the loads window would hold them once this design's zones are pushed there.
+    const std::vector<Zone> zones(zones_.begin(), zones_.begin() + zoneNumber_);
+    ModLoadsIO::ZoneDesignConditions conditions = panel.conditions;
+    const DesignConditions own = const_cast<DesignWindow*>(this)->designConditions();
+    conditions.flowRate = own.flowRate;
+    conditions.inletTemp = own.inletTemp;
+    conditions.activeSeries = activeSeries_.toStdString();
+    return ModLoadsIO::ZoneFileText(zones, conditions);
+}
+
+bool DesignWindow::AsksAboutZones() const {
+    if (!isLinked() || !ZonesEditedSinceFiled()) return false;
+    const std::optional<std::string> written = ZoneFileTextToWrite();
+    if (!written) return false;
+    const std::filesystem::path file = ZoneFilePath();
+    // A design without a zone file of its own has nothing there yet.
+    return file.empty() || ModLoadsIO::FileBytes(file) != *written;
+}
+
+void DesignWindow::TakeLoadsWindowsFiling() {
+    if (LoadsWindow* loads = LoadsHome()) zonesAsFiled_ = loads->loadsPanel().zones.asFiled;
+}
+
+void DesignWindow::TakeFiledZones() {
+    LoadsWindow& loads = *LoadsHome();
+    // An opened design takes its zones once its window stands whole.
+    if (!opening_) TakeLoadsZones(loads);
+    TakeLoadsWindowsFiling();
+    zonesEdit_ = loads.zonesEdit();
+}
+
+bool DesignWindow::HoldsChangesSavedBy(const LoadsWindow& loads) const {
+    return zonesEdit_.unsaved && zonesEdit_.edit == loads.zonesEdit().edit;
+}
+
+void DesignWindow::TakeSavedChanges() {
+    LoadsWindow& loads = *LoadsHome();
     setWorkingZoneDirectory(loads.workingZoneDirectory());
     setWorkingFileCheck(loads.workingFileCheck());
     setWorkingZoneFile(loads.workingZoneFile());
-    zonesAsFiled_ = filed;
+    TakeLoadsWindowsFiling();
+    zonesEdit_.unsaved = false;
 }
 
-void DesignWindow::DeriveFromZonesAsFiled(const std::function<void()>& derive) {
-    const bool asFiled = !ZoneFileDigest().empty() && !ZonesChangedSinceFiled();
-    derive();
-    if (asFiled) zonesAsFiled_.digest = ZoneFileDigest();
+void DesignWindow::KeepingZonesUnedited(const std::function<void()>& change) {
+    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    const QPointer<QWidget> window = dynamic_cast<QWidget*>(loads);
+    const LoadsWindow::ZonesEdit before =
+        loads != nullptr ? loads->zonesEdit() : LoadsWindow::ZonesEdit{};
+    change();
+    if (window) loads->setZonesEdit(before);
 }
 
 bool DesignWindow::KeepsUnsavedZones() {
     LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || !ZonesChangedSinceFiled()) return false;
+    if (loads == nullptr || !AsksAboutZones()) return false;
     ShowOwnZonesIn(*loads);
     return modLoads::AskToSaveZoneFile(*loads, ZoneFileChangedNote());
 }
@@ -137,7 +167,11 @@ QString DesignWindow::ZoneFileChangedNote() const {
     const std::string now = ModLoadsIO::FileStamp(file);
     if (now == zonesAsFiled_.stamp) return {};
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return modResource::ResourceQText(kRemovedSinceText);
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return modResource::ResourceQText(kRemovedSinceText);
+    if (!std::filesystem::is_regular_file(status)) {
+        return modResource::ResourceQText(kNotAFileSinceText);
+    }
     if (now == korvane().registry().zoneFileWritten(file)) {
         return modResource::ResourceQText(kSavedSinceText);
     }

@@ -122,7 +122,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     const QString zoneFile = workingZoneFile_;
     const bool fileCheck = workingFileCheck_;
     const int16_t selectedZone = loadsSelectedZone_;
-    const bool saveState = loadsSaveState_;
+    const LoadsWindow::ZonesEdit zonesEdit = zonesEdit_;
     const ZonesBeyondCapacitySaid beyondCapacity = zonesBeyondCapacitySaid_;
     const std::array<bool, 2> notSized = notSized_;
     const bool refusal = refusalStands_;
@@ -138,7 +138,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
         workingZoneFile_ = zoneFile;
         workingFileCheck_ = fileCheck;
         loadsSelectedZone_ = selectedZone;
-        loadsSaveState_ = saveState;
+        zonesEdit_ = zonesEdit;
         zonesBeyondCapacitySaid_ = beyondCapacity;
         notSized_ = notSized;
         refusalStands_ = refusal;
@@ -320,18 +320,6 @@ SavedResults DesignWindow::SavedResultsState() const {
 }
 
 std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
-    return DigestOfZones(withLoadSideFlows, false);
-}
-
-std::string DesignWindow::ZoneFileDigest() const {
-    try {
-        return DigestOfZones(true, true);
-    } catch (const runtime::RunTimeError&) {
-        return {};  // a loads window that keeps no zone panel tells nothing
-    }
-}
-
-std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile) const {
     // The zones and conditions a Calculate would take: those of the loads window linked to the
     // design, which a Calculate pulls first, or else the design's own copy.
     auto* self = const_cast<DesignWindow*>(this);
@@ -343,20 +331,13 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
     if (loads != nullptr && loads->linkedDesign() == this) {
         const modLoads::LoadsPanel& panel = loads->loadsPanel();
         flowRate = panel.conditions.flowRate;
-        // The zone file keeps the loads window's inlets, whoever found them.
-        if (asZoneFile || !InletsAreResults()) inletTemp = panel.conditions.inletTemp;
+        if (!InletsAreResults()) inletTemp = panel.conditions.inletTemp;
         for (int z = 0; z < loads->zoneNumber(); ++z) zones.push_back(&loads->ZoneList(z));
     } else {
         if (!holdsZones()) return {};
         for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
     }
-    // Inlets the design found are no change of the zones it filed: it writes them into the
-    // loads window whenever it shows its zones there, not only when its zones changed.
-    if (asZoneFile && InletsAreResults() && !zonesAsFiled_.digest.empty()) {
-        inletTemp = zonesAsFiled_.inletTemp;
-    }
-    // A zone file keeps a zone without a unit too; a Calculate rates none.
-    return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows, asZoneFile);
+    return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows);
 }
 
 QStringList DesignWindow::ShownLabelTexts() const {

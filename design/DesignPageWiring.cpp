@@ -96,10 +96,19 @@ HeldConditionsInLoads::HeldConditionsInLoads() { ++heldDepth; }
 
 HeldConditionsInLoads::~HeldConditionsInLoads() { --heldDepth; }
 
-void ShowConditionsInLoads(LoadsWindow& loads, bool rerate) {
-    if (heldDepth > 0) return;
+void RerateInLoads(LoadsWindow& loads, bool rerate, bool userChange) {
+    const LoadsWindow::ZonesEdit before = loads.zonesEdit();
     if (rerate) loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
+    if (userChange) {
+        loads.MarkZonesEdited();
+    } else {
+        loads.setZonesEdit(before);
+    }
+}
+
+void ShowConditionsInLoads(LoadsWindow& loads, bool rerate, bool userChange) {
+    if (heldDepth > 0) return;
+    RerateInLoads(loads, rerate, userChange);
     loads.SetFluidsTabbedPaneSwitchVariables();
 }
 

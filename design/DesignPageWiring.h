@@ -19,9 +19,12 @@ void TakeTypedNames(QComboBox& list);
 int RowOfText(const QString& text, int32_t firstTextId, int count);
 
 // After the design's conditions went into the loads window's panel: `rerate` has it rate its
-// heat pumps at them; then its Save comes on and its fluid page shows them. Nothing while a
-// HeldConditionsInLoads lives.
-void ShowConditionsInLoads(LoadsWindow& loads, bool rerate);
+// heat pumps at them, and its fluid page shows them. Its Save comes on only for `userChange`,
+// an entry of the user's that gave the panel another value; a value of the program's own, or
+// a box left as it was, leaves it as it stands. Nothing while a HeldConditionsInLoads lives.
+void ShowConditionsInLoads(LoadsWindow& loads, bool rerate, bool userChange);
+// Its first part: the rating, where `rerate`, and the Save button after `userChange`.
+void RerateInLoads(LoadsWindow& loads, bool rerate, bool userChange);
 
 // While one lives, a design shows its conditions in no loads window: a command run only to see
 // what it shows leaves the loads window as it stands. Nests.

@@ -189,6 +189,13 @@ void DesignWindow::TransferLoadsVariablesIn() {
         return;
     }
 
+    TakeLoadsZones(loads);
+    LightLoadsSignal(loads, 2, 4, false);
+    UpdateLoadsHoursAndDays(FormOf(loads));
+    WriteProjectInformationToLoads(loads);
+}
+
+void DesignWindow::TakeLoadsZones(LoadsWindow& loads) {
     const QListWidget& list = modLoads::ZoneListBox(FormOf(loads));
     const int count = list.count();
     bool changed = !(zoneCount() == count && zoneCount() != 0);
@@ -214,21 +221,16 @@ void DesignWindow::TransferLoadsVariablesIn() {
         TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
     }
 
-    LightLoadsSignal(loads, 2, 4, false);
     for (int entry = 0; entry < count; ++entry) {
         if (list.item(entry)->isSelected()) loadsSelectedZone_ = static_cast<int16_t>(entry);
     }
-    loadsSaveState_ = loads.LOSaveCommand()->isEnabled();
-    UpdateLoadsHoursAndDays(FormOf(loads));
-    WriteProjectInformationToLoads(loads);
+    // What the user changed there since it was filed is this design's change.
+    zonesEdit_ = loads.zonesEdit();
     if (changed) {
         MarkResultsStale();
         // Changed zones are told again which of them are still short.
         zonesBeyondCapacitySaid_ = {};
     }
-    // Zones taken as the loads window read them from the file or wrote them there are this
-    // design's as filed, whenever the link was made.
-    TakeLoadsWindowsFiling(ZoneFileDigest());
 }
 
 void DesignWindow::TransferLoadsVariablesOut() {
@@ -302,7 +304,7 @@ void DesignWindow::TransferLoadsVariablesOut() {
         zones.ListIndex = shown;
         list.item(shown)->setSelected(true);
     }
-    loads.LOSaveCommand()->setEnabled(loadsSaveState_);
+    loads.setZonesEdit(zonesEdit_);
     // The loads window now holds this design's zones: edits made there are this design's to
     // take back before another design pushes.
     loads.setDesignLinkID(myID());

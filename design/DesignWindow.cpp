@@ -270,9 +270,7 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 
 int16_t DesignWindow::checkZoneFile() {
     LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !ZonesChangedSinceFiled()) {
-        return kNo;
-    }
+    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !AsksAboutZones()) return kNo;
     ShowOwnZonesIn(*loads);
     QString question = modResource::ResourceQText(1206);
     if (const QString note = ZoneFileChangedNote(); !note.isEmpty()) {

@@ -25,6 +25,7 @@
 #include "shell/ChildWindow.h"
 #include "shell/DesignKind.h"
 #include "shell/DocumentWindow.h"
+#include "shell/LoadsWindow.h"
 #include "calc/CalculationWindow.h"
 #include "design/DesignCoolingTower.h"
 #include "design/DesignLink.h"
@@ -244,26 +245,36 @@ public:
     // horizontal); nullptr when none is open under it.
     static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
-    // Asks whether to save the zones first where ZonesChangedSinceFiled (text 1206 and the
-    // note of ZoneFileChangedNote): 2 Cancel, 6 Yes, 7 No or nothing to ask.
+    // Asks whether to save the zones first where AsksAboutZones (text 1206 and the note of
+    // ZoneFileChangedNote): 2 Cancel, 6 Yes, 7 No or nothing to ask.
     int16_t checkZoneFile() override;
-    // The one rule of the zone file's questions: whether the design's zones differ from those it
-    // last read from its zone file or wrote there, however it came to them. Values a Calculate
-    // or an activation gives again count as no change; zones that are those the linked loads
-    // window last read from the design's file or wrote there, the file unchanged since, are the
-    // design's as filed from then on.
-    bool ZonesChangedSinceFiled();
-    // After the linked loads window read its zones from their file or wrote them there: where
-    // it showed this design's zones (`shown`), or where the design's own zones are those and
-    // its file that file or none, the zones and the file as the loads window filed them.
-    void TakeZonesAsFiled(bool shown);
-    // Runs `derive`, a step that gives the zones values of this design's own finding (its
-    // result inlets and the units rated there): zones as filed before it count as filed after.
-    void DeriveFromZonesAsFiled(const std::function<void()>& derive);
-    // Asks whether to save the zones where ZonesChangedSinceFiled (text 1202, the zone file,
-    // text 1203, and the note of ZoneFileChangedNote); Yes writes them through the linked loads
-    // window, which is given them first, as its Save button does. True when the zones stay
-    // unsaved after Cancel or a save that did not happen.
+    // The one rule of the zone file's questions: the user changed this design's zones since it
+    // last read its zone file or wrote it (ZonesEditedSinceFiled), and what it would write
+    // there differs from what the file holds now.
+    bool AsksAboutZones() const;
+    // Whether the user changed the zones since the design last read or wrote its zone file: a
+    // key or a choice in the loads window while it showed this design, or in this design's own
+    // boxes that the zone file keeps. The loads window's Save button says it for the design it
+    // shows, and each design keeps it for itself while another is shown.
+    bool ZonesEditedSinceFiled() const;
+    // After the linked loads window, showing this design's zones, read them from their file or
+    // wrote them there: the design takes them, with the file as filed and the Save button's
+    // state.
+    void TakeFiledZones();
+    // Where the linked loads window's zones came from: the file as it last read or wrote it.
+    void TakeLoadsWindowsFiling();
+    // Whether the design, not shown, holds the user's changes that the linked loads window just
+    // saved: it took them there and has changed nothing since. It then takes the file they
+    // were saved in (TakeSavedChanges).
+    bool HoldsChangesSavedBy(const LoadsWindow& loads) const;
+    void TakeSavedChanges();
+    // Runs `change`, a step of the program's own that gives the zones values (inlets found, units
+    // rated there, a start): what the user changed stays as it was, nothing more.
+    void KeepingZonesUnedited(const std::function<void()>& change);
+    // Asks whether to save the zones where AsksAboutZones (text 1202, the zone file, text 1203,
+    // and the note of ZoneFileChangedNote); Yes writes them through the linked loads window,
+    // which is given them first, as its Save button does. True when the zones stay unsaved
+    // after Cancel or a save that did not happen.
     bool KeepsUnsavedZones();
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
@@ -734,10 +745,6 @@ private:
     // before the units' load-side flows were kept digested the zones without them
     // (`withLoadSideFlows` false), and is compared so.
     std::string ZonesDigest(bool withLoadSideFlows = true) const;
-    // The same of every value a zone file keeps of the zones, units or not, with the loads
-    // window's inlets where it shows this design's zones; empty while there are none.
-    std::string ZoneFileDigest() const;
-    std::string DigestOfZones(bool withLoadSideFlows, bool asZoneFile) const;
     // After the load step of an opened design: what its results were found with, as its file
     // kept it or, from a file written before it was kept, as the design opened.
     void KeepResultsAsOpened();
@@ -779,9 +786,14 @@ private:
     std::filesystem::path LinkedZoneFilePath() const;
     std::filesystem::path ZoneFilePath() const;
     static std::filesystem::path StoredPathOf(const ModLoadsIO::WorkingZoneFile& working);
-    // Where the linked loads window's zones as filed are this design's zones (`digest`) in its
-    // file, unchanged since: the design's zones as filed are those.
-    void TakeLoadsWindowsFiling(const std::string& digest);
+    // The loads window shows this design's zones.
+    bool ShowsOwnZonesIn(const LoadsWindow& loads) const;
+    // What a save of the zones through the loads window would write: the bytes of the zone
+    // file; none for a design that holds no zones of its own.
+    std::optional<std::string> ZoneFileTextToWrite() const;
+    // The pull's taking of the loads window's zones, zone file and design conditions, without
+    // its lights.
+    void TakeLoadsZones(LoadsWindow& loads);
     // The loads window shows this design's zones, pushed there where it showed another's.
     void ShowOwnZonesIn(LoadsWindow& loads);
     // Said with a zone-file question where the file changed since this design read or wrote
@@ -808,8 +820,10 @@ private:
     bool zoneSaveCancelled_ = false;
     ProjectInformation projectInformation_ = NewProjectInformation();
     int16_t loadsSelectedZone_ = 0;
-    bool loadsSaveState_ = false;
-    // The zones as their file held them when this design last read or wrote it, and the file.
+    // What the user changed of the zones, as the loads window's Save button and edit number told
+    // it when this design last took them: ZonesEditedSinceFiled while another design is shown.
+    LoadsWindow::ZonesEdit zonesEdit_;
+    // The zone file as this design last read or wrote it.
     ModLoadsIO::ZonesAsFiled zonesAsFiled_;
     bool transferRunning_ = false;
     bool activating_ = false;

@@ -286,7 +286,7 @@ void DesignWindow::ForgetFileAndLink() {
     setWorkingFileCheck(false);
     linkOfMissingZoneFile_.reset();
     loadsSelectedZone_ = 0;
-    loadsSaveState_ = false;
+    zonesEdit_ = {};
 }
 
 bool DesignWindow::DefaultsFileExists() const {

@@ -75,14 +75,18 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     LoadsWindow* loads = loadsWindow(toZoneManager);
     if (loads == nullptr) return;
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
+    // The design the loads window shows takes what was changed there for it first.
+    if (loads->LOSaveCommand()->isEnabled()) loads->TransferCall(design.myID());
     design.setLinkType(linkType);
     design.setLoadsHome(loads);
     loads->setLinkedDesign(&design);
     modFun::SetLinkLight(design, DesignLinkLight(linkType), true);
     modFun::SetLinkLight(design, kNotLinkedLight, false);
     modFun::SetLinkLight(Form(*loads), kNotLinkedLight, false);
-    // The first pull: the design starts from the zones the loads window holds now.
+    // The first pull: the design starts from the zones the loads window holds now, as the
+    // window last filed them, and with the changes made there since.
     design.TransferLoadsVariablesIn();
+    design.TakeLoadsWindowsFiling();
     modFun::SetLinkLight(Form(*loads), kLoadsLinkedLight, true);
     loads->loadsPanel().conditions.activeSeries = design.activeSeries().toStdString();
     loads->InitializeHeatPumpLists();
@@ -115,6 +119,7 @@ void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
     design->setLoadsHome(home);
     // No pull here: the loads window is now linked to the design, whose next activation pulls.
     home->setLinkedDesign(design);
+    design->TakeLoadsWindowsFiling();
     modFun::SetLinkLight(*design, DesignLinkLight(linkType), true);
     modFun::SetLinkLight(Form(loads), kLoadsLinkedLight, true);
     modFun::SetLinkLight(*design, kNotLinkedLight, false);
@@ -297,8 +302,13 @@ DesignWindow* ShownDesign(LoadsWindow& loads) {
 }  // namespace
 
 void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
-    const DesignWindow* shown = ShownDesign(loads);
-    for (DesignWindow* design : linkedDesigns(loads)) design->TakeZonesAsFiled(design == shown);
+    // The window's Save and Open are the shown design's. Another design keeps its own zones;
+    // where they hold just the changes saved, taken there and not changed since, they are saved.
+    DesignWindow* shown = ShownDesign(loads);
+    for (DesignWindow* design : linkedDesigns(loads)) {
+        if (design != shown && design->HoldsChangesSavedBy(loads)) design->TakeSavedChanges();
+    }
+    if (shown != nullptr) shown->TakeFiledZones();
 }
 
 bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {

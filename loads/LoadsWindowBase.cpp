@@ -24,6 +24,7 @@
 #include "loads/PanelTexts.h"
 #include "loads/ResidentialLoads.h"
 #include "loads/ZoneFieldRules.h"
+#include "loads/ZonesAsFiled.h"
 #include "loads/frmTransferOptions.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
@@ -317,7 +318,21 @@ void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {
 
 bool LoadsWindowBase::metric() const { return MetricCheck()->isChecked(); }
 
-void LoadsWindowBase::setUnsaved() { LOSaveCommand()->setEnabled(true); }
+void LoadsWindowBase::setUnsaved() { MarkZonesEdited(); }
+
+LoadsWindow::ZonesEdit LoadsWindowBase::zonesEdit() const {
+    return {LOSaveCommand()->isEnabled(), zonesEdit_};
+}
+
+void LoadsWindowBase::setZonesEdit(const ZonesEdit& edit) {
+    LOSaveCommand()->setEnabled(edit.unsaved);
+    zonesEdit_ = edit.edit;
+}
+
+void LoadsWindowBase::MarkZonesEdited() {
+    LOSaveCommand()->setEnabled(true);
+    zonesEdit_ = ModLoadsIO::NextZonesEdit();
+}
 
 int LoadsWindowBase::selectedZoneIndex() const {
     const QListWidget& list = modLoads::ZoneListBox(*this);

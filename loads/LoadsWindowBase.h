@@ -72,6 +72,9 @@ public:
 
     QAbstractButton* LOSaveCommand() const override;
     void LOSaveCommand_Click() override;
+    ZonesEdit zonesEdit() const override;
+    void setZonesEdit(const ZonesEdit& edit) override;
+    void MarkZonesEdited() override;
 
     const std::filesystem::path& workingZoneDirectory() const override {
         return panel_.zones.workingFile.workingZoneDirectory;
@@ -199,6 +202,9 @@ protected:
     // A temperature or flow left empty or at 0 takes its fallback; marks the zones unsaved.
     void keepDesignTemperature(int index);
     void keepDesignFlow();
+    // Runs a design box's leave or Enter step: what the user changed of the zones stays as it
+    // was, but where the user typed in the box since it was last left.
+    void keepingUntypedSave(const std::function<void()>& step);
     // True when the activation finds the user in no control of the window (its first one):
     // only then does the activation give a control the focus.
     bool activationMovesFocus() const;
@@ -337,6 +343,8 @@ private:
     QPushButton* saveCommand_;
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;
+    bool designBoxTyped_ = false;  // typed in a design condition box since one was left
+    int64_t zonesEdit_ = 0;        // the number of the user's last change to the zones shown
     int16_t designLinkID_ = 0;
     QPointer<QWidget> linkedDesign_;
     QMetaObject::Connection captionFollowing_;

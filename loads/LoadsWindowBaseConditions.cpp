@@ -37,11 +37,23 @@ void LoadsWindowBase::connectDesignConditions(std::function<void(int)> leave,
                 FLFlowRateText_Change();
             }
         });
-        onLeave(edit, [leave, index] { leave(index); });
-        onKeyPress(edit, [enter, index](int key, Qt::KeyboardModifiers) {
-            return IsEnter(key) && enter(index);
+        onLeave(edit, [this, leave, index] { keepingUntypedSave([&] { leave(index); }); });
+        onKeyPress(edit, [this, enter, index](int key, Qt::KeyboardModifiers) {
+            bool swallowed = false;
+            if (IsEnter(key)) keepingUntypedSave([&] { swallowed = enter(index); });
+            return swallowed;
         });
     }
+}
+
+void LoadsWindowBase::keepingUntypedSave(const std::function<void()>& step) {
+    // A box passed through without an entry changes nothing of the user's: the re-rating its
+    // leave runs is the program's.
+    const ZonesEdit before = zonesEdit();
+    const bool typed = designBoxTyped_;
+    designBoxTyped_ = false;
+    step();
+    if (!typed) setZonesEdit(before);
 }
 
 bool LoadsWindowBase::activationMovesFocus() const {
@@ -62,6 +74,7 @@ QString LoadsWindowBase::flowText(double gpmPerTon) const {
 
 void LoadsWindowBase::LOInletTempText_Change(int index) {
     if (settingUnits()) return;
+    designBoxTyped_ = true;
     const auto mode = static_cast<std::size_t>(index);
     storeTypedTemperature(box("LOInletTempText", index), loadsPanel().conditions.inletTemp[mode],
                           ZoneFieldRules::kInletTemp[mode]);
@@ -96,6 +109,7 @@ void LoadsWindowBase::keepDesignTemperature(int index) {
 
 void LoadsWindowBase::FLFlowRateText_Change() {
     if (settingUnits()) return;
+    designBoxTyped_ = true;
     QLineEdit& edit = box("FLFlowRateText");
     double& stored = loadsPanel().conditions.flowRate;
     const auto typed = runtime::ParseNumber(edit.text().toStdString());

@@ -79,12 +79,6 @@ bool LoadsWindowBase::SaveZoneFile() { return ModLoadsIO::SaveZoneFile(*this); }
 
 void LoadsWindowBase::ZonesFiled(bool written) {
     modLoads::ZonePanel& zones = loadsPanel().zones;
-    std::vector<const Zone*> filed;
-    for (const Zone& zone : zones.ZoneList) filed.push_back(&zone);
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
-    zones.asFiled.digest =
-        ModLoadsIO::ZonesDigest(filed, conditions.flowRate, conditions.inletTemp, true, true);
-    zones.asFiled.inletTemp = conditions.inletTemp;
     zones.asFiled.file = ModLoadsIO::StoredZoneFilePath(zones.workingFile);
     zones.asFiled.stamp = ModLoadsIO::FileStamp(zones.asFiled.file);
     if (written) korvane().registry().setZoneFileWritten(zones.asFiled.file, zones.asFiled.stamp);

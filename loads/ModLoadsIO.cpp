@@ -8,6 +8,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/ZoneListOperations.h"
+#include "loads/ZonesAsFiled.h"
 #include "loads/modLoads.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -162,8 +163,10 @@ bool OpenZoneFile(LoadsWindow& window) {
     if (!openCall) panel.zones.workingFile = LocateZoneFile(path);
     modLoads::ApplyListOutcome(window, outcome);
     FinishBookkeeping(window);
+    // Zones read are no change of anyone's: no zones taken before carry them.
+    window.setZonesEdit({false, NextZonesEdit()});
     // Values that the boxes' rules replaced are the window's, not the file's: saving keeps them.
-    if (valuesReplaced) modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
+    if (valuesReplaced) window.MarkZonesEdited();
     return true;
 }
 
@@ -182,7 +185,7 @@ bool ImportLoadProgramFile(LoadsWindow& window) {
     if (result.message) modLoads::ShowMessage(*result.message, &FormOf(window));
     if (!result.imported) return false;
     window.Import1_Click(PathQText(path.filename()), result.fileType);
-    modLoads::SetEnabled(FormOf(window), "LOSaveCommand", true);
+    window.MarkZonesEdited();
     return true;
 }
 

@@ -34,15 +34,13 @@ constexpr double kDefaultHoursAtPeak = 3;
 
 class ZoneFileWriter {
 public:
-    explicit ZoneFileWriter(const std::filesystem::path& target) : file_(target) {}
-
-    void Number(double value) { file_.WriteList({value}); }
-    void WholeNumber(int64_t value) { file_.WriteList({value}); }
-    void Text(const std::string& text) { file_.WriteLine(text); }
-    void Commit() { file_.Commit(); }
+    void Number(double value) { lines_.WriteList({value}); }
+    void WholeNumber(int64_t value) { lines_.WriteList({value}); }
+    void Text(const std::string& text) { lines_.WriteLine(text); }
+    const runtime::TextLines& lines() const { return lines_; }
 
 private:
-    runtime::TextFileWriter file_;
+    runtime::TextLines lines_;
 };
 
 using ZoneFileLines = runtime::RuledFileLines;
@@ -154,9 +152,11 @@ void DefaultMonthlyLoads(Zone& zone) {
 
 }  // namespace
 
-void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>& zones,
-                   const ZoneDesignConditions& conditions) {
-    ZoneFileWriter out(target);
+namespace {
+
+runtime::TextLines ZoneFileLinesOf(const std::vector<Zone>& zones,
+                                   const ZoneDesignConditions& conditions) {
+    ZoneFileWriter out;
     out.Text(kZoneFileHeader + runtime::ProgramVersionText());
     out.WholeNumber(static_cast<int64_t>(zones.size()));
     for (const Zone& zone : zones) WriteZoneRecord(out, zone);
@@ -173,7 +173,21 @@ void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>&
         out.Number(conditions.inletLoadWaterTemp[mode]);
     }
     for (const Zone& zone : zones) WriteMonthlyLoads(out, zone);
-    out.Commit();
+    return out.lines();
+}
+
+}  // namespace
+
+std::string ZoneFileText(const std::vector<Zone>& zones, const ZoneDesignConditions& conditions) {
+    return ZoneFileLinesOf(zones, conditions).text();
+}
+
+void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>& zones,
+                   const ZoneDesignConditions& conditions) {
+    const runtime::TextLines lines = ZoneFileLinesOf(zones, conditions);
+    runtime::TextFileWriter file(target);
+    file.WriteLines(lines);
+    file.Commit();
 }
 
 ZoneFileContents ReadZoneFile(const std::filesystem::path& path,

@@ -42,7 +42,10 @@ struct ZoneFileContents {
     bool valuesReplaced = false;  // a value outside its box's rule was replaced as the box would
 };
 
-// Writes the header with the program's version and every block.
+// The bytes WriteZoneFile writes: the header with the program's version and every block.
+std::string ZoneFileText(const std::vector<Zone>& zones, const ZoneDesignConditions& conditions);
+
+// Writes them.
 void WriteZoneFile(const std::filesystem::path& target, const std::vector<Zone>& zones,
                    const ZoneDesignConditions& conditions);
 

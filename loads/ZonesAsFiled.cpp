@@ -7,8 +7,7 @@
 namespace ModLoadsIO {
 
 std::string ZonesDigest(const std::vector<const Zone*>& zones, double flowRate,
-                        const std::array<double, 2>& inletTemp, bool withLoadSideFlows,
-                        bool unitsOptional) {
+                        const std::array<double, 2>& inletTemp, bool withLoadSideFlows) {
     if (zones.empty()) return {};
     QString kept;
     const auto add = [&kept](double value) { kept += QString::number(value, 'g', 17) + ','; };
@@ -20,11 +19,7 @@ std::string ZonesDigest(const std::vector<const Zone*>& zones, double flowRate,
     add(inletTemp[1]);
     for (const Zone* each : zones) {
         const Zone& zone = *each;
-        if (!zone.pump()) {
-            if (!unitsOptional) return {};
-            name(zone.title());
-            continue;
-        }
+        if (!zone.pump()) return {};
         const MiniPump& pump = *zone.pump();
         for (int mode = 0; mode <= 1; ++mode) {
             for (int period = 0; period < 4; ++period) add(zone.gains(period, mode));
@@ -55,11 +50,25 @@ std::string ZonesDigest(const std::vector<const Zone*>& zones, double flowRate,
     return QCryptographicHash::hash(kept.toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
+int64_t NextZonesEdit() {
+    // The user-interface thread alone changes zones.
+    static int64_t last = 0;
+    return ++last;
+}
+
 std::string FileStamp(const std::filesystem::path& path) {
     if (path.empty()) return {};
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+std::optional<std::string> FileBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll().toStdString();
 }
 
 }  // namespace ModLoadsIO

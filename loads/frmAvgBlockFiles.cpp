@@ -75,7 +75,7 @@ void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
         control(QString::fromLatin1(name)).setVisible(true);
     }
     // The one zone kept of several is the file's as this window reads it.
-    if (opened && !LOSaveCommand()->isEnabled()) ZonesFiled(false);
+    if (opened) ZonesFiled(false);
 }
 
 void frmAvgBlock::keepOneZone() {

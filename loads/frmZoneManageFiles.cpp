@@ -44,8 +44,8 @@ void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folde
         // The file stays as it is; the window's copy loses units its loads cannot rate.
         rateForLoadsThatCame();
     }
-    // Units the loads cleared leave the zones unsaved.
-    if (!LOSaveCommand()->isEnabled()) ZonesFiled(false);
+    // Units the loads cleared leave the zones unsaved: the Save button says so.
+    ZonesFiled(false);
     // A link clean-up may have hidden them; the residential view keeps its own layout.
     if (!korvane().ResidentialView()) {
         for (const char* name :

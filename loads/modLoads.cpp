@@ -136,7 +136,11 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     if (outcome.workingZoneText) SetWorkingZoneText(form, *outcome.workingZoneText);
     const bool zonesRemain =
         outcome.change == ListChange::kFirstZone || outcome.change == ListChange::kChanged;
-    SetEnabled(form, "LOSaveCommand", zonesRemain);
+    if (zonesRemain) {
+        window.MarkZonesEdited();
+    } else {
+        SetEnabled(form, "LOSaveCommand", false);
+    }
     SelectEntry(form, outcome.selectEntry);
     if (outcome.snapshot) SnapshotZone(static_cast<int16_t>(outcome.selectEntry), window);
 }

@@ -132,22 +132,37 @@ TextFileWriter::~TextFileWriter() {
     }
 }
 
-void TextFileWriter::WriteLine(std::string_view text) {
-    if (committed_) Raise(kBadFileNameOrNumber);
-    for (char c : text) buffer_ += c == '\r' || c == '\n' ? ' ' : c;
-    buffer_ += '\n';
+void TextLines::WriteLine(std::string_view text) {
+    for (char c : text) text_ += c == '\r' || c == '\n' ? ' ' : c;
+    text_ += '\n';
 }
 
-void TextFileWriter::WriteList(const std::vector<ListItem>& items) {
-    if (committed_) Raise(kBadFileNameOrNumber);
+void TextLines::WriteList(const std::vector<ListItem>& items) {
     std::string line;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0) line += ',';
         line += ListItemText(items[i]);
     }
     // Not through WriteLine: a quoted string keeps its line breaks, which the reader joins.
-    buffer_ += line;
-    buffer_ += '\n';
+    text_ += line;
+    text_ += '\n';
+}
+
+void TextFileWriter::WriteLine(std::string_view text) {
+    TextLines line;
+    line.WriteLine(text);
+    WriteLines(line);
+}
+
+void TextFileWriter::WriteList(const std::vector<ListItem>& items) {
+    TextLines line;
+    line.WriteList(items);
+    WriteLines(line);
+}
+
+void TextFileWriter::WriteLines(const TextLines& lines) {
+    if (committed_) Raise(kBadFileNameOrNumber);
+    buffer_ += lines.text();
 }
 
 void TextFileWriter::Commit() {

@@ -29,6 +29,20 @@ using Date = std::chrono::year_month_day;
 // selects std::string, an int or int16_t selects int64_t.
 using ListItem = std::variant<std::monostate, double, float, int64_t, std::string, Date, bool>;
 
+// Lines as the writer puts them into a file, kept in memory: what a file would hold, to write
+// or to compare with what a file holds now.
+class TextLines {
+public:
+    // A plain line: a CR or LF inside the text would end the line early and read back as
+    // another text, so each one is written as a blank.
+    void WriteLine(std::string_view text);
+    void WriteList(const std::vector<ListItem>& items);  // a comma list, one line
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 class TextFileWriter {
 public:
     // Opens a temporary file beside `target`; raises 75 (61 for a full disk) when it cannot be
@@ -39,10 +53,9 @@ public:
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     // The lines are kept in memory until Commit; writing after Commit raises 52.
-    // A plain line: a CR or LF inside the text would end the line early and read back as
-    // another text, so each one is written as a blank.
     void WriteLine(std::string_view text);
-    void WriteList(const std::vector<ListItem>& items);  // a comma list, one line
+    void WriteList(const std::vector<ListItem>& items);
+    void WriteLines(const TextLines& lines);
 
     // Writes the lines to the temporary file and renames it over the target; raises 75 (or 61
     // for a full disk) on failure, leaving the old target untouched and no temporary file.
@@ -51,7 +64,7 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
-    std::string buffer_;
+    std::string buffer_;  // the lines written so far
     bool committed_ = false;
 };
 

@@ -6,6 +6,7 @@
 // does not provide them, as a call by name to a missing member did.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QString>
 #include <array>
@@ -73,6 +74,19 @@ public:
     // The zone-file save button: enabled while the zones have unsaved changes.
     virtual QAbstractButton* LOSaveCommand() const = 0;
     virtual void LOSaveCommand_Click() = 0;
+    // What the user changed of the zones shown: the Save button's state, and a number that
+    // each change of the user's renews, so that zones taken from the window carry the changes
+    // they hold. The linked designs take it with the zones and give it back with them.
+    struct ZonesEdit {
+        bool unsaved = false;
+        int64_t edit = 0;
+
+        bool operator==(const ZonesEdit&) const = default;
+    };
+    virtual ZonesEdit zonesEdit() const { return {LOSaveCommand()->isEnabled(), 0}; }
+    virtual void setZonesEdit(const ZonesEdit& edit) { LOSaveCommand()->setEnabled(edit.unsaved); }
+    // A change of the user's to the zones shown: the Save button comes on, with a new number.
+    virtual void MarkZonesEdited() { LOSaveCommand()->setEnabled(true); }
     // What the save button does: the zones written to the zone file the save dialog chooses,
     // after the window's own checks. False where nothing was written.
     virtual bool SaveZoneFile() { runtime::Raise(runtime::kMemberNotFound); }

@@ -23,8 +23,9 @@ public:
     // remaining links, cleared project information. Its zones stay. Does nothing while no loads
     // window is open.
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
-    // The designs linked to `loads` whose zones it read from their file or wrote there hold
-    // them as filed: the design it shows, and each other whose own zones are those.
+    // After `loads` read its zones from their file or wrote them there: the design it shows
+    // takes them as filed, with the file; other designs keep their own zones, and those that
+    // hold just the changes written there take the file too.
     virtual void ZonesFiled(LoadsWindow& loads) = 0;
     // Before `loads` closes: asks about the zones of each design linked to it that changed
     // them since they were filed. False when the user cancelled: every link stays.

@@ -16,15 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "design/tests/DesignWindowFixture.h"
-#include "loads/frmAvgBlock.h"
-#include "loads/frmZoneManage.h"
-#include "shell/DesignKind.h"
+#include "app/tests/ZoneQuestionFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Answer;
+using app_tests::ZoneQuestionTest;
 
 // How the designs come to their zones.
 enum class Way {
@@ -50,163 +48,6 @@ struct ComeToZones {
 };
 
 void PrintTo(const ComeToZones& row, std::ostream* out) { *out << row.name; }
-
-const char* NewCommand(DesignKind kind) {
-    switch (kind) {
-        case DesignKind::Borehole:
-            return "NewBorehole";
-        case DesignKind::Horizontal:
-            return "NewHorizontal";
-        case DesignKind::SurfaceWater:
-            return "NewSurfaceWater";
-    }
-    return "";
-}
-
-class ZoneQuestionTest : public design_tests::DesignWindowTest {
-protected:
-    void SetUp() override {
-        DesignWindowTest::SetUp();
-        LayOutExampleHouse();
-    }
-
-    static fs::path zoneFile(const char* name = "h.zon") {
-        return platform::ProgramFolder() / "zones" / name;
-    }
-
-    static std::string bytes(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-    // The loads window of the menu item, open.
-    QWidget& loadsWindow(const char* loads) {
-        QWidget* window = std::string_view(loads) == "frmZoneManage"
-                              ? static_cast<QWidget*>(main().NewFrmZoneManage())
-                              : static_cast<QWidget*>(main().NewFrmAvgBlock());
-        if (window == nullptr) {
-            click(std::string_view(loads) == "frmZoneManage" ? "mnuZoneManage" : "mnuAvgBlock");
-            window = std::string_view(loads) == "frmZoneManage"
-                         ? static_cast<QWidget*>(main().NewFrmZoneManage())
-                         : static_cast<QWidget*>(main().NewFrmAvgBlock());
-        }
-        if (window == nullptr) throw std::runtime_error("no loads window");
-        return *window;
-    }
-
-    void activate(QWidget& window) {
-        main().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window.parentWidget()));
-        settle();
-    }
-
-    // A new zone of the block loads `cooling` / `heating` kBtu/h, 1,000 / 1,500 hours, 7 days,
-    // on one `model`.
-    void newZone(QWidget& loads, const char* cooling, const char* heating,
-                 const char* model = "NW036") {
-        activate(loads);
-        clickOn(loads, QStringLiteral("LONewCommand"));
-        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", cooling},
-                                         {"LOGainsText(4)", heating},
-                                         {"LOHoursText(0)", "1000"},
-                                         {"LOHoursText(1)", "1500"},
-                                         {"LODaysperWeekText", "7"}}) {
-            enter(loads, QString::fromLatin1(box), QString::fromLatin1(value));
-        }
-        clickOn(loads, QStringLiteral("LOSelectCommand"));
-        auto& models = control<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
-        const int index = models.findText(QString::fromLatin1(model));
-        ASSERT_GE(index, 0) << model;
-        models.setCurrentIndex(index);
-        clickOn(loads, QStringLiteral("LOSelectPumpCommand"));
-    }
-
-    // The loads window's Save, writing `path`.
-    void saveZones(QWidget& loads, const fs::path& path) {
-        activate(loads);
-        dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
-        clickOn(loads, QStringLiteral("LOSaveCommand"));
-        dialogs.fileAnswers.clear();
-    }
-
-    void openZones(QWidget& loads, const fs::path& path) {
-        activate(loads);
-        dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
-        clickOn(loads, QStringLiteral("LOOpenCommand"));
-        dialogs.fileAnswers.clear();
-    }
-
-    DesignWindow& newLinkedDesign(DesignKind kind) {
-        click(NewCommand(kind));
-        auto* design = dynamic_cast<DesignWindow*>(main().ActiveForm());
-        if (design == nullptr) throw std::runtime_error("no design window");
-        click("mnuLink");
-        return *design;
-    }
-
-    void calculate(DesignWindow& design) {
-        activate(design);
-        clickOn(design, QStringLiteral("CACalculateCommand(0)"));
-        settle();
-    }
-
-    // File Save As of the active design as `name` in the test's folder; a question about its
-    // zone file, which the messages keep, answered No.
-    fs::path saveAs(DesignWindow& design, const std::string& name) {
-        activate(design);
-        const fs::path path = here(name.c_str());
-        dialogs.answers.assign({Answer::No});
-        dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
-        click("mnuFileSaveAs");
-        dialogs.fileAnswers.clear();
-        dialogs.answers.clear();
-        return path;
-    }
-
-    DesignWindow& open(const fs::path& path) {
-        openFile(QString::fromStdString(path.string()));
-        auto* design = dynamic_cast<DesignWindow*>(main().ActiveForm());
-        if (design == nullptr) throw std::runtime_error("no design window opened");
-        return *design;
-    }
-
-    // A borehole of two bores of 200 ft at a fixed length.
-    void fixLength(DesignWindow& design) {
-        activate(design);
-        enter(design, "PAPatternRowsText(0)", "2");
-        enter(design, "PAPatternRowsText(1)", "1");
-        clickOn(design, QStringLiteral("PAFixedLengthModeCheck"));
-        enter(design, "PASeparationText(3)", "200");
-    }
-
-    // Two zones, 36 / 30 kBtu/h on NW036 and 24 / 20 on NW024, saved by the zone manager as
-    // `path`, which is closed again.
-    void twoZoneFile(const fs::path& path) {
-        QWidget& manager = loadsWindow("frmZoneManage");
-        newZone(manager, "36", "30", "NW036");
-        newZone(manager, "24", "20", "NW024");
-        saveZones(manager, path);
-        ASSERT_TRUE(closeAnswering(*qobject_cast<ChildWindow*>(&manager), {Answer::No}));
-        settle();
-    }
-
-    // The zone questions among the messages so far, beside the one that says a file of
-    // several zones gives its first.
-    std::vector<std::string> zoneQuestions() const {
-        std::vector<std::string> asked;
-        for (const auto& message : dialogs.messages) {
-            const std::string text = message.text.toStdString();
-            if ((text.find(".zon") != std::string::npos ||
-                 text.find("zone file") != std::string::npos) &&
-                text.find("only the first of the") == std::string::npos) {
-                asked.push_back(text);
-            }
-        }
-        return asked;
-    }
-
-    std::vector<QPointer<DesignWindow>> designs_;
-    std::vector<fs::path> paths_;
-};
 
 class ComeToZonesTest : public ZoneQuestionTest, public ::testing::WithParamInterface<ComeToZones> {
 protected:

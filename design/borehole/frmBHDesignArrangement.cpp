@@ -313,7 +313,7 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
             [this] {
                 LoadsWindow& loads = *LoadsHome();
                 loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
-                design_pages::ShowConditionsInLoads(loads, false);
+                design_pages::ShowConditionsInLoads(loads, false, false);
             },
             {}, this);
     }
@@ -334,8 +334,8 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {
-    platform::RunTrapped([this] { design_pages::ShowConditionsInLoads(*LoadsHome(), true); }, {},
-                         this);
+    platform::RunTrapped(
+        [this] { design_pages::ShowConditionsInLoads(*LoadsHome(), true, false); }, {}, this);
 }
 
 void frmBHDesign::PALengthModeOption_Click(int index) {

@@ -182,8 +182,8 @@ void frmBHDesign::RunCalculate() {
     if (design_.fixedLengthMode) {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
-        // The inlets found and the units rated there change no zones the user left as filed.
-        DeriveFromZonesAsFiled([&] {
+        // The inlets found and the units rated there are the program's, no change of the user's.
+        KeepingZonesUnedited([&] {
             // An inlet agrees within what its label can tell apart.
             fixed = sizing.SolveFixedLength(
                 rateUnits, {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
@@ -192,7 +192,7 @@ void frmBHDesign::RunCalculate() {
             if (isLinked()) {
                 LoadsWindow& loads = *LoadsHome();
                 loads.RateUnitsAt(design_.inletTemp);
-                design_pages::ShowConditionsInLoads(loads, false);
+                design_pages::ShowConditionsInLoads(loads, false, false);
             }
         });
         failed = fixed->failed;

@@ -164,8 +164,10 @@ void frmBHDesign::ApplyZeroEntryRule(int index) {
 
 void frmBHDesign::PushInletTemp(int mode) {
     LoadsWindow& loads = *LoadsHome();
-    loads.loadsPanel().conditions.inletTemp[mode] = design_.inletTemp[mode];
-    design_pages::ShowConditionsInLoads(loads, true);
+    double& shown = loads.loadsPanel().conditions.inletTemp[mode];
+    const bool changed = shown != design_.inletTemp[mode];
+    shown = design_.inletTemp[mode];
+    design_pages::ShowConditionsInLoads(loads, true, changed);
 }
 
 void frmBHDesign::FLInletTempText_Enter(int index) {
@@ -198,8 +200,10 @@ void PushFlowRate(frmBHDesign& window, double flowRate, bool rerate) {
     platform::RunTrapped(
         [&] {
             LoadsWindow& loads = *window.LoadsHome();
-            loads.loadsPanel().conditions.flowRate = flowRate;
-            design_pages::ShowConditionsInLoads(loads, rerate);
+            double& shown = loads.loadsPanel().conditions.flowRate;
+            const bool changed = shown != flowRate;
+            shown = flowRate;
+            design_pages::ShowConditionsInLoads(loads, rerate, changed);
         },
         {}, &window);
 }

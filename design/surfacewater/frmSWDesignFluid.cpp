@@ -13,6 +13,7 @@
 #include "shell/LoadsWindow.h"
 #include "shell/frmBrowser.h"
 #include "shell/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignPresets.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
 #include "design/surfacewater/frmSWDesign.h"
@@ -123,9 +124,11 @@ void frmSWDesign::FLInletTempText_LostFocus(int index) {
 void frmSWDesign::PushInletConditions(int mode) {
     LoadsWindow& loads = *LoadsHome();
     auto& conditions = loads.loadsPanel().conditions;
+    const bool changed = (mode >= 0 && conditions.inletTemp[mode] != design_.inletTemp[mode]) ||
+                         conditions.flowRate != design_.flowRate;
     if (mode >= 0) conditions.inletTemp[mode] = design_.inletTemp[mode];
-    loads.LOUpdatePumpsCommand_Click();
-    loads.LOSaveCommand()->setEnabled(true);
+    // The units are rated at the flow the panel held before.
+    design_pages::RerateInLoads(loads, true, changed);
     conditions.flowRate = design_.flowRate;
     loads.SetFluidsTabbedPaneSwitchVariables();
 }

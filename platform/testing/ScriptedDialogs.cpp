@@ -5,6 +5,7 @@
 namespace platform::testing {
 Answer ScriptedDialogs::ShowMessage(const MessageRequest& request, QWidget*) {
     messages.push_back(request);
+    if (answerBy) return answerBy(request);
     if (answers.empty()) return DefaultAnswer(request.buttons);
     const Answer answer = answers.front();
     answers.pop_front();
@@ -13,6 +14,7 @@ Answer ScriptedDialogs::ShowMessage(const MessageRequest& request, QWidget*) {
 
 FileDialogResult ScriptedDialogs::ShowFileDialog(const FileDialogRequest& request, QWidget*) {
     fileDialogs.push_back(request);
+    if (fileAnswerBy) return fileAnswerBy(request);
     if (fileAnswers.empty()) return std::nullopt;
     FileDialogResult answer = fileAnswers.front();
     fileAnswers.pop_front();

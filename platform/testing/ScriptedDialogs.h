@@ -28,6 +28,10 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<Answer> answers;
     std::deque<FileDialogResult> fileAnswers;
+    // Where set, answers each message box in place of the queues: a test that answers by what
+    // is asked.
+    std::function<Answer(const MessageRequest&)> answerBy;
+    std::function<FileDialogResult(const FileDialogRequest&)> fileAnswerBy;
     std::deque<std::optional<QColor>> colorAnswers;
     int printSetups = 0;
     bool printSetupAnswer = true;
