@@ -59,6 +59,7 @@ struct ModelDesign {
     int loads = 0;                // its loads window, in kLoadsForms
     bool fixedLength = false;     // a borehole whose inlets are results
     bool edited = false;          // the user changed its zones since it read or wrote them
+    int edit = 0;                 // which change of the user's its zones carry
     ZoneValues values;            // what its zones hold
     fs::path designFile;
 };
@@ -91,7 +92,7 @@ protected:
         StartSequence();
         for (int i = 0; i < steps && !HasFailure(); ++i) {
             RandomStep();
-            { std::ostringstream d; d << " {" << ValuesOf(bytes(FileOf(1))) << " q" << zoneQuestions_; if (!OpenDesigns().empty()) { auto* l = model_[0].window ? model_[0].window->LoadsHome() : nullptr; (void)l; } for (int f=0;f<2;++f){ auto& lw = dynamic_cast<LoadsWindow&>(loadsWindow(kLoadsForms[f])); d << " L" << f << ":" << lw.loadsPanel().conditions.inletTemp[0] << (lw.zonesEdit().unsaved?"*":""); } d << "}"; log_ += d.str(); }
+            SyncShown();
             if (HasFailure()) ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << log_;
         }
         if (!HasFailure()) Finish();
@@ -119,6 +120,8 @@ private:
     }
 
     void StartSequence() {
+        // Nobody looks at the windows: they need not paint.
+        main().setUpdatesEnabled(false);
         log_.clear();
         designs_.clear();
         paths_.clear();
@@ -164,7 +167,6 @@ private:
         if (text.find(".zav") != std::string::npos) return Answer::No;
         if (text.find(".zon") != std::string::npos || text.find("zone file") != std::string::npos) {
             ++zoneQuestions_;
-            log_ += " <" + text + ">";
             return zoneAnswer_;
         }
         return platform::DefaultAnswer(request.buttons);
@@ -190,7 +192,8 @@ private:
                                  DesignKind::SurfaceWater}[static_cast<std::size_t>(Pick(3))];
         design.loads = Pick(2);
         ModelLoads& loads = loads_[static_cast<std::size_t>(design.loads)];
-        if (!loads.open) return;
+        // A loads window a design emptied as it closed has no zones to link to.
+        if (!loads.open || OpenLoadsWindow(design.loads)->zoneNumber() == 0) return;
         log_ += " link" + std::to_string(model_.size()) + "->" + std::to_string(design.loads);
         click(app_tests::NewCommand(design.kind));
         design.window = dynamic_cast<DesignWindow*>(main().ActiveForm());
@@ -208,15 +211,47 @@ private:
             const ModelDesign& shown = model_[*loads.shown];
             design.values = shown.values;
             design.edited = shown.edited;
+            design.edit = shown.edit;
         } else {
             design.values = ValuesOf(files_[static_cast<std::size_t>(loads.file)]);
         }
+        // With the inlets the loads window shows, a fixed-length borehole's found ones too.
+        design.values.inlet = OpenLoadsWindow(design.loads)->loadsPanel().conditions.inletTemp[0];
         design.designFile = here(("D" + std::to_string(model_.size()) + ".zav").c_str());
         model_.push_back(design);
         loads.shown = model_.size() - 1;
-        if (design.kind == DesignKind::Borehole && Chance(50)) {
+        if (design.kind != DesignKind::Borehole) return;
+        // A new borehole starts from the defaults the last File Save kept, fixed length or not.
+        model_.back().fixedLength =
+            control<QAbstractButton>(*design.window, QStringLiteral("PAFixedLengthModeCheck"))
+                .isChecked();
+        if (!model_.back().fixedLength && Chance(50)) {
             fixLength(*design.window);
             model_.back().fixedLength = true;
+        }
+    }
+
+    LoadsWindow* OpenLoadsWindow(int form) {
+        QWidget* window = form == 0 ? static_cast<QWidget*>(main().NewFrmAvgBlock())
+                                    : static_cast<QWidget*>(main().NewFrmZoneManage());
+        return dynamic_cast<LoadsWindow*>(window);
+    }
+
+    // Which design each loads window shows: the one last activated, or pushed there when the
+    // window system activated it after a close.
+    void SyncShown() {
+        for (int form = 0; form < 2; ++form) {
+            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            loads.shown.reset();
+            const LoadsWindow* window = loads.open ? OpenLoadsWindow(form) : nullptr;
+            if (window == nullptr) continue;
+            for (std::size_t i = 0; i < model_.size(); ++i) {
+                const DesignWindow* design = model_[i].window;
+                if (design != nullptr && window->linkedDesign() == design &&
+                    window->designLinkID() == design->myID()) {
+                    loads.shown = i;
+                }
+            }
         }
     }
 
@@ -328,20 +363,24 @@ private:
         const auto& loads = dynamic_cast<const LoadsWindow&>(LoadsOf(design));
         design.values.unit = loads.ZoneList(0).pump()->name();
         design.edited = true;
+        design.edit = ++lastEdit_;
     }
 
     void SaveInLoadsWindow(std::size_t index) {
         ModelDesign& design = model_[index];
         log_ += " loadsSave" + std::to_string(index);
         zoneTarget_ = ZoneFileOf(design);
+        bool saved = false;
         Checked(index, [&] {
             Activate(index);
             QWidget& loads = LoadsOf(design);
             activate(loads);
-            clickOn(loads, QStringLiteral("LOSaveCommand"));
+            // A button that is off takes no click.
+            saved = control<QAbstractButton>(loads, QStringLiteral("LOSaveCommand")).isEnabled();
+            if (saved) clickOn(loads, QStringLiteral("LOSaveCommand"));
             Activate(index);
         }, true);
-        TookSave(design);
+        if (saved) TookSave(design);
     }
 
     // The zone file now holds the design's zones, as the user last saw them.
@@ -353,6 +392,13 @@ private:
         EXPECT_EQ(held, design.values) << "saved " << file.filename();
         files_[static_cast<std::size_t>(loads_[static_cast<std::size_t>(design.loads)].file)] =
             now;
+        // Designs that took these changes of the user's and changed nothing since hold them
+        // as saved too.
+        for (ModelDesign& other : model_) {
+            if (other.window && other.loads == design.loads && other.edit == design.edit) {
+                other.edited = false;
+            }
+        }
         design.edited = false;
         if (design.fixedLength) design.values.inlet = ValuesOf(now).inlet;
     }
@@ -524,14 +570,27 @@ private:
     std::vector<ModelDesign> model_;
     std::string log_;
     int zoneQuestions_ = 0;
+    int lastEdit_ = 0;
     Answer zoneAnswer_ = Answer::No;
     fs::path zoneTarget_;
     fs::path designTarget_;
 };
 
-TEST_F(ZoneQuestionModelTest, RandomSequencesKeepEveryChangeOfTheUsersAndAskAboutNothingElse) {
+// 2,000 sequences of eight steps from fixed seeds, in shards that run side by side.
+constexpr unsigned kShards = 4;
+constexpr unsigned kSequencesPerShard = 500;
+
+class ZoneQuestionModelShard : public ZoneQuestionModelTest,
+                               public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ZoneQuestionModelShard, RandomSequencesKeepEveryChangeOfTheUsersAndAskAboutNothingElse) {
     const platform::SkippedWaits quick;
-    for (unsigned seed = 72; seed <= 300 && !HasFailure(); ++seed) RunSequence(seed, 8);
+    const unsigned first = GetParam() * kSequencesPerShard + 1;
+    for (unsigned seed = first; seed < first + kSequencesPerShard && !HasFailure(); ++seed) {
+        RunSequence(seed, 8);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, ZoneQuestionModelShard, ::testing::Range(0u, kShards));
 
 }  // namespace
