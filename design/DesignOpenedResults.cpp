@@ -16,6 +16,7 @@
 #include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ZoneUnitRater.h"
 #include "loads/ZonesAsFiled.h"
 #include "platform/Dialogs.h"
 #include "platform/EventWait.h"
@@ -97,6 +98,26 @@ private:
     // After the zones: the notes name the units of the zones put back.
     std::function<void()> putBackUnitNotes_;
 };
+
+// Copies of `zones` with their catalogue units rated at `inletTemp` by the rule of `loads`, as
+// a Calculate that finds the inlets rates them; where one cannot be rated there, none is.
+std::vector<Zone> RatedAt(const std::vector<const Zone*>& zones,
+                          const std::array<double, 2>& inletTemp, LoadsWindow& loads) {
+    std::vector<Zone> asTheyStand;
+    for (const Zone* zone : zones) asTheyStand.push_back(*zone);
+    std::vector<Zone> rated = OwnCopies(asTheyStand);
+    std::shared_ptr<const modLoads::ZoneUnitRater> rater;
+    try {
+        rater = loads.UnitRater();
+    } catch (const runtime::RunTimeError&) {
+        return asTheyStand;  // a loads window that rates no units
+    }
+    for (Zone& zone : rated) {
+        if (!zone.pump() || rater->ModelOf(*zone.pump()) == nullptr) continue;
+        if (rater->Rate(zone, inletTemp)) return asTheyStand;
+    }
+    return rated;
+}
 
 }  // namespace
 
@@ -302,8 +323,15 @@ const std::array<double, 2>& DesignWindow::ResultsCapacity(
 }
 
 SavedResults DesignWindow::SavedResultsState() const {
-    SavedResults saved{notSized_, ZonesDigest(), {}, true};
-    // Results shown as an opened design saved them were found with what it kept.
+    SavedResults saved{notSized_, {}, {}, true};
+    // Results shown as an opened design saved them were found with what it kept: the zones of
+    // its digest too, whatever the zones are now. A digest of the form of before names no
+    // zones this program digests.
+    if (resultsAsSaved_ && savedResults_.foundWithKnown && !savedResults_.zonesDigest.empty()) {
+        saved.zonesDigest = savedResults_.zonesDigest;
+    } else {
+        saved.zonesDigest = ZonesDigest();
+    }
     if (resultsAsSaved_) {
         saved.foundWith = *resultsAsSaved_;
     } else {
@@ -354,6 +382,14 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
     // loads window whenever it shows its zones there, not only when its zones changed.
     if (asZoneFile && InletsAreResults() && !zonesAsFiled_.digest.empty()) {
         inletTemp = zonesAsFiled_.inletTemp;
+    }
+    // A Calculate that finds the inlets rates the catalogue units at each it tries: their
+    // ratings where they stand are none of its inputs.
+    std::vector<Zone> rated;
+    if (!asZoneFile && InletsAreResults() && loads != nullptr) {
+        rated = RatedAt(zones, inletTemp, *loads);
+        zones.clear();
+        for (const Zone& zone : rated) zones.push_back(&zone);
     }
     // A zone file keeps a zone without a unit too; a Calculate rates none.
     return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows, asZoneFile);

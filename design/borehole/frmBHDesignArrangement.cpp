@@ -149,7 +149,8 @@ void frmBHDesign::ShowFixedLength() {
     double length = design_.fixedLength;
     if (!design_.fixedLengthMode) {
         const auto& required = design_.results.requiredLength;
-        length = borehole::BoreDepth(std::max(required[0], required[1]), design_.boreholeNumber);
+        length = borehole::BoreDepth(std::max(required[0], required[1]),
+                                     borehole::ResultsBores(design_.results, design_.boreholeNumber));
     }
     const double shown = isMetric() ? length * units::kMetresPerFoot : length;
     // In the mode the boxes show the length the solve takes, tenths included where it has

@@ -1,0 +1,178 @@
+// A borehole saved, closed and opened again by File Open: its Calculate gives what a new design
+// of the same inputs gives, it opens naming why its results are not current, with the results
+// rows it was saved with, and it closes without a question where nothing changed.
+#include <QComboBox>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design/borehole/tests/BoreholeWindowFixture.h"
+#include "shell/MainWindow.h"
+
+namespace borehole_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using design_tests::Lines;
+using design_tests::WriteLines;
+
+// A zone as the loads window takes it: block loads, full-load hours and days, and its unit: a
+// model of a series of a maker, or typed in (capacity kBtu/h and power kW per mode).
+struct ZoneTyped {
+    const char* cooling;
+    const char* heating;
+    const char* hours[2];
+    const char* days;
+    const char* model = nullptr;
+    const char* maker = nullptr;
+    const char* series = nullptr;
+    const char* capacity[2] = {};
+    const char* power[2] = {};
+};
+
+// The results rows a user reads: installed capacity, peak demand and unit inlets, cooling then
+// heating.
+struct Results {
+    std::array<QString, 2> capacity, demand, inlet;
+    bool operator==(const Results&) const = default;
+    friend void PrintTo(const Results& r, std::ostream* out) {
+        *out << r.capacity[0].toStdString() << " / " << r.capacity[1].toStdString() << " kBtu/h, "
+             << r.demand[0].toStdString() << " / " << r.demand[1].toStdString() << " kW, "
+             << r.inlet[0].toStdString() << " / " << r.inlet[1].toStdString() << " F";
+    }
+};
+
+class ReopenedDesignTest : public BoreholeWindowTest {
+protected:
+    void SetUp() override {
+        BoreholeWindowTest::SetUp();
+        LayOutExampleHouse();
+    }
+
+    static void newZone(QWidget& loads, const ZoneTyped& zone) {
+        clickOn(loads, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", zone.cooling},
+                                         {"LOGainsText(4)", zone.heating},
+                                         {"LOHoursText(0)", zone.hours[0]},
+                                         {"LOHoursText(1)", zone.hours[1]},
+                                         {"LODaysperWeekText", zone.days}}) {
+            enter(loads, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        if (zone.model == nullptr) {
+            for (int mode = 0; mode <= 1; ++mode) {
+                enter(loads, QStringLiteral("LOCapacityText(%1)").arg(mode),
+                      QString::fromLatin1(zone.capacity[mode]));
+                enter(loads, QStringLiteral("LOPowerText(%1)").arg(mode),
+                      QString::fromLatin1(zone.power[mode]));
+            }
+            return;
+        }
+        clickOn(loads, QStringLiteral("LOSelectCommand"));
+        for (const auto& [list, entry] : {std::pair{"LOMfgCombo", zone.maker},
+                                          std::pair{"LOSeriesCombo", zone.series}}) {
+            if (entry != nullptr) pick(loads, QString::fromLatin1(list), QString::fromLatin1(entry));
+        }
+        auto& models = control<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        models.setCurrentIndex(models.findText(QString::fromLatin1(zone.model)));
+        clickOn(loads, QStringLiteral("LOSelectPumpCommand"));
+    }
+
+    // The zone manager with `zones`, saved as z.zon in the zones folder.
+    QWidget& zoneFile(std::initializer_list<ZoneTyped> zones) {
+        click("mnuZoneManage");
+        QWidget* manager = main().NewFrmZoneManage();
+        if (manager == nullptr) throw std::runtime_error("no zone manager");
+        for (const ZoneTyped& zone : zones) newZone(*manager, zone);
+        dialogs.fileAnswers.push_back(QString::fromStdString(zonePath().string()));
+        clickOn(*manager, QStringLiteral("LOSaveCommand"));
+        dialogs.fileAnswers.clear();
+        return *manager;
+    }
+    static fs::path zonePath() { return platform::ProgramFolder() / "zones" / "z.zon"; }
+
+    // New Borehole linked to the loads window: `across` x `down` bores 20 ft apart, at a fixed
+    // length of `length` ft a bore where one is given.
+    frmBHDesign& linkedBorehole(const char* across, const char* down, const char* length) {
+        frmBHDesign& w = newWindow();
+        click("mnuLink");
+        for (const auto& [box, value] : Field(across, down, "20", {})) {
+            enter(w, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        if (length != nullptr) {
+            clickOn(w, QStringLiteral("PAFixedLengthModeCheck"));
+            enter(w, QStringLiteral("PASeparationText(3)"), QString::fromLatin1(length));
+        }
+        return w;
+    }
+
+    void calculate(frmBHDesign& w) {
+        clickOn(w, QStringLiteral("CACalculateCommand(0)"));
+        settle();
+    }
+
+    static Results results(const frmBHDesign& w) {
+        Results r;
+        for (int mode = 0; mode <= 1; ++mode) {
+            r.capacity[mode] = text(w, QStringLiteral("CATotalCapacityLabel(%1)").arg(mode));
+            r.demand[mode] = text(w, QStringLiteral("CAPeakDemandLabel(%1)").arg(mode));
+            r.inlet[mode] = text(w, QStringLiteral("CAUnitInletLabel(%1)").arg(mode));
+        }
+        return r;
+    }
+
+    // File Save As `name`, each question answered `answer`.
+    fs::path saveAs(const char* name, platform::Answer answer) {
+        const fs::path path = here(name);
+        dialogs.answers.assign({answer, answer});
+        dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+        click("mnuFileSaveAs");
+        dialogs.fileAnswers.clear();
+        dialogs.answers.clear();
+        return path;
+    }
+
+    frmBHDesign& reopen(const fs::path& path) {
+        dialogs.messages.clear();
+        frmBHDesign& w = openWindow(path);
+        settle();
+        return w;
+    }
+
+    static std::string bytes(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+};
+
+const ZoneTyped kNorthfield{"40", "30", {"1000", "1500"}, "7", "NW036"};
+const ZoneTyped kAldergrove{"24",  "18", {"900", "1200"}, "5",
+                            "AG036", " Aldergrove Climate", " AG Series"};
+const ZoneTyped kCustom{"60", "45", {"1200", "800"}, "7", nullptr, nullptr, nullptr,
+                        {"60", "45"}, {"4.2", "3.6"}};
+
+TEST_F(ReopenedDesignTest, ACalculateGivesWhatANewDesignOfItsInputsGives) {
+    zoneFile({kNorthfield, kAldergrove, kCustom});
+    frmBHDesign& first = linkedBorehole("6", "4", "150");
+    calculate(first);
+    const Results fresh = results(first);
+    PrintTo(fresh, &std::cout);
+    std::cout << "\n";
+    const fs::path saved = saveAs("a.zav", platform::Answer::No);
+    for (const QString& m : messageTexts()) std::cout << "MSG " << m.toStdString() << "\n";
+    closeAll();
+    frmBHDesign& w = reopen(saved);
+    for (const QString& m : messageTexts()) std::cout << "OPEN " << m.toStdString() << "\n";
+    calculate(w);
+    PrintTo(results(w), &std::cout);
+    std::cout << "\n";
+    EXPECT_EQ(results(w), fresh);
+    closeAll();
+}
+
+}  // namespace
+}  // namespace borehole_tests
