@@ -187,13 +187,13 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     // Results saved not current keep the count of their own field, which rows typed since the
     // Calculate may not give: the design's field is its rows.
     const bool resultsOfTheirField = file.saved.foundWithKnown && !file.saved.foundWith.current;
-    const int16_t countRead = d.boreholeNumber;
-    if (resultsOfTheirField && !d.useExternalFile && countRead >= 1) {
+    const int16_t boresRead = d.boreholeNumber;
+    if (resultsOfTheirField && !d.useExternalFile && boresRead >= 1) {
         d.boreholeNumber = RowsProduct(d.patternRows);
     }
     file.replaced = rules::ApplyFieldRules(d);
-    if (resultsOfTheirField && countRead >= 1 && countRead != d.boreholeNumber) {
-        d.results.boreholeNumber = countRead;
+    if (resultsOfTheirField && boresRead >= 1 && boresRead != d.boreholeNumber) {
+        d.results.boreholeNumber = boresRead;
     }
     constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
     file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

@@ -335,8 +335,16 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {
-    platform::RunTrapped([this] { design_pages::ShowConditionsInLoads(*LoadsHome(), true); }, {},
-                         this);
+    // The units are rated again at the inlets the mode leaves, as a Calculate rates them: the
+    // loads window's update would choose other models than the zones' own, which no zone file
+    // keeps unless asked, and a Calculate would then depend on the answer.
+    platform::RunTrapped(
+        [this] {
+            LoadsWindow& loads = *LoadsHome();
+            loads.RateUnitsAt(design_.inletTemp);
+            design_pages::ShowConditionsInLoads(loads, false);
+        },
+        {}, this);
 }
 
 void frmBHDesign::PALengthModeOption_Click(int index) {

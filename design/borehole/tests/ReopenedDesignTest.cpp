@@ -93,6 +93,15 @@ protected:
         dialogs.fileAnswers.clear();
         return *manager;
     }
+    // The zone manager with z.zon opened.
+    void openedZoneFile() {
+        click("mnuZoneManage");
+        QWidget* manager = main().NewFrmZoneManage();
+        if (manager == nullptr) throw std::runtime_error("no zone manager");
+        dialogs.fileAnswers.push_back(QString::fromStdString(zonePath().string()));
+        clickOn(*manager, QStringLiteral("LOOpenCommand"));
+        dialogs.fileAnswers.clear();
+    }
     static fs::path zonePath() { return platform::ProgramFolder() / "zones" / "z.zon"; }
 
     // New Borehole linked to the loads window: `across` x `down` bores 20 ft apart, at a fixed
@@ -125,10 +134,13 @@ protected:
         return r;
     }
 
-    // File Save As `name`, each question answered `answer`.
+    // File Save As `name`, the zone file's question answered `answer` (Yes saves it as z.zon).
     fs::path saveAs(const char* name, platform::Answer answer) {
         const fs::path path = here(name);
-        dialogs.answers.assign({answer, answer});
+        dialogs.answers.assign({answer});
+        if (answer == platform::Answer::Yes) {
+            dialogs.fileAnswers.push_back(QString::fromStdString(zonePath().string()));
+        }
         dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
         click("mnuFileSaveAs");
         dialogs.fileAnswers.clear();
@@ -155,23 +167,36 @@ const ZoneTyped kAldergrove{"24",  "18", {"900", "1200"}, "5",
 const ZoneTyped kCustom{"60", "45", {"1200", "800"}, "7", nullptr, nullptr, nullptr,
                         {"60", "45"}, {"4.2", "3.6"}};
 
+// Three zones, on NW036, on AG036 of another maker and on a unit typed in, and a borehole of
+// six by four bores at a fixed 150 ft: its Calculate gives the same saved with or without its
+// zone file, closed and opened again, as a new design gives. Switching the mode on rates the
+// units where they are, choosing no other model: the zone file keeps the zones' own.
 TEST_F(ReopenedDesignTest, ACalculateGivesWhatANewDesignOfItsInputsGives) {
-    zoneFile({kNorthfield, kAldergrove, kCustom});
-    frmBHDesign& first = linkedBorehole("6", "4", "150");
-    calculate(first);
-    const Results fresh = results(first);
-    PrintTo(fresh, &std::cout);
-    std::cout << "\n";
-    const fs::path saved = saveAs("a.zav", platform::Answer::No);
-    for (const QString& m : messageTexts()) std::cout << "MSG " << m.toStdString() << "\n";
-    closeAll();
-    frmBHDesign& w = reopen(saved);
-    for (const QString& m : messageTexts()) std::cout << "OPEN " << m.toStdString() << "\n";
-    calculate(w);
-    PrintTo(results(w), &std::cout);
-    std::cout << "\n";
-    EXPECT_EQ(results(w), fresh);
-    closeAll();
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        SCOPED_TRACE(answer == platform::Answer::No ? "zone file not saved" : "zone file saved");
+        fs::remove(zonePath());
+        fs::remove(here("a.zav"));
+        zoneFile({kNorthfield, kAldergrove, kCustom});
+        frmBHDesign& first = linkedBorehole("6", "4", "150");
+        calculate(first);
+        const Results fresh = results(first);
+        calculate(first);
+        EXPECT_EQ(results(first), fresh);
+        const fs::path saved = saveAs("a.zav", answer);
+        closeAll();
+        frmBHDesign& opened = reopen(saved);
+        // The results stand as a Calculate gives them: nothing to say.
+        EXPECT_EQ(messageTexts(), std::vector<QString>{});
+        EXPECT_FALSE(opened.ResultsMarkedStale());
+        calculate(opened);
+        EXPECT_EQ(results(opened), fresh);
+        closeAll();
+        openedZoneFile();
+        frmBHDesign& again = linkedBorehole("6", "4", "150");
+        calculate(again);
+        EXPECT_EQ(results(again), fresh);
+        closeAll();
+    }
 }
 
 }  // namespace
