@@ -99,24 +99,30 @@ private:
     std::function<void()> putBackUnitNotes_;
 };
 
-// Copies of `zones` with their catalogue units rated at `inletTemp` by the rule of `loads`, as
-// a Calculate that finds the inlets rates them; where one cannot be rated there, none is.
-std::vector<Zone> RatedAt(const std::vector<const Zone*>& zones,
-                          const std::array<double, 2>& inletTemp, LoadsWindow& loads) {
-    std::vector<Zone> asTheyStand;
-    for (const Zone* zone : zones) asTheyStand.push_back(*zone);
-    std::vector<Zone> rated = OwnCopies(asTheyStand);
+// Copies of `zones` without the ratings of the units that `loads` rates again at each inlet a
+// Calculate tries: those ratings are none of its inputs, whichever rule or inlet gave them.
+std::vector<Zone> WithoutRatingsFound(const std::vector<const Zone*>& zones, LoadsWindow& loads) {
+    std::vector<Zone> copies;
+    for (const Zone* zone : zones) copies.push_back(*zone);
+    copies = OwnCopies(std::move(copies));
     std::shared_ptr<const modLoads::ZoneUnitRater> rater;
     try {
         rater = loads.UnitRater();
     } catch (const runtime::RunTimeError&) {
-        return asTheyStand;  // a loads window that rates no units
+        return copies;  // a loads window that rates no units
     }
-    for (Zone& zone : rated) {
+    for (Zone& zone : copies) {
         if (!zone.pump() || rater->ModelOf(*zone.pump()) == nullptr) continue;
-        if (rater->Rate(zone, inletTemp)) return asTheyStand;
+        MiniPump& unit = *zone.pump();
+        for (int mode = 0; mode <= 1; ++mode) {
+            unit.setCapacity(mode, 0);
+            unit.setWatts(mode, 0);
+            unit.setEfficiency(mode, 0);
+            unit.setFlowRate(mode, 0);
+            unit.setPlf(mode, 0);
+        }
     }
-    return rated;
+    return copies;
 }
 
 }  // namespace
@@ -383,13 +389,12 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
     if (asZoneFile && InletsAreResults() && !zonesAsFiled_.digest.empty()) {
         inletTemp = zonesAsFiled_.inletTemp;
     }
-    // A Calculate that finds the inlets rates the catalogue units at each it tries: their
-    // ratings where they stand are none of its inputs.
-    std::vector<Zone> rated;
+    // A Calculate that finds the inlets rates the catalogue units at each it tries.
+    std::vector<Zone> unrated;
     if (!asZoneFile && InletsAreResults() && loads != nullptr) {
-        rated = RatedAt(zones, inletTemp, *loads);
+        unrated = WithoutRatingsFound(zones, *loads);
         zones.clear();
-        for (const Zone& zone : rated) zones.push_back(&zone);
+        for (const Zone& zone : unrated) zones.push_back(&zone);
     }
     // A zone file keeps a zone without a unit too; a Calculate rates none.
     return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows, asZoneFile);

@@ -13,6 +13,7 @@
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "shell/MainWindow.h"
+#include "shell/modResource.h"
 
 namespace borehole_tests {
 namespace {
@@ -82,11 +83,13 @@ protected:
         clickOn(loads, QStringLiteral("LOSelectPumpCommand"));
     }
 
-    // The zone manager with `zones`, saved as z.zon in the zones folder.
-    QWidget& zoneFile(std::initializer_list<ZoneTyped> zones) {
-        click("mnuZoneManage");
-        QWidget* manager = main().NewFrmZoneManage();
-        if (manager == nullptr) throw std::runtime_error("no zone manager");
+    // The zone manager (or the average block loads window) with `zones`, saved as z.zon in the
+    // zones folder.
+    QWidget& zoneFile(std::initializer_list<ZoneTyped> zones, bool averageBlock = false) {
+        click(averageBlock ? "mnuAvgBlock" : "mnuZoneManage");
+        QWidget* manager = averageBlock ? static_cast<QWidget*>(main().NewFrmAvgBlock())
+                                        : static_cast<QWidget*>(main().NewFrmZoneManage());
+        if (manager == nullptr) throw std::runtime_error("no loads window");
         for (const ZoneTyped& zone : zones) newZone(*manager, zone);
         dialogs.fileAnswers.push_back(QString::fromStdString(zonePath().string()));
         clickOn(*manager, QStringLiteral("LOSaveCommand"));
@@ -197,6 +200,88 @@ TEST_F(ReopenedDesignTest, ACalculateGivesWhatANewDesignOfItsInputsGives) {
         EXPECT_EQ(results(again), fresh);
         closeAll();
     }
+}
+
+// Two bores at a fixed 200 ft on NW036 of the average block loads window, calculated and saved without its zone file, opened
+// again: unchanged, it closes without a question and its file stays as it was. Opened in the
+// other view, or with its ground or its separation edited in its file, its results are not
+// current and the message names what its file shows: the view, or no sign of a change; never
+// the zone file, which nobody changed.
+TEST_F(ReopenedDesignTest, AFixedLengthDesignOpensWithTheTrueCauseAndClosesUnasked) {
+    zoneFile({kNorthfield}, true);
+    frmBHDesign& first = linkedBorehole("2", "1", "200");
+    calculate(first);
+    const Results fresh = results(first);
+    const fs::path saved = saveAs("a.zav", platform::Answer::No);
+    closeAll();
+    const std::string asSaved = bytes(saved);
+
+    frmBHDesign& opened = reopen(saved);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    EXPECT_EQ(results(opened), fresh);
+    expectClosesAsking(opened, {}, {});
+    EXPECT_EQ(bytes(saved), asSaved);
+    closeAll();
+
+    const auto said = [](int32_t id) { return modResource::ResourceQText(id); };
+    const std::vector<std::string> lines = Lines(saved);
+    ASSERT_EQ(lines[45], "62");  // the ground
+    ASSERT_EQ(lines[59], "20");  // the separation
+    struct Case {
+        const char* what;
+        size_t line;
+        const char* edited;
+        bool residential;
+        QString told;
+    };
+    for (const Case& c : {Case{"residential view", 0, nullptr, true, said(11834).arg(said(11837))},
+                          Case{"ground 62 -> 55", 45, "55", false, said(11850)},
+                          Case{"separation 20 -> 25", 59, "25", false, said(11850)}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> file = lines;
+        if (c.edited != nullptr) file[c.line] = c.edited;
+        const fs::path path = here("edited.zav");
+        WriteLines(path, file);
+        if (c.residential) click("mnuResidential");
+        frmBHDesign& w = reopen(path);
+        EXPECT_TRUE(w.ResultsMarkedStale());
+        EXPECT_EQ(messageTexts(), std::vector<QString>{c.told});
+        EXPECT_EQ(results(w), fresh);
+        closeAll();
+        if (c.residential) click("mnuCommercial");
+    }
+}
+
+// A borehole of six by four bores on NW036 of the average block loads window, calculated (32.3 / 21.4 ft a bore), then 5 typed
+// as its rows across and saved: it opens showing the results it was saved with, those of its
+// 24 bores, not current, and its rows as typed; a Calculate sizes the 20 bores.
+TEST_F(ReopenedDesignTest, ResultsSavedBeforeTheRowsChangedOpenForTheirOwnField) {
+    zoneFile({kNorthfield}, true);
+    frmBHDesign& first = linkedBorehole("6", "4", nullptr);
+    calculate(first);
+    const auto perBore = [](const frmBHDesign& w) {
+        return std::array<QString, 2>{text(w, QStringLiteral("CABoreholeLengthLabel(0)")),
+                                      text(w, QStringLiteral("CABoreholeLengthLabel(1)"))};
+    };
+    const std::array<QString, 2> sized{QStringLiteral("32.3"), QStringLiteral("21.4")};
+    ASSERT_EQ(perBore(first), sized);
+    ASSERT_EQ(text(first, QStringLiteral("CABoreholeNumberLabel(0)")), "24");
+    enter(first, QStringLiteral("PAPatternRowsText(0)"), QStringLiteral("5"));
+    ASSERT_EQ(perBore(first), sized);
+    const fs::path saved = saveAs("rows.zav", platform::Answer::No);
+    closeAll();
+
+    frmBHDesign& w = reopen(saved);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{modResource::ResourceQText(11832)});
+    EXPECT_TRUE(w.ResultsMarkedStale());
+    EXPECT_EQ(perBore(w), sized);
+    EXPECT_EQ(text(w, QStringLiteral("CABoreholeNumberLabel(0)")), "24");
+    EXPECT_EQ(text(w, QStringLiteral("PAPatternRowsText(0)")), "5");
+    EXPECT_EQ(text(w, QStringLiteral("CABoreholeNumberLabel(6)")), "20");
+    calculate(w);
+    EXPECT_EQ(text(w, QStringLiteral("CABoreholeNumberLabel(0)")), "20");
+    EXPECT_NE(perBore(w), sized);
+    closeAll();
 }
 
 }  // namespace
