@@ -99,9 +99,12 @@ private:
     std::function<void()> putBackUnitNotes_;
 };
 
-// Copies of `zones` without the ratings of the units that `loads` rates again at each inlet a
-// Calculate tries: those ratings are none of its inputs, whichever rule or inlet gave them.
-std::vector<Zone> WithoutRatingsFound(const std::vector<const Zone*>& zones, LoadsWindow& loads) {
+// Copies of `zones` as a Calculate that finds the inlets takes them: it rates the units that
+// `loads` rates again at each inlet it tries, so their ratings are none of its inputs, whichever
+// inlet gave them. Rated at `inletTemp`, the part-load factors the rating derives are those of
+// the inlets found; the governing one is the user's.
+std::vector<Zone> WithoutRatingsFound(const std::vector<const Zone*>& zones,
+                                      const std::array<double, 2>& inletTemp, LoadsWindow& loads) {
     std::vector<Zone> copies;
     for (const Zone* zone : zones) copies.push_back(*zone);
     copies = OwnCopies(std::move(copies));
@@ -113,13 +116,15 @@ std::vector<Zone> WithoutRatingsFound(const std::vector<const Zone*>& zones, Loa
     }
     for (Zone& zone : copies) {
         if (!zone.pump() || rater->ModelOf(*zone.pump()) == nullptr) continue;
+        // A unit that cannot be rated there keeps what it had.
+        const MiniPump before = *zone.pump();
+        if (rater->Rate(zone, inletTemp)) *zone.pump() = before;
         MiniPump& unit = *zone.pump();
         for (int mode = 0; mode <= 1; ++mode) {
             unit.setCapacity(mode, 0);
             unit.setWatts(mode, 0);
             unit.setEfficiency(mode, 0);
             unit.setFlowRate(mode, 0);
-            unit.setPlf(mode, 0);
         }
     }
     return copies;
@@ -244,7 +249,11 @@ QString DesignWindow::NotCurrentText() const {
     const bool zonesAsSaved =
         !digest.empty() &&
         (digest == ZonesDigest() || (!savedResults_.foundWithKnown && digest == ZonesDigest(false)));
-    if (!zonesAsSaved) {
+    // In the other view another loads window rates the zones, by a rule of its own: their
+    // ratings tell nothing of the zone file.
+    const bool otherView = savedResults_.foundWithKnown &&
+                           savedResults_.foundWith.residential != ResidentialView();
+    if (!zonesAsSaved && !otherView) {
         QString told = text(kResultsNotCurrentText).arg(workingZoneFile());
         const QString inlets = ChangedInletsText();
         if (!inlets.isEmpty()) told += QStringLiteral("\n\n") + inlets;
@@ -392,7 +401,7 @@ std::string DesignWindow::DigestOfZones(bool withLoadSideFlows, bool asZoneFile)
     // A Calculate that finds the inlets rates the catalogue units at each it tries.
     std::vector<Zone> unrated;
     if (!asZoneFile && InletsAreResults() && loads != nullptr) {
-        unrated = WithoutRatingsFound(zones, *loads);
+        unrated = WithoutRatingsFound(zones, inletTemp, *loads);
         zones.clear();
         for (const Zone& zone : unrated) zones.push_back(&zone);
     }
