@@ -16,6 +16,7 @@
 #include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ZoneUnitRater.h"
 #include "loads/ZonesAsFiled.h"
 #include "platform/Dialogs.h"
 #include "platform/EventWait.h"
@@ -97,6 +98,37 @@ private:
     // After the zones: the notes name the units of the zones put back.
     std::function<void()> putBackUnitNotes_;
 };
+
+// Copies of `zones` as a Calculate that finds the inlets takes them: it rates the units that
+// `loads` rates again at each inlet it tries, so their ratings are none of its inputs, whichever
+// inlet gave them. Rated at `inletTemp`, the part-load factors the rating derives are those of
+// the inlets found; the governing one is the user's.
+std::vector<Zone> WithoutRatingsFound(const std::vector<const Zone*>& zones,
+                                      const std::array<double, 2>& inletTemp, LoadsWindow& loads) {
+    std::vector<Zone> copies;
+    for (const Zone* zone : zones) copies.push_back(*zone);
+    copies = OwnCopies(std::move(copies));
+    std::shared_ptr<const modLoads::ZoneUnitRater> rater;
+    try {
+        rater = loads.UnitRater();
+    } catch (const runtime::RunTimeError&) {
+        return copies;  // a loads window that rates no units
+    }
+    for (Zone& zone : copies) {
+        if (!zone.pump() || rater->ModelOf(*zone.pump()) == nullptr) continue;
+        // A unit that cannot be rated there keeps what it had.
+        const MiniPump before = *zone.pump();
+        if (rater->Rate(zone, inletTemp)) *zone.pump() = before;
+        MiniPump& unit = *zone.pump();
+        for (int mode = 0; mode <= 1; ++mode) {
+            unit.setCapacity(mode, 0);
+            unit.setWatts(mode, 0);
+            unit.setEfficiency(mode, 0);
+            unit.setFlowRate(mode, 0);
+        }
+    }
+    return copies;
+}
 
 }  // namespace
 
@@ -217,7 +249,11 @@ QString DesignWindow::NotCurrentText() const {
     const bool zonesAsSaved =
         !digest.empty() &&
         (digest == ZonesDigest() || (!savedResults_.foundWithKnown && digest == ZonesDigest(false)));
-    if (!zonesAsSaved) {
+    // In the other view another loads window rates the zones, by a rule of its own: their
+    // ratings tell nothing of the zone file.
+    const bool otherView = savedResults_.foundWithKnown &&
+                           savedResults_.foundWith.residential != ResidentialView();
+    if (!zonesAsSaved && !otherView) {
         QString told = text(kResultsNotCurrentText).arg(workingZoneFile());
         const QString inlets = ChangedInletsText();
         if (!inlets.isEmpty()) told += QStringLiteral("\n\n") + inlets;
@@ -302,8 +338,15 @@ const std::array<double, 2>& DesignWindow::ResultsCapacity(
 }
 
 SavedResults DesignWindow::SavedResultsState() const {
-    SavedResults saved{notSized_, ZonesDigest(), {}, true};
-    // Results shown as an opened design saved them were found with what it kept.
+    SavedResults saved{notSized_, {}, {}, true};
+    // Results shown as an opened design saved them were found with what it kept: the zones of
+    // its digest too, whatever the zones are now. A digest of the form of before names no
+    // zones this program digests.
+    if (resultsAsSaved_ && savedResults_.foundWithKnown && !savedResults_.zonesDigest.empty()) {
+        saved.zonesDigest = savedResults_.zonesDigest;
+    } else {
+        saved.zonesDigest = ZonesDigest();
+    }
     if (resultsAsSaved_) {
         saved.foundWith = *resultsAsSaved_;
     } else {
@@ -336,6 +379,13 @@ std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
     } else {
         if (!holdsZones()) return {};
         for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
+    }
+    // A Calculate that finds the inlets rates the catalogue units at each it tries.
+    std::vector<Zone> unrated;
+    if (InletsAreResults() && loads != nullptr) {
+        unrated = WithoutRatingsFound(zones, inletTemp, *loads);
+        zones.clear();
+        for (const Zone& zone : unrated) zones.push_back(&zone);
     }
     return ModLoadsIO::ZonesDigest(zones, flowRate, inletTemp, withLoadSideFlows);
 }

@@ -262,10 +262,17 @@ DesignWindow::DesignConditions DesignWindow::designConditions() {
 
 void DesignWindow::TakeDesignConditions(double flowRate, const std::array<double, 2>& inletTemp) {
     const DesignConditions conditions = designConditions();
+    const double flowBefore = conditions.flowRate;
+    const std::array<double, 2> inletsBefore = conditions.inletTemp;
     conditions.flowRate = flowRate;
     if (!InletsAreResults()) conditions.inletTemp = inletTemp;
     ApplyInletTempRules();
     RedrawSettingUnits([this] { SetFluidUnits(); });
+    // Results found at other conditions are no longer the design's, whether or not its units
+    // were rated again at these.
+    if (conditions.flowRate != flowBefore || conditions.inletTemp != inletsBefore) {
+        MarkResultsStale();
+    }
 }
 
 void DesignWindow::RedrawSettingUnits(const std::function<void()>& redraw) {

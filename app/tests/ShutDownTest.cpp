@@ -214,18 +214,17 @@ TEST_F(ShutDownTest, ZonesChangedInTheLoadsWindowAreSavedWithTheDesignStillLinke
                                         "Would you like to save the modified zone file first?"}));
     EXPECT_FALSE(main().isVisible());
     EXPECT_NE(bytes(zoneFilePath()), zones);
-    // Only the digest of the zones it was saved with changed, and the results, which were
-    // found before the zones changed, are kept as not current.
+    // Only the results, which were found before the zones changed, are kept as not current;
+    // the digest stays that of the zones they were found with (none known: the file was
+    // written without them).
     const std::vector<std::string> now = linesOf(bytes(path));
     ASSERT_EQ(now.size(), was.size());
     std::vector<std::string> changed;
     for (size_t i = 0; i < was.size(); ++i) {
         if (was[i] != now[i]) changed.push_back(was[i] + " -> " + now[i]);
     }
-    ASSERT_EQ(changed.size(), 2u);
-    EXPECT_EQ(changed[1], "1 -> 0");
+    EXPECT_EQ(changed, std::vector<std::string>{"1 -> 0"});
     EXPECT_EQ(std::count(now.begin(), now.end(), "frmAvgBlock"), 1);
-    EXPECT_EQ(std::count(now.begin(), now.end(), "none"), 0) << changed[0];
 }
 
 // Cancel at a design's question ends the shut-down: the designs not yet closed stay open and

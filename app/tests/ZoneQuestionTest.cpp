@@ -396,8 +396,9 @@ TEST_F(ZoneQuestionTest, AYesNeverWritesFewerZonesUnasked) {
     enter(loads, QStringLiteral("LOGainsText(0)"), QStringLiteral("37"));
     activate(*opened);
     dialogs.messages.clear();
-    // No to the design itself, Yes to its zones, No to the loads window's question.
-    dialogs.answers.assign({Answer::No, Answer::Yes, Answer::No});
+    // Its own file holds what it would write (results saved not current, found with the zones
+    // of before): Yes to its zones, No to the loads window's question.
+    dialogs.answers.assign({Answer::Yes, Answer::No});
     dialogs.fileAnswers.push_back(QString::fromStdString(two.string()));
     opened->parentWidget()->close();
     settle();

@@ -35,6 +35,9 @@ struct SizingResults {
     double coolingRange = 10;               // deg F
     double coolingTowerHours = 0;           // h/yr
     double boilerCapacity = 0;              // kBtu/h
+    // The bores of the field the lengths were found for, which rows typed since do not change;
+    // 0 where no Calculate gave them, and they stand for the design's field.
+    int16_t boreholeNumber = 0;
     // COP per mode that the finance import reads: the sizing's heat-pump COP, or a
     // simulation's seasonal one; element 2 is declared and unused.
     std::array<double, 3> seasonalCOP{};
@@ -45,6 +48,11 @@ struct SizingResults {
 
     bool operator==(const SizingResults&) const = default;
 };
+
+// The bores the lengths of `results` stand for: their own field's, or else `designBores`.
+inline int16_t ResultsBores(const SizingResults& results, int16_t designBores) {
+    return results.boreholeNumber > 0 ? results.boreholeNumber : designBores;
+}
 
 struct BoreholeDesign : design_fluid::LoopFluid {
     // Fluid: the temperatures and flows; what flows is the LoopFluid.

@@ -138,6 +138,12 @@ const DesignFileLayout& BoreholeDesignFileLayout() { return WholeLayout(); }
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file) {
     BoreholeDesignFile written = file;
     written.saved = AsWritten(file.saved);
+    // Results saved not current may be those of a field of other rows: the count is theirs, as
+    // a reader shows the lengths a bore by it until a Calculate counts the rows again.
+    if (!file.saved.foundWith.current) {
+        written.design.boreholeNumber =
+            ResultsBores(file.design.results, file.design.boreholeNumber);
+    }
     WriteDesignFileItems(path, DesignKind::Borehole, written.information,
                          [&](auto& out) { AllItems(out, written); });
 }
@@ -178,7 +184,17 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         d.savedInletTemp = d.inletTemp;
         d.savedOutletTemp = d.unitOutletTemp;
     }
+    // Results saved not current keep the count of their own field, which rows typed since the
+    // Calculate may not give: the design's field is its rows.
+    const bool resultsOfTheirField = file.saved.foundWithKnown && !file.saved.foundWith.current;
+    const int16_t boresRead = d.boreholeNumber;
+    if (resultsOfTheirField && !d.useExternalFile && boresRead >= 1) {
+        d.boreholeNumber = RowsProduct(d.patternRows);
+    }
     file.replaced = rules::ApplyFieldRules(d);
+    if (resultsOfTheirField && boresRead >= 1 && boresRead != d.boreholeNumber) {
+        d.results.boreholeNumber = boresRead;
+    }
     constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
     file.replaced.inputs |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
     file.replacedLines = numbers.Replaced(rules::FieldsOfRules(d));

@@ -149,7 +149,8 @@ void frmBHDesign::ShowFixedLength() {
     double length = design_.fixedLength;
     if (!design_.fixedLengthMode) {
         const auto& required = design_.results.requiredLength;
-        length = borehole::BoreDepth(std::max(required[0], required[1]), design_.boreholeNumber);
+        length = borehole::BoreDepth(std::max(required[0], required[1]),
+                                     borehole::ResultsBores(design_.results, design_.boreholeNumber));
     }
     const double shown = isMetric() ? length * units::kMetresPerFoot : length;
     // In the mode the boxes show the length the solve takes, tenths included where it has
@@ -334,8 +335,19 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
 }
 
 void frmBHDesign::PushFixedLengthTemperatures() {
+    // The units are rated again at the inlets the mode leaves, as a Calculate rates them: the
+    // loads window's update would choose other models than the zones' own, which no zone file
+    // keeps unless asked, and a Calculate would then depend on the answer. The ratings are the
+    // program's, no change of the user's.
     platform::RunTrapped(
-        [this] { design_pages::ShowConditionsInLoads(*LoadsHome(), true, false); }, {}, this);
+        [this] {
+            KeepingZonesUnedited([this] {
+                LoadsWindow& loads = *LoadsHome();
+                loads.RateUnitsAt(design_.inletTemp);
+                design_pages::ShowConditionsInLoads(loads, false, false);
+            });
+        },
+        {}, this);
 }
 
 void frmBHDesign::PALengthModeOption_Click(int index) {

@@ -211,6 +211,8 @@ void frmBHDesign::RunCalculate() {
         sizing.ClearUnsettledModes(outcome);
     }
     const bool refused = !unreachable.empty() || (fixed && fixed->failed);
+    // The lengths are those of the field counted now, whatever rows are typed after.
+    design_.results.boreholeNumber = design_.boreholeNumber;
     std::optional<borehole::ChangeBeyondLimit> beyondLimit;
     std::optional<double> carryingLength;
     if (fixed) {

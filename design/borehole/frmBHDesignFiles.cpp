@@ -16,6 +16,10 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    // The lengths saved stand for the field saved, whatever rows are typed after.
+    if (design_.results.boreholeNumber == 0) {
+        design_.results.boreholeNumber = design_.boreholeNumber;
+    }
     TakeSavedResults(file.saved);
     openedWithReplacedValues_ = file.replaced.any();
     ShowReplacedLines(file.replacedLines, path);

@@ -170,8 +170,10 @@ void frmBHDesign::SetResultsCaptions() {
                                                              design_.extraKW, r.hybridPercent[0]);
         Label("CAPeakDemandLabel", mode).setText(ShownRating(demand, Shown(demand, "###0.0")));
     }
-    const QString count = Shown(design_.boreholeNumber, "###0");
-    for (int index : {0, 1, 4, 6}) Label("CABoreholeNumberLabel", index).setText(count);
+    // The results count the field they were found for; the copies the field as it stands.
+    const QString count = Shown(borehole::ResultsBores(r, design_.boreholeNumber), "###0");
+    for (int index : {0, 1}) Label("CABoreholeNumberLabel", index).setText(count);
+    ShowBoreholeNumber();
     Label("CAPumpCOPLabel", 1).setText(ShownRating(r.pumpCOP[1], Shown(r.pumpCOP[1], "####0.0")));
     Label("CASystemCOPLabel", 1)
         .setText(ShownRating(r.systemCOP[1], Shown(r.systemCOP[1], "####0.0")));
@@ -217,7 +219,7 @@ void frmBHDesign::ShowResults() {
     };
 
     const borehole::SizingResults& r = design_.results;
-    const int16_t bores = design_.boreholeNumber;
+    const int16_t bores = borehole::ResultsBores(r, design_.boreholeNumber);
     const std::array<double, 2>& inletTemp = ResultsInletTemp(design_.inletTemp);
     const std::array<double, 2>& totalCapacity = ResultsCapacity(sizing_.totalCapacity);
     for (int m = 0; m <= 1; ++m) {

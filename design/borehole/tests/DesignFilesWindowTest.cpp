@@ -59,6 +59,8 @@ TEST_F(DesignFilesTest, ASavedDesignOpensWithEveryValueItHad) {
     // A design opened from a file starts with the diffusion limit of 30 ft.
     borehole::BoreholeDesign expected = saved;
     expected.diffusionLimit = 30;
+    // Its results stand for the field it was saved with.
+    expected.results.boreholeNumber = saved.boreholeNumber;
     EXPECT_EQ(opened.design(), expected);
     EXPECT_EQ(text(opened, "FLInletTempText(0)"), "91.3");
     EXPECT_EQ(text(opened, "PIPipeResistanceText"), "0.090");  // the file's, not recomputed

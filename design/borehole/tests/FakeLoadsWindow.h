@@ -42,6 +42,10 @@ public:
     }
     LoadsProjectInformation& projectInformation() override { return information; }
     void LOUpdatePumpsCommand_Click() override { ++pumpUpdates; }
+    void RateUnitsAt(const std::array<double, 2>& inletTemp) override {
+        loadsPanel().conditions.inletTemp = inletTemp;
+        ++unitRatings;
+    }
     void InitializeVariables() override { ++resets; }
     // The design that last took the zones takes them again before another one pushes.
     void TransferCall(int16_t incomingID) override {
@@ -77,6 +81,7 @@ public:
     LoadsProjectInformation information;
     std::vector<int16_t> transferCalls;
     int pumpUpdates = 0;
+    int unitRatings = 0;
     int resets = 0;
 
 private:

@@ -183,8 +183,10 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
     enter(w, "FLFlowRateText", "2.8");
     EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.flowRate, 2.8);
+    // The mode switch rates the units where they are: an update would choose other models.
     clickOn(w, "PAFixedLengthModeCheck");
-    EXPECT_EQ(loads.pumpUpdates, 3);
+    EXPECT_EQ(loads.pumpUpdates, 2);
+    EXPECT_EQ(loads.unitRatings, 1);
 
     // The window the user switched brings its loads window along ...
     click("Metric");
