@@ -79,7 +79,7 @@ bool DesignWindow::ShowsOwnZonesIn(const LoadsWindow& loads) const {
 }
 
 bool DesignWindow::ZonesEditedSinceFiled() const {
-    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    LoadsWindow* loads = LoadsHome();
     // The loads window's Save button stands for the design it shows.
     if (loads != nullptr && ShowsOwnZonesIn(*loads)) return loads->zonesEdit().unsaved;
     return zonesEdit_.unsaved;
@@ -104,7 +104,7 @@ std::optional<std::string> DesignWindow::ZoneFileTextToWrite() const {
 }
 
 bool DesignWindow::AsksAboutZones() const {
-    if (!isLinked() || !ZonesEditedSinceFiled()) return false;
+    if (!ZonesEditedSinceFiled()) return false;
     const std::optional<std::string> written = ZoneFileTextToWrite();
     if (!written) return false;
     const std::filesystem::path file = ZoneFilePath();

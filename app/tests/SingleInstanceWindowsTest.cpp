@@ -1,6 +1,7 @@
 // The single-instance windows: opened once, focused afterwards, counted, and the loads
 // windows' refusal without a heat-pump catalogue.
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <filesystem>
 
 #include "app/tests/MainWindowFixture.h"
@@ -108,6 +109,16 @@ TEST_F(MainWindowTest, TheImporterTakesTheFileOfEachCall) {
 }
 
 TEST_F(MainWindowTest, LoadsWindowsWithoutACatalogueShowNothing) {
+    // Tests before this one may have laid a catalogue out in the shared program folder: it is
+    // put aside while this one runs.
+    const std::filesystem::path pumps = platform::ProgramFolder() / "pumps";
+    const std::filesystem::path aside = platform::ProgramFolder() / "pumps.aside";
+    std::error_code ignored;
+    std::filesystem::rename(pumps, aside, ignored);
+    const auto putBack = qScopeGuard([&] {
+        std::error_code none;
+        std::filesystem::rename(aside, pumps, none);
+    });
     click("mnuAvgBlock");
     click("mnuZoneManage");
     settle();

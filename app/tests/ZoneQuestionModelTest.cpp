@@ -213,7 +213,10 @@ private:
             design.edited = shown.edited;
             design.edit = shown.edit;
         } else {
-            design.values = ValuesOf(files_[static_cast<std::size_t>(loads.file)]);
+            // The zones the loads window read, which another window may have saved over since.
+            const LoadsWindow& window = *OpenLoadsWindow(design.loads);
+            design.values.gain = window.ZoneList(0).gains(0, 0);
+            design.values.unit = window.ZoneList(0).pump()->name();
         }
         // With the inlets the loads window shows, a fixed-length borehole's found ones too.
         design.values.inlet = OpenLoadsWindow(design.loads)->loadsPanel().conditions.inletTemp[0];

@@ -75,9 +75,11 @@ TEST_F(AvgBlockWindowTest, TheLoopFlowIsKeptInGallonsPerTon) {
     typeAndLeave("FLFlowRateText", "3.25");
     EXPECT_EQ(conditions().flowRate, 3.25);
     EXPECT_EQ(text("FLFlowRateText"), "3.25");
-    // Leaving marks the zones unsaved even without a change.
+    // Leaving without a key changes nothing of the user's; typing, even the same value, does.
     window().LOSaveCommand()->setEnabled(false);
     leave("FLFlowRateText");
+    EXPECT_FALSE(unsaved());
+    typeAndLeave("FLFlowRateText", "3.25");
     EXPECT_TRUE(unsaved());
 }
 

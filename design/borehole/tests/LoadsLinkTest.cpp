@@ -29,9 +29,11 @@ protected:
         link(w, *loads_.back());
         return *loads_.back();
     }
+    // As the Link command links them: the loads window shows the design's zones from then on.
     static void link(frmBHDesign& w, FakeLoadsWindow& loads) {
         w.setLinkType(loads.objectName());
         w.setLoadsHome(&loads);
+        loads.setLinkedDesign(&w);
     }
     static QListWidget& zoneList(FakeLoadsWindow& loads) {
         return loads.control<QListWidget>("LOZoneList");
@@ -163,6 +165,7 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
 TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowLinkedToTheDesign) {
     frmBHDesign& w = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(w);
+    loads.setLinkedDesign(nullptr);
     loads.setZones(2);
     // The caption alone does not tell: another design may bear it.
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");

@@ -141,12 +141,14 @@ protected:
     fs::path saveAs(const char* name, platform::Answer answer) {
         const fs::path path = here(name);
         dialogs.answers.assign({answer});
-        if (answer == platform::Answer::Yes) {
-            dialogs.fileAnswers.push_back(QString::fromStdString(zonePath().string()));
-        }
-        dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+        // The zone file's dialog, where a question about the zones is asked, and the design's.
+        dialogs.fileAnswerBy = [&](const platform::FileDialogRequest& request) {
+            const fs::path& chosen =
+                request.filter.contains(QStringLiteral("zon")) ? zonePath() : path;
+            return platform::FileDialogResult(QString::fromStdString(chosen.string()));
+        };
         click("mnuFileSaveAs");
-        dialogs.fileAnswers.clear();
+        dialogs.fileAnswerBy = nullptr;
         dialogs.answers.clear();
         return path;
     }
@@ -179,6 +181,8 @@ TEST_F(ReopenedDesignTest, ACalculateGivesWhatANewDesignOfItsInputsGives) {
         SCOPED_TRACE(answer == platform::Answer::No ? "zone file not saved" : "zone file saved");
         fs::remove(zonePath());
         fs::remove(here("a.zav"));
+        // The File Save As before kept its inputs as a new borehole's defaults.
+        fs::remove(platform::ProgramFolder() / "vtybh.ini");
         zoneFile({kNorthfield, kAldergrove, kCustom});
         frmBHDesign& first = linkedBorehole("6", "4", "150");
         calculate(first);
