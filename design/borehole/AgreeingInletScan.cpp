@@ -88,8 +88,9 @@ private:
                 if (run_) return EndOfRun(*last_, here);
                 // The scan goes on from the step's far side, as from a band's edge, at the
                 // slope seen before the step, not the step's own: a run that the step lands
-                // in may end before `here`.
-                last_.reset();
+                // in may end before `here`. A crossing between the sides, closer than the
+                // finest step, is closed as any.
+                if (last_ && !Crosses(*last_, farSide)) last_.reset();
                 return Take(farSide, false);
             }
         }
@@ -142,16 +143,10 @@ private:
     double StepFrom(const Trial& at) const {
         const double reach =
             Agrees(at.second) ? std::abs(at.second) : std::abs(at.second) - range_.agreeWithin;
-        const double finest = std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
-        return std::clamp(reach / (2 * slope_), finest, kLongestStep);
+        return std::clamp(reach / (2 * slope_), FinestStep(), kLongestStep);
     }
 
-    // Whether no inlet from `at` to `to` can agree: the difference cannot come within the
-    // agreement there at twice the slope last seen. A step of the rating or a band's edge is
-    // looked for no closer than that.
-    bool Clear(const Trial& at, double to) const {
-        return std::abs(at.second) - range_.agreeWithin > 2 * slope_ * std::abs(to - at.first);
-    }
+    double FinestStep() const { return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep); }
 
     // Whether the difference at `far` lies further from where the trend last seen foretold it
     // than the slope carries it over the step from `near`. A step of the rating then lies
@@ -163,13 +158,12 @@ private:
     }
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
-    // difference moves faster is kept, as a step moves it faster than any slope, until no inlet
-    // between the sides can agree (Clear). Where the units cannot be rated inside, the near side
-    // of that band, and `far`.
+    // difference moves faster is kept, as a step moves it faster than any slope, until the
+    // sides lie closer than the finest step, which no agreeing run is narrower than. Where the
+    // units cannot be rated inside, the near side of that band, and `far`.
     std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
-        while (std::abs(far.first - near.first) > kInletTolerance &&
-               !(Clear(near, far.first) && Clear(far, near.first))) {
+        while (std::abs(far.first - near.first) > FinestStep()) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
             if (!value) return {BandEdge(near, middle), beyondStep};
@@ -181,12 +175,10 @@ private:
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
-    // it at which they can: the edge of the band that `unrated` lies in. Closed no nearer than
-    // an inlet from which none up to the band can agree (Clear), but `closely` for a crossing
-    // beside it.
-    Trial BandEdge(Trial rated, double unrated, bool closely = false) const {
-        while (std::abs(unrated - rated.first) > kInletTolerance &&
-               (closely || !Clear(rated, unrated))) {
+    // it at which they can: the edge of the band that `unrated` lies in, closed however near,
+    // as the difference may turn faster than any slope seen just before a band.
+    Trial BandEdge(Trial rated, double unrated) const {
+        while (std::abs(unrated - rated.first) > kInletTolerance) {
             const double middle = (rated.first + unrated) / 2;
             if (const std::optional<double> value = beyond_(middle)) {
                 rated = {middle, *value};
@@ -239,9 +231,9 @@ private:
             if (!value) {
                 // A band inside the bracket: the crossing nearest the ground lies before it,
                 // else past it; one inside it is none.
-                const Trial nearEdge = BandEdge(near, inlet, true);
+                const Trial nearEdge = BandEdge(near, inlet);
                 if (Crosses(near, nearEdge)) return Crossing(near, nearEdge);
-                const Trial farEdge = BandEdge(far, inlet, true);
+                const Trial farEdge = BandEdge(far, inlet);
                 if (Crosses(farEdge, far)) return Crossing(farEdge, far);
                 return {};
             }

@@ -533,6 +533,15 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             return;
         }
     }
+    // The passes may swing past a pair that agrees without ever landing on it.
+    if (loaded[0] && loaded[1]) {
+        const std::optional<std::array<double, 2>> pair =
+            PairAlongHeatingInlets(totalLength, rateUnitsAt);
+        if (pair && PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
+            outcome.refused = {};
+            return;
+        }
+    }
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
     }
@@ -662,6 +671,27 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     // The scan's last trial may lie beside the inlet found: the zones stand rated at it.
     beyond(*inlet);
     return {.inlet = inlet};
+}
+
+std::optional<std::array<double, 2>> BoreholeSizing::PairAlongHeatingInlets(
+    double totalLength, const RateUnitsAt& rateUnitsAt) {
+    // How much further out than `cooling` the fixed length puts the cooling inlet, with the
+    // units rated there and at the heating inlet that agrees with it.
+    const InletDifference beyond = [&](double cooling) -> std::optional<double> {
+        std::array<double, 2> inlets = design_.inletTemp;
+        inlets[0] = cooling;
+        // Where cooling cannot be rated, no heating inlet need be looked for.
+        if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return std::nullopt;
+        if (!AgreeingInlet(1, totalLength, rateUnitsAt).inlet) return std::nullopt;
+        return InletAtLength(0, totalLength, ChangeAtLength(totalLength)) - cooling;
+    };
+    const std::optional<double> cooling =
+        NearestAgreeingInlet({.ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet),
+                              .edge = OutwardEdge(0),
+                              .agreeWithin = inletShown_.HalfPlace()},
+                             beyond);
+    if (!cooling || !beyond(*cooling)) return std::nullopt;
+    return design_.inletTemp;
 }
 
 double BoreholeSizing::ChangeAtLength(double totalLength) {

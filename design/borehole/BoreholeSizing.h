@@ -286,6 +286,13 @@ private:
         std::optional<double> inlet;
         NoInlet refused = NoInlet::kNone;
     };
+    // The pair of inlets nearest the ground along the heating inlets that agree: for each
+    // cooling inlet the agreeing heating inlet nearest the ground, and the agreeing cooling
+    // inlet nearest it among those (NearestAgreeingInlet); the zones stand rated at the pair.
+    // Nothing where no cooling inlet has such a heating inlet and agrees with it. What passes
+    // that swing go round without landing on.
+    std::optional<std::array<double, 2>> PairAlongHeatingInlets(double totalLength,
+                                                                const RateUnitsAt& rateUnitsAt);
     // The agreeing inlet of `mode` nearest the ground (SolveFixedLength, NearestAgreeingInlet),
     // the other mode rated where it stands; the zones keep the rating there.
     InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
