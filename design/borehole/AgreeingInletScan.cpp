@@ -79,19 +79,27 @@ private:
         // narrower than any step, so its near side is scanned as any inlet.
         if (lookForStep && last_ && !run_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
-            const auto [nearSide, farSide] = StepEdge(*last_, here);
-            if (nearSide.first != last_->first || farSide.first != here.first) {
+            const auto sides = StepEdge(*last_, here);
+            if (sides && (sides->first.first != last_->first || sides->second.first != here.first)) {
+                const auto [nearSide, farSide] = *sides;
                 if (nearSide.first != last_->first) {
                     if (const auto found = Take(nearSide, false)) return found;
                 }
                 // A run that reached the step ends there.
                 if (run_) return EndOfRun(*last_, here);
                 // The scan goes on from the step's far side, as from a band's edge, at the
-                // slope seen before the step, not the step's own: a run that the step lands
-                // in may end before `here`. A crossing between the sides, closer than the
-                // finest step, is closed as any.
+                // slope seen before the step or beyond it, not the step's own: a run that the
+                // step lands in may end before `here`. A crossing between the sides, closer
+                // than the finest step, is closed as any.
                 if (last_ && !Crosses(*last_, farSide)) last_.reset();
-                return Take(farSide, false);
+                if (const auto found = Take(farSide, false)) return found;
+                // Beyond a step the search found at the near end of a smooth bend, the trend
+                // foretells the next step as the bend does, and the scan moves on at its pace.
+                if (last_ && last_->first == farSide.first && farSide.first != here.first) {
+                    trend_ = (here.second - farSide.second) / (here.first - farSide.first);
+                    slope_ = std::max(slope_, std::abs(trend_));
+                }
+                return std::nullopt;
             }
         }
         if (Agrees(here.second)) {
@@ -159,19 +167,35 @@ private:
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
     // difference moves faster is kept, as a step moves it faster than any slope, until the
-    // sides lie closer than the finest step, which no agreeing run is narrower than. Where the
-    // units cannot be rated inside, the near side of that band, and `far`.
-    std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
+    // sides lie closer than the finest step; closer still where a run of agreeing inlets may
+    // end or begin at the step: the far side agrees, or the near side lies nearer agreement
+    // than the step is tall. Where the units cannot be rated inside, the near side of that
+    // band, and `far`. Nothing where the difference only bends: neither half moves faster than
+    // twice the slope seen, or than twice the other half, as a step moves one half by as much
+    // however narrow and a bend moves the two alike once narrow.
+    std::optional<std::pair<Trial, Trial>> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
-        while (std::abs(far.first - near.first) > FinestStep()) {
+        const auto closed = [&] {
+            const double width = std::abs(far.first - near.first);
+            if (width <= kInletTolerance) return true;
+            if (width > FinestStep()) return false;
+            return !Agrees(far.second) &&
+                   std::abs(near.second) - range_.agreeWithin >= std::abs(far.second - near.second);
+        };
+        while (!closed()) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
-            if (!value) return {BandEdge(near, middle), beyondStep};
+            if (!value) return std::pair{BandEdge(near, middle), beyondStep};
             const double nearRate = std::abs(*value - near.second);
             const double farRate = std::abs(far.second - *value);
+            const double faster = std::max(nearRate, farRate);
+            if (faster <= 2 * slope_ * std::abs(middle - near.first) ||
+                faster <= 2 * std::min(nearRate, farRate)) {
+                return std::nullopt;
+            }
             (nearRate > farRate ? far : near) = {middle, *value};
         }
-        return {near, far};
+        return std::pair{near, far};
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards

@@ -498,11 +498,17 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     const auto same = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
         return std::abs(a[0] - b[0]) <= kSettledInlet && std::abs(a[1] - b[1]) <= kSettledInlet;
     };
+    // The other mode's inlet at each mode's last solve: a mode solved again with the other
+    // where it stood then would give what it gave then.
+    std::array<std::optional<double>, 2> solvedBeside;
     while (!outcome.swung) {
         ++outcome.passes;
         double moved = 0;
         for (int mode = 0; mode < 2; ++mode) {
             if (!loaded[mode]) continue;
+            const double beside = design_.inletTemp[1 - mode];
+            if (solvedBeside[mode] == beside) continue;
+            solvedBeside[mode] = beside;
             const double before = design_.inletTemp[mode];
             const InletFound found = AgreeingInlet(mode, totalLength, rateUnitsAt);
             outcome.refused[mode] = found.refused;

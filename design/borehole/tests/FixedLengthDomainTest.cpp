@@ -429,7 +429,7 @@ TEST(FixedLengthDomain, PassesThatSwingSettleOnAPairThatAgrees) {
     };
     std::array<int, 4> swung{};
     std::mt19937 random(20261219);
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 160; ++n) {
         const std::mt19937 seed = random;
         RandomDesign plain(random, models);
         if (plain.sizing.SolveFixedLength(plain.Rating()).failed) continue;
