@@ -51,7 +51,14 @@ public:
             }
             const double from = last_ ? last_->first : inlet;
             if (from == range_.edge) break;
-            inlet = from + outwards_ * (last_ ? StepFrom(*last_) : kBandStep);
+            if (last_) {
+                inlet = from + outwards_ * StepFrom(*last_);
+            } else {
+                // Through a band on steps from the ground, as every scan from it takes them.
+                const double walked = std::floor(outwards_ * (from - range_.ground) / kBandStep) + 1;
+                inlet = range_.ground + outwards_ * walked * kBandStep;
+                if (outwards_ * (inlet - from) <= 0) inlet += outwards_ * kBandStep;
+            }
             if (outwards_ * (inlet - range_.edge) > 0) inlet = range_.edge;
         }
         // A run that reaches the edge ends there.
@@ -65,6 +72,17 @@ private:
     // going on from `last_`. The near side of a step is taken without looking for another.
     std::optional<double> Take(const Trial& here, bool lookForStep = true) {
         if (here.second == 0) return here.first;
+        // A long step toward 0 may hide a dip across 0 and back, though it lands where
+        // foretold: its middle, where not foretold, is scanned first.
+        if (lookForStep && last_ && !run_ && std::abs(here.second) < std::abs(last_->second) &&
+            std::abs(here.first - last_->first) >= kLongestStep && !Crosses(*last_, here)) {
+            const double middle = (last_->first + here.first) / 2;
+            if (const std::optional<double> value = beyond_(middle);
+                value && FasterThanForetold(*last_, {middle, *value})) {
+                if (const auto found = Take({middle, *value})) return found;
+                if (!last_ || run_) return Take(here);
+            }
+        }
         if (last_ && Crosses(*last_, here)) {
             const Closed closed = Crossing(*last_, here);
             if (closed.agreeing) return closed.agreeing;
@@ -168,8 +186,8 @@ private:
     // The two sides of the step of the rating between `near` and `far`: the half where the
     // difference moves faster is kept, as a step moves it faster than any slope, until the
     // sides lie closer than the finest step; closer still where a run of agreeing inlets may
-    // end or begin at the step: the far side agrees, or the near side lies nearer agreement
-    // than the step is tall. Where the units cannot be rated inside, the near side of that
+    // end or begin at the step: the far side agrees, or the near side could come within the
+    // agreement between the sides at twice the slope seen. Where the units cannot be rated inside, the near side of that
     // band, and `far`. Nothing where the difference only bends: neither half moves faster than
     // twice the slope seen, or than twice the other half, as a step moves one half by as much
     // however narrow and a bend moves the two alike once narrow.
@@ -180,7 +198,7 @@ private:
             if (width <= kInletTolerance) return true;
             if (width > FinestStep()) return false;
             return !Agrees(far.second) &&
-                   std::abs(near.second) - range_.agreeWithin >= std::abs(far.second - near.second);
+                   std::abs(near.second) - range_.agreeWithin > 2 * slope_ * width;
         };
         while (!closed()) {
             const double middle = (near.first + far.first) / 2;

@@ -572,7 +572,13 @@ bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>
                                            const RateUnitsAt& rateUnitsAt) {
     SizingResults& r = design_.results;
     runtime::CheckFinite(inletTemp[mode]);
-    if (rateUnitsAt && rateUnitsAt(mode, inletTemp)) return false;
+    if (rateUnitsAt) {
+        if (unratedPairs_ && unratedPairs_->contains(inletTemp)) return false;
+        if (const std::optional<int> unrated = rateUnitsAt(mode, inletTemp)) {
+            if (unratedPairs_) unratedPairs_->emplace(inletTemp, *unrated);
+            return false;
+        }
+    }
     design_.inletTemp = inletTemp;
     CalculateUnitPower();
     // A hybrid run's units carry the ground's share of the demand, as the sizing's.
@@ -727,6 +733,7 @@ LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnit
     BoreholeSizing trial(design, state, window_);
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
+    trial.unratedPairs_ = unratedPairs_;
     bool failed = true;
     try {
         failed = trial.SolveFixedLength(rateUnitsAt, inletShown_).failed;
@@ -794,7 +801,9 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
+    unratedPairs_ = std::make_shared<std::map<std::array<double, 2>, int>>();
     const double named = SearchNamedBoreLength(heldTotal, shown, rateUnitsAt);
+    unratedPairs_.reset();
     // The trial solves rated the zones at other lengths, each ending where its search left
     // them: the design's own solve again leaves the zones, and what it takes from them, as at
     // its own length, whichever way it ended.

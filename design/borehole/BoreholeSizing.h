@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "calc/BoreField.h"
@@ -308,6 +310,10 @@ private:
     int16_t fieldBores_ = 0;
     // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
     InletShown inletShown_{};
+    // The pairs of inlets at which the units could not be rated, with the mode, shared by the
+    // trial solves of one search for a length (SearchNamedBoreLength): their scans step
+    // through the same bands, and a rating follows from the inlets alone.
+    std::shared_ptr<std::map<std::array<double, 2>, int>> unratedPairs_;
     int fixedLengthSolves_ = 0;
 };
 
