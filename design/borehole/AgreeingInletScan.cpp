@@ -13,7 +13,7 @@ constexpr double kBandStep = 0.25;
 constexpr double kLongestStep = 8;  // deg F
 // The finest step, as a share of the agreement: a run of agreeing inlets, twice the agreement
 // over the slope wide, holds several steps.
-constexpr double kFinestStepShare = 0.125;
+constexpr double kFinestStepShare = 0.25;
 constexpr double kFinestStep = 1e-4;  // deg F, whatever the agreement
 // How closely a crossing, a band's edge and a run's first inlet are closed, deg F.
 constexpr double kInletTolerance = 1e-7;

@@ -182,10 +182,11 @@ public:
     // inlet as `shown` (NearestAgreeingInlet); the trial solves of the named lengths take it so.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                         const InletShown& shown = {});
-    // Rounds of the two modes, each solved with the other's rating, until neither moves; rounds
-    // that swing, coming back to an earlier round's pair or running to the limit, settle on the
-    // latest pair of any round whose inlets agree in both modes (PairAgrees), and are refused
-    // unsettled only where none does.
+    // Rounds of the two modes, each solved with the other's rating, until neither moves (a mode
+    // is solved again only once the other has moved); rounds that swing, coming back to an
+    // earlier round's pair or running to the limit, settle on the latest pair of any round whose
+    // inlets agree in both modes (PairAgrees), else on the pair along the heating inlets that
+    // agree (PairAlongHeatingInlets), and are refused unsettled only where none does.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
