@@ -55,7 +55,8 @@ public:
                 inlet = from + outwards_ * StepFrom(*last_);
             } else {
                 // Through a band on steps from the ground, as every scan from it takes them.
-                const double walked = std::floor(outwards_ * (from - range_.ground) / kBandStep) + 1;
+                const double walked =
+                    std::floor(outwards_ * (from - range_.ground) / kBandStep) + 1;
                 inlet = range_.ground + outwards_ * walked * kBandStep;
                 if (outwards_ * (inlet - from) <= 0) inlet += outwards_ * kBandStep;
             }
@@ -98,7 +99,8 @@ private:
         if (lookForStep && last_ && !run_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
             const auto sides = StepEdge(*last_, here);
-            if (sides && (sides->first.first != last_->first || sides->second.first != here.first)) {
+            if (sides &&
+                (sides->first.first != last_->first || sides->second.first != here.first)) {
                 const auto [nearSide, farSide] = *sides;
                 if (nearSide.first != last_->first) {
                     if (const auto found = Take(nearSide, false)) return found;
@@ -172,7 +174,9 @@ private:
         return std::clamp(reach / (2 * slope_), FinestStep(), kLongestStep);
     }
 
-    double FinestStep() const { return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep); }
+    double FinestStep() const {
+        return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
+    }
 
     // Whether the difference at `far` lies further from where the trend last seen foretold it
     // than the slope carries it over the step from `near`. A step of the rating then lies
@@ -187,10 +191,10 @@ private:
     // difference moves faster is kept, as a step moves it faster than any slope, until the
     // sides lie closer than the finest step; closer still where a run of agreeing inlets may
     // end or begin at the step: the far side agrees, or the near side could come within the
-    // agreement between the sides at twice the slope seen. Where the units cannot be rated inside, the near side of that
-    // band, and `far`. Nothing where the difference only bends: neither half moves faster than
-    // twice the slope seen, or than twice the other half, as a step moves one half by as much
-    // however narrow and a bend moves the two alike once narrow.
+    // agreement between the sides at twice the slope seen. Where the units cannot be rated
+    // inside, the near side of that band, and `far`. Nothing where the difference only bends:
+    // neither half moves faster than twice the slope seen, or than twice the other half, as a
+    // step moves one half by as much however narrow and a bend moves the two alike once narrow.
     std::optional<std::pair<Trial, Trial>> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
         const auto closed = [&] {

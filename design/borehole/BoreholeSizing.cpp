@@ -801,7 +801,8 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
-    unratedPairs_ = std::make_shared<std::map<std::array<double, 2>, int>>();
+    unratedPairs_ =
+        std::make_shared<std::unordered_map<std::array<double, 2>, int, PairHash>>();
     const double named = SearchNamedBoreLength(heldTotal, shown, rateUnitsAt);
     unratedPairs_.reset();
     // The trial solves rated the zones at other lengths, each ending where its search left

@@ -8,9 +8,9 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
@@ -314,7 +314,12 @@ private:
     // The pairs of inlets at which the units could not be rated, with the mode, shared by the
     // trial solves of one search for a length (SearchNamedBoreLength): their scans step
     // through the same bands, and a rating follows from the inlets alone.
-    std::shared_ptr<std::map<std::array<double, 2>, int>> unratedPairs_;
+    struct PairHash {
+        size_t operator()(const std::array<double, 2>& inlets) const {
+            return std::hash<double>{}(inlets[0]) * 31 + std::hash<double>{}(inlets[1]);
+        }
+    };
+    std::shared_ptr<std::unordered_map<std::array<double, 2>, int, PairHash>> unratedPairs_;
     int fixedLengthSolves_ = 0;
 };
 

@@ -121,7 +121,8 @@ borehole_test::DesignInputs KeptCatalogueDesign(const QJsonObject& in) {
                                          .days = zone["days"].toDouble()};
         const QJsonArray gains = zone["gains"].toArray();
         for (int block = 0; block < 4; ++block) {
-            inputs.gains[block] = {gains.at(2 * block).toDouble(), gains.at(2 * block + 1).toDouble()};
+            inputs.gains[block] = {gains.at(2 * block).toDouble(),
+                                   gains.at(2 * block + 1).toDouble()};
         }
         design.zones.push_back(inputs);
     }
@@ -176,7 +177,9 @@ TEST(UnitsAndGroundAgree, DesignsWhoseUnitsAndGroundAgreeAreSolvedWithThatPair) 
         const bool metric = in["metric"].toInt() == 1;
         const InletShown shown{.perDegreeF = metric ? 5.0 / 9 : 1.0, .places = 1};
         borehole_test::DesignInputs inputs = KeptCatalogueDesign(in);
-        for (const double length : c.lengths.empty() ? std::vector{inputs.fixedLength} : c.lengths) {
+        const std::vector<double> lengths =
+            c.lengths.empty() ? std::vector{inputs.fixedLength} : c.lengths;
+        for (const double length : lengths) {
             SCOPED_TRACE(c.name + " at " + std::to_string(length) + " ft");
             inputs.fixedLength = length;
             borehole_test::RandomDesign d(inputs, models);
