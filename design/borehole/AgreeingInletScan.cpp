@@ -13,7 +13,7 @@ constexpr double kBandStep = 0.25;
 constexpr double kLongestStep = 8;  // deg F
 // The finest step, as a share of the agreement: a run of agreeing inlets, twice the agreement
 // over the slope wide, holds several steps.
-constexpr double kFinestStepShare = 0.125;
+constexpr double kFinestStepShare = 0.25;
 constexpr double kFinestStep = 1e-4;  // deg F, whatever the agreement
 // How closely a crossing, a band's edge and a run's first inlet are closed, deg F.
 constexpr double kInletTolerance = 1e-7;
@@ -51,7 +51,15 @@ public:
             }
             const double from = last_ ? last_->first : inlet;
             if (from == range_.edge) break;
-            inlet = from + outwards_ * (last_ ? StepFrom(*last_) : kBandStep);
+            if (last_) {
+                inlet = from + outwards_ * StepFrom(*last_);
+            } else {
+                // Through a band on steps from the ground, as every scan from it takes them.
+                const double walked =
+                    std::floor(outwards_ * (from - range_.ground) / kBandStep) + 1;
+                inlet = range_.ground + outwards_ * walked * kBandStep;
+                if (outwards_ * (inlet - from) <= 0) inlet += outwards_ * kBandStep;
+            }
             if (outwards_ * (inlet - range_.edge) > 0) inlet = range_.edge;
         }
         // A run that reaches the edge ends there.
@@ -65,6 +73,17 @@ private:
     // going on from `last_`. The near side of a step is taken without looking for another.
     std::optional<double> Take(const Trial& here, bool lookForStep = true) {
         if (here.second == 0) return here.first;
+        // A long step toward 0 may hide a dip across 0 and back, though it lands where
+        // foretold: its middle, where not foretold, is scanned first.
+        if (lookForStep && last_ && !run_ && std::abs(here.second) < std::abs(last_->second) &&
+            std::abs(here.first - last_->first) >= kLongestStep && !Crosses(*last_, here)) {
+            const double middle = (last_->first + here.first) / 2;
+            if (const std::optional<double> value = beyond_(middle);
+                value && FasterThanForetold(*last_, {middle, *value})) {
+                if (const auto found = Take({middle, *value})) return found;
+                if (!last_ || run_) return Take(here);
+            }
+        }
         if (last_ && Crosses(*last_, here)) {
             const Closed closed = Crossing(*last_, here);
             if (closed.agreeing) return closed.agreeing;
@@ -79,18 +98,28 @@ private:
         // narrower than any step, so its near side is scanned as any inlet.
         if (lookForStep && last_ && !run_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
-            const auto [nearSide, farSide] = StepEdge(*last_, here);
-            if (nearSide.first != last_->first || farSide.first != here.first) {
+            const auto sides = StepEdge(*last_, here);
+            if (sides &&
+                (sides->first.first != last_->first || sides->second.first != here.first)) {
+                const auto [nearSide, farSide] = *sides;
                 if (nearSide.first != last_->first) {
                     if (const auto found = Take(nearSide, false)) return found;
                 }
                 // A run that reached the step ends there.
                 if (run_) return EndOfRun(*last_, here);
                 // The scan goes on from the step's far side, as from a band's edge, at the
-                // slope seen before the step, not the step's own: a run that the step lands
-                // in may end before `here`.
-                last_.reset();
-                return Take(farSide, false);
+                // slope seen before the step or beyond it, not the step's own: a run that the
+                // step lands in may end before `here`. A crossing between the sides, closer
+                // than the finest step, is closed as any.
+                if (last_ && !Crosses(*last_, farSide)) last_.reset();
+                if (const auto found = Take(farSide, false)) return found;
+                // Beyond a step the search found at the near end of a smooth bend, the trend
+                // foretells the next step as the bend does, and the scan moves on at its pace.
+                if (last_ && last_->first == farSide.first && farSide.first != here.first) {
+                    trend_ = (here.second - farSide.second) / (here.first - farSide.first);
+                    slope_ = std::max(slope_, std::abs(trend_));
+                }
+                return std::nullopt;
             }
         }
         if (Agrees(here.second)) {
@@ -142,15 +171,11 @@ private:
     double StepFrom(const Trial& at) const {
         const double reach =
             Agrees(at.second) ? std::abs(at.second) : std::abs(at.second) - range_.agreeWithin;
-        const double finest = std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
-        return std::clamp(reach / (2 * slope_), finest, kLongestStep);
+        return std::clamp(reach / (2 * slope_), FinestStep(), kLongestStep);
     }
 
-    // Whether no inlet from `at` to `to` can agree: the difference cannot come within the
-    // agreement there at twice the slope last seen. A step of the rating or a band's edge is
-    // looked for no closer than that.
-    bool Clear(const Trial& at, double to) const {
-        return std::abs(at.second) - range_.agreeWithin > 2 * slope_ * std::abs(to - at.first);
+    double FinestStep() const {
+        return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
     }
 
     // Whether the difference at `far` lies further from where the trend last seen foretold it
@@ -163,30 +188,43 @@ private:
     }
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
-    // difference moves faster is kept, as a step moves it faster than any slope, until no inlet
-    // between the sides can agree (Clear). Where the units cannot be rated inside, the near side
-    // of that band, and `far`.
-    std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
+    // difference moves faster is kept, as a step moves it faster than any slope, until the
+    // sides lie closer than the finest step; closer still where a run of agreeing inlets may
+    // end or begin at the step: the far side agrees, or the near side could come within the
+    // agreement between the sides at twice the slope seen. Where the units cannot be rated
+    // inside, the near side of that band, and `far`. Nothing where the difference only bends:
+    // neither half moves faster than twice the slope seen, or than twice the other half, as a
+    // step moves one half by as much however narrow and a bend moves the two alike once narrow.
+    std::optional<std::pair<Trial, Trial>> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
-        while (std::abs(far.first - near.first) > kInletTolerance &&
-               !(Clear(near, far.first) && Clear(far, near.first))) {
+        const auto closed = [&] {
+            const double width = std::abs(far.first - near.first);
+            if (width <= kInletTolerance) return true;
+            if (width > FinestStep()) return false;
+            return !Agrees(far.second) &&
+                   std::abs(near.second) - range_.agreeWithin > 2 * slope_ * width;
+        };
+        while (!closed()) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
-            if (!value) return {BandEdge(near, middle), beyondStep};
+            if (!value) return std::pair{BandEdge(near, middle), beyondStep};
             const double nearRate = std::abs(*value - near.second);
             const double farRate = std::abs(far.second - *value);
+            const double faster = std::max(nearRate, farRate);
+            if (faster <= 2 * slope_ * std::abs(middle - near.first) ||
+                faster <= 2 * std::min(nearRate, farRate)) {
+                return std::nullopt;
+            }
             (nearRate > farRate ? far : near) = {middle, *value};
         }
-        return {near, far};
+        return std::pair{near, far};
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards
-    // it at which they can: the edge of the band that `unrated` lies in. Closed no nearer than
-    // an inlet from which none up to the band can agree (Clear), but `closely` for a crossing
-    // beside it.
-    Trial BandEdge(Trial rated, double unrated, bool closely = false) const {
-        while (std::abs(unrated - rated.first) > kInletTolerance &&
-               (closely || !Clear(rated, unrated))) {
+    // it at which they can: the edge of the band that `unrated` lies in, closed however near,
+    // as the difference may turn faster than any slope seen just before a band.
+    Trial BandEdge(Trial rated, double unrated) const {
+        while (std::abs(unrated - rated.first) > kInletTolerance) {
             const double middle = (rated.first + unrated) / 2;
             if (const std::optional<double> value = beyond_(middle)) {
                 rated = {middle, *value};
@@ -239,9 +277,9 @@ private:
             if (!value) {
                 // A band inside the bracket: the crossing nearest the ground lies before it,
                 // else past it; one inside it is none.
-                const Trial nearEdge = BandEdge(near, inlet, true);
+                const Trial nearEdge = BandEdge(near, inlet);
                 if (Crosses(near, nearEdge)) return Crossing(near, nearEdge);
-                const Trial farEdge = BandEdge(far, inlet, true);
+                const Trial farEdge = BandEdge(far, inlet);
                 if (Crosses(farEdge, far)) return Crossing(farEdge, far);
                 return {};
             }

@@ -31,9 +31,12 @@ struct InletScanRange {
 // difference can come within the agreement at twice the slope last seen, so that it passes no
 // such run where the difference changes no faster. Where it lands further from where the trend
 // last seen foretold it than the slope moves it over the step, a step of the rating may lie
-// within: the step's near side is scanned as a band's edge is, and the scan goes on from its
-// far side, so that no run of agreeing inlets ending at it is passed, however narrow, nor a
-// crossing behind it. Nothing where no inlet up to the edge agrees.
+// within: its sides are closed to the finest step, or closer where a run may begin or end at
+// it, the near side scanned as any inlet, and the scan goes on from its far side, so that no
+// run of agreeing inlets ending at it is passed, nor a crossing behind it. The middle of a long
+// step toward 0 is looked at, and scanned first where not foretold: a dip across 0 and back may
+// lie inside. A band's edge is closed wherever a step lands in the band, however far the
+// difference lies from agreement. Nothing where no inlet up to the edge agrees.
 std::optional<double> NearestAgreeingInlet(const InletScanRange& range,
                                            const InletDifference& beyond);
 

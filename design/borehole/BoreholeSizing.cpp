@@ -498,11 +498,17 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     const auto same = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
         return std::abs(a[0] - b[0]) <= kSettledInlet && std::abs(a[1] - b[1]) <= kSettledInlet;
     };
+    // The other mode's inlet at each mode's last solve: a mode solved again with the other
+    // where it stood then would give what it gave then.
+    std::array<std::optional<double>, 2> solvedBeside;
     while (!outcome.swung) {
         ++outcome.passes;
         double moved = 0;
         for (int mode = 0; mode < 2; ++mode) {
             if (!loaded[mode]) continue;
+            const double beside = design_.inletTemp[1 - mode];
+            if (solvedBeside[mode] == beside) continue;
+            solvedBeside[mode] = beside;
             const double before = design_.inletTemp[mode];
             const InletFound found = AgreeingInlet(mode, totalLength, rateUnitsAt);
             outcome.refused[mode] = found.refused;
@@ -533,6 +539,15 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             return;
         }
     }
+    // The passes may swing past a pair that agrees without ever landing on it.
+    if (loaded[0] && loaded[1]) {
+        const std::optional<std::array<double, 2>> pair =
+            PairAlongHeatingInlets(totalLength, rateUnitsAt);
+        if (pair && PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
+            outcome.refused = {};
+            return;
+        }
+    }
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
     }
@@ -557,7 +572,13 @@ bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>
                                            const RateUnitsAt& rateUnitsAt) {
     SizingResults& r = design_.results;
     runtime::CheckFinite(inletTemp[mode]);
-    if (rateUnitsAt && rateUnitsAt(mode, inletTemp)) return false;
+    if (rateUnitsAt) {
+        if (unratedPairs_ && unratedPairs_->contains(inletTemp)) return false;
+        if (const std::optional<int> unrated = rateUnitsAt(mode, inletTemp)) {
+            if (unratedPairs_) unratedPairs_->emplace(inletTemp, *unrated);
+            return false;
+        }
+    }
     design_.inletTemp = inletTemp;
     CalculateUnitPower();
     // A hybrid run's units carry the ground's share of the demand, as the sizing's.
@@ -664,6 +685,27 @@ BoreholeSizing::InletFound BoreholeSizing::AgreeingInlet(int mode, double totalL
     return {.inlet = inlet};
 }
 
+std::optional<std::array<double, 2>> BoreholeSizing::PairAlongHeatingInlets(
+    double totalLength, const RateUnitsAt& rateUnitsAt) {
+    // How much further out than `cooling` the fixed length puts the cooling inlet, with the
+    // units rated there and at the heating inlet that agrees with it.
+    const InletDifference beyond = [&](double cooling) -> std::optional<double> {
+        std::array<double, 2> inlets = design_.inletTemp;
+        inlets[0] = cooling;
+        // Where cooling cannot be rated, no heating inlet need be looked for.
+        if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return std::nullopt;
+        if (!AgreeingInlet(1, totalLength, rateUnitsAt).inlet) return std::nullopt;
+        return InletAtLength(0, totalLength, ChangeAtLength(totalLength)) - cooling;
+    };
+    const std::optional<double> cooling =
+        NearestAgreeingInlet({.ground = std::clamp(design_.groundTemp, kLowestInlet, kHighestInlet),
+                              .edge = OutwardEdge(0),
+                              .agreeWithin = inletShown_.HalfPlace()},
+                             beyond);
+    if (!cooling || !beyond(*cooling)) return std::nullopt;
+    return design_.inletTemp;
+}
+
 double BoreholeSizing::ChangeAtLength(double totalLength) {
     // The table is built at the fixed depth.
     return ChangeOfTable(design_.fixedLength, totalLength);
@@ -691,6 +733,7 @@ LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnit
     BoreholeSizing trial(design, state, window_);
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
+    trial.unratedPairs_ = unratedPairs_;
     bool failed = true;
     try {
         failed = trial.SolveFixedLength(rateUnitsAt, inletShown_).failed;
@@ -758,7 +801,10 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
+    unratedPairs_ =
+        std::make_shared<std::unordered_map<std::array<double, 2>, int, PairHash>>();
     const double named = SearchNamedBoreLength(heldTotal, shown, rateUnitsAt);
+    unratedPairs_.reset();
     // The trial solves rated the zones at other lengths, each ending where its search left
     // them: the design's own solve again leaves the zones, and what it takes from them, as at
     // its own length, whichever way it ended.

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
@@ -180,10 +182,11 @@ public:
     // inlet as `shown` (NearestAgreeingInlet); the trial solves of the named lengths take it so.
     FixedLengthOutcome SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                         const InletShown& shown = {});
-    // Rounds of the two modes, each solved with the other's rating, until neither moves; rounds
-    // that swing, coming back to an earlier round's pair or running to the limit, settle on the
-    // latest pair of any round whose inlets agree in both modes (PairAgrees), and are refused
-    // unsettled only where none does.
+    // Rounds of the two modes, each solved with the other's rating, until neither moves (a mode
+    // is solved again only once the other has moved); rounds that swing, coming back to an
+    // earlier round's pair or running to the limit, settle on the latest pair of any round whose
+    // inlets agree in both modes (PairAgrees), else on the pair along the heating inlets that
+    // agree (PairAlongHeatingInlets), and are refused unsettled only where none does.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -286,6 +289,13 @@ private:
         std::optional<double> inlet;
         NoInlet refused = NoInlet::kNone;
     };
+    // The pair of inlets nearest the ground along the heating inlets that agree: for each
+    // cooling inlet the agreeing heating inlet nearest the ground, and the agreeing cooling
+    // inlet nearest it among those (NearestAgreeingInlet); the zones stand rated at the pair.
+    // Nothing where no cooling inlet has such a heating inlet and agrees with it. What passes
+    // that swing go round without landing on.
+    std::optional<std::array<double, 2>> PairAlongHeatingInlets(double totalLength,
+                                                                const RateUnitsAt& rateUnitsAt);
     // The agreeing inlet of `mode` nearest the ground (SolveFixedLength, NearestAgreeingInlet),
     // the other mode rated where it stands; the zones keep the rating there.
     InletFound AgreeingInlet(int mode, double totalLength, const RateUnitsAt& rateUnitsAt);
@@ -301,6 +311,15 @@ private:
     int16_t fieldBores_ = 0;
     // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
     InletShown inletShown_{};
+    // The pairs of inlets at which the units could not be rated, with the mode, shared by the
+    // trial solves of one search for a length (SearchNamedBoreLength): their scans step
+    // through the same bands, and a rating follows from the inlets alone.
+    struct PairHash {
+        size_t operator()(const std::array<double, 2>& inlets) const {
+            return std::hash<double>{}(inlets[0]) * 31 + std::hash<double>{}(inlets[1]);
+        }
+    };
+    std::shared_ptr<std::unordered_map<std::array<double, 2>, int, PairHash>> unratedPairs_;
     int fixedLengthSolves_ = 0;
 };
 

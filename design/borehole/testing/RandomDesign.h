@@ -1,13 +1,15 @@
-// Random fixed-length borehole designs with units of the example catalogue, as the tests of the
+// Fixed-length borehole designs with units of the example catalogue, as the tests of the
 // fixed-length solve draw them and the benchmark of its Calculate measures them: one to three
-// zones, each on a random model and count, rated at the loads window's inlets as a design pulls
-// them, on a random field, ground and length, in either method, a quarter of them hybrid.
+// zones, each on a model and count, rated at the loads window's inlets as a design pulls them,
+// on a field, ground and length, in either method, a quarter of the random ones hybrid. A
+// design is drawn at random, or kept as the inputs it was drawn with.
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,68 @@ struct Draw {
     bool typedIn = false;
 };
 
+// A zone: its catalogue model by name, how many units, its gains (kBtu/h, cooling then
+// heating for each block), equivalent full-load hours and days a week.
+struct ZoneInputs {
+    std::string model;
+    int units = 1;
+    std::array<std::array<double, 2>, 4> gains{};
+    std::array<double, 2> hours{};
+    double days = 7;
+};
+
+// What a design is made of; the fields the random designs leave alone keep the new design's.
+struct DesignInputs {
+    std::vector<ZoneInputs> zones;
+    modLoads::ZoneUnitRater::Rule rule = modLoads::ZoneUnitRater::Rule::kAverageBlock;
+    bool typedIn = false;
+    std::array<double, 2> patternRows{1, 1};
+    double boreSeparation = 20;  // ft
+    double fixedLength = 100;    // ft a bore
+    double numberOfYears = 15;
+    double groundTemp = 62;               // deg F
+    double thermalConductivity = 1.3;     // Btu/(h ft F)
+    double thermalDiffusivity = 0.75;     // ft2/day
+    double flowRate = 3.0;                // gpm per ton
+    bool useGFunction = false;
+    std::array<double, 2> hybridPercent{};  // none where both are 0
+    std::array<double, 2> peakOnly{};
+};
+
+// A random design's inputs.
+inline DesignInputs DrawInputs(std::mt19937& random, const std::vector<heatpumps::pump>& models,
+                               const Draw& draw = {}) {
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto whole = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    DesignInputs in;
+    in.rule = draw.rule;
+    in.typedIn = draw.typedIn;
+    const int zones = whole(1, 3);
+    // Some designs carry one mode only.
+    const int only = whole(0, 5);
+    for (int z = 0; z < zones; ++z) {
+        ZoneInputs zone;
+        for (auto& block : zone.gains) {
+            block = {only == 1 ? 0 : uniform(5, 150), only == 0 ? 0 : uniform(5, 150)};
+        }
+        zone.hours = {uniform(200, 3000), uniform(200, 3000)};
+        zone.model = models[whole(0, static_cast<int>(models.size()) - 1)].name;
+        zone.units = whole(1, 4);
+        in.zones.push_back(zone);
+    }
+    in.patternRows = {static_cast<double>(whole(1, 6)), static_cast<double>(whole(1, 4))};
+    in.boreSeparation = draw.tight ? uniform(3, 8) : uniform(8, 25);
+    in.groundTemp = uniform(42, 72);
+    in.fixedLength = draw.tight ? std::round(uniform(5, 80) * 10) / 10 : uniform(20, 400);
+    in.useGFunction = whole(0, 1) == 1;
+    if (whole(0, 3) == 0) in.hybridPercent = {uniform(5, 40), 0};
+    return in;
+}
+
 struct RandomDesign : design_test::SizingRun<borehole::BoreholeSizing, borehole::BoreholeDesign,
                                              borehole::SizingState> {
     modLoads::ZoneUnitRater rater;
@@ -34,43 +98,41 @@ struct RandomDesign : design_test::SizingRun<borehole::BoreholeSizing, borehole:
 
     RandomDesign(std::mt19937& random, const std::vector<heatpumps::pump>& models,
                  const Draw& draw = {})
+        : RandomDesign(DrawInputs(random, models, draw), models) {}
+
+    RandomDesign(const DesignInputs& in, const std::vector<heatpumps::pump>& models)
         : SizingRun(calc_test::ZoneLoads{}, borehole::NewBoreholeDesign(false)),
-          rater(draw.rule, 3.0),
-          typedIn(draw.typedIn) {
-        const auto uniform = [&](double low, double high) {
-            return std::uniform_real_distribution<double>(low, high)(random);
-        };
-        const auto whole = [&](int low, int high) {
-            return std::uniform_int_distribution<int>(low, high)(random);
-        };
+          rater(in.rule, in.flowRate),
+          typedIn(in.typedIn) {
         window.zones.clear();
-        const int zones = whole(1, 3);
-        // Some designs carry one mode only.
-        const int only = whole(0, 5);
-        for (int z = 0; z < zones; ++z) {
+        for (const ZoneInputs& inputs : in.zones) {
             calc_test::ZoneLoads loads;
-            for (auto& block : loads.gains) {
-                block = {only == 1 ? 0 : uniform(5, 150), only == 0 ? 0 : uniform(5, 150)};
-            }
-            loads.hours = {uniform(200, 3000), uniform(200, 3000)};
+            loads.gains = inputs.gains;
+            loads.hours = inputs.hours;
+            loads.days = inputs.days;
             Zone zone = calc_test::MakeZone(loads);
-            const heatpumps::pump& model = models[whole(0, static_cast<int>(models.size()) - 1)];
+            const heatpumps::pump& model = ModelNamed(models, inputs.model);
             zone.pump()->setName(model.name);
             zone.pump()->setMfgName(model.mfgInfo.mfgName);
             zone.pump()->setSeriesName(model.seriesInfo.seriesName);
-            zone.pump()->setNumber(static_cast<int16_t>(whole(1, 4)));
+            zone.pump()->setNumber(static_cast<int16_t>(inputs.units));
             zone.pump()->setElt(0, model.pumpType == heatpumps::kWaterToAir ? 67 : 55);
             zone.pump()->setElt(1, model.pumpType == heatpumps::kWaterToAir ? 70 : 100);
             rater.AddModel(*zone.pump(), model);
             window.zones.push_back(zone);
-            what += model.name + " x" + std::to_string(zone.pump()->number()) + " ";
+            what += model.name + " x" + std::to_string(inputs.units) + " ";
         }
         design.fixedLengthMode = true;
-        design.patternRows = {static_cast<double>(whole(1, 6)), static_cast<double>(whole(1, 4))};
-        design.boreSeparation = draw.tight ? uniform(3, 8) : uniform(8, 25);
-        design.groundTemp = uniform(42, 72);
-        design.fixedLength = draw.tight ? std::round(uniform(5, 80) * 10) / 10 : uniform(20, 400);
-        state.useGFunction = whole(0, 1) == 1;
+        design.patternRows = in.patternRows;
+        design.boreSeparation = in.boreSeparation;
+        design.groundTemp = in.groundTemp;
+        design.fixedLength = in.fixedLength;
+        design.numberOfYears = in.numberOfYears;
+        design.thermalConductivity = in.thermalConductivity;
+        design.thermalDiffusivity = in.thermalDiffusivity;
+        design.flowRate = in.flowRate;
+        design.results.peakOnly = in.peakOnly;
+        state.useGFunction = in.useGFunction;
         what += std::to_string(design.fixedLength) + " ft, ground " +
                 std::to_string(design.groundTemp) + (state.useGFunction ? ", g-function" : "");
         sizing.CalculateBlockLoads();
@@ -81,12 +143,20 @@ struct RandomDesign : design_test::SizingRun<borehole::BoreholeSizing, borehole:
             what += ", typed in";
         }
         sizing.CalculateUnitPower();
-        if (whole(0, 3) == 0) {
+        if (in.hybridPercent != std::array<double, 2>{}) {
             state.hybridRecalculation = true;
-            design.results.hybridPercent = {uniform(5, 40), 0};
+            design.results.hybridPercent = in.hybridPercent;
             sizing.ApplyHybridShare();
             what += ", hybrid";
         }
+    }
+
+    static const heatpumps::pump& ModelNamed(const std::vector<heatpumps::pump>& models,
+                                             const std::string& name) {
+        for (const heatpumps::pump& model : models) {
+            if (model.name == name) return model;
+        }
+        throw std::invalid_argument("no example model " + name);
     }
 
     // Rates every zone's units at `inletTemp`; where one cannot be rated, the mode, and every

@@ -687,14 +687,17 @@ TEST(BoreholeFixedLength, SizingAtTheInletsFoundNeedsTheFixedLength) {
             SCOPED_TRACE(std::to_string(lengthABore) + (gFunction ? " ft, g-function" : " ft"));
             FixedLength fixed(OfficeZone(), lengthABore, gFunction);
             std::vector<int> pushed;
+            std::array<double, 2> lastRated{};
             ASSERT_FALSE(fixed.sizing
-                             .SolveFixedLength([&](int mode, const std::array<double, 2>&) {
+                             .SolveFixedLength([&](int mode, const std::array<double, 2>& inlets) {
                                  pushed.push_back(mode);
+                                 lastRated = inlets;
                                  return std::optional<int>();
                              })
                              .failed);
             EXPECT_EQ(pushed.front(), 0);
-            EXPECT_EQ(pushed.back(), 1);
+            // The units stand rated at the inlets found.
+            EXPECT_EQ(lastRated, fixed.design.inletTemp);
             const double total = 24 * lengthABore;
             const SizingResults& found = fixed.design.results;
             EXPECT_EQ(found.requiredLength, (std::array<double, 2>{total, total}));

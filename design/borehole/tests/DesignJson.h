@@ -19,10 +19,14 @@
 
 namespace borehole_tests {
 
-inline QJsonObject ReadDesignJson(const std::string& name) {
+inline QJsonDocument ReadJsonDocument(const std::string& name) {
     QFile file(QString::fromStdString(std::string(KORVANE_TEST_DATA_DIR) + "/" + name + ".json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(file.readAll());
+}
+
+inline QJsonObject ReadDesignJson(const std::string& name) {
+    return ReadJsonDocument(name).object();
 }
 
 template <size_t N>

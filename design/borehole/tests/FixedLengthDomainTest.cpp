@@ -112,6 +112,139 @@ TEST(FixedLengthDomain, TheNearestAgreeingInletOfEveryDesignFromAnyStart) {
     EXPECT_GT(refused, 0);
 }
 
+// The first agreeing inlet of `mode` from the ground outward as a scan `step` apart finds it,
+// the other mode standing where `stood` puts it: an inlet the fixed length gives back within
+// `agreement`, or one a change of sign between two inlets that rate closes on (not a jump, not
+// a band). Scanned up to `upTo` (deg F outward of the ground) at most.
+std::optional<double> FirstAgreeingScanned(RandomDesign& d, int mode, std::array<double, 2> stood,
+                                           double step, double agreement, double upTo) {
+    const double ground = std::clamp(d.design.groundTemp, kLowestInlet, kHighestInlet);
+    const double outwards = mode == 0 ? 1 : -1;
+    const double edge = mode == 0 ? kHighestInlet : kLowestInlet;
+    const RateUnitsAt rating = d.Rating();
+    const auto beyond = [&](double t) -> std::optional<double> {
+        stood[mode] = t;
+        d.design.inletTemp = stood;
+        const std::optional<double> given =
+            d.sizing.InletGivenAt(mode, t, d.TotalLength(), rating);
+        if (!given) return std::nullopt;
+        return outwards * (*given - t);
+    };
+    std::optional<std::pair<double, double>> last;
+    for (int k = 0;; ++k) {
+        const double t = outwards * (ground + outwards * k * step - edge) > 0
+                             ? edge
+                             : ground + outwards * k * step;
+        const std::optional<double> at = beyond(t);
+        if (at && std::abs(*at) <= agreement) return t;
+        if (at && last && (last->second > 0) != (*at > 0)) {
+            std::pair<double, double> near = *last;
+            std::pair<double, double> far{t, *at};
+            while (std::abs(far.first - near.first) > 1e-9) {
+                const double middle = (near.first + far.first) / 2;
+                const std::optional<double> value = beyond(middle);
+                if (!value) break;
+                if (std::abs(*value) <= agreement) return middle;
+                ((*value > 0) == (near.second > 0) ? near : far) = {middle, *value};
+            }
+        }
+        last.reset();
+        if (at) last = {t, *at};
+        if (t == edge || std::abs(t - ground) > upTo) return std::nullopt;
+    }
+}
+
+// The fixed-length solve of random tight designs with catalogue units, in feet and Celsius,
+// by both loads windows' rules, held against a dense scan: a design is refused only where the
+// scan finds no inlet of a refused mode agreeing with the other where the solve left it; a
+// mode's inlet found agrees and lies in the first run of agreeing inlets from the ground; the
+// same design started from far inlets gives the same answer. Run in shards, for ctest to run
+// side by side.
+class AgreeingPairsTest : public ::testing::TestWithParam<int> {
+public:
+    static constexpr int kShards = 10;
+    static constexpr int kDesignsAShard = 1000;
+};
+
+TEST_P(AgreeingPairsTest, NoDesignIsRefusedWhereTheUnitsAndTheGroundAgree) {
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    constexpr double kScanStep = 0.05;  // deg F
+    std::mt19937 random(20261222 + GetParam());
+    int solved = 0;
+    int refused = 0;
+    for (int n = 0; n < kDesignsAShard; ++n) {
+        const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
+                                           : modLoads::ZoneUnitRater::Rule::kZoneManager,
+                        .tight = true};
+        const bool metric = n % 4 >= 2;
+        const InletShown shown{.perDegreeF = metric ? 5.0 / 9 : 1.0, .places = 1};
+        const borehole_test::DesignInputs inputs = borehole_test::DrawInputs(random, models, draw);
+        RandomDesign d(inputs, models);
+        SCOPED_TRACE(std::to_string(n) + ": " + d.what + (metric ? ", metric" : ""));
+        const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+        const std::array<double, 2> inlets = d.design.inletTemp;
+        const std::array<bool, 2> loaded{d.design.results.systemFlowRate[0] > 0,
+                                         d.design.results.systemFlowRate[1] > 0};
+
+        RandomDesign far(inputs, models);
+        far.design.inletTemp = {200, 2};
+        far.RateAt({200, 2});
+        far.sizing.CalculateUnitPower();
+        const FixedLengthOutcome fromFar = far.sizing.SolveFixedLength(far.Rating(), shown);
+        EXPECT_EQ(fromFar.refused, outcome.refused);
+        for (int mode = 0; mode < 2; ++mode) {
+            if (loaded[mode] && !outcome.failed) {
+                EXPECT_NEAR(far.design.inletTemp[mode], inlets[mode], 1e-6);
+            }
+        }
+
+        if (outcome.failed) {
+            ++refused;
+            for (int mode = 0; mode < 2; ++mode) {
+                if (!loaded[mode] || outcome.refused[mode] == NoInlet::kNone) continue;
+                SCOPED_TRACE(mode);
+                EXPECT_NE(outcome.refused[mode], NoInlet::kUnsettled);
+                EXPECT_EQ(FirstAgreeingScanned(d, mode, outcome.settledInlets, kScanStep,
+                                               shown.HalfPlace(), 1000),
+                          std::nullopt);
+            }
+            continue;
+        }
+        ++solved;
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!loaded[mode]) continue;
+            SCOPED_TRACE(mode);
+            const double outwards = mode == 0 ? 1 : -1;
+            const auto agreesAt = [&](double inlet) {
+                std::array<double, 2> stood = inlets;
+                stood[mode] = inlet;
+                d.design.inletTemp = stood;
+                const std::optional<double> given =
+                    d.sizing.InletGivenAt(mode, inlet, d.TotalLength(), d.Rating());
+                return given && std::abs(*given - inlet) <= shown.HalfPlace();
+            };
+            EXPECT_TRUE(agreesAt(inlets[mode]));
+            // The run the scan meets first holds the inlet found: from its first inlet to the
+            // one found every inlet agrees. A run the scan steps over, narrower than its step,
+            // may lie beside a band.
+            const std::optional<double> first = FirstAgreeingScanned(
+                d, mode, inlets, kScanStep, shown.HalfPlace(),
+                std::abs(inlets[mode] - d.design.groundTemp) + kScanStep);
+            if (!first || outwards * (inlets[mode] - *first) <= kScanStep) continue;
+            for (double inlet = *first; outwards * (inlets[mode] - inlet) > 0;
+                 inlet += outwards * kScanStep / 4) {
+                ASSERT_TRUE(agreesAt(inlet)) << inlet << " past the run from " << *first
+                                             << " before " << inlets[mode];
+            }
+        }
+    }
+    std::cout << solved << " solved, " << refused << " refused\n";
+    EXPECT_GT(solved, kDesignsAShard / 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, AgreeingPairsTest,
+                         ::testing::Range(0, AgreeingPairsTest::kShards));
+
 // Whether the whole solve at `boreLength` ft a bore, the design drawn again from `seed`,
 // refuses nothing and changes the ground within the limit: the length typed back.
 bool HoldsAt(std::mt19937 seed, const std::vector<heatpumps::pump>& models, const Draw& draw,
@@ -429,7 +562,7 @@ TEST(FixedLengthDomain, PassesThatSwingSettleOnAPairThatAgrees) {
     };
     std::array<int, 4> swung{};
     std::mt19937 random(20261219);
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 160; ++n) {
         const std::mt19937 seed = random;
         RandomDesign plain(random, models);
         if (plain.sizing.SolveFixedLength(plain.Rating()).failed) continue;

@@ -1,15 +1,20 @@
 // Fixed-length designs whose units and ground agree at a pair of inlets are solved, not refused:
-// a crossing that a step of the rating hides inside one scan step.
+// a crossing that a step of the rating hides inside one scan step; crossings just short of a
+// band where the units cannot be rated; passes that swing past the pair that agrees.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/testing/RandomDesign.h"
 #include "design/borehole/tests/DesignJson.h"
 #include "design/testing/SizingRun.h"
+#include "heatpumps/testing/ExampleModels.h"
 #include "loads/ZonePumpRating.h"
+#include "platform/testing/ExampleCatalogue.h"
 
 namespace borehole_tests {
 namespace {
@@ -101,6 +106,114 @@ TEST(UnitsAndGroundAgree, ACrossingBehindAStepOfTheRatingIsFound) {
         // Nothing refused: no length to name.
         EXPECT_EQ(d.sizing.RefusedDesignLength(outcome, {}, d.Rating()), std::nullopt);
     }
+}
+
+// A design with units of the example catalogue as kept in `agreeing_inlets_refused`: each zone's
+// model by name, count, gains (cooling then heating for each block), hours and days; the rule
+// the units are rated by, the field, the ground, the method and the hybrid shares.
+borehole_test::DesignInputs KeptCatalogueDesign(const QJsonObject& in) {
+    borehole_test::DesignInputs design;
+    for (const QJsonValue& value : in["zones"].toArray()) {
+        const QJsonObject zone = value.toObject();
+        borehole_test::ZoneInputs inputs{.model = zone["model"].toString().toStdString(),
+                                         .units = zone["units"].toInt(),
+                                         .hours = JsonNumbers<2>(zone["hours"]),
+                                         .days = zone["days"].toDouble()};
+        const QJsonArray gains = zone["gains"].toArray();
+        for (int block = 0; block < 4; ++block) {
+            inputs.gains[block] = {gains.at(2 * block).toDouble(),
+                                   gains.at(2 * block + 1).toDouble()};
+        }
+        design.zones.push_back(inputs);
+    }
+    design.rule = in["zm"].toInt() == 1 ? modLoads::ZoneUnitRater::Rule::kZoneManager
+                                        : modLoads::ZoneUnitRater::Rule::kAverageBlock;
+    design.patternRows = JsonNumbers<2>(in["field"]);
+    design.boreSeparation = in["sep"].toDouble();
+    design.fixedLength = in["perBore"].toDouble();
+    design.numberOfYears = in["years"].toDouble();
+    design.groundTemp = in["ground"].toDouble();
+    design.thermalConductivity = in["k"].toDouble();
+    design.thermalDiffusivity = in["alpha"].toDouble();
+    design.flowRate = in["flow"].toDouble();
+    design.useGFunction = in["gfun"].toInt() == 1;
+    design.hybridPercent = JsonNumbers<2>(in["hybrid"]);
+    design.peakOnly = JsonNumbers<2>(in["peakOnly"]);
+    return design;
+}
+
+// Designs refused although a pair of inlets agrees: heating crossing 0 at a slope of some
+// hundred degrees a degree just short of a band where the units cannot be rated, which the
+// scan stepped over; passes that swing from every start without landing on the pair, one for
+// a hundred passes, one back at an earlier pair after three. Each is solved at its length with
+// the pair, each inlet given back within half the last place shown.
+TEST(UnitsAndGroundAgree, DesignsWhoseUnitsAndGroundAgreeAreSolvedWithThatPair) {
+    platform::testing::InstallExampleCatalogue();
+    const std::vector<heatpumps::pump> models = heatpumps_test::ExampleModels();
+    struct Case {
+        std::string name;
+        std::vector<double> lengths;  // ft a bore; none: the design's own
+        std::array<double, 2> inlets;
+        std::array<double, 2> within;  // to the places the inlets are known to
+    };
+    // 5.2 to 9.1 m a bore, and 30 ft.
+    std::vector<double> everyLength;
+    for (int tenths = 52; tenths <= 91; ++tenths) everyLength.push_back(tenths / 10.0 / 0.3048);
+    everyLength.push_back(30);
+    const Case cases[] = {
+        {"heating-beside-a-band-a", {}, {58.6802, 12.2805}, {1e-4, 1e-4}},
+        {"heating-beside-a-band-b", {}, {74.9667, 12.2723}, {1e-4, 2e-4}},
+        {"swing-a", {}, {71.57, 26.4865}, {0.01, 1e-4}},
+        {"swing-b-metric", {}, {77.80, 13.2433}, {0.01, 1e-4}},
+        // Heating agrees at 12.79 to 13.00 F, the band's edge a few thousandths below.
+        {"heating-refused-at-every-length", everyLength, {67.0917, 12.895}, {1e-4, 0.11}},
+    };
+    const QJsonArray kept = ReadJsonDocument("agreeing_inlets_refused").array();
+    ASSERT_EQ(static_cast<size_t>(kept.size()), std::size(cases));
+    for (qsizetype k = 0; k < kept.size(); ++k) {
+        const Case& c = cases[k];
+        const QJsonObject in = kept.at(k).toObject();
+        ASSERT_EQ(in["name"].toString().toStdString(), c.name);
+        const bool metric = in["metric"].toInt() == 1;
+        const InletShown shown{.perDegreeF = metric ? 5.0 / 9 : 1.0, .places = 1};
+        borehole_test::DesignInputs inputs = KeptCatalogueDesign(in);
+        const std::vector<double> lengths =
+            c.lengths.empty() ? std::vector{inputs.fixedLength} : c.lengths;
+        for (const double length : lengths) {
+            SCOPED_TRACE(c.name + " at " + std::to_string(length) + " ft");
+            inputs.fixedLength = length;
+            borehole_test::RandomDesign d(inputs, models);
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+            ASSERT_FALSE(outcome.failed);
+            const std::array<double, 2> pair = d.design.inletTemp;
+            for (int mode = 0; mode < 2; ++mode) {
+                EXPECT_NEAR(pair[mode], c.inlets[mode], c.within[mode]) << mode;
+                const std::optional<double> given =
+                    d.sizing.InletGivenAt(mode, pair[mode], d.TotalLength(), d.Rating());
+                ASSERT_TRUE(given);
+                EXPECT_LE(std::abs(*given - pair[mode]), shown.HalfPlace()) << mode;
+            }
+        }
+    }
+}
+
+// The same design at 10.08 ft a bore is refused for heating, and names 5.2 m, which carries
+// the loads; the search passed it for 321.9 m where the scan stepped over its crossings.
+TEST(UnitsAndGroundAgree, ARefusedDesignNamesTheLeastLengthWhoseUnitsAndGroundAgree) {
+    platform::testing::InstallExampleCatalogue();
+    const std::vector<heatpumps::pump> models = heatpumps_test::ExampleModels();
+    const QJsonArray kept = ReadJsonDocument("agreeing_inlets_refused").array();
+    borehole_test::DesignInputs inputs = KeptCatalogueDesign(kept.at(4).toObject());
+    inputs.fixedLength = 10.08;
+    borehole_test::RandomDesign d(inputs, models);
+    const InletShown shown{.perDegreeF = 5.0 / 9, .places = 1};
+    const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+    EXPECT_EQ(outcome.refused[0], NoInlet::kNone);
+    EXPECT_EQ(outcome.refused[1], NoInlet::kUnratable);
+    const std::optional<double> named =
+        d.sizing.RefusedDesignLength(outcome, {.perFoot = 0.3048, .places = 1}, d.Rating());
+    ASSERT_TRUE(named);
+    EXPECT_NEAR(*named * 0.3048, 5.2, 1e-9);
 }
 
 }  // namespace
