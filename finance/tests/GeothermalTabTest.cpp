@@ -73,12 +73,14 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     }
     type("txtYears", "25");
     EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 25 years");
-    // Letters store 1, stay in the box and leave the heading as it was.
-    type("txtYears", "abc");
+    // Letters store 1, which the heading names at once; they stay while typed, and the box
+    // shows the 1 year once left.
+    typeKeys("txtYears", "abc");
     EXPECT_EQ(model().numberOfYears, 1);
-    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 25 years");
-    leave("txtYears");
+    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 1 years");
     EXPECT_EQ(shown("txtYears"), "abc");
+    leave("txtYears");
+    EXPECT_EQ(shown("txtYears"), "1");
     // Beyond 16 bits the years stay as they were, and the box shows them.
     paste("txtYears", "40000");
     EXPECT_EQ(model().numberOfYears, 1);
