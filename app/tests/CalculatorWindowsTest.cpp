@@ -292,6 +292,69 @@ TEST_F(EqvHoursTest, NoPeakLoadShowsZeroHoursAndKeepsThePartLoadFactor) {
     EXPECT_EQ(main().links().transferPLFm(0), 0.25);
 }
 
+// The peak typed key by key keeps every key while typed. A peak the calculator cannot use
+// shows the box's 0.0 once left, and Calculate refuses it with a message: no hours and no
+// part-load factor, and never more hours than a year holds. January 3000 and February 1500,
+// in the units shown.
+TEST_F(EqvHoursTest, TheTypedPeakIsKeptAndAPeakThatCannotBeUsedIsRefused) {
+    struct Case {
+        const char* units;
+        const char* typed;
+        const char* left;   // the box once left
+        const char* hours;  // after Calculate
+        const char* said;   // part of the message at Calculate; none where hours follow
+    };
+    const char* const noPeak =
+        "The equivalent full-load hours cannot be calculated without a peak hourly load above 0.";
+    const Case cases[] = {
+        {"English", "0.75", "0.75", "0.0",
+         "January holds a total load of 3000.0 kBtu, more than the peak hourly load of 0.75 "
+         "kBtu/hr gives in all 744 hours of the month. A load never exceeds its peak, so a month "
+         "holds at most its hours at the peak, and a year at most 8760 full-load hours. Enter a "
+         "peak hourly load of at least 4.1 kBtu/hr"},
+        {"Metric", "0.75", "0.75", "0.0",
+         "January holds a total load of 3000.0 kWh, more than the peak hourly load of 0.75 kW "
+         "gives in all 744 hours"},
+        {"English", "-24", "0.0", "0.0", noPeak},
+        {"Metric", "-24", "0.0", "0.0", noPeak},
+        {"English", "0", "0.0", "0.0", noPeak},
+        {"English", "", "0.0", "0.0", noPeak},
+        {"English", "4.1", "4.1", "1098", nullptr},  // 4500 / 4.1
+        {"Metric", "5", "5", "900", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " peak \"" + c.typed + "\"");
+        click(c.units);
+        open("mnuEqvHours");
+        press(2);
+        main().links().setTransferPLFm(0, 0.25);
+        typeAndLeave(month(1), "3000");
+        typeAndLeave(month(2), "1500");
+        QLineEdit& peak = month(0);
+        type(peak, "5");
+        leave(peak);
+        type(peak, c.typed);
+        EXPECT_EQ(peak.text(), c.typed);
+        leave(peak);
+        EXPECT_EQ(peak.text(), c.left);
+        dialogs.messages.clear();
+        press(0);
+        EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), c.hours);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            const frmEqvHoursCalc& window = *main().NewFrmEqvHoursCalc();
+            EXPECT_NEAR(main().links().transferPLFm(0),
+                        window.monthlyLoads(1) / (31 * 24 * window.fullLoad()), 1e-9);
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromUtf8(c.said)))
+                << dialogs.messages[0].text.toStdString();
+            EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+            EXPECT_EQ(main().links().transferPLFm(0), 0.25);
+        }
+    }
+}
+
 TEST_F(EqvHoursTest, MetricEntriesAreKilowattsAndSwitchesKeepTheValues) {
     click("Metric");
     open("mnuEqvHours");

@@ -87,6 +87,36 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     EXPECT_EQ(shown("txtYears"), "1");
 }
 
+// Whatever the years box holds when left, the heading over the sums names the years they are
+// for, and the box shows them: an emptied box counts 1 year, as 0 does.
+TEST_F(GeothermalTabTest, TheLifecycleHeadingNamesTheYearsOfItsSums) {
+    const struct {
+        const char* typed;
+        const char* years;
+    } cases[] = {{"1", "1"}, {"", "1"}, {"0", "1"}, {"20", "20"}};
+    QString oneYearTotal;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("years \"") + c.typed + "\"");
+        showTab(1);
+        QLineEdit& years = box("txtYears");
+        platform::testing::SelectText(years);
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&years, &erase);
+        typeKeys("txtYears", c.typed);
+        EXPECT_EQ(years.text(), c.typed);
+        leave("txtYears");
+        EXPECT_EQ(years.text(), c.years);
+        calculate();
+        EXPECT_EQ(model().numberOfYears, QString::fromLatin1(c.years).toDouble());
+        EXPECT_EQ(text("lblFinancialComparison(8)"),
+                  QStringLiteral("NPV Lifecycle Costs ($) - %1 years").arg(c.years));
+        const QString total = text("lblGeothermalCosts(11)");
+        if (oneYearTotal.isEmpty()) oneYearTotal = total;
+        // The sums are those of the years named.
+        EXPECT_EQ(total == oneYearTotal, QString::fromLatin1(c.years) == "1") << total.toStdString();
+    }
+}
+
 TEST_F(GeothermalTabTest, FullLoadHoursReachEveryAlternateAndTheHybridComponent) {
     struct Case {
         const char* typed;
