@@ -201,26 +201,25 @@ void frmEqvHoursCalc::CalculateHours(bool sayWhyNot) {
 
 void frmEqvHoursCalc::ShowPeakBelowMonth(const calculators::LeastPeakLoad& least) {
     const bool metric = korvane().MetricTicked();
-    const auto shown = [metric](double english, const char* pattern, int32_t englishUnit,
-                                int32_t metricUnit) {
-        const double value =
-            metric ? calculators::kPeakLoadBox.conversion.ToMetric(english) : english;
-        return QString::fromStdString(runtime::Format(value, pattern)) + QLatin1Char(' ') +
+    // Loads and peaks share one factor: kWh and kW.
+    const auto inShownUnit = [metric](double english) {
+        return metric ? calculators::kPeakLoadBox.conversion.ToMetric(english) : english;
+    };
+    const auto withUnit = [metric](double shown, const char* pattern, int32_t englishUnit,
+                                   int32_t metricUnit) {
+        return QString::fromStdString(runtime::Format(shown, pattern)) + QLatin1Char(' ') +
                modResource::ResourceQText(metric ? metricUnit : englishUnit);
     };
     // The least peak to a tenth upwards, as the box holds it, so that the peak named is enough.
-    const double leastShown = metric ? calculators::kPeakLoadBox.conversion.ToMetric(least.load)
-                                     : least.load;
-    const double leastPeak = std::ceil(leastShown * 10.0 - 1e-9) / 10.0;
+    const double leastPeak = std::ceil(inShownUnit(least.load) * 10.0 - 1e-9) / 10.0;
     const double hours = calculators::kDaysInMonth[least.month - 1] * 24.0;
     platform::MsgBox(
         modResource::ResourceQText(kPeakBelowMonthText)
             .arg(modResource::ResourceQText(5112 + least.month),
-                 shown(monthlyLoads_[least.month], "###0.0", 5109, 5105),
-                 shown(fullLoad_, "###0.0##", 2822, 5104),
+                 withUnit(inShownUnit(monthlyLoads_[least.month]), "###0.0", 5109, 5105),
+                 withUnit(inShownUnit(fullLoad_), "###0.0##", 2822, 5104),
                  QString::fromStdString(runtime::Format(hours, "###0")),
-                 QString::fromStdString(runtime::Format(leastPeak, "###0.0")) + QLatin1Char(' ') +
-                     modResource::ResourceQText(metric ? 5104 : 2822)),
+                 withUnit(leastPeak, "###0.0", 2822, 5104)),
         platform::Buttons::OK, platform::Icon::Warning);
 }
 

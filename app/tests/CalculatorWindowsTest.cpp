@@ -13,6 +13,7 @@
 #include "calc/frmDiffusivityCalc.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "calc/frmPumpPowerCalc.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace {
@@ -37,10 +38,9 @@ protected:
         return label != nullptr ? label->text() : QStringLiteral("(no label)");
     }
 
-    // Replaces the box's text key by key, as a user types over it.
+    // Replaces the box's text key by key, as a user types over it in the active window.
     static void type(QLineEdit& edit, const QString& keys) {
-        edit.setFocus();
-        edit.selectAll();
+        platform::testing::SelectText(edit);
         if (keys.isEmpty()) {
             QTest::keyClick(&edit, Qt::Key_Backspace);
         } else {
@@ -88,16 +88,16 @@ TEST_F(CalculatorTest, DiffusivityRecalculatesAfterEveryEntry) {
     struct Case {
         const char* box;
         const char* typed;
-        const char* shown;   // the box afterwards
-        const char* result;  // the diffusivity afterwards
+        const char* shown;   // the box once left; a reset waits for the leaving
+        const char* result;  // the diffusivity after the last key
     };
     const Case cases[] = {
         // moisture 20: cp 0.36, rho 92.48
         {"txtDiffCalc(4)", "20", "20", "0.94"},
         // all water: only the conductivity counts
         {"txtDiffCalc(4)", "100", "100", "0.50"},
-        // moisture outside 0 to 100 stores 0
-        {"txtDiffCalc(4)", "150", "0.0", "1.56"},
+        // moisture outside 0 to 100 stores 0, which the box shows as a moisture left at 0
+        {"txtDiffCalc(4)", "150", "0", "1.56"},
         // density 12000 resets to 165, not to 100
         {"txtDiffCalc(3)", "12000", "165.0", "0.95"},
         {"txtDiffCalc(3)", "100", "100", "1.56"},
@@ -108,6 +108,8 @@ TEST_F(CalculatorTest, DiffusivityRecalculatesAfterEveryEntry) {
     };
     for (const auto& c : cases) {
         type(box(calculator, c.box), c.typed);
+        EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), c.result) << c.box << " " << c.typed;
+        leave(box(calculator, c.box));
         EXPECT_EQ(text(calculator, c.box), c.shown) << c.box << " " << c.typed;
         EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), c.result) << c.box << " " << c.typed;
     }
@@ -201,11 +203,15 @@ TEST_F(CalculatorTest, PumpPowerOpensWithItsInitialValuesInEitherUnits) {
 
 TEST_F(CalculatorTest, PumpPowerResetsEntriesOutsideTheirRanges) {
     QWidget& calculator = open("mnuPumpPowerCalc");
+    // The reset counts at once and shows once the box is left.
     for (const char* efficiency : {"0", "150", "-5"}) {
         type(box(calculator, "txtPumpPowerCalc(3)"), efficiency);
+        EXPECT_EQ(text(calculator, "txtPumpPowerCalc(3)"), efficiency);
+        EXPECT_EQ(text(calculator, "txtPumpPowerCalc(0)"), "1.6") << efficiency;
+        leave(box(calculator, "txtPumpPowerCalc(3)"));
         EXPECT_EQ(text(calculator, "txtPumpPowerCalc(3)"), "80.0") << efficiency;
     }
-    type(box(calculator, "txtPumpPowerCalc(2)"), "20000");
+    typeAndLeave(box(calculator, "txtPumpPowerCalc(2)"), "20000");
     EXPECT_EQ(text(calculator, "txtPumpPowerCalc(2)"), "0.2");
     EXPECT_EQ(text(calculator, "txtPumpPowerCalc(0)"), "0.0");
     // An emptied flow holds 0 until left, then shows 100 again.
@@ -283,8 +289,8 @@ TEST_F(EqvHoursTest, NoPeakLoadShowsZeroHoursAndKeepsThePartLoadFactor) {
     press(0);
     EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), "0.0");
     EXPECT_EQ(main().links().transferPLFm(0), 0.25);
-    // A negative peak shows 0.0 at once; Clear empties everything but the part-load factor.
-    type(month(0), "-3");
+    // A negative peak shows 0.0 once left; Clear empties everything but the part-load factor.
+    typeAndLeave(month(0), "-3");
     EXPECT_EQ(text(calculator(), "txtEqvHours(0)"), "0.0");
     press(2);
     EXPECT_EQ(text(calculator(), "txtEqvHours(5)"), "0.0");

@@ -81,9 +81,10 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     EXPECT_EQ(shown("txtYears"), "abc");
     leave("txtYears");
     EXPECT_EQ(shown("txtYears"), "1");
-    // Beyond 16 bits the years stay as they were, and the box shows them.
+    // Beyond 16 bits the years stay as they were, and the box shows them once left.
     paste("txtYears", "40000");
     EXPECT_EQ(model().numberOfYears, 1);
+    leave("txtYears");
     EXPECT_EQ(shown("txtYears"), "1");
 }
 
