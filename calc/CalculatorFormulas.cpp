@@ -32,6 +32,15 @@ EquivalentHours ComputeEquivalentHours(std::span<const double, 13> monthlyLoads,
     return result;
 }
 
+LeastPeakLoad LeastPeakLoadOf(std::span<const double, 13> monthlyLoads) {
+    LeastPeakLoad least;
+    for (int month = 1; month <= 12; ++month) {
+        const double load = monthlyLoads[month] / (kDaysInMonth[month - 1] * 24.0);
+        if (load > least.load) least = {month, load};
+    }
+    return least;
+}
+
 double PumpPowerHp(double head, double flow, double efficiencyPercent) {
     return runtime::Divide(head * flow, 3960.0 * efficiencyPercent / 100.0);
 }

@@ -40,6 +40,15 @@ struct EquivalentHours {
 // peak load x 24.
 EquivalentHours ComputeEquivalentHours(std::span<const double, 13> monthlyLoads, double fullLoad);
 
+// The least peak hourly load (kBtu/h) the monthly totals (kBtu, element 1 January) allow, and
+// the month that asks for it: a load never exceeds its peak, so a month holds at most its hours
+// at the peak, and a year at most 8760 full-load hours. The earliest of equal months.
+struct LeastPeakLoad {
+    int month = 1;
+    double load = 0;
+};
+LeastPeakLoad LeastPeakLoadOf(std::span<const double, 13> monthlyLoads);
+
 // Pump power in hp from the head (ft of water), the flow (gpm) and the efficiency (percent);
 // 3960 is gpm times feet of water per horsepower.
 double PumpPowerHp(double head, double flow, double efficiencyPercent);

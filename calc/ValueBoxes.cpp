@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/CalculatorFormulas.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 #include "platform/WindowSwitches.h"
 #include "runtime/RunTimeError.h"
@@ -54,7 +55,11 @@ void ValueBoxes::EntryRule(int index) {
     }
     const auto outcome = calculators::ApplyEntry(*binding.rule, *number, metricEntry_());
     *binding.value = outcome.stored;
-    if (outcome.rewrite) Write(index, QString::fromStdString(*outcome.rewrite));
+    // The reset shows once the user leaves the box: a key added to it would garble the entry
+    // ("0" on the way to "0.75").
+    if (outcome.rewrite) {
+        platform::ShowWhenLeft(*binding.edit, QString::fromStdString(*outcome.rewrite));
+    }
     if (afterEntry) afterEntry(index);
 }
 

@@ -1,6 +1,8 @@
 // The value boxes of a calculator window. Each box shows one value kept in English units; a
 // user's edit runs the box's entry rule (parse, convert from metric, check the range, reset)
-// and losing the focus runs its leave rule (restore the leave value of a box left at 0).
+// and losing the focus runs its leave rule (restore the leave value of a box left at 0). A
+// reset stores at once but shows only when the user leaves the box, so typing goes on over
+// what was typed.
 //
 // Writes from code never run an entry rule, so filling a box never changes a stored value by
 // the rounding of its display. A number too large for a double leaves the stored value as it

@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "shell/FormLayout.h"
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
 #include "calc/CalculatorFormulas.h"
+#include "platform/Dialogs.h"
 #include "platform/TrappedConnection.h"
 #include "runtime/Format.h"
 #include "runtime/RunTimeError.h"
@@ -25,6 +27,10 @@ const CalculatorWindow::Frame kFrame{
     "frmEqvHoursCalc", 1038, 3720, 6540, 0.05, 0.05, &WindowRegistry::setFrmEqvHoursCalcExists};
 
 constexpr platform::ControlFont kBold{nullptr, 0, true};
+// "The equivalent full-load hours cannot be calculated without a peak hourly load above 0. ..."
+constexpr int32_t kNoPeakLoadText = 11660;
+// "... %1 holds a total load of %2, more than the peak hourly load of %3 gives in ..."
+constexpr int32_t kPeakBelowMonthText = 11661;
 constexpr int kHoursBox = 13;
 constexpr const char* kIn = "fraEqvHours";
 constexpr auto kLabel = ControlKind::Label;
@@ -119,7 +125,7 @@ void frmEqvHoursCalc::setMonthlyLoads(int16_t month, double value) {
 void frmEqvHoursCalc::cmdEqvHours_Click(int16_t index) {
     switch (index) {
         case 0:
-            CalculateHours();
+            CalculateHours(true);
             SetCaptions();
             SetUnits();
             break;
@@ -169,16 +175,52 @@ void frmEqvHoursCalc::SetUnits() {
     boxes_.StoreShown(0);
 }
 
-void frmEqvHoursCalc::CalculateHours() {
+void frmEqvHoursCalc::CalculateHours(bool sayWhyNot) {
     eqvHours_ = 0.0;
+    // Nothing else changes without hours, the part-load factor on the links included.
+    if (fullLoad_ <= 0.0) {
+        if (sayWhyNot) {
+            platform::MsgBox(modResource::ResourceQText(kNoPeakLoadText), platform::Buttons::OK,
+                             platform::Icon::Warning);
+        }
+        return;
+    }
+    const calculators::LeastPeakLoad least = calculators::LeastPeakLoadOf(monthlyLoads_);
+    if (fullLoad_ < least.load) {
+        if (sayWhyNot) ShowPeakBelowMonth(least);
+        return;
+    }
     const auto result = calculators::ComputeEquivalentHours(monthlyLoads_, fullLoad_);
-    if (!result.calculated) return;
     eqvHours_ = result.eqvHours;
     boxes_.ShowStored(kHoursBox, false);
     // The hours are the whole number shown.
     boxes_.StoreShown(kHoursBox);
     // Index 0 whether the loads are cooling or heating loads.
     korvane().links().setTransferPLFm(0, result.partLoadFactor);
+}
+
+void frmEqvHoursCalc::ShowPeakBelowMonth(const calculators::LeastPeakLoad& least) {
+    const bool metric = korvane().MetricTicked();
+    // Loads and peaks share one factor: kWh and kW.
+    const auto inShownUnit = [metric](double english) {
+        return metric ? calculators::kPeakLoadBox.conversion.ToMetric(english) : english;
+    };
+    const auto withUnit = [metric](double shown, const char* pattern, int32_t englishUnit,
+                                   int32_t metricUnit) {
+        return QString::fromStdString(runtime::Format(shown, pattern)) + QLatin1Char(' ') +
+               modResource::ResourceQText(metric ? metricUnit : englishUnit);
+    };
+    // The least peak to a tenth upwards, as the box holds it, so that the peak named is enough.
+    const double leastPeak = std::ceil(inShownUnit(least.load) * 10.0 - 1e-9) / 10.0;
+    const double hours = calculators::kDaysInMonth[least.month - 1] * 24.0;
+    platform::MsgBox(
+        modResource::ResourceQText(kPeakBelowMonthText)
+            .arg(modResource::ResourceQText(5112 + least.month),
+                 withUnit(inShownUnit(monthlyLoads_[least.month]), "###0.0", 5109, 5105),
+                 withUnit(inShownUnit(fullLoad_), "###0.0##", 2822, 5104),
+                 QString::fromStdString(runtime::Format(hours, "###0")),
+                 withUnit(leastPeak, "###0.0", 2822, 5104)),
+        platform::Buttons::OK, platform::Icon::Warning);
 }
 
 bool frmEqvHoursCalc::PasteMonthlyValues() {
@@ -190,7 +232,8 @@ bool frmEqvHoursCalc::PasteMonthlyValues() {
         monthlyLoads_[pasteStart + k] =
             metric ? calculators::kMonthlyLoadBox.conversion.ToEnglish(values[k]) : values[k];
     }
-    CalculateHours();
+    // The peak may follow the months: a paste calculates what it can and says nothing.
+    CalculateHours(false);
     SetUnits();
     // The box itself then takes the column's first line, as a typed entry.
     QLineEdit& box = boxes_.box(pasteStart);

@@ -4,14 +4,16 @@
 //
 // The part-load factor goes to the window links' transferPLFm(0), where the loads windows'
 // transfer command finds it with the calculator's peak load and hours. A column of up to twelve
-// values pasted into a month box fills the months from there on. A peak load of 0 or less
-// calculates nothing. The peak and the hours hold what their boxes show once the window has
+// values pasted into a month box fills the months from there on. A peak load of 0 or less, or
+// one below what a month's total asks for (a load never exceeds its peak), calculates nothing;
+// Calculate then says why. The peak and the hours hold what their boxes show once the window has
 // written them, so that a transfer moves on the values the user saw.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "calc/CalculatorFormulas.h"
 #include "calc/CalculatorWindow.h"
 #include "calc/ValueBoxes.h"
 
@@ -43,7 +45,10 @@ private:
     void ClearValues();
     void SetCaptions();
     void SetUnits();
-    void CalculateHours();
+    // Hours and the part-load factor where the peak can give them; otherwise the hours are 0
+    // and, when `sayWhyNot`, a message says why.
+    void CalculateHours(bool sayWhyNot);
+    void ShowPeakBelowMonth(const calculators::LeastPeakLoad& least);
     // Ctrl+V in month box `pasteStart`: true when the clipboard held a column.
     bool PasteMonthlyValues();
     bool txtEqvHours_KeyPress(int index, QKeyEvent& key);

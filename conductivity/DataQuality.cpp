@@ -25,11 +25,16 @@ double SlopeBetween(const TestRecord& from, const TestRecord& to) {
                            runtime::Log(to.elapsedHours) - runtime::Log(from.elapsedHours));
 }
 
-bool TemperatureTest(const TestLog& log, int s, int e, const QualityThresholds& thresholds) {
+// An extraction test (heat taken out) cools the fluid as a heating test warms it: its
+// temperatures, slopes and power are judged mirrored, by the sign of the heat.
+double HeatSign(const LineSourceResult& result) { return result.averagePower < 0 ? -1.0 : 1.0; }
+
+bool TemperatureTest(const TestLog& log, int s, int e, const QualityThresholds& thresholds,
+                     double sign) {
     int count = 0;
-    double highest = log.records[0].TemperatureRise();
+    double highest = sign * log.records[0].TemperatureRise();
     for (int i = s; i <= e; ++i) {
-        const double rise = log.records[i].TemperatureRise();
+        const double rise = sign * log.records[i].TemperatureRise();
         if (highest - rise > highest * Fraction(thresholds, 1, 0)) ++count;
         if (rise > highest) highest = rise;
         if (count > (e - s) * 0.01) return false;
@@ -74,14 +79,15 @@ void CalculateDataQuality(const TestLog& log, const LineSourceResult& result,
                           const QualityThresholds& thresholds, QualityFlags& flags) {
     const int s = result.interval.first;
     const int e = result.interval.last;
-    const double meanPower = result.averagePower;
+    const double sign = HeatSign(result);
+    const double meanPower = sign * result.averagePower;
 
     std::vector<double> powers;
     std::vector<double> flows;
     flags[kPowerDeviationFlag] = true;
     flags[kPowerVariationFlag] = true;
     for (int i = s; i <= e; ++i) {
-        powers.push_back(log.records[i].Power());
+        powers.push_back(sign * log.records[i].Power());
         flows.push_back(log.records[i].flowRate);
         if (RelativeTo(meanPower, meanPower - powers.back()) > Fraction(thresholds, 0, 1)) {
             flags[kPowerVariationFlag] = false;
@@ -90,14 +96,15 @@ void CalculateDataQuality(const TestLog& log, const LineSourceResult& result,
     const double powerSpread = meanPower == 0 ? 1.0 : modStatistics::StdDev(powers) / meanPower;
     if (powerSpread > Fraction(thresholds, 0, 0)) flags[kPowerDeviationFlag] = false;
 
-    flags[kTemperatureFlag] = TemperatureTest(log, s, e, thresholds);
+    flags[kTemperatureFlag] = TemperatureTest(log, s, e, thresholds, sign);
 
     const double flowSpread =
         result.averageFlow == 0 ? 1.0 : modStatistics::StdDev(flows) / result.averageFlow;
     flags[kFlowRateFlag] = !(flowSpread > Fraction(thresholds, 2, 0));
 
     try {
-        const std::array<double, 6> slopes = SubIntervalSlopes(log, s, e);
+        std::array<double, 6> slopes = SubIntervalSlopes(log, s, e);
+        for (double& slope : slopes) slope *= sign;
         flags[kSlopeStabilityFlag] = SlopeStabilityTest(slopes, thresholds);
         flags[kWaterFlowFlag] = SlopeChangeTest(slopes, thresholds);
     } catch (const runtime::RunTimeError&) {

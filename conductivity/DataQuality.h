@@ -3,7 +3,9 @@
 // and a water-flow test that looks for a steadily falling slope.
 //
 // Thresholds are percentages. A zero mean power or flow counts as a 100 % deviation. A test
-// that cannot be evaluated on the interval (sub-intervals of no length, equal times) fails.
+// that cannot be evaluated on the interval (sub-intervals of no length, equal times) fails. A
+// heat-extraction test (power below 0) is judged as the heating test it mirrors: by the size
+// of its power, and its temperatures and slopes with their sign turned.
 #pragma once
 
 #include <array>

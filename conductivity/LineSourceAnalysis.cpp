@@ -48,8 +48,8 @@ LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 
 
     const double q = runtime::Divide(powerBtu, boreholeLength);  // Btu/(h ft)
     result.heatFlux = q / kWattsToBtuPerHour;
-    result.temperatureRises = m > 0;
-    if (result.temperatureRises) result.conductivity = runtime::Divide(q, kFourPi * m);
+    result.givesConductivity = (q > 0 && m > 0) || (q < 0 && m < 0);
+    if (result.givesConductivity) result.conductivity = runtime::Divide(q, kFourPi * m);
     result.averagePower = powerBtu / kWattsToBtuPerHour;
     result.intercept = runtime::CheckFinite(
         ((end.TemperatureRise() + start.TemperatureRise()) -

@@ -6,8 +6,9 @@
 // An interval that no record reaches falls back to records 1..recordCount. An interval that
 // cannot be evaluated (fewer than two distinct records, equal end times, a zero bore length)
 // raises the run-time error and returns nothing partial; so does one whose results would not
-// be finite numbers (6). A mean fluid temperature that does not rise over the interval is no
-// error of the arithmetic but gives no conductivity: the result says so.
+// be finite numbers (6). Heat put into the bore warms the fluid and heat taken out cools it: a
+// mean fluid temperature that does not move the way the heat drives it, or no heat at all, is
+// no error of the arithmetic but gives no conductivity, and the result says so.
 #pragma once
 
 #include <array>
@@ -37,9 +38,9 @@ struct LineSourceResult {
     double conductivity = 0;  // Btu/(h ft F)
     double heatFlux = 0;      // W/ft
     double intercept = 0;     // deg F: rise = slope x ln(hours) + intercept through both ends
-    // The heat put into the ground warms the fluid: only a slope above 0 gives a conductivity.
+    // Only a heat and a slope of the same sign, neither 0, give a conductivity (above 0).
     // Without one the conductivity stays 0 and is no result to show.
-    bool temperatureRises = false;
+    bool givesConductivity = false;
 };
 
 LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 2>& hours,

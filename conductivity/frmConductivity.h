@@ -101,8 +101,9 @@ private:
     void SetResultsCaptions();
     void ShowResultValues();
     void ShowQualityPictures();
-    // Why a log whose fluid temperatures do not rise over the interval gives no conductivity.
-    void ShowNoTemperatureRise(const conductivity::LineSourceResult& result);
+    // Why a log whose fluid temperatures do not move the way its heat drives them over the
+    // interval, or that holds no heat, gives no conductivity.
+    void ShowNoConductivity(const conductivity::LineSourceResult& result);
     void txtCalculationInterval_Change(int index);
     void txtCalculationInterval_LostFocus(int index);
     void txtQualityThreshold_Change(int column, int index);
@@ -157,6 +158,9 @@ private:
     // True when the project file was written.
     bool SaveProject();
     bool OpenProject(const std::filesystem::path& path);
+    // An opened project's test data; a file that cannot be read leaves the project without
+    // test data and results, and says which file it was.
+    void ReimportTestData();
     // True when the project was opened or saved and its file holds what saving would write.
     bool ProjectFileUpToDate() const;
     void RememberProjectFile(const std::filesystem::path& path, const QString& relativeName);

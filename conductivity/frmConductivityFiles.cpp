@@ -70,6 +70,9 @@ void ReportFileError(const runtime::RunTimeError& error, QWidget* parent) {
     }
 }
 
+// "The test data file of this project, %1, cannot be read (%2). ..."
+constexpr int32_t kUnreadableLogText = 11656;
+
 const char kProjectFilter[] =
     "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.vtc)|*.vtc";
 
@@ -159,7 +162,7 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
         qualityTested_ = true;
         if (!listed) platform::MsgBox(Text(11557));
         RememberProjectFile(path, QString::fromStdString(platform::PathText(path.filename())));
-        if (!project_.importFileName.empty()) ImportTestData(true);
+        if (!project_.importFileName.empty()) ReimportTestData();
     } catch (const runtime::RunTimeError& error) {
         ReportFileError(error, this);
         if (!opened) {
@@ -178,6 +181,30 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
     ShowFileNames();
     settingUnits = false;
     return opened;
+}
+
+void frmConductivity::ReimportTestData() {
+    try {
+        ImportTestData(true);
+    } catch (const runtime::RunTimeError& error) {
+        // The results came from the file: without it the project holds neither, as one whose
+        // test data were never imported, and the message names the file to put back.
+        QString file = QString::fromStdString(project_.importFileName);
+        try {
+            file = PathQText(ReimportPath());
+        } catch (const runtime::RunTimeError&) {
+            // A name that leads out of the data folder is shown as the project keeps it.
+        }
+        log_.ClearTestRecords();
+        project_.importFileName.clear();
+        project_.results = {};
+        project_.inputs.diffusivity = 0;
+        qualityTested_ = false;
+        tcChart_->view().setVisible(false);
+        platform::MsgBox(
+            Text(kUnreadableLogText).arg(file, QString::fromStdString(error.warningText())),
+            platform::Buttons::OK, platform::Icon::Warning, QString(), this);
+    }
 }
 
 void frmConductivity::RememberProjectFile(const std::filesystem::path& path,

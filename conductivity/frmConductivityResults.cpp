@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <cmath>
 
 #include "calc/CalculatorFormulas.h"
 #include "conductivity/ConductivityFieldRules.h"
@@ -31,6 +32,12 @@ constexpr int32_t kTooFewRecordsText = 11650;
 constexpr int32_t kNoTemperatureRiseText = 11651;
 // "No test data has been imported, so there is nothing to calculate or print. ..."
 constexpr int32_t kNoTestDataText = 11652;
+// "... the fluid temperatures do not fall ... The test takes %1 out of the bore ..."
+constexpr int32_t kNoTemperatureFallText = 11653;
+// "... the test neither puts heat into the bore nor takes it out ..."
+constexpr int32_t kNoHeatText = 11654;
+// "The test data file holds too few records for any calculation interval: %1 after time 0 ..."
+constexpr int32_t kTooShortLogText = 11655;
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(runtime::Format(value, pattern));
@@ -82,6 +89,13 @@ bool frmConductivity::Calculate() {
         platform::MsgBox(Text(kNoTestDataText), platform::Buttons::OK, platform::Icon::Warning);
         return false;
     }
+    // Record 0 is time 0, whose logarithm no slope can take: without two records after it no
+    // interval, the full range included, can be evaluated.
+    if (log_.recordCount < 2) {
+        platform::MsgBox(Text(kTooShortLogText).arg(log_.recordCount), platform::Buttons::OK,
+                         platform::Icon::Warning);
+        return false;
+    }
     conductivity::LineSourceResult result;
     double diffusivity = 0;
     try {
@@ -90,8 +104,8 @@ bool frmConductivity::Calculate() {
         }
         result = conductivity::AnalyseLineSource(log_, inputs.calculationInterval,
                                                  inputs.boreholeLength);
-        if (!result.temperatureRises) {
-            ShowNoTemperatureRise(result);
+        if (!result.givesConductivity) {
+            ShowNoConductivity(result);
             return false;
         }
         diffusivity = calculators::MoistSoilDiffusivity(result.conductivity, inputs.specificHeat,
@@ -125,11 +139,18 @@ bool frmConductivity::Calculate() {
     return true;
 }
 
-void frmConductivity::ShowNoTemperatureRise(const conductivity::LineSourceResult& result) {
+void frmConductivity::ShowNoConductivity(const conductivity::LineSourceResult& result) {
+    if (result.averagePower == 0) {
+        platform::MsgBox(Text(kNoHeatText), platform::Buttons::OK, platform::Icon::Warning);
+        return;
+    }
+    // The message says which way the heat goes, and names its amount.
+    const bool heatTakenOut = result.averagePower < 0;
+    const double heatFlux = std::abs(result.heatFlux);
     const bool inMetric = korvane().MetricTicked();
     const QString heatPerLength =
-        inMetric ? Formatted(result.heatFlux / 0.3048, "###0.0") + QLatin1Char(' ') + Text(11521)
-                 : Formatted(result.heatFlux, "###0.0") + QLatin1Char(' ') + Text(11522);
+        inMetric ? Formatted(heatFlux / 0.3048, "###0.0") + QLatin1Char(' ') + Text(11521)
+                 : Formatted(heatFlux, "###0.0") + QLatin1Char(' ') + Text(11522);
     const auto meanTemperature = [&](int record) {
         const double fahrenheit = log_.records[record].fluidTemps[2];
         return Formatted(inMetric ? (fahrenheit - 32) * 5 / 9 : fahrenheit, "###0.0") +
@@ -141,9 +162,9 @@ void frmConductivity::ShowNoTemperatureRise(const conductivity::LineSourceResult
     };
     const int first = result.interval.first;
     const int last = result.interval.last;
-    platform::MsgBox(Text(kNoTemperatureRiseText)
-                         .arg(Formatted(result.averagePower, "####0.0") + QLatin1Char(' ') +
-                                  Text(11532),
+    platform::MsgBox(Text(heatTakenOut ? kNoTemperatureFallText : kNoTemperatureRiseText)
+                         .arg(Formatted(std::abs(result.averagePower), "####0.0") +
+                                  QLatin1Char(' ') + Text(11532),
                               heatPerLength, meanTemperature(first), time(first),
                               meanTemperature(last), time(last)),
                      platform::Buttons::OK, platform::Icon::Warning);

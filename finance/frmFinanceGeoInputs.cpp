@@ -26,9 +26,13 @@ double AsEntered(double value) { return value; }
 void frmFinance::txtYears_Change(int) {
     if (settingValues) return;
     auto years = static_cast<int16_t>(model_.numberOfYears);  // 1 to 999 by the box's rule
-    const bool stored = StoreWhole(Box("txtYears"), years, finance::rules::kYears, "###0", 1);
+    // A text that is no number counts 1 year, which the box shows once left.
+    if (!StoreWhole(Box("txtYears"), years, finance::rules::kYears, "###0", 1)) {
+        ShowWhenLeft(Box("txtYears"), years, "###0");
+    }
     model_.numberOfYears = years;
-    if (stored) SetLifecycleHeading();
+    // The heading names the years the sums are for, whatever the box reads.
+    SetLifecycleHeading();
 }
 
 void frmFinance::txtYears_LostFocus(int) {

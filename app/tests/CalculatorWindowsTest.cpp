@@ -13,6 +13,7 @@
 #include "calc/frmDiffusivityCalc.h"
 #include "calc/frmEqvHoursCalc.h"
 #include "calc/frmPumpPowerCalc.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/testing/RaisedError.h"
 
 namespace {
@@ -37,10 +38,9 @@ protected:
         return label != nullptr ? label->text() : QStringLiteral("(no label)");
     }
 
-    // Replaces the box's text key by key, as a user types over it.
+    // Replaces the box's text key by key, as a user types over it in the active window.
     static void type(QLineEdit& edit, const QString& keys) {
-        edit.setFocus();
-        edit.selectAll();
+        platform::testing::SelectText(edit);
         if (keys.isEmpty()) {
             QTest::keyClick(&edit, Qt::Key_Backspace);
         } else {
@@ -88,16 +88,16 @@ TEST_F(CalculatorTest, DiffusivityRecalculatesAfterEveryEntry) {
     struct Case {
         const char* box;
         const char* typed;
-        const char* shown;   // the box afterwards
-        const char* result;  // the diffusivity afterwards
+        const char* shown;   // the box once left; a reset waits for the leaving
+        const char* result;  // the diffusivity after the last key
     };
     const Case cases[] = {
         // moisture 20: cp 0.36, rho 92.48
         {"txtDiffCalc(4)", "20", "20", "0.94"},
         // all water: only the conductivity counts
         {"txtDiffCalc(4)", "100", "100", "0.50"},
-        // moisture outside 0 to 100 stores 0
-        {"txtDiffCalc(4)", "150", "0.0", "1.56"},
+        // moisture outside 0 to 100 stores 0, which the box shows as a moisture left at 0
+        {"txtDiffCalc(4)", "150", "0", "1.56"},
         // density 12000 resets to 165, not to 100
         {"txtDiffCalc(3)", "12000", "165.0", "0.95"},
         {"txtDiffCalc(3)", "100", "100", "1.56"},
@@ -108,6 +108,8 @@ TEST_F(CalculatorTest, DiffusivityRecalculatesAfterEveryEntry) {
     };
     for (const auto& c : cases) {
         type(box(calculator, c.box), c.typed);
+        EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), c.result) << c.box << " " << c.typed;
+        leave(box(calculator, c.box));
         EXPECT_EQ(text(calculator, c.box), c.shown) << c.box << " " << c.typed;
         EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), c.result) << c.box << " " << c.typed;
     }
@@ -201,11 +203,15 @@ TEST_F(CalculatorTest, PumpPowerOpensWithItsInitialValuesInEitherUnits) {
 
 TEST_F(CalculatorTest, PumpPowerResetsEntriesOutsideTheirRanges) {
     QWidget& calculator = open("mnuPumpPowerCalc");
+    // The reset counts at once and shows once the box is left.
     for (const char* efficiency : {"0", "150", "-5"}) {
         type(box(calculator, "txtPumpPowerCalc(3)"), efficiency);
+        EXPECT_EQ(text(calculator, "txtPumpPowerCalc(3)"), efficiency);
+        EXPECT_EQ(text(calculator, "txtPumpPowerCalc(0)"), "1.6") << efficiency;
+        leave(box(calculator, "txtPumpPowerCalc(3)"));
         EXPECT_EQ(text(calculator, "txtPumpPowerCalc(3)"), "80.0") << efficiency;
     }
-    type(box(calculator, "txtPumpPowerCalc(2)"), "20000");
+    typeAndLeave(box(calculator, "txtPumpPowerCalc(2)"), "20000");
     EXPECT_EQ(text(calculator, "txtPumpPowerCalc(2)"), "0.2");
     EXPECT_EQ(text(calculator, "txtPumpPowerCalc(0)"), "0.0");
     // An emptied flow holds 0 until left, then shows 100 again.
@@ -283,13 +289,76 @@ TEST_F(EqvHoursTest, NoPeakLoadShowsZeroHoursAndKeepsThePartLoadFactor) {
     press(0);
     EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), "0.0");
     EXPECT_EQ(main().links().transferPLFm(0), 0.25);
-    // A negative peak shows 0.0 at once; Clear empties everything but the part-load factor.
-    type(month(0), "-3");
+    // A negative peak shows 0.0 once left; Clear empties everything but the part-load factor.
+    typeAndLeave(month(0), "-3");
     EXPECT_EQ(text(calculator(), "txtEqvHours(0)"), "0.0");
     press(2);
     EXPECT_EQ(text(calculator(), "txtEqvHours(5)"), "0.0");
     EXPECT_EQ(main().NewFrmEqvHoursCalc()->monthlyLoads(5), 0);
     EXPECT_EQ(main().links().transferPLFm(0), 0.25);
+}
+
+// The peak typed key by key keeps every key while typed. A peak the calculator cannot use
+// shows the box's 0.0 once left, and Calculate refuses it with a message: no hours and no
+// part-load factor, and never more hours than a year holds. January 3000 and February 1500,
+// in the units shown.
+TEST_F(EqvHoursTest, TheTypedPeakIsKeptAndAPeakThatCannotBeUsedIsRefused) {
+    struct Case {
+        const char* units;
+        const char* typed;
+        const char* left;   // the box once left
+        const char* hours;  // after Calculate
+        const char* said;   // part of the message at Calculate; none where hours follow
+    };
+    const char* const noPeak =
+        "The equivalent full-load hours cannot be calculated without a peak hourly load above 0.";
+    const Case cases[] = {
+        {"English", "0.75", "0.75", "0.0",
+         "January holds a total load of 3000.0 kBtu, more than the peak hourly load of 0.75 "
+         "kBtu/hr gives in all 744 hours of the month. A load never exceeds its peak, so a month "
+         "holds at most its hours at the peak, and a year at most 8760 full-load hours. Enter a "
+         "peak hourly load of at least 4.1 kBtu/hr"},
+        {"Metric", "0.75", "0.75", "0.0",
+         "January holds a total load of 3000.0 kWh, more than the peak hourly load of 0.75 kW "
+         "gives in all 744 hours"},
+        {"English", "-24", "0.0", "0.0", noPeak},
+        {"Metric", "-24", "0.0", "0.0", noPeak},
+        {"English", "0", "0.0", "0.0", noPeak},
+        {"English", "", "0.0", "0.0", noPeak},
+        {"English", "4.1", "4.1", "1098", nullptr},  // 4500 / 4.1
+        {"Metric", "5", "5", "900", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " peak \"" + c.typed + "\"");
+        click(c.units);
+        open("mnuEqvHours");
+        press(2);
+        main().links().setTransferPLFm(0, 0.25);
+        typeAndLeave(month(1), "3000");
+        typeAndLeave(month(2), "1500");
+        QLineEdit& peak = month(0);
+        type(peak, "5");
+        leave(peak);
+        type(peak, c.typed);
+        EXPECT_EQ(peak.text(), c.typed);
+        leave(peak);
+        EXPECT_EQ(peak.text(), c.left);
+        dialogs.messages.clear();
+        press(0);
+        EXPECT_EQ(text(calculator(), "txtEqvHours(13)"), c.hours);
+        if (c.said == nullptr) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            const frmEqvHoursCalc& window = *main().NewFrmEqvHoursCalc();
+            EXPECT_NEAR(main().links().transferPLFm(0),
+                        window.monthlyLoads(1) / (31 * 24 * window.fullLoad()), 1e-9);
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.messages[0].text.contains(QString::fromUtf8(c.said)))
+                << dialogs.messages[0].text.toStdString();
+            EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
+            EXPECT_EQ(main().links().transferPLFm(0), 0.25);
+        }
+    }
 }
 
 TEST_F(EqvHoursTest, MetricEntriesAreKilowattsAndSwitchesKeepTheValues) {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include "app/tests/DisplayWindowsFixture.h"
+#include "calc/frmEqvHoursCalc.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "finance/frmFinance.h"
@@ -81,6 +82,30 @@ TEST_F(TypingInABox, TheFinanceFloorSpaceKeepsEveryDigit) {
         ASSERT_TRUE(leave(floorSpace, leaseValue));
         EXPECT_EQ(floorSpace.text(), QString::fromLatin1(area));
         EXPECT_EQ(finance->model().floorSpace, QString::fromLatin1(area).toDouble());
+    }
+}
+
+// The equivalent hours calculator's peak, whose reset once garbled every entry that began with
+// "0" or "-" ("0.0.75", "0.04"): the box keeps every key, and a peak the calculator cannot use
+// shows 0.0 once left.
+TEST_F(TypingInABox, TheEquivalentHoursPeakKeepsItsKeysUntilLeft) {
+    trigger(QStringLiteral("mnuEqvHours"));
+    auto* calculator = dynamic_cast<frmEqvHoursCalc*>(main().ActiveForm());
+    ASSERT_NE(calculator, nullptr);
+    auto& peak = control<QLineEdit>(*calculator, QStringLiteral("txtEqvHours(0)"));
+    auto& january = control<QLineEdit>(*calculator, QStringLiteral("txtEqvHours(1)"));
+    RealDisplay::Settle(300);
+    const struct {
+        const char* typed;
+        const char* left;
+        double stored;  // kBtu/h
+    } cases[] = {{"0.75", "0.75", 0.75}, {"-24", "0.0", 0}, {"0", "0.0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(typeInto(peak, QString::fromLatin1(c.typed))) << peak.text().toStdString();
+        EXPECT_EQ(calculator->fullLoad(), c.stored);
+        ASSERT_TRUE(leave(peak, january));
+        EXPECT_EQ(peak.text(), QString::fromLatin1(c.left));
     }
 }
 

@@ -76,6 +76,32 @@ TEST(EquivalentHours, NoPeakLoadComputesNothing) {
     }
 }
 
+// The month whose average hourly load is largest asks for the least peak: not always the
+// month of the largest total, February having the fewest hours.
+TEST(EquivalentHours, TheLeastPeakIsTheLargestAverageHourlyLoadOfAMonth) {
+    struct Case {
+        std::array<double, 13> loads;
+        int month;
+        double load;
+    };
+    std::array<double, 13> januaryAhead = Months(0);
+    januaryAhead[1] = 3000;
+    januaryAhead[2] = 1500;
+    std::array<double, 13> februaryAhead = januaryAhead;
+    februaryAhead[2] = 2900;
+    const Case cases[] = {
+        {januaryAhead, 1, 3000.0 / 744},
+        {februaryAhead, 2, 2900.0 / 672},
+        {Months(7300), 2, 7300.0 / 672},
+        {Months(0), 1, 0},  // any peak above 0 holds no load
+    };
+    for (const Case& c : cases) {
+        const auto least = calculators::LeastPeakLoadOf(c.loads);
+        EXPECT_EQ(least.month, c.month);
+        EXPECT_NEAR(least.load, c.load, 1e-12);
+    }
+}
+
 TEST(PumpPower, HeadTimesFlowOverEfficiency) {
     EXPECT_NEAR(calculators::PumpPowerHp(50, 100, 80), 5000.0 / 3168.0, 1e-12);
     EXPECT_NEAR(calculators::PumpPowerHp(10000, 10000, 80), 31565.656565, 1e-5);

@@ -474,18 +474,42 @@ TEST_F(ConductivityWindowTest, AProjectFileValueTheBoxesRefuseNeverReachesTheAna
         "The calculation interval holds fewer than two test records"));
 }
 
+// The project opens without the log and without the results it gave, and says which file to
+// put back.
 TEST_F(ConductivityWindowTest, AProjectWhoseDataFileIsGoneOpensWithAWarning) {
-    open();
-    importLog();
+    importAndCalculate();
     const std::filesystem::path path = projectFolder() / "moved.vtc";
     dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
     clickControl(QStringLiteral("TCSaveCommand"));
-    std::filesystem::remove(dataFolder() / "site log.csv");
+    const std::filesystem::path log = dataFolder() / "site log.csv";
+    std::filesystem::rename(log, dataFolder() / "renamed.csv");
     dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
     clickControl(QStringLiteral("TCOpenCommand"));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.endsWith(" - 53"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("The test data file of this project, %1, cannot be read (File not "
+                             "found - 53). The project is open without test data and without "
+                             "the results calculated from it. Put the file back and open the "
+                             "project again, or import the test's data file with the Import "
+                             "button, and calculate again.")
+                  .arg(QString::fromStdString(platform::PathText(log))));
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(shown("txtWorkingConductivityFile"), "moved.vtc");
+    EXPECT_EQ(shown("txtImportFileName"), "None");
+    EXPECT_EQ(text("lblResultValues(0)"), "0.00");
+    EXPECT_EQ(qualityMarksShown(window()), 0);
+    EXPECT_EQ(window().project().importFileName, "");
+    // Calculate says what the window shows: no test data.
+    clickControl(QStringLiteral("cmdCalculate"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[1].text.startsWith("No test data has been imported"));
+    // The file put back, the project opens whole again.
+    std::filesystem::rename(dataFolder() / "renamed.csv", log);
+    dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
+    clickControl(QStringLiteral("TCOpenCommand"));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(shown("txtImportFileName"), "site log.csv");
+    EXPECT_EQ(text("lblResultValues(0)"), "1.20");
     // The pages still take edits.
     type(QStringLiteral("txtGroundTemp"), QStringLiteral("55"));
     EXPECT_DOUBLE_EQ(window().project().inputs.groundTemperature, 55);

@@ -60,6 +60,24 @@ TEST(DataQuality, PowerTestsJudgeTheSpreadOfThePower) {
     EXPECT_TRUE(flags[kPowerDeviationFlag]);
 }
 
+// Heat taken out at -6000 W from a ground that cools the fluid as the heating test warms it.
+TEST(DataQuality, AnExtractionTestIsJudgedAsTheHeatingTestItMirrors) {
+    SyntheticTest ground;
+    ground.amps = -25;
+    ground.intercept = -12;
+    TestLog log = ground.Log(48);
+    log.pressureFormat = true;
+    for (TestRecord& record : log.records) record.flowRate = 8;
+    QualityFlags flags = Evaluate(log, NewProjectThresholds());
+    for (int flag = 0; flag <= kWaterFlowFlag; ++flag) EXPECT_TRUE(flags[flag]) << flag;
+    // One reading 20 % larger in size fails both power tests, as it does in heating.
+    log.records[20].powerReading1 = 288;
+    flags = Evaluate(log, NewProjectThresholds());
+    EXPECT_FALSE(flags[kPowerVariationFlag]);
+    EXPECT_FALSE(flags[kPowerDeviationFlag]);
+    EXPECT_TRUE(flags[kTemperatureFlag]);
+}
+
 TEST(DataQuality, ALogWithoutFlowFailsTheFlowTestUnlessItsThresholdIsAHundred) {
     const TestLog log = SyntheticTest{}.Log(48);
     EXPECT_FALSE(Evaluate(log, NewProjectThresholds())[kFlowRateFlag]);

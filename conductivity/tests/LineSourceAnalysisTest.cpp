@@ -55,28 +55,51 @@ TEST(LineSourceAnalysis, RaisesForIntervalsItCannotEvaluate) {
     EXPECT_THROW(AnalyseLineSource(cleared, {12.0, 40.0}, 300), runtime::RunTimeError);
 }
 
-TEST(LineSourceAnalysis, GivesNoConductivityWhereTheFluidTemperatureDoesNotRise) {
+// Heat put in warms the fluid and heat taken out cools it: only a heat and a slope of the same
+// sign, neither 0, give a conductivity.
+TEST(LineSourceAnalysis, GivesAConductivityOnlyWhereTheHeatAndTheSlopeAgree) {
     const struct {
         const char* name;
+        double amps;         // 240 V: 6000 W put in at 25 A
         double risePerHour;  // deg F per hour
-        bool rises;
+        bool gives;
     } cases[] = {
-        {"falling", -0.1, false},
-        {"flat", 0.0, false},
-        {"barely rising", 1e-6, true},
+        {"heat in, falling", 25, -0.1, false},
+        {"heat in, flat", 25, 0.0, false},
+        {"heat in, barely rising", 25, 1e-6, true},
+        {"heat out, rising", -25, 0.1, false},
+        {"heat out, flat", -25, 0.0, false},
+        {"heat out, barely falling", -25, -1e-6, true},
+        {"no heat, rising", 0, 0.1, false},
     };
     for (const auto& c : cases) {
-        TestLog log = SyntheticTest{}.Log(48);
+        SyntheticTest ground;
+        ground.amps = c.amps;
+        TestLog log = ground.Log(48);
         for (int k = 0; k <= log.recordCount; ++k) {
             log.records[k].fluidTemps[3] = 20 + c.risePerHour * log.records[k].elapsedHours;
         }
         const LineSourceResult result = AnalyseLineSource(log, {12.0, 40.0}, 300);
-        EXPECT_EQ(result.temperatureRises, c.rises) << c.name;
-        EXPECT_EQ(result.conductivity > 0, c.rises) << c.name;
+        EXPECT_EQ(result.givesConductivity, c.gives) << c.name;
+        EXPECT_EQ(result.conductivity > 0, c.gives) << c.name;
+        EXPECT_EQ(result.conductivity == 0, !c.gives) << c.name;
         // The heat is measured all the same; the message names it.
-        EXPECT_NEAR(result.averagePower, 6000, 1e-9) << c.name;
-        EXPECT_NEAR(result.heatFlux, 20, 1e-9) << c.name;
+        EXPECT_NEAR(result.averagePower, 240 * c.amps, 1e-9) << c.name;
+        EXPECT_NEAR(result.heatFlux, 240 * c.amps / 300, 1e-9) << c.name;
     }
+}
+
+// An extraction test mirrors a heating test: the same ground gives the same conductivity.
+TEST(LineSourceAnalysis, AnExtractionTestGivesTheConductivityOfItsGround) {
+    SyntheticTest ground;
+    ground.amps = -25;
+    ground.intercept = -12;
+    const LineSourceResult result = AnalyseLineSource(ground.Log(48), {12.0, 40.0}, 300);
+    EXPECT_TRUE(result.givesConductivity);
+    EXPECT_NEAR(result.conductivity, 1.2, 1e-9);
+    EXPECT_NEAR(result.slope, ground.Slope(), 1e-9);
+    EXPECT_LT(result.slope, 0);
+    EXPECT_NEAR(result.averagePower, -6000, 1e-9);
 }
 
 }  // namespace

@@ -73,16 +73,49 @@ TEST_F(GeothermalTabTest, TheAnalysisPeriodIsAWholeNumberOfOneTo999Years) {
     }
     type("txtYears", "25");
     EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 25 years");
-    // Letters store 1, stay in the box and leave the heading as it was.
-    type("txtYears", "abc");
+    // Letters store 1, which the heading names at once; they stay while typed, and the box
+    // shows the 1 year once left.
+    typeKeys("txtYears", "abc");
     EXPECT_EQ(model().numberOfYears, 1);
-    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 25 years");
-    leave("txtYears");
+    EXPECT_EQ(text("lblFinancialComparison(8)"), "NPV Lifecycle Costs ($) - 1 years");
     EXPECT_EQ(shown("txtYears"), "abc");
-    // Beyond 16 bits the years stay as they were, and the box shows them.
+    leave("txtYears");
+    EXPECT_EQ(shown("txtYears"), "1");
+    // Beyond 16 bits the years stay as they were, and the box shows them once left.
     paste("txtYears", "40000");
     EXPECT_EQ(model().numberOfYears, 1);
+    leave("txtYears");
     EXPECT_EQ(shown("txtYears"), "1");
+}
+
+// Whatever the years box holds when left, the heading over the sums names the years they are
+// for, and the box shows them: an emptied box counts 1 year, as 0 does.
+TEST_F(GeothermalTabTest, TheLifecycleHeadingNamesTheYearsOfItsSums) {
+    const struct {
+        const char* typed;
+        const char* years;
+    } cases[] = {{"1", "1"}, {"", "1"}, {"0", "1"}, {"20", "20"}};
+    QString oneYearTotal;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("years \"") + c.typed + "\"");
+        showTab(1);
+        QLineEdit& years = box("txtYears");
+        platform::testing::SelectText(years);
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(&years, &erase);
+        typeKeys("txtYears", c.typed);
+        EXPECT_EQ(years.text(), c.typed);
+        leave("txtYears");
+        EXPECT_EQ(years.text(), c.years);
+        calculate();
+        EXPECT_EQ(model().numberOfYears, QString::fromLatin1(c.years).toDouble());
+        EXPECT_EQ(text("lblFinancialComparison(8)"),
+                  QStringLiteral("NPV Lifecycle Costs ($) - %1 years").arg(c.years));
+        const QString total = text("lblGeothermalCosts(11)");
+        if (oneYearTotal.isEmpty()) oneYearTotal = total;
+        // The sums are those of the years named.
+        EXPECT_EQ(total == oneYearTotal, QString::fromLatin1(c.years) == "1") << total.toStdString();
+    }
 }
 
 TEST_F(GeothermalTabTest, FullLoadHoursReachEveryAlternateAndTheHybridComponent) {

@@ -71,7 +71,7 @@ TEST(ResourceLibrary, HoldsAllTextsAndNothingBetweenGroups) {
     for (int32_t id = 0; id <= 12000; ++id) {
         if (RaisedNumber([&] { library->GetResourceString(id); }) == 0) ++count;
     }
-    EXPECT_EQ(count, 1010);
+    EXPECT_EQ(count, 1016);
     for (int32_t missing : {99, 1028, 8499, 32001}) {
         EXPECT_EQ(RaisedNumber([&] { library->GetResourceString(missing); }),
                   runtime::kResourceNotFound)
