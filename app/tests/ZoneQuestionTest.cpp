@@ -412,3 +412,59 @@ TEST_F(ZoneQuestionTest, AYesNeverWritesFewerZonesUnasked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The zone manager's entering load temperature, typed while it shows a linked borehole, is a
+// change of the borehole's zones: its close asks, and Yes writes the temperature.
+TEST_F(ZoneQuestionTest, TypingInTheZoneManagerIsAskedAboutAtTheDesignsClose) {
+    QWidget& manager = loadsWindow("frmZoneManage");
+    newZone(manager, "36", "30", "NW036");
+    saveZones(manager, zoneFile());
+    DesignWindow& design = newLinkedDesign(DesignKind::Borehole);
+    saveAs(design, "a.zav");
+    activate(manager);
+    enter(manager, QStringLiteral("HPLoadInletText(0)"), QStringLiteral("75"));
+    activate(design);
+    dialogs.messages.clear();
+    dialogs.answerBy = [](const platform::MessageRequest& request) {
+        return request.text.contains(QStringLiteral(".zav")) ? Answer::No : Answer::Yes;
+    };
+    dialogs.fileAnswers.push_back(QString::fromStdString(zoneFile().string()));
+    design.parentWidget()->close();
+    settle();
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{"Save h.zon before closing?"});
+    EXPECT_NE(bytes(zoneFile()).find("\n75\n"), std::string::npos);
+    dialogs.messages.clear();
+    manager.parentWidget()->close();
+    settle();
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    dialogs.answerBy = nullptr;
+}
+
+// The loads window's own Save files the zones of the design it shows, in the file it chose:
+// they stay so through a switch to another design and back, and nobody is asked at the exit.
+TEST_F(SharedZoneFileTest, TheLoadsWindowsOwnSaveStaysThroughASwitch) {
+    const fs::path other = zoneFile("h2.zon");
+    activate(*designs_[1]);
+    activate(loads());
+    enter(loads(), QStringLiteral("LOGainsText(0)"), QStringLiteral("36.5"));
+    saveZones(loads(), other);
+    const std::string saved = bytes(other);
+    ASSERT_NE(saved.find("\n36.5\n"), std::string::npos);
+    activate(*designs_[0]);
+    activate(*designs_[1]);
+    EXPECT_EQ(text(loads(), QStringLiteral("LOGainsText(0)")), "36.5");
+    EXPECT_DOUBLE_EQ(designs_[1]->ZoneList(0).gains(0, 0), 36.5);
+    dialogs.messages.clear();
+    dialogs.answerBy = [](const platform::MessageRequest& request) {
+        return request.text.contains(QStringLiteral(".zav")) ? Answer::No : Answer::Yes;
+    };
+    main().close();
+    settle();
+    dialogs.answerBy = nullptr;
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(bytes(other), saved);
+}
+
+}  // namespace
