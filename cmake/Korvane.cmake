@@ -29,6 +29,25 @@ function(korvane_add_test name)
         TIMEOUT 600)
 endfunction()
 
+# korvane_add_test_shards(<test> <suite> <count> <name>)
+# The GoogleTest suite `Shards/<suite>`, instantiated over the shard indexes 0 to count - 1, runs
+# as `count` CTest tests <name>_0, <name>_1, ... beside the rest of <test>, which leaves it out:
+# a long table of cases that CTest can spread over the cores.
+function(korvane_add_test_shards name suite count prefix)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=-Shards/${suite}.*")
+    math(EXPR last "${count} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${prefix}_${shard} COMMAND ${name} --gtest_filter=Shards/${suite}.*/${shard})
+        set_tests_properties(${prefix}_${shard} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            TIMEOUT 600)
+    endforeach()
+endfunction()
+
 # Widget-heavy libraries precompile the Qt and standard headers that most of their sources
 # include, and no more: gcc maps the whole header into every compile, so a header of all of
 # Qt (hundreds of MB with debug information) costs more to load than it saves in parsing.
