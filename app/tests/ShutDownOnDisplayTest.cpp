@@ -1,5 +1,6 @@
 // Leaving the program by a click on the main window's close box, which the window manager
 // draws and turns into a close request, with a design linked to its loads window open.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -466,6 +467,67 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatCh
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 0), 39.6);
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 1), 33);
     EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace display_tests
+
+namespace display_tests {
+namespace {
+
+// With the pond active, 36.5 typed into the loads window and its own Save clicked, as h2.zon:
+// title-bar clicks on the borehole and back on the pond show the pond's 36.5 again, and the
+// exit asks nothing of the zones, h2.zon as saved.
+TEST_F(ShutDownOnDisplay, TheLoadsWindowsOwnSaveStaysThroughTitleBarClicks) {
+    openThreeDesigns();
+    DesignWindow& pond = *designs_[0];
+    clickTitleBar(pond);
+    typeInto(*loads_, "LOGainsText(0)", "36.5");
+    const fs::path other = platform::ProgramFolder() / "zones" / "h2.zon";
+    dialogs.fileAnswers.push_back(QString::fromStdString(other.string()));
+    click(control<QWidget>(*loads_, QStringLiteral("LOSaveCommand")));
+    RealDisplay::SettleUntil([&] { return fs::exists(other); }, 5000);
+    const std::string saved = bytes(other);
+    ASSERT_NE(saved.find("\n36.5\n"), std::string::npos);
+    clickTitleBar(*designs_[2]);
+    clickTitleBar(pond);
+    EXPECT_EQ(firstGainShown(*loads_), "36.5");
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+    ASSERT_TRUE(clickCloseBox());
+    RealDisplay::SettleUntil([this] { return !main().isVisible(); }, 5000);
+    for (const std::string& question : questions()) {
+        EXPECT_EQ(question.find(".zon"), std::string::npos) << question;
+    }
+    EXPECT_EQ(bytes(other), saved);
+}
+
+// A borehole put at a fixed length and calculated, its found inlets and the units rated there
+// in the loads window: the pond and the horizontal, clicked active by their title bars, and the
+// borehole itself changed nothing of their zones, and the exit asks nothing of the zone file.
+TEST_F(ShutDownOnDisplay, AFixedLengthBoreholesCalculateChangesNobodysZones) {
+    openThreeDesigns();
+    DesignWindow& borehole = *designs_[2];
+    clickTitleBar(borehole);
+    control<QCheckBox>(borehole, QStringLiteral("PAFixedLengthModeCheck")).click();
+    RealDisplay::Settle(200);
+    auto& calculate = control<QWidget>(borehole, QStringLiteral("CACalculateCommand(0)"));
+    if (calculate.isVisible()) {
+        click(calculate);
+    } else {
+        static_cast<QAbstractButton&>(calculate).click();
+    }
+    RealDisplay::Settle(500);
+    clickTitleBar(*designs_[1]);
+    clickTitleBar(*designs_[0]);
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::No, Answer::No, Answer::No, Answer::No};
+    ASSERT_TRUE(clickCloseBox());
+    RealDisplay::SettleUntil([this] { return !main().isVisible(); }, 5000);
+    for (const std::string& question : questions()) {
+        EXPECT_EQ(question.find(".zon"), std::string::npos) << question;
+    }
+    EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
 }
 
 }  // namespace
