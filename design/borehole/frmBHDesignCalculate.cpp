@@ -187,13 +187,10 @@ void frmBHDesign::RunCalculate() {
             // An inlet agrees within what its label can tell apart.
             fixed = sizing.SolveFixedLength(
                 rateUnits, {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
-            // The loads window takes the inlets found, its units rated there as the design's
-            // are; a refused design's, the start where they stand rated.
-            if (isLinked()) {
-                LoadsWindow& loads = *LoadsHome();
-                loads.RateUnitsAt(design_.inletTemp);
-                design_pages::ShowConditionsInLoads(loads, false, false);
-            }
+            // The loads window's units are rated at the inlets found, as the design's are; a
+            // refused design's, at the start where they stand rated. The inlets found are the
+            // design's results: the zones keep theirs.
+            if (isLinked()) LoadsHome()->RateUnitsAt(design_.inletTemp);
         });
         failed = fixed->failed;
     } else {
