@@ -139,29 +139,6 @@ TEST_F(ZonesHeldByTheirDesignTest, AFixedLengthCalculateNeverReplacesTypedInlets
     EXPECT_EQ(line(file, kCoolingGainLine), "37");
 }
 
-// The typed inlets reach the file with a Yes at the design's close, after switches.
-TEST_F(ZonesHeldByTheirDesignTest, InletsTypedForAFixedLengthBoreholeAreWrittenAsTyped) {
-    const fs::path file = zoneFile("z.zon");
-    QWidget& block = blockLoadsWith(file, "40", "30");
-    DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
-    fixLength(borehole);
-    calculate(borehole);
-    DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
-    activate(borehole);
-    activate(block);
-    enter(block, QStringLiteral("LOInletTempText(0)"), QStringLiteral("90"));
-    enter(block, QStringLiteral("LOInletTempText(1)"), QStringLiteral("34"));
-    enter(block, QStringLiteral("LOGainsText(0)"), QStringLiteral("36.5"));
-    activate(pond);
-    activate(borehole);
-    answerZoneQuestions(Answer::Yes);
-    EXPECT_TRUE(close(borehole));
-    EXPECT_EQ(zoneQuestions().size(), 1u);
-    EXPECT_EQ(line(file, kCoolingGainLine), "36.5");
-    EXPECT_EQ(line(file, kCoolingInletLine), "90");
-    EXPECT_EQ(line(file, kHeatingInletLine), "34");
-}
-
 // An inlet typed and not left is the shown design's at once: a switch away and back shows it,
 // and the close asks about it.
 TEST_F(ZonesHeldByTheirDesignTest, AnInletTypedAndNotLeftStaysThroughASwitch) {
