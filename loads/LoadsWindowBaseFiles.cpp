@@ -89,6 +89,8 @@ void LoadsWindowBase::TransferCall(int16_t id) {
 bool LoadsWindowBase::SaveZoneFile() { return ModLoadsIO::SaveZoneFile(*this); }
 
 void LoadsWindowBase::ZonesFiled(bool written) {
+    // Keys typed in a design box before are filed now: leaving the box changes nothing more.
+    designBoxTyped_ = false;
     modLoads::ZonePanel& zones = loadsPanel().zones;
     zones.asFiled.file = ModLoadsIO::StoredZoneFilePath(zones.workingFile);
     zones.asFiled.stamp = ModLoadsIO::FileStamp(zones.asFiled.file);
