@@ -11,6 +11,8 @@ namespace {
 // Through inlets where the units cannot be rated the scan steps this far, deg F.
 constexpr double kBandStep = 0.25;
 constexpr double kLongestStep = 8;  // deg F
+// A step toward 0 at least this long has its middle looked at, deg F.
+constexpr double kLookedIntoStep = 1;
 // The finest step, as a share of the agreement: a run of agreeing inlets, twice the agreement
 // over the slope wide, holds several steps.
 constexpr double kFinestStepShare = 0.25;
@@ -76,7 +78,7 @@ private:
         // A step toward 0 may hide a dip across 0 and back, though it lands where foretold:
         // its middle, where not foretold, is scanned first.
         if (lookForStep && last_ && !run_ && std::abs(here.second) < std::abs(last_->second) &&
-            std::abs(here.first - last_->first) >= FinestStep() && !Crosses(*last_, here)) {
+            std::abs(here.first - last_->first) >= kLookedIntoStep && !Crosses(*last_, here)) {
             const double middle = (last_->first + here.first) / 2;
             if (const std::optional<double> value = beyond_(middle);
                 value && FasterThanForetold(*last_, {middle, *value})) {
@@ -172,6 +174,12 @@ private:
         return std::clamp(reach / (2 * slope_), FinestStep(), kLongestStep);
     }
 
+    // Whether no inlet within `width` of `at` can agree: the difference cannot come within
+    // the agreement there at twice the slope seen, as the scan steps.
+    bool Clear(const Trial& at, double width) const {
+        return std::abs(at.second) - range_.agreeWithin > 2 * slope_ * width;
+    }
+
     double FinestStep() const {
         return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
     }
@@ -186,20 +194,22 @@ private:
     }
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
-    // difference moves faster is kept, as a step moves it faster than any slope, until the
-    // sides lie closer than the finest step; closer still where a run of agreeing inlets may
-    // end or begin at the step: the far side agrees, or the near side could come within the
-    // agreement between the sides at twice the slope seen. Where the units cannot be rated
-    // inside, the near side of that band, and `far`. A bend is searched as a step is: a step
-    // with the difference climbing on both sides moves the halves as a bend does.
+    // difference moves faster is kept, as a step moves it faster than any slope, until no
+    // inlet between the sides can agree from either side (Clear: the step parts them, and on
+    // each side the difference moves as the scan steps), or until they lie closer than the
+    // finest step; closer still where a run of agreeing inlets may end or begin at the step:
+    // the far side agrees, or the near side could come within the agreement between the sides
+    // at twice the slope seen. Where the units cannot be rated inside, the near side of that
+    // band, and `far`. A bend is searched as a step is: a step with the difference climbing on
+    // both sides moves the halves as a bend does.
     std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
         const auto closed = [&] {
             const double width = std::abs(far.first - near.first);
             if (width <= kInletTolerance) return true;
+            if (Clear(near, width) && Clear(far, width)) return true;
             if (width > FinestStep()) return false;
-            return !Agrees(far.second) &&
-                   std::abs(near.second) - range_.agreeWithin > 2 * slope_ * width;
+            return !Agrees(far.second) && Clear(near, width);
         };
         while (!closed()) {
             const double middle = (near.first + far.first) / 2;
