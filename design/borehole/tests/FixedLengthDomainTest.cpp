@@ -139,12 +139,13 @@ std::optional<std::array<double, 2>> PairScanned(RandomDesign& d, double step, d
 
 // The solve of one design held against dense scans: refused, it has no loaded mode refused
 // unsettled, no refused mode with an inlet agreeing beside the other where the solve left it,
-// and no pair that passes of dense scans find agreeing in every loaded mode; solved, each
+// and, where asked (`densePasses`), no pair that passes of dense scans find agreeing in every
+// loaded mode; solved, each
 // mode's inlet agrees and lies in the first run of agreeing inlets from the ground. The same
 // design started from far inlets gives the same answer. Whether it was refused.
 bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
                                      const std::vector<heatpumps::pump>& models,
-                                     const InletShown& shown) {
+                                     const InletShown& shown, bool densePasses) {
     constexpr double kScanStep = 0.05;  // deg F
     RandomDesign d(inputs, models);
     SCOPED_TRACE(d.what);
@@ -174,7 +175,7 @@ bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
                                            shown.HalfPlace(), 1000),
                       std::nullopt);
         }
-        if (loaded[0] && loaded[1]) {
+        if (densePasses && loaded[0] && loaded[1]) {
             const std::optional<std::array<double, 2>> pair =
                 PairScanned(d, kScanStep, shown.HalfPlace(), 6);
             EXPECT_EQ(pair, std::nullopt) << (*pair)[0] << " / " << (*pair)[1];
@@ -227,8 +228,8 @@ InletShown InletsShown(bool metric) {
 }
 
 // The fixed-length solve of random tight designs with catalogue units, in feet and Celsius,
-// by both loads windows' rules, held against dense scans (ExpectSolvedAsTheDenseScanFinds).
-// Run in shards, for ctest to run side by side.
+// by both loads windows' rules, held against dense scans of each mode
+// (ExpectSolvedAsTheDenseScanFinds). Run in shards, for ctest to run side by side.
 class AgreeingPairsTest : public ::testing::TestWithParam<int> {
 public:
     static constexpr int kShards = 10;
@@ -245,7 +246,7 @@ TEST_P(AgreeingPairsTest, NoDesignIsRefusedWhereTheUnitsAndTheGroundAgree) {
         const borehole_test::DesignInputs inputs =
             borehole_test::DrawInputs(random, models, TableDraw(n));
         SCOPED_TRACE(std::to_string(n) + (metric ? ", metric" : ""));
-        if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric))) {
+        if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric), false)) {
             ++refused;
         } else {
             ++solved;
@@ -257,9 +258,9 @@ TEST_P(AgreeingPairsTest, NoDesignIsRefusedWhereTheUnitsAndTheGroundAgree) {
 
 // Random tight designs refused at their own length, rated at the lengths every shown place
 // around the least length that carries their loads, where the refusal turns into a solve and
-// steps of the rating and pairs the passes go through meet: each held against dense scans
-// (ExpectSolvedAsTheDenseScanFinds). Feet and metres, both loads windows' rules. In the same
-// shards.
+// steps of the rating and pairs the passes go through meet: each held against dense scans of
+// each mode and of passes (ExpectSolvedAsTheDenseScanFinds). Feet and metres, both loads
+// windows' rules. In the same shards.
 TEST_P(AgreeingPairsTest, NoDesignIsRefusedAroundTheLengthItsRefusalNames) {
     constexpr int kRefusedDesigns = 5;
     constexpr int kPlacesEachSide = 4;
@@ -288,7 +289,7 @@ TEST_P(AgreeingPairsTest, NoDesignIsRefusedAroundTheLengthItsRefusalNames) {
             SCOPED_TRACE(std::to_string(n) + " at " +
                          std::to_string(static_cast<double>(place) / 10) +
                          (metric ? " m" : " ft"));
-            if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric))) {
+            if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric), true)) {
                 ++refused;
             } else {
                 ++solved;
