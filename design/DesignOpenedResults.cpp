@@ -329,7 +329,9 @@ void DesignWindow::KeepResultsAsOpened() {
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(
     const std::array<double, 2>& design) const {
-    return resultsAsSaved_ ? resultsAsSaved_->inletTemp : design;
+    // Inlets typed since the results were found are none of theirs.
+    if (resultsAsSaved_) return resultsAsSaved_->inletTemp;
+    return resultsInletTemp_ ? *resultsInletTemp_ : design;
 }
 
 const std::array<double, 2>& DesignWindow::ResultsCapacity(

@@ -1,5 +1,6 @@
 // A design opened and closed again without a change asks nothing and leaves its file byte for
 // byte, whatever its kind and sizing, and opens once more with the cause it opened with first.
+// A results page shows the inlets its results were found with until a Calculate takes others.
 #include <QCheckBox>
 
 #include <filesystem>
@@ -107,5 +108,60 @@ TEST_F(ZoneQuestionTest, AnOpenedGFunctionDesignChangedSinceSavesItsResultsNotCu
     open(path);
     EXPECT_EQ(messageTexts(), std::vector<QString>{Said(11832)});
 }
+
+// The rows of a results page that come from the inlets: each mode's unit inlet and outlet.
+struct InletRows {
+    QString inlet[2], outlet[2];
+    bool operator==(const InletRows&) const = default;
+    friend void PrintTo(const InletRows& r, std::ostream* out) {
+        *out << r.inlet[0].toStdString() << " / " << r.inlet[1].toStdString() << " F in, "
+             << r.outlet[0].toStdString() << " / " << r.outlet[1].toStdString() << " F out";
+    }
+};
+
+class ResultsInletsTest : public ZoneQuestionTest,
+                          public ::testing::WithParamInterface<DesignKind> {
+protected:
+    static InletRows shownInletRows(const DesignWindow& design) {
+        InletRows rows;
+        for (int mode = 0; mode <= 1; ++mode) {
+            rows.inlet[mode] = text(design, QStringLiteral("CAUnitInletLabel(%1)").arg(mode));
+            rows.outlet[mode] = text(design, QStringLiteral("CAUnitOutletLabel(%1)").arg(mode));
+        }
+        return rows;
+    }
+};
+
+// Calculated at 85 / 50 F, then 90 / 34 typed in the loads window and saved by its Save: the
+// results page keeps the inlets its outlets and lengths were found at, marked not current; a
+// Calculate shows the new inlets.
+TEST_P(ResultsInletsTest, InletsTypedSinceTheCalculateAreNotShownAsItsResults) {
+    QWidget& loads = loadsWindow("frmAvgBlock");
+    newZone(loads, "36", "30");
+    saveZones(loads, zoneFile());
+    DesignWindow& design = newLinkedDesign(GetParam());
+    calculate(design);
+    const InletRows found = shownInletRows(design);
+    ASSERT_EQ(found.inlet[0], "85.0");
+    ASSERT_EQ(found.inlet[1], "50.0");
+    activate(loads);
+    enter(loads, QStringLiteral("LOInletTempText(0)"), QStringLiteral("90"));
+    enter(loads, QStringLiteral("LOInletTempText(1)"), QStringLiteral("34"));
+    saveZones(loads, zoneFile());
+    activate(design);
+    EXPECT_EQ(shownInletRows(design), found);
+    EXPECT_TRUE(design.ResultsMarkedStale());
+    calculate(design);
+    EXPECT_EQ(text(design, QStringLiteral("CAUnitInletLabel(0)")), "90.0");
+    EXPECT_EQ(text(design, QStringLiteral("CAUnitInletLabel(1)")), "34.0");
+    EXPECT_FALSE(design.ResultsMarkedStale());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ResultsInletsTest,
+                         ::testing::Values(DesignKind::Borehole, DesignKind::Horizontal,
+                                           DesignKind::SurfaceWater),
+                         [](const ::testing::TestParamInfo<DesignKind>& info) {
+                             return std::string(app_tests::NewCommand(info.param));
+                         });
 
 }  // namespace

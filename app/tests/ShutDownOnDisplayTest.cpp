@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -574,6 +575,37 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnOpenedGFunctionBoreholeClosesUnaskedWithIts
         EXPECT_EQ(questions(), std::vector<std::string>{});
         EXPECT_EQ(bytes(paths_[0]), saved);
     }
+}
+
+// A sizing borehole calculated at 85 / 50 F, then 90 and 34 typed into the loads window's
+// inlet boxes with real keys and saved by its Save: the borehole, clicked active, shows the
+// inlets and outlets its results were found at, its Calculate button in the colour of results
+// not current.
+TEST_F(ZoneFileMadeFirstOnDisplay, TheResultsPageKeepsTheInletsItsResultsWereFoundAt) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "b.zav"));
+    DesignWindow& borehole = *designs_[0];
+    const auto shown = [&](const char* row) {
+        std::vector<QString> modes;
+        for (int mode = 0; mode <= 1; ++mode) {
+            modes.push_back(
+                control<QLabel>(borehole, QStringLiteral("%1(%2)").arg(row).arg(mode)).text());
+        }
+        return modes;
+    };
+    const std::vector<QString> inlets = shown("CAUnitInletLabel");
+    const std::vector<QString> outlets = shown("CAUnitOutletLabel");
+    ASSERT_EQ(inlets, (std::vector<QString>{QStringLiteral("85.0"), QStringLiteral("50.0")}));
+    clickTitleBar(*loads_);
+    typeKeys(*loads_, "LOInletTempText(0)", "90");
+    typeKeys(*loads_, "LOInletTempText(1)", "34");
+    dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+    click(control<QWidget>(*loads_, QStringLiteral("LOSaveCommand")));
+    RealDisplay::Settle(200);
+    ASSERT_NE(bytes(savedZones()).find("\n90\n"), std::string::npos);
+    clickTitleBar(borehole);
+    EXPECT_EQ(shown("CAUnitInletLabel"), inlets);
+    EXPECT_EQ(shown("CAUnitOutletLabel"), outlets);
+    EXPECT_TRUE(borehole.ResultsMarkedStale());
 }
 
 }  // namespace
