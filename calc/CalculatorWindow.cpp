@@ -45,6 +45,8 @@ QString CalculatorWindow::IndexedName(const char* name, int index) {
 }
 
 void CalculatorWindow::ShowAsResult(QLineEdit& box) {
+    // Keys typed into it would be garbled by the result each of them recalculates.
+    box.setReadOnly(true);
     QFont font = box.font();
     font.setBold(true);
     box.setFont(font);

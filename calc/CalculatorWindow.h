@@ -53,7 +53,8 @@ protected:
     }
     // The name of an indexed control: "txtDiffCalc" and 2 give "txtDiffCalc(2)".
     static QString IndexedName(const char* name, int index);
-    // A result box: bold on a grey background.
+    // A result box: bold on a grey background, and read-only: it shows the result and takes
+    // no keys.
     static void ShowAsResult(QLineEdit& box);
 
 private:

@@ -14,6 +14,15 @@ runtime::Date Today() {
     return std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
 }
 
+namespace {
+
+// The verdicts of a project that no calculation has judged.
+void PassQualityTests(QualityFlags& flags) {
+    for (int flag = 0; flag <= kWaterFlowFlag; ++flag) flags[flag] = true;
+}
+
+}  // namespace
+
 void SetNewProjectInputs(ConductivityProject& project) {
     const QualityThresholds kept = project.inputs.qualityThresholds;
     project.inputs = TCInputs{};
@@ -25,11 +34,19 @@ void SetNewProjectInputs(ConductivityProject& project) {
     thresholds[3][0] = 25.0;
     thresholds[0][1] = 10.0;
     thresholds[3][1] = 20.0;
-    for (int flag = 0; flag <= kWaterFlowFlag; ++flag) project.qualityFlags[flag] = true;
+    PassQualityTests(project.qualityFlags);
     project.selectedTCUnit = 1;
     project.importFileName.clear();
     project.information.currentDate = Today();
     project.information.projectStartDate = Today();
+}
+
+bool HasResults(const ConductivityProject& project) { return project.results.conductivity != 0; }
+
+void ClearResults(ConductivityProject& project) {
+    project.results = {};
+    project.inputs.diffusivity = 0;
+    PassQualityTests(project.qualityFlags);
 }
 
 int16_t FindModel(const std::vector<TCUnit>& units, const std::string& name) {

@@ -64,10 +64,17 @@ struct ConductivityProject {
 // both dates (today); the other thresholds and flags, the results and the project texts stay.
 void SetNewProjectInputs(ConductivityProject& project);
 
-// The first model named exactly `name`, or 0 ("Other") when none is.
 // Today's local date.
 runtime::Date Today();
 
+// True when the project holds the results of a calculation: only a calculation that gives a
+// conductivity keeps results, so a project without one holds none.
+bool HasResults(const ConductivityProject& project);
+// Drops the results, the diffusivity found from them and the quality verdicts (flags 0..5 back
+// to their new-project passes), for a log or an interval they were not found on.
+void ClearResults(ConductivityProject& project);
+
+// The first model named exactly `name`, or 0 ("Other") when none is.
 int16_t FindModel(const std::vector<TCUnit>& units, const std::string& name);
 
 // Outer diameters (in) of the four pipe sizes of the drilling page.

@@ -15,8 +15,13 @@ IntervalRecords FindIntervalRecords(const TestLog& log, const std::array<double,
         if (first < 0 && t > hours[0]) first = i;
         if (last < 0 && t > hours[1]) last = i;
     }
-    if (first < 0 || last < 0) return {1, log.recordCount, true};
-    return {first, last, false};
+    if (first < 0 || last < 0) {
+        const auto timeOf = [&log](int record) {
+            return record >= 0 && record <= kLastRecordSlot ? log.records[record].elapsedHours : 0;
+        };
+        return {1, log.recordCount, true, {timeOf(1), timeOf(log.recordCount)}};
+    }
+    return {first, last, false, hours};
 }
 
 LineSourceResult AnalyseLineSource(const TestLog& log, const std::array<double, 2>& hours,

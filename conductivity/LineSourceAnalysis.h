@@ -25,6 +25,10 @@ struct IntervalRecords {
     int first = 0;           // first record strictly past the start time
     int last = 0;            // first record strictly past the end time
     bool fullRange = false;  // no record past one of the times: records 1..recordCount
+    // The elapsed hours the records stand for: the interval asked for, or on the full range the
+    // times of its first and last record, so that results are never named after hours they
+    // were not found on.
+    std::array<double, 2> hours{};
 };
 
 IntervalRecords FindIntervalRecords(const TestLog& log, const std::array<double, 2>& hours);

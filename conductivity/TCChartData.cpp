@@ -77,6 +77,13 @@ void AddFittedLines(TCChartData& chart, const TestLog& log, double slope, double
     }
 }
 
+void ClearFittedLines(TCChartData& chart) {
+    for (auto& cells : chart.cells) {
+        cells[kFittedColumn].reset();
+        cells[kLnFittedColumn].reset();
+    }
+}
+
 double TemperatureScaleMaximum(const TCChartData& chart) {
     double largest = 0;
     for (int row = 2; row <= chart.pointCount; ++row) {

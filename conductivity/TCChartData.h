@@ -39,6 +39,9 @@ TCChartData BuildTCChartData(const TestLog& log, double groundTemperature, bool 
 void AddFittedLines(TCChartData& chart, const TestLog& log, double slope, double intercept,
                     double groundTemperature, bool metric);
 
+// Empties both fitted-line columns: the chart then shows the log alone.
+void ClearFittedLines(TCChartData& chart);
+
 // The primary axis maximum: 10, or the largest rise of the time column rounded to a multiple
 // of 5 and raised by 5.
 double TemperatureScaleMaximum(const TCChartData& chart);

@@ -56,7 +56,6 @@ void frmConductivity::NewTCProject() {
     workingDirectory_ = QStringLiteral("Thermal Conductivity");
     settingUnits = true;
     conductivity::SetNewProjectInputs(project_);
-    qualityTested_ = false;
     LoadTCUnitModels();
     FillModelCombo();
     if (CheckForFile(platform::ProgramPath("\\vtytc.ini"))) ReadTCDefaults();

@@ -5,8 +5,9 @@
 // alone when it becomes active.
 //
 // Input boxes store into the project as the user types; code that fills a box never changes a
-// stored value. Imports and opens read into a copy and change nothing when they fail; the
-// evaluation of an interval it cannot evaluate shows the error and keeps the last results.
+// stored value. Imports and opens read into a copy and change nothing when they fail. The
+// results page shows only results found on the log and the interval shown: a new import, an
+// edit of the interval and a Calculate that cannot evaluate them leave it empty.
 #pragma once
 
 #include <QPixmap>
@@ -46,6 +47,8 @@ public:
     const conductivity::ConductivityProject& project() const { return project_; }
     const conductivity::TestLog& testLog() const { return log_; }
     const conductivity::TCChartData& chartData() const { return chart_; }
+    // The records and hours the last Calculate found its results on.
+    const conductivity::IntervalRecords& resultInterval() const { return intervalIndex_; }
     TCChart& chart() const { return *tcChart_; }
     int16_t TCPrintOption() const { return TCPrintOption_; }
     void setTCPrintOption(int16_t value) { TCPrintOption_ = value; }
@@ -61,7 +64,8 @@ public:
     // (reports::InstallPrintCommands); empty, the command prints nothing.
     static std::function<void(const frmConductivity&)> ReportPrinter;
     void cmdCalculate_Click();
-    // The analysis behind Calculate; false when it could not be made and has said why.
+    // The analysis behind Calculate; false when it could not be made and has said why, and
+    // the window then holds no results.
     bool Calculate();
     void cmdCalculateCoefficients_Click();
     // True when the closing is cancelled.
@@ -99,8 +103,13 @@ private:
 
     // Results page (frmConductivityResults.cpp).
     void SetResultsCaptions();
+    // The analysis and the pages that show it; false when it could not be made.
+    bool CalculateResults();
     void ShowResultValues();
     void ShowQualityPictures();
+    // Empties the results, the quality marks and the fitted lines: they belong to a log or
+    // an interval no longer shown.
+    void ClearResults();
     // Why a log whose fluid temperatures do not move the way its heat drives them over the
     // interval, or that holds no heat, gives no conductivity.
     void ShowNoConductivity(const conductivity::LineSourceResult& result);
@@ -142,6 +151,8 @@ private:
     // Diffusivity page (frmConductivityDiffusivity.cpp).
     void SetDiffusivityCaptions();
     void ShowDiffusivityValues();
+    // The diffusivity box: empty while the project holds no results to find it from.
+    void ShowDiffusivityResult();
     void CalculateDiffusivity();
     void txtDiffCalc_Change(int index);
     void txtDiffCalc_LostFocus(int index);
@@ -189,9 +200,6 @@ private:
     bool projectFileKnown_ = false;
     std::filesystem::path projectPath_;  // the project file last opened or saved
     bool settingUnits = false;
-    // The quality flags are verdicts of a calculation, made here or read with the project; a
-    // new project's flags are not, and no tick shows for them.
-    bool qualityTested_ = false;
     bool restoringPipeSize_ = false;
     int16_t TCPrintOption_ = 0;
     TCChart* tcChart_ = nullptr;

@@ -74,25 +74,31 @@ void frmConductivity::ShowDiffusivityValues() {
             .setText(Text(inMetric ? units[index].first : units[index].second));
     }
     const TCInputs& inputs = project_.inputs;
-    const double conductivity = project_.results.conductivity;
-    Write(control<QLineEdit>("txtDiffCalc", 0),
-          inMetric ? Formatted(inputs.diffusivity / 10.7639104, "###0.000")
-                   : Formatted(inputs.diffusivity, "###0.00"));
+    const double found = project_.results.conductivity;
+    ShowDiffusivityResult();
     Write(control<QLineEdit>("txtDiffCalc", 1),
-          Formatted(inMetric ? conductivity / 0.5777892 : conductivity, "###0.00"));
+          conductivity::HasResults(project_)
+              ? Formatted(inMetric ? found / 0.5777892 : found, "###0.00")
+              : QString());
     Write(control<QLineEdit>("txtDiffCalc", 2),
           Formatted(inMetric ? inputs.specificHeat * 4.184 : inputs.specificHeat, "###0.000"));
     Write(control<QLineEdit>("txtDiffCalc", 3),
           Formatted(inMetric ? inputs.dryDensity * 16.01846 : inputs.dryDensity, "###0.0"));
 }
 
+void frmConductivity::ShowDiffusivityResult() {
+    const double diffusivity = project_.inputs.diffusivity;
+    Write(control<QLineEdit>("txtDiffCalc", 0),
+          !conductivity::HasResults(project_) ? QString()
+          : metric()                          ? Formatted(diffusivity / 10.7639104, "###0.000")
+                                              : Formatted(diffusivity, "###0.00"));
+}
+
 void frmConductivity::CalculateDiffusivity() {
     TCInputs& inputs = project_.inputs;
     inputs.diffusivity = calculators::MoistSoilDiffusivity(
         project_.results.conductivity, inputs.specificHeat, inputs.dryDensity, inputs.moisture);
-    Write(control<QLineEdit>("txtDiffCalc", 0),
-          metric() ? Formatted(inputs.diffusivity / 10.7639104, "###0.000")
-                   : Formatted(inputs.diffusivity, "###0.00"));
+    ShowDiffusivityResult();
 }
 
 double& frmConductivity::DiffusivityMember(int index) {

@@ -120,6 +120,8 @@ void frmConductivity::ImportTestData(bool reimport) {
     std::string name = BackslashPathBelow(dataFolder, chosen);
     if (name.empty()) name = platform::PathText(platform::CanonicalPath(chosen));
     project_.importFileName = name;
+    // Results stay only with the log they were found on, which a reopened project reads again.
+    if (!reimport) ClearResults();
     ShowFileNames();
     auto& calculate = control<QPushButton>("cmdCalculate");
     calculate.setEnabled(true);
@@ -152,14 +154,12 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
     const bool chartShown = tcChart_->view().isVisible();
     const QString previousName = workingFileName_;
     const QString previousFolder = workingDirectory_;
-    const bool previousQualityTested = qualityTested_;
 
     bool opened = false;
     try {
         NewTCProject();
         const bool listed = conductivity::ReadProjectFile(path, project_);
         opened = true;
-        qualityTested_ = true;
         if (!listed) platform::MsgBox(Text(11557));
         RememberProjectFile(path, QString::fromStdString(platform::PathText(path.filename())));
         if (!project_.importFileName.empty()) ReimportTestData();
@@ -171,7 +171,6 @@ bool frmConductivity::OpenProject(const std::filesystem::path& path) {
             chart_ = previousChart;
             workingFileName_ = previousName;
             workingDirectory_ = previousFolder;
-            qualityTested_ = previousQualityTested;
             tcChart_->view().setVisible(chartShown);
         }
     }
@@ -197,9 +196,7 @@ void frmConductivity::ReimportTestData() {
         }
         log_.ClearTestRecords();
         project_.importFileName.clear();
-        project_.results = {};
-        project_.inputs.diffusivity = 0;
-        qualityTested_ = false;
+        ClearResults();
         tcChart_->view().setVisible(false);
         platform::MsgBox(
             Text(kUnreadableLogText).arg(file, QString::fromStdString(error.warningText())),

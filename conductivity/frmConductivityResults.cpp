@@ -83,6 +83,13 @@ constexpr QualityPictures kQualityPictures[] = {
 void frmConductivity::cmdCalculate_Click() { Calculate(); }
 
 bool frmConductivity::Calculate() {
+    if (CalculateResults()) return true;
+    // Results kept from before would stand beside a log or an interval that gives none.
+    ClearResults();
+    return false;
+}
+
+bool frmConductivity::CalculateResults() {
     const conductivity::TCInputs& inputs = project_.inputs;
     // Without a log there is no interval to mend, nor a full range to fall back to.
     if (log_.UsableCount() == 0) {
@@ -111,8 +118,8 @@ bool frmConductivity::Calculate() {
         diffusivity = calculators::MoistSoilDiffusivity(result.conductivity, inputs.specificHeat,
                                                         inputs.dryDensity, inputs.moisture);
     } catch (const runtime::RunTimeError& error) {
-        // Nothing to evaluate on this interval, or a result beyond any number: the last results
-        // stay. An interval without two records is the user's to mend, and says how.
+        // Nothing to evaluate on this interval, or a result beyond any number. An interval
+        // without two records is the user's to mend, and says how.
         const QString text = error.number() == runtime::kInvalidProcedureCall
                                  ? Text(kTooFewRecordsText)
                                  : QString::fromStdString(error.warningText());
@@ -126,7 +133,6 @@ bool frmConductivity::Calculate() {
     ShowDiffusivityValues();
     conductivity::CalculateDataQuality(log_, result, inputs.qualityThresholds,
                                        project_.qualityFlags);
-    qualityTested_ = true;
     SetResultsCaptions();
     ShowResultValues();
 
@@ -203,17 +209,27 @@ void frmConductivity::SetResultsCaptions() {
         Write(control<QLineEdit>(box.name),
               Formatted(project_.inputs.qualityThresholds[box.row][box.column], "###0.00"));
     }
-    control<QLabel>("lblResultValues", 5)
-        .setText(Formatted(project_.results.averagePower, "####0.0"));
     ShowQualityPictures();
 }
 
 void frmConductivity::ShowQualityPictures() {
+    // Flags without results are no verdicts: a new project's, or those of results dropped.
+    const bool tested = conductivity::HasResults(project_);
     for (const QualityPictures& row : kQualityPictures) {
         const bool pass = project_.qualityFlags[row.flag];
-        control<QLabel>(row.pass).setVisible(qualityTested_ && pass);
-        control<QLabel>(row.fail).setVisible(qualityTested_ && !pass);
+        control<QLabel>(row.pass).setVisible(tested && pass);
+        control<QLabel>(row.fail).setVisible(tested && !pass);
     }
+}
+
+void frmConductivity::ClearResults() {
+    conductivity::ClearResults(project_);
+    intervalIndex_ = {};
+    conductivity::ClearFittedLines(chart_);
+    tcChart_->SetTCChartData(chart_, conductivity::TemperatureScaleMaximum(chart_), false);
+    ShowResultValues();
+    ShowQualityPictures();
+    ShowDiffusivityValues();
 }
 
 void frmConductivity::ShowResultValues() {
@@ -235,16 +251,19 @@ void frmConductivity::ShowResultValues() {
         {results.slope, results.slopeCelsius, "###0.00", "###0.00", 0, 0},
         {diffusivity, diffusivity / 10.7639104, "###0.00", "###0.000", 2310, 2309},
     };
+    const bool calculated = conductivity::HasResults(project_);
     for (int index = 0; index < 5; ++index) {
         const Row& row = rows[index];
-        control<QLabel>("lblResultValues", index)
-            .setText(inMetric ? Formatted(row.metric, row.metricPattern)
-                              : Formatted(row.english, row.englishPattern));
+        const QString value = inMetric ? Formatted(row.metric, row.metricPattern)
+                                       : Formatted(row.english, row.englishPattern);
+        control<QLabel>("lblResultValues", index).setText(calculated ? value : QString());
         if (row.englishUnit != 0) {
             control<QLabel>("lblResultUnits", index)
                 .setText(Text(inMetric ? row.metricUnit : row.englishUnit));
         }
     }
+    control<QLabel>("lblResultValues", 5)
+        .setText(calculated ? Formatted(results.averagePower, "####0.0") : QString());
 }
 
 void frmConductivity::txtCalculationInterval_Change(int index) {
@@ -254,7 +273,10 @@ void frmConductivity::txtCalculationInterval_Change(int index) {
     if (runtime::ApplyFieldRule(conductivity::FieldRules::kCalculationInterval, value)) {
         platform::ShowWhenLeft(box, Formatted(value, "###0.0"));
     }
+    const double previous = project_.inputs.calculationInterval[index];
     project_.inputs.calculationInterval[index] = value;
+    // Results found on another interval would stand beside this one.
+    if (value != previous) ClearResults();
     MarkResultsStale();
 }
 

@@ -318,18 +318,20 @@ void DesignWindow::TakeSavedResults(const SavedResults& saved) {
 void DesignWindow::KeepResultsAsOpened() {
     // A file that could not be read gave the window nothing of its results.
     if (!inletsAsRead_) return;
-    if (savedResults_.foundWithKnown) {
-        resultsAsSaved_ = savedResults_.foundWith;
-        return;
-    }
-    // A file of before: the inlets it holds, and the capacity of its units as they open.
-    resultsAsSaved_ = ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
-                                       UsesGFunction(), ResidentialView(), true};
+    // From a file of before: the inlets it holds, and the capacity of its units as they open.
+    resultsAsSaved_ = savedResults_.foundWithKnown
+                          ? savedResults_.foundWith
+                          : ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
+                                             UsesGFunction(), ResidentialView(), true};
+    // Values the boxes' rules replaced are inputs the results were not found with.
+    if (openedWithReplacedValues_) resultsAsSaved_->current = false;
 }
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(
     const std::array<double, 2>& design) const {
-    return resultsAsSaved_ ? resultsAsSaved_->inletTemp : design;
+    // Inlets typed since the results were found are none of theirs.
+    if (resultsAsSaved_) return resultsAsSaved_->inletTemp;
+    return resultsInletTemp_ ? *resultsInletTemp_ : design;
 }
 
 const std::array<double, 2>& DesignWindow::ResultsCapacity(
@@ -356,9 +358,9 @@ SavedResults DesignWindow::SavedResultsState() const {
         if (resultsInletTemp_) saved.foundWith.inletTemp = *resultsInletTemp_;
     }
     // A refusal stands for the inputs shown: calculating again only gives it again. Results
-    // as an opened design saved them stay as current as they were saved.
-    const bool current = !ResultsMarkedStale() || RefusalStands();
-    saved.foundWith.current = current && (!resultsAsSaved_ || resultsAsSaved_->current);
+    // as an opened design saved them stay as current as they were saved until an input
+    // changes.
+    if (!resultsAsSaved_) saved.foundWith.current = !ResultsMarkedStale() || RefusalStands();
     return saved;
 }
 

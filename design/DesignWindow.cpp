@@ -18,6 +18,7 @@
 #include "shell/WindowFont.h"
 #include "shell/modResource.h"
 #include "design/DesignFileLines.h"
+#include "design/SavedCurrencyKept.h"
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
@@ -141,6 +142,8 @@ void DesignWindow::Form_Load() {
     } else {
         InitializeDefaultDesign();
     }
+    // Filling the pages and checking the results change nothing of the design.
+    const SavedCurrencyKept kept(resultsAsSaved_);
     setSettingUnits(false);
 
     PlaceAtLoad();
@@ -223,6 +226,7 @@ void DesignWindow::Form_Activate() {
 void DesignWindow::RedrawPageUnits() {
     const bool stale = ResultsMarkedStale();
     const bool refused = RefusalStands();
+    const SavedCurrencyKept kept(resultsAsSaved_);
     ShowPages(false);
     SetExtraPowerUnits();
     // A unit switch neither marks the results stale nor current, nor ends a refusal.

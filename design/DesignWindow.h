@@ -230,7 +230,7 @@ public:
     void TakeSavedResults(const SavedResults& saved);
     // The inlets and installed capacity the results page shows: those the results were found
     // with. An opened design shows those it was saved with until a Calculate, so that no row
-    // stands beside a row of other inlets or other zones; otherwise the design's own.
+    // stands beside a row of other inlets or other zones; otherwise the last results' own.
     const std::array<double, 2>& ResultsInletTemp(const std::array<double, 2>& design) const;
     const std::array<double, 2>& ResultsCapacity(const std::array<double, 2>& sized) const;
 

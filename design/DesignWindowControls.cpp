@@ -191,6 +191,9 @@ bool DesignWindow::isLinked() const {
 
 void DesignWindow::MarkResultsStale() {
     refusalStands_ = false;
+    // An input changed since the design opened: the results it shows as saved are no longer
+    // those of the design as it stands.
+    if (resultsAsSaved_) resultsAsSaved_->current = false;
     for (int index = 0; index <= 1; ++index) {
         QAbstractButton& button = Button("CACalculateCommand", index);
         QPalette palette = button.palette();

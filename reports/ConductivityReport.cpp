@@ -10,7 +10,6 @@
 #include "reports/ReportLayoutDraft.h"
 #include "reports/deZAV.h"
 #include "runtime/Format.h"
-#include "runtime/RunTimeError.h"
 #include "runtime/Val.h"
 
 namespace reports {
@@ -179,16 +178,10 @@ std::string WideWithUnit(int32_t id, const std::string& unit) {
     return Text(id) + "  (" + unit + ")" + " :";
 }
 
-double IntervalBound(const ReportSourceWindow& window, int index) {
-    const std::optional<double> bound =
-        runtime::ParseNumber(window.Text("txtCalculationInterval", index));
-    if (!bound) runtime::Raise(runtime::kTypeMismatch);
-    return *bound;
-}
-
 using Fill = std::function<std::string()>;
 
-std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w) {
+std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w,
+                                                   const ResultHours& hours) {
     const auto caption = [&w](const char* name, int index = -1) {
         return [&w, name, index] { return w.Text(name, index); };
     };
@@ -206,9 +199,13 @@ std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w) 
     const auto wideUnit = [&w](int32_t id, const char* unitLabel, int index) {
         return [&w, id, unitLabel, index] { return WideWithUnit(id, w.Text(unitLabel, index)); };
     };
-    const auto interval = [&w] {
-        return w.Text("txtCalculationInterval", 0) + " - " + w.Text("txtCalculationInterval", 1) +
-               " " + Text(9207);
+    // The hours as the interval boxes show them; the duration is the difference of the two
+    // figures printed.
+    const std::string start = runtime::Format(hours[0], "###0.0");
+    const std::string end = runtime::Format(hours[1], "###0.0");
+    const auto interval = [start, end] { return start + " - " + end + " " + Text(9207); };
+    const auto duration = [start, end] {
+        return runtime::GeneralNumber(runtime::Val(end) - runtime::Val(start));
     };
     return {
         {"CalculationResultsLabel", [] { return Text(9104); }},
@@ -221,8 +218,7 @@ std::map<std::string, Fill, std::less<>> BodyTexts(const ReportSourceWindow& w) 
         {"AverageFlowRateLabel", unit(11512, "lblResultUnits", 2)},
         {"AverageFlowRateTextLabel", caption("lblResultValues", 2)},
         {"TestDurationLabel", [] { return WithUnit(11525, Text(5111)); }},
-        {"TestDurationTextLabel",
-         [&w] { return runtime::GeneralNumber(IntervalBound(w, 1) - IntervalBound(w, 0)); }},
+        {"TestDurationTextLabel", duration},
         {"InitialPeriodAnalyzedLabel", [] { return Item(11514); }},
         {"InitialPeriodAnalyzedTextLabel", interval},
         {"InputParametersLabel", [] { return Text(11555); }},
@@ -309,8 +305,9 @@ void PutChart(ReportControl& image, const QImage& chart) {
     image.SetWidth(static_cast<float>(platform::PixelsToTwips(chart.width())));
 }
 
-void FillBody(const ReportSourceWindow& window, const platform::Report& report) {
-    const auto texts = BodyTexts(window);
+void FillBody(const ReportSourceWindow& window, const ResultHours& hours,
+              const platform::Report& report) {
+    const auto texts = BodyTexts(window, hours);
     ForEachReportControl(report, [&](ReportControl& control) {
         const auto text = texts.find(control.Name());
         if (text != texts.end()) {
@@ -335,28 +332,31 @@ void FillTCReportHeader(const ProjectHeader& project, const platform::Report& re
         [&] { FillProjectHeader(report, project, kThermalConductivity); });
 }
 
-void FillTCReportBody(const ReportSourceWindow& window, const platform::Report& report) {
+void FillTCReportBody(const ReportSourceWindow& window, const ResultHours& hours,
+                      const platform::Report& report) {
     // What was filled before an error stays; the rest keeps its placeholders.
     try {
-        FillBody(window, report);
+        FillBody(window, hours, report);
     } catch (const std::exception&) {
     }
 }
 
 std::shared_ptr<platform::Report> MakeTCReport(const ReportSourceWindow& window,
+                                               const ResultHours& hours,
                                                const ProjectHeader& project) {
     auto report = NewReport(rptTCShort());
     report->SetTag(Text(kThermalConductivity) + " " + Text(9101) + " - " + Text(9304));
     FillTCReportHeader(project, *report);
-    FillTCReportBody(window, *report);
+    FillTCReportBody(window, hours, *report);
     report->SetCaption(report->Tag());
     report->SetWidth(13500);
     report->SetHeight(10500);
     return report;
 }
 
-void ShowTCReport(const ReportSourceWindow& window, const ProjectHeader& project) {
-    ShowReportOrSayWhy([&] { return MakeTCReport(window, project); });
+void ShowTCReport(const ReportSourceWindow& window, const ResultHours& hours,
+                  const ProjectHeader& project) {
+    ShowReportOrSayWhy([&] { return MakeTCReport(window, hours, project); });
 }
 
 }  // namespace reports

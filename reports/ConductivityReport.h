@@ -8,6 +8,7 @@
 // what was filled; a report that cannot be shown says why.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/Report.h"
@@ -20,14 +21,22 @@ const platform::ReportLayoutSpec& rptTCShort();
 
 // Fills the header's titles, logos and project block.
 void FillTCReportHeader(const ProjectHeader& project, const platform::Report& report);
+// The elapsed hours, start and end, of the interval the results were found on: the interval
+// boxes keep what was typed even where the calculation fell back to the whole log.
+using ResultHours = std::array<double, 2>;
+
 // Fills the body from the window, the chart pictures from its picHold(0) to (3): the views of
-// temperature against time, against ln(time), power and flow.
-void FillTCReportBody(const ReportSourceWindow& window, const platform::Report& report);
+// temperature against time, against ln(time), power and flow; the interval and the test
+// duration from `hours`.
+void FillTCReportBody(const ReportSourceWindow& window, const ResultHours& hours,
+                      const platform::Report& report);
 
 // A filled report, ready to show.
 std::shared_ptr<platform::Report> MakeTCReport(const ReportSourceWindow& window,
+                                               const ResultHours& hours,
                                                const ProjectHeader& project);
 // Makes the report and shows it in a modeless preview.
-void ShowTCReport(const ReportSourceWindow& window, const ProjectHeader& project);
+void ShowTCReport(const ReportSourceWindow& window, const ResultHours& hours,
+                  const ProjectHeader& project);
 
 }  // namespace reports

@@ -30,7 +30,7 @@ void PrintFinanceReport(MainWindow& main, frmFinance& finance) {
 }
 
 void PrintConductivityReport(const frmConductivity& conductivity) {
-    ShowTCReport(WidgetSourceWindow(conductivity),
+    ShowTCReport(WidgetSourceWindow(conductivity), conductivity.resultInterval().hours,
                  ProjectHeaderOf(conductivity.project().information));
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <string_view>
 
 #include "shell/frmBrowser.h"
 #include "app/tests/MainWindowFixture.h"
@@ -136,10 +137,10 @@ TEST_F(CalculatorTest, DiffusivityLeaveRestoresDensityAndSpecificHeat) {
     EXPECT_EQ(text(calculator, "txtDiffCalc(1)"), "0");
     EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), "0.00");
 
-    // Text that is not a number in the result stays until the box is left.
+    // Text that is not a number is not taken by the result either.
     typeAndLeave(box(calculator, "txtDiffCalc(1)"), "1.3");
     type(box(calculator, "txtDiffCalc(0)"), "x");
-    EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), "x");
+    EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), "1.56");
     leave(box(calculator, "txtDiffCalc(0)"));
     EXPECT_EQ(text(calculator, "txtDiffCalc(0)"), "1.56");
 }
@@ -237,6 +238,40 @@ TEST_F(CalculatorTest, PumpPowerTakesMetricEntriesAndShowsLargePowers) {
     box(calculator, "txtPumpPowerCalc(3)").selectAll();
     QTest::keySequence(&box(calculator, "txtPumpPowerCalc(3)"), QKeySequence::Paste);
     EXPECT_EQ(text(calculator, "txtPumpPowerCalc(0)"), "25252525252.5");
+}
+
+// --- result boxes ---------------------------------------------------------------------------
+
+// A result box shows its result only: keys typed or pasted over it change nothing, before or
+// after the box is left.
+TEST_F(CalculatorTest, AResultBoxTakesNoKeys) {
+    const struct {
+        const char* command;
+        const char* box;
+        const char* result;
+    } calculators[] = {
+        {"mnuDiffCalc", "txtDiffCalc(0)", "1.56"},
+        {"mnuPumpPowerCalc", "txtPumpPowerCalc(0)", "1.6"},
+    };
+    for (const auto& c : calculators) {
+        QWidget& calculator = open(c.command);
+        QLineEdit& result = box(calculator, c.box);
+        EXPECT_TRUE(result.isReadOnly()) << c.box;
+        for (const char* keys : {"0.75", "-0.5", "paste"}) {
+            SCOPED_TRACE(std::string(c.box) + " " + keys);
+            result.setFocus();
+            QTest::keyClick(&result, Qt::Key_A, Qt::ControlModifier);
+            if (std::string_view(keys) == "paste") {
+                QApplication::clipboard()->setText(QStringLiteral("7"));
+                QTest::keySequence(&result, QKeySequence::Paste);
+            } else {
+                QTest::keyClicks(&result, QString::fromLatin1(keys));
+            }
+            EXPECT_EQ(result.text().toStdString(), c.result);
+            leave(result);
+            EXPECT_EQ(result.text().toStdString(), c.result);
+        }
+    }
 }
 
 // --- equivalent hours -----------------------------------------------------------------------

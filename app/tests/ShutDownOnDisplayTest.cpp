@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -411,14 +413,16 @@ protected:
 
     static fs::path savedZones() { return platform::ProgramFolder() / "zones" / "h.zon"; }
 
-    // A design of the New command `item`, linked, calculated by its button and saved by Save
-    // As as `name`; the loads window beside the designs.
-    void newLinkedDesign(const char* item, const char* name) {
+    // A design of the New command `item`, linked, `prepared` where given, calculated by its
+    // button and saved by Save As as `name`; the loads window beside the designs.
+    void newLinkedDesign(const char* item, const char* name,
+                         const std::function<void(DesignWindow&)>& prepared = {}) {
         DesignWindow& design = newDesign(QString::fromLatin1(item));
         designs_.push_back(&design);
         trigger(QStringLiteral("mnuLink"));
         cascade();
         clickTitleBar(design);
+        if (prepared) prepared(design);
         auto& calculate = control<QPushButton>(design, QStringLiteral("CACalculateCommand(0)"));
         showPageOf(calculate);
         RealDisplay::Settle(100);
@@ -609,6 +613,80 @@ TEST_F(ShutDownOnDisplay, AnInletTypedAndNotLeftReachesItsDesign) {
     exitAnswering(Answer::Yes);
     EXPECT_EQ(zoneQuestions(), 1);
     EXPECT_EQ(InletLines(bytes(zoneFilePath())).first, "80");
+}
+
+}  // namespace
+}  // namespace display_tests
+
+namespace display_tests {
+namespace {
+
+// A borehole sized by the g-function method (its box ticked by a click), saved as g.zav and
+// closed: opened again it says its results were found with the g-function method, and its
+// close box asks nothing, its file byte for byte; the next opening says the same.
+TEST_F(ZoneFileMadeFirstOnDisplay, AnOpenedGFunctionBoreholeClosesUnaskedWithItsCauseKept) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "g.zav", [](DesignWindow& design) {
+        auto& method = control<QCheckBox>(design, QStringLiteral("CAGFunctionCheck"));
+        showPageOf(method);
+        RealDisplay::Settle(100);
+        // On the box itself: the rest of the control's width is no part of it.
+        const QPoint box(method.style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1,
+                         method.height() / 2);
+        RealDisplay::Send(RealDisplay::ClickAt(method.mapToGlobal(box)));
+        RealDisplay::SettleUntil([&] { return method.isChecked(); }, 5000);
+        ASSERT_TRUE(method.isChecked());
+    }));
+    clickTitleBar(*designs_[0]);
+    ASSERT_TRUE(clickCloseButton(*designs_[0]));
+    ASSERT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
+    const std::string saved = bytes(paths_[0]);
+    const QString foundWithGFunction = modResource::ResourceQText(11834).arg(
+        modResource::ResourceQText(11835));
+    for (const char* round : {"first opening", "second opening"}) {
+        SCOPED_TRACE(round);
+        dialogs.messages.clear();
+        designs_[0] = &open(paths_[0]);
+        EXPECT_EQ(questions(), std::vector<std::string>{foundWithGFunction.toStdString()});
+        dialogs.messages.clear();
+        // Were a question asked, Yes would write the design.
+        dialogs.answers = {Answer::Yes, Answer::Yes};
+        clickTitleBar(*designs_[0]);
+        ASSERT_TRUE(clickCloseButton(*designs_[0]));
+        EXPECT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
+        EXPECT_EQ(questions(), std::vector<std::string>{});
+        EXPECT_EQ(bytes(paths_[0]), saved);
+    }
+}
+
+// A sizing borehole calculated at 85 / 50 F, then 90 and 34 typed into the loads window's
+// inlet boxes with real keys and saved by its Save: the borehole, clicked active, shows the
+// inlets and outlets its results were found at, its Calculate button in the colour of results
+// not current.
+TEST_F(ZoneFileMadeFirstOnDisplay, TheResultsPageKeepsTheInletsItsResultsWereFoundAt) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "b.zav"));
+    DesignWindow& borehole = *designs_[0];
+    const auto shown = [&](const char* row) {
+        std::vector<QString> modes;
+        for (int mode = 0; mode <= 1; ++mode) {
+            modes.push_back(
+                control<QLabel>(borehole, QStringLiteral("%1(%2)").arg(row).arg(mode)).text());
+        }
+        return modes;
+    };
+    const std::vector<QString> inlets = shown("CAUnitInletLabel");
+    const std::vector<QString> outlets = shown("CAUnitOutletLabel");
+    ASSERT_EQ(inlets, (std::vector<QString>{QStringLiteral("85.0"), QStringLiteral("50.0")}));
+    clickTitleBar(*loads_);
+    typeKeys(*loads_, "LOInletTempText(0)", "90");
+    typeKeys(*loads_, "LOInletTempText(1)", "34");
+    dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
+    click(control<QWidget>(*loads_, QStringLiteral("LOSaveCommand")));
+    RealDisplay::Settle(200);
+    ASSERT_NE(bytes(savedZones()).find("\n90\n"), std::string::npos);
+    clickTitleBar(borehole);
+    EXPECT_EQ(shown("CAUnitInletLabel"), inlets);
+    EXPECT_EQ(shown("CAUnitOutletLabel"), outlets);
+    EXPECT_TRUE(borehole.ResultsMarkedStale());
 }
 
 }  // namespace

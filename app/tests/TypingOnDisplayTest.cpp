@@ -109,6 +109,42 @@ TEST_F(TypingInABox, TheEquivalentHoursPeakKeepsItsKeysUntilLeft) {
     }
 }
 
+// The result boxes of the diffusivity and pump power calculators, which once took the keys and
+// garbled them with the recalculated result ("1.56.75"): keys typed into them change nothing,
+// before or after the box is left.
+TEST_F(TypingInABox, TheCalculatorResultBoxesTakeNoKeys) {
+    const struct {
+        const char* command;
+        const char* result;
+        const char* next;  // the box the user goes on to
+        const char* shown;
+    } calculators[] = {
+        {"mnuDiffCalc", "txtDiffCalc(0)", "txtDiffCalc(1)", "1.56"},
+        {"mnuPumpPowerCalc", "txtPumpPowerCalc(0)", "txtPumpPowerCalc(1)", "1.6"},
+    };
+    for (const auto& c : calculators) {
+        trigger(QString::fromLatin1(c.command));
+        QWidget* calculator = main().ActiveForm();
+        ASSERT_NE(calculator, nullptr);
+        auto& result = control<QLineEdit>(*calculator, QString::fromLatin1(c.result));
+        auto& next = control<QLineEdit>(*calculator, QString::fromLatin1(c.next));
+        RealDisplay::Settle(300);
+        for (const char* keys : {"0.75", "-0.5"}) {
+            SCOPED_TRACE(std::string(c.result) + " " + keys);
+            RealDisplay::Send(
+                {QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+            click(result);
+            ASSERT_TRUE(RealDisplay::SettleUntil([&] { return result.hasFocus(); }, 5000));
+            RealDisplay::Key(QStringLiteral("ctrl+a"));
+            RealDisplay::Type(QString::fromLatin1(keys));
+            RealDisplay::Settle(300);
+            EXPECT_EQ(result.text().toStdString(), c.shown);
+            ASSERT_TRUE(leave(result, next));
+            EXPECT_EQ(result.text().toStdString(), c.shown);
+        }
+    }
+}
+
 // The horizontal design's extreme day, 0 to 365: 25000 passes through 2500, out of range, on
 // its way; the keys after it stay with what was typed, and leaving shows the reset day.
 TEST_F(TypingInABox, AnOutOfRangeDayShowsItsResetOnlyWhenLeft) {

@@ -127,7 +127,7 @@ protected:
     std::filesystem::path saveAs(DesignWindow& design, const std::string& name) {
         activate(design);
         const std::filesystem::path path = here(name.c_str());
-        dialogs.answers.assign({Answer::No});
+        dialogs.answers.assign({platform::Answer::No});
         dialogs.fileAnswers.push_back(QString::fromStdString(path.string()));
         click("mnuFileSaveAs");
         dialogs.fileAnswers.clear();
@@ -158,7 +158,7 @@ protected:
         newZone(manager, "36", "30", "NW036");
         newZone(manager, "24", "20", "NW024");
         saveZones(manager, path);
-        ASSERT_TRUE(closeAnswering(*qobject_cast<ChildWindow*>(&manager), {Answer::No}));
+        ASSERT_TRUE(closeAnswering(*qobject_cast<ChildWindow*>(&manager), {platform::Answer::No}));
         settle();
     }
 

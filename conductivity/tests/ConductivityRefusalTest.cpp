@@ -1,6 +1,6 @@
 // Calculate and Print on data they cannot evaluate, as a user meets it: logs whose fluid
 // temperatures do not move the way their heat drives them, logs too short for any interval,
-// and a window without a log. Each says why, and the window keeps what it showed.
+// and a window without a log. Each says why, and the window shows no results of another log.
 #include <QChartView>
 
 #include "conductivity/tests/ConductivityWindowFixture.h"
@@ -91,11 +91,16 @@ TEST_F(ConductivityRefusalTest, FluidTemperaturesThatDoNotRiseGiveNoConductivity
         click(c.units);
         importLog();
         clickControl(QStringLiteral("cmdCalculate"));
-        const QStringList before = resultsShown();
         ASSERT_EQ(text(QStringLiteral("lblResultValues(0)")),
                   QString::fromLatin1(c.units[0] == 'E' ? "1.20" : "2.08"));
 
         importLog(c.log);
+        // The new log's results are not known: the page shows none of the last log's.
+        const QStringList none = resultsShown();
+        for (int row = 0; row < 6; ++row) {
+            EXPECT_EQ(text(QStringLiteral("lblResultValues(%1)").arg(row)), "") << row;
+        }
+        EXPECT_TRUE(marksShown().isEmpty());
         dialogs.messages.clear();
         clickControl(QStringLiteral("cmdCalculate"));
         ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -112,8 +117,8 @@ TEST_F(ConductivityRefusalTest, FluidTemperaturesThatDoNotRiseGiveNoConductivity
         EXPECT_TRUE(message.contains(QStringLiteral("puts 6000.0 Watts into the bore (") +
                                      QString::fromUtf8(c.heatPerLength) + QStringLiteral(")")))
             << message.toStdString();
-        // No conductivity or diffusivity of the log: the last results stay, not current.
-        EXPECT_EQ(resultsShown(), before);
+        // No conductivity or diffusivity of the log, and still none of the last log's.
+        EXPECT_EQ(resultsShown(), none);
         EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculate")), platform::VbColor(0x8888FF));
 
         // Print evaluates the same interval: the same message, and no report.
@@ -121,7 +126,7 @@ TEST_F(ConductivityRefusalTest, FluidTemperaturesThatDoNotRiseGiveNoConductivity
         ASSERT_EQ(dialogs.messages.size(), 2u);
         EXPECT_EQ(dialogs.messages[1].text, message);
         EXPECT_TRUE(OpenPreviews().empty());
-        EXPECT_EQ(resultsShown(), before);
+        EXPECT_EQ(resultsShown(), none);
     }
 }
 

@@ -182,8 +182,7 @@ TEST_F(ConductivityWindowTest, IntervalsBeyondTheLogOrBackwardsAreReported) {
     EXPECT_EQ(dialogs.messages[0].text, "Time range inputs incorrect.  Using full range.");
     EXPECT_NEAR(tc.project().results.conductivity, 1.2, 0.01);
 
-    // A start after the end cannot be evaluated: the last results stay.
-    const double before = tc.project().results.conductivity;
+    // A start after the end cannot be evaluated: no results stand beside it.
     type(QStringLiteral("txtCalculationInterval(0)"), QStringLiteral("30"));
     type(QStringLiteral("txtCalculationInterval(1)"), QStringLiteral("20"));
     clickControl(QStringLiteral("cmdCalculate"));
@@ -191,7 +190,9 @@ TEST_F(ConductivityWindowTest, IntervalsBeyondTheLogOrBackwardsAreReported) {
     EXPECT_EQ(dialogs.messages[1].icon, platform::Icon::Warning);
     EXPECT_TRUE(dialogs.messages[1].text.startsWith(
         "The calculation interval holds fewer than two test records"));
-    EXPECT_DOUBLE_EQ(tc.project().results.conductivity, before);
+    EXPECT_DOUBLE_EQ(tc.project().results.conductivity, 0);
+    EXPECT_EQ(text("lblResultValues(0)"), "");
+    EXPECT_EQ(qualityMarksShown(tc), 0);
     EXPECT_EQ(buttonColour(QStringLiteral("cmdCalculate")), kStale);
 }
 
@@ -496,7 +497,7 @@ TEST_F(ConductivityWindowTest, AProjectWhoseDataFileIsGoneOpensWithAWarning) {
     EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Warning);
     EXPECT_EQ(shown("txtWorkingConductivityFile"), "moved.vtc");
     EXPECT_EQ(shown("txtImportFileName"), "None");
-    EXPECT_EQ(text("lblResultValues(0)"), "0.00");
+    EXPECT_EQ(text("lblResultValues(0)"), "");
     EXPECT_EQ(qualityMarksShown(window()), 0);
     EXPECT_EQ(window().project().importFileName, "");
     // Calculate says what the window shows: no test data.

@@ -30,16 +30,30 @@ TEST(LineSourceAnalysis, TakesTheFirstRecordsStrictlyPastEachTime) {
     EXPECT_EQ(result.interval.first, 13);
     EXPECT_EQ(result.interval.last, 41);
     EXPECT_FALSE(result.interval.fullRange);
+    EXPECT_EQ(result.interval.hours, (std::array{12.0, 40.0}));
     EXPECT_NEAR(result.averagePower, 6050, 1e-9);
 }
 
+// The full range stands for the hours of its records, not for the hours asked for.
 TEST(LineSourceAnalysis, FallsBackToTheFullRangeWhenNoRecordLiesPastATime) {
-    const TestLog log = SyntheticTest{}.Log(48);
-    for (const std::array<double, 2>& hours : {std::array{12.0, 60.0}, std::array{50.0, 60.0}}) {
-        const IntervalRecords interval = FindIntervalRecords(log, hours);
+    const struct {
+        int stepMinutes;
+        std::array<double, 2> asked;
+        int last;
+        std::array<double, 2> hours;
+    } cases[] = {
+        {60, {12.0, 60.0}, 48, {1.0, 48.0}},
+        {60, {50.0, 60.0}, 48, {1.0, 48.0}},
+        {10, {45.0, 60.0}, 288, {10.0 / 60, 48.0}},
+    };
+    for (const auto& c : cases) {
+        const IntervalRecords interval =
+            FindIntervalRecords(SyntheticTest{}.Log(48, c.stepMinutes), c.asked);
         EXPECT_TRUE(interval.fullRange);
         EXPECT_EQ(interval.first, 1);
-        EXPECT_EQ(interval.last, 48);
+        EXPECT_EQ(interval.last, c.last);
+        EXPECT_DOUBLE_EQ(interval.hours[0], c.hours[0]);
+        EXPECT_DOUBLE_EQ(interval.hours[1], c.hours[1]);
     }
 }
 

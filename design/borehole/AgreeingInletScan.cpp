@@ -11,6 +11,8 @@ namespace {
 // Through inlets where the units cannot be rated the scan steps this far, deg F.
 constexpr double kBandStep = 0.25;
 constexpr double kLongestStep = 8;  // deg F
+// A step toward 0 at least this long has its middle looked at, deg F.
+constexpr double kLookedIntoStep = 1;
 // The finest step, as a share of the agreement: a run of agreeing inlets, twice the agreement
 // over the slope wide, holds several steps.
 constexpr double kFinestStepShare = 0.25;
@@ -73,10 +75,10 @@ private:
     // going on from `last_`. The near side of a step is taken without looking for another.
     std::optional<double> Take(const Trial& here, bool lookForStep = true) {
         if (here.second == 0) return here.first;
-        // A long step toward 0 may hide a dip across 0 and back, though it lands where
-        // foretold: its middle, where not foretold, is scanned first.
+        // A step toward 0 may hide a dip across 0 and back, though it lands where foretold:
+        // its middle, where not foretold, is scanned first.
         if (lookForStep && last_ && !run_ && std::abs(here.second) < std::abs(last_->second) &&
-            std::abs(here.first - last_->first) >= kLongestStep && !Crosses(*last_, here)) {
+            std::abs(here.first - last_->first) >= kLookedIntoStep && !Crosses(*last_, here)) {
             const double middle = (last_->first + here.first) / 2;
             if (const std::optional<double> value = beyond_(middle);
                 value && FasterThanForetold(*last_, {middle, *value})) {
@@ -98,10 +100,8 @@ private:
         // narrower than any step, so its near side is scanned as any inlet.
         if (lookForStep && last_ && !run_ && !Agrees(here.second) &&
             FasterThanForetold(*last_, here)) {
-            const auto sides = StepEdge(*last_, here);
-            if (sides &&
-                (sides->first.first != last_->first || sides->second.first != here.first)) {
-                const auto [nearSide, farSide] = *sides;
+            const auto [nearSide, farSide] = StepEdge(*last_, here);
+            if (nearSide.first != last_->first || farSide.first != here.first) {
                 if (nearSide.first != last_->first) {
                     if (const auto found = Take(nearSide, false)) return found;
                 }
@@ -174,6 +174,12 @@ private:
         return std::clamp(reach / (2 * slope_), FinestStep(), kLongestStep);
     }
 
+    // Whether no inlet within `width` of `at` can agree: the difference cannot come within
+    // the agreement there at twice the slope seen, as the scan steps.
+    bool Clear(const Trial& at, double width) const {
+        return std::abs(at.second) - range_.agreeWithin > 2 * slope_ * width;
+    }
+
     double FinestStep() const {
         return std::max(kFinestStepShare * range_.agreeWithin, kFinestStep);
     }
@@ -188,36 +194,32 @@ private:
     }
 
     // The two sides of the step of the rating between `near` and `far`: the half where the
-    // difference moves faster is kept, as a step moves it faster than any slope, until the
-    // sides lie closer than the finest step; closer still where a run of agreeing inlets may
-    // end or begin at the step: the far side agrees, or the near side could come within the
-    // agreement between the sides at twice the slope seen. Where the units cannot be rated
-    // inside, the near side of that band, and `far`. Nothing where the difference only bends:
-    // neither half moves faster than twice the slope seen, or than twice the other half, as a
-    // step moves one half by as much however narrow and a bend moves the two alike once narrow.
-    std::optional<std::pair<Trial, Trial>> StepEdge(Trial near, Trial far) const {
+    // difference moves faster is kept, as a step moves it faster than any slope, until no
+    // inlet between the sides can agree from either side (Clear: the step parts them, and on
+    // each side the difference moves as the scan steps), or until they lie closer than the
+    // finest step; closer still where a run of agreeing inlets may end or begin at the step:
+    // the far side agrees, or the near side could come within the agreement between the sides
+    // at twice the slope seen. Where the units cannot be rated inside, the near side of that
+    // band, and `far`. A bend is searched as a step is: a step with the difference climbing on
+    // both sides moves the halves as a bend does.
+    std::pair<Trial, Trial> StepEdge(Trial near, Trial far) const {
         const Trial beyondStep = far;
         const auto closed = [&] {
             const double width = std::abs(far.first - near.first);
             if (width <= kInletTolerance) return true;
+            if (Clear(near, width) && Clear(far, width)) return true;
             if (width > FinestStep()) return false;
-            return !Agrees(far.second) &&
-                   std::abs(near.second) - range_.agreeWithin > 2 * slope_ * width;
+            return !Agrees(far.second) && Clear(near, width);
         };
         while (!closed()) {
             const double middle = (near.first + far.first) / 2;
             const std::optional<double> value = beyond_(middle);
-            if (!value) return std::pair{BandEdge(near, middle), beyondStep};
+            if (!value) return {BandEdge(near, middle), beyondStep};
             const double nearRate = std::abs(*value - near.second);
             const double farRate = std::abs(far.second - *value);
-            const double faster = std::max(nearRate, farRate);
-            if (faster <= 2 * slope_ * std::abs(middle - near.first) ||
-                faster <= 2 * std::min(nearRate, farRate)) {
-                return std::nullopt;
-            }
             (nearRate > farRate ? far : near) = {middle, *value};
         }
-        return std::pair{near, far};
+        return {near, far};
     }
 
     // The inlet nearest `unrated` (one where the units cannot be rated) from `rated` towards

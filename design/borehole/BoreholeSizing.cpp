@@ -520,7 +520,11 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             stood[mode] = before;
             RateAndTakeConditions(mode, stood, rateUnitsAt);
         }
-        if (moved <= kSettledInlet) return;
+        // Settled: solved where every loaded mode has its inlet; else the pairs are tried.
+        if (moved <= kSettledInlet) {
+            if (outcome.refused == std::array<NoInlet, 2>{}) return;
+            break;
+        }
         // Back, within what counts as settled, at the pair of an earlier round: the rounds
         // swing through the pairs since, and would to the limit.
         const auto back = [&](const std::array<double, 2>& pair) {
@@ -530,6 +534,8 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
                         outcome.passes == kMaxFixedLengthPasses;
         pairs.push_back(design_.inletTemp);
     }
+    // Where the passes stopped: a refused mode stands where it stood without an inlet.
+    const std::array<double, 2> stopped = design_.inletTemp;
     for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
         // A pair the swing came back to is tried once.
         const auto later = [&](const std::array<double, 2>& seen) { return same(seen, *pair); };
@@ -539,8 +545,11 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             return;
         }
     }
-    // The passes may swing past a pair that agrees without ever landing on it.
-    if (loaded[0] && loaded[1]) {
+    // The passes may swing past a pair that agrees without ever landing on it. Passes that
+    // stopped beside the pairs they kept do not look along the heating inlets: its pair need
+    // not be the agreeing inlets nearest the ground, and its heating scan at each cooling inlet
+    // would cost every refused trial of a search for a length as much.
+    if (outcome.swung && loaded[0] && loaded[1]) {
         const std::optional<std::array<double, 2>> pair =
             PairAlongHeatingInlets(totalLength, rateUnitsAt);
         if (pair && PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
@@ -548,6 +557,8 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
             return;
         }
     }
+    design_.inletTemp = stopped;
+    if (!outcome.swung) return;
     for (int mode = 0; mode < 2; ++mode) {
         if (loaded[mode]) outcome.refused[mode] = NoInlet::kUnsettled;
     }

@@ -184,9 +184,11 @@ public:
                                         const InletShown& shown = {});
     // Rounds of the two modes, each solved with the other's rating, until neither moves (a mode
     // is solved again only once the other has moved); rounds that swing, coming back to an
-    // earlier round's pair or running to the limit, settle on the latest pair of any round whose
-    // inlets agree in both modes (PairAgrees), else on the pair along the heating inlets that
-    // agree (PairAlongHeatingInlets), and are refused unsettled only where none does.
+    // earlier round's pair or running to the limit, or that stop with a mode without an inlet,
+    // settle on the latest pair of any round whose inlets agree in both modes (PairAgrees),
+    // else, where they swung, on the pair along the heating inlets that agree
+    // (PairAlongHeatingInlets), and are refused only where none does: unsettled where they
+    // swung, else for the mode without an inlet, which stands where the rounds left it.
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep

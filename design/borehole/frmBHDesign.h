@@ -268,6 +268,9 @@ private:
     // longest) and, where the other mode found its inlet, that it shows none either.
     void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
                                std::optional<double> carryingLength);
+    // A mode refused at the fixed length shows no inlet, outlet, capacity, demand or
+    // efficiency.
+    void ClearUnitsOfRefusedModes();
     // The design's zones rated at trial inlets as the linked loads window rates its units;
     // nothing where no zone's unit follows the inlet (typed in, or no loads window).
     borehole::RateUnitsAt UnitRating(std::shared_ptr<const modLoads::ZoneUnitRater> rater);

@@ -255,12 +255,6 @@ void frmBHDesign::ShowResults() {
                 for (int index : {m, m + 4}) Label(row, index).clear();
             }
             Label("CASoilTempChangeLabel", m).clear();
-            // In fixed-length mode the inlet is the result the mode has none of.
-            if (design_.fixedLengthMode) {
-                for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-                    for (int index : {m, m + 6}) Label(row, index).clear();
-                }
-            }
         }
     }
     const double eer = metric ? 1.0 : runtime::kEerPerCop;
@@ -285,6 +279,23 @@ void frmBHDesign::ShowResults() {
         .setMinimum(runtime::RoundHalfEven(required));
     ShowTowerValues();
     setSettingUnits(false);
+    ClearUnitsOfRefusedModes();
+}
+
+void frmBHDesign::ClearUnitsOfRefusedModes() {
+    // In fixed-length mode the inlet is the result a refused mode has none of, and with it
+    // none of the units' performance: what they give at some other inlet is not the design's.
+    if (!design_.fixedLengthMode) return;
+    for (int m = 0; m <= 1; ++m) {
+        if (!ModeNotSized(m)) continue;
+        for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+            for (int index : {m, m + 6}) Label(row, index).clear();
+        }
+        for (const char* row :
+             {"CATotalCapacityLabel", "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel"}) {
+            Label(row, m).clear();
+        }
+    }
 }
 
 void frmBHDesign::HighlightHybridArea() {

@@ -27,7 +27,8 @@ protected:
             {"lblResultValues(2)", "7.5"},         {"lblResultValues(4)", "0.85"},
             {"lblResultUnits(4)", "ft^2/day"},     {"lblResultValues(5)", "2,500"},
             {"lblResultUnits(5)", "Watts"},        {"lblDiffCalcUnits(4)", "%"},
-            {"txtCalculationInterval(0)", "12.0"}, {"txtCalculationInterval(1)", "40.0"},
+            // Typed after the calculation: the report names the hours of the results.
+            {"txtCalculationInterval(0)", "45.0"}, {"txtCalculationInterval(1)", "60.0"},
             {"txtQualityThreshold(3)", "2.5"},     {"txtQualityThreshold1(3)", "4"}};
         // Power deviation and the water-flow test failed.
         window.hidden = {"picPowerQuality(0)"};
@@ -40,12 +41,15 @@ protected:
     }
     ~ConductivityReportTest() override { modResource::ReleaseResourceLibrary(); }
 
-    std::shared_ptr<platform::Report> Make() { return MakeTCReport(window, ProjectHeader{}); }
+    std::shared_ptr<platform::Report> Make() {
+        return MakeTCReport(window, hours, ProjectHeader{});
+    }
     static std::string Caption(const platform::Report& report, const char* name) {
         return report.FindControl(name)->Caption();
     }
 
     testing::FakeSourceWindow window;
+    ResultHours hours{12.0, 40.0};
 };
 
 TEST_F(ConductivityReportTest, TheBodyRepeatsWhatTheWindowShows) {
@@ -80,21 +84,34 @@ TEST_F(ConductivityReportTest, TheBodyRepeatsWhatTheWindowShows) {
 
     // The water-flow test passed once its fail picture is hidden.
     window.hidden = {"picSlopeQuality(2)"};
-    window.texts["txtCalculationInterval(0)"] = "12.5";
+    hours = {12.5, 40.0};
     const auto again = Make();
     EXPECT_EQ(Caption(*again, "ReliabilityTextLabel"), "Pass");
     EXPECT_EQ(Caption(*again, "PowerDeviationTextLabel"), "Pass");
     EXPECT_EQ(Caption(*again, "TestDurationTextLabel"), "27.5");
 }
 
-TEST_F(ConductivityReportTest, AnIntervalThatIsNoNumberStopsTheBodyAtTheTestDuration) {
-    window.texts["txtCalculationInterval(1)"] = "soon";
-    const auto report = Make();
-    EXPECT_EQ(Caption(*report, "AverageHeatFluxTextLabel"), "lblResultValues(1)");
-    EXPECT_EQ(Caption(*report, "TestDurationTextLabel"), "*");
-    EXPECT_EQ(Caption(*report, "CalculationResultsLabel"), "*");
-    // The header was filled all the same.
-    EXPECT_TRUE(Caption(*report, "TitleLabel").starts_with("Thermal Conductivity Report  -  "));
+// The interval as the interval boxes would show its hours, and the duration between the two
+// figures printed.
+TEST_F(ConductivityReportTest, TheIntervalAndTheDurationAreThoseTheResultsWereFoundOn) {
+    const struct {
+        ResultHours hours;
+        const char* interval;
+        const char* duration;
+    } cases[] = {
+        {{12.0, 40.0}, "12.0 - 40.0 Hours", "28"},
+        // a whole log of records every 10 minutes, in place of 45 to 60 h asked for
+        {{10.0 / 60, 50.0}, "0.2 - 50.0 Hours", "49.8"},
+        {{12.04, 40.06}, "12.0 - 40.1 Hours", "28.1"},
+        {{0.0, 0.0}, "0.0 - 0.0 Hours", "0"},
+    };
+    for (const auto& c : cases) {
+        hours = c.hours;
+        const auto report = Make();
+        EXPECT_EQ(Caption(*report, "InitialPeriodAnalyzedTextLabel"), c.interval);
+        EXPECT_EQ(Caption(*report, "PeriodAnalyzedTextLabel"), c.interval);
+        EXPECT_EQ(Caption(*report, "TestDurationTextLabel"), c.duration);
+    }
 }
 
 TEST_F(ConductivityReportTest, TheBodyPrintsOnceAcrossPagesWithItsChartsWhole) {

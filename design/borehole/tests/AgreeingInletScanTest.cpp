@@ -2,7 +2,8 @@
 // same difference: smooth crossings, steps across 0 below and above what the inlet label
 // shows, a root followed within one scan step by a step back, a dip into the agreement that
 // does not cross, a run of agreeing inlets narrower than the finest step that ends at a step,
-// one that begins at a step's far side and ends before the scan's next inlet.
+// one that begins at a step's far side and ends before the scan's next inlet, a crossing
+// behind a step of the rating with the difference climbing on both sides.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +57,21 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
         Shape shape;
         std::optional<double> expected;  // the inlet, to the dense scan's step
     };
+    const auto climbsFromTheGround = [](double agreeWithin) {
+        return InletScanRange{.ground = 66.738, .edge = 212, .agreeWithin = agreeWithin};
+    };
+    // Falling at `fall` to `top` at `bend`, climbing at `climb` to a step at `step` down to
+    // -`below`, then climbing at `after`.
+    struct Climbs {
+        double fall, bend, climb, step, below, after;
+    };
+    const auto climbsAroundAStep = [](Climbs c, double top) {
+        return [=](double x) {
+            if (x < c.bend) return top + c.fall * (c.bend - x);
+            if (x < c.step) return top + c.climb * (x - c.bend);
+            return -c.below + c.after * (x - c.step);
+        };
+    };
     const auto stepAt = [](double at, double nearSide, double farSide, double slope) {
         return [=](double x) {
             return x < at ? nearSide + slope * (at - x) : farSide - slope * (x - at);
@@ -106,6 +122,15 @@ TEST_F(AgreeingInletScanTest, FindsTheNearestAgreeingInletAsADenseScanDoes) {
              return x < 143.128 ? 6.94 + 0.05 * (x - 143) : -0.509 + 0.9 * (x - 143.128);
          },
          143.128 + 0.509 / 0.9},
+        // Falling toward 0, then climbing until a step of the rating down across 0, and
+        // climbing back through it: one scan step lands past the crossing, above the
+        // agreement on both sides, its ends and middle moving as a bend would.
+        {"a crossing behind a step between two climbs", climbsFromTheGround(0.09),
+         climbsAroundAStep({1.25, 126.06, 5.37, 132.30, 0.68, 1.68}, 10.1),
+         132.30 + 0.68 / 1.68},
+        {"the same, less steep, in Fahrenheit", climbsFromTheGround(0.05),
+         climbsAroundAStep({0.403, 130.125, 3.090, 131.959, 0.532, 1.349}, 12.514),
+         131.959 + 0.532 / 1.349},
         {"no agreement up to the edge", cooling, [](double x) { return 5 + 0.01 * x; },
          std::nullopt},
     };

@@ -440,9 +440,8 @@ TEST_F(CatalogueUnitsTest, EachDesignHasOneAnswerFromEveryStart) {
     }
 }
 
-// A design refused in one mode shows no inlet, length or change in either, and its rows show
-// the rating at the start the inputs fix: the same after a load-balance run as after the
-// length mode switched off and on.
+// A design refused in one mode shows no inlet, length, change or rating in either: the same
+// after a load-balance run as after the length mode switched off and on.
 TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoModeAndTheSameRowsWhateverRanBefore) {
     typeZone({"28", "36", "32", "18", "30", "24", "28", "36"}, {"1000", "1800"}, "7", "NW036");
     frmBHDesign& w = newFixedLengthDesign(Field("3", "1", "20", {}), true, "50");
@@ -460,6 +459,47 @@ TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoModeAndTheSameRowsWhateverRanBef
     const Press afterSwitch = press(w);
     EXPECT_EQ(afterHybrid, first);
     EXPECT_EQ(afterSwitch, first);
+}
+
+// A house of four blocks on NW036, 2 x 1 bores, at a fixed 40 ft a bore far short of its
+// need: refused, naming the length that carries the loads. Neither mode shows an inlet, an
+// outlet or its units' capacity, demand or efficiency, which would be theirs at some other
+// inlet (the undisturbed ground's, better than at any length that carries the loads), not the
+// design's. Typed back, the length named shows the units rated at the inlets it finds.
+TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoUnitPerformance) {
+    typeZone({"30", "36", "34", "20", "28", "24", "28", "36"}, {"1000", "1500"}, "7", "NW036");
+    frmBHDesign& w = newFixedLengthDesign(Field("2", "1", "20", {}), false, "40");
+    dialogs.messages.clear();
+    calculate(w);
+    const std::vector<QString> said = messageTextsBesideUnitCapacity();
+    ASSERT_EQ(said.size(), 1u);
+    static const QRegularExpression named(
+        QStringLiteral("A length a bore of ([0-9.]+) ft carries the loads"));
+    const QRegularExpressionMatch found = named.match(said[0]);
+    ASSERT_TRUE(found.hasMatch()) << said[0].toStdString();
+    const auto row = [&](const char* name, int mode) {
+        return text(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(mode));
+    };
+    const char* performance[] = {"CAUnitInletLabel",  "CAUnitOutletLabel", "CATotalCapacityLabel",
+                                 "CAPeakDemandLabel", "CAPumpCOPLabel",    "CASystemCOPLabel"};
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (const char* name : performance) {
+            EXPECT_EQ(row(name, mode), "") << name << " " << mode;
+        }
+    }
+    Driving::enter(w, QStringLiteral("PASeparationText(3)"), found.captured(1));
+    dialogs.messages.clear();
+    calculate(w);
+    // Only that the inlet found lies beyond the units' rating data may be said.
+    for (const QString& message : messageTextsBesideUnitCapacity()) {
+        EXPECT_TRUE(message.contains(QStringLiteral("rating data"))) << message.toStdString();
+    }
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (const char* name : performance) {
+            EXPECT_NE(row(name, mode), "") << name << " " << mode;
+        }
+        EXPECT_GT(row("CAPumpCOPLabel", mode).toDouble(), 1) << mode;
+    }
 }
 
 // Units typed in are never rated: a fixed length that cannot carry their loads at any inlet

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/testing/DenseInletScan.h"
 #include "design/borehole/testing/RandomDesign.h"
 #include "heatpumps/testing/ExampleModels.h"
 #include "loads/ZonePumpRating.h"
@@ -24,6 +25,8 @@ namespace borehole {
 namespace {
 
 using borehole_test::Draw;
+using borehole_test::FirstAgreeingScanned;
+using borehole_test::PairAgreesScanned;
 using borehole_test::RandomDesign;
 
 std::vector<heatpumps::pump> ExampleModels() {
@@ -112,54 +115,121 @@ TEST(FixedLengthDomain, TheNearestAgreeingInletOfEveryDesignFromAnyStart) {
     EXPECT_GT(refused, 0);
 }
 
-// The first agreeing inlet of `mode` from the ground outward as a scan `step` apart finds it,
-// the other mode standing where `stood` puts it: an inlet the fixed length gives back within
-// `agreement`, or one a change of sign between two inlets that rate closes on (not a jump, not
-// a band). Scanned up to `upTo` (deg F outward of the ground) at most.
-std::optional<double> FirstAgreeingScanned(RandomDesign& d, int mode, std::array<double, 2> stood,
-                                           double step, double agreement, double upTo) {
+// A pair of inlets agreeing in every loaded mode as passes of dense scans find it: from the
+// ground, each loaded mode in turn at its first agreeing inlet (FirstAgreeingScanned) with the
+// other where the last pass left it, until a pair agrees or a mode has none; nothing then.
+std::optional<std::array<double, 2>> PairScanned(RandomDesign& d, double step, double agreement,
+                                                 int passes) {
+    const std::array<bool, 2> loaded{d.design.results.systemFlowRate[0] > 0,
+                                     d.design.results.systemFlowRate[1] > 0};
     const double ground = std::clamp(d.design.groundTemp, kLowestInlet, kHighestInlet);
-    const double outwards = mode == 0 ? 1 : -1;
-    const double edge = mode == 0 ? kHighestInlet : kLowestInlet;
-    const RateUnitsAt rating = d.Rating();
-    const auto beyond = [&](double t) -> std::optional<double> {
-        stood[mode] = t;
-        d.design.inletTemp = stood;
-        const std::optional<double> given =
-            d.sizing.InletGivenAt(mode, t, d.TotalLength(), rating);
-        if (!given) return std::nullopt;
-        return outwards * (*given - t);
-    };
-    std::optional<std::pair<double, double>> last;
-    for (int k = 0;; ++k) {
-        const double t = outwards * (ground + outwards * k * step - edge) > 0
-                             ? edge
-                             : ground + outwards * k * step;
-        const std::optional<double> at = beyond(t);
-        if (at && std::abs(*at) <= agreement) return t;
-        if (at && last && (last->second > 0) != (*at > 0)) {
-            std::pair<double, double> near = *last;
-            std::pair<double, double> far{t, *at};
-            while (std::abs(far.first - near.first) > 1e-9) {
-                const double middle = (near.first + far.first) / 2;
-                const std::optional<double> value = beyond(middle);
-                if (!value) break;
-                if (std::abs(*value) <= agreement) return middle;
-                ((*value > 0) == (near.second > 0) ? near : far) = {middle, *value};
-            }
+    std::array<double, 2> pair{ground, ground};
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!loaded[mode]) continue;
+            const std::optional<double> inlet =
+                FirstAgreeingScanned(d, mode, pair, step, agreement, 1000);
+            if (!inlet) return std::nullopt;
+            pair[mode] = *inlet;
         }
-        last.reset();
-        if (at) last = {t, *at};
-        if (t == edge || std::abs(t - ground) > upTo) return std::nullopt;
+        if (PairAgreesScanned(d, pair, agreement)) return pair;
     }
+    return std::nullopt;
+}
+
+// The solve of one design held against dense scans: refused, it has no loaded mode refused
+// unsettled, no refused mode with an inlet agreeing beside the other where the solve left it,
+// and, where asked (`densePasses`), no pair that passes of dense scans find agreeing in every
+// loaded mode; solved, each
+// mode's inlet agrees and lies in the first run of agreeing inlets from the ground. The same
+// design started from far inlets gives the same answer. Whether it was refused.
+bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
+                                     const std::vector<heatpumps::pump>& models,
+                                     const InletShown& shown, bool densePasses) {
+    constexpr double kScanStep = 0.05;  // deg F
+    RandomDesign d(inputs, models);
+    SCOPED_TRACE(d.what);
+    const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+    const std::array<double, 2> inlets = d.design.inletTemp;
+    const std::array<bool, 2> loaded{d.design.results.systemFlowRate[0] > 0,
+                                     d.design.results.systemFlowRate[1] > 0};
+
+    RandomDesign far(inputs, models);
+    far.design.inletTemp = {200, 2};
+    far.RateAt({200, 2});
+    far.sizing.CalculateUnitPower();
+    const FixedLengthOutcome fromFar = far.sizing.SolveFixedLength(far.Rating(), shown);
+    EXPECT_EQ(fromFar.refused, outcome.refused);
+    for (int mode = 0; mode < 2; ++mode) {
+        if (loaded[mode] && !outcome.failed) {
+            EXPECT_NEAR(far.design.inletTemp[mode], inlets[mode], 1e-6);
+        }
+    }
+
+    if (outcome.failed) {
+        for (int mode = 0; mode < 2; ++mode) {
+            if (!loaded[mode] || outcome.refused[mode] == NoInlet::kNone) continue;
+            SCOPED_TRACE(mode);
+            EXPECT_NE(outcome.refused[mode], NoInlet::kUnsettled);
+            EXPECT_EQ(FirstAgreeingScanned(d, mode, outcome.settledInlets, kScanStep,
+                                           shown.HalfPlace(), 1000),
+                      std::nullopt);
+        }
+        if (densePasses && loaded[0] && loaded[1]) {
+            const std::optional<std::array<double, 2>> pair =
+                PairScanned(d, kScanStep, shown.HalfPlace(), 6);
+            EXPECT_EQ(pair, std::nullopt) << (*pair)[0] << " / " << (*pair)[1];
+        }
+        return true;
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        if (!loaded[mode]) continue;
+        SCOPED_TRACE(mode);
+        const double outwards = mode == 0 ? 1 : -1;
+        const auto agreesAt = [&](double inlet, double slack = 0) {
+            std::array<double, 2> stood = inlets;
+            stood[mode] = inlet;
+            d.design.inletTemp = stood;
+            const std::optional<double> given =
+                d.sizing.InletGivenAt(mode, inlet, d.TotalLength(), d.Rating());
+            return given && std::abs(*given - inlet) <= shown.HalfPlace() + slack;
+        };
+        // A mode found at the first inlet of a run, the edge of the agreement, agrees there
+        // as the other stood when it was found: within what the passes count as settled.
+        EXPECT_TRUE(agreesAt(inlets[mode], 1e-3));
+        // The run the scan meets first holds the inlet found: from its first inlet to the
+        // one found every inlet agrees. A run the scan steps over, narrower than its step,
+        // may lie beside a band.
+        const std::optional<double> first = FirstAgreeingScanned(
+            d, mode, inlets, kScanStep, shown.HalfPlace(),
+            std::abs(inlets[mode] - d.design.groundTemp) + kScanStep);
+        if (!first || outwards * (inlets[mode] - *first) <= kScanStep) continue;
+        for (double inlet = *first; outwards * (inlets[mode] - inlet) > 0;
+             inlet += outwards * kScanStep / 4) {
+            const bool agrees = agreesAt(inlet);
+            EXPECT_TRUE(agrees) << inlet << " past the run from " << *first << " before "
+                                << inlets[mode];
+            if (!agrees) break;
+        }
+    }
+    return false;
+}
+
+// The rule and units of the `n`th random design of a table: both loads windows' rules, feet and
+// Celsius, each with each.
+Draw TableDraw(int n) {
+    return {.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
+                               : modLoads::ZoneUnitRater::Rule::kZoneManager,
+            .tight = true};
+}
+bool TableMetric(int n) { return n % 4 >= 2; }
+InletShown InletsShown(bool metric) {
+    return {.perDegreeF = metric ? 5.0 / 9 : 1.0, .places = 1};
 }
 
 // The fixed-length solve of random tight designs with catalogue units, in feet and Celsius,
-// by both loads windows' rules, held against a dense scan: a design is refused only where the
-// scan finds no inlet of a refused mode agreeing with the other where the solve left it; a
-// mode's inlet found agrees and lies in the first run of agreeing inlets from the ground; the
-// same design started from far inlets gives the same answer. Run in shards, for ctest to run
-// side by side.
+// by both loads windows' rules, held against dense scans of each mode
+// (ExpectSolvedAsTheDenseScanFinds). Run in shards, for ctest to run side by side.
 class AgreeingPairsTest : public ::testing::TestWithParam<int> {
 public:
     static constexpr int kShards = 10;
@@ -168,78 +238,68 @@ public:
 
 TEST_P(AgreeingPairsTest, NoDesignIsRefusedWhereTheUnitsAndTheGroundAgree) {
     const std::vector<heatpumps::pump> models = ExampleModels();
-    constexpr double kScanStep = 0.05;  // deg F
     std::mt19937 random(20261222 + GetParam());
     int solved = 0;
     int refused = 0;
     for (int n = 0; n < kDesignsAShard; ++n) {
-        const Draw draw{.rule = n % 2 == 0 ? modLoads::ZoneUnitRater::Rule::kAverageBlock
-                                           : modLoads::ZoneUnitRater::Rule::kZoneManager,
-                        .tight = true};
-        const bool metric = n % 4 >= 2;
-        const InletShown shown{.perDegreeF = metric ? 5.0 / 9 : 1.0, .places = 1};
-        const borehole_test::DesignInputs inputs = borehole_test::DrawInputs(random, models, draw);
-        RandomDesign d(inputs, models);
-        SCOPED_TRACE(std::to_string(n) + ": " + d.what + (metric ? ", metric" : ""));
-        const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
-        const std::array<double, 2> inlets = d.design.inletTemp;
-        const std::array<bool, 2> loaded{d.design.results.systemFlowRate[0] > 0,
-                                         d.design.results.systemFlowRate[1] > 0};
-
-        RandomDesign far(inputs, models);
-        far.design.inletTemp = {200, 2};
-        far.RateAt({200, 2});
-        far.sizing.CalculateUnitPower();
-        const FixedLengthOutcome fromFar = far.sizing.SolveFixedLength(far.Rating(), shown);
-        EXPECT_EQ(fromFar.refused, outcome.refused);
-        for (int mode = 0; mode < 2; ++mode) {
-            if (loaded[mode] && !outcome.failed) {
-                EXPECT_NEAR(far.design.inletTemp[mode], inlets[mode], 1e-6);
-            }
-        }
-
-        if (outcome.failed) {
+        const bool metric = TableMetric(n);
+        const borehole_test::DesignInputs inputs =
+            borehole_test::DrawInputs(random, models, TableDraw(n));
+        SCOPED_TRACE(std::to_string(n) + (metric ? ", metric" : ""));
+        if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric), false)) {
             ++refused;
-            for (int mode = 0; mode < 2; ++mode) {
-                if (!loaded[mode] || outcome.refused[mode] == NoInlet::kNone) continue;
-                SCOPED_TRACE(mode);
-                EXPECT_NE(outcome.refused[mode], NoInlet::kUnsettled);
-                EXPECT_EQ(FirstAgreeingScanned(d, mode, outcome.settledInlets, kScanStep,
-                                               shown.HalfPlace(), 1000),
-                          std::nullopt);
-            }
-            continue;
-        }
-        ++solved;
-        for (int mode = 0; mode < 2; ++mode) {
-            if (!loaded[mode]) continue;
-            SCOPED_TRACE(mode);
-            const double outwards = mode == 0 ? 1 : -1;
-            const auto agreesAt = [&](double inlet) {
-                std::array<double, 2> stood = inlets;
-                stood[mode] = inlet;
-                d.design.inletTemp = stood;
-                const std::optional<double> given =
-                    d.sizing.InletGivenAt(mode, inlet, d.TotalLength(), d.Rating());
-                return given && std::abs(*given - inlet) <= shown.HalfPlace();
-            };
-            EXPECT_TRUE(agreesAt(inlets[mode]));
-            // The run the scan meets first holds the inlet found: from its first inlet to the
-            // one found every inlet agrees. A run the scan steps over, narrower than its step,
-            // may lie beside a band.
-            const std::optional<double> first = FirstAgreeingScanned(
-                d, mode, inlets, kScanStep, shown.HalfPlace(),
-                std::abs(inlets[mode] - d.design.groundTemp) + kScanStep);
-            if (!first || outwards * (inlets[mode] - *first) <= kScanStep) continue;
-            for (double inlet = *first; outwards * (inlets[mode] - inlet) > 0;
-                 inlet += outwards * kScanStep / 4) {
-                ASSERT_TRUE(agreesAt(inlet)) << inlet << " past the run from " << *first
-                                             << " before " << inlets[mode];
-            }
+        } else {
+            ++solved;
         }
     }
     std::cout << solved << " solved, " << refused << " refused\n";
     EXPECT_GT(solved, kDesignsAShard / 50);
+}
+
+// Random tight designs refused at their own length, rated at the lengths every shown place
+// around the least length that carries their loads, where the refusal turns into a solve and
+// steps of the rating and pairs the passes go through meet: each held against dense scans of
+// each mode and of passes (ExpectSolvedAsTheDenseScanFinds). Feet and metres, both loads
+// windows' rules. In the same shards.
+TEST_P(AgreeingPairsTest, NoDesignIsRefusedAroundTheLengthItsRefusalNames) {
+    constexpr int kRefusedDesigns = 5;
+    constexpr int kPlacesEachSide = 4;
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20261230 + GetParam());
+    int designs = 0;
+    int refused = 0;
+    int solved = 0;
+    for (int n = 0; designs < kRefusedDesigns && n < 50 * kRefusedDesigns; ++n) {
+        const bool metric = TableMetric(n);
+        borehole_test::DesignInputs inputs =
+            borehole_test::DrawInputs(random, models, TableDraw(n));
+        const BoreLengthShown lengthShown{.perFoot = metric ? 0.3048 : 1.0, .places = 1};
+        RandomDesign d(inputs, models);
+        const FixedLengthOutcome outcome =
+            d.sizing.SolveFixedLength(d.Rating(), InletsShown(metric));
+        const std::optional<double> named =
+            d.sizing.RefusedDesignLength(outcome, lengthShown, d.Rating());
+        if (!named || !(*named > 0)) continue;
+        ++designs;
+        const long long places = std::llround(*named * lengthShown.perFoot * 10);
+        for (long long place = places - kPlacesEachSide; place <= places + kPlacesEachSide;
+             ++place) {
+            if (place <= 0) continue;
+            inputs.fixedLength = static_cast<double>(place) / 10 / lengthShown.perFoot;
+            SCOPED_TRACE(std::to_string(n) + " at " +
+                         std::to_string(static_cast<double>(place) / 10) +
+                         (metric ? " m" : " ft"));
+            if (ExpectSolvedAsTheDenseScanFinds(inputs, models, InletsShown(metric), true)) {
+                ++refused;
+            } else {
+                ++solved;
+            }
+        }
+    }
+    std::cout << designs << " designs, " << solved << " solved, " << refused << " refused\n";
+    // Short of the length named a design may find its inlets yet change the ground too much.
+    EXPECT_EQ(designs, kRefusedDesigns);
+    EXPECT_GT(solved, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, AgreeingPairsTest,

@@ -3,16 +3,19 @@
 // band where the units cannot be rated; passes that swing past the pair that agrees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "design/borehole/BoreholeSizing.h"
+#include "design/borehole/testing/DenseInletScan.h"
 #include "design/borehole/testing/RandomDesign.h"
 #include "design/borehole/tests/DesignJson.h"
 #include "design/testing/SizingRun.h"
 #include "heatpumps/testing/ExampleModels.h"
+#include "loads/ZoneManagerRating.h"
 #include "loads/ZonePumpRating.h"
 #include "platform/testing/ExampleCatalogue.h"
 
@@ -21,9 +24,10 @@ namespace {
 
 using namespace borehole;
 
-// A design kept as JSON whose zones' units are rated again at each inlet as the average block
-// loads window rates them: each zone's own model and count, sized to its peaks, at its own
-// entering air, at the design loop flow.
+// A design kept as JSON whose zones' units are rated again at each inlet as a loads window
+// rates them: each zone's own model and count, at its own entering air; as the average block
+// loads window does, sized to the zone's peaks at the design loop flow, or as the zone manager
+// does, the units it has at the zone's own source flow.
 struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
     struct Units {
         heatpumps::pump model;
@@ -31,16 +35,20 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
         modLoads::LoadSideInputs loadSide;
     };
     std::vector<Units> units;
+    bool zoneManager = false;
+    std::vector<double> sourceFlow;
 
-    explicit KeptDesign(const QJsonObject& in)
+    explicit KeptDesign(const QJsonObject& in, bool asZoneManager = false)
         : SizingRun(JsonZoneLoads(in["zones"].toArray().at(0).toObject()),
-                    NewBoreholeDesign(false)) {
+                    NewBoreholeDesign(false)),
+          zoneManager(asZoneManager) {
         window.zones.clear();
         for (const QJsonValue& value : in["zones"].toArray()) {
             const QJsonObject zone = value.toObject();
             window.zones.push_back(calc_test::MakeZone(JsonZoneLoads(zone)));
             const QJsonObject catalogue = zone["catalogue"].toObject();
             const double loadFlow = catalogue["loadFlow"].toDouble();
+            sourceFlow.push_back(catalogue["flow"].toDouble());
             units.push_back({.model = JsonPump(catalogue["pump"].toObject()),
                              .number = static_cast<int16_t>(catalogue["units"].toInt()),
                              .loadSide = {.temperature = JsonNumbers<2>(catalogue["air"]),
@@ -56,9 +64,14 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
         for (const Zone& zone : window.zones) before.push_back(*zone.pump());
         for (size_t z = 0; z < window.zones.size(); ++z) {
             const Units& u = units[z];
-            if (const auto unrated = modLoads::RateZonePump(u.model, u.number, window.zones[z],
-                                                            inletTemp, design.flowRate,
-                                                            u.loadSide)) {
+            const auto unrated =
+                zoneManager
+                    ? modLoads::RateZoneManagerPump(u.model, u.number, window.zones[z], inletTemp,
+                                                    sourceFlow[z],
+                                                    {u.loadSide.temperature, u.loadSide.flow})
+                    : modLoads::RateZonePump(u.model, u.number, window.zones[z], inletTemp,
+                                             design.flowRate, u.loadSide);
+            if (unrated) {
                 for (size_t k = 0; k < window.zones.size(); ++k) {
                     *window.zones[k].pump() = before[k];
                 }
@@ -71,12 +84,12 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
         return [this](int, const std::array<double, 2>& inletTemp) { return RateAt(inletTemp); };
     }
     // A Calculate's solve at `lengthABore` ft, as the window runs it.
-    FixedLengthOutcome SolveAt(double lengthABore) {
+    FixedLengthOutcome SolveAt(double lengthABore, const InletShown& shown = {}) {
         design.fixedLength = lengthABore;
         sizing.CalculateBlockLoads();
         sizing.CalculateUnitPower();
         if (state.hybridRecalculation) sizing.ApplyHybridShare();
-        return sizing.SolveFixedLength(Rating());
+        return sizing.SolveFixedLength(Rating(), shown);
     }
 };
 
@@ -214,6 +227,58 @@ TEST(UnitsAndGroundAgree, ARefusedDesignNamesTheLeastLengthWhoseUnitsAndGroundAg
         d.sizing.RefusedDesignLength(outcome, {.perFoot = 0.3048, .places = 1}, d.Rating());
     ASSERT_TRUE(named);
     EXPECT_NEAR(*named * 0.3048, 5.2, 1e-9);
+}
+
+// Designs kept refused although a pair of inlets agrees in both modes, rated as the zone manager
+// rates the units they have, each zone at its own source flow (the reading of them closest to
+// the pairs their notes give, within 0.05 F). `step_taken_for_a_bend` (9 x 2 bores, g-function,
+// hybrid, shown in metric): a step of the rating with the difference climbing on both sides,
+// within one scan step whose ends lie on one side of 0. `rounds_stopping_beside_a_pair` (1 x 2
+// bores, line source). Each is solved at its own length with a pair that agrees in both modes;
+// along the first design's lengths every 0.1 m from 6.0 to 8.0 m, those refused have no inlet
+// of the refused mode beside the other where the solve left it, as a dense scan finds.
+TEST(UnitsAndGroundAgree, DesignsBesideAgreeingPairsAreSolvedWithAPairThatAgrees) {
+    struct Case {
+        const char* name;
+        double lengthABore;  // ft
+        bool metric;
+        std::optional<std::array<double, 2>> pair;  // deg F, within 0.05
+    };
+    std::vector<Case> cases = {
+        {"step_taken_for_a_bend", 6.9 / 0.3048, true, std::array{144.4173, 41.3904}},
+        {"step_taken_for_a_bend", 7.0 / 0.3048, true, std::array{145.4000, 43.7485}},
+        {"rounds_stopping_beside_a_pair", 460.4, false, std::nullopt},
+    };
+    for (int tenths = 60; tenths <= 80; ++tenths) {
+        cases.push_back({"step_taken_for_a_bend", tenths / 10.0 / 0.3048, true, std::nullopt});
+    }
+    int solved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " +
+                     std::to_string(c.metric ? c.lengthABore * 0.3048 : c.lengthABore));
+        const InletShown shown{.perDegreeF = c.metric ? 5.0 / 9 : 1.0, .places = 1};
+        KeptDesign d(ReadDesignJson(c.name), true);
+        const FixedLengthOutcome outcome = d.SolveAt(c.lengthABore, shown);
+        if (outcome.failed) {
+            EXPECT_FALSE(c.pair);
+            for (int mode = 0; mode < 2; ++mode) {
+                if (outcome.refused[mode] == NoInlet::kNone) continue;
+                EXPECT_EQ(borehole_test::FirstAgreeingScanned(d, mode, outcome.settledInlets, 0.05,
+                                                              shown.HalfPlace()),
+                          std::nullopt)
+                    << mode;
+            }
+            continue;
+        }
+        ++solved;
+        const std::array<double, 2> pair = d.design.inletTemp;
+        if (c.pair) {
+            for (int mode = 0; mode < 2; ++mode) EXPECT_NEAR(pair[mode], (*c.pair)[mode], 0.05);
+        }
+        EXPECT_TRUE(borehole_test::PairAgreesScanned(d, pair, shown.HalfPlace()))
+            << pair[0] << " / " << pair[1];
+    }
+    EXPECT_GE(solved, 3 + 12);
 }
 
 }  // namespace
