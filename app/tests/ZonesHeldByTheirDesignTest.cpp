@@ -139,6 +139,51 @@ TEST_F(ZonesHeldByTheirDesignTest, AFixedLengthCalculateNeverReplacesTypedInlets
     EXPECT_EQ(line(file, kCoolingGainLine), "37");
 }
 
+// The other faces of a fixed-length borehole's typed inlets: beside a second borehole, a heating
+// inlet typed for it is asked about at the exit; in the zone manager beside a pond, the Yes for
+// it writes the cooling inlet typed, not the one before.
+TEST_F(ZonesHeldByTheirDesignTest, InletsTypedForAFixedLengthBoreholeBesideAnotherDesignAreAsked) {
+    const fs::path file = zoneFile("z1.zon");
+    QWidget& block = blockLoadsWith(file, "36", "30");
+    openZones(block, file);
+    newLinkedDesign(DesignKind::Borehole);
+    DesignWindow& fixed = newLinkedDesign(DesignKind::Borehole);
+    clickOn(fixed, QStringLiteral("PAFixedLengthModeCheck"));
+    enter(fixed, "PASeparationText(3)", "120");
+    activate(block);
+    enter(block, QStringLiteral("LOInletTempText(1)"), QStringLiteral("45"));
+    EXPECT_TRUE(saveLit(block));
+    answerZoneQuestions(Answer::Yes);
+    click("mnuFileExit");
+    EXPECT_EQ(zoneQuestions().size(), 1u);
+    EXPECT_EQ(line(file, kHeatingInletLine), "45");
+}
+
+TEST_F(ZonesHeldByTheirDesignTest, TheZoneManagersCloseWritesTheInletTypedForAFixedLengthBorehole) {
+    const fs::path file = zoneFile("z1.zon");
+    QWidget& manager = loadsWindow("frmZoneManage");
+    newZone(manager, "36", "30");
+    saveZones(manager, file);
+    openZones(manager, file);
+    DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
+    DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
+    clickOn(borehole, QStringLiteral("PAFixedLengthModeCheck"));
+    enter(borehole, "PASeparationText(3)", "150");
+    activate(pond);
+    activate(manager);
+    enter(manager, QStringLiteral("LOGainsText(0)"), QStringLiteral("24"));
+    activate(borehole);
+    activate(manager);
+    enter(manager, QStringLiteral("LOInletTempText(0)"), QStringLiteral("95.5"));
+    EXPECT_EQ(text(manager, QStringLiteral("LOInletTempText(0)")), "95.5");
+    answerZoneQuestions(Answer::Yes);
+    EXPECT_TRUE(close(manager));
+    EXPECT_EQ(zoneQuestions().size(), 2u);
+    // The borehole's zones, written last.
+    EXPECT_EQ(line(file, kCoolingGainLine), "36");
+    EXPECT_EQ(line(file, kCoolingInletLine), "95.5");
+}
+
 // An inlet typed and not left is the shown design's at once: a switch away and back shows it,
 // and the close asks about it.
 TEST_F(ZonesHeldByTheirDesignTest, AnInletTypedAndNotLeftStaysThroughASwitch) {
