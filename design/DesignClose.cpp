@@ -1,6 +1,8 @@
 // The design windows' close step: the save question, the zones this design changed since they
 // were filed, the registry, and the linked loads window, which is emptied and unlinked.
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "shell/MainWindow.h"
@@ -46,9 +48,8 @@ void DesignWindow::Form_Unload(bool& cancel) {
     if (releases && answer != platform::Answer::Yes) {
         platform::RunTrapped([&] { zonesKept = KeepsUnsavedZones(); }, {}, this);
     }
-    // Leaving the program, a Cancel there stops it: the design stays open, linked, with
-    // what was typed.
-    if (zonesKept && registry.closingProgram()) {
+    // A Cancel there stops the close: the design stays open, linked, with what was typed.
+    if (zonesKept) {
         cancel = true;
         korvane().mnuFileSave()->setEnabled(true);
         korvane().mnuFileSaveAs()->setEnabled(true);
@@ -56,22 +57,58 @@ void DesignWindow::Form_Unload(bool& cancel) {
     }
     korvane().mnuFilePrint()->setEnabled(false);
     korvane().mnuFilePrintSetup()->setEnabled(false);
+    // A box left typed in takes nothing more as the window goes: its leaving would hand the
+    // entry to the loads window, which shows another design's zones by then.
+    setSettingUnits(true);
     Deregister();
-    if (releases && !zonesKept) platform::RunTrapped([&] { ReleaseLoadsWindow(); }, {}, this);
     // Only a window that closes lets go of its loads window: one that stays open keeps
     // the loads window's caption, lights and project information as they are.
     if (!linkType().isEmpty() && LoadsHome() != nullptr) {
         platform::RunTrapped([&] { korvane().links().cleanupLinks(*LoadsHome()); }, {}, this);
     }
+    if (releases) platform::RunTrapped([&] { ReleaseLoadsWindow(); }, {}, this);
     DisableSavingWhenLastWindow();
 }
 
 void DesignWindow::ReleaseLoadsWindow() {
     LoadsWindow& loads = *LoadsHome();
+    // Another design's zones shown there stay its own.
+    if (OwnerOfZonesIn(korvane(), loads) != nullptr) return;
+    // Nobody takes back the zones of the design that closes.
+    loads.setDesignLinkID(0);
+    QWidget& form = modLoads::FormOf(loads);
+    // What was typed there for this design closes with it.
+    platform::DropTypingAway(form);
+    // A loads window with linked designs shows one of them.
+    const std::vector<DesignWindow*> others = OtherDesignsLinkedTo(loads);
+    if (!others.empty()) {
+        DesignWindow& next = *others.front();
+        next.TransferLoadsVariablesOut();
+        loads.setLinkedDesign(&next);
+        return;
+    }
     modLoads::ClearZones(loads);
     if (loads.loadsPanel().zones.zoneCount == 0) loads.InitializeVariables();
-    // What was typed there for this design closes with it.
-    platform::DropTypingAway(modLoads::FormOf(loads));
+}
+
+std::vector<DesignWindow*> DesignWindow::OtherDesignsLinkedTo(const LoadsWindow& loads) const {
+    std::vector<DesignWindow*> designs;
+    for (QMdiSubWindow* child : korvane().mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        auto* design = dynamic_cast<DesignWindow*>(child->widget());
+        if (design != nullptr && design != this && !design->Unloaded() &&
+            design->LoadsHome() == &loads && design->linkType() == loads.Name()) {
+            designs.push_back(design);
+        }
+    }
+    return designs;
+}
+
+DesignWindow* DesignWindow::OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads) {
+    DesignWindow* owner = OfLinkId(main, loads.designLinkID());
+    if (owner == nullptr || owner->LoadsHome() != &loads || owner->linkType() != loads.Name()) {
+        return nullptr;
+    }
+    return owner;
 }
 
 bool DesignWindow::ShowsOwnZonesIn(const LoadsWindow& loads) const {
@@ -94,13 +131,8 @@ std::optional<std::string> DesignWindow::ZoneFileTextToWrite() const {
     }
     if (!holdsZones()) return std::nullopt;
     // As the loads window would hold them once this design's zones are pushed there.
-    const std::vector<Zone> zones(zones_.begin(), zones_.begin() + zoneNumber_);
-    ModLoadsIO::ZoneDesignConditions conditions = panel.conditions;
-    const DesignConditions own = const_cast<DesignWindow*>(this)->designConditions();
-    conditions.flowRate = own.flowRate;
-    conditions.inletTemp = own.inletTemp;
-    conditions.activeSeries = activeSeries_.toStdString();
-    return ModLoadsIO::ZoneFileText(zones, conditions);
+    const ZonesHandedOver handed = ZonesToHandOver(panel.conditions);
+    return ModLoadsIO::ZoneFileText(handed.zones, handed.conditions);
 }
 
 bool DesignWindow::AsksAboutZones() const {
@@ -149,8 +181,16 @@ void DesignWindow::KeepingZonesUnedited(const std::function<void()>& change) {
 bool DesignWindow::KeepsUnsavedZones() {
     LoadsWindow* loads = LoadsHome();
     if (loads == nullptr || !AsksAboutZones()) return false;
+    const QPointer<DesignWindow> shown = OwnerOfZonesIn(korvane(), *loads);
     ShowOwnZonesIn(*loads);
-    return modLoads::AskToSaveZoneFile(*loads, ZoneFileChangedNote());
+    const bool kept = modLoads::AskToSaveZoneFile(*loads, ZoneFileChangedNote());
+    // Kept, the loads window shows again the design it showed (a failure there leaves it as
+    // the question left it).
+    if (kept && shown && shown != this && shown->LoadsHome() == loads) {
+        platform::RunTrapped([&] { shown->ShowOwnZonesIn(*loads); }, {},
+                             &modLoads::FormOf(*loads));
+    }
+    return kept;
 }
 
 void DesignWindow::ShowOwnZonesIn(LoadsWindow& loads) {

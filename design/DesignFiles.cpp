@@ -98,12 +98,13 @@ bool DesignWindow::RestoreLink() {
 }
 
 bool DesignWindow::HandOverUnsavedZones(LoadsWindow& loads) {
-    if (!loads.LOSaveCommand()->isEnabled() || loads.designLinkID() == myID()) return true;
-    // The design the loads window shows takes its unsaved zones first.
+    if (loads.designLinkID() == myID()) return true;
+    // The design the loads window shows takes its zones back first, Save lit or not.
     if (OfLinkId(korvane(), loads.designLinkID()) != nullptr) {
         loads.TransferCall(myID());
         return true;
     }
+    if (!loads.LOSaveCommand()->isEnabled()) return true;
     // Zones no open design owns are the user's to save or give up, as on a close: No gives
     // them up, Yes saves them, and Cancel or a save that did not happen keeps them.
     constexpr int16_t kNo = 7;

@@ -240,10 +240,9 @@ void DesignWindow::TransferLoadsVariablesOut() {
     // Zones this design counts but does not hold must not replace the loads window's.
     if (!holdsZones()) runtime::Raise(runtime::kSubscriptOutOfRange);
     const bool anotherDesigns = loads.designLinkID() != myID();
-    // The design whose zones the loads window shows takes their unsaved changes first.
-    if (loads.LOSaveCommand()->isEnabled() && anotherDesigns) {
-        loads.TransferCall(myID());
-    }
+    // The design whose zones the loads window shows takes them back first, with every key
+    // typed there for it, whether the Save button is lit or not.
+    if (anotherDesigns) loads.TransferCall(myID());
     if (!StillLoadsHome(*this, &loads)) return;
     LightLoadsSignal(loads, 4, 2, true);
     Pause();
@@ -257,13 +256,12 @@ void DesignWindow::TransferLoadsVariablesOut() {
     QListWidget& list = modLoads::ZoneListBox(form);
     modLoads::ZonePanel& zones = loads.loadsPanel().zones;
     const bool zoneManager = loads.Name() == QLatin1String("frmZoneManage");
-    const int count = zoneNumber();
+    modLoads::LoadsPanel& panel = loads.loadsPanel();
+    ZonesHandedOver handed = ZonesToHandOver(panel.conditions);
+    const int count = static_cast<int>(handed.zones.size());
     zones.ZoneList.clear();
-    for (int zone = 0; zone < count; ++zone) {
-        Zone copy;
-        copy.setName(ZoneName(zones.zoneCount + 1));
-        CopyZoneMembers(ZoneList(zone), copy);
-        zones.ZoneList.push_back(std::move(copy));
+    for (Zone& zone : handed.zones) {
+        zones.ZoneList.push_back(std::move(zone));
         list.addItem(QString::fromStdString(zones.ZoneList.back().name()));
         if (list.selectedItems().isEmpty()) {
             if (zoneManager) {
@@ -284,16 +282,12 @@ void DesignWindow::TransferLoadsVariablesOut() {
     const QString untitled = modResource::ResourceQText(kUntitledText) + QStringLiteral(".zon");
     const bool namesFiles = constants_.namesLoadsFiles;
     if (namesFiles) loads.setFileName(FileName().isEmpty() ? untitled : FileName());
-    modLoads::LoadsPanel& panel = loads.loadsPanel();
-    panel.conditions.activeSeries = activeSeries().toStdString();
+    panel.conditions = handed.conditions;
     zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
                          workingZoneDirectory()};
     modLoads::SetControlText(
         modLoads::ControlNamed(form, "LOWorkingZoneText"),
         namesFiles && workingZoneFile().isEmpty() ? untitled : workingZoneFile());
-    const DesignConditions conditions = designConditions();
-    panel.conditions.flowRate = conditions.flowRate;
-    panel.conditions.inletTemp = conditions.inletTemp;
     loads.SetFluidsTabbedPaneSwitchVariables();
     LightLoadsSignal(loads, 4, 2, false);
 
@@ -313,4 +307,32 @@ void DesignWindow::TransferLoadsVariablesOut() {
     if (anotherDesigns) platform::DropTypingAway(form);
     UpdateLoadsHoursAndDays(form);
     WriteProjectInformationToLoads(loads);
+}
+
+DesignWindow::ZonesHandedOver DesignWindow::ZonesToHandOver(
+    const ModLoadsIO::ZoneDesignConditions& shown) const {
+    ZonesHandedOver handed{{}, shown};
+    for (int zone = 0; zone < zoneNumber_; ++zone) {
+        handed.zones.push_back(PulledZone(zones_[static_cast<std::size_t>(zone)], zone + 1));
+    }
+    const DesignConditions own = const_cast<DesignWindow*>(this)->zoneConditions();
+    handed.conditions.flowRate = own.flowRate;
+    handed.conditions.inletTemp = own.inletTemp;
+    handed.conditions.activeSeries = activeSeries_.toStdString();
+    return handed;
+}
+
+void DesignWindow::HandTypedConditionsToLoads() {
+    if (settingUnits() || transferringLoads_ || !isLinked()) return;
+    LoadsWindow* loads = LoadsHome();
+    if (loads == nullptr || !ShowsOwnZonesIn(*loads)) return;
+    ModLoadsIO::ZoneDesignConditions& shown = loads->loadsPanel().conditions;
+    const DesignConditions own = zoneConditions();
+    if (shown.flowRate == own.flowRate && shown.inletTemp == own.inletTemp) return;
+    shown.flowRate = own.flowRate;
+    shown.inletTemp = own.inletTemp;
+    loads->MarkZonesEdited();
+    loads->SetFluidsTabbedPaneSwitchVariables();
+    // A box left typed in there shows the value typed here now, the later of the two.
+    platform::DropTypingAway(FormOf(*loads));
 }

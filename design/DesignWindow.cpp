@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -187,6 +188,15 @@ void DesignWindow::FinishLoadStep() {
     const double offset = CascadeOffset(korvane().registry().windowCounter() - 1);
     setFormPosition(500 + offset, 500 + offset);
     MetricCheck()->setChecked(korvane().MetricTicked());
+    // After the kind's own handlers, which store what the key gave.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        const QString name = box->objectName();
+        if (name.startsWith(QLatin1String("FLInletTempText(")) ||
+            name == QLatin1String("FLFlowRateText")) {
+            platform::ConnectTrapped(box, &QLineEdit::textChanged, this,
+                                     [this] { HandTypedConditionsToLoads(); });
+        }
+    }
     if (tabs_ == nullptr) return;
     const std::span<const int32_t> texts = constants_.tabTexts;
     for (int tab = 0; tab < tabs_->count() && tab < static_cast<int>(texts.size()); ++tab) {

@@ -33,6 +33,7 @@
 #include "design/SavedResults.h"
 #include "shell/ProjectInformation.h"
 #include "loads/WorkingZoneFile.h"
+#include "loads/ZoneFile.h"
 #include "loads/ZonesAsFiled.h"
 #include "zones/Zone.h"
 #include "platform/Dialogs.h"
@@ -274,8 +275,14 @@ public:
     // Asks whether to save the zones where AsksAboutZones (text 1202, the zone file, text 1203,
     // and the note of ZoneFileChangedNote); Yes writes them through the linked loads window,
     // which is given them first, as its Save button does. True when the zones stay unsaved
-    // after Cancel or a save that did not happen.
+    // after Cancel or a save that did not happen: the loads window then shows again the
+    // design it showed.
     bool KeepsUnsavedZones();
+    // The open design linked to `loads` whose zones `loads` holds; nullptr for none.
+    static DesignWindow* OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads);
+    // A design linked to the zones `from` holds takes the zone file as `from` last read or
+    // wrote it, so that its question tells what happened to the file since, as from's would.
+    void TakeFilingOf(const DesignWindow& from) { zonesAsFiled_ = from.zonesAsFiled_; }
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
     void Print_Click() override;
@@ -433,8 +440,12 @@ protected:
         std::array<double, 2>& inletTemp;
     };
     virtual DesignConditions designConditions();
+    // The flow rate and inlet temperatures of the design's zones: what the loads window shows
+    // and the zone file keeps. The design's own, but where its inlets are results
+    // (InletsAreResults): the zones then keep the inlets the user typed or the file held.
+    virtual DesignConditions zoneConditions() { return designConditions(); }
     // True while the inlet temperatures are what Calculate solves for, not what the loads
-    // window hands over: the pull then leaves them as they are.
+    // window hands over: the pull then keeps the loads window's inlets as the zones' only.
     virtual bool InletsAreResults() const { return false; }
     // The inlet temperature boxes' rules, run on the temperatures a pull brought.
     virtual void ApplyInletTempRules() {}
@@ -791,6 +802,19 @@ private:
     // What a save of the zones through the loads window would write: the bytes of the zone
     // file; none for a design that holds no zones of its own.
     std::optional<std::string> ZoneFileTextToWrite() const;
+    // What the design hands to the loads window and would write to the zone file: its copy of
+    // the zones, named by their places, and the loads window's `shown` conditions with the
+    // zones' flow, inlets and series in place.
+    struct ZonesHandedOver {
+        std::vector<Zone> zones;
+        ModLoadsIO::ZoneDesignConditions conditions;
+    };
+    ZonesHandedOver ZonesToHandOver(const ModLoadsIO::ZoneDesignConditions& shown) const;
+    // A key in the design's own flow or inlet box reaches the loads window showing the design's
+    // zones at once, a change of the user's where the value differs.
+    void HandTypedConditionsToLoads();
+    // The open designs linked to `loads` but this one, in the order they were made.
+    std::vector<DesignWindow*> OtherDesignsLinkedTo(const LoadsWindow& loads) const;
     // The pull's taking of the loads window's zones, zone file and design conditions, without
     // its lights.
     void TakeLoadsZones(LoadsWindow& loads);

@@ -268,9 +268,17 @@ void DesignWindow::TakeDesignConditions(double flowRate, const std::array<double
     const double flowBefore = conditions.flowRate;
     const std::array<double, 2> inletsBefore = conditions.inletTemp;
     conditions.flowRate = flowRate;
-    if (!InletsAreResults()) conditions.inletTemp = inletTemp;
+    // Inlets a Calculate solves for stay; the zones keep those of the loads window.
+    const DesignConditions zone = zoneConditions();
+    const std::array<double, 2> zoneInletsBefore = zone.inletTemp;
+    zone.inletTemp = inletTemp;
     ApplyInletTempRules();
     RedrawSettingUnits([this] { SetFluidUnits(); });
+    // Values the user gave the zones in the loads window since are the later: a box of this
+    // window left typed in shows them.
+    if (conditions.flowRate != flowBefore || zone.inletTemp != zoneInletsBefore) {
+        platform::DropTypingAway(*this);
+    }
     // Results found at other conditions are no longer the design's, whether or not its units
     // were rated again at these.
     if (conditions.flowRate != flowBefore || conditions.inletTemp != inletsBefore) {

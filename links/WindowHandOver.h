@@ -32,6 +32,7 @@ public:
     void ZonesFiled(LoadsWindow& loads) override;
     bool ReleaseLinkedDesigns(LoadsWindow& loads) override;
     bool ShowsLinkedDesignsZones(LoadsWindow& loads) const override;
+    bool KeepsShownDesignsZones(LoadsWindow& loads) override;
     void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
     void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
 

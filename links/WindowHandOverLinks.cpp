@@ -75,8 +75,10 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     LoadsWindow* loads = loadsWindow(toZoneManager);
     if (loads == nullptr) return;
     const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
-    // The design the loads window shows takes what was changed there for it first.
-    if (loads->LOSaveCommand()->isEnabled()) loads->TransferCall(design.myID());
+    // The design the loads window shows takes what was changed there for it first, and the
+    // new design takes its zones as they are now, with the file as that design knows it.
+    loads->TransferCall(design.myID());
+    const DesignWindow* taken = DesignWindow::OwnerOfZonesIn(main_, *loads);
     design.setLinkType(linkType);
     design.setLoadsHome(loads);
     loads->setLinkedDesign(&design);
@@ -86,7 +88,11 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     // The first pull: the design starts from the zones the loads window holds now, as the
     // window last filed them, and with the changes made there since.
     design.TransferLoadsVariablesIn();
-    design.TakeLoadsWindowsFiling();
+    if (taken != nullptr && taken != &design) {
+        design.TakeFilingOf(*taken);
+    } else {
+        design.TakeLoadsWindowsFiling();
+    }
     modFun::SetLinkLight(Form(*loads), kLoadsLinkedLight, true);
     loads->loadsPanel().conditions.activeSeries = design.activeSeries().toStdString();
     loads->InitializeHeatPumpLists();
@@ -242,6 +248,11 @@ void WindowHandOver::cleanupLinks(LoadsWindow& loads) {
         }
     }
     QWidget& form = Form(loads);
+    // A design still linked whose zones the window shows stays its design.
+    if (DesignWindow* owner = DesignWindow::OwnerOfZonesIn(main_, loads)) {
+        loads.setLinkedDesign(owner);
+        return;
+    }
     loads.setLinkedDesign(nullptr);
     if (!anyLinked) {
         modFun::SetLinkLight(form, kLoadsLinkedLight, false);
@@ -315,21 +326,16 @@ bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
     // What was changed in the window reaches the design it shows first.
     const QPointer<DesignWindow> shown = ShownDesign(loads);
     if (shown) shown->TransferLoadsVariablesIn();
+    // A Cancel keeps the window, showing again the design it showed.
     for (DesignWindow* design : linkedDesigns(loads)) {
-        if (!design->KeepsUnsavedZones()) continue;
-        // The window stays: it shows again the design it showed, whose zones a question about
-        // another design's replaced (a failure there leaves it as the question left it).
-        if (shown && ShownDesign(loads) != shown) {
-            platform::RunTrapped(
-                [&] {
-                    shown->TransferLoadsVariablesOut();
-                    loads.setLinkedDesign(shown);
-                },
-                {}, &Form(loads));
-        }
-        return false;
+        if (design->KeepsUnsavedZones()) return false;
     }
     return true;
+}
+
+bool WindowHandOver::KeepsShownDesignsZones(LoadsWindow& loads) {
+    DesignWindow* shown = ShownDesign(loads);
+    return shown != nullptr && shown->KeepsUnsavedZones();
 }
 
 bool WindowHandOver::ShowsLinkedDesignsZones(LoadsWindow& loads) const {

@@ -189,8 +189,12 @@ protected:
     virtual void LOOpenCommand_Click();
     virtual void LOImportCommand_Click() {}
     virtual void LOPrintCommand_Click() {}
-    // -1 when the user cancelled the save prompt, else 0.
+    // Before the window's own Open or New replaces the zones it shows: the question about
+    // them, by the rule of the design whose zones they are where it shows a linked design's.
+    // -1 when the user cancelled it, else 0.
     int16_t CheckForSave();
+    // The New command: the zones emptied, unless the question before was cancelled.
+    void clearZonesAfterPrompt();
 
     // Design loop conditions (LoadsWindowBaseConditions.cpp): box 0 and 1 the entering water
     // temperatures, box 2 the loop flow. `leave` runs when a box loses the focus, `enter` on

@@ -78,6 +78,8 @@ void LoadsWindowBase::LOInletTempText_Change(int index) {
     const auto mode = static_cast<std::size_t>(index);
     storeTypedTemperature(box("LOInletTempText", index), loadsPanel().conditions.inletTemp[mode],
                           ZoneFieldRules::kInletTemp[mode]);
+    // The key is a change of the user's, left or not, as a key in a load box is.
+    setUnsaved();
 }
 
 bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
@@ -115,12 +117,14 @@ void LoadsWindowBase::FLFlowRateText_Change() {
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
     if (!typed) {
         stored = 0;
+        setUnsaved();
         return;
     }
     stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
     if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate), stored)) {
         writeBox(edit, flowText(stored));
     }
+    setUnsaved();
 }
 
 void LoadsWindowBase::keepDesignFlow() {

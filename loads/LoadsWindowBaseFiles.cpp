@@ -44,8 +44,19 @@ void LoadsWindowBase::LOOpenCommand_Click() {
 }
 
 int16_t LoadsWindowBase::CheckForSave() {
-    // Yes followed by a save that did not happen counts as Cancel: nothing is lost.
-    return modLoads::PromptSaveZoneFile(*this) ? kCancelled : 0;
+    // A new command of the user's: a save cancelled before it is no answer to its question.
+    korvane().registry().setSaveCancelled(false);
+    // Zones a linked design holds are asked about by its rule and with its note; others by
+    // the Save button. Yes followed by a save that did not happen counts as Cancel: nothing
+    // is lost.
+    const bool kept = korvane().links().ShowsLinkedDesignsZones(*this)
+                          ? korvane().links().KeepsShownDesignsZones(*this)
+                          : modLoads::PromptSaveZoneFile(*this);
+    return kept ? kCancelled : 0;
+}
+
+void LoadsWindowBase::clearZonesAfterPrompt() {
+    if (CheckForSave() != kCancelled) modLoads::ClearZones(*this);
 }
 
 int16_t LoadsWindowBase::checkZoneFile() {
@@ -78,6 +89,8 @@ void LoadsWindowBase::TransferCall(int16_t id) {
 bool LoadsWindowBase::SaveZoneFile() { return ModLoadsIO::SaveZoneFile(*this); }
 
 void LoadsWindowBase::ZonesFiled(bool written) {
+    // Keys typed in a design box before are filed now: leaving the box changes nothing more.
+    designBoxTyped_ = false;
     modLoads::ZonePanel& zones = loadsPanel().zones;
     zones.asFiled.file = ModLoadsIO::StoredZoneFilePath(zones.workingFile);
     zones.asFiled.stamp = ModLoadsIO::FileStamp(zones.asFiled.file);
@@ -92,7 +105,7 @@ void LoadsWindowBase::Form_Unload(bool& cancel) {
         // for zones no linked design holds.
         cancelled = !korvane().links().ReleaseLinkedDesigns(*this) ||
                     (!korvane().links().ShowsLinkedDesignsZones(*this) &&
-                     CheckForSave() == kCancelled);
+                     modLoads::PromptSaveZoneFile(*this));
     });
     if (cancelled) {
         cancel = true;

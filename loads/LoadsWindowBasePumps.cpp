@@ -398,7 +398,6 @@ std::shared_ptr<const modLoads::ZoneUnitRater> LoadsWindowBase::UnitRater() {
 }
 
 void LoadsWindowBase::RateUnitsAt(const std::array<double, 2>& inletTemp) {
-    panel_.conditions.inletTemp = inletTemp;
     const std::shared_ptr<const modLoads::ZoneUnitRater> rater = UnitRater();
     bool rated = false;
     for (int z = 0; z < zoneNumber(); ++z) {

@@ -69,7 +69,7 @@ void frmAvgBlock::LONewCommand_Click() {
     calculateTotalsAndPeakMax();
 }
 
-void frmAvgBlock::LOClearCommand_Click() { modLoads::ClearZonesAfterPrompt(*this); }
+void frmAvgBlock::LOClearCommand_Click() { clearZonesAfterPrompt(); }
 
 void frmAvgBlock::ShowSelectedZone(int16_t index) {
     LoadsWindowBase::ShowSelectedZone(index);

@@ -54,7 +54,7 @@ void frmZoneManage::connectButtons() {
         {"LOCopyCommand", [this] { modLoads::CopyZone(*this); }},
         {"LORemoveCommand", [this] { modLoads::RemoveZone(*this); }},
         {"LORenumberCommand", [this] { modLoads::RenumberZones(*this); }},
-        {"LOClearCommand", [this] { modLoads::ClearZonesAfterPrompt(*this); }},
+        {"LOClearCommand", [this] { clearZonesAfterPrompt(); }},
         {"cmdImport(0)", [this] { PasteResidentialLoads(); }},
         {"LOSummaryCommand", [this] { LOSummaryCommand_Click(); }},
         {"LOReturnFromSummaryCommand", [this] { LOReturnFromSummaryCommand_Click(); }},

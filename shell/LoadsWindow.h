@@ -164,9 +164,9 @@ public:
     virtual std::shared_ptr<const modLoads::ZoneUnitRater> UnitRater() {
         runtime::Raise(runtime::kMemberNotFound);
     }
-    // Takes `inletTemp` (deg F per mode) as the design's entering temperatures and rates the
-    // zones' catalogue units there as UnitRater does; a unit that cannot be rated there keeps
-    // its rating.
+    // Rates the zones' catalogue units at `inletTemp` (deg F per mode) as UnitRater does; a
+    // unit that cannot be rated there keeps its rating. The window's design entering
+    // temperatures stay as they are: `inletTemp` is a design's result.
     virtual void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) {
         runtime::Raise(runtime::kMemberNotFound);
     }

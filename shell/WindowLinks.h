@@ -32,6 +32,10 @@ public:
     virtual bool ReleaseLinkedDesigns(LoadsWindow& loads) = 0;
     // Whether the zones `loads` shows are those of an open design linked to it.
     virtual bool ShowsLinkedDesignsZones(LoadsWindow& loads) const = 0;
+    // Before `loads` replaces the zones it shows by its own Open or New: the design whose zones
+    // they are asks about them where its rule asks. True when the user kept them (Cancel, or
+    // a save that did not happen); false where nothing was asked or no design is shown.
+    virtual bool KeepsShownDesignsZones(LoadsWindow& loads) = 0;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
     // index (1-50): that window takes the loads window's units when the loads window is linked
     // to it (LoadsWindow::linkedDesign).

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "app/tests/DisplayWindowsFixture.h"
 #include "app/tests/LinkedDesignFile.h"
 #include "loads/frmAvgBlock.h"
+#include "runtime/Val.h"
 
 namespace display_tests {
 namespace {
@@ -152,6 +154,44 @@ protected:
     // What the loads window's first gain box shows.
     static QString firstGainShown(const frmAvgBlock& loads) {
         return control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)")).text();
+    }
+
+    // The borehole made active by its title bar, put at a fixed length and calculated by a
+    // click on its Calculate button.
+    void calculateAtAFixedLength(DesignWindow& borehole) {
+        clickTitleBar(borehole);
+        control<QCheckBox>(borehole, QStringLiteral("PAFixedLengthModeCheck")).click();
+        RealDisplay::Settle(200);
+        auto& calculate = control<QWidget>(borehole, QStringLiteral("CACalculateCommand(0)"));
+        if (calculate.isVisible()) {
+            click(calculate);
+        } else {
+            static_cast<QAbstractButton&>(calculate).click();
+        }
+        RealDisplay::Settle(500);
+    }
+
+    // The exit by the close box: every design question answered No, each zone question
+    // `zones`.
+    void exitAnswering(Answer zones) {
+        dialogs.messages.clear();
+        dialogs.answerBy = [zones](const platform::MessageRequest& request) {
+            return request.text.contains(QStringLiteral(".zon")) ? zones : Answer::No;
+        };
+        // A Yes saves to the file the save dialog proposes: the one the zones were filed in.
+        dialogs.fileAnswerBy = [](const platform::FileDialogRequest& request) {
+            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
+                                              request.fileName);
+        };
+        clickCloseBox();
+        RealDisplay::SettleUntil([this] { return !main().isVisible(); }, 5000);
+        dialogs.answerBy = nullptr;
+        dialogs.fileAnswerBy = nullptr;
+    }
+    int zoneQuestions() const {
+        return static_cast<int>(std::ranges::count_if(questions(), [](const std::string& text) {
+            return text.find(".zon") != std::string::npos;
+        }));
     }
 
     std::vector<std::string> questions() const {
@@ -512,16 +552,7 @@ TEST_F(ShutDownOnDisplay, TheLoadsWindowsOwnSaveStaysThroughTitleBarClicks) {
 TEST_F(ShutDownOnDisplay, AFixedLengthBoreholesCalculateChangesNobodysZones) {
     openThreeDesigns();
     DesignWindow& borehole = *designs_[2];
-    clickTitleBar(borehole);
-    control<QCheckBox>(borehole, QStringLiteral("PAFixedLengthModeCheck")).click();
-    RealDisplay::Settle(200);
-    auto& calculate = control<QWidget>(borehole, QStringLiteral("CACalculateCommand(0)"));
-    if (calculate.isVisible()) {
-        click(calculate);
-    } else {
-        static_cast<QAbstractButton&>(calculate).click();
-    }
-    RealDisplay::Settle(500);
+    calculateAtAFixedLength(borehole);
     clickTitleBar(*designs_[1]);
     clickTitleBar(*designs_[0]);
     dialogs.messages.clear();
@@ -532,6 +563,56 @@ TEST_F(ShutDownOnDisplay, AFixedLengthBoreholesCalculateChangesNobodysZones) {
         EXPECT_EQ(question.find(".zon"), std::string::npos) << question;
     }
     EXPECT_EQ(bytes(zoneFilePath()), zoneFile_);
+}
+
+// The lines of the zone file that hold the design inlets of its one zone.
+std::pair<std::string, std::string> InletLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (lines.size() <= 37) return {};
+    return {lines[36], lines[37]};
+}
+
+// A borehole at a fixed length, calculated by a click, then 90 and 34 typed into the loads
+// window's inlet boxes with Tab: title-bar clicks on the pond and back on the borehole show the
+// typed inlets, and the exit's Yes writes them, not those the Calculate found.
+TEST_F(ShutDownOnDisplay, AFixedLengthBoreholesFoundInletsNeverReplaceTypedOnes) {
+    openThreeDesigns();
+    DesignWindow& borehole = *designs_[2];
+    calculateAtAFixedLength(borehole);
+    typeInto(*loads_, "LOInletTempText(0)", "90.0");
+    typeInto(*loads_, "LOInletTempText(1)", "34.0");
+    clickTitleBar(*designs_[0]);
+    clickTitleBar(borehole);
+    EXPECT_EQ(control<QLineEdit>(*loads_, QStringLiteral("LOInletTempText(0)")).text(), "90.0");
+    EXPECT_EQ(control<QLineEdit>(*loads_, QStringLiteral("LOInletTempText(1)")).text(), "34.0");
+    exitAnswering(Answer::Yes);
+    EXPECT_EQ(zoneQuestions(), 1);
+    const auto [cooling, heating] = InletLines(bytes(zoneFilePath()));
+    EXPECT_EQ(cooling, "90");
+    EXPECT_EQ(heating, "34");
+}
+
+// With the borehole active, 80 typed with real keys into the loads window's cooling inlet and
+// not left: title-bar clicks on the pond and back on the borehole show 80 again, and the
+// exit asks about it; Yes writes it.
+TEST_F(ShutDownOnDisplay, AnInletTypedAndNotLeftReachesItsDesign) {
+    openThreeDesigns();
+    DesignWindow& borehole = *designs_[2];
+    clickTitleBar(borehole);
+    auto& inlet = control<QLineEdit>(*loads_, QStringLiteral("LOInletTempText(0)"));
+    click(inlet);
+    RealDisplay::Key(QStringLiteral("ctrl+a"));
+    RealDisplay::Type(QStringLiteral("80"));
+    RealDisplay::Settle(200);
+    clickTitleBar(*designs_[0]);
+    EXPECT_EQ(inlet.text(), "85.0");
+    clickTitleBar(borehole);
+    EXPECT_EQ(runtime::Val(inlet.text().toStdString()), 80);
+    exitAnswering(Answer::Yes);
+    EXPECT_EQ(zoneQuestions(), 1);
+    EXPECT_EQ(InletLines(bytes(zoneFilePath())).first, "80");
 }
 
 }  // namespace

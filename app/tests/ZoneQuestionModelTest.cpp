@@ -1,11 +1,15 @@
-// The zone file's question against a plain model of what the user did: random sequences of a
-// user's steps over one to three designs of the three kinds, linked to either loads window, on
-// one or two zone files. After every step: no zone question without a change of the user's to
-// the design asked about, no change of the user's lost without a question, and no file written
-// but by a Save or a Yes; every file compared byte for byte.
+// The zone file's question against a model of the rules, written without the windows: random
+// walks of a user's actions over one to three designs of the three kinds, linked to either
+// loads window, on one or two zone files. The model follows what the user typed for each design
+// and what each file holds; it never reads a window to learn either. After every action: what
+// the user typed is gone only after a question, no question where the user changed nothing or
+// the file holds already what the design would write, a Yes writes the design's zones as typed,
+// and no file changes without a Yes or a Save; the loads window shows what the design it shows
+// holds. Every file is compared by its bytes.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include <array>
@@ -14,7 +18,6 @@
 #include <sstream>
 
 #include "app/tests/ZoneQuestionFixture.h"
-#include "loads/LoadsPanel.h"
 #include "loads/link/frmLinkOptions.h"
 #include "platform/EventWait.h"
 #include "runtime/Val.h"
@@ -26,15 +29,19 @@ using app_tests::ZoneQuestionTest;
 using platform::Answer;
 
 constexpr std::array<const char*, 2> kLoadsForms{"frmAvgBlock", "frmZoneManage"};
+constexpr int kZoneManager = 1;
 
 // What the model follows of a one-zone file: the first cooling gain, the unit's model name and
-// the design cooling inlet, on their lines.
+// the design cooling inlet, on their lines. A unit the program chose itself (the zone manager
+// chooses again for new loads or inlets) is not known.
 struct ZoneValues {
     double gain = 0;
-    std::string unit;
+    std::optional<std::string> unit;
     double inlet = 0;
-
-    bool operator==(const ZoneValues&) const = default;
+    // Which rating of the unit its ratings in the file are: each rating gives a new one, as
+    // ratings depend on the window's rule, the inlet and, in the average block loads window,
+    // the rating before. A box typed in and not left has not rated it yet.
+    int rating = 0;
 };
 
 constexpr std::size_t kGainLine = 2;
@@ -45,32 +52,67 @@ ZoneValues ValuesOf(const std::string& bytes) {
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.size() <= kInletLine || lines[1] != "1") return {};
-    return {runtime::Val(lines[kGainLine]), lines[kUnitLine], runtime::Val(lines[kInletLine])};
+    if (lines.size() <= kInletLine || lines[1] != "1") {
+        return {-1, "(not one zone)", -1, 0};
+    }
+    return {runtime::Val(lines[kGainLine]), lines[kUnitLine], runtime::Val(lines[kInletLine]), 0};
 }
 
 std::ostream& operator<<(std::ostream& out, const ZoneValues& values) {
-    return out << values.gain << " / " << values.unit << " / " << values.inlet;
+    return out << values.gain << " / " << values.unit.value_or("?") << " / " << values.inlet
+               << " rating " << values.rating;
+}
+
+// Whether two sets of values differ: surely, surely not, or not known.
+enum class Differ { No, Yes, Unknown };
+
+Differ Compare(const ZoneValues& a, const ZoneValues& b) {
+    if (a.gain != b.gain || a.inlet != b.inlet) return Differ::Yes;
+    if (!a.unit || !b.unit) return Differ::Unknown;
+    if (*a.unit != *b.unit) return Differ::Yes;
+    return a.rating == b.rating ? Differ::No : Differ::Unknown;
+}
+
+// What `file` holds, the values `expected`: equal wherever the model knows them.
+bool Holds(const ZoneValues& file, const ZoneValues& expected) {
+    return file.gain == expected.gain && file.inlet == expected.inlet &&
+           (!file.unit || !expected.unit || *file.unit == *expected.unit);
 }
 
 struct ModelDesign {
     QPointer<DesignWindow> window;
     DesignKind kind{};
-    int loads = 0;                // its loads window, in kLoadsForms
-    bool fixedLength = false;     // a borehole whose inlets are results
-    bool edited = false;          // the user changed its zones since it read or wrote them
-    int edit = 0;                 // which change of the user's its zones carry
-    ZoneValues values;            // what its zones hold
+    int loads = 0;             // its loads window, in kLoadsForms
+    int file = 0;              // the zone file its zones were read from or written to
+    bool fixedLength = false;  // a borehole whose inlets are results
+    bool edited = false;       // the user changed its zones since they were filed
+    int edit = 0;              // which change of the user's its zones carry
+    ZoneValues values;  // what its zones hold
     fs::path designFile;
 };
 
 struct ModelLoads {
-    int file = 0;
+    int file = 0;                      // the zone file it works on
     std::optional<std::size_t> shown;  // the design whose zones it shows
-    bool open = true;
+    bool hasZones = true;              // its own zones, where it shows none
+    std::optional<std::size_t> typedFor;  // a box left typed in, for this design's zones
+    ZoneValues own;                    // those zones, as it read them
 };
 
-enum class Step { Type, Choose, TypeInlet, Switch, SaveLoads, Calculate, SaveDesign, Close, Link };
+enum class Step {
+    TypeGain,
+    ChooseUnit,
+    TypeInletInLoads,
+    TypeInletInDesign,
+    Switch,
+    SaveLoads,
+    OpenInLoads,
+    Calculate,
+    SaveDesign,
+    Close,
+    Link,
+    kCount
+};
 
 class ZoneQuestionModelTest : public ZoneQuestionTest {
 protected:
@@ -86,70 +128,76 @@ protected:
         closeAll();
     }
 
-    // One sequence of `steps` steps from `seed`.
-    void RunSequence(unsigned seed, int steps) {
+    // One walk of `steps` actions from `seed`, then an ending: each design closed, or the
+    // loads windows, or the program.
+    void RunWalk(unsigned seed, int steps) {
         random_.seed(seed);
-        StartSequence();
+        StartWalk();
         for (int i = 0; i < steps && !HasFailure(); ++i) {
             RandomStep();
-            SyncShown();
-            if (HasFailure()) ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << log_;
+            ExpectLoadsWindowsShowTheirDesigns();
         }
         if (!HasFailure()) Finish();
         if (HasFailure()) {
-            std::string state;
+            std::ostringstream state;
             for (const ModelDesign& design : model_) {
-                std::ostringstream one;
-                one << " [" << static_cast<int>(design.kind) << (design.fixedLength ? " fixed" : "")
-                    << " loads " << design.loads << (design.edited ? " edited " : " ")
-                    << design.values << "]";
-                state += one.str();
+                state << " [" << static_cast<int>(design.kind) << (design.fixedLength ? " fixed" : "")
+                      << " loads " << design.loads << " file " << design.file
+                      << (design.edited ? " edited " : " ") << design.values
+                      << (design.window ? "" : " closed") << "]";
             }
-            ADD_FAILURE() << "seed " << seed << ": " << log_ << "\n" << state;
+            ADD_FAILURE() << "seed " << seed << ": " << log_ << "\n" << state.str();
         }
-        EndSequence();
+        EndWalk();
     }
 
 private:
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     bool Chance(int percent) { return Pick(100) < percent; }
+    Answer AnyAnswer() { return std::array{Answer::Yes, Answer::No, Answer::Cancel}[Pick(3)]; }
 
-    fs::path FileOf(int file) const { return zoneFile(file == 0 ? "h.zon" : "g.zon"); }
-    fs::path ZoneFileOf(const ModelDesign& design) const {
-        return FileOf(loads_[static_cast<std::size_t>(design.loads)].file);
+    static fs::path FileOf(int file) { return zoneFile(file == 0 ? "h.zon" : "g.zon"); }
+    ModelLoads& LoadsModel(const ModelDesign& design) {
+        return loads_[static_cast<std::size_t>(design.loads)];
     }
+    ZoneValues& FileValues(int file) { return files_[static_cast<std::size_t>(file)]; }
 
-    void StartSequence() {
+    void StartWalk() {
         // Nobody looks at the windows: they need not paint.
         main().setUpdatesEnabled(false);
         log_.clear();
-        designs_.clear();
-        paths_.clear();
         model_.clear();
-        const bool twoFiles = Chance(50);
-        files_ = {original_[0], original_[1]};
         for (int file = 0; file < 2; ++file) {
-            std::ofstream(FileOf(file), std::ios::binary) << files_[static_cast<std::size_t>(file)];
+            std::ofstream(FileOf(file), std::ios::binary) << original_[static_cast<std::size_t>(file)];
         }
-        loads_ = {ModelLoads{twoFiles ? 1 : 0, {}, true}, ModelLoads{0, {}, true}};
-        for (int loads = 0; loads < 2; ++loads) {
-            openZones(loadsWindow(kLoadsForms[static_cast<std::size_t>(loads)]),
-                      FileOf(loads_[static_cast<std::size_t>(loads)].file));
+        files_ = {ZoneValues{36, "NW036", 85, 1}, ZoneValues{40, "NW036", 85, 2}};
+        loads_ = {};
+        loads_[0].file = Chance(50) ? 1 : 0;
+        for (ModelLoads& loads : loads_) loads.own = FileValues(loads.file);
+        for (int form = 0; form < 2; ++form) {
+            openZones(loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]),
+                      FileOf(loads_[static_cast<std::size_t>(form)].file));
         }
         dialogs.messages.clear();
         dialogs.answerBy = [this](const platform::MessageRequest& request) {
             return Answering(request);
         };
+        // A save proposes the file its zones were filed with; an open takes the file chosen.
         dialogs.fileAnswerBy = [this](const platform::FileDialogRequest& request) {
-            return request.filter.contains(QStringLiteral("zon"))
-                       ? platform::FileDialogResult(QString::fromStdString(zoneTarget_.string()))
-                       : platform::FileDialogResult(QString::fromStdString(designTarget_.string()));
+            if (!request.filter.contains(QStringLiteral("zon"))) {
+                return platform::FileDialogResult(QString::fromStdString(designTarget_.string()));
+            }
+            if (!request.save) {
+                return platform::FileDialogResult(QString::fromStdString(openTarget_.string()));
+            }
+            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
+                                              request.fileName);
         };
         const int count = 1 + Pick(3);
         for (int i = 0; i < count && !HasFailure(); ++i) LinkNew();
     }
 
-    void EndSequence() {
+    void EndWalk() {
         dialogs.answerBy = nullptr;
         dialogs.fileAnswerBy = nullptr;
         closeAll();
@@ -159,16 +207,19 @@ private:
         for (const char* defaults : {"vtybh.ini", "vtyhz.ini", "vtysw.ini"}) {
             fs::remove(platform::ProgramFolder() / defaults, ignored);
         }
+        boreholeDefaultsFixed_ = false;
     }
 
-    // The zone questions answer `zoneAnswer_`, a design's own No.
+    // Zone questions are answered `zoneAnswer_`, every design question No.
     Answer Answering(const platform::MessageRequest& request) {
-        const std::string text = request.text.toStdString();
-        if (text.find(".zav") != std::string::npos) return Answer::No;
-        if (text.find(".zon") != std::string::npos || text.find("zone file") != std::string::npos) {
+        const QString& text = request.text;
+        const bool question = request.buttons == platform::Buttons::YesNoCancel;
+        if (question &&
+            (text.contains(QStringLiteral(".zon")) || text.contains(QStringLiteral("zone file")))) {
             ++zoneQuestions_;
             return zoneAnswer_;
         }
+        if (text.contains(QStringLiteral("before closing"))) return Answer::No;
         return platform::DefaultAnswer(request.buttons);
     }
 
@@ -184,17 +235,42 @@ private:
         return open;
     }
 
+    std::array<std::string, 2> FileBytes() const { return {bytes(FileOf(0)), bytes(FileOf(1))}; }
+
+    // The loads window shows the values of the design it shows, as the user reads them.
+    void ExpectLoadsWindowsShowTheirDesigns() {
+        for (int form = 0; form < 2; ++form) {
+            const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (!loads.shown) continue;
+            const ModelDesign& design = model_[*loads.shown];
+            const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
+                      design.values.gain)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " gain";
+            EXPECT_EQ(
+                runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString()),
+                design.values.inlet)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " inlet";
+            EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
+                      design.edited)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+        }
+    }
+
     // A new design of a random kind linked to a random loads window: it takes the zones that
-    // window shows, with the user's changes there.
+    // window shows, with the user's changes there and their file.
     void LinkNew() {
         ModelDesign design;
         design.kind = std::array{DesignKind::Borehole, DesignKind::Horizontal,
                                  DesignKind::SurfaceWater}[static_cast<std::size_t>(Pick(3))];
         design.loads = Pick(2);
-        ModelLoads& loads = loads_[static_cast<std::size_t>(design.loads)];
+        ModelLoads& loads = LoadsModel(design);
         // A loads window a design emptied as it closed has no zones to link to.
-        if (!loads.open || OpenLoadsWindow(design.loads)->zoneNumber() == 0) return;
+        if ((!loads.shown && !loads.hasZones) || OpenDesigns().size() >= 3) return;
         log_ += " link" + std::to_string(model_.size()) + "->" + std::to_string(design.loads);
+        LeaveTypedLoadsBoxes();
+        const std::array<std::string, 2> before = FileBytes();
+        zoneQuestions_ = 0;
         click(app_tests::NewCommand(design.kind));
         design.window = dynamic_cast<DesignWindow*>(main().ActiveForm());
         ASSERT_NE(design.window, nullptr);
@@ -205,269 +281,384 @@ private:
         });
         click("mnuLink");
         settle();
+        EXPECT_EQ(zoneQuestions_, 0) << "asked at a link";
+        EXPECT_EQ(FileBytes(), before) << "a link wrote a zone file";
         ASSERT_EQ(design.window->linkType().toStdString(),
                   kLoadsForms[static_cast<std::size_t>(design.loads)]);
-        if (loads.shown && model_[*loads.shown].window) {
+        if (loads.shown) {
             const ModelDesign& shown = model_[*loads.shown];
             design.values = shown.values;
+            design.file = shown.file;
             design.edited = shown.edited;
             design.edit = shown.edit;
         } else {
-            // The zones the loads window read, which another window may have saved over since.
-            const LoadsWindow& window = *OpenLoadsWindow(design.loads);
-            design.values.gain = window.ZoneList(0).gains(0, 0);
-            design.values.unit = window.ZoneList(0).pump()->name();
+            design.values = loads.own;
+            design.file = loads.file;
         }
-        // With the inlets the loads window shows, a fixed-length borehole's found ones too.
-        design.values.inlet = OpenLoadsWindow(design.loads)->loadsPanel().conditions.inletTemp[0];
         design.designFile = here(("D" + std::to_string(model_.size()) + ".zav").c_str());
+        design.fixedLength = design.kind == DesignKind::Borehole && boreholeDefaultsFixed_;
         model_.push_back(design);
         loads.shown = model_.size() - 1;
-        if (design.kind != DesignKind::Borehole) return;
-        // A new borehole starts from the defaults the last File Save kept, fixed length or not.
-        model_.back().fixedLength =
-            control<QAbstractButton>(*design.window, QStringLiteral("PAFixedLengthModeCheck"))
-                .isChecked();
-        if (!model_.back().fixedLength && Chance(50)) {
+        if (design.kind == DesignKind::Borehole && !design.fixedLength && Chance(50)) {
+            log_ += " fix";
             fixLength(*design.window);
             model_.back().fixedLength = true;
-        }
-    }
-
-    LoadsWindow* OpenLoadsWindow(int form) {
-        QWidget* window = form == 0 ? static_cast<QWidget*>(main().NewFrmAvgBlock())
-                                    : static_cast<QWidget*>(main().NewFrmZoneManage());
-        return dynamic_cast<LoadsWindow*>(window);
-    }
-
-    // Which design each loads window shows: the one last activated, or pushed there when the
-    // window system activated it after a close.
-    void SyncShown() {
-        for (int form = 0; form < 2; ++form) {
-            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
-            loads.shown.reset();
-            const LoadsWindow* window = loads.open ? OpenLoadsWindow(form) : nullptr;
-            if (window == nullptr) continue;
-            for (std::size_t i = 0; i < model_.size(); ++i) {
-                const DesignWindow* design = model_[i].window;
-                if (design != nullptr && window->linkedDesign() == design &&
-                    window->designLinkID() == design->myID()) {
-                    loads.shown = i;
-                }
-            }
+            // The switch rates the units at the zones' inlets.
+            model_.back().values.rating = RatedAgain();
         }
     }
 
     void Activate(std::size_t index) {
         activate(*model_[index].window);
-        loads_[static_cast<std::size_t>(model_[index].loads)].shown = index;
+        ModelLoads& loads = LoadsModel(model_[index]);
+        // Another design's zones shown there: what was typed for the one before went with it.
+        if (loads.shown != index) loads.typedFor.reset();
+        loads.shown = index;
+    }
+
+    // Before a save, a box of the loads windows left typed in is left with Tab: its leaving
+    // is the user's change to the zones it was typed for, and rates their units again.
+    void LeaveTypedLoadsBoxes() {
+        for (int form = 0; form < 2; ++form) {
+            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (!loads.typedFor) continue;
+            const std::size_t index = *loads.typedFor;
+            loads.typedFor.reset();
+            if (!model_[index].window || loads.shown != index) continue;
+            QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            activate(window);
+            auto* box = qobject_cast<QLineEdit*>(window.focusWidget());
+            if (box == nullptr) continue;
+            box->setFocus(Qt::OtherFocusReason);
+            platform::testing::PressTab(*box);
+            TookUserChange(model_[index]);
+            model_[index].values.rating = RatedAgain();
+            Activate(index);
+        }
     }
 
     void RandomStep() {
         const std::vector<std::size_t> open = OpenDesigns();
-        if (open.empty()) return;
+        if (open.empty()) return LinkNew();
         const std::size_t index = open[static_cast<std::size_t>(Pick(static_cast<int>(open.size())))];
-        const auto step = static_cast<Step>(Pick(9));
-        switch (step) {
-            case Step::Type:
+        switch (static_cast<Step>(Pick(static_cast<int>(Step::kCount)))) {
+            case Step::TypeGain:
                 return TypeGain(index);
-            case Step::Choose:
+            case Step::ChooseUnit:
                 return ChooseUnit(index);
-            case Step::TypeInlet:
-                return TypeInlet(index);
+            case Step::TypeInletInLoads:
+                return TypeInletInLoads(index);
+            case Step::TypeInletInDesign:
+                return TypeInletInDesign(index);
             case Step::Switch:
                 log_ += " switch" + std::to_string(index);
-                return Activate(index);
+                return Unasked(index, [&] { Activate(index); });
             case Step::SaveLoads:
                 return SaveInLoadsWindow(index);
+            case Step::OpenInLoads:
+                return OpenInLoadsWindow(index);
             case Step::Calculate:
-                log_ += " calc" + std::to_string(index);
-                return Checked(index, [&] { calculate(*model_[index].window); }, false);
+                return Calculate(index);
             case Step::SaveDesign:
                 return SaveDesign(index);
             case Step::Close:
                 return CloseDesign(index);
             case Step::Link:
+            case Step::kCount:
                 return LinkNew();
         }
     }
 
-    // Runs `act` on design `index`: no zone file changes without `mayWrite`, no design file
-    // but the design's own where it saves, and no zone question.
-    void Checked(std::size_t index, const std::function<void()>& act, bool mayWrite) {
-        const std::array<std::string, 2> before{bytes(FileOf(0)), bytes(FileOf(1))};
+    // Runs `act`, which asks nothing and writes no file, zone file or design file.
+    void Unasked(std::size_t, const std::function<void()>& act) {
+        const std::array<std::string, 2> before = FileBytes();
         std::vector<std::string> designFiles;
         for (const ModelDesign& design : model_) designFiles.push_back(bytes(design.designFile));
         zoneQuestions_ = 0;
         act();
         EXPECT_EQ(zoneQuestions_, 0) << "asked with nothing to save";
-        for (int file = 0; file < 2; ++file) {
-            if (mayWrite && FileOf(file) == ZoneFileOf(model_[index])) continue;
-            EXPECT_EQ(bytes(FileOf(file)), before[static_cast<std::size_t>(file)])
-                << FileOf(file).filename() << " written";
-        }
+        EXPECT_EQ(FileBytes(), before) << "a zone file written";
         for (std::size_t i = 0; i < model_.size(); ++i) {
             EXPECT_EQ(bytes(model_[i].designFile), designFiles[i]) << "design file " << i;
         }
     }
 
+    // A click on a button of `window` as the user's mouse gives it: the button takes the focus
+    // first, so that a box typed in is left before the button's step runs.
+    static void ClickButton(QWidget& window, const char* name) {
+        auto& button = control<QAbstractButton>(window, QString::fromLatin1(name));
+        button.setFocus(Qt::MouseFocusReason);
+        button.click();
+    }
+
+    // A new rating of the units.
+    int RatedAgain() { return ++lastRating_; }
+
+    // A change of the user's to the design's zones; the zone manager may choose other units
+    // for new loads or inlets, once the box is left.
+    void TookUserChange(ModelDesign& design) {
+        design.edited = true;
+        design.edit = ++lastEdit_;
+        if (design.loads == kZoneManager) {
+            design.values.unit.reset();
+            design.values.rating = RatedAgain();
+        }
+    }
+
+    // The user types `value` into `box` of `window`, key by key; left with Tab or not.
+    void TypeInto(QWidget& window, const char* name, const QString& value, bool leaves) {
+        activate(window);
+        typeKeys(window, QString::fromLatin1(name), value);
+        if (leaves) platform::testing::PressTab(box(window, QString::fromLatin1(name)));
+    }
+
     void TypeGain(std::size_t index) {
         ModelDesign& design = model_[index];
-        double value = 36.5 + Pick(8) * 0.5;
-        if (value == design.values.gain) value += 10;
-        log_ += " gain" + std::to_string(index) + "=" + std::to_string(value);
-        Checked(index, [&] {
+        const double value = std::array{36.0, 36.5, 37.0, 40.0}[static_cast<std::size_t>(Pick(4))];
+        const bool leaves = Chance(50);
+        log_ += " gain" + std::to_string(index) + "=" + std::to_string(value) + (leaves ? "" : "~");
+        Unasked(index, [&] {
             Activate(index);
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            enter(loads, QStringLiteral("LOGainsText(0)"), QString::number(value));
-            Activate(index);
-        }, false);
+            TypeInto(LoadsOf(design), "LOGainsText(0)", QString::number(value), leaves);
+            if (Chance(50)) Activate(index);
+        });
         design.values.gain = value;
         TookUserChange(design);
+        if (!leaves) LoadsModel(design).typedFor = index;
     }
 
     void ChooseUnit(std::size_t index) {
         ModelDesign& design = model_[index];
         const std::string unit = design.values.unit == "NW024" ? "NW036" : "NW024";
         log_ += " unit" + std::to_string(index) + "=" + unit;
-        Checked(index, [&] {
+        Unasked(index, [&] {
             Activate(index);
             QWidget& loads = LoadsOf(design);
             activate(loads);
-            clickOn(loads, QStringLiteral("LOSelectCommand"));
+            ClickButton(loads, "LOSelectCommand");
             auto& models = control<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
             models.setCurrentIndex(models.findText(QString::fromStdString(unit)));
-            clickOn(loads, QStringLiteral("LOSelectPumpCommand"));
+            ClickButton(loads, "LOSelectPumpCommand");
             Activate(index);
-        }, false);
-        design.values.unit = unit;
+        });
         TookUserChange(design);
+        design.values.unit = unit;
+        design.values.rating = RatedAgain();
     }
 
-    // The design's own cooling inlet box, which the zone file keeps; a fixed-length borehole's
-    // inlets are its results.
-    void TypeInlet(std::size_t index) {
+    // The loads window's cooling inlet, which the zone file keeps; a fixed-length borehole's
+    // too, whose own inlets are its results.
+    void TypeInletInLoads(std::size_t index) {
+        ModelDesign& design = model_[index];
+        const double value = design.values.inlet == 80 ? 85 : 80;
+        const bool leaves = Chance(50);
+        log_ += " loadsInlet" + std::to_string(index) + "=" + std::to_string(value) +
+                (leaves ? "" : "~");
+        Unasked(index, [&] {
+            Activate(index);
+            TypeInto(LoadsOf(design), "LOInletTempText(0)", QString::number(value), leaves);
+            if (Chance(50)) Activate(index);
+        });
+        design.values.inlet = value;
+        // Left, the entry rates the units at it.
+        if (leaves) design.values.rating = RatedAgain();
+        TookUserChange(design);
+        if (!leaves) LoadsModel(design).typedFor = index;
+    }
+
+    // The design's own cooling inlet box; none at a fixed length, where the inlets are results.
+    void TypeInletInDesign(std::size_t index) {
         ModelDesign& design = model_[index];
         if (design.fixedLength) return;
         const double value = design.values.inlet == 80 ? 82 : 80;
-        log_ += " inlet" + std::to_string(index) + "=" + std::to_string(value);
-        Checked(index, [&] {
+        // Left with Tab: a design box left typed in while its inlet is then typed in the loads
+        // window takes its typing up again when the user comes back to it.
+        const bool leaves = true;
+        log_ += " inlet" + std::to_string(index) + "=" + std::to_string(value) +
+                (leaves ? "" : "~");
+        Unasked(index, [&] {
             Activate(index);
-            enter(*design.window, QStringLiteral("FLInletTempText(0)"), QString::number(value));
-        }, false);
+            TypeInto(*design.window, "FLInletTempText(0)", QString::number(value), leaves);
+        });
         design.values.inlet = value;
+        if (leaves) design.values.rating = RatedAgain();
         TookUserChange(design);
     }
 
-    // A change of the user's to the zones the loads window shows for the design; the zone
-    // manager may choose the unit again for new loads or inlets, as part of it.
-    void TookUserChange(ModelDesign& design) {
-        const auto& loads = dynamic_cast<const LoadsWindow&>(LoadsOf(design));
-        design.values.unit = loads.ZoneList(0).pump()->name();
-        design.edited = true;
-        design.edit = ++lastEdit_;
-    }
-
-    void SaveInLoadsWindow(std::size_t index) {
+    void Calculate(std::size_t index) {
         ModelDesign& design = model_[index];
-        log_ += " loadsSave" + std::to_string(index);
-        zoneTarget_ = ZoneFileOf(design);
-        bool saved = false;
-        Checked(index, [&] {
+        log_ += " calc" + std::to_string(index);
+        Unasked(index, [&] {
             Activate(index);
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            // A button that is off takes no click.
-            saved = control<QAbstractButton>(loads, QStringLiteral("LOSaveCommand")).isEnabled();
-            if (saved) clickOn(loads, QStringLiteral("LOSaveCommand"));
-            Activate(index);
-        }, true);
-        if (saved) TookSave(design);
+            calculate(*design.window);
+        });
+        if (design.fixedLength) design.values.rating = RatedAgain();
     }
 
-    // The zone file now holds the design's zones, as the user last saw them.
-    void TookSave(ModelDesign& design) {
-        const fs::path file = ZoneFileOf(design);
-        const std::string now = bytes(file);
-        ZoneValues held = ValuesOf(now);
-        if (design.fixedLength) held.inlet = design.values.inlet;
-        EXPECT_EQ(held, design.values) << "saved " << file.filename();
-        files_[static_cast<std::size_t>(loads_[static_cast<std::size_t>(design.loads)].file)] =
-            now;
-        // Designs that took these changes of the user's and changed nothing since hold them
-        // as saved too.
+    // The file `design`'s zones were written to holds them now; designs that took the very
+    // changes saved there and changed nothing since hold them as saved too.
+    void Filed(ModelDesign& design) {
+        FileValues(design.file) = design.values;
         for (ModelDesign& other : model_) {
-            if (other.window && other.loads == design.loads && other.edit == design.edit) {
+            if (other.window && &other != &design && other.loads == design.loads &&
+                other.edit == design.edit && other.edited && design.edited) {
                 other.edited = false;
+                other.file = design.file;
             }
         }
         design.edited = false;
-        if (design.fixedLength) design.values.inlet = ValuesOf(now).inlet;
+        LoadsModel(design).file = design.file;
     }
 
-    // Whether the design's zones as the model has them differ from what its zone file holds.
-    bool DiffersFromFile(const ModelDesign& design) const {
-        ZoneValues held = ValuesOf(
-            files_[static_cast<std::size_t>(loads_[static_cast<std::size_t>(design.loads)].file)]);
-        ZoneValues own = design.values;
-        if (design.fixedLength) own.inlet = held.inlet;  // the program's, not the user's
-        return own != held;
+    // The file holds what the model expects of it.
+    void ExpectFilesAsModelled() {
+        for (int file = 0; file < 2; ++file) {
+            const ZoneValues held = ValuesOf(bytes(FileOf(file)));
+            EXPECT_TRUE(Holds(held, FileValues(file)))
+                << FileOf(file).filename() << " holds " << held << ", not " << FileValues(file);
+        }
     }
 
-    // Runs `act`, a step that may ask about the design's zones, answered `answer`.
-    void Asking(std::size_t index, Answer answer, const std::function<void()>& act) {
+    void SaveInLoadsWindow(std::size_t index) {
+        LeaveTypedLoadsBoxes();
         ModelDesign& design = model_[index];
+        log_ += " loadsSave" + std::to_string(index);
+        if (!design.edited) return;  // a button that is off takes no click
+        const std::array<std::string, 2> before = FileBytes();
+        zoneQuestions_ = 0;
+        Activate(index);
+        QWidget& loads = LoadsOf(design);
+        activate(loads);
+        ClickButton(loads, "LOSaveCommand");
+        Activate(index);
+        EXPECT_EQ(zoneQuestions_, 0);
+        EXPECT_EQ(bytes(FileOf(1 - design.file)), before[static_cast<std::size_t>(1 - design.file)])
+            << "another file written";
+        Filed(design);
+        ExpectFilesAsModelled();
+    }
+
+    // Whether the design must be asked about its zones, and may be.
+    struct Expected {
+        bool must = false;
+        bool may = false;
+    };
+    Expected ExpectedQuestion(const ModelDesign& design) {
+        if (!design.edited) return {};
+        const Differ differ = Compare(design.values, FileValues(design.file));
+        return {differ == Differ::Yes, differ != Differ::No};
+    }
+
+    // The question about `design` as `act` asks it, answered `answer`: Yes writes the zones to
+    // their file, which nothing else writes. True when it was asked.
+    bool Asking(std::size_t index, Answer answer, const std::function<void()>& act) {
+        ModelDesign& design = model_[index];
+        const Expected expected = ExpectedQuestion(design);
         zoneAnswer_ = answer;
-        zoneTarget_ = ZoneFileOf(design);
-        designTarget_ = design.designFile;
-        const bool mustAsk = design.edited && DiffersFromFile(design);
-        const bool mayAsk = design.edited;
-        const std::string before = bytes(zoneTarget_);
+        const std::array<std::string, 2> before = FileBytes();
         zoneQuestions_ = 0;
         act();
-        EXPECT_LE(zoneQuestions_, mayAsk ? 1 : 0) << "asked without a change";
-        if (mustAsk) {
+        EXPECT_LE(zoneQuestions_, expected.may ? 1 : 0) << "asked without a change to save";
+        if (expected.must) {
             EXPECT_EQ(zoneQuestions_, 1) << "a change lost without a question";
         }
-        if (zoneQuestions_ == 1 && answer == Answer::Yes) {
-            TookSave(design);
-        } else {
-            EXPECT_EQ(bytes(zoneTarget_), before) << "written without a Yes";
+        const bool asked = zoneQuestions_ == 1;
+        for (int file = 0; file < 2; ++file) {
+            if (asked && answer == Answer::Yes && file == design.file) continue;
+            EXPECT_EQ(bytes(FileOf(file)), before[static_cast<std::size_t>(file)])
+                << FileOf(file).filename() << " written without a Yes";
         }
+        if (asked && answer == Answer::Yes) {
+            Filed(design);
+            ExpectFilesAsModelled();
+        }
+        return asked;
+    }
+
+    // The loads window's Open, of either file, while it shows the design.
+    void OpenInLoadsWindow(std::size_t index) {
+        LeaveTypedLoadsBoxes();
+        ModelDesign& design = model_[index];
+        const int file = Pick(2);
+        const Answer answer = AnyAnswer();
+        log_ += " loadsOpen" + std::to_string(index) + ":" + std::to_string(file) + "/" +
+                std::to_string(static_cast<int>(answer));
+        openTarget_ = FileOf(file);
+        Activate(index);
+        const bool asked = Asking(index, answer, [&] {
+            QWidget& loads = LoadsOf(design);
+            activate(loads);
+            ClickButton(loads, "LOOpenCommand");
+            Activate(index);
+        });
+        if (asked && answer == Answer::Cancel) return;
+        // The design takes the zones of the file opened.
+        design.values = FileValues(file);
+        design.file = file;
+        design.edited = false;
+        LoadsModel(design).file = file;
     }
 
     void SaveDesign(std::size_t index) {
-        const Answer answer = std::array{Answer::Yes, Answer::No, Answer::Cancel}[Pick(3)];
+        LeaveTypedLoadsBoxes();
+        ModelDesign& design = model_[index];
+        const Answer answer = AnyAnswer();
         log_ += " save" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
+        designTarget_ = design.designFile;
+        const std::string designBefore = bytes(design.designFile);
         Activate(index);
-        Asking(index, answer, [&] {
-            if (model_[index].window->FileName().isEmpty()) {
-                click("mnuFileSaveAs");
-            } else {
-                click("mnuFileSave");
-            }
+        const bool asked = Asking(index, answer, [&] {
+            click(design.window->FileName().isEmpty() ? "mnuFileSaveAs" : "mnuFileSave");
         });
+        const bool saved = !(asked && answer == Answer::Cancel);
+        if (!saved) {
+            EXPECT_EQ(bytes(design.designFile), designBefore) << "design saved after a Cancel";
+        } else if (design.kind == DesignKind::Borehole) {
+            boreholeDefaultsFixed_ = design.fixedLength;
+        }
+    }
+
+    // The close of the design; its loads window shows another design linked to it, if any.
+    void Closed(std::size_t index) {
+        ModelLoads& loads = LoadsModel(model_[index]);
+        if (loads.shown != index) return;
+        loads.shown.reset();
+        for (std::size_t i : OpenDesigns()) {
+            if (model_[i].loads == model_[index].loads) {
+                loads.shown = i;
+                return;
+            }
+        }
+        loads.hasZones = false;
     }
 
     void CloseDesign(std::size_t index) {
-        const Answer answer = Chance(50) ? Answer::Yes : Answer::No;
+        LeaveTypedLoadsBoxes();
+        const Answer answer = AnyAnswer();
         log_ += " close" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
         Activate(index);
         ModelDesign& design = model_[index];
-        Asking(index, answer, [&] {
+        const bool asked = Asking(index, answer, [&] {
             design.window->parentWidget()->close();
             settle();
         });
+        if (asked && answer == Answer::Cancel) {
+            EXPECT_FALSE(design.window.isNull()) << "closed after a Cancel";
+            return;
+        }
         ASSERT_TRUE(design.window.isNull()) << "still open";
-        // Its loads window is emptied with it.
-        ModelLoads& loads = loads_[static_cast<std::size_t>(design.loads)];
-        if (loads.shown == index) loads.shown.reset();
+        Closed(index);
+        // The window system activates another window after a close, as the user sees: a
+        // design it activates shows its zones in its loads window.
+        for (std::size_t i : OpenDesigns()) {
+            if (model_[i].window == main().ActiveForm()) LoadsModel(model_[i]).shown = i;
+        }
     }
 
-    // The sequence ends: each design closed in turn, or the loads windows closed, or the
-    // program, Yes to every zone question.
+    // The walk ends: each design closed in turn, or the loads windows closed, or the program;
+    // every zone question answered alike.
     void Finish() {
+        LeaveTypedLoadsBoxes();
         switch (Pick(3)) {
             case 0:
                 for (std::size_t index : OpenDesigns()) {
@@ -476,121 +667,110 @@ private:
                 }
                 return;
             case 1:
-                return CloseLoadsWindows();
+                return CloseLoadsWindows(AnyAnswer());
             default:
-                return Exit();
+                return Exit(AnyAnswer());
         }
+    }
+
+    // The designs `order` asked in turn, each where the rules ask, with `answer`; a Cancel ends
+    // the asking. Gives the designs asked.
+    std::size_t AskedInTurn(const std::vector<std::size_t>& order, Answer answer,
+                            std::size_t& mustAtLeast) {
+        std::size_t may = 0;
+        for (std::size_t index : order) {
+            const Expected expected = ExpectedQuestion(model_[index]);
+            if (expected.must && mustAtLeast == 0) mustAtLeast = 1;
+            if (!expected.may) continue;
+            ++may;
+            if (answer == Answer::Cancel) break;
+            if (answer == Answer::Yes) Filed(model_[index]);
+        }
+        return may;
     }
 
     // The loads windows' closes ask about each linked design in turn, in the order they were
-    // made.
-    void CloseLoadsWindows() {
+    // made; a Cancel keeps the window and every design.
+    void CloseLoadsWindows(Answer answer) {
         for (int form = 0; form < 2 && !HasFailure(); ++form) {
-            log_ += " closeLoads" + std::to_string(form);
-            zoneAnswer_ = Answer::Yes;
-            const fs::path file = FileOf(loads_[static_cast<std::size_t>(form)].file);
-            const std::string before = bytes(file);
-            // Each design asked in turn: the expectations above of one design at a time do not
-            // hold the questions of several, so they are counted over the close.
-            std::size_t mayAsk = 0;
-            std::size_t mustAskAtLeast = 0;
+            log_ += " closeLoads" + std::to_string(form) + "/" +
+                    std::to_string(static_cast<int>(answer));
+            std::vector<std::size_t> order;
             for (std::size_t index : OpenDesigns()) {
-                if (model_[index].loads != form) continue;
-                mayAsk += model_[index].edited ? 1 : 0;
-                if (model_[index].edited && DiffersFromFile(model_[index])) mustAskAtLeast = 1;
+                if (model_[index].loads == form) order.push_back(index);
             }
-            zoneTarget_ = file;
-            zoneQuestions_ = 0;
-            QWidget& loads = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
-            activate(loads);
-            loads.parentWidget()->close();
-            settle();
-            EXPECT_LE(static_cast<std::size_t>(zoneQuestions_), mayAsk);
-            EXPECT_GE(static_cast<std::size_t>(zoneQuestions_), mustAskAtLeast);
-            if (zoneQuestions_ == 0) {
-                EXPECT_EQ(bytes(file), before);
-            }
-            ExpectFileHoldsAnEditOrItsStart(file, form);
-            files_[static_cast<std::size_t>(loads_[static_cast<std::size_t>(form)].file)] =
-                bytes(file);
-            loads_[static_cast<std::size_t>(form)].open = false;
+            ExpectAskedInTurn(order, answer, [&] {
+                QWidget& loads = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+                activate(loads);
+                loads.parentWidget()->close();
+                settle();
+            });
+            if (answer == Answer::Cancel) return;
         }
     }
 
-    void Exit() {
-        log_ += " exit";
-        zoneAnswer_ = Answer::Yes;
-        std::size_t mayAsk = 0;
-        bool mustAsk = false;
-        for (std::size_t index : OpenDesigns()) {
-            mayAsk += model_[index].edited ? 1 : 0;
-            mustAsk = mustAsk || (model_[index].edited && DiffersFromFile(model_[index]));
-        }
-        const std::array<std::string, 2> before{bytes(FileOf(0)), bytes(FileOf(1))};
-        zoneQuestions_ = 0;
-        // Each zone question's Yes saves to the file of the design asked, which the save dialog
-        // proposes.
-        dialogs.fileAnswerBy = [](const platform::FileDialogRequest& request) {
-            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
-                                              request.fileName);
-        };
-        main().close();
-        settle();
-        EXPECT_LE(static_cast<std::size_t>(zoneQuestions_), mayAsk);
-        if (mustAsk) {
-            EXPECT_GE(zoneQuestions_, 1);
-        }
-        for (int file = 0; file < 2; ++file) {
-            if (zoneQuestions_ == 0) {
-                EXPECT_EQ(bytes(FileOf(file)), before[static_cast<std::size_t>(file)]);
-            }
-        }
-        // The next sequence starts the program again.
+    // The program's close asks about each design in the order they were made.
+    void Exit(Answer answer) {
+        log_ += " exit/" + std::to_string(static_cast<int>(answer));
+        ExpectAskedInTurn(OpenDesigns(), answer, [&] {
+            main().close();
+            settle();
+        });
+        // A Cancel keeps the program; otherwise the next walk starts it again.
+        if (main().isVisible()) return;
         window.reset();
         window = std::make_unique<Korvane>();
         window->resize(1200, 900);
         window->show();
     }
 
-    // A file a loads window's close wrote holds the zones of a design the user changed.
-    void ExpectFileHoldsAnEditOrItsStart(const fs::path& file, int form) {
-        const ZoneValues held = ValuesOf(bytes(file));
-        const ZoneValues start =
-            ValuesOf(files_[static_cast<std::size_t>(loads_[static_cast<std::size_t>(form)].file)]);
-        bool known = held == start;
-        for (const ModelDesign& design : model_) {
-            ZoneValues own = design.values;
-            if (design.fixedLength) own.inlet = held.inlet;
-            known = known || own == held;
+    void ExpectAskedInTurn(const std::vector<std::size_t>& order, Answer answer,
+                           const std::function<void()>& act) {
+        const std::array<std::string, 2> before = FileBytes();
+        const std::array<ZoneValues, 2> filesBefore = files_;
+        std::size_t mustAtLeast = 0;
+        const std::size_t may = AskedInTurn(order, answer, mustAtLeast);
+        zoneAnswer_ = answer;
+        zoneQuestions_ = 0;
+        act();
+        EXPECT_LE(static_cast<std::size_t>(zoneQuestions_), may) << "asked without a change";
+        EXPECT_GE(static_cast<std::size_t>(zoneQuestions_), mustAtLeast) << "a change lost";
+        if (answer != Answer::Yes || zoneQuestions_ == 0) {
+            files_ = filesBefore;
+            EXPECT_EQ(FileBytes(), before) << "written without a Yes";
+        } else {
+            ExpectFilesAsModelled();
         }
-        EXPECT_TRUE(known) << file.filename() << " holds " << held;
     }
 
     std::mt19937 random_;
     std::array<std::string, 2> original_;
-    std::array<std::string, 2> files_;
+    std::array<ZoneValues, 2> files_;
     std::array<ModelLoads, 2> loads_;
     std::vector<ModelDesign> model_;
     std::string log_;
     int zoneQuestions_ = 0;
     int lastEdit_ = 0;
+    int lastRating_ = 2;
+    bool boreholeDefaultsFixed_ = false;
     Answer zoneAnswer_ = Answer::No;
-    fs::path zoneTarget_;
+    fs::path openTarget_;
     fs::path designTarget_;
 };
 
-// 2,000 sequences of eight steps from fixed seeds, in shards that run side by side.
+// 1,000 walks of 10 to 30 actions from fixed seeds, in shards that run side by side.
 constexpr unsigned kShards = 4;
-constexpr unsigned kSequencesPerShard = 500;
+constexpr unsigned kWalksPerShard = 250;
 
 class ZoneQuestionModelShard : public ZoneQuestionModelTest,
                                public ::testing::WithParamInterface<unsigned> {};
 
-TEST_P(ZoneQuestionModelShard, RandomSequencesKeepEveryChangeOfTheUsersAndAskAboutNothingElse) {
+TEST_P(ZoneQuestionModelShard, RandomWalksKeepEveryChangeOfTheUsersAndAskAboutNothingElse) {
     const platform::SkippedWaits quick;
-    const unsigned first = GetParam() * kSequencesPerShard + 1;
-    for (unsigned seed = first; seed < first + kSequencesPerShard && !HasFailure(); ++seed) {
-        RunSequence(seed, 8);
+    const unsigned first = GetParam() * kWalksPerShard + 1;
+    for (unsigned seed = first; seed < first + kWalksPerShard && !HasFailure(); ++seed) {
+        std::mt19937 lengths(seed);
+        RunWalk(seed, 10 + static_cast<int>(lengths() % 21));
     }
 }
 

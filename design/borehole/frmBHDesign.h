@@ -145,6 +145,13 @@ protected:
     void ApplyInletTempRules() override;
     // In fixed-length mode the inlets are the solve's.
     bool InletsAreResults() const override { return design_.fixedLengthMode; }
+    // At a fixed length the zones keep the inlets the mode found them with, or were given
+    // since; the design's own are those the Calculate found.
+    DesignConditions zoneConditions() override {
+        if (!design_.fixedLengthMode) return designConditions();
+        if (!zoneInletTemp_) zoneInletTemp_ = design_.savedInletTemp;
+        return {design_.flowRate, *zoneInletTemp_};
+    }
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
     std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
@@ -352,6 +359,9 @@ private:
     bool hybridRecalculation_ = false;
     // True while the arrangement page shows the stored length mode in its check box.
     bool showingLengthMode_ = false;
+    // At a fixed length, the inlets of the zones: those the mode found them with, or were given
+    // since; the design file keeps those the mode found as the user's (savedInletTemp).
+    std::optional<std::array<double, 2>> zoneInletTemp_;
     // The hourly loads of the last file read, kBtu/h; all 0 before the first. The rows the
     // file filled: the later hours are 0.
     std::unique_ptr<borehole::HourlyLoadTable> hourlyLoads_ =

@@ -272,6 +272,11 @@ void frmBHDesign::PABoresPerParallelLoopText_LostFocus() {
 
 void frmBHDesign::PAFixedLengthModeCheck_Click() {
     const bool on = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")).isChecked();
+    // The inlets typed in the loads window for this design, left or not, are its zones' own.
+    if (!showingLengthMode_ && isLinked() && !transferringLoads_ &&
+        LoadsHome()->designLinkID() == myID()) {
+        platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
+    }
     design_.fixedLengthMode = on;
     if (on) {
         // The sizing in this mode overwrites the inlet temperatures; keep the user's. A design
@@ -279,10 +284,13 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
         if (!showingLengthMode_) {
             design_.savedInletTemp = design_.inletTemp;
             design_.savedOutletTemp = design_.unitOutletTemp;
+            zoneInletTemp_ = design_.inletTemp;
         }
         design_.fixedLength = design_.savedFixedLength;
     } else {
-        design_.inletTemp = design_.savedInletTemp;
+        // The zones' inlets, typed since the mode began or as it began.
+        design_.inletTemp = zoneInletTemp_.value_or(design_.savedInletTemp);
+        zoneInletTemp_.reset();
         design_.unitOutletTemp = design_.savedOutletTemp;
         design_.savedFixedLength = design_.fixedLength;
     }
@@ -313,7 +321,7 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
         platform::RunTrapped(
             [this] {
                 LoadsWindow& loads = *LoadsHome();
-                loads.loadsPanel().conditions.inletTemp = design_.inletTemp;
+                loads.loadsPanel().conditions.inletTemp = zoneConditions().inletTemp;
                 design_pages::ShowConditionsInLoads(loads, false, false);
             },
             {}, this);

@@ -179,21 +179,21 @@ void frmBHDesign::RunCalculate() {
     bool failed = false;
     std::shared_ptr<const modLoads::ZoneUnitRater> rater;
     borehole::RateUnitsAt rateUnits;
+    // The solve rates the zones' units at each inlet it tries; what they give at the inlets
+    // found is the design's results. The zones keep their units rated at their own inlets, as
+    // the loads window and the zone file hold them.
+    std::vector<MiniPump> ratedAtZoneInlets;
     if (design_.fixedLengthMode) {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
-        // The inlets found and the units rated there are the program's, no change of the user's.
+        for (int zone = 0; zone < zoneNumber(); ++zone) {
+            ratedAtZoneInlets.push_back(*zoneAt(zone).pump());
+        }
+        // The inlets found are the program's, no change of the user's.
         KeepingZonesUnedited([&] {
             // An inlet agrees within what its label can tell apart.
             fixed = sizing.SolveFixedLength(
                 rateUnits, {.perDegreeF = isMetric() ? 5.0 / 9 : 1.0, .places = 1});
-            // The loads window takes the inlets found, its units rated there as the design's
-            // are; a refused design's, the start where they stand rated.
-            if (isLinked()) {
-                LoadsWindow& loads = *LoadsHome();
-                loads.RateUnitsAt(design_.inletTemp);
-                design_pages::ShowConditionsInLoads(loads, false, false);
-            }
         });
         failed = fixed->failed;
     } else {
@@ -252,6 +252,9 @@ void frmBHDesign::RunCalculate() {
     if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity(hybridRecalculation_);
+    for (size_t zone = 0; zone < ratedAtZoneInlets.size(); ++zone) {
+        *zoneAt(static_cast<int>(zone)).pump() = ratedAtZoneInlets[zone];
+    }
 }
 
 borehole::RateUnitsAt frmBHDesign::UnitRating(

@@ -51,7 +51,9 @@ TEST_F(AvgBlockWindowTest, EnterInAClearedTemperatureBoxStoresFreezingAndMarksUn
     openWithZone();
     window().LOSaveCommand()->setEnabled(false);
     type("LOInletTempText(0)", "");
-    EXPECT_FALSE(unsaved());  // typing alone marks nothing
+    // The key is a change of the user's already, left or not, as a key in a load box is.
+    EXPECT_TRUE(unsaved());
+    window().LOSaveCommand()->setEnabled(false);
     press("LOInletTempText(0)", Qt::Key_Return);
     EXPECT_EQ(conditions().inletTemp[0], 32);
     EXPECT_EQ(text("LOInletTempText(0)"), "32.0");

@@ -8,6 +8,8 @@
 #include "loads/frmZoneManage.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -125,14 +127,10 @@ protected:
         }
         return shown;
     }
-    // The loads window rates its units at the inlets the design shows: rated there again,
-    // they stay as they are.
-    void expectRatedAtTheInletsShown(const Press& shown) {
-        for (int mode = 0; mode <= 1; ++mode) {
-            if (shown.inlet[mode].isEmpty()) continue;
-            EXPECT_NEAR(loads_->loadsPanel().conditions.inletTemp[mode],
-                        shown.inlet[mode].toDouble(), 0.05);
-        }
+    // The inlets the design found are its results: the loads window keeps the zone's own,
+    // 85 / 50 F, with its units rated there; rated there again, they stay as they are.
+    void expectRatedAtTheZonesInlets() {
+        EXPECT_EQ(loads_->loadsPanel().conditions.inletTemp, (std::array<double, 2>{85, 50}));
         const MiniPump rated = *loads_->ZoneList(0).pump();
         loads_->LOUpdatePumpsCommand_Click();
         for (int mode = 0; mode <= 1; ++mode) {
@@ -154,7 +152,7 @@ struct RepeatedCase {
 
 // Three presses with nothing changed show the same inlets, changes, demands and efficiencies,
 // with the same messages but the one that the inlet lies beyond the rating data, which the
-// first press alone says; the loads window's units stand rated at the inlets shown.
+// first press alone says; the loads window's units stand rated at the zone's inlets.
 TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
     const Typed tight = Field("5", "2", "3", {});
     const RepeatedCase cases[] = {
@@ -198,13 +196,39 @@ TEST_F(CatalogueUnitsTest, ThreePressesShowTheSame) {
         });
         EXPECT_EQ(press(w), again);
         EXPECT_EQ(press(w), again);
-        expectRatedAtTheInletsShown(first);
+        expectRatedAtTheZonesInlets();
         for (int mode = 0; mode <= 1; ++mode) {
             if (first.inlet[mode].isEmpty()) continue;
             EXPECT_GT(QString(first.demand[mode]).remove(QLatin1Char(',')).toDouble(), 0) << mode;
             EXPECT_GT(first.efficiency[mode].toDouble(), 0) << mode;
         }
     }
+}
+
+// The units rated at the inlets a Calculate found are the design's results: the zones keep them
+// rated at their own inlets, so a switch to another design and back changes no rating and leaves
+// the results current.
+TEST_F(CatalogueUnitsTest, ASwitchAwayAndBackKeepsTheRatingsAndTheResultsCurrent) {
+    typeZone({"144", "0", "0", "0", "110", "0", "0", "0"}, {"1200", "800"}, "7", "NW048");
+    const MiniPump atZoneInlets = *loads_->ZoneList(0).pump();
+    frmBHDesign& w = newFixedLengthDesign(Field("5", "2", "3", {}), true, "290.7");
+    const Press found = press(w);
+    ASSERT_NE(found.inlet[0], "85.0");
+    newWindow();
+    click("mnuLink");
+    for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(loads_),
+                            static_cast<QWidget*>(&w)}) {
+        main().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        settle();
+    }
+    ASSERT_EQ(loads_->designLinkID(), w.myID());
+    EXPECT_FALSE(w.ResultsMarkedStale());
+    for (int mode = 0; mode <= 1; ++mode) {
+        EXPECT_DOUBLE_EQ(loads_->ZoneList(0).pump()->watts(mode), atZoneInlets.watts(mode));
+        EXPECT_DOUBLE_EQ(loads_->ZoneList(0).pump()->capacity(mode), atZoneInlets.capacity(mode));
+    }
+    expectRatedAtTheZonesInlets();
+    EXPECT_EQ(shown(w), found);
 }
 
 // With a fifth of the cooling load moved to a tower, the slider's recalculations solve the same
@@ -223,7 +247,7 @@ TEST_F(CatalogueUnitsTest, AHybridShareRecalculatedShowsTheSame) {
     EXPECT_FALSE(first.inlet[0].isEmpty());
     at(21);
     EXPECT_EQ(at(20), first);
-    expectRatedAtTheInletsShown(first);
+    expectRatedAtTheZonesInlets();
 }
 
 // On the line source the tight field's change is so large that the NW048 units, rated at any

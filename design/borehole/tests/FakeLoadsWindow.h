@@ -42,10 +42,7 @@ public:
     }
     LoadsProjectInformation& projectInformation() override { return information; }
     void LOUpdatePumpsCommand_Click() override { ++pumpUpdates; }
-    void RateUnitsAt(const std::array<double, 2>& inletTemp) override {
-        loadsPanel().conditions.inletTemp = inletTemp;
-        ++unitRatings;
-    }
+    void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) override { ++unitRatings; }
     void InitializeVariables() override { ++resets; }
     // The design that last took the zones takes them again before another one pushes.
     void TransferCall(int16_t incomingID) override {

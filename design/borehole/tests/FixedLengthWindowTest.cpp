@@ -68,11 +68,8 @@ TEST_P(FixedLengthTest, SizingAtTheInletsFoundNeedsTheFixedLength) {
     EXPECT_TRUE(fixed.calculated.messages.empty());
     EXPECT_FALSE(fixed.calculated.stale);
     EXPECT_EQ(fixed.calculated.change[0], fixed.calculated.change[1]);
-    // The linked loads window rates its units at the inlets found.
-    for (int mode = 0; mode <= 1; ++mode) {
-        EXPECT_NEAR(loads_->loadsPanel().conditions.inletTemp[mode], fixed.inlet[mode].toDouble(),
-                    0.05);
-    }
+    // The inlets found are the design's results: the zone keeps its own, 85 / 50 F.
+    EXPECT_EQ(loads_->loadsPanel().conditions.inletTemp, (std::array<double, 2>{85, 50}));
     const double lengthABore = std::atof(c.lengthABore);
 
     const QByteArray cooling = fixed.inlet[0].toLatin1();

@@ -204,7 +204,7 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
     EXPECT_EQ(text(w, "FLFlowRateText"), "10.6");
 }
 
-TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
+TEST_F(LoadsLinkTest, ACancelKeepsTheDesignAndClosingEmptiesAndUnlinksTheLoadsWindow) {
     frmBHDesign& w = newWindow();
     newWindow();  // another design, not linked, stays open
     FakeLoadsWindow& loads = openLinkedLoads(w);
@@ -213,12 +213,17 @@ TEST_F(LoadsLinkTest, ClosingEmptiesAndUnlinksTheLoadsWindow) {
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
     loads.LOSaveCommand()->setEnabled(true);
 
-    // No to the design, Cancel to the zones: the design closes, the zones stay.
-    expectClosesAsking(
-        w, {Answer::No, Answer::Cancel},
-        {"Save Borehole Design Project #1 before closing?", "Save Untitled.zon before closing?"});
+    // No to the design, Cancel to the zones: the close stops, the design keeps its zones.
+    EXPECT_FALSE(closeAnswering(w, {Answer::No, Answer::Cancel}));
+    EXPECT_EQ(loads.windowTitle(), "Average Block Loads - Borehole Design Project #1");
     EXPECT_EQ(loads.zoneNumber(), 2);
-    EXPECT_EQ(loads.resets, 0);
+    // No to both: the design closes and gives its zones up; no design is left to show.
+    dialogs.messages.clear();
+    expectClosesAsking(
+        w, {Answer::No, Answer::No},
+        {"Save Borehole Design Project #1 before closing?", "Save Untitled.zon before closing?"});
+    EXPECT_EQ(loads.zoneNumber(), 0);
+    EXPECT_EQ(loads.resets, 1);
     EXPECT_EQ(loads.windowTitle(), "Average Block Loads");
     EXPECT_EQ(litLights(loads), std::vector<int>{6});
     EXPECT_EQ(loads.information.projectName, "");

@@ -199,6 +199,8 @@ TEST_F(ReopenedDesignTest, ACalculateGivesWhatANewDesignOfItsInputsGives) {
         EXPECT_EQ(results(opened), fresh);
         closeAll();
         openedZoneFile();
+        // A new borehole as the first was: not from the defaults the Save As kept.
+        fs::remove(platform::ProgramFolder() / "vtybh.ini");
         frmBHDesign& again = linkedBorehole("6", "4", "150");
         calculate(again);
         EXPECT_EQ(results(again), fresh);

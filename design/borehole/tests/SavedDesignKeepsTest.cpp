@@ -172,7 +172,7 @@ TEST_F(SavedDesignKeepsTest, ARefusedDesignOpensWithNoInletOrLength) {
 // The zone on NW036, 40 / 30 kBtu/h, six by four bores 20 ft apart, sized at 85.0 / 50.0 F,
 // then calculated at a fixed 150 ft a bore and saved: opened again, Fixed Length off and
 // Calculate give back the inlets and lengths of before the save. A file written before the
-// inlets were kept opens as it always did: Fixed Length off keeps the inlets it shows.
+// inlets were kept opens with the inlets of its zone file: Fixed Length off gives those.
 TEST_F(SavedDesignKeepsTest, AFixedLengthDesignKeepsItsSizingInlets) {
     click("mnuAvgBlock");
     QWidget* loads = main().NewFrmAvgBlock();
@@ -203,8 +203,9 @@ TEST_F(SavedDesignKeepsTest, AFixedLengthDesignKeepsItsSizingInlets) {
     ASSERT_EQ(lines.back(), "3");
     const std::filesystem::path before = here("Before.zav");
     WriteLines(before, lines);
+    // Its zone file keeps the zones' own inlets, which the found ones never replace.
     const Rows opened = lengthOff(reopen(before));
-    EXPECT_EQ(opened.inlet, fixed.inlet);
+    EXPECT_EQ(opened.inlet, sizing.inlet);
     closeAll();
 }
 

@@ -60,7 +60,8 @@ TEST_F(UnlinkTest, OnlyTheActiveDesignIsUnlinked) {
     EXPECT_EQ(first.linkType(), "");
     EXPECT_EQ(second.linkType(), "frmZoneManage");
     EXPECT_TRUE(lit(loads, 0));  // still a design linked to it
-    EXPECT_EQ(loads.windowTitle(), "Zone Manager");
+    // The design unlinked is not the window's design any more.
+    EXPECT_NE(loads.linkedDesign(), &first);
 }
 
 TEST_F(UnlinkTest, FromALoadsWindowOnlyItsOneLinkedDesignIsUnlinked) {
