@@ -1,5 +1,9 @@
 # Build helpers shared by every folder.
 
+# The seconds a test process may run before CTest stops it; the sanitizers' build, several times
+# slower, gives its tests more.
+set(KORVANE_TEST_TIMEOUT 600 CACHE STRING "Seconds a test process may run")
+
 # korvane_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [OWN_MAIN])
 # One GoogleTest executable per folder, run whole by CTest. The shared test main starts an
 # offscreen QApplication and gives every test run a temporary program folder; OWN_MAIN leaves
@@ -26,7 +30,7 @@ function(korvane_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-        TIMEOUT 600)
+        TIMEOUT ${KORVANE_TEST_TIMEOUT})
 endfunction()
 
 # korvane_add_test_shards(<test> <suite> <count> <name>)
@@ -39,12 +43,36 @@ function(korvane_add_test_shards name suite count prefix)
     endif()
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_FILTER=-Shards/${suite}.*")
+    set_property(TARGET ${name} PROPERTY KORVANE_TEST_FILTER "-Shards/${suite}.*")
     math(EXPR last "${count} - 1")
     foreach(shard RANGE ${last})
         add_test(NAME ${prefix}_${shard} COMMAND ${name} --gtest_filter=Shards/${suite}.*/${shard})
         set_tests_properties(${prefix}_${shard} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            TIMEOUT 600)
+            TIMEOUT ${KORVANE_TEST_TIMEOUT})
+    endforeach()
+endfunction()
+
+# korvane_split_test(<test> <parts>)
+# Runs the tests of <test> (those its shards leave to it) as <parts> CTest tests side by side:
+# <test> itself and <test>_part_1, <test>_part_2, ..., each a process of its own that GoogleTest
+# deals every <parts>-th test to. Call it after korvane_add_test_shards.
+function(korvane_split_test name parts)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    set(environment "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${parts}")
+    get_property(filter TARGET ${name} PROPERTY KORVANE_TEST_FILTER)
+    if(filter)
+        list(APPEND environment "GTEST_FILTER=${filter}")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment};GTEST_SHARD_INDEX=0")
+    math(EXPR last "${parts} - 1")
+    foreach(part RANGE 1 ${last})
+        add_test(NAME ${name}_part_${part} COMMAND ${name})
+        set_tests_properties(${name}_part_${part} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${part}"
+            TIMEOUT ${KORVANE_TEST_TIMEOUT})
     endforeach()
 endfunction()
 
