@@ -139,6 +139,58 @@ TEST_F(ZonesHeldByTheirDesignTest, AFixedLengthCalculateNeverReplacesTypedInlets
     EXPECT_EQ(line(file, kCoolingGainLine), "37");
 }
 
+// A house of custom units, a borehole of 6 x 4 bores at 20 ft fixed at 150 ft a bore and a pond,
+// both calculated and saved: inlets and a gain typed for the borehole stay through title-bar
+// clicks to the pond and back, and its close's Yes writes them as typed.
+TEST_F(ZonesHeldByTheirDesignTest, InletsTypedAfterAFixedLengthCalculateAreWrittenAsTyped) {
+    const fs::path file = zoneFile("z.zon");
+    QWidget& block = loadsWindow("frmAvgBlock");
+    clickOn(block, QStringLiteral("LONewCommand"));
+    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
+                                     {"LOGainsText(4)", "30"},
+                                     {"LOHoursText(0)", "1000"},
+                                     {"LOHoursText(1)", "1500"},
+                                     {"LODaysperWeekText", "7"},
+                                     {"LOCapacityText(0)", "40"},
+                                     {"LOPowerText(0)", "2.8"},
+                                     {"LOCapacityText(1)", "30"},
+                                     {"LOPowerText(1)", "2.4"}}) {
+        enter(block, QString::fromLatin1(box), QString::fromLatin1(value));
+    }
+    saveZones(block, file);
+    DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
+    enter(borehole, "PAPatternRowsText(0)", "6");
+    enter(borehole, "PAPatternRowsText(1)", "4");
+    enter(borehole, "PASeparationText(0)", "20");
+    clickOn(borehole, QStringLiteral("PAFixedLengthModeCheck"));
+    enter(borehole, "PASeparationText(3)", "150");
+    calculate(borehole);
+    const QString found = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
+    EXPECT_NE(found, "85.0");
+    saveAs(borehole, "b.zav");
+    DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
+    calculate(pond);
+    saveAs(pond, "p.zav");
+    activate(borehole);
+    activate(block);
+    enter(block, QStringLiteral("LOInletTempText(0)"), QStringLiteral("90"));
+    enter(block, QStringLiteral("LOInletTempText(1)"), QStringLiteral("34"));
+    enter(block, QStringLiteral("LOGainsText(0)"), QStringLiteral("36.5"));
+    activate(pond);
+    activate(borehole);
+    EXPECT_EQ(text(block, QStringLiteral("LOGainsText(0)")), "36.5");
+    EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(0)")), "90.0");
+    EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(1)")), "34.0");
+    EXPECT_EQ(text(borehole, QStringLiteral("CAUnitInletLabel(0)")), found);
+    answerZoneQuestions(Answer::Yes);
+    dialogs.answerBy = [](const platform::MessageRequest&) { return Answer::Yes; };
+    EXPECT_TRUE(close(borehole));
+    EXPECT_EQ(zoneQuestions().size(), 1u);
+    EXPECT_EQ(line(file, kCoolingGainLine), "36.5");
+    EXPECT_EQ(line(file, kCoolingInletLine), "90");
+    EXPECT_EQ(line(file, kHeatingInletLine), "34");
+}
+
 // The other faces of a fixed-length borehole's typed inlets: beside a second borehole, a heating
 // inlet typed for it is asked about at the exit; in the zone manager beside a pond, the Yes for
 // it writes the cooling inlet typed, not the one before.
