@@ -115,9 +115,16 @@ private:
                 if (const auto found = Take(farSide, false)) return found;
                 // Beyond a step the search found at the near end of a smooth bend, the trend
                 // foretells the next step as the bend does, and the scan moves on at its pace.
-                if (last_ && last_->first == farSide.first && farSide.first != here.first) {
-                    trend_ = (here.second - farSide.second) / (here.first - farSide.first);
-                    slope_ = std::max(slope_, std::abs(trend_));
+                // Sides the search left wider than the finest step show no step between them,
+                // only that none of it agrees: a steep climb there may go on past `here` and
+                // hide a step back across 0 within a step taken at the pace before it, so the
+                // scan moves on at the climb's pace.
+                if (last_ && last_->first == farSide.first) {
+                    if (farSide.first != here.first) {
+                        TakePace(farSide, here);
+                    } else if (std::abs(farSide.first - nearSide.first) > FinestStep()) {
+                        TakePace(nearSide, farSide);
+                    }
                 }
                 return std::nullopt;
             }
@@ -137,6 +144,12 @@ private:
         }
         last_ = here;
         return std::nullopt;
+    }
+
+    // The trend from `from` to `to` as the one last seen, and its slope as one seen.
+    void TakePace(const Trial& from, const Trial& to) {
+        trend_ = (to.second - from.second) / (to.first - from.first);
+        slope_ = std::max(slope_, std::abs(trend_));
     }
 
     // The first inlet of the run `last_` lies in; nothing outside a run.

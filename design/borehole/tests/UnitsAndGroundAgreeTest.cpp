@@ -14,8 +14,8 @@
 #include "design/borehole/testing/RandomDesign.h"
 #include "design/borehole/tests/DesignJson.h"
 #include "design/testing/SizingRun.h"
+#include "heatpumps/PumpPerformance.h"
 #include "heatpumps/testing/ExampleModels.h"
-#include "loads/ZoneManagerRating.h"
 #include "loads/ZonePumpRating.h"
 #include "platform/testing/ExampleCatalogue.h"
 
@@ -24,38 +24,65 @@ namespace {
 
 using namespace borehole;
 
-// A design kept as JSON whose zones' units are rated again at each inlet as a loads window
-// rates them: each zone's own model and count, at its own entering air; as the average block
-// loads window does, sized to the zone's peaks at the design loop flow, or as the zone manager
-// does, the units it has at the zone's own source flow.
+// A design kept as JSON whose zones' units are rated again at each inlet: each zone's own
+// catalogue model and count, every unit at the zone's own source flow (`flow`, gpm a unit),
+// load-side flow and entering air, the zone holding the capacity and power of all its units.
+// A loaded mode the units cannot have there refuses the inlet; a mode without load keeps its
+// rating only where the units could have it.
 struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
     struct Units {
         heatpumps::pump model;
         int16_t number = 0;
-        modLoads::LoadSideInputs loadSide;
+        double sourceFlow = 0;  // gpm a unit
+        double loadFlow = 0;    // 0: no load-flow factor
+        std::array<double, 2> air{};
     };
     std::vector<Units> units;
-    bool zoneManager = false;
-    std::vector<double> sourceFlow;
 
-    explicit KeptDesign(const QJsonObject& in, bool asZoneManager = false)
+    explicit KeptDesign(const QJsonObject& in)
         : SizingRun(JsonZoneLoads(in["zones"].toArray().at(0).toObject()),
-                    NewBoreholeDesign(false)),
-          zoneManager(asZoneManager) {
+                    NewBoreholeDesign(false)) {
         window.zones.clear();
         for (const QJsonValue& value : in["zones"].toArray()) {
             const QJsonObject zone = value.toObject();
             window.zones.push_back(calc_test::MakeZone(JsonZoneLoads(zone)));
             const QJsonObject catalogue = zone["catalogue"].toObject();
-            const double loadFlow = catalogue["loadFlow"].toDouble();
-            sourceFlow.push_back(catalogue["flow"].toDouble());
             units.push_back({.model = JsonPump(catalogue["pump"].toObject()),
                              .number = static_cast<int16_t>(catalogue["units"].toInt()),
-                             .loadSide = {.temperature = JsonNumbers<2>(catalogue["air"]),
-                                          .flow = {loadFlow, loadFlow},
-                                          .samePump = true}});
+                             .sourceFlow = catalogue["flow"].toDouble(),
+                             .loadFlow = catalogue["loadFlow"].toDouble(),
+                             .air = JsonNumbers<2>(catalogue["air"])});
         }
         ReadJsonInputs(in, design, state);
+    }
+
+    // The zone's units rated at `inletTemp`; where they cannot be, the mode, the zone kept.
+    static std::optional<int> RateZone(const Units& u, Zone& zone,
+                                       const std::array<double, 2>& inletTemp) {
+        std::array<modLoads::ModeRating, 2> ratings;
+        std::array<double, 2> peak{};
+        for (int mode = 0; mode < 2; ++mode) {
+            peak[mode] = modLoads::PeakBlockLoad(zone, mode);
+            const heatpumps::PumpRating unit = heatpumps::EvaluatePumpModel(
+                u.model, mode, {inletTemp[mode], u.sourceFlow, u.air[mode], u.loadFlow});
+            modLoads::ModeRating& rating = ratings[mode];
+            rating.capacity = u.number * unit.capacity;
+            rating.power = u.number * unit.power;
+            rating.cop =
+                rating.power != 0 ? rating.capacity / (rating.power * modLoads::kKBtuhPerKw) : 0;
+            rating.rated = heatpumps::FirstRatingFlow(u.model) != 0;
+        }
+        if (const auto unrated = modLoads::FirstUnratedMode(ratings, u.number, peak)) {
+            return unrated->mode;
+        }
+        for (int mode = 0; mode < 2; ++mode) {
+            const bool kept = modLoads::KeepsRating(ratings[mode], mode, peak[mode]);
+            const modLoads::ModeRating rating = kept ? ratings[mode] : modLoads::ModeRating{};
+            zone.pump()->setCapacity(mode, rating.capacity);
+            zone.pump()->setWatts(mode, rating.power);
+            zone.pump()->setEfficiency(mode, rating.cop);
+        }
+        return std::nullopt;
     }
 
     // Every zone's units rated at `inletTemp`; where one cannot be, its mode, every zone kept.
@@ -63,19 +90,11 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
         std::vector<MiniPump> before;
         for (const Zone& zone : window.zones) before.push_back(*zone.pump());
         for (size_t z = 0; z < window.zones.size(); ++z) {
-            const Units& u = units[z];
-            const auto unrated =
-                zoneManager
-                    ? modLoads::RateZoneManagerPump(u.model, u.number, window.zones[z], inletTemp,
-                                                    sourceFlow[z],
-                                                    {u.loadSide.temperature, u.loadSide.flow})
-                    : modLoads::RateZonePump(u.model, u.number, window.zones[z], inletTemp,
-                                             design.flowRate, u.loadSide);
-            if (unrated) {
+            if (const std::optional<int> unrated = RateZone(units[z], window.zones[z], inletTemp)) {
                 for (size_t k = 0; k < window.zones.size(); ++k) {
                     *window.zones[k].pump() = before[k];
                 }
-                return unrated->mode;
+                return unrated;
             }
         }
         return std::nullopt;
@@ -94,10 +113,10 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
 };
 
 // One bore of 373 to 374.5 ft, hybrid, heating on its peak alone, on two zones of units with
-// their own curves. The cooling difference steps of the rating at 143.13 F from about +8.4 F
-// down to -0.5 F and crosses 0 smoothly near 145.8 F: a scan step from +8 F to a few hundredths
-// above the agreement ended on the crossing's far side, and lengths in this span were refused
-// "cannot be rated". At every length both inlets agree, and the solve finds them.
+// their own curves. The cooling difference steps of the rating at 143.13 F from about +7 F
+// down to -0.5 F and crosses 0 smoothly near 145.8 F: a scan step from +6.7 F to a few
+// hundredths above the agreement ended on the crossing's far side, and lengths in this span
+// were refused "cannot be rated". At every length both inlets agree, and the solve finds them.
 TEST(UnitsAndGroundAgree, ACrossingBehindAStepOfTheRatingIsFound) {
     const QJsonObject kept = ReadDesignJson("crossing_behind_a_step");
     for (int tenths = 3730; tenths <= 3745; ++tenths) {
@@ -229,14 +248,15 @@ TEST(UnitsAndGroundAgree, ARefusedDesignNamesTheLeastLengthWhoseUnitsAndGroundAg
     EXPECT_NEAR(*named * 0.3048, 5.2, 1e-9);
 }
 
-// Designs kept refused although a pair of inlets agrees in both modes, rated as the zone manager
-// rates the units they have, each zone at its own source flow (the reading of them closest to
-// the pairs their notes give, within 0.05 F). `step_taken_for_a_bend` (9 x 2 bores, g-function,
-// hybrid, shown in metric): a step of the rating with the difference climbing on both sides,
-// within one scan step whose ends lie on one side of 0. `rounds_stopping_beside_a_pair` (1 x 2
-// bores, line source). Each is solved at its own length with a pair that agrees in both modes;
-// along the first design's lengths every 0.1 m from 6.0 to 8.0 m, those refused have no inlet
-// of the refused mode beside the other where the solve left it, as a dense scan finds.
+// Designs kept refused although a pair of inlets agrees in both modes. `step_taken_for_a_bend`
+// (9 x 2 bores, g-function, hybrid, shown in metric): cooling climbs steeply to a step of the
+// rating down across 0 and crosses 0 again behind it; a step's search that left its sides wide
+// apart, the scan stepped on at the pace before the climb, over the step and the crossing, to
+// a band where the units cannot be rated (6.9 m). `rounds_stopping_beside_a_pair` (1 x 2 bores,
+// line source): passes that creep to a heating inlet beside which cooling has no inlet. Each is
+// solved at its own length with a pair that agrees in both modes; along the first design's
+// lengths every 0.1 m from 6.0 to 8.0 m, those refused have no inlet of the refused mode beside
+// the other where the solve left it, as a dense scan finds.
 TEST(UnitsAndGroundAgree, DesignsBesideAgreeingPairsAreSolvedWithAPairThatAgrees) {
     struct Case {
         const char* name;
@@ -257,7 +277,7 @@ TEST(UnitsAndGroundAgree, DesignsBesideAgreeingPairsAreSolvedWithAPairThatAgrees
         SCOPED_TRACE(std::string(c.name) + " at " +
                      std::to_string(c.metric ? c.lengthABore * 0.3048 : c.lengthABore));
         const InletShown shown{.perDegreeF = c.metric ? 5.0 / 9 : 1.0, .places = 1};
-        KeptDesign d(ReadDesignJson(c.name), true);
+        KeptDesign d(ReadDesignJson(c.name));
         const FixedLengthOutcome outcome = d.SolveAt(c.lengthABore, shown);
         if (outcome.failed) {
             EXPECT_FALSE(c.pair);
