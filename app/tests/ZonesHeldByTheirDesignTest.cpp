@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -40,6 +41,12 @@ protected:
         const std::vector<std::string> all = lines(file);
         return number < all.size() ? all[number] : std::string("(none)");
     }
+    // The cooling gain and the two inlets of a one-zone file, as written.
+    static std::array<std::string, 3> gainAndInlets(const fs::path& file) {
+        return {line(file, kCoolingGainLine), line(file, kCoolingInletLine),
+                line(file, kHeatingInletLine)};
+    }
+    using Written = std::array<std::string, 3>;
 
     // A one-zone file of `cooling` / `heating` kBtu/h saved by the average block loads window,
     // which keeps it open.
@@ -69,6 +76,13 @@ protected:
         const bool closed = qobject_cast<ChildWindow*>(&window)->Unload();
         settle();
         return closed;
+    }
+
+    // Closes `window` with every zone question answered Yes; how many were asked.
+    std::size_t closeSavingZones(QWidget& window) {
+        answerZoneQuestions(Answer::Yes);
+        EXPECT_TRUE(close(window));
+        return zoneQuestions().size();
     }
 
     bool saveLit(QWidget& loads) {
@@ -131,12 +145,8 @@ TEST_F(ZonesHeldByTheirDesignTest, AFixedLengthCalculateNeverReplacesTypedInlets
     EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(0)")), "95.5");
     EXPECT_EQ(text(borehole, QStringLiteral("FLInletTempText(0)")), "95.5");
 
-    answerZoneQuestions(Answer::Yes);
-    EXPECT_TRUE(close(borehole));
-    EXPECT_EQ(zoneQuestions().size(), 1u);
-    EXPECT_EQ(line(file, kCoolingInletLine), "95.5");
-    EXPECT_EQ(line(file, kHeatingInletLine), "34");
-    EXPECT_EQ(line(file, kCoolingGainLine), "37");
+    EXPECT_EQ(closeSavingZones(borehole), 1u);
+    EXPECT_EQ(gainAndInlets(file), (Written{"37", "95.5", "34"}));
 }
 
 // A house of custom units, a borehole of 6 x 4 bores at 20 ft fixed at 150 ft a bore and a pond,
@@ -186,9 +196,7 @@ TEST_F(ZonesHeldByTheirDesignTest, InletsTypedAfterAFixedLengthCalculateAreWritt
     dialogs.answerBy = [](const platform::MessageRequest&) { return Answer::Yes; };
     EXPECT_TRUE(close(borehole));
     EXPECT_EQ(zoneQuestions().size(), 1u);
-    EXPECT_EQ(line(file, kCoolingGainLine), "36.5");
-    EXPECT_EQ(line(file, kCoolingInletLine), "90");
-    EXPECT_EQ(line(file, kHeatingInletLine), "34");
+    EXPECT_EQ(gainAndInlets(file), (Written{"36.5", "90", "34"}));
 }
 
 // The other faces of a fixed-length borehole's typed inlets: beside a second borehole, a heating
@@ -228,9 +236,7 @@ TEST_F(ZonesHeldByTheirDesignTest, TheZoneManagersCloseWritesTheInletTypedForAFi
     activate(manager);
     enter(manager, QStringLiteral("LOInletTempText(0)"), QStringLiteral("95.5"));
     EXPECT_EQ(text(manager, QStringLiteral("LOInletTempText(0)")), "95.5");
-    answerZoneQuestions(Answer::Yes);
-    EXPECT_TRUE(close(manager));
-    EXPECT_EQ(zoneQuestions().size(), 2u);
+    EXPECT_EQ(closeSavingZones(manager), 2u);
     // The borehole's zones, written last.
     EXPECT_EQ(line(file, kCoolingGainLine), "36");
     EXPECT_EQ(line(file, kCoolingInletLine), "95.5");
@@ -251,9 +257,7 @@ TEST_F(ZonesHeldByTheirDesignTest, AnInletTypedAndNotLeftStaysThroughASwitch) {
     activate(borehole);
     EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(0)")), "80.0");
     EXPECT_TRUE(saveLit(block));
-    answerZoneQuestions(Answer::Yes);
-    EXPECT_TRUE(close(borehole));
-    EXPECT_EQ(zoneQuestions().size(), 1u);
+    EXPECT_EQ(closeSavingZones(borehole), 1u);
     EXPECT_EQ(line(file, kCoolingInletLine), "80");
 }
 
@@ -325,9 +329,7 @@ TEST_F(ZonesHeldByTheirDesignTest, ALoadsWindowWithALinkedDesignShowsOneOfItsDes
     activate(horizontal);
     EXPECT_EQ(text(block, QStringLiteral("LOGainsText(0)")), "36.0");
     EXPECT_TRUE(saveLit(block));
-    answerZoneQuestions(Answer::Yes);
-    EXPECT_TRUE(close(block));
-    EXPECT_EQ(zoneQuestions().size(), 1u);
+    EXPECT_EQ(closeSavingZones(block), 1u);
     EXPECT_EQ(line(file, kCoolingGainLine), "36");
 }
 
