@@ -80,35 +80,35 @@ void DesignWindow::ReleaseLoadsWindow() {
     // What was typed there for this design closes with it.
     platform::DropTypingAway(form);
     // A loads window with linked designs shows one of them.
-    const std::vector<DesignWindow*> others = OtherDesignsLinkedTo(loads);
-    if (!others.empty()) {
-        DesignWindow& next = *others.front();
-        next.TransferLoadsVariablesOut();
-        loads.setLinkedDesign(&next);
+    for (DesignWindow* next : DesignsLinkedTo(korvane(), loads)) {
+        if (next == this) continue;
+        next->TransferLoadsVariablesOut();
+        loads.setLinkedDesign(next);
         return;
     }
     modLoads::ClearZones(loads);
     if (loads.loadsPanel().zones.zoneCount == 0) loads.InitializeVariables();
 }
 
-std::vector<DesignWindow*> DesignWindow::OtherDesignsLinkedTo(const LoadsWindow& loads) const {
+std::vector<DesignWindow*> DesignWindow::DesignsLinkedTo(const MainWindow& main,
+                                                         const LoadsWindow& loads) {
     std::vector<DesignWindow*> designs;
-    for (QMdiSubWindow* child : korvane().mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* child : main.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
         auto* design = dynamic_cast<DesignWindow*>(child->widget());
-        if (design != nullptr && design != this && !design->Unloaded() &&
-            design->LoadsHome() == &loads && design->linkType() == loads.Name()) {
+        if (design != nullptr && !design->Unloaded() && design->IsLinkedTo(loads)) {
             designs.push_back(design);
         }
     }
     return designs;
 }
 
+bool DesignWindow::IsLinkedTo(const LoadsWindow& loads) const {
+    return LoadsHome() == &loads && linkType() == loads.Name();
+}
+
 DesignWindow* DesignWindow::OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads) {
     DesignWindow* owner = OfLinkId(main, loads.designLinkID());
-    if (owner == nullptr || owner->LoadsHome() != &loads || owner->linkType() != loads.Name()) {
-        return nullptr;
-    }
-    return owner;
+    return owner != nullptr && owner->IsLinkedTo(loads) ? owner : nullptr;
 }
 
 bool DesignWindow::ShowsOwnZonesIn(const LoadsWindow& loads) const {

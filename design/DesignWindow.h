@@ -280,6 +280,11 @@ public:
     bool KeepsUnsavedZones();
     // The open design linked to `loads` whose zones `loads` holds; nullptr for none.
     static DesignWindow* OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads);
+    // The open designs linked to `loads`, in the order they were made.
+    static std::vector<DesignWindow*> DesignsLinkedTo(const MainWindow& main,
+                                                      const LoadsWindow& loads);
+    // Whether the design's link is to `loads`.
+    bool IsLinkedTo(const LoadsWindow& loads) const;
     // A design linked to the zones `from` holds takes the zone file as `from` last read or
     // wrote it, so that its question tells what happened to the file since, as from's would.
     void TakeFilingOf(const DesignWindow& from) { zonesAsFiled_ = from.zonesAsFiled_; }
@@ -813,8 +818,6 @@ private:
     // A key in the design's own flow or inlet box reaches the loads window showing the design's
     // zones at once, a change of the user's where the value differs.
     void HandTypedConditionsToLoads();
-    // The open designs linked to `loads` but this one, in the order they were made.
-    std::vector<DesignWindow*> OtherDesignsLinkedTo(const LoadsWindow& loads) const;
     // The pull's taking of the loads window's zones, zone file and design conditions, without
     // its lights.
     void TakeLoadsZones(LoadsWindow& loads);

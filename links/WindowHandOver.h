@@ -51,8 +51,6 @@ public:
 
 private:
     DesignWindow* designWindow(DesignKind kind, int index) const;
-    // The open designs linked to `loads`, in the order they were created.
-    std::vector<DesignWindow*> linkedDesigns(const LoadsWindow& loads) const;
     LoadsWindow* loadsWindow(bool zoneManager) const;
     // The link command's two cases: a design window links itself, or the one unlinked design
     // window is linked to the active loads window.

@@ -2,8 +2,6 @@
 // window, and the clean-up of a loads window a design has left.
 #include <QCheckBox>
 #include <QDate>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -286,25 +284,12 @@ void WindowHandOver::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     design->MetricCheck()->setChecked(metric);
 }
 
-std::vector<DesignWindow*> WindowHandOver::linkedDesigns(const LoadsWindow& loads) const {
-    std::vector<DesignWindow*> designs;
-    for (QMdiSubWindow* child : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-        auto* design = dynamic_cast<DesignWindow*>(child->widget());
-        if (design != nullptr && !design->Unloaded() && design->LoadsHome() == &loads &&
-            design->linkType() == loads.Name()) {
-            designs.push_back(design);
-        }
-    }
-    return designs;
-}
-
 namespace {
 
 // The design whose zones `loads` shows, linked to it.
 DesignWindow* ShownDesign(LoadsWindow& loads) {
     auto* design = dynamic_cast<DesignWindow*>(loads.linkedDesign());
-    if (design == nullptr || design->LoadsHome() != &loads ||
-        design->myID() != loads.designLinkID() || design->linkType() != loads.Name()) {
+    if (design == nullptr || !design->IsLinkedTo(loads) || design->myID() != loads.designLinkID()) {
         return nullptr;
     }
     return design;
@@ -316,7 +301,7 @@ void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
     // The window's Save and Open are the shown design's. Another design keeps its own zones;
     // where they hold just the changes saved, taken there and not changed since, they are saved.
     DesignWindow* shown = ShownDesign(loads);
-    for (DesignWindow* design : linkedDesigns(loads)) {
+    for (DesignWindow* design : DesignWindow::DesignsLinkedTo(main_, loads)) {
         if (design != shown && design->HoldsChangesSavedBy(loads)) design->TakeSavedChanges();
     }
     if (shown != nullptr) shown->TakeFiledZones();
@@ -327,7 +312,7 @@ bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
     const QPointer<DesignWindow> shown = ShownDesign(loads);
     if (shown) shown->TransferLoadsVariablesIn();
     // A Cancel keeps the window, showing again the design it showed.
-    for (DesignWindow* design : linkedDesigns(loads)) {
+    for (DesignWindow* design : DesignWindow::DesignsLinkedTo(main_, loads)) {
         if (design->KeepsUnsavedZones()) return false;
     }
     return true;

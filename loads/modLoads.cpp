@@ -211,10 +211,6 @@ void ClearZones(LoadsWindow& window) {
     window.SetFluidsTabbedPaneSwitchVariables();
 }
 
-void ClearZonesAfterPrompt(LoadsWindow& window) {
-    if (!PromptSaveZoneFile(window)) ClearZones(window);
-}
-
 bool PromptSaveZoneFile(LoadsWindow& window) {
     if (window.saveCancelled() || !IsEnabled(FormOf(window), "LOSaveCommand")) return false;
     return AskToSaveZoneFile(window);

@@ -35,8 +35,6 @@ void ClearZones(LoadsWindow& window);
 // operation did on its LoadsPanel, and selects the entry the operation chose: the list's
 // selection signal (itemSelectionChanged) runs the window's list handler, which shows it.
 void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
-// Offers to save the zones first; clears unless the user cancels or the save did not happen.
-void ClearZonesAfterPrompt(LoadsWindow& window);
 
 // Asks whether to save unsaved zones: true for Cancel, and for Yes when the save did not
 // happen (its dialog was cancelled or the write failed); false otherwise, also when nothing

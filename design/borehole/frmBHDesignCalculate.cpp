@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
@@ -181,8 +182,13 @@ void frmBHDesign::RunCalculate() {
     borehole::RateUnitsAt rateUnits;
     // The solve rates the zones' units at each inlet it tries; what they give at the inlets
     // found is the design's results. The zones keep their units rated at their own inlets, as
-    // the loads window and the zone file hold them.
+    // the loads window and the zone file hold them, however the Calculate ends.
     std::vector<MiniPump> ratedAtZoneInlets;
+    const auto keepZoneUnits = qScopeGuard([&] {
+        for (size_t zone = 0; zone < ratedAtZoneInlets.size(); ++zone) {
+            *zoneAt(static_cast<int>(zone)).pump() = ratedAtZoneInlets[zone];
+        }
+    });
     if (design_.fixedLengthMode) {
         if (isLinked()) rater = LoadsHome()->UnitRater();
         rateUnits = UnitRating(rater);
@@ -252,9 +258,6 @@ void frmBHDesign::RunCalculate() {
     if (fixed && !fixed->failed) ShowInletBeyondRatingData(rater.get());
     if (beyondLimit) ShowChangeBeyondLimit(*beyondLimit);
     if (sized) ShowZonesBeyondUnitCapacity(hybridRecalculation_);
-    for (size_t zone = 0; zone < ratedAtZoneInlets.size(); ++zone) {
-        *zoneAt(static_cast<int>(zone)).pump() = ratedAtZoneInlets[zone];
-    }
 }
 
 borehole::RateUnitsAt frmBHDesign::UnitRating(

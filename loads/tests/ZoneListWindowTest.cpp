@@ -118,9 +118,7 @@ TEST_F(ZoneListWindowTest, RemovingTheOnlyZoneEmptiesThePanel) {
 TEST_F(ZoneListWindowTest, ClearingTheAverageBlockLoadsWindow) {
     TestLoadsWindow& window = averageBlock();
     modLoads::AddZone(window);
-    window.control("LOSaveCommand").setEnabled(false);  // saved: no question
-    modLoads::ClearZonesAfterPrompt(window);
-    EXPECT_TRUE(dialogs.messages.empty());
+    modLoads::ClearZones(window);
     EXPECT_EQ(window.zoneNumber(), 0);
     EXPECT_FALSE(window.shown("LOMonthlyLoadsFrame"));
     EXPECT_FALSE(window.shown("LOZoneFrame"));
@@ -131,12 +129,14 @@ TEST_F(ZoneListWindowTest, ClearingTheAverageBlockLoadsWindow) {
                                                       "SetFluidsTabbedPaneSwitchVariables"}));
 }
 
-TEST_F(ZoneListWindowTest, TheSavePromptDecidesWhetherClearGoesOn) {
+// The question before the zones shown are replaced: only a Cancel, or a Yes whose save did not
+// happen, keeps them.
+TEST_F(ZoneListWindowTest, TheSavePromptKeepsTheZonesOnlyWhereTheyWereNotSaved) {
     struct Case {
         const char* what;
         std::vector<Answer> answers;
         bool saveDialogAnswered;
-        bool cleared;
+        bool goesOn;
     };
     const Case cases[] = {
         {"No", {Answer::No}, false, true},
@@ -154,13 +154,12 @@ TEST_F(ZoneListWindowTest, TheSavePromptDecidesWhetherClearGoesOn) {
         dialogs.answers.assign(c.answers.begin(), c.answers.end());
         if (c.saveDialogAnswered) dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
 
-        modLoads::ClearZonesAfterPrompt(window);
+        EXPECT_EQ(modLoads::PromptSaveZoneFile(window), !c.goesOn);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "Save Office.zon before closing?");
         EXPECT_EQ(dialogs.messages[0].title, "Save Dialog");
         EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNoCancel);
         EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Question);
-        EXPECT_EQ(window.zoneNumber(), c.cleared ? 0 : 1);
         EXPECT_EQ(std::filesystem::exists(Zones("Office.zon")), c.saveDialogAnswered);
         std::filesystem::remove(Zones("Office.zon"));
     }
