@@ -149,54 +149,93 @@ TEST_F(ZonesHeldByTheirDesignTest, AFixedLengthCalculateNeverReplacesTypedInlets
     EXPECT_EQ(gainAndInlets(file), (Written{"37", "95.5", "34"}));
 }
 
-// A house of custom units, a borehole of 6 x 4 bores at 20 ft fixed at 150 ft a bore and a pond,
-// both calculated and saved: inlets and a gain typed for the borehole stay through title-bar
-// clicks to the pond and back, and its close's Yes writes them as typed.
-TEST_F(ZonesHeldByTheirDesignTest, InletsTypedAfterAFixedLengthCalculateAreWrittenAsTyped) {
-    const fs::path file = zoneFile("z.zon");
-    QWidget& block = loadsWindow("frmAvgBlock");
-    clickOn(block, QStringLiteral("LONewCommand"));
-    for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
-                                     {"LOGainsText(4)", "30"},
-                                     {"LOHoursText(0)", "1000"},
-                                     {"LOHoursText(1)", "1500"},
-                                     {"LODaysperWeekText", "7"},
-                                     {"LOCapacityText(0)", "40"},
-                                     {"LOPowerText(0)", "2.8"},
-                                     {"LOCapacityText(1)", "30"},
-                                     {"LOPowerText(1)", "2.4"}}) {
-        enter(block, QString::fromLatin1(box), QString::fromLatin1(value));
+// A house of custom units (40 / 2.8 and 30 / 2.4 kBtu/h-kW) saved as `file`, a borehole of
+// 6 x 4 bores at 20 ft fixed at 150 ft a bore and a pond, both calculated and saved; inlets
+// 90 / 34 and a gain of 36.5 then typed in the loads window for the borehole, and title-bar
+// clicks to the pond and back.
+struct CustomHouse {
+    QWidget& block;
+    DesignWindow& borehole;
+    DesignWindow& pond;
+    QString found;  // the borehole's cooling inlet found
+};
+
+class CustomHouseTest : public ZonesHeldByTheirDesignTest {
+protected:
+    CustomHouse typedForTheBorehole(const fs::path& file) {
+        QWidget& block = loadsWindow("frmAvgBlock");
+        clickOn(block, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
+                                         {"LOGainsText(4)", "30"},
+                                         {"LOHoursText(0)", "1000"},
+                                         {"LOHoursText(1)", "1500"},
+                                         {"LODaysperWeekText", "7"},
+                                         {"LOCapacityText(0)", "40"},
+                                         {"LOPowerText(0)", "2.8"},
+                                         {"LOCapacityText(1)", "30"},
+                                         {"LOPowerText(1)", "2.4"}}) {
+            enter(block, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        saveZones(block, file);
+        DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
+        enter(borehole, "PAPatternRowsText(0)", "6");
+        enter(borehole, "PAPatternRowsText(1)", "4");
+        enter(borehole, "PASeparationText(0)", "20");
+        clickOn(borehole, QStringLiteral("PAFixedLengthModeCheck"));
+        enter(borehole, "PASeparationText(3)", "150");
+        calculate(borehole);
+        const QString found = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
+        saveAs(borehole, "b.zav");
+        DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
+        calculate(pond);
+        saveAs(pond, "p.zav");
+        activate(borehole);
+        activate(block);
+        enter(block, QStringLiteral("LOInletTempText(0)"), QStringLiteral("90"));
+        enter(block, QStringLiteral("LOInletTempText(1)"), QStringLiteral("34"));
+        enter(block, QStringLiteral("LOGainsText(0)"), QStringLiteral("36.5"));
+        activate(pond);
+        activate(borehole);
+        return {block, borehole, pond, found};
     }
-    saveZones(block, file);
-    DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
-    enter(borehole, "PAPatternRowsText(0)", "6");
-    enter(borehole, "PAPatternRowsText(1)", "4");
-    enter(borehole, "PASeparationText(0)", "20");
-    clickOn(borehole, QStringLiteral("PAFixedLengthModeCheck"));
-    enter(borehole, "PASeparationText(3)", "150");
-    calculate(borehole);
-    const QString found = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
-    EXPECT_NE(found, "85.0");
-    saveAs(borehole, "b.zav");
-    DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
-    calculate(pond);
-    saveAs(pond, "p.zav");
-    activate(borehole);
-    activate(block);
-    enter(block, QStringLiteral("LOInletTempText(0)"), QStringLiteral("90"));
-    enter(block, QStringLiteral("LOInletTempText(1)"), QStringLiteral("34"));
-    enter(block, QStringLiteral("LOGainsText(0)"), QStringLiteral("36.5"));
-    activate(pond);
-    activate(borehole);
-    EXPECT_EQ(text(block, QStringLiteral("LOGainsText(0)")), "36.5");
-    EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(0)")), "90.0");
-    EXPECT_EQ(text(block, QStringLiteral("LOInletTempText(1)")), "34.0");
-    EXPECT_EQ(text(borehole, QStringLiteral("CAUnitInletLabel(0)")), found);
+
+    // The loads window shows the gain and inlets typed, the results page the inlet found.
+    void expectTypedShown(const CustomHouse& house) {
+        EXPECT_EQ(text(house.block, QStringLiteral("LOGainsText(0)")), "36.5");
+        EXPECT_EQ(text(house.block, QStringLiteral("LOInletTempText(0)")), "90.0");
+        EXPECT_EQ(text(house.block, QStringLiteral("LOInletTempText(1)")), "34.0");
+        EXPECT_EQ(text(house.borehole, QStringLiteral("CAUnitInletLabel(0)")), house.found);
+    }
+};
+
+// The borehole's close, Yes to both questions, writes the inlets and gain as typed.
+TEST_F(CustomHouseTest, TheClosesYesWritesTheInletsTypedAfterAFixedLengthCalculate) {
+    const fs::path file = zoneFile("z.zon");
+    const CustomHouse house = typedForTheBorehole(file);
+    EXPECT_EQ(house.found, "63.4");
+    expectTypedShown(house);
     answerZoneQuestions(Answer::Yes);
     dialogs.answerBy = [](const platform::MessageRequest&) { return Answer::Yes; };
-    EXPECT_TRUE(close(borehole));
+    EXPECT_TRUE(close(house.borehole));
     EXPECT_EQ(zoneQuestions().size(), 1u);
     EXPECT_EQ(gainAndInlets(file), (Written{"36.5", "90", "34"}));
+}
+
+// Saved by the loads window's own Save instead, the typed inlets stay through a switch to the
+// pond and back, and the next Save there writes them again.
+TEST_F(CustomHouseTest, TheLoadsWindowsSaveKeepsTheInletsTypedThroughASwitch) {
+    const fs::path file = zoneFile("z.zon");
+    const CustomHouse house = typedForTheBorehole(file);
+    saveZones(house.block, file);
+    EXPECT_EQ(gainAndInlets(file), (Written{"36.5", "90", "34"}));
+    activate(house.pond);
+    activate(house.borehole);
+    expectTypedShown(house);
+    activate(house.block);
+    enter(house.block, QStringLiteral("LOGainsText(0)"), QStringLiteral("37"));
+    saveZones(house.block, file);
+    EXPECT_EQ(gainAndInlets(file), (Written{"37", "90", "34"}));
+    EXPECT_EQ(closeSavingZones(house.borehole), 0u);
 }
 
 // The other faces of a fixed-length borehole's typed inlets: beside a second borehole, a heating

@@ -486,32 +486,44 @@ TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoModeAndTheSameRowsWhateverRanBef
 }
 
 // A house of four blocks on NW036, 2 x 1 bores, at a fixed 40 ft a bore far short of its
-// need: refused, naming the length that carries the loads. Neither mode shows an inlet, an
-// outlet or its units' capacity, demand or efficiency, which would be theirs at some other
-// inlet (the undisturbed ground's, better than at any length that carries the loads), not the
-// design's. Typed back, the length named shows the units rated at the inlets it finds.
+// need: refused, naming the length that carries the loads. Neither mode shows an
+// inlet, an outlet or its units' capacity, demand or efficiency, which would be theirs at some
+// other inlet (the undisturbed ground's, better than at any length that carries the loads), not
+// the design's; one shown place short of the length named is refused the same way. Typed back,
+// the length named shows the units rated at the inlets it finds.
 TEST_F(CatalogueUnitsTest, ARefusedDesignShowsNoUnitPerformance) {
     typeZone({"30", "36", "34", "20", "28", "24", "28", "36"}, {"1000", "1500"}, "7", "NW036");
     frmBHDesign& w = newFixedLengthDesign(Field("2", "1", "20", {}), false, "40");
-    dialogs.messages.clear();
-    calculate(w);
-    const std::vector<QString> said = messageTextsBesideUnitCapacity();
-    ASSERT_EQ(said.size(), 1u);
-    static const QRegularExpression named(
+    static const QRegularExpression carries(
         QStringLiteral("A length a bore of ([0-9.]+) ft carries the loads"));
-    const QRegularExpressionMatch found = named.match(said[0]);
-    ASSERT_TRUE(found.hasMatch()) << said[0].toStdString();
+    // The length the refusal names, after a Calculate at `lengthABore`.
+    const auto refusedNaming = [&](const QString& lengthABore) -> QString {
+        Driving::enter(w, QStringLiteral("PASeparationText(3)"), lengthABore);
+        dialogs.messages.clear();
+        calculate(w);
+        const std::vector<QString> said = messageTextsBesideUnitCapacity();
+        if (said.size() != 1) return {};
+        return carries.match(said[0]).captured(1);
+    };
     const auto row = [&](const char* name, int mode) {
         return text(w, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(mode));
     };
     const char* performance[] = {"CAUnitInletLabel",  "CAUnitOutletLabel", "CATotalCapacityLabel",
                                  "CAPeakDemandLabel", "CAPumpCOPLabel",    "CASystemCOPLabel"};
-    for (int mode = 0; mode <= 1; ++mode) {
-        for (const char* name : performance) {
-            EXPECT_EQ(row(name, mode), "") << name << " " << mode;
+    const auto expectNoPerformance = [&] {
+        for (int mode = 0; mode <= 1; ++mode) {
+            for (const char* name : performance) {
+                EXPECT_EQ(row(name, mode), "") << name << " " << mode;
+            }
         }
-    }
-    Driving::enter(w, QStringLiteral("PASeparationText(3)"), found.captured(1));
+    };
+    const QString named = refusedNaming(QStringLiteral("40"));
+    ASSERT_FALSE(named.isEmpty());
+    expectNoPerformance();
+    EXPECT_EQ(refusedNaming(QString::number(named.toDouble() - 0.1, 'f', 1)), named);
+    expectNoPerformance();
+
+    Driving::enter(w, QStringLiteral("PASeparationText(3)"), named);
     dialogs.messages.clear();
     calculate(w);
     // Only that the inlet found lies beyond the units' rating data may be said.
