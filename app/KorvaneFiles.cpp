@@ -126,8 +126,8 @@ void Korvane::mnuFileOpen_Click() {
 }
 
 int16_t Korvane::askAboutLoads(DocumentWindow& window) {
-    constexpr int16_t kNo = 7;
-    return window.linkType().isEmpty() ? kNo : window.checkZoneFile();
+    // A design unlinked keeps its zones and their changes: they are asked about all the same.
+    return window.checkZoneFile();
 }
 
 void Korvane::mnuFileSave_Click() {

@@ -1,5 +1,5 @@
-// The design windows' close step: the save question, the zones this design changed since they
-// were filed, the registry, and the linked loads window, which is emptied and unlinked.
+// The design windows' close step: the save question, the zone question of the design's set,
+// the registry, and the linked loads window, which shows another linked design or none.
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,27 +8,15 @@
 #include "shell/MainWindow.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
+#include "design/DesignPageWiring.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
 #include "loads/PanelControls.h"
 #include "loads/WorkingZoneFile.h"
-#include "loads/ZoneFile.h"
-#include "loads/ZonesAsFiled.h"
+#include "loads/ZoneQuestion.h"
 #include "loads/modLoads.h"
 #include "platform/ErrorTrap.h"
-#include "platform/TextWhenLeft.h"
 #include "runtime/RunTimeError.h"
-
-namespace {
-
-// "Another window has saved this zone file since ...", "Another program has changed ...",
-// "This zone file is no longer where ...", "A folder or something else that is not a file ..."
-constexpr int kSavedSinceText = 11861;
-constexpr int kChangedSinceText = 11862;
-constexpr int kRemovedSinceText = 11863;
-constexpr int kNotAFileSinceText = 11864;
-
-}  // namespace
 
 void DesignWindow::Form_Unload(bool& cancel) {
     platform::Answer answer = platform::Answer::No;
@@ -43,9 +31,10 @@ void DesignWindow::Form_Unload(bool& cancel) {
     const bool linked = linkType() == QLatin1String("frmAvgBlock") ||
                         linkType() == QLatin1String("frmZoneManage");
     const bool releases = loadsOpen && linked && !registry.saveCancelled() && LoadsHome() != nullptr;
-    // A Yes has saved the design, asking about its zones already.
+    // A Yes has saved the design, asking about its zones already. The design's own set is
+    // asked about whether or not it is still linked: nobody else holds its changes.
     bool zonesKept = false;
-    if (releases && answer != platform::Answer::Yes) {
+    if (answer != platform::Answer::Yes && !registry.saveCancelled()) {
         platform::RunTrapped([&] { zonesKept = KeepsUnsavedZones(); }, {}, this);
     }
     // A Cancel there stops the close: the design stays open, linked, with what was typed.
@@ -57,8 +46,7 @@ void DesignWindow::Form_Unload(bool& cancel) {
     }
     korvane().mnuFilePrint()->setEnabled(false);
     korvane().mnuFilePrintSetup()->setEnabled(false);
-    // A box left typed in takes nothing more as the window goes: its leaving would hand the
-    // entry to the loads window, which shows another design's zones by then.
+    // A box left typed in takes nothing more as the window goes.
     setSettingUnits(true);
     Deregister();
     // Only a window that closes lets go of its loads window: one that stays open keeps
@@ -72,22 +60,22 @@ void DesignWindow::Form_Unload(bool& cancel) {
 
 void DesignWindow::ReleaseLoadsWindow() {
     LoadsWindow& loads = *LoadsHome();
-    // Another design's zones shown there stay its own.
-    if (OwnerOfZonesIn(korvane(), loads) != nullptr) return;
-    // Nobody takes back the zones of the design that closes.
-    loads.setDesignLinkID(0);
-    QWidget& form = modLoads::FormOf(loads);
-    // What was typed there for this design closes with it.
-    platform::DropTypingAway(form);
-    // A loads window with linked designs shows one of them.
-    for (DesignWindow* next : DesignsLinkedTo(korvane(), loads)) {
-        if (next == this) continue;
+    // Another design's set shown there stays shown.
+    if (loads.loadsPanel().shown != zoneSet_) return;
+    ShowNextDesignIn(korvane(), loads, this);
+}
+
+void DesignWindow::ShowNextDesignIn(const MainWindow& main, LoadsWindow& loads,
+                                    const DesignWindow* leaving) {
+    // A loads window with linked designs shows one of them, else an empty set of its own.
+    for (DesignWindow* next : DesignsLinkedTo(main, loads)) {
+        if (next == leaving) continue;
         next->TransferLoadsVariablesOut();
-        loads.setLinkedDesign(next);
         return;
     }
-    modLoads::ClearZones(loads);
-    if (loads.loadsPanel().zones.zoneCount == 0) loads.InitializeVariables();
+    loads.setDesignLinkID(0);
+    loads.setLinkedDesign(nullptr);
+    loads.ShowNewZoneSet();
 }
 
 std::vector<DesignWindow*> DesignWindow::DesignsLinkedTo(const MainWindow& main,
@@ -107,133 +95,50 @@ bool DesignWindow::IsLinkedTo(const LoadsWindow& loads) const {
 }
 
 DesignWindow* DesignWindow::OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads) {
-    DesignWindow* owner = OfLinkId(main, loads.designLinkID());
-    return owner != nullptr && owner->IsLinkedTo(loads) ? owner : nullptr;
+    for (DesignWindow* design : DesignsLinkedTo(main, loads)) {
+        if (design->ShowsOwnZonesIn(loads)) return design;
+    }
+    return nullptr;
 }
 
 bool DesignWindow::ShowsOwnZonesIn(const LoadsWindow& loads) const {
-    return loads.linkedDesign() == this && loads.designLinkID() == myID();
+    return const_cast<LoadsWindow&>(loads).loadsPanel().shown == zoneSet_;
 }
 
-bool DesignWindow::ZonesEditedSinceFiled() const {
-    LoadsWindow* loads = LoadsHome();
-    // The loads window's Save button stands for the design it shows.
-    if (loads != nullptr && ShowsOwnZonesIn(*loads)) return loads->zonesEdit().unsaved;
-    return zonesEdit_.unsaved;
+LoadsWindow* DesignWindow::LoadsShowingOwnZones() const {
+    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
+    return loads != nullptr && ShowsOwnZonesIn(*loads) ? loads : nullptr;
 }
 
-std::optional<std::string> DesignWindow::ZoneFileTextToWrite() const {
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr) return std::nullopt;
-    const modLoads::LoadsPanel& panel = loads->loadsPanel();
-    if (ShowsOwnZonesIn(*loads)) {
-        return ModLoadsIO::ZoneFileText(panel.zones.ZoneList, panel.conditions);
+void DesignWindow::ShowZoneConditions(bool rerate, bool userChange) {
+    if (LoadsWindow* loads = LoadsShowingOwnZones()) {
+        design_pages::ShowConditionsInLoads(*loads, rerate, userChange);
+    } else if (userChange) {
+        MarkZoneSetEdited();
     }
-    if (!holdsZones()) return std::nullopt;
-    // As the loads window would hold them once this design's zones are pushed there.
-    const ZonesHandedOver handed = ZonesToHandOver(panel.conditions);
-    return ModLoadsIO::ZoneFileText(handed.zones, handed.conditions);
 }
 
-bool DesignWindow::AsksAboutZones() const {
-    if (!ZonesEditedSinceFiled()) return false;
-    const std::optional<std::string> written = ZoneFileTextToWrite();
-    if (!written) return false;
-    const std::filesystem::path file = ZoneFilePath();
-    // A design without a zone file of its own has nothing there yet.
-    return file.empty() || ModLoadsIO::FileBytes(file) != *written;
+void DesignWindow::MarkZoneSetEdited() {
+    zoneSet_->unsaved = true;
+    zoneSet_->edit = ModLoadsIO::NextZonesEdit();
+    if (LoadsWindow* loads = LoadsShowingOwnZones()) modLoads::ShowFiling(*loads);
 }
 
-void DesignWindow::TakeLoadsWindowsFiling() {
-    if (LoadsWindow* loads = LoadsHome()) zonesAsFiled_ = loads->loadsPanel().zones.asFiled;
-}
-
-void DesignWindow::TakeFiledZones() {
-    LoadsWindow& loads = *LoadsHome();
-    // An opened design takes its zones once its window stands whole.
-    if (!opening_) TakeLoadsZones(loads);
-    TakeLoadsWindowsFiling();
-    zonesEdit_ = loads.zonesEdit();
-}
-
-bool DesignWindow::HoldsChangesSavedBy(const LoadsWindow& loads) const {
-    return zonesEdit_.unsaved && zonesEdit_.edit == loads.zonesEdit().edit;
-}
-
-void DesignWindow::TakeSavedChanges() {
-    LoadsWindow& loads = *LoadsHome();
-    setWorkingZoneDirectory(loads.workingZoneDirectory());
-    setWorkingFileCheck(loads.workingFileCheck());
-    setWorkingZoneFile(loads.workingZoneFile());
-    TakeLoadsWindowsFiling();
-    zonesEdit_.unsaved = false;
-}
+bool DesignWindow::AsksAboutZones() const { return modLoads::AsksAboutZoneSet(*zoneSet_); }
 
 void DesignWindow::KeepingZonesUnedited(const std::function<void()>& change) {
-    LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
-    const QPointer<QWidget> window = dynamic_cast<QWidget*>(loads);
-    const LoadsWindow::ZonesEdit before =
-        loads != nullptr ? loads->zonesEdit() : LoadsWindow::ZonesEdit{};
+    const std::shared_ptr<modLoads::ZoneSet> set = zoneSet_;
+    const bool unsaved = set->unsaved;
+    const int64_t edit = set->edit;
     change();
-    if (window) loads->setZonesEdit(before);
+    set->unsaved = unsaved;
+    set->edit = edit;
+    LoadsWindow* loads = LoadsHome();
+    const QPointer<QWidget> window = dynamic_cast<QWidget*>(loads);
+    if (window && loads->loadsPanel().shown == set) modLoads::ShowFiling(*loads);
 }
 
 bool DesignWindow::KeepsUnsavedZones() {
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || !AsksAboutZones()) return false;
-    const QPointer<DesignWindow> shown = OwnerOfZonesIn(korvane(), *loads);
-    ShowOwnZonesIn(*loads);
-    const bool kept = modLoads::AskToSaveZoneFile(*loads, ZoneFileChangedNote());
-    // Kept, the loads window shows again the design it showed (a failure there leaves it as
-    // the question left it).
-    if (kept && shown && shown != this && shown->LoadsHome() == loads) {
-        platform::RunTrapped([&] { shown->ShowOwnZonesIn(*loads); }, {},
-                             &modLoads::FormOf(*loads));
-    }
-    return kept;
-}
-
-void DesignWindow::ShowOwnZonesIn(LoadsWindow& loads) {
-    // The loads window writes what it shows: this design's zones.
-    if (loads.linkedDesign() != this || loads.designLinkID() != myID()) {
-        TransferLoadsVariablesOut();
-        loads.setLinkedDesign(this);
-    }
-}
-
-QString DesignWindow::ZoneFileChangedNote() const {
-    const std::filesystem::path file = LinkedZoneFilePath();
-    if (file.empty() || file != zonesAsFiled_.file) return {};
-    const std::string now = ModLoadsIO::FileStamp(file);
-    if (now == zonesAsFiled_.stamp) return {};
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return modResource::ResourceQText(kRemovedSinceText);
-    if (!std::filesystem::is_regular_file(status)) {
-        return modResource::ResourceQText(kNotAFileSinceText);
-    }
-    if (now == korvane().registry().zoneFileWritten(file)) {
-        return modResource::ResourceQText(kSavedSinceText);
-    }
-    return modResource::ResourceQText(kChangedSinceText);
-}
-
-std::filesystem::path DesignWindow::LinkedZoneFilePath() const {
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr) return {};
-    return StoredPathOf(loads->loadsPanel().zones.workingFile);
-}
-
-std::filesystem::path DesignWindow::ZoneFilePath() const {
-    return StoredPathOf(
-        {workingFileCheck(), workingZoneFile().toStdString(), workingZoneDirectory()});
-}
-
-std::filesystem::path DesignWindow::StoredPathOf(const ModLoadsIO::WorkingZoneFile& working) {
-    if (!working.workingFileCheck || working.workingZoneFile.empty()) return {};
-    try {
-        return ModLoadsIO::StoredZoneFilePath(working);
-    } catch (const runtime::RunTimeError&) {
-        return {};  // not a plain file name
-    }
+    LoadsWindow* saver = isLinked() ? LoadsHome() : nullptr;
+    return korvane().links().KeepsZoneSet(*zoneSet_, FileName(), saver, this);
 }

@@ -17,6 +17,7 @@
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "loads/link/modFun.h"
+#include "loads/modLoads.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "runtime/RunTimeError.h"
@@ -90,25 +91,24 @@ bool DesignWindow::RestoreLink() {
     modFun::SetLinkLight(loadsForm, 0, true);
     modFun::SetLinkLight(loadsForm, 6, false);
     loads->setDesignLinkID(myID());
+    // The zone file is read into the design's own set, which the loads window shows: the set
+    // it showed before, another design's, stays as it was.
+    const std::string series = activeSeries().toStdString();
+    modLoads::ShowZoneSet(*loads, zoneSet_);
     loads->LOOpenZoneFile(workingFileCheck(), workingZoneDirectory(),
                           workingZoneFile().toStdString());
-    loads->loadsPanel().conditions.activeSeries = activeSeries().toStdString();
+    zoneSet_->conditions.activeSeries = series;
     loads->InitializeHeatPumpLists();
     return true;
 }
 
 bool DesignWindow::HandOverUnsavedZones(LoadsWindow& loads) {
-    if (loads.designLinkID() == myID()) return true;
-    // The design the loads window shows takes its zones back first, Save lit or not.
-    if (OfLinkId(korvane(), loads.designLinkID()) != nullptr) {
-        loads.TransferCall(myID());
-        return true;
-    }
-    if (!loads.LOSaveCommand()->isEnabled()) return true;
-    // Zones no open design owns are the user's to save or give up, as on a close: No gives
+    // A set an open design holds stays that design's.
+    if (OwnerOfZonesIn(korvane(), loads) != nullptr) return true;
+    // Zones no open design holds are the user's to save or give up, as on a close: No gives
     // them up, Yes saves them, and Cancel or a save that did not happen keeps them.
     constexpr int16_t kNo = 7;
-    return loads.checkZoneFile() == kNo || !loads.LOSaveCommand()->isEnabled();
+    return loads.checkZoneFile() == kNo || !loads.zonesEdit().unsaved;
 }
 
 void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLength) {
@@ -152,8 +152,7 @@ void DesignWindow::ReattachLoadsWindow() {
     if (!registry.frmZoneManageWindowExists() && !registry.frmAvgBlockWindowExists()) return;
     LoadsWindow* loads = nullptr;
     int light = 0;
-    const bool averageBlock = linkType() == QLatin1String("frmAvgBlock");
-    if (averageBlock) {
+    if (linkType() == QLatin1String("frmAvgBlock")) {
         loads = korvane().NewFrmAvgBlock();
         light = 8;
     } else if (linkType() == QLatin1String("frmZoneManage")) {
@@ -162,23 +161,21 @@ void DesignWindow::ReattachLoadsWindow() {
     } else {
         return;
     }
-    if (LoadsWindow* home = LoadsHome(); home != nullptr && home->linkedDesign() == this) {
-        // The loads window is linked to this design: take what was changed there.
+    if (loads == nullptr) return;
+    if (LoadsHome() == loads && ShowsOwnZonesIn(*loads)) {
+        // The loads window shows this design's set: take what was changed there.
         TransferLoadsVariablesIn();
         return;
     }
-    // The loads window is linked to another design, or to none since a design left it: claim
-    // it and hand it this design's zones.
-    if (loads == nullptr) return;
+    // The loads window shows another design's set, or one of its own since a design left it:
+    // it shows this design's now.
     setLoadsHome(loads);
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     modFun::SetLinkLight(*this, light, true);
     modFun::SetLinkLight(loadsForm, 0, true);
-    if (PushesOnReclaim(averageBlock) && holdsZones()) TransferLoadsVariablesOut();
-    loads->setLinkedDesign(this);
+    TransferLoadsVariablesOut();
+    TakeLoadsZones();
 }
-
-bool DesignWindow::PushesOnReclaim(bool) const { return zoneNumber() != 0; }
 
 void TakeOpenedFile(DesignWindow& window, const std::filesystem::path& path,
                     const std::filesystem::path& folder, const ProjectInformation& information,

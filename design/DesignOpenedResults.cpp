@@ -69,7 +69,7 @@ public:
         : loads_(&loads),
           form_(dynamic_cast<QWidget*>(&loads)),
           panel_(loads.loadsPanel()),
-          zones_(OwnCopies(panel_.zones.ZoneList)),
+          zones_(OwnCopies(panel_.zones().ZoneList)),
           designLinkID_(loads.designLinkID()),
           information_(loads.projectInformation()),
           controls_(*form_),
@@ -80,7 +80,7 @@ public:
         if (form_.isNull()) return;
         modLoads::LoadsPanel& panel = loads_->loadsPanel();
         panel = panel_;
-        panel.zones.ZoneList = OwnCopies(zones_);
+        panel.zones().ZoneList = OwnCopies(zones_);
         loads_->setDesignLinkID(designLinkID_);
         loads_->projectInformation() = information_;
         putBackUnitNotes_();
@@ -145,16 +145,11 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     if (LoadsHome() != nullptr) loads.emplace(*LoadsHome());
     const platform::ShownControls controls(*this);
     const std::function<void()> putBackDesign = KeepDesignState();
-    // The window's own copy of the zones and what the pull takes with them.
-    const std::vector<Zone> zones = OwnCopies(zones_);
-    const int16_t zoneNumber = zoneNumber_;
-    const int16_t zoneCount = zoneCount_;
-    const QString activeSeries = activeSeries_;
-    const std::filesystem::path zoneDirectory = workingZoneDirectory_;
-    const QString zoneFile = workingZoneFile_;
-    const bool fileCheck = workingFileCheck_;
-    const int16_t selectedZone = loadsSelectedZone_;
-    const LoadsWindow::ZonesEdit zonesEdit = zonesEdit_;
+    // The design's zone set as it stands, and what the pull notes of it.
+    const std::shared_ptr<modLoads::ZoneSet> set = zoneSet_;
+    const std::shared_ptr<const modLoads::ZoneSet> setBefore = modLoads::CopyOfZoneSet(*set);
+    const std::optional<int16_t> zonesCounted = zonesCounted_;
+    const std::vector<Zone> zonesTaken = OwnCopies(zonesTaken_);
     const ZonesBeyondCapacitySaid beyondCapacity = zonesBeyondCapacitySaid_;
     const std::array<bool, 2> notSized = notSized_;
     const bool refusal = refusalStands_;
@@ -162,15 +157,10 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     const std::optional<std::array<double, 2>> resultsInletTemp = resultsInletTemp_;
     const auto putBack = [&] {
         putBackDesign();
-        zones_ = OwnCopies(zones);
-        zoneNumber_ = zoneNumber;
-        zoneCount_ = zoneCount;
-        activeSeries_ = activeSeries;
-        workingZoneDirectory_ = zoneDirectory;
-        workingZoneFile_ = zoneFile;
-        workingFileCheck_ = fileCheck;
-        loadsSelectedZone_ = selectedZone;
-        zonesEdit_ = zonesEdit;
+        zoneSet_ = set;
+        *zoneSet_ = *modLoads::CopyOfZoneSet(*setBefore);
+        zonesCounted_ = zonesCounted;
+        zonesTaken_ = OwnCopies(zonesTaken);
         zonesBeyondCapacitySaid_ = beyondCapacity;
         notSized_ = notSized;
         refusalStands_ = refusal;
@@ -365,23 +355,20 @@ SavedResults DesignWindow::SavedResultsState() const {
 }
 
 std::string DesignWindow::ZonesDigest(bool withLoadSideFlows) const {
-    // The zones and conditions a Calculate would take: those of the loads window linked to the
-    // design, which a Calculate pulls first, or else the design's own copy.
+    // The zones and conditions a Calculate would take: the design's set, with the conditions
+    // of the set where the design is linked, which a Calculate pulls first.
     auto* self = const_cast<DesignWindow*>(this);
     const DesignConditions own = self->designConditions();
     double flowRate = own.flowRate;
     std::array<double, 2> inletTemp = own.inletTemp;
     std::vector<const Zone*> zones;
     LoadsWindow* loads = isLinked() ? LoadsHome() : nullptr;
-    if (loads != nullptr && loads->linkedDesign() == this) {
-        const modLoads::LoadsPanel& panel = loads->loadsPanel();
-        flowRate = panel.conditions.flowRate;
-        if (!InletsAreResults()) inletTemp = panel.conditions.inletTemp;
-        for (int z = 0; z < loads->zoneNumber(); ++z) zones.push_back(&loads->ZoneList(z));
-    } else {
-        if (!holdsZones()) return {};
-        for (int z = 0; z < zoneNumber_; ++z) zones.push_back(&zones_[static_cast<size_t>(z)]);
+    if (loads != nullptr) {
+        flowRate = zoneSet_->conditions.flowRate;
+        if (!InletsAreResults()) inletTemp = zoneSet_->conditions.inletTemp;
     }
+    if (!holdsZones()) return {};
+    for (int z = 0; z < zoneNumber(); ++z) zones.push_back(&ZoneList(z));
     // A Calculate that finds the inlets rates the catalogue units at each it tries.
     std::vector<Zone> unrated;
     if (InletsAreResults() && loads != nullptr) {

@@ -1,9 +1,8 @@
-// The loads transfers of the design windows: the pull takes the linked loads window's zones,
-// zone file and design conditions into the window's own copy; the push puts the copy back into
-// the loads window. Both write the design's project information into the loads window and
-// light the link lights for a moment.
+// The loads transfers of the design windows: the pull takes the design conditions of the
+// design's zone set into its own boxes and notes a change of its loads; the push makes the
+// linked loads window show the design's set, which it then edits in place. Both write the
+// design's project information into the loads window and light the link lights for a moment.
 #include <QAbstractButton>
-#include <QListWidget>
 #include <QPointer>
 #include <algorithm>
 #include <memory>
@@ -23,7 +22,6 @@
 
 namespace {
 
-constexpr int kZoneText = 2815;      // "Zone"
 constexpr int kUntitledText = 1204;  // "Untitled"
 constexpr int kPauseMilliseconds = 250;
 
@@ -31,48 +29,6 @@ constexpr int kPauseMilliseconds = 250;
 void Pause() { platform::LetEventsRun(kPauseMilliseconds); }
 
 QWidget& FormOf(LoadsWindow& loads) { return modLoads::FormOf(loads); }
-
-// Each side names its zones by position: "Zone 1", "Zone 2", ...
-std::string ZoneName(int number) {
-    return modResource::ResourceText(kZoneText) + " " + std::to_string(number);
-}
-
-// Every member of a zone and its pump that the transfers carry, in both directions.
-void CopyZoneMembers(const Zone& from, Zone& to) {
-    for (int mode = 0; mode <= 1; ++mode) {
-        for (int period = 0; period <= 3; ++period) {
-            to.setGains(period, mode, from.gains(period, mode));
-        }
-        to.setHoursAtPeak(mode, from.hoursAtPeak(mode));
-        for (int month = 0; month <= 11; ++month) {
-            to.setTotalLoads(month, mode, from.totalLoads(month, mode));
-            to.setPeakLoads(month, mode, from.peakLoads(month, mode));
-        }
-    }
-    for (int mode = 0; mode <= 1; ++mode) to.setHours(mode, from.hours(mode));
-    auto pump = std::make_shared<MiniPump>();
-    if (const auto& source = from.pump()) {
-        for (int mode = 0; mode <= 1; ++mode) {
-            pump->setEfficiency(mode, source->efficiency(mode));
-            pump->setWatts(mode, source->watts(mode));
-            pump->setCapacity(mode, source->capacity(mode));
-            pump->setFlowRate(mode, source->flowRate(mode));
-            pump->setPlf(mode, source->plf(mode));
-            pump->setElt(mode, source->elt(mode));
-            pump->setElf(mode, source->elf(mode));
-        }
-        pump->setMfgName(source->mfgName());
-        pump->setSeriesName(source->seriesName());
-        pump->setName(source->name());
-        pump->setPumpType(source->pumpType());
-        pump->setNumber(source->number());
-        pump->setCustomPump(source->customPump());
-        pump->setNominalFlow(source->nominalFlow());
-    }
-    to.setDays(from.days());
-    to.setTitle(from.title());
-    to.setPump(std::move(pump));
-}
 
 // The members whose difference makes the taken loads new to the sizing.
 bool SameLoads(const Zone& a, const Zone& b) {
@@ -97,6 +53,19 @@ bool SameLoads(const Zone& a, const Zone& b) {
     return p->number() == q->number() && p->nominalFlow() == q->nominalFlow();
 }
 
+bool SameLoads(const std::vector<Zone>& a, const std::vector<Zone>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Zone& x, const Zone& y) { return SameLoads(x, y); });
+}
+
+// Zones whose units are their own, as the design took them.
+std::vector<Zone> TakenCopies(std::vector<Zone> zones) {
+    for (Zone& zone : zones) {
+        if (zone.pump()) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
+    }
+    return zones;
+}
+
 // The loads window of the link; run-time error 91 without one.
 LoadsWindow& LinkedLoads(const DesignWindow& window) {
     LoadsWindow* home = window.LoadsHome();
@@ -115,14 +84,6 @@ bool StillLoadsHome(const DesignWindow& window, LoadsWindow* home) {
 QDate QDateOf(const runtime::Date& date) {
     return QDate(static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
                  static_cast<int>(unsigned(date.day())));
-}
-
-// Zone `from` as the design's own copy holds it, named by its position `number` (from 1).
-Zone PulledZone(const Zone& from, int number) {
-    Zone copy;
-    copy.setName(ZoneName(number));
-    CopyZoneMembers(from, copy);
-    return copy;
 }
 
 }  // namespace
@@ -181,7 +142,6 @@ void DesignWindow::TransferLoadsVariablesIn() {
     if (transferRunning_) return;
     const Running running(transferRunning_);
     LoadsWindow& loads = LinkedLoads(*this);
-    loads.setDesignLinkID(myID());
     LightLoadsSignal(loads, 2, 4, true);
     Pause();
     if (!StillLoadsHome(*this, &loads)) {
@@ -189,43 +149,22 @@ void DesignWindow::TransferLoadsVariablesIn() {
         return;
     }
 
-    TakeLoadsZones(loads);
+    TakeLoadsZones();
     LightLoadsSignal(loads, 2, 4, false);
+    if (!ShowsOwnZonesIn(loads)) return;
     UpdateLoadsHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
 }
 
-void DesignWindow::TakeLoadsZones(LoadsWindow& loads) {
-    const QListWidget& list = modLoads::ZoneListBox(FormOf(loads));
-    const int count = list.count();
-    bool changed = !(zoneCount() == count && zoneCount() != 0);
-    for (int zone = 0; !changed && zone < count; ++zone) {
-        changed = !SameLoads(ZoneList(zone), loads.ZoneList(zone));
-    }
-    ReDimZoneList(static_cast<int16_t>(count));
-    setZoneCount(0);
-    for (int zone = 0; zone < count; ++zone) {
-        zoneAt(zone) = PulledZone(loads.ZoneList(zone), zoneCount() + 1);
-        setZoneCount(static_cast<int16_t>(zoneCount() + 1));
-    }
-
-    const modLoads::LoadsPanel& panel = loads.loadsPanel();
-    setZoneNumber(loads.zoneNumber());
-    setActiveSeries(QString::fromStdString(panel.conditions.activeSeries));
-    setWorkingZoneDirectory(loads.workingZoneDirectory());
-    setWorkingFileCheck(loads.workingFileCheck());
-    setWorkingZoneFile(loads.workingZoneFile());
-
+void DesignWindow::TakeLoadsZones() {
+    const std::vector<Zone>& zones = zoneSet_->zones.ZoneList;
+    const bool changed = zones.empty() || !SameLoads(zonesTaken_, zones);
+    zonesTaken_ = TakenCopies(zones);
+    zonesCounted_.reset();
     {
         const Running pulling(transferringLoads_);
-        TakeDesignConditions(panel.conditions.flowRate, panel.conditions.inletTemp);
+        TakeDesignConditions(zoneSet_->conditions.flowRate, zoneSet_->conditions.inletTemp);
     }
-
-    for (int entry = 0; entry < count; ++entry) {
-        if (list.item(entry)->isSelected()) loadsSelectedZone_ = static_cast<int16_t>(entry);
-    }
-    // What the user changed there since it was filed is this design's change.
-    zonesEdit_ = loads.zonesEdit();
     if (changed) {
         MarkResultsStale();
         // Changed zones are told again which of them are still short.
@@ -233,17 +172,15 @@ void DesignWindow::TakeLoadsZones(LoadsWindow& loads) {
     }
 }
 
+void DesignWindow::TakeTypedZoneConditions() {
+    const Running pulling(transferringLoads_);
+    TakeDesignConditions(zoneSet_->conditions.flowRate, zoneSet_->conditions.inletTemp);
+}
+
 void DesignWindow::TransferLoadsVariablesOut() {
     if (transferRunning_) return;
     const Running running(transferRunning_);
     LoadsWindow& loads = LinkedLoads(*this);
-    // Zones this design counts but does not hold must not replace the loads window's.
-    if (!holdsZones()) runtime::Raise(runtime::kSubscriptOutOfRange);
-    const bool anotherDesigns = loads.designLinkID() != myID();
-    // The design whose zones the loads window shows takes them back first, with every key
-    // typed there for it, whether the Save button is lit or not.
-    if (anotherDesigns) loads.TransferCall(myID());
-    if (!StillLoadsHome(*this, &loads)) return;
     LightLoadsSignal(loads, 4, 2, true);
     Pause();
     if (!StillLoadsHome(*this, &loads)) {
@@ -251,87 +188,32 @@ void DesignWindow::TransferLoadsVariablesOut() {
         return;
     }
 
-    modLoads::ClearZones(loads);
-    QWidget& form = FormOf(loads);
-    QListWidget& list = modLoads::ZoneListBox(form);
-    modLoads::ZonePanel& zones = loads.loadsPanel().zones;
-    const bool zoneManager = loads.Name() == QLatin1String("frmZoneManage");
-    modLoads::LoadsPanel& panel = loads.loadsPanel();
-    ZonesHandedOver handed = ZonesToHandOver(panel.conditions);
-    const int count = static_cast<int>(handed.zones.size());
-    zones.ZoneList.clear();
-    for (Zone& zone : handed.zones) {
-        zones.ZoneList.push_back(std::move(zone));
-        list.addItem(QString::fromStdString(zones.ZoneList.back().name()));
-        if (list.selectedItems().isEmpty()) {
-            if (zoneManager) {
-                for (const char* name :
-                     {"LORemoveCommand", "LOCopyCommand", "LORenumberCommand",
-                      "LOAutoSelectAllCommand", "LOUpdatePumpsCommand", "LOSummaryCommand"}) {
-                    modLoads::SetEnabled(form, name, true);
-                }
-            }
-            for (const char* name :
-                 {"LOSaveCommand", "LOClearCommand", "LOPrintCommand", "LOImportCommand"}) {
-                modLoads::SetEnabled(form, name, true);
-            }
-        }
-        ++zones.zoneCount;
-    }
-
-    const QString untitled = modResource::ResourceQText(kUntitledText) + QStringLiteral(".zon");
-    const bool namesFiles = constants_.namesLoadsFiles;
-    if (namesFiles) loads.setFileName(FileName().isEmpty() ? untitled : FileName());
-    panel.conditions = handed.conditions;
-    zones.workingFile = {workingFileCheck(), workingZoneFile().toStdString(),
-                         workingZoneDirectory()};
-    modLoads::SetControlText(
-        modLoads::ControlNamed(form, "LOWorkingZoneText"),
-        namesFiles && workingZoneFile().isEmpty() ? untitled : workingZoneFile());
-    loads.SetFluidsTabbedPaneSwitchVariables();
-    LightLoadsSignal(loads, 4, 2, false);
-
-    if (count != 0) {
-        // An entry remembered from a longer list shows the last zone instead.
-        const int shown = std::clamp<int>(loadsSelectedZone_, 0, count - 1);
-        modLoads::SnapshotZone(static_cast<int16_t>(shown), loads);
-        zones.ListIndex = shown;
-        list.item(shown)->setSelected(true);
-    }
-    loads.setZonesEdit(zonesEdit_);
-    // The loads window now holds this design's zones: edits made there are this design's to
-    // take back before another design pushes.
+    modLoads::ShowZoneSet(loads, zoneSet_);
     loads.setDesignLinkID(myID());
-    // A box the user left typed in for the other design shows this design's value now: the
-    // typing went with the other design's zones.
-    if (anotherDesigns) platform::DropTypingAway(form);
-    UpdateLoadsHoursAndDays(form);
+    loads.setLinkedDesign(this);
+    const QString untitled = modResource::ResourceQText(kUntitledText) + QStringLiteral(".zon");
+    if (constants_.namesLoadsFiles) {
+        loads.setFileName(FileName().isEmpty() ? untitled : FileName());
+        if (workingZoneFile().isEmpty()) {
+            modLoads::SetControlText(modLoads::ControlNamed(FormOf(loads), "LOWorkingZoneText"),
+                                     untitled);
+        }
+    }
+    LightLoadsSignal(loads, 4, 2, false);
+    UpdateLoadsHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
 }
 
-DesignWindow::ZonesHandedOver DesignWindow::ZonesToHandOver(
-    const ModLoadsIO::ZoneDesignConditions& shown) const {
-    ZonesHandedOver handed{{}, shown};
-    for (int zone = 0; zone < zoneNumber_; ++zone) {
-        handed.zones.push_back(PulledZone(zones_[static_cast<std::size_t>(zone)], zone + 1));
-    }
-    const DesignConditions own = const_cast<DesignWindow*>(this)->zoneConditions();
-    handed.conditions.flowRate = own.flowRate;
-    handed.conditions.inletTemp = own.inletTemp;
-    handed.conditions.activeSeries = activeSeries_.toStdString();
-    return handed;
-}
-
 void DesignWindow::HandTypedConditionsToLoads() {
-    if (settingUnits() || transferringLoads_ || !isLinked()) return;
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || !ShowsOwnZonesIn(*loads)) return;
-    ModLoadsIO::ZoneDesignConditions& shown = loads->loadsPanel().conditions;
-    const DesignConditions own = zoneConditions();
-    if (shown.flowRate == own.flowRate && shown.inletTemp == own.inletTemp) return;
-    shown.flowRate = own.flowRate;
-    shown.inletTemp = own.inletTemp;
-    loads->MarkZonesEdited();
+    if (settingUnits() || transferringLoads_) return;
+    ModLoadsIO::ZoneDesignConditions& own = zoneSet_->conditions;
+    const DesignConditions typed = zoneConditions();
+    if (own.flowRate == typed.flowRate && own.inletTemp == typed.inletTemp) return;
+    own.flowRate = typed.flowRate;
+    own.inletTemp = typed.inletTemp;
+    MarkZoneSetEdited();
+    LoadsWindow* loads = LoadsShowingOwnZones();
+    if (loads == nullptr) return;
     loads->SetFluidsTabbedPaneSwitchVariables();
     // A box left typed in there shows the value typed here now, the later of the two.
     platform::DropTypingAway(FormOf(*loads));

@@ -85,27 +85,79 @@ LoadsWindow* DesignWindow::LoadsHome() const {
 
 void DesignWindow::setLoadsHome(LoadsWindow* value) { LoadsHome_ = dynamic_cast<QWidget*>(value); }
 
-int16_t DesignWindow::zoneNumber() const { return zoneNumber_; }
+void DesignWindow::setZoneSet(std::shared_ptr<modLoads::ZoneSet> set) {
+    zoneSet_ = std::move(set);
+    zonesCounted_.reset();
+}
+
+int16_t DesignWindow::zoneNumber() const {
+    return zonesCounted_ ? *zonesCounted_ : zoneSet_->zones.zoneNumber();
+}
+
+void DesignWindow::setZoneNumber(int16_t value) {
+    if (value == zoneSet_->zones.zoneNumber()) {
+        zonesCounted_.reset();
+    } else {
+        zonesCounted_ = value;
+    }
+}
 
 const Zone& DesignWindow::ZoneList(int zone) const {
-    if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
-        runtime::Raise(runtime::kSubscriptOutOfRange);
-    }
-    return zones_[zone];
+    return const_cast<DesignWindow*>(this)->zoneAt(zone);
 }
 
 Zone& DesignWindow::zoneAt(int zone) {
-    if (zone < 0 || zone >= static_cast<int>(zones_.size())) {
+    std::vector<Zone>& zones = zoneSet_->zones.ZoneList;
+    if (zone < 0 || zone >= static_cast<int>(zones.size())) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
-    return zones_[zone];
+    return zones[static_cast<std::size_t>(zone)];
 }
-
-bool DesignWindow::holdsZones() const { return static_cast<int>(zones_.size()) >= zoneNumber_; }
 
 void DesignWindow::ReDimZoneList(int16_t n) {
     if (n < 0) runtime::Raise(runtime::kSubscriptOutOfRange);
-    zones_.assign(static_cast<size_t>(n) + 1, Zone());
+    zoneSet_->zones.ZoneList.assign(static_cast<std::size_t>(n), Zone());
+    zonesCounted_.reset();
+}
+
+bool DesignWindow::holdsZones() const { return zoneSet_->zones.zoneNumber() >= zoneNumber(); }
+
+int16_t DesignWindow::zoneCount() const { return zoneSet_->zones.zoneCount; }
+
+void DesignWindow::setZoneCount(int16_t value) { zoneSet_->zones.zoneCount = value; }
+
+const std::filesystem::path& DesignWindow::workingZoneDirectory() const {
+    return zoneSet_->zones.workingFile.workingZoneDirectory;
+}
+
+const QString& DesignWindow::workingZoneFile() const {
+    workingZoneFileText_ = QString::fromStdString(zoneSet_->zones.workingFile.workingZoneFile);
+    return workingZoneFileText_;
+}
+
+bool DesignWindow::workingFileCheck() const {
+    return zoneSet_->zones.workingFile.workingFileCheck;
+}
+
+void DesignWindow::setWorkingZoneDirectory(std::filesystem::path value) {
+    zoneSet_->zones.workingFile.workingZoneDirectory = std::move(value);
+}
+
+void DesignWindow::setWorkingZoneFile(const QString& value) {
+    zoneSet_->zones.workingFile.workingZoneFile = value.toStdString();
+}
+
+void DesignWindow::setWorkingFileCheck(bool value) {
+    zoneSet_->zones.workingFile.workingFileCheck = value;
+}
+
+const QString& DesignWindow::activeSeries() const {
+    activeSeriesText_ = QString::fromStdString(zoneSet_->conditions.activeSeries);
+    return activeSeriesText_;
+}
+
+void DesignWindow::setActiveSeries(const QString& value) {
+    zoneSet_->conditions.activeSeries = value.toStdString();
 }
 
 int DesignWindow::MetricCheckValue() const { return MetricCheck()->isChecked() ? 1 : 0; }
@@ -283,34 +335,8 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 }
 
 int16_t DesignWindow::checkZoneFile() {
-    LoadsWindow* loads = LoadsHome();
-    if (loads == nullptr || loads->LOSaveCommand() == nullptr || !AsksAboutZones()) return kNo;
-    ShowOwnZonesIn(*loads);
-    QString question = modResource::ResourceQText(1206);
-    if (const QString note = ZoneFileChangedNote(); !note.isEmpty()) {
-        question += QStringLiteral("\n\n") + note;
-    }
-    const platform::Answer answer = platform::MsgBox(question, platform::Buttons::YesNoCancel,
-                                                     platform::Icon::None, {}, this);
-    const auto notSaved = [this] {
-        platform::MsgBox(modResource::ResourceQText(1207), platform::Buttons::OK,
-                         platform::Icon::Warning, {}, this);
-        korvane().registry().setSaveCancelled(true);
-    };
-    if (answer == platform::Answer::Cancel) {
-        notSaved();
-        return kCancel;
-    }
-    if (answer == platform::Answer::No) return kNo;
-    zoneSaveCancelled_ = !loads->SaveZoneFile();
-    if (zoneSaveCancelled_) {
-        notSaved();
-    } else {
-        workingZoneDirectory_ = loads->workingZoneDirectory();
-        workingFileCheck_ = loads->workingFileCheck();
-        workingZoneFile_ = loads->workingZoneFile();
-    }
-    return kYes;
+    LoadsWindow* saver = isLinked() ? LoadsHome() : nullptr;
+    return korvane().links().CheckZoneSet(*zoneSet_, FileName(), saver, this, zoneSaveCancelled_);
 }
 
 void DesignWindow::saveZAVFile(const std::filesystem::path& path) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@
 #include "shell/ProjectInformation.h"
 #include "loads/WorkingZoneFile.h"
 #include "loads/ZoneFile.h"
+#include "loads/ZoneSet.h"
 #include "loads/ZonesAsFiled.h"
 #include "zones/Zone.h"
 #include "platform/Dialogs.h"
@@ -140,31 +142,36 @@ public:
     LoadsWindow* LoadsHome() const override;
     void setLoadsHome(LoadsWindow* value) override;
 
+    // The design's zones: its own set, which the linked loads window edits in place while it
+    // shows the design. Never null.
+    const std::shared_ptr<modLoads::ZoneSet>& zoneSet() const { return zoneSet_; }
+    // A design linked to a loads window starts from a copy of the set shown there.
+    void setZoneSet(std::shared_ptr<modLoads::ZoneSet> set);
     int16_t zoneNumber() const override;
     const Zone& ZoneList(int zone) const override;
-    // The copy of the zones: entries 0 to n after ReDimZoneList(n), all empty (no pump), while
-    // zoneNumber counts the zones in use; zoneCount numbers the zones the copy took.
-    void setZoneNumber(int16_t value) { zoneNumber_ = value; }
+    // The number of zones the design counts: those of its set, but for a design opened without
+    // its zones the number its file names (zones it does not hold).
+    void setZoneNumber(int16_t value);
     Zone& zoneAt(int zone);
+    // The set's zones made n new ones, without units.
     void ReDimZoneList(int16_t n);
-    // Whether the copy holds each of the zoneNumber zones: a design opened without its zones
+    // Whether the set holds each of the zoneNumber zones: a design opened without its zones
     // counts zones it does not hold.
     bool holdsZones() const;
-    int16_t zoneCount() const { return zoneCount_; }
-    void setZoneCount(int16_t value) { zoneCount_ = value; }
+    // zoneCount numbers the zones the set's list made.
+    int16_t zoneCount() const;
+    void setZoneCount(int16_t value);
 
-    // The zone file taken over from the loads window when its zones were saved for the design.
-    const std::filesystem::path& workingZoneDirectory() const { return workingZoneDirectory_; }
-    const QString& workingZoneFile() const { return workingZoneFile_; }
-    bool workingFileCheck() const { return workingFileCheck_; }
-    void setWorkingZoneDirectory(std::filesystem::path value) {
-        workingZoneDirectory_ = std::move(value);
-    }
-    void setWorkingZoneFile(const QString& value) { workingZoneFile_ = value; }
-    void setWorkingFileCheck(bool value) { workingFileCheck_ = value; }
+    // The zone file of the design's zones, as they were last read or written.
+    const std::filesystem::path& workingZoneDirectory() const;
+    const QString& workingZoneFile() const;
+    bool workingFileCheck() const;
+    void setWorkingZoneDirectory(std::filesystem::path value);
+    void setWorkingZoneFile(const QString& value);
+    void setWorkingFileCheck(bool value);
     // The heat-pump series of the zones: manufacturer name directly followed by series name.
-    const QString& activeSeries() const { return activeSeries_; }
-    void setActiveSeries(const QString& value) { activeSeries_ = value; }
+    const QString& activeSeries() const;
+    void setActiveSeries(const QString& value);
     // True when the zone-file save that checkZoneFile started did not take place.
     bool zoneSaveCancelled() const { return zoneSaveCancelled_; }
 
@@ -177,12 +184,16 @@ public:
     int MetricCheckValue() const override;
     void setCACondenserCapacityUpDownMin(double minimum) override;
 
-    // The loads transfers of the link. The pull takes the linked loads window's zones, zone
-    // file and design conditions into the window's own copy; the push puts the copy back into
-    // the loads window. Both write the project information into the loads window and light
-    // the link lights for a moment; a loads window that goes away meanwhile ends them quietly.
+    // The loads transfers of the link. The pull takes the design conditions of the design's
+    // set into its own boxes and marks the results stale where its loads changed since it last
+    // took them; the push makes the loads window show the design's set. Both write the project
+    // information into the loads window and light the link lights for a moment; a loads window
+    // that goes away meanwhile ends them quietly.
     virtual void TransferLoadsVariablesIn();
     virtual void TransferLoadsVariablesOut();
+    // After a key in the design condition boxes of the loads window showing this design: the
+    // design's own boxes show the value at once, a box typed in and not left included.
+    void TakeTypedZoneConditions();
 
     // Results stale: both Calculate buttons in the window's stale colour, or in the face. A
     // window kind without its own colour marks them in the face colour.
@@ -246,48 +257,40 @@ public:
     // horizontal); nullptr when none is open under it.
     static DesignWindow* OfLinkId(const MainWindow& main, int16_t linkId);
 
-    // Asks whether to save the zones first where AsksAboutZones (text 1206 and the note of
-    // ZoneFileChangedNote): 2 Cancel, 6 Yes, 7 No or nothing to ask.
+    // The zone question of the design's set (modLoads::KeepsZoneSet, text 1206 here):
+    // 2 Cancel, 6 Yes, 7 No or nothing to ask.
     int16_t checkZoneFile() override;
-    // The one rule of the zone file's questions: the user changed this design's zones since it
-    // last read its zone file or wrote it (ZonesEditedSinceFiled), and what it would write
-    // there differs from what the file holds now.
+    // The rule of the zone question for the design's set (modLoads::AsksAboutZoneSet).
     bool AsksAboutZones() const;
-    // Whether the user changed the zones since the design last read or wrote its zone file: a
-    // key or a choice in the loads window while it showed this design, or in this design's own
-    // boxes that the zone file keeps. The loads window's Save button says it for the design it
-    // shows, and each design keeps it for itself while another is shown.
-    bool ZonesEditedSinceFiled() const;
-    // After the linked loads window, showing this design's zones, read them from their file or
-    // wrote them there: the design takes them, with the file as filed and the Save button's
-    // state.
-    void TakeFiledZones();
-    // Where the linked loads window's zones came from: the file as it last read or wrote it.
-    void TakeLoadsWindowsFiling();
-    // Whether the design, not shown, holds the user's changes that the linked loads window just
-    // saved: it took them there and has changed nothing since. It then takes the file they
-    // were saved in (TakeSavedChanges).
-    bool HoldsChangesSavedBy(const LoadsWindow& loads) const;
-    void TakeSavedChanges();
     // Runs `change`, a step of the program's own that gives the zones values (inlets found, units
     // rated there, a start): what the user changed stays as it was, nothing more.
     void KeepingZonesUnedited(const std::function<void()>& change);
-    // Asks whether to save the zones where AsksAboutZones (text 1202, the zone file, text 1203,
-    // and the note of ZoneFileChangedNote); Yes writes them through the linked loads window,
-    // which is given them first, as its Save button does. True when the zones stay unsaved
-    // after Cancel or a save that did not happen: the loads window then shows again the
-    // design it showed.
+    // The zone question of the design's set where its rule asks (text 1202, the zone file,
+    // text 1203, and the note of a file changed since); Yes writes the set to the file the
+    // save dialog chooses. True when the zones stay unsaved after Cancel or a save that did
+    // not happen. No window changes what it shows.
     bool KeepsUnsavedZones();
-    // The open design linked to `loads` whose zones `loads` holds; nullptr for none.
+    // The open design linked to `loads` whose set `loads` shows; nullptr for none.
     static DesignWindow* OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads);
+    // Makes `loads` show the first open design linked to it but `leaving`, or an empty set of
+    // its own where there is none: what a loads window shows after a design left it.
+    static void ShowNextDesignIn(const MainWindow& main, LoadsWindow& loads,
+                                 const DesignWindow* leaving);
     // The open designs linked to `loads`, in the order they were made.
     static std::vector<DesignWindow*> DesignsLinkedTo(const MainWindow& main,
                                                       const LoadsWindow& loads);
     // Whether the design's link is to `loads`.
     bool IsLinkedTo(const LoadsWindow& loads) const;
-    // A design linked to the zones `from` holds takes the zone file as `from` last read or
-    // wrote it, so that its question tells what happened to the file since, as from's would.
-    void TakeFilingOf(const DesignWindow& from) { zonesAsFiled_ = from.zonesAsFiled_; }
+    // The loads window of the link while it shows this design's set; nullptr otherwise.
+    LoadsWindow* LoadsShowingOwnZones() const;
+    // After the design conditions of the set changed through one of the design's own boxes:
+    // the loads window showing the set shows them (its units rated again with `rerate`); a
+    // `userChange` marks the set changed by the user.
+    void ShowZoneConditions(bool rerate, bool userChange);
+    // A change of the user's to the design's set.
+    void MarkZoneSetEdited();
+    // The loads window shows this design's set.
+    bool ShowsOwnZonesIn(const LoadsWindow& loads) const;
     void saveZAVFile(const std::filesystem::path& path) override;
     void saveINIFile() override;
     void Print_Click() override;
@@ -503,12 +506,9 @@ protected:
     // Runs `write`; a design or defaults file that could not be written shows the error as a
     // warning, and a design file that was not written counts as not saved.
     void WriteOrReport(const std::function<void()>& write, bool designFile);
-    // Activation: a loads window linked to this design gives its changes back to it; one linked
-    // to another design or to none is claimed, lit, given this design's zones and linked to it.
+    // Activation: the design takes what was changed in its set where the loads window of its
+    // link shows it; a loads window showing another set is claimed, lit and shows this one.
     void ReattachLoadsWindow();
-    // Whether the re-claim pushes the design's zones into the average block loads window
-    // (`averageBlock`) or the zone manager: only when the design has zones.
-    virtual bool PushesOnReclaim(bool averageBlock) const;
     // The report File Print chose: option 0 is `residential` in the residential view and the
     // first of `reports` otherwise, option n the entry n of `reports`; none past them.
     template <typename Report>
@@ -745,9 +745,9 @@ private:
     // Restores the link of an opened design. False, with the design unlinked, when the zone file
     // is gone (after a message) or the loads window did not stay open.
     bool RestoreLink();
-    // Before an opened design's zone file replaces the zones of `loads`: their unsaved changes
-    // go to the open design that owns them, or else the user saves or gives them up. False
-    // where the user keeps them (Cancel).
+    // Before `loads` shows an opened design's zones in place of a set no design holds: the
+    // user saves or gives up that set's unsaved changes. False where the user keeps them
+    // (Cancel).
     bool HandOverUnsavedZones(LoadsWindow& loads);
     // An opened design whose results stood the reading of its files: current only where a
     // Calculate of it now would show the results it shows. A mode that Calculate refuses and
@@ -795,37 +795,16 @@ private:
     QColor StaleColour() const;
     void WriteProjectInformationToLoads(LoadsWindow& loads);
     void LightLoadsSignal(LoadsWindow& loads, int own, int theirs, bool on);
-    // The linked loads window emptied after the design's close, and reset when it holds no
-    // zones.
+    // After the design's close: the linked loads window shows another design linked to it,
+    // or else a set of its own, empty.
     void ReleaseLoadsWindow();
-    // The zone file the linked loads window works on, and this design's own (empty for none).
-    std::filesystem::path LinkedZoneFilePath() const;
-    std::filesystem::path ZoneFilePath() const;
-    static std::filesystem::path StoredPathOf(const ModLoadsIO::WorkingZoneFile& working);
-    // The loads window shows this design's zones.
-    bool ShowsOwnZonesIn(const LoadsWindow& loads) const;
-    // What a save of the zones through the loads window would write: the bytes of the zone
-    // file; none for a design that holds no zones of its own.
-    std::optional<std::string> ZoneFileTextToWrite() const;
-    // What the design hands to the loads window and would write to the zone file: its copy of
-    // the zones, named by their places, and the loads window's `shown` conditions with the
-    // zones' flow, inlets and series in place.
-    struct ZonesHandedOver {
-        std::vector<Zone> zones;
-        ModLoadsIO::ZoneDesignConditions conditions;
-    };
-    ZonesHandedOver ZonesToHandOver(const ModLoadsIO::ZoneDesignConditions& shown) const;
-    // A key in the design's own flow or inlet box reaches the loads window showing the design's
-    // zones at once, a change of the user's where the value differs.
+
+    // A key in the design's own flow or inlet box reaches its set at once, a change of the
+    // user's where the value differs, and the loads window showing the set shows it.
     void HandTypedConditionsToLoads();
-    // The pull's taking of the loads window's zones, zone file and design conditions, without
+    // The pull's taking of the set's design conditions and of the change of its loads, without
     // its lights.
-    void TakeLoadsZones(LoadsWindow& loads);
-    // The loads window shows this design's zones, pushed there where it showed another's.
-    void ShowOwnZonesIn(LoadsWindow& loads);
-    // Said with a zone-file question where the file changed since this design read or wrote
-    // it: saved by another window, changed by another program, or gone; empty otherwise.
-    QString ZoneFileChangedNote() const;
+    void TakeLoadsZones();
 
     KindConstants constants_;
     QTabWidget* tabs_ = nullptr;
@@ -837,21 +816,17 @@ private:
     bool currentFileCheck_ = false;
     QString linkType_;
     QPointer<QWidget> LoadsHome_;
-    std::vector<Zone> zones_;
-    int16_t zoneNumber_ = 0;
-    int16_t zoneCount_ = 0;
-    std::filesystem::path workingZoneDirectory_;
-    QString workingZoneFile_;
-    bool workingFileCheck_ = false;
-    QString activeSeries_;
+    std::shared_ptr<modLoads::ZoneSet> zoneSet_ = std::make_shared<modLoads::ZoneSet>();
+    // The zones an opened design's file counts while the design does not hold them.
+    std::optional<int16_t> zonesCounted_;
+    // The loads of the zones as the design last took them: a change since makes its results
+    // stale at the next pull.
+    std::vector<Zone> zonesTaken_;
+    // The set's file name and series as QString, for the accessors that hand out references.
+    mutable QString workingZoneFileText_;
+    mutable QString activeSeriesText_;
     bool zoneSaveCancelled_ = false;
     ProjectInformation projectInformation_ = NewProjectInformation();
-    int16_t loadsSelectedZone_ = 0;
-    // What the user changed of the zones, as the loads window's Save button and edit number told
-    // it when this design last took them: ZonesEditedSinceFiled while another design is shown.
-    LoadsWindow::ZonesEdit zonesEdit_;
-    // The zone file as this design last read or wrote it.
-    ModLoadsIO::ZonesAsFiled zonesAsFiled_;
     bool transferRunning_ = false;
     bool activating_ = false;
     std::vector<std::pair<QObject*, std::function<void()>>> leaveRules_;

@@ -297,14 +297,10 @@ void DesignWindow::ForgetFileAndLink() {
     setLinkType({});
     setFileName({});
     setCurrentFileCheck(false);
-    setZoneCount(0);
-    setZoneNumber(0);
-    setWorkingZoneFile({});
+    // A set of its own, with no zones and nothing changed, filed nowhere yet.
+    setZoneSet(std::make_shared<modLoads::ZoneSet>());
     setWorkingZoneDirectory(platform::ProgramPath("\\zones"));
-    setWorkingFileCheck(false);
     linkOfMissingZoneFile_.reset();
-    loadsSelectedZone_ = 0;
-    zonesEdit_ = {};
 }
 
 bool DesignWindow::DefaultsFileExists() const {

@@ -23,16 +23,19 @@ public:
 
     int16_t LinkOption() const override { return LinkOption_; }
     void setLinkOption(int16_t value) override { LinkOption_ = value; }
-    void TransferCall(int16_t incomingID) override;
     // The main window's Link command: links the active design window, or the one unlinked
     // design window to the active loads window.
     void mnuLink_Click();
     void mnuUnlink_Click() override;
     void cleanupLinks(LoadsWindow& loads) override;
-    void ZonesFiled(LoadsWindow& loads) override;
+    void ZoneSetFiled(modLoads::ZoneSet& set, bool written) override;
+    ZoneAnswer AskAboutZoneSet(modLoads::ZoneSet& set, bool beforeSaving,
+                               const QString& projectFileName, LoadsWindow* saver,
+                               QWidget* parent) override;
+    int16_t CheckZoneSet(modLoads::ZoneSet& set, const QString& projectFileName,
+                         LoadsWindow* saver, QWidget* parent, bool& notSaved) override;
     bool ReleaseLinkedDesigns(LoadsWindow& loads) override;
-    bool ShowsLinkedDesignsZones(LoadsWindow& loads) const override;
-    bool KeepsShownDesignsZones(LoadsWindow& loads) override;
+    void ZoneConditionsTyped(LoadsWindow& loads) override;
     void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
     void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
 
@@ -56,6 +59,12 @@ private:
     // window is linked to the active loads window.
     void linkDesignWindow(DesignWindow& design);
     void linkFromLoadsWindow(LoadsWindow& loads);
+    // A design linked to `loads` takes a copy of the set shown there, with its changes and its
+    // filing, and the loads window shows the design's set. False where the design's own set
+    // stays, unsaved, after its question (Cancel): the design is not linked.
+    bool linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType);
+    // Every open design window.
+    std::vector<DesignWindow*> openDesigns() const;
     // Ends one design window's link; the kind's unlink operations run it.
     void unlinkDesign(DesignWindow* design);
     void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);

@@ -3,17 +3,27 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QPointer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "links/WindowHandOver.h"
 #include "shell/LoadsWindow.h"
 #include "shell/MainWindow.h"
 #include "design/DesignWindow.h"
 #include "loads/LoadsPanel.h"
+#include "loads/ModLoadsIO.h"
+#include "loads/ZoneQuestion.h"
+#include "loads/ZonesAsFiled.h"
+#include "loads/modLoads.h"
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "shell/modResource.h"
 
 namespace {
 
@@ -34,13 +44,6 @@ int DesignLinkLight(const QString& linkType) {
 QWidget& Form(LoadsWindow& loads) { return *dynamic_cast<QWidget*>(&loads); }
 
 }  // namespace
-
-void WindowHandOver::TransferCall(int16_t incomingID) {
-    // A loads window may still name a design that has since closed: nobody takes its changes.
-    if (DesignWindow* design = DesignWindow::OfLinkId(main_, incomingID)) {
-        design->TransferLoadsVariablesIn();
-    }
-}
 
 void WindowHandOver::mnuLink_Click() {
     if (!main_.registry().frmAvgBlockWindowExists() &&
@@ -72,28 +75,24 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
     }
     LoadsWindow* loads = loadsWindow(toZoneManager);
     if (loads == nullptr) return;
-    const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
-    // The design the loads window shows takes what was changed there for it first, and the
-    // new design takes its zones as they are now, with the file as that design knows it.
-    loads->TransferCall(design.myID());
-    const DesignWindow* taken = DesignWindow::OwnerOfZonesIn(main_, *loads);
+    if (!linkTo(design, *loads, toZoneManager ? kZoneManage : kAvgBlock)) return;
+    // The first pull: the design's boxes show the conditions of the zones it took.
+    design.TransferLoadsVariablesIn();
+}
+
+bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType) {
+    // The zones the design held of its own give way to those of the link: asked about first.
+    if (KeepsZoneSet(*design.zoneSet(), design.FileName(), nullptr, &design)) return false;
+    design.setZoneSet(modLoads::CopyOfZoneSet(*loads.loadsPanel().shown));
     design.setLinkType(linkType);
-    design.setLoadsHome(loads);
-    loads->setLinkedDesign(&design);
+    design.setLoadsHome(&loads);
     modFun::SetLinkLight(design, DesignLinkLight(linkType), true);
     modFun::SetLinkLight(design, kNotLinkedLight, false);
-    modFun::SetLinkLight(Form(*loads), kNotLinkedLight, false);
-    // The first pull: the design starts from the zones the loads window holds now, as the
-    // window last filed them, and with the changes made there since.
-    design.TransferLoadsVariablesIn();
-    if (taken != nullptr && taken != &design) {
-        design.TakeFilingOf(*taken);
-    } else {
-        design.TakeLoadsWindowsFiling();
-    }
-    modFun::SetLinkLight(Form(*loads), kLoadsLinkedLight, true);
-    loads->loadsPanel().conditions.activeSeries = design.activeSeries().toStdString();
-    loads->InitializeHeatPumpLists();
+    modFun::SetLinkLight(Form(loads), kNotLinkedLight, false);
+    modFun::SetLinkLight(Form(loads), kLoadsLinkedLight, true);
+    design.TransferLoadsVariablesOut();
+    loads.InitializeHeatPumpLists();
+    return true;
 }
 
 void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
@@ -118,17 +117,8 @@ void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
     const bool toZoneManager = loads.Name() == kZoneManage;
     LoadsWindow* home = loadsWindow(toZoneManager);
     if (design == nullptr || home == nullptr) return;
-    const QString linkType = toZoneManager ? kZoneManage : kAvgBlock;
-    design->setLinkType(linkType);
-    design->setLoadsHome(home);
-    // No pull here: the loads window is now linked to the design, whose next activation pulls.
-    home->setLinkedDesign(design);
-    design->TakeLoadsWindowsFiling();
-    modFun::SetLinkLight(*design, DesignLinkLight(linkType), true);
-    modFun::SetLinkLight(Form(loads), kLoadsLinkedLight, true);
-    modFun::SetLinkLight(*design, kNotLinkedLight, false);
-    modFun::SetLinkLight(Form(loads), kNotLinkedLight, false);
-    loads.InitializeHeatPumpLists();
+    // No pull here: the design's next activation takes the conditions into its boxes.
+    linkTo(*design, *home, toZoneManager ? kZoneManage : kAvgBlock);
 }
 
 namespace {
@@ -220,13 +210,16 @@ void WindowHandOver::unlinkDesign(DesignWindow* design) {
     if (linkType == kAvgBlock || linkType == kZoneManage) {
         design->setLinkType({});
         LoadsWindow* loads = loadsWindow(linkType == kZoneManage);
-        if (loads != nullptr) cleanupLinks(*loads);
+        if (loads != nullptr) {
+            cleanupLinks(*loads);
+            // The design keeps its set, asked about as its own; the loads window shows another.
+            if (design->ShowsOwnZonesIn(*loads)) {
+                DesignWindow::ShowNextDesignIn(main_, *loads, design);
+            }
+        }
     }
     modFun::SetLinkLight(*design, kNotLinkedLight,
                          !modFun::LinkLightVisible(*design, kNotLinkedLight));
-    design->ReDimZoneList(0);
-    design->setZoneCount(0);
-    design->setZoneNumber(0);
 }
 
 void WindowHandOver::cleanupLinks(LoadsWindow& loads) {
@@ -284,45 +277,99 @@ void WindowHandOver::linkedSetMetric(DesignWindow* design, LoadsWindow& loads) {
     design->MetricCheck()->setChecked(metric);
 }
 
-namespace {
-
-// The design whose zones `loads` shows, linked to it.
-DesignWindow* ShownDesign(LoadsWindow& loads) {
-    auto* design = dynamic_cast<DesignWindow*>(loads.linkedDesign());
-    if (design == nullptr || !design->IsLinkedTo(loads) || design->myID() != loads.designLinkID()) {
-        return nullptr;
+std::vector<DesignWindow*> WindowHandOver::openDesigns() const {
+    std::vector<DesignWindow*> designs;
+    for (QMdiSubWindow* child : main_.mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        auto* design = dynamic_cast<DesignWindow*>(child->widget());
+        if (design != nullptr && !design->Unloaded()) designs.push_back(design);
     }
-    return design;
+    return designs;
 }
 
-}  // namespace
-
-void WindowHandOver::ZonesFiled(LoadsWindow& loads) {
-    // The window's Save and Open are the shown design's. Another design keeps its own zones;
-    // where they hold just the changes saved, taken there and not changed since, they are saved.
-    DesignWindow* shown = ShownDesign(loads);
-    for (DesignWindow* design : DesignWindow::DesignsLinkedTo(main_, loads)) {
-        if (design != shown && design->HoldsChangesSavedBy(loads)) design->TakeSavedChanges();
+void WindowHandOver::ZoneSetFiled(modLoads::ZoneSet& set, bool written) {
+    ModLoadsIO::ZonesAsFiled& filed = set.zones.asFiled;
+    filed.file = ModLoadsIO::StoredZoneFilePath(set.zones.workingFile);
+    filed.stamp = ModLoadsIO::FileStamp(filed.file);
+    std::vector<const modLoads::ZoneSet*> saved{&set};
+    if (written) {
+        main_.registry().setZoneFileWritten(filed.file, filed.stamp);
+        // A set that holds just the changes written (taken with a copy, not changed since) is
+        // saved with them.
+        for (DesignWindow* design : openDesigns()) {
+            modLoads::ZoneSet& other = *design->zoneSet();
+            if (&other == &set || !other.unsaved || other.edit != set.edit) continue;
+            other.zones.workingFile = set.zones.workingFile;
+            other.zones.asFiled = filed;
+            other.unsaved = false;
+            saved.push_back(&other);
+        }
     }
-    if (shown != nullptr) shown->TakeFiledZones();
+    for (bool zoneManager : {false, true}) {
+        LoadsWindow* loads = loadsWindow(zoneManager);
+        if (loads == nullptr) continue;
+        const modLoads::ZoneSet* shown = loads->loadsPanel().shown.get();
+        if (std::find(saved.begin(), saved.end(), shown) != saved.end()) {
+            modLoads::ShowFiling(*loads);
+        }
+    }
+}
+
+WindowLinks::ZoneAnswer WindowHandOver::AskAboutZoneSet(modLoads::ZoneSet& set,
+                                                        bool beforeSaving,
+                                                        const QString& projectFileName,
+                                                        LoadsWindow* saver, QWidget* parent) {
+    if (!modLoads::AsksAboutZoneSet(set)) return ZoneAnswer::NotAsked;
+    const QString note = modLoads::ZoneFileChangedNote(
+        set, main_.registry().zoneFileWritten(set.zones.asFiled.file));
+    const platform::Answer answer = modLoads::AskAboutZoneSet(
+        set,
+        beforeSaving ? modLoads::ZoneQuestionText::BeforeSaving
+                     : modLoads::ZoneQuestionText::BeforeClosing,
+        projectFileName.toStdString(), note, parent);
+    if (answer == platform::Answer::Cancel) return ZoneAnswer::Cancelled;
+    if (answer != platform::Answer::Yes) return ZoneAnswer::No;
+    bool saved = false;
+    if (saver != nullptr) {
+        saved = saver->SaveZoneSet(set, projectFileName);
+    } else if (ModLoadsIO::SaveZoneSet(set, projectFileName.toStdString(), parent)) {
+        ZoneSetFiled(set, true);
+        saved = true;
+    }
+    return saved ? ZoneAnswer::Saved : ZoneAnswer::NotSaved;
+}
+
+int16_t WindowHandOver::CheckZoneSet(modLoads::ZoneSet& set, const QString& projectFileName,
+                                     LoadsWindow* saver, QWidget* parent, bool& notSaved) {
+    constexpr int16_t kCancel = 2;
+    constexpr int16_t kYes = 6;
+    constexpr int16_t kNo = 7;
+    constexpr int kNotSavedText = 1207;  // "Project file not saved."
+    const ZoneAnswer answer = AskAboutZoneSet(set, true, projectFileName, saver, parent);
+    notSaved = answer == ZoneAnswer::NotSaved;
+    if (answer == ZoneAnswer::Cancelled || notSaved) {
+        platform::MsgBox(modResource::ResourceQText(kNotSavedText), platform::Buttons::OK,
+                         platform::Icon::Warning, {}, parent);
+        main_.registry().setSaveCancelled(true);
+    }
+    if (answer == ZoneAnswer::Cancelled) return kCancel;
+    if (answer == ZoneAnswer::Saved || notSaved) return kYes;
+    return kNo;
 }
 
 bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
-    // What was changed in the window reaches the design it shows first.
-    const QPointer<DesignWindow> shown = ShownDesign(loads);
-    if (shown) shown->TransferLoadsVariablesIn();
-    // A Cancel keeps the window, showing again the design it showed.
+    // A Cancel keeps the window, showing the set it showed.
     for (DesignWindow* design : DesignWindow::DesignsLinkedTo(main_, loads)) {
         if (design->KeepsUnsavedZones()) return false;
     }
-    return true;
+    // A set of the window's own, which no design holds; a save cancelled before is no answer
+    // to its question.
+    if (DesignWindow::OwnerOfZonesIn(main_, loads) != nullptr) return true;
+    if (main_.registry().saveCancelled()) return true;
+    return !KeepsZoneSet(*loads.loadsPanel().shown, loads.FileName(), &loads, &Form(loads));
 }
 
-bool WindowHandOver::KeepsShownDesignsZones(LoadsWindow& loads) {
-    DesignWindow* shown = ShownDesign(loads);
-    return shown != nullptr && shown->KeepsUnsavedZones();
-}
-
-bool WindowHandOver::ShowsLinkedDesignsZones(LoadsWindow& loads) const {
-    return ShownDesign(loads) != nullptr;
+void WindowHandOver::ZoneConditionsTyped(LoadsWindow& loads) {
+    if (DesignWindow* design = DesignWindow::OwnerOfZonesIn(main_, loads)) {
+        design->TakeTypedZoneConditions();
+    }
 }

@@ -21,7 +21,7 @@ bool WindowHandOver::TransferEqvHourCalcValues(LoadsWindow& window) {
         return false;
     }
     const QListWidget& list = modLoads::ZoneListBox(modLoads::FormOf(window));
-    std::vector<Zone>& zones = window.loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = window.loadsPanel().zones().ZoneList;
     bool written = false;
     for (int row = 0; row < list.count() && row < static_cast<int>(zones.size()); ++row) {
         if (!list.item(row)->isSelected()) continue;
@@ -42,7 +42,7 @@ bool WindowHandOver::TransferValuesFromImport1ToLoadsModule(LoadsWindow& window)
     if (importer == nullptr || !main_.registry().frmImport1Exists()) return false;
     const import1::MonthlyImportTable& table = importer->table();
     const QListWidget& list = modLoads::ZoneListBox(modLoads::FormOf(window));
-    std::vector<Zone>& zones = window.loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = window.loadsPanel().zones().ZoneList;
     bool written = false;
     for (int row = 0; row < list.count() && row < static_cast<int>(zones.size()); ++row) {
         if (!list.item(row)->isSelected()) continue;

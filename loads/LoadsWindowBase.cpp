@@ -61,17 +61,17 @@ LoadsWindowBase::LoadsWindowBase(MainWindow& main, const QString& formName)
     }
 }
 
-int16_t LoadsWindowBase::zoneNumber() const { return panel_.zones.zoneNumber(); }
+int16_t LoadsWindowBase::zoneNumber() const { return panel_.zones().zoneNumber(); }
 
 const Zone& LoadsWindowBase::ZoneList(int zone) const {
-    if (zone < 0 || zone >= panel_.zones.zoneNumber()) {
+    if (zone < 0 || zone >= panel_.zones().zoneNumber()) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
-    return panel_.zones.ZoneList[static_cast<std::size_t>(zone)];
+    return panel_.zones().ZoneList[static_cast<std::size_t>(zone)];
 }
 
 const QString& LoadsWindowBase::workingZoneFile() const {
-    workingZoneFileText_ = QString::fromStdString(panel_.zones.workingFile.workingZoneFile);
+    workingZoneFileText_ = QString::fromStdString(panel_.zones().workingFile.workingZoneFile);
     return workingZoneFileText_;
 }
 
@@ -175,7 +175,7 @@ void LoadsWindowBase::finishLoading() {
     for (const char* name : {"LOPrintCommand", "LOImportCommand"}) {
         control(QString::fromLatin1(name)).setEnabled(false);
     }
-    LOSaveCommand()->setEnabled(false);
+    setZonesEdit({false, panel_.shown->edit});
     showDesignLoadsTitleOnce();
 }
 
@@ -189,7 +189,7 @@ void LoadsWindowBase::InitializeVariables() {
     modLoads::LoadsPanel& panel = loadsPanel();
     if (panel.catalogue.zavTotalSeriesCount == 0) return;
     if (const auto series = startingSeries()) {
-        panel.conditions.activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
+        panel.conditions().activeSeries = modLoads::SeriesKey(panel.catalogue, *series);
     }
     resetWindowVariables();
 }
@@ -321,17 +321,17 @@ bool LoadsWindowBase::metric() const { return MetricCheck()->isChecked(); }
 void LoadsWindowBase::setUnsaved() { MarkZonesEdited(); }
 
 LoadsWindow::ZonesEdit LoadsWindowBase::zonesEdit() const {
-    return {LOSaveCommand()->isEnabled(), zonesEdit_};
+    return {panel_.shown->unsaved, panel_.shown->edit};
 }
 
 void LoadsWindowBase::setZonesEdit(const ZonesEdit& edit) {
-    LOSaveCommand()->setEnabled(edit.unsaved);
-    zonesEdit_ = edit.edit;
+    panel_.shown->unsaved = edit.unsaved;
+    panel_.shown->edit = edit.edit;
+    modLoads::ShowFiling(*this);
 }
 
 void LoadsWindowBase::MarkZonesEdited() {
-    LOSaveCommand()->setEnabled(true);
-    zonesEdit_ = ModLoadsIO::NextZonesEdit();
+    setZonesEdit({true, ModLoadsIO::NextZonesEdit()});
 }
 
 int LoadsWindowBase::selectedZoneIndex() const {
@@ -344,13 +344,13 @@ int LoadsWindowBase::selectedZoneIndex() const {
 
 Zone* LoadsWindowBase::selectedZone() {
     const int index = selectedZoneIndex();
-    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = loadsPanel().zones().ZoneList;
     if (index < 0 || index >= static_cast<int>(zones.size())) return nullptr;
     return &zones[static_cast<std::size_t>(index)];
 }
 
 Zone& LoadsWindowBase::zoneAt(int index) {
-    std::vector<Zone>& zones = loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = loadsPanel().zones().ZoneList;
     if (index < 0 || index >= static_cast<int>(zones.size())) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }

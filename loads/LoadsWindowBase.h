@@ -45,11 +45,13 @@ public:
 
     QString FileName() const override { return FileName_; }
     void setFileName(const QString& value) override { FileName_ = value; }
-    void TransferCall(int16_t id) override;
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
     int16_t checkZoneFile() override;
     bool SaveZoneFile() override;
+    bool SaveZoneSet(modLoads::ZoneSet& set, const QString& projectFileName) override;
+    // Shows a new set of the window's own, empty, with a new window's design conditions.
+    void ShowNewZoneSet() override;
     void ZonesFiled(bool written) override;
     void LOCancelCommand_Click() override;
     void LOSelectCommand_Click() override;
@@ -77,10 +79,10 @@ public:
     void MarkZonesEdited() override;
 
     const std::filesystem::path& workingZoneDirectory() const override {
-        return panel_.zones.workingFile.workingZoneDirectory;
+        return panel_.zones().workingFile.workingZoneDirectory;
     }
     const QString& workingZoneFile() const override;
-    bool workingFileCheck() const override { return panel_.zones.workingFile.workingFileCheck; }
+    bool workingFileCheck() const override { return panel_.zones().workingFile.workingFileCheck; }
 
     int16_t zavTotalSeriesCount() const override { return panel_.catalogue.zavTotalSeriesCount; }
 
@@ -189,6 +191,8 @@ protected:
     virtual void LOOpenCommand_Click();
     virtual void LOImportCommand_Click() {}
     virtual void LOPrintCommand_Click() {}
+    // Whether the save may write the zone file the user chose; the window's own check.
+    virtual bool zoneFileMayBeWritten(const std::filesystem::path&) { return true; }
     // Before the window's own Open or New replaces the zones it shows: the question about
     // them, by the rule of the design whose zones they are where it shows a linked design's.
     // -1 when the user cancelled it, else 0.
@@ -207,8 +211,10 @@ protected:
     void keepDesignTemperature(int index);
     void keepDesignFlow();
     // Runs a design box's leave or Enter step: what the user changed of the zones stays as it
-    // was, but where the user typed in the box since it was last left.
+    // was, but where the user typed in the box for the set shown since it was last left.
     void keepingUntypedSave(const std::function<void()>& step);
+    // A key in a design box: the set shown changed, and the design whose set it is shows it.
+    void designBoxTyped();
     // True when the activation finds the user in no control of the window (its first one):
     // only then does the activation give a control the focus.
     bool activationMovesFocus() const;
@@ -347,8 +353,8 @@ private:
     QPushButton* saveCommand_;
     modLoads::LoadsPanel panel_;
     bool settingUnits_ = false;
-    bool designBoxTyped_ = false;  // typed in a design condition box since one was left
-    int64_t zonesEdit_ = 0;        // the number of the user's last change to the zones shown
+    // The set typed for in a design condition box since one was left.
+    std::weak_ptr<const modLoads::ZoneSet> designBoxTypedFor_;
     int16_t designLinkID_ = 0;
     QPointer<QWidget> linkedDesign_;
     QMetaObject::Connection captionFollowing_;

@@ -50,10 +50,17 @@ void LoadsWindowBase::keepingUntypedSave(const std::function<void()>& step) {
     // A box passed through without an entry changes nothing of the user's: the re-rating its
     // leave runs is the program's.
     const ZonesEdit before = zonesEdit();
-    const bool typed = designBoxTyped_;
-    designBoxTyped_ = false;
+    const bool typed = designBoxTypedFor_.lock() == loadsPanel().shown;
+    designBoxTypedFor_.reset();
     step();
     if (!typed) setZonesEdit(before);
+}
+
+void LoadsWindowBase::designBoxTyped() {
+    // The key is a change of the user's, left or not, as a key in a load box is.
+    setUnsaved();
+    designBoxTypedFor_ = loadsPanel().shown;
+    korvane().links().ZoneConditionsTyped(*this);
 }
 
 bool LoadsWindowBase::activationMovesFocus() const {
@@ -74,12 +81,10 @@ QString LoadsWindowBase::flowText(double gpmPerTon) const {
 
 void LoadsWindowBase::LOInletTempText_Change(int index) {
     if (settingUnits()) return;
-    designBoxTyped_ = true;
     const auto mode = static_cast<std::size_t>(index);
-    storeTypedTemperature(box("LOInletTempText", index), loadsPanel().conditions.inletTemp[mode],
+    storeTypedTemperature(box("LOInletTempText", index), loadsPanel().conditions().inletTemp[mode],
                           ZoneFieldRules::kInletTemp[mode]);
-    // The key is a change of the user's, left or not, as a key in a load box is.
-    setUnsaved();
+    designBoxTyped();
 }
 
 bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
@@ -99,7 +104,7 @@ bool LoadsWindowBase::storeTypedTemperature(QLineEdit& edit, double& stored,
 
 void LoadsWindowBase::keepDesignTemperature(int index) {
     QLineEdit& edit = box("LOInletTempText", index);
-    double& stored = loadsPanel().conditions.inletTemp[static_cast<std::size_t>(index)];
+    double& stored = loadsPanel().conditions().inletTemp[static_cast<std::size_t>(index)];
     // An empty, unreadable or zero entry ends as freezing.
     const double freezing = *ZoneFieldRules::kInletTemp[static_cast<std::size_t>(index)].zero;
     if (stored == freezing || stored == 0) {
@@ -111,24 +116,23 @@ void LoadsWindowBase::keepDesignTemperature(int index) {
 
 void LoadsWindowBase::FLFlowRateText_Change() {
     if (settingUnits()) return;
-    designBoxTyped_ = true;
     QLineEdit& edit = box("FLFlowRateText");
-    double& stored = loadsPanel().conditions.flowRate;
+    double& stored = loadsPanel().conditions().flowRate;
     const auto typed = runtime::ParseNumber(edit.text().toStdString());
     if (!typed) {
         stored = 0;
-        setUnsaved();
-        return;
+    } else {
+        stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
+        if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate),
+                                    stored)) {
+            writeBox(edit, flowText(stored));
+        }
     }
-    stored = metric() ? *typed / runtime::kLitresPerGallon : *typed;
-    if (runtime::ApplyFieldRule(ZoneFieldRules::WhileTyping(ZoneFieldRules::kFlowRate), stored)) {
-        writeBox(edit, flowText(stored));
-    }
-    setUnsaved();
+    designBoxTyped();
 }
 
 void LoadsWindowBase::keepDesignFlow() {
-    double& stored = loadsPanel().conditions.flowRate;
+    double& stored = loadsPanel().conditions().flowRate;
     if (runtime::ApplyFieldRule(ZoneFieldRules::kFlowRate, stored)) {
         writeBox(box("FLFlowRateText"), flowText(stored));
     }
@@ -137,7 +141,7 @@ void LoadsWindowBase::keepDesignFlow() {
 
 void LoadsWindowBase::SetFluidsTabbedPaneSwitchVariables() {
     const bool inMetric = metric();
-    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
+    const ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions();
     static_cast<QLabel&>(control("LOSpecLabel", 5))
         .setText(modResource::ResourceQText(inMetric ? 2109 : 2110));
     static_cast<QLabel&>(control(QStringLiteral("LOFlowRateUnitsLabel")))
@@ -153,15 +157,15 @@ void LoadsWindowBase::SetFluidsTabbedPaneSwitchVariables() {
 void LoadsWindowBase::resetWindowVariables() {
     setFileName({});
     modLoads::LoadsPanel& panel = loadsPanel();
-    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions;
+    ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions();
     updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
     conditions.inletTemp = {85, 50};
     conditions.flowRate = 3.0;
     conditions.inletLoadAirTemp = {67, 70};
     conditions.inletLoadWaterTemp = {55, 100};
     temporaryInletTemp_ = {67, 70};
-    panel.zones.zoneCount = 0;
-    panel.zones.workingFile.workingZoneFile.clear();
-    panel.zones.workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
+    panel.zones().zoneCount = 0;
+    panel.zones().workingFile.workingZoneFile.clear();
+    panel.zones().workingFile.workingZoneDirectory = korvane().registry().MainDirectory() / "zones";
     resetProjectInformation();
 }

@@ -167,7 +167,7 @@ void LoadsWindowBase::LOSelectCommand_Click() {
     fillManufacturers(manufacturers);
     modLoads::SeriesPosition shown;
     if (const auto active =
-            modLoads::LastSeriesWithKey(catalogue, panel().conditions.activeSeries)) {
+            modLoads::LastSeriesWithKey(catalogue, panel().conditions().activeSeries)) {
         readPumps(modLoads::SeriesAt(catalogue, *active).FileName, 1);
         SetUpLoadsSeriesList(listedManufacturer(active->manufacturer));
         shown = *active;
@@ -194,7 +194,7 @@ void LoadsWindowBase::LOMfgCombo_Click() {
 
 void LoadsWindowBase::LOCancelCommand_Click() {
     control(QStringLiteral("LOSelectFrame")).hide();
-    readPumpsWithKey(panel().conditions.activeSeries, 1);
+    readPumpsWithKey(panel().conditions().activeSeries, 1);
 }
 
 void LoadsWindowBase::LODetailsCommand_Click() {
@@ -235,7 +235,7 @@ void LoadsWindowBase::LOReturnCommand_Click() {
             break;
         }
     }
-    readPumpsWithKey(panel().conditions.activeSeries, 1);
+    readPumpsWithKey(panel().conditions().activeSeries, 1);
 }
 
 void LoadsWindowBase::forgetCatalogueModel(MiniPump& pump) {
@@ -353,7 +353,7 @@ QString LoadsWindowBase::notRatableText(const QString& unit, const modLoads::Unr
         // Without the flow its ratings are taken at, no inlet rates the unit.
         return modResource::ResourceQText(kNoFirstRatingFlowText).arg(unit, outcome).trimmed();
     }
-    const double inlet = panel_.conditions.inletTemp[static_cast<std::size_t>(unrated.mode)];
+    const double inlet = panel_.conditions().inletTemp[static_cast<std::size_t>(unrated.mode)];
     const QString temperature =
         temperatureText(inlet) + QStringLiteral(" ") +
         modResource::ResourceQText(metric() ? kCelsiusText : kFahrenheitText);
@@ -373,7 +373,7 @@ void LoadsWindowBase::keepPumpWhereRefused(int zone, const MiniPump& before) {
 
 std::shared_ptr<const modLoads::ZoneUnitRater> LoadsWindowBase::UnitRater() {
     auto rater =
-        std::make_shared<modLoads::ZoneUnitRater>(unitRatingRule(), panel_.conditions.flowRate);
+        std::make_shared<modLoads::ZoneUnitRater>(unitRatingRule(), panel_.conditions().flowRate);
     // Each series read once, into rows of its own: the window's lists stay as they are.
     std::map<std::string, heatpumps::LoadsPumpRows> series;
     for (int z = 0; z < zoneNumber(); ++z) {
@@ -438,7 +438,7 @@ void LoadsWindowBase::noteRatedForLoads(const Zone& zone) {
 
 void LoadsWindowBase::rateForLoadsThatCame() {
     const std::shared_ptr<const modLoads::ZoneUnitRater> rater = UnitRater();
-    const std::array<double, 2>& inletTemp = panel_.conditions.inletTemp;
+    const std::array<double, 2>& inletTemp = panel_.conditions().inletTemp;
     QStringList cleared;
     bool rated = false;
     for (int z = 0; z < zoneNumber(); ++z) {

@@ -43,9 +43,8 @@ platform::FileDialogRequest ZoneFileDialog(const WorkingZoneFile& working,
 // After a save or read: the file has no unsaved changes and the box names it.
 void FinishBookkeeping(LoadsWindow& window) {
     const QWidget& form = FormOf(window);
-    WorkingZoneFile& working = window.loadsPanel().zones.workingFile;
+    WorkingZoneFile& working = window.loadsPanel().zones().workingFile;
     working.workingFileCheck = true;
-    modLoads::SetEnabled(form, "LOSaveCommand", false);
     modLoads::SetControlText(modLoads::ControlNamed(form, "LOWorkingZoneText"),
                              QString::fromStdString(working.workingZoneFile));
 }
@@ -86,7 +85,7 @@ void DisableForNoZones(LoadsWindow& window) {
 // The zone of the lowest selected entry of LOZoneList; nullptr when none is selected.
 Zone* FirstSelectedZone(LoadsWindow& window) {
     const QListWidget& list = modLoads::ZoneListBox(FormOf(window));
-    std::vector<Zone>& zones = window.loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = window.loadsPanel().zones().ZoneList;
     for (int row = 0; row < list.count() && row < static_cast<int>(zones.size()); ++row) {
         if (list.item(row)->isSelected()) return &zones[static_cast<std::size_t>(row)];
     }
@@ -95,26 +94,26 @@ Zone* FirstSelectedZone(LoadsWindow& window) {
 
 }  // namespace
 
-bool SaveZoneFile(LoadsWindow& window,
-                  const std::function<bool(const std::filesystem::path&)>& mayWrite) {
-    modLoads::LoadsPanel& panel = window.loadsPanel();
-    const std::string proposed = ProposedSaveName(
-        panel.zones.workingFile, window.FileName().toStdString(), ResourceText(kUntitledText));
-    const platform::FileDialogResult chosen = platform::GetSaveFileName(
-        ZoneFileDialog(panel.zones.workingFile, proposed, true), &FormOf(window));
+bool SaveZoneSet(modLoads::ZoneSet& set, const std::string& projectFileName, QWidget* parent,
+                 const std::function<bool(const std::filesystem::path&)>& mayWrite) {
+    modLoads::ZonePanel& zones = set.zones;
+    if (zones.zoneNumber() == 0) return false;
+    const std::string proposed =
+        ProposedSaveName(zones.workingFile, projectFileName, ResourceText(kUntitledText));
+    const platform::FileDialogResult chosen =
+        platform::GetSaveFileName(ZoneFileDialog(zones.workingFile, proposed, true), parent);
     if (!chosen) return false;
 
     const std::filesystem::path path = ChosenPath(*chosen);
     if (mayWrite && !mayWrite(path)) return false;
     try {
-        WriteZoneFile(path, panel.zones.ZoneList, panel.conditions);
+        WriteZoneFile(path, zones.ZoneList, set.conditions);
     } catch (const runtime::RunTimeError& error) {
-        modLoads::ShowMessage(LoadsFileErrorMessage(error), &FormOf(window));
+        modLoads::ShowMessage(LoadsFileErrorMessage(error), parent);
         return false;
     }
-    panel.zones.workingFile = LocateZoneFile(path);
-    FinishBookkeeping(window);
-    window.ZonesFiled(true);
+    zones.workingFile = LocateZoneFile(path);
+    set.unsaved = false;
     return true;
 }
 
@@ -123,10 +122,10 @@ bool OpenZoneFile(LoadsWindow& window) {
     const bool openCall = window.openCall();
     std::filesystem::path path;
     if (openCall) {
-        path = StoredZoneFilePath(panel.zones.workingFile);
+        path = StoredZoneFilePath(panel.zones().workingFile);
     } else {
         const platform::FileDialogResult chosen = platform::GetOpenFileName(
-            ZoneFileDialog(panel.zones.workingFile, ProposedOpenName(panel.zones.workingFile),
+            ZoneFileDialog(panel.zones().workingFile, ProposedOpenName(panel.zones().workingFile),
                            false),
             &FormOf(window));
         if (!chosen) return false;
@@ -145,9 +144,9 @@ bool OpenZoneFile(LoadsWindow& window) {
 
     const bool hasZones = !contents.zones.empty();
     const bool valuesReplaced = contents.valuesReplaced;
-    panel.conditions = std::move(contents.conditions);
+    panel.conditions() = std::move(contents.conditions);
     const modLoads::ListOutcome outcome =
-        modLoads::TakeZonesFromFile(panel.zones, std::move(contents.zones), ResourceText);
+        modLoads::TakeZonesFromFile(panel.zones(), std::move(contents.zones), ResourceText);
     if (hasZones) {
         EnableForReadZones(window);
     } else {
@@ -160,7 +159,7 @@ bool OpenZoneFile(LoadsWindow& window) {
     } else {
         window.SetLoadsTabbedPaneSwitchVariables();
     }
-    if (!openCall) panel.zones.workingFile = LocateZoneFile(path);
+    if (!openCall) panel.zones().workingFile = LocateZoneFile(path);
     modLoads::ApplyListOutcome(window, outcome);
     FinishBookkeeping(window);
     // Zones read are no change of anyone's: no zones taken before carry them.
@@ -179,7 +178,7 @@ bool ImportLoadProgramFile(LoadsWindow& window) {
     if (!chosen) return false;
 
     const std::filesystem::path path = ChosenPath(*chosen);
-    const bool hasZones = window.loadsPanel().zones.zoneNumber() > 0;
+    const bool hasZones = window.loadsPanel().zones().zoneNumber() > 0;
     const LoadProgramImport result =
         ImportLoadProgramFile(path, hasZones, FirstSelectedZone(window), MonthlyBuffers());
     if (result.message) modLoads::ShowMessage(*result.message, &FormOf(window));

@@ -10,17 +10,23 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 class LoadsWindow;
+class QWidget;
+namespace modLoads {
+struct ZoneSet;
+}
 
 namespace ModLoadsIO {
 
-// Shows the save dialog at the working file, writes the zones and the design conditions and
-// records the file as the working file, whose zones are then filed (LoadsWindow::ZonesFiled).
-// True when the file was written. A caller's mayWrite,
-// asked with the chosen file before anything is written, may refuse it: nothing is written.
-bool SaveZoneFile(LoadsWindow& window,
-                  const std::function<bool(const std::filesystem::path&)>& mayWrite = {});
+// Shows the save dialog at the set's working file (or a name made from `projectFileName`),
+// writes the set's zones and design conditions and records the file as the set's working
+// file, with nothing unsaved. True when the file was written. A caller's
+// mayWrite, asked with the chosen file before anything is written, may refuse it: nothing is
+// written. A set without zones is never written: a zone file of no zones holds nothing.
+bool SaveZoneSet(modLoads::ZoneSet& set, const std::string& projectFileName, QWidget* parent,
+                 const std::function<bool(const std::filesystem::path&)>& mayWrite = {});
 
 // Shows the open dialog (or, while openCall is set, takes the file stored with the design),
 // replaces the zones and design conditions by the file's and records the working file. True

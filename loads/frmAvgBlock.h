@@ -37,7 +37,7 @@ public:
     void LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                         const std::string& file) override;
     // Asks before a file of several zones is replaced by this window's one.
-    bool SaveZoneFile() override;
+    bool zoneFileMayBeWritten(const std::filesystem::path& path) override;
     void LOUpdatePumpsCommand_Click() override;
 
     // Members only this loads window has, for the borehole simulations and the reports.

@@ -48,7 +48,7 @@ void frmAvgBlock::LOOpenCommand_Click() {
 
 void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                                  const std::string& file) {
-    loadsPanel().zones.workingFile = {flag, file, folder};
+    loadsPanel().zones().workingFile = {flag, file, folder};
     const bool opened = ModLoadsIO::OpenZoneFile(*this);
     const int zonesRead = modLoads::ZoneListBox(*this).count();
     // Also after a cancelled dialog, when the window already had its zone.
@@ -65,7 +65,7 @@ void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
     if (opened && zonesRead > 1) {
         platform::MsgBox(
             QStringLiteral("%1 holds %2 zones: only the first of the %2 zones is used.")
-                .arg(QString::fromStdString(panel().zones.workingFile.workingZoneFile))
+                .arg(QString::fromStdString(panel().zones().workingFile.workingZoneFile))
                 .arg(zonesRead),
             platform::Buttons::OK, platform::Icon::Information, {}, this);
     }
@@ -79,7 +79,7 @@ void frmAvgBlock::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
 }
 
 void frmAvgBlock::keepOneZone() {
-    modLoads::ZonePanel& zones = loadsPanel().zones;
+    modLoads::ZonePanel& zones = loadsPanel().zones();
     zones.zoneCount = 1;
     zones.ZoneList.resize(1);
     zones.ListIndex = 0;
@@ -93,19 +93,17 @@ void frmAvgBlock::keepOneZone() {
     list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 }
 
-bool frmAvgBlock::SaveZoneFile() {
-    return ModLoadsIO::SaveZoneFile(*this, [this](const std::filesystem::path& path) {
-        const std::size_t held = ZonesInFile(path);
-        if (held <= 1) return true;
-        const QString question =
-            QStringLiteral(
-                "%1 holds %2 zones. Saving writes this window's zone alone and the "
-                "others are lost. Save over it?")
-                .arg(QString::fromStdString(path.filename().string()))
-                .arg(held);
-        return platform::MsgBox(question, platform::Buttons::YesNo, platform::Icon::Warning, {},
-                                this) == platform::Answer::Yes;
-    });
+bool frmAvgBlock::zoneFileMayBeWritten(const std::filesystem::path& path) {
+    const std::size_t held = ZonesInFile(path);
+    if (held <= 1) return true;
+    const QString question =
+        QStringLiteral(
+            "%1 holds %2 zones. Saving writes this window's zone alone and the "
+            "others are lost. Save over it?")
+            .arg(QString::fromStdString(path.filename().string()))
+            .arg(held);
+    return platform::MsgBox(question, platform::Buttons::YesNo, platform::Icon::Warning, {},
+                            this) == platform::Answer::Yes;
 }
 
 void frmAvgBlock::LOImportCommand_Click() {

@@ -99,7 +99,7 @@ void frmAvgBlock::LOInletLoadsTempText_Leave(int index) {
     if (list.count() == 0 || !list.item(0)->isSelected()) return;
     const int mode = index < 2 ? index : index - 2;
     writeBox(box("LOInletLoadsTempText", index),
-             temperatureText(panel().zones.ZoneList.front().pump()->elt(mode)));
+             temperatureText(panel().zones().ZoneList.front().pump()->elt(mode)));
 }
 
 void frmAvgBlock::LOPLFText_Change(int mode) {

@@ -288,7 +288,7 @@ void frmAvgBlock::updateFromMonthlyGrid() {
     const std::array<double, 2> eqvHours = {buffers.monthlyEqvHours(0), buffers.monthlyEqvHours(1)};
     const int zone = selectedZoneIndex();
     if (zone < 0 || zone >= zoneNumber()) return;
-    Zone& updated = loadsPanel().zones.ZoneList[static_cast<std::size_t>(zone)];
+    Zone& updated = loadsPanel().zones().ZoneList[static_cast<std::size_t>(zone)];
     const modLoads::MonthlyTotals totals = modLoads::TotalsAndPeakMax(updated);
     loadsPanel().yearTotal = totals.yearTotal;
     for (int mode = 0; mode <= 1; ++mode) {
@@ -319,7 +319,7 @@ void frmAvgBlock::cancelMonthlyGrid() {
 
 void frmAvgBlock::txtHoursAtPeak_Change(int mode) {
     if (settingUnits() || zoneNumber() == 0) return;
-    Zone& zone = loadsPanel().zones.ZoneList.front();
+    Zone& zone = loadsPanel().zones().ZoneList.front();
     const auto typed = runtime::ParseNumber(box("txtHoursAtPeak", mode).text().toStdString());
     if (!typed) {
         zone.setHoursAtPeak(mode, 0);
@@ -332,7 +332,7 @@ void frmAvgBlock::txtHoursAtPeak_Change(int mode) {
 
 void frmAvgBlock::txtHoursAtPeak_Leave(int mode) {
     if (zoneNumber() == 0) return;
-    Zone& zone = loadsPanel().zones.ZoneList.front();
+    Zone& zone = loadsPanel().zones().ZoneList.front();
     if (zone.hoursAtPeak(mode) > 0) return;
     zone.setHoursAtPeak(mode, 0);
     writeBox(box("txtHoursAtPeak", mode), QStringLiteral("0.0"));

@@ -43,7 +43,7 @@ void frmAvgBlock::InitializeHeatPumpLists() {
     modLoads::LoadsPanel& state = loadsPanel();
     const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
 
-    std::string& activeSeries = state.conditions.activeSeries;
+    std::string& activeSeries = state.conditions().activeSeries;
     // While File Open reopens a design, the series comes with its zone file.
     if (!korvane().registry().openCall() && activeSeries.empty()) {
         if (const auto first = modLoads::FirstSeries(catalogue)) {
@@ -105,7 +105,7 @@ void frmAvgBlock::LOSeriesCombo_Click() {
             if (Entry(entry.seriesInfo(s).seriesName) != chosen) continue;
             readPumps(entry.seriesInfo(s).FileName, 1);
             showLoadsPumps(static_cast<int16_t>(zone));
-            loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, s});
+            loadsPanel().conditions().activeSeries = modLoads::SeriesKey(catalogue, {m, s});
             return;
         }
     }
@@ -128,7 +128,7 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
     pump.setNumber(units);
 
     const QComboBox& pumps = combo("LOPumpNameCombo");
-    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions();
     for (int j = 0; j < pumps.count() && j < panel().PumpList.Size(1); ++j) {
         if (pumps.itemText(j) != chosen) continue;
         const RaisedFlag selecting(selectingPump_);

@@ -13,7 +13,7 @@ constexpr char kNoPump[] = "No Pump";
 }  // namespace
 
 void frmAvgBlock::SetPumpValues(const heatpumps::pump& pump, int16_t units, int16_t zoneIndex) {
-    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions();
     refuseRating(
         pump, modLoads::RateZonePump(pump, units, zoneAt(zoneIndex), conditions.inletTemp,
                                      conditions.flowRate,
@@ -40,5 +40,5 @@ void frmAvgBlock::LOGetActivePump(heatpumps::pump& activePump) {
 void frmAvgBlock::LOGetWatts(heatpumps::pump& activePump, MiniPump& result, int16_t zoneIndex,
                              double enteringWaterTemp, double coolingLoad, double heatingLoad) {
     modLoads::RateAtLoads(activePump, result, *zoneAt(zoneIndex).pump(), enteringWaterTemp,
-                          coolingLoad, heatingLoad, panel().conditions.flowRate);
+                          coolingLoad, heatingLoad, panel().conditions().flowRate);
 }

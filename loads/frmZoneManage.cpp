@@ -142,11 +142,11 @@ void frmZoneManage::SetFluidsTabbedPaneVariables() {
 }
 
 const std::array<double, 2>& frmZoneManage::inletLoadAirTemp() const {
-    return panel().conditions.inletLoadAirTemp;
+    return panel().conditions().inletLoadAirTemp;
 }
 
 const std::array<double, 2>& frmZoneManage::inletLoadWaterTemp() const {
-    return panel().conditions.inletLoadWaterTemp;
+    return panel().conditions().inletLoadWaterTemp;
 }
 
 void frmZoneManage::clearWindowExists() {

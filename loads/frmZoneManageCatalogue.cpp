@@ -79,7 +79,7 @@ void frmZoneManage::SetHeatPumpTabbedPaneSwitchVariables() {
 }
 
 double& frmZoneManage::loadInletTemperature(int index) {
-    ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions;
+    ModLoadsIO::ZoneDesignConditions& conditions = loadsPanel().conditions();
     return index < 2 ? conditions.inletLoadAirTemp[static_cast<std::size_t>(index)]
                      : conditions.inletLoadWaterTemp[static_cast<std::size_t>(index - 2)];
 }
@@ -95,7 +95,7 @@ void frmZoneManage::InitializeHeatPumpLists() {
     const heatpumps::LoadsPumpIndex& catalogue = state.catalogue;
     if (catalogue.zavTotalSeriesCount == 0) return;
 
-    std::string& activeSeries = state.conditions.activeSeries;
+    std::string& activeSeries = state.conditions().activeSeries;
     auto active = modLoads::FirstSeriesWithKey(catalogue, activeSeries);
     if (!active) {
         // Also for a manufacturer 0 without series: the first series there is.
@@ -116,7 +116,7 @@ void frmZoneManage::InitializeHeatPumpLists() {
 void frmZoneManage::FillSeriesCombo(const QString& manufacturer) {
     settingItems_ = true;
     const heatpumps::LoadsPumpIndex& catalogue = panel().catalogue;
-    const std::string& activeSeries = panel().conditions.activeSeries;
+    const std::string& activeSeries = panel().conditions().activeSeries;
     QComboBox& series = combo("HPSeriesCombo");
     for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
         if (manufacturerEntry(m) != manufacturer) continue;
@@ -157,7 +157,7 @@ void frmZoneManage::HPManufacturerCombo_Click() {
         if (manufacturerEntry(m) != manufacturer || entry.seriesCount <= 0) continue;
         readPumps(entry.seriesInfo(0).FileName, 0);
         FillSeriesPumpList();
-        loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, 0});
+        loadsPanel().conditions().activeSeries = modLoads::SeriesKey(catalogue, {m, 0});
         // The list names the series now active.
         SetComboText(combo("HPSeriesCombo"), Entry(entry.seriesInfo(0).seriesName));
         break;
@@ -178,7 +178,7 @@ void frmZoneManage::HPSeriesCombo_Click() {
             if (Entry(modLoads::SeriesAt(catalogue, {m, s}).seriesName) != chosen) continue;
             readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 0);
             FillSeriesPumpList();
-            loadsPanel().conditions.activeSeries = modLoads::SeriesKey(catalogue, {m, s});
+            loadsPanel().conditions().activeSeries = modLoads::SeriesKey(catalogue, {m, s});
             found = true;
             break;
         }

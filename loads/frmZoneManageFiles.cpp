@@ -31,7 +31,7 @@ double RunningTimeHours(double percent) {
 
 void frmZoneManage::LOOpenZoneFile(bool flag, const std::filesystem::path& folder,
                                    const std::string& file) {
-    loadsPanel().zones.workingFile = {flag, file, folder};
+    loadsPanel().zones().workingFile = {flag, file, folder};
     // A cancelled dialog leaves the list, its selection and its display as they were.
     if (!ModLoadsIO::OpenZoneFile(*this)) return;
     if (modLoads::ZoneListBox(*this).count() > 0) {

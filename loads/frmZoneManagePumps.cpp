@@ -50,7 +50,7 @@ void frmZoneManage::connectAutomaticSelection() {
 void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, int16_t zoneIndex) {
     Zone& zone = zoneAt(zoneIndex);
     const MiniPump& current = *zone.pump();
-    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions();
     modLoads::ZoneLoadSide loadSide;
     const bool inTransit = returningFromDetails_ || updating_ || selectingPump_;
     for (int m = 0; m <= 1; ++m) {
@@ -73,7 +73,7 @@ void frmZoneManage::SetPumpValues(const heatpumps::pump& pump, int16_t number, i
 }
 
 void frmZoneManage::loadActiveSeries(int16_t slot) {
-    readPumpsWithKey(panel().conditions.activeSeries, slot);
+    readPumpsWithKey(panel().conditions().activeSeries, slot);
 }
 
 void frmZoneManage::LOSeriesCombo_Click() {
@@ -115,7 +115,7 @@ void frmZoneManage::LOSelectPumpCommand_Click() {
         setUnsaved();
 
         const QComboBox& pumps = combo("LOPumpNameCombo");
-        const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+        const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions();
         for (int j = 0; j < pumps.count() && j < panel().PumpList.Size(1); ++j) {
             if (pumps.itemText(j) != chosen) continue;
             const heatpumps::pump taken = panel().PumpList.PumpList(1, j);
@@ -171,7 +171,7 @@ modLoads::PumpChoice frmZoneManage::AutoFindBestPump() {
         return none;
     }
     MiniPump& pump = *zone->pump();
-    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions;
+    const ModLoadsIO::ZoneDesignConditions& conditions = panel().conditions();
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
     for (int m = 0; m <= 1; ++m) {
         const auto i = static_cast<std::size_t>(m);
@@ -279,7 +279,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     const heatpumps::LoadsPumpRows& rows = panel().PumpList;
     for (int m = 0; m < modLoads::ManufacturerCount(catalogue); ++m) {
         for (int s = 0; s < catalogue.zavPumpNames[static_cast<std::size_t>(m)].seriesCount; ++s) {
-            if (modLoads::SeriesKey(catalogue, {m, s}) != panel().conditions.activeSeries) continue;
+            if (modLoads::SeriesKey(catalogue, {m, s}) != panel().conditions().activeSeries) continue;
             const std::string& name = modLoads::SeriesAt(catalogue, {m, s}).seriesName;
             if (rows.Size(0) > 0 && rows.PumpList(0, 0).seriesInfo.seriesName == name) continue;
             readPumps(modLoads::SeriesAt(catalogue, {m, s}).FileName, 0);

@@ -22,7 +22,7 @@ void frmZoneManage::LOSummaryCommand_Click() {
         LOReturnFromSummaryCommand_Click();
         return;
     }
-    const std::vector<Zone>& zones = panel().zones.ZoneList;
+    const std::vector<Zone>& zones = panel().zones().ZoneList;
     const bool inMetric = metric();
     const double load = inMetric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
     const auto put = [this](const char* name, int mode, const std::string& text) {
@@ -57,7 +57,7 @@ void frmZoneManage::setListCommandsEnabled(bool enabled) {
 }
 
 void frmZoneManage::FillZoneSummaryLists() {
-    const std::vector<Zone>& zones = panel().zones.ZoneList;
+    const std::vector<Zone>& zones = panel().zones().ZoneList;
     for (int mode = 0; mode <= 1; ++mode) {
         auto& rows = static_cast<QListWidget&>(control("LOZoneSummaryList", mode));
         rows.clear();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "shell/LoadsWindow.h"
 #include "loads/LoadsPanel.h"
@@ -13,14 +14,11 @@
 #include "loads/ZoneDisplay.h"
 #include "loads/ZoneListOperations.h"
 #include "platform/Dialogs.h"
+#include "platform/TextWhenLeft.h"
 
 namespace modLoads {
 
 namespace {
-
-constexpr int kSaveText = 1202;           // "Save"
-constexpr int kBeforeClosingText = 1203;  // "before closing?"
-constexpr int kSaveDialogText = 1205;     // "Save Dialog"
 
 // The zone manager's list buttons.
 constexpr const char* kListCommands[] = {"LOCopyCommand",          "LORemoveCommand",
@@ -92,7 +90,7 @@ void TakeSelection(LoadsWindow& window) {
             if (list.item(row)->isSelected()) selected = row;
         }
     }
-    window.loadsPanel().zones.ListIndex = selected;
+    window.loadsPanel().zones().ListIndex = selected;
 }
 
 }  // namespace
@@ -100,7 +98,7 @@ void TakeSelection(LoadsWindow& window) {
 void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     const QWidget& form = FormOf(window);
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
-    const ZonePanel& zones = window.loadsPanel().zones;
+    const ZonePanel& zones = window.loadsPanel().zones();
     if (outcome.message) {
         ShowCatalogueFault(*outcome.message, window.loadsPanel().faultsTold, &FormOf(window));
     }
@@ -139,7 +137,8 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     if (zonesRemain) {
         window.MarkZonesEdited();
     } else {
-        SetEnabled(form, "LOSaveCommand", false);
+        // No zones are left to save.
+        window.setZonesEdit({false, ModLoadsIO::NextZonesEdit()});
     }
     SelectEntry(form, outcome.selectEntry);
     if (outcome.snapshot) SnapshotZone(static_cast<int16_t>(outcome.selectEntry), window);
@@ -148,7 +147,7 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
 void ShowZone(int16_t index, LoadsWindow& window) {
     const QWidget& form = FormOf(window);
     const LoadsPanel& panel = window.loadsPanel();
-    if (index < 0 || index >= panel.zones.zoneNumber()) {
+    if (index < 0 || index >= panel.zones().zoneNumber()) {
         runtime::Raise(runtime::kSubscriptOutOfRange);
     }
     ZoneDisplayOptions options;
@@ -159,7 +158,7 @@ void ShowZone(int16_t index, LoadsWindow& window) {
     const ModLoadsIO::MonthlyLoadBuffers& buffers = ModLoadsIO::MonthlyBuffers();
     options.monthlyPeakMax = {buffers.monthlyPeakMax(0), buffers.monthlyPeakMax(1)};
     const ZoneDisplay display = BuildZoneDisplay(
-        panel.zones.ZoneList[static_cast<std::size_t>(index)], options, ResourceText);
+        panel.zones().ZoneList[static_cast<std::size_t>(index)], options, ResourceText);
 
     SetVisible(form, "LOSelectFrame", false);
     SetVisible(form, "LODetailsFrame", false);
@@ -186,52 +185,64 @@ void SnapshotZone(int16_t index, LoadsWindow& window) {
 void AddZone(LoadsWindow& window) {
     TakeSelection(window);
     LoadsPanel& panel = window.loadsPanel();
-    ApplyListOutcome(window, modLoads::AddZone(panel.zones, FormKind(window), panel.catalogue,
-                                               panel.PumpList, panel.conditions, ResourceText));
+    ApplyListOutcome(window, modLoads::AddZone(panel.zones(), FormKind(window), panel.catalogue,
+                                               panel.PumpList, panel.conditions(), ResourceText));
 }
 
 void CopyZone(LoadsWindow& window) {
     TakeSelection(window);
-    ApplyListOutcome(window, modLoads::CopyZone(window.loadsPanel().zones, ResourceText));
+    ApplyListOutcome(window, modLoads::CopyZone(window.loadsPanel().zones(), ResourceText));
 }
 
 void RemoveZone(LoadsWindow& window) {
     TakeSelection(window);
-    ApplyListOutcome(window, modLoads::RemoveZone(window.loadsPanel().zones, ResourceText));
+    ApplyListOutcome(window, modLoads::RemoveZone(window.loadsPanel().zones(), ResourceText));
 }
 
 void RenumberZones(LoadsWindow& window) {
     TakeSelection(window);
-    ApplyListOutcome(window, modLoads::RenumberZones(window.loadsPanel().zones, ResourceText));
+    ApplyListOutcome(window, modLoads::RenumberZones(window.loadsPanel().zones(), ResourceText));
 }
 
 void ClearZones(LoadsWindow& window) {
-    ApplyListOutcome(window, modLoads::ClearZones(window.loadsPanel().zones));
+    ApplyListOutcome(window, modLoads::ClearZones(window.loadsPanel().zones()));
     window.SetFluidsTabbedPaneVariables();
     window.SetFluidsTabbedPaneSwitchVariables();
 }
 
-bool PromptSaveZoneFile(LoadsWindow& window) {
-    if (window.saveCancelled() || !IsEnabled(FormOf(window), "LOSaveCommand")) return false;
-    return AskToSaveZoneFile(window);
+void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
+    LoadsPanel& panel = window.loadsPanel();
+    const QWidget& form = FormOf(window);
+    // The set left keeps the entry selected in it.
+    TakeSelection(window);
+    panel.shown = std::move(set);
+    const FillingPanel filling(window);
+    const ZonePanel& zones = panel.zones();
+    const bool any = zones.zoneNumber() != 0;
+    const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
+    if (zoneManager) SetAll(form, kListCommands, any);
+    SetAll(form, kZoneCommands, any);
+    if (!zoneManager) SetEnabled(form, "LONewCommand", !any);
+    SetVisible(form, "LOZoneFrame", any);
+    FillZoneList(form, zones);
+    SetWorkingZoneText(form, zones.workingFile.workingZoneFile);
+    window.SetFluidsTabbedPaneSwitchVariables();
+    if (any) {
+        const int entry = std::clamp(zones.ListIndex, 0, zones.zoneNumber() - 1);
+        SelectEntry(form, entry);
+        SnapshotZone(static_cast<int16_t>(entry), window);
+    }
+    ShowFiling(window);
+    // A box typed in and not left shows the value of the set now shown: its text went with
+    // the set it was typed for.
+    platform::DropTypingAway(const_cast<QWidget&>(form));
 }
 
-bool AskToSaveZoneFile(LoadsWindow& window, const QString& note) {
-    const ZonePanel& zones = window.loadsPanel().zones;
-    if (zones.zoneNumber() == 0) return false;
-    const std::string name =
-        ModLoadsIO::PromptZoneFileName(zones.workingFile, window.FileName().toStdString(),
-                                       ResourceText(ModLoadsIO::kUntitledText));
-    QString question = QString::fromStdString(ResourceText(kSaveText) + " " + name + " " +
-                                              ResourceText(kBeforeClosingText));
-    if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
-    const platform::Answer answer =
-        platform::MsgBox(question, platform::Buttons::YesNoCancel, platform::Icon::Question,
-                         QString::fromStdString(ResourceText(kSaveDialogText)), &FormOf(window));
-    if (answer == platform::Answer::Cancel) return true;
-    // A save that did not happen keeps the zones, as Cancel does.
-    if (answer == platform::Answer::Yes) return !window.SaveZoneFile();
-    return false;
+void ShowFiling(LoadsWindow& window) {
+    const ZoneSet& shown = *window.loadsPanel().shown;
+    // Nothing to save without zones.
+    SetEnabled(FormOf(window), "LOSaveCommand", shown.unsaved && shown.zones.zoneNumber() != 0);
+    SetWorkingZoneText(FormOf(window), shown.zones.workingFile.workingZoneFile);
 }
 
 void SetLoadsPanelCaptions(LoadsWindow& window) {

@@ -11,12 +11,15 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "loads/ZoneListOperations.h"
 
 class LoadsWindow;
 
 namespace modLoads {
+
+struct ZoneSet;
 
 // Shows zone `index` on the panel in the window's units; in the average block loads window
 // with its monthly grid, in the zone manager with the number of units and load-side flows.
@@ -36,13 +39,12 @@ void ClearZones(LoadsWindow& window);
 // selection signal (itemSelectionChanged) runs the window's list handler, which shows it.
 void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
 
-// Asks whether to save unsaved zones: true for Cancel, and for Yes when the save did not
-// happen (its dialog was cancelled or the write failed); false otherwise, also when nothing
-// is unsaved.
-bool PromptSaveZoneFile(LoadsWindow& window);
-// The same question whatever the save button says, with `note` after it when not empty:
-// true for Cancel and for a Yes whose save did not happen; false for No, and without zones.
-bool AskToSaveZoneFile(LoadsWindow& window, const QString& note = {});
+// Makes the window show `set` (a design's, or one of its own): its zone list with the entry
+// selected there, the zone, the design conditions, the working file and whether it is saved.
+// Nothing is copied: the window edits the set in place from then on.
+void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set);
+// The Save button and the working-file box as the shown set stands.
+void ShowFiling(LoadsWindow& window);
 
 // The captions and tool tips that do not depend on the unit system, and the unit captions.
 void SetLoadsPanelCaptions(LoadsWindow& window);

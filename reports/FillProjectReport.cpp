@@ -52,7 +52,7 @@ LabelRow LoadTemperature(int index, bool water, int mode) {
         }
         if (link != kAverageBlock) return std::nullopt;
         QWidget& loads = LoadsForm(fill);
-        const auto& conditions = fill.window.LoadsHome()->loadsPanel().conditions;
+        const auto& conditions = fill.window.LoadsHome()->loadsPanel().conditions();
         const double fahrenheit =
             water ? conditions.inletLoadWaterTemp[mode] : conditions.inletLoadAirTemp[mode];
         const std::string value = fill.metric ? runtime::Format((fahrenheit - 32) * 5 / 9, "##0.0")

@@ -26,6 +26,7 @@ class QCheckBox;
 class Zone;
 namespace modLoads {
 struct LoadsPanel;
+struct ZoneSet;
 class ZoneUnitRater;
 }
 
@@ -90,8 +91,15 @@ public:
     // What the save button does: the zones written to the zone file the save dialog chooses,
     // after the window's own checks. False where nothing was written.
     virtual bool SaveZoneFile() { runtime::Raise(runtime::kMemberNotFound); }
+    // The same save of any zone set (a design's that the window does not show), named after
+    // `projectFileName` where it has no file.
+    virtual bool SaveZoneSet(modLoads::ZoneSet&, const QString& /*projectFileName*/) {
+        runtime::Raise(runtime::kMemberNotFound);
+    }
+    // Shows a new set of the window's own, empty: a design that showed its set there left.
+    virtual void ShowNewZoneSet() { runtime::Raise(runtime::kMemberNotFound); }
     // After the window read its zones from their file (`written` false) or wrote them there:
-    // the window keeps them as filed, and so does the design whose zones they are.
+    // the set shown is filed.
     virtual void ZonesFiled(bool /*written*/) {}
 
     // The zone file the window works on.
@@ -145,9 +153,6 @@ public:
     virtual void InitializeVariables() { runtime::Raise(runtime::kMemberNotFound); }
     // The unit switch after the unit box (checked = metric).
     virtual void MetricCheck_Click() { runtime::Raise(runtime::kMemberNotFound); }
-    // Before design `id` pushes its copy in: the design whose loads the window shows, when it
-    // is another, takes them first.
-    virtual void TransferCall(int16_t) { runtime::Raise(runtime::kMemberNotFound); }
     // Opens the zone file `file` in `folder` (relative to the program folder, or absolute);
     // with `flag` set the open dialog proposes it, and while File Open reopens a design it is
     // read without a dialog.

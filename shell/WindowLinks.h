@@ -4,9 +4,15 @@
 // that no window folder needs another's window to reach a linked one.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <string>
 
 class LoadsWindow;
+class QWidget;
+namespace modLoads {
+struct ZoneSet;
+}
 
 class WindowLinks {
 public:
@@ -14,28 +20,42 @@ public:
     // cancelled. 0 at start; kept until the program ends.
     virtual int16_t LinkOption() const = 0;
     virtual void setLinkOption(int16_t value) = 0;
-    // Makes the design window with link id `incomingID` take the zones of its loads window;
-    // an id that names no open design window does nothing.
-    virtual void TransferCall(int16_t incomingID) = 0;
     // The link machinery's Unlink command, which the loads windows' close steps run.
     virtual void mnuUnlink_Click() = 0;
     // After a design window left `loads`: linked to no design, plain caption, lights after the
     // remaining links, cleared project information. Its zones stay. Does nothing while no loads
     // window is open.
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
-    // After `loads` read its zones from their file or wrote them there: the design it shows
-    // takes them as filed, with the file; other designs keep their own zones, and those that
-    // hold just the changes written there take the file too.
-    virtual void ZonesFiled(LoadsWindow& loads) = 0;
-    // Before `loads` closes: asks about the zones of each design linked to it that changed
-    // them since they were filed. False when the user cancelled: every link stays.
+    // After `set` was read from its zone file (`written` false) or written there: the file
+    // as filed and, written, as this program wrote it; the sets of open windows that hold just
+    // the changes written there (the same edit, unsaved) take the file too; every loads window
+    // showing one of them shows it saved.
+    virtual void ZoneSetFiled(modLoads::ZoneSet& set, bool written) = 0;
+    // The zone question, for every window that asks it: where the set's rule asks
+    // (modLoads::AsksAboutZoneSet), the question with the note of a file changed since; Yes
+    // writes the set through `saver`'s save (its dialog and checks), or the plain save without
+    // one. No window changes what it shows.
+    enum class ZoneAnswer { NotAsked, No, Saved, NotSaved, Cancelled };
+    virtual ZoneAnswer AskAboutZoneSet(modLoads::ZoneSet& set, bool beforeSaving,
+                                       const QString& projectFileName, LoadsWindow* saver,
+                                       QWidget* parent) = 0;
+    // The question before a save (checkZoneFile): 2 Cancel, 6 Yes, 7 No or nothing asked. A
+    // Cancel, or a Yes whose save did not happen (`notSaved`), says that the project file is
+    // not saved and marks the save cancelled.
+    virtual int16_t CheckZoneSet(modLoads::ZoneSet& set, const QString& projectFileName,
+                                 LoadsWindow* saver, QWidget* parent, bool& notSaved) = 0;
+    // The same, true where the set stays unsaved: Cancel, or a Yes whose save did not happen.
+    bool KeepsZoneSet(modLoads::ZoneSet& set, const QString& projectFileName, LoadsWindow* saver,
+                      QWidget* parent) {
+        const ZoneAnswer answer = AskAboutZoneSet(set, false, projectFileName, saver, parent);
+        return answer == ZoneAnswer::NotSaved || answer == ZoneAnswer::Cancelled;
+    }
+    // Before `loads` closes: the zone question of each design linked to it, and of the set of
+    // its own where it shows one. False when the user cancelled: every link stays.
     virtual bool ReleaseLinkedDesigns(LoadsWindow& loads) = 0;
-    // Whether the zones `loads` shows are those of an open design linked to it.
-    virtual bool ShowsLinkedDesignsZones(LoadsWindow& loads) const = 0;
-    // Before `loads` replaces the zones it shows by its own Open or New: the design whose zones
-    // they are asks about them where its rule asks. True when the user kept them (Cancel, or
-    // a save that did not happen); false where nothing was asked or no design is shown.
-    virtual bool KeepsShownDesignsZones(LoadsWindow& loads) = 0;
+    // After a key in a design condition box of `loads`: the design whose set it shows takes
+    // the value into its own boxes at once.
+    virtual void ZoneConditionsTyped(LoadsWindow& loads) = 0;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
     // index (1-50): that window takes the loads window's units when the loads window is linked
     // to it (LoadsWindow::linkedDesign).

@@ -292,20 +292,18 @@ TEST_F(MainWindowTest, SaveAndSaveAsDoNothingForOtherWindows) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-// A loads window whose zones are unsaved and whose own save may fail.
+// A loads window whose own save may fail.
 class UnsavedLoads : public LoadsWindowBase {
 public:
     UnsavedLoads(Korvane& main, bool saves)
-        : LoadsWindowBase(main, "frmZoneManage"), saves_(saves) {
-        LOSaveCommand()->setEnabled(true);
-    }
+        : LoadsWindowBase(main, "frmZoneManage"), saves_(saves) {}
     void Form_Load() override {}
     modLoads::ZoneUnitRater::Rule unitRatingRule() const override {
         return modLoads::ZoneUnitRater::Rule::kZoneManager;
     }
-    bool SaveZoneFile() override {
+    bool SaveZoneSet(modLoads::ZoneSet& set, const QString&) override {
         ++saveClicks;
-        if (saves_) LOSaveCommand()->setEnabled(false);
+        if (saves_) set.unsaved = false;
         return saves_;
     }
     int saveClicks = 0;
@@ -322,7 +320,7 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
     openFile(path);
     QFile::remove(path);
     DocumentWindow* design = main().ActiveDocument();
-    // A zone the design holds and never filed.
+    // A zone the design holds, changed and never filed.
     auto& holder = dynamic_cast<DesignWindow&>(*design);
     holder.ReDimZoneList(1);
     holder.zoneAt(0).setGains(0, 0, 36);
@@ -346,6 +344,7 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
         {&saving, Answer::Yes, true, false, 1},
     };
     for (const Case& c : cases) {
+        holder.zoneSet()->unsaved = true;
         design->setLoadsHome(c.loads);
         c.loads->setLinkedDesign(design);
         c.loads->setDesignLinkID(design->myID());

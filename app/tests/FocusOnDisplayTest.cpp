@@ -68,7 +68,7 @@ TEST_P(FocusInALoadsWindow, AClickIntoADesignBoxOfTheInactiveWindowKeepsTheFocus
     EXPECT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
     EXPECT_EQ(box.text(), "40");
     const auto mode = static_cast<std::size_t>(GetParam().mode);
-    EXPECT_EQ(loads.loadsPanel().conditions.inletTemp[mode], 40);
+    EXPECT_EQ(loads.loadsPanel().conditions().inletTemp[mode], 40);
 }
 
 // The focus was left in a design box before the window went inactive; Ctrl+Tab brings the
@@ -116,7 +116,7 @@ TEST_P(FocusAfterAFrame, GoesBackToTheButtonThatOpenedIt) {
     auto& opener = control<QPushButton>(*loads, QString::fromLatin1(GetParam().opener));
     auto& closer = control<QPushButton>(*loads, QString::fromLatin1(GetParam().closer));
 
-    loads->LOSaveCommand()->setEnabled(false);
+    loads->setZonesEdit({false, 0});
     click(opener);
     ASSERT_TRUE(RealDisplay::SettleUntil([&] { return closer.isVisible(); }, 5000));
     RealDisplay::Settle(200);
@@ -129,7 +129,7 @@ TEST_P(FocusAfterAFrame, GoesBackToTheButtonThatOpenedIt) {
     RealDisplay::Type(QStringLiteral("7"));
     RealDisplay::Settle(300);
     EXPECT_EQ(control<QLineEdit>(*loads, QStringLiteral("LOInletTempText(0)")).text(), "85.0");
-    EXPECT_EQ(loads->loadsPanel().conditions.inletTemp[0], 85);
+    EXPECT_EQ(loads->loadsPanel().conditions().inletTemp[0], 85);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +149,7 @@ TEST_F(TabInTheMonthlyGrid, StaysInTheGrid) {
     control<QPushButton>(*loads, QStringLiteral("LONewCommand")).click();
     control<QPushButton>(*loads, QStringLiteral("LOEqvHoursCommand(2)")).click();
     RealDisplay::Settle(200);
-    const auto conditions = loads->loadsPanel().conditions;
+    const auto conditions = loads->loadsPanel().conditions();
 
     click(control<QLabel>(*loads, QStringLiteral("lblPeak(0)")));
     auto& editor = control<QLineEdit>(*loads, QStringLiteral("txtImport1"));
@@ -166,8 +166,8 @@ TEST_F(TabInTheMonthlyGrid, StaysInTheGrid) {
     EXPECT_EQ(zone.peakLoads(0, 0), 5000 * 1000);
     EXPECT_TRUE(editor.hasFocus());
     EXPECT_EQ(editor.geometry(), control<QLabel>(*loads, QStringLiteral("lblPeak(13)")).geometry());
-    EXPECT_EQ(loads->loadsPanel().conditions.inletTemp, conditions.inletTemp);
-    EXPECT_EQ(loads->loadsPanel().conditions.flowRate, conditions.flowRate);
+    EXPECT_EQ(loads->loadsPanel().conditions().inletTemp, conditions.inletTemp);
+    EXPECT_EQ(loads->loadsPanel().conditions().flowRate, conditions.flowRate);
     EXPECT_EQ(control<QLineEdit>(*loads, QStringLiteral("LOInletTempText(0)")).text(), "85.0");
 }
 

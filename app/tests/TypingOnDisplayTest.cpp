@@ -564,7 +564,7 @@ TEST_F(TypingInABox, ADesignBoxKeepsItsTypingThroughItsLoadsWindow) {
             EXPECT_TRUE(box.hasFocus());
             RealDisplay::Key(QStringLiteral("Tab"));
             ASSERT_TRUE(RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000));
-            const auto& conditions = loads->loadsPanel().conditions;
+            const auto& conditions = loads->loadsPanel().conditions();
             const double taken =
                 c.condition == 2 ? conditions.flowRate : conditions.inletTemp[c.condition];
             EXPECT_DOUBLE_EQ(taken, runtime::Val(c.keys));

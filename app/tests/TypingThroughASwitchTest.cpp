@@ -379,7 +379,7 @@ TEST_F(TypingThroughASwitchTest, ADesignBoxTypedKeepsItsValueThroughItsLoadsWind
     };
     // What the loads window holds of the design's conditions, in English units.
     const auto condition = [](QWidget& loads, int which) {
-        const auto& conditions = dynamic_cast<LoadsWindow&>(loads).loadsPanel().conditions;
+        const auto& conditions = dynamic_cast<LoadsWindow&>(loads).loadsPanel().conditions();
         return which == 2 ? conditions.flowRate : conditions.inletTemp[which];
     };
     for (const char* kind : {"NewBorehole", "NewHorizontal", "NewSurfaceWater"}) {

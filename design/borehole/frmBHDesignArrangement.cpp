@@ -273,8 +273,7 @@ void frmBHDesign::PABoresPerParallelLoopText_LostFocus() {
 void frmBHDesign::PAFixedLengthModeCheck_Click() {
     const bool on = Control<QCheckBox>(QStringLiteral("PAFixedLengthModeCheck")).isChecked();
     // The inlets typed in the loads window for this design, left or not, are its zones' own.
-    if (!showingLengthMode_ && isLinked() && !transferringLoads_ &&
-        LoadsHome()->designLinkID() == myID()) {
+    if (!showingLengthMode_ && !transferringLoads_ && LoadsShowingOwnZones() != nullptr) {
         platform::RunTrapped([this] { TransferLoadsVariablesIn(); }, {}, this);
     }
     design_.fixedLengthMode = on;
@@ -320,9 +319,8 @@ void frmBHDesign::PAFixedLengthModeCheck_Click() {
     if (pushes) {
         platform::RunTrapped(
             [this] {
-                LoadsWindow& loads = *LoadsHome();
-                loads.loadsPanel().conditions.inletTemp = zoneConditions().inletTemp;
-                design_pages::ShowConditionsInLoads(loads, false, false);
+                zoneSet()->conditions.inletTemp = zoneConditions().inletTemp;
+                ShowZoneConditions(false, false);
             },
             {}, this);
     }
@@ -350,9 +348,10 @@ void frmBHDesign::PushFixedLengthTemperatures() {
     platform::RunTrapped(
         [this] {
             KeepingZonesUnedited([this] {
-                LoadsWindow& loads = *LoadsHome();
-                loads.RateUnitsAt(design_.inletTemp);
-                design_pages::ShowConditionsInLoads(loads, false, false);
+                LoadsWindow* loads = LoadsShowingOwnZones();
+                if (loads == nullptr) return;
+                loads->RateUnitsAt(design_.inletTemp);
+                design_pages::ShowConditionsInLoads(*loads, false, false);
             });
         },
         {}, this);

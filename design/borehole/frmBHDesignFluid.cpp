@@ -163,11 +163,10 @@ void frmBHDesign::ApplyZeroEntryRule(int index) {
 }
 
 void frmBHDesign::PushInletTemp(int mode) {
-    LoadsWindow& loads = *LoadsHome();
-    double& shown = loads.loadsPanel().conditions.inletTemp[mode];
+    double& shown = zoneSet()->conditions.inletTemp[mode];
     const bool changed = shown != design_.inletTemp[mode];
     shown = design_.inletTemp[mode];
-    design_pages::ShowConditionsInLoads(loads, true, changed);
+    ShowZoneConditions(true, changed);
 }
 
 void frmBHDesign::FLInletTempText_Enter(int index) {
@@ -199,11 +198,10 @@ QString FlowText(double flowRate, bool metric) {
 void PushFlowRate(frmBHDesign& window, double flowRate, bool rerate) {
     platform::RunTrapped(
         [&] {
-            LoadsWindow& loads = *window.LoadsHome();
-            double& shown = loads.loadsPanel().conditions.flowRate;
+            double& shown = window.zoneSet()->conditions.flowRate;
             const bool changed = shown != flowRate;
             shown = flowRate;
-            design_pages::ShowConditionsInLoads(loads, rerate, changed);
+            window.ShowZoneConditions(rerate, changed);
         },
         {}, &window);
 }

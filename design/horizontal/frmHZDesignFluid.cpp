@@ -77,13 +77,12 @@ void frmHZDesign::ApplyInletZeroRule(int index) {
 }
 
 void frmHZDesign::SendConditionToLoads(int mode, bool rerate) {
-    LoadsWindow& loads = *LoadsHome();
-    auto& conditions = loads.loadsPanel().conditions;
+    auto& conditions = zoneSet()->conditions;
     double& shown = mode < 0 ? conditions.flowRate : conditions.inletTemp[mode];
     const double entered = mode < 0 ? design_.flowRate : design_.inletTemp[mode];
     const bool changed = shown != entered;
     shown = entered;
-    design_pages::ShowConditionsInLoads(loads, rerate, changed);
+    ShowZoneConditions(rerate, changed);
 }
 
 void frmHZDesign::FLInletTempText_LostFocus(int index) {

@@ -76,7 +76,6 @@ protected:
     void ShowOwnPages(bool captions) override;
     void ApplyInletTempRules() override;
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
-    bool PushesOnReclaim(bool averageBlock) const override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
     std::array<double, 2> InstalledCapacity() const override { return design_.results.totalCapacity; }

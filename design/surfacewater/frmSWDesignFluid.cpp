@@ -122,15 +122,19 @@ void frmSWDesign::FLInletTempText_LostFocus(int index) {
 }
 
 void frmSWDesign::PushInletConditions(int mode) {
-    LoadsWindow& loads = *LoadsHome();
-    auto& conditions = loads.loadsPanel().conditions;
+    auto& conditions = zoneSet()->conditions;
     const bool changed = (mode >= 0 && conditions.inletTemp[mode] != design_.inletTemp[mode]) ||
                          conditions.flowRate != design_.flowRate;
     if (mode >= 0) conditions.inletTemp[mode] = design_.inletTemp[mode];
+    LoadsWindow* loads = LoadsShowingOwnZones();
     // The units are rated at the flow the panel held before.
-    design_pages::RerateInLoads(loads, true, changed);
+    if (loads != nullptr) {
+        design_pages::RerateInLoads(*loads, true, changed);
+    } else if (changed) {
+        MarkZoneSetEdited();
+    }
     conditions.flowRate = design_.flowRate;
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    if (loads != nullptr) loads->SetFluidsTabbedPaneSwitchVariables();
 }
 
 void frmSWDesign::FLFlowRateText_Change() {

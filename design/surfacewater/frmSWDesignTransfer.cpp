@@ -1,5 +1,4 @@
-// What the surface-water window does its own way in the loads transfers and the re-claim of
-// its activation step.
+// What the surface-water window does its own way in the loads transfers.
 #include "design/surfacewater/frmSWDesign.h"
 
 void frmSWDesign::ApplyInletTempRules() {
@@ -10,9 +9,4 @@ void frmSWDesign::ApplyInletTempRules() {
 void frmSWDesign::UpdateLoadsHoursAndDays(QWidget& loadsForm) {
     // A surface-water design has no use for the loads window's hours and days.
     ShowLoadsHoursAndDays(loadsForm, false);
-}
-
-bool frmSWDesign::PushesOnReclaim(bool averageBlock) const {
-    // The zone manager takes this design's zones even when it has none.
-    return !averageBlock || zoneNumber() != 0;
 }

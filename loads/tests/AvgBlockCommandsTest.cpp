@@ -56,7 +56,7 @@ protected:
 TEST_F(TransferTest, WithTheCalculatorAloneTheModeDialogChoosesWhereTheLoadsGo) {
     openWithZone();
     openCalculator();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     whenDialogShows([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Transfer Control");
         EXPECT_EQ(dialog.findChild<QLabel*>("lblTransferSelect(0)")->text(),
@@ -167,7 +167,7 @@ TEST_F(TransferTest, WithTheImporterAloneNoDialogShows) {
 
 TEST_F(TransferTest, WithoutASourceNothingHappens) {
     openWithZone();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     transfer();
     EXPECT_FALSE(unsaved());
     EXPECT_TRUE(heatingUntouched());
@@ -176,7 +176,7 @@ TEST_F(TransferTest, WithoutASourceNothingHappens) {
 TEST_F(AvgBlockWindowTest, TheCheckedCustomPumpBoxStaysChecked) {
     openWithZone();
     ASSERT_TRUE(control<QCheckBox>("LOCustomPumpCheck").isChecked());
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     click("LOCustomPumpCheck");
     EXPECT_TRUE(control<QCheckBox>("LOCustomPumpCheck").isChecked());
     EXPECT_EQ(pump().customPump(), 1);

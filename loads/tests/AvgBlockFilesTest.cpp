@@ -39,7 +39,7 @@ TEST_F(AvgBlockFilesTest, OpeningAFileOfThreeZonesKeepsTheFirst) {
     click("LOOpenCommand");
 
     EXPECT_EQ(opened.zoneNumber(), 1);
-    EXPECT_EQ(opened.loadsPanel().zones.zoneCount, 1);
+    EXPECT_EQ(opened.loadsPanel().zones().zoneCount, 1);
     auto& list = control<QListWidget>("LOZoneList");
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.item(0)->text(), " ");
@@ -62,7 +62,7 @@ TEST_F(AvgBlockFilesTest, OpeningAFileOfThreeZonesKeepsTheFirst) {
     EXPECT_TRUE(dialogs.messages[0].text.contains("first of the 3 zones"));
 
     // Saving writes the one zone; into a new file without asking.
-    opened.LOSaveCommand()->setEnabled(true);
+    opened.setZonesEdit({true, 0});
     dialogs.fileAnswers.push_back(Q(Zones("One.zon")));
     click("LOSaveCommand");
     EXPECT_EQ(ModLoadsIO::ReadZoneFile(Zones("One.zon"), "").zones.size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(AvgBlockFilesTest, OpeningAFileOfThreeZonesKeepsTheFirst) {
     };
     for (const Case& c : {Case{Answer::No, 3, true}, Case{Answer::Yes, 1, false}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
-        opened.LOSaveCommand()->setEnabled(true);
+        opened.setZonesEdit({true, 0});
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(Q(file));
         dialogs.answers.push_back(c.answer);
@@ -91,7 +91,7 @@ TEST_F(AvgBlockFilesTest, OpeningAFileOfThreeZonesKeepsTheFirst) {
 TEST_F(AvgBlockFilesTest, ACancelledOpenDialogKeepsTheZone) {
     openWithZone();
     typeAndLeave("LOGainsText(2)", "14");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     click("LOOpenCommand");  // the dialog is cancelled
     EXPECT_EQ(window().zoneNumber(), 1);
     EXPECT_EQ(zone().gains(2, 0), 14);
@@ -102,7 +102,7 @@ TEST_F(AvgBlockFilesTest, OnlyAnImportThatHappenedClearsThePump) {
     openWithZone();
     editableZone().pump()->setName("NW024");
     editableZone().pump()->setCapacity(0, 24);
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     click("LOImportCommand");  // the dialog is cancelled
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(pump().name(), "NW024");
@@ -155,7 +155,7 @@ TEST_F(AvgBlockFilesTest, ClosingAsksNothingWithoutUnsavedZones) {
         [] {},  // no zone
         [this] {
             click("LONewCommand");
-            window().LOSaveCommand()->setEnabled(false);
+            window().setZonesEdit({false, 0});
         },
         [this] {
             click("LONewCommand");
@@ -186,7 +186,7 @@ TEST_F(AvgBlockFilesTest, CheckZoneFileTellsWhetherTheZonesWereSaved) {
         {true, Answer::Yes, 6, true},  // its save dialog is cancelled
     };
     for (const Case& c : cases) {
-        opened.LOSaveCommand()->setEnabled(c.unsaved);
+        opened.setZonesEdit({c.unsaved, 0});
         registry().setSaveCancelled(false);
         dialogs.messages.clear();
         dialogs.answers = {c.answer};

@@ -49,11 +49,11 @@ TEST_F(AvgBlockWindowTest, DesignTemperaturesAreKeptWithinTheirRange) {
 
 TEST_F(AvgBlockWindowTest, EnterInAClearedTemperatureBoxStoresFreezingAndMarksUnsaved) {
     openWithZone();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     type("LOInletTempText(0)", "");
     // The key is a change of the user's already, left or not, as a key in a load box is.
     EXPECT_TRUE(unsaved());
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     press("LOInletTempText(0)", Qt::Key_Return);
     EXPECT_EQ(conditions().inletTemp[0], 32);
     EXPECT_EQ(text("LOInletTempText(0)"), "32.0");
@@ -78,7 +78,7 @@ TEST_F(AvgBlockWindowTest, TheLoopFlowIsKeptInGallonsPerTon) {
     EXPECT_EQ(conditions().flowRate, 3.25);
     EXPECT_EQ(text("FLFlowRateText"), "3.25");
     // Leaving without a key changes nothing of the user's; typing, even the same value, does.
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     leave("FLFlowRateText");
     EXPECT_FALSE(unsaved());
     typeAndLeave("FLFlowRateText", "3.25");
@@ -138,7 +138,7 @@ TEST_F(AvgBlockWindowTest, EveryBoxKeepsItsKeysAndEndsAsItsPaste) {
 
 TEST_F(AvgBlockWindowTest, BlockLoadsAreStoredInKBtuPerHour) {
     openWithZone();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     type("LOGainsText(1)", "12.5");
     EXPECT_EQ(zone().gains(1, 0), 12.5);
     EXPECT_TRUE(unsaved());
@@ -149,7 +149,7 @@ TEST_F(AvgBlockWindowTest, BlockLoadsAreStoredInKBtuPerHour) {
     type("LOGainsText(1)", "12.5");
     EXPECT_NEAR(zone().gains(1, 0), 12.5 / 0.2931, 1e-9);
     // A text that is not a number stores 0; leaving shows it.
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     type("LOGainsText(6)", "x");
     EXPECT_EQ(zone().gains(2, 1), 0);
     EXPECT_FALSE(unsaved());
@@ -167,7 +167,7 @@ TEST_F(AvgBlockWindowTest, PumpValuesMakeACustomPump) {
         const QSignalBlocker blocker(control("LOCustomPumpCheck"));
         static_cast<QCheckBox&>(control("LOCustomPumpCheck")).setChecked(false);
     }
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
 
     // Clearing a box stores 0 and marks nothing until a value is typed.
     type("LOCapacityText(0)", "");
@@ -271,7 +271,7 @@ TEST_F(AvgBlockWindowTest, AViewSwitchShowsTheHoursInTheQuantityOfTheViewChosen)
     openWithZone();
     type("LOHoursText(0)", "1500");
     type("LOHoursText(1)", "1756");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     menu("mnuResidential");
     EXPECT_EQ(text("LOHoursText(0)"), "17.12");
     EXPECT_EQ(text("LOHoursText(1)"), "20.05");
@@ -289,7 +289,7 @@ TEST_F(AvgBlockWindowTest, AViewSwitchShowsTheHoursInTheQuantityOfTheViewChosen)
 
 TEST_F(AvgBlockWindowTest, TheReferenceLabelAndPumpNameAreStoredAsTyped) {
     openWithZone();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     type("LOZoneReferenceText", "  East wing ");
     EXPECT_EQ(zone().title(), "  East wing ");
     EXPECT_TRUE(unsaved());

@@ -148,12 +148,4 @@ TEST_F(AvgBlockWindowTest, TheWorkingFileBoxOnlyShowsTheWorkingFile) {
     EXPECT_EQ(text("LOWorkingZoneText"), "Untitled.zon");
 }
 
-TEST_F(AvgBlockWindowTest, ACallFromTheDesignAlreadyShownTransfersNothing) {
-    frmAvgBlock& opened = openWithZone();
-    opened.setDesignLinkID(3);
-    opened.TransferCall(3);
-    EXPECT_EQ(opened.designLinkID(), 3);
-    EXPECT_EQ(opened.zoneNumber(), 1);
-}
-
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(MonthlyGridTest, ATablePasteFillsTheMonthsFromJanuary) {
         for (const char* clear : {"cmdImport(4)", "cmdImport(5)", "cmdImport(6)", "cmdImport(7)"}) {
             click(clear);
         }
-        window().LOSaveCommand()->setEnabled(false);
+        window().setZonesEdit({false, 0});
         const std::string rows = std::string("1000\t50\t2000\t60") + lineEnd + "1100\t55" + lineEnd;
         clipboard(rows.c_str());
         click("cmdImport(3)");
@@ -211,7 +211,7 @@ TEST_F(MonthlyGridTest, CancelRestoresTheValuesOfTheOpening) {
 
 TEST_F(MonthlyGridTest, UpdateDerivesTheBlockLoadsOfTheWorkedExample) {
     openGrid();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     clickLabel("lblTotal(6)");
     type("txtImport1", "30000");
     clickLabel("lblPeak(6)");

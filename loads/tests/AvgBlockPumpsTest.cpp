@@ -113,7 +113,7 @@ TEST_F(PumpPanelTest, AfterAPumpWasTakenSelectReopensOnTheListsShownLast) {
 
 TEST_F(PumpPanelTest, SelectPumpRatesTheModelForTheZone) {
     openLoadedZone();
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     click("LOSelectCommand");
     const heatpumps::pump chosen = catalogued(1, "NW024");
     editableZone().pump()->setPlf(0, 1.0);
@@ -199,7 +199,7 @@ TEST_F(PumpPanelTest, AnUpdateForAPumpNoLongerInItsSeriesChangesNothing) {
 TEST_F(PumpPanelTest, AnUpdateLeavesACustomPumpAlone) {
     frmAvgBlock& opened = openLoadedZone();
     typeAndLeave("LOCapacityText(0)", "40");
-    opened.LOSaveCommand()->setEnabled(false);
+    opened.setZonesEdit({false, 0});
     opened.LOUpdatePumpsCommand_Click();
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_FALSE(unsaved());
@@ -209,7 +209,7 @@ TEST_F(PumpPanelTest, AnUpdateLeavesACustomPumpAlone) {
 TEST_F(PumpPanelTest, ClearLeavesACustomPumpOfOneUnitAtZero) {
     openLoadedZone();
     selectPump("NW024");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     click("LOClearPumpsCommand");
     EXPECT_EQ(pump().name(), "");
     EXPECT_EQ(pump().mfgName(), "");

@@ -151,8 +151,8 @@ protected:
 
     const Zone& zone() { return window_->ZoneList(0); }
     const MiniPump& pump() { return *zone().pump(); }
-    Zone& editableZone() { return window_->loadsPanel().zones.ZoneList.at(0); }
-    ModLoadsIO::ZoneDesignConditions& conditions() { return window_->loadsPanel().conditions; }
+    Zone& editableZone() { return window_->loadsPanel().zones().ZoneList.at(0); }
+    ModLoadsIO::ZoneDesignConditions& conditions() { return window_->loadsPanel().conditions(); }
 
     // Runs `act` on the next modal dialog once it shows; `act` must close it.
     static void whenDialogShows(std::function<void(QDialog&)> act) {

@@ -34,7 +34,7 @@ T& Named(const QWidget& window, const char* name) {
 
 // The user opens the frame of `c` and closes it, then presses a key by mistake.
 void ExpectTheFocusBackOnTheOpener(LoadsWindowBase& window, const PanelCase& c) {
-    window.LOSaveCommand()->setEnabled(false);
+    window.setZonesEdit({false, 0});
     Press(Named<QAbstractButton>(window, c.opener));
     // The focus went into the frame without passing a design box, whose leave step re-rates
     // the pumps and marks the zones unsaved.
@@ -46,7 +46,7 @@ void ExpectTheFocusBackOnTheOpener(LoadsWindowBase& window, const PanelCase& c) 
     QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
     QApplication::sendEvent(focused, &key);
     EXPECT_EQ(Named<QLineEdit>(window, "LOInletTempText(0)").text(), "85.0") << c.closer;
-    EXPECT_EQ(window.loadsPanel().conditions.inletTemp[0], 85) << c.closer;
+    EXPECT_EQ(window.loadsPanel().conditions().inletTemp[0], 85) << c.closer;
 }
 
 using loads_tests::AvgBlockWindowTest;

@@ -15,7 +15,7 @@ protected:
     TestLoadsWindow& windowWithZone(const char* formName) {
         TestLoadsWindow& window = open(formName);
         modLoads::AddZone(window);
-        Zone& zone = window.loadsPanel().zones.ZoneList[0];
+        Zone& zone = window.loadsPanel().zones().ZoneList[0];
         zone.setGains(1, 0, 10);
         zone.setHours(0, 2000);
         zone.setHours(1, 876);
@@ -59,7 +59,7 @@ TEST_F(ShowZoneTest, ResidentialHoursShowAsRunningTimePercent) {
 
 TEST_F(ShowZoneTest, FillingThePanelStoresNothingBackAndMarksNothingUnsaved) {
     TestLoadsWindow& window = windowWithZone("frmAvgBlock");
-    Zone& zone = window.loadsPanel().zones.ZoneList[0];
+    Zone& zone = window.loadsPanel().zones().ZoneList[0];
     zone.setHoursAtPeak(0, 2.25);
     window.residential = true;  // hours shown as percent
     modLoads::ShowZone(0, window);
@@ -81,13 +81,13 @@ TEST_F(ShowZoneTest, ShowingAnotherZoneDoesNotWriteIntoTheSelectedOne) {
     TestLoadsWindow& window = zoneManager();
     modLoads::AddZone(window);
     modLoads::AddZone(window);
-    window.loadsPanel().zones.ZoneList[1].setTitle("Plant room");
+    window.loadsPanel().zones().ZoneList[1].setTitle("Plant room");
     window.selectEntries({0});
     window.control("LOSaveCommand").setEnabled(false);
     // As a transfer shows each selected zone in turn.
     modLoads::ShowZone(1, window);
     EXPECT_EQ(window.text("LOZoneReferenceText"), "Plant room");
-    EXPECT_EQ(window.loadsPanel().zones.ZoneList[0].title(), "");
+    EXPECT_EQ(window.loadsPanel().zones().ZoneList[0].title(), "");
     EXPECT_FALSE(window.enabled("LOSaveCommand"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(ShowZoneTest, TheFlagStaysForTheCallerThatSetIt) {
 
 TEST_F(ShowZoneTest, TheMonthlyGridShowsThePeakMonthInBold) {
     TestLoadsWindow& window = windowWithZone("frmAvgBlock");
-    Zone& zone = window.loadsPanel().zones.ZoneList[0];
+    Zone& zone = window.loadsPanel().zones().ZoneList[0];
     zone.setPeakLoads(6, 0, 2000);
     zone.setPeakLoads(7, 0, 2000);
     zone.setTotalLoads(6, 0, 1000);
@@ -134,7 +134,7 @@ TEST_F(ShowZoneTest, TheMonthlyGridShowsThePeakMonthInBold) {
 
 TEST_F(ShowZoneTest, TheZoneManagerShowsUnitsAndFlows) {
     TestLoadsWindow& window = windowWithZone("frmZoneManage");
-    MiniPump& pump = *window.loadsPanel().zones.ZoneList[0].pump();
+    MiniPump& pump = *window.loadsPanel().zones().ZoneList[0].pump();
     pump.setCustomPump(0);
     pump.setPumpType(0);
     pump.setNominalFlow(400);

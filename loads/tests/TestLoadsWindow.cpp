@@ -149,7 +149,7 @@ TestLoadsWindow::TestLoadsWindow(const QString& formName) : metricCheck_(new QCh
     connectHandlers();
     // As a window fresh from its load step: nothing to save, no zones.
     control("LOSaveCommand").setEnabled(false);
-    panel_.conditions = {3, {85, 50}, "", {67, 70}, {55, 100}};
+    panel_.conditions() = {3, {85, 50}, "", {67, 70}, {55, 100}};
 }
 
 void TestLoadsWindow::addControls() {
@@ -212,7 +212,7 @@ Zone* TestLoadsWindow::firstSelectedZone() {
     const auto& list = control<QListWidget>("LOZoneList");
     for (int row = 0; row < list.count() && row < zoneNumber(); ++row) {
         if (list.item(row)->isSelected())
-            return &panel_.zones.ZoneList[static_cast<std::size_t>(row)];
+            return &panel_.zones().ZoneList[static_cast<std::size_t>(row)];
     }
     return nullptr;
 }
@@ -230,7 +230,7 @@ void TestLoadsWindow::ShowSelectedZone() {
 
 const Zone& TestLoadsWindow::ZoneList(int zone) const {
     if (zone < 0 || zone >= zoneNumber()) runtime::Raise(runtime::kSubscriptOutOfRange);
-    return panel_.zones.ZoneList[static_cast<std::size_t>(zone)];
+    return panel_.zones().ZoneList[static_cast<std::size_t>(zone)];
 }
 
 QAbstractButton* TestLoadsWindow::LOSaveCommand() const {
@@ -239,16 +239,20 @@ QAbstractButton* TestLoadsWindow::LOSaveCommand() const {
 
 void TestLoadsWindow::LOSaveCommand_Click() { SaveZoneFile(); }
 
-bool TestLoadsWindow::SaveZoneFile() { return ModLoadsIO::SaveZoneFile(*this); }
+bool TestLoadsWindow::SaveZoneFile() {
+    if (!ModLoadsIO::SaveZoneSet(*panel_.shown, fileName.toStdString(), this)) return false;
+    modLoads::ShowFiling(*this);
+    return true;
+}
 
 const QString& TestLoadsWindow::workingZoneFile() const {
-    workingZoneFileText_ = QString::fromStdString(panel_.zones.workingFile.workingZoneFile);
+    workingZoneFileText_ = QString::fromStdString(panel_.zones().workingFile.workingZoneFile);
     return workingZoneFileText_;
 }
 
 void TestLoadsWindow::LOOpenZoneFile(bool check, const std::filesystem::path& folder,
                                      const std::string& file) {
-    panel_.zones.workingFile = {check, file, folder};
+    panel_.zones().workingFile = {check, file, folder};
     ModLoadsIO::OpenZoneFile(*this);
 }
 

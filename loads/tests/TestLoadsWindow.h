@@ -41,7 +41,7 @@ public:
 
     // LoadsWindow.
     QString Name() const override { return objectName(); }
-    int16_t zoneNumber() const override { return panel_.zones.zoneNumber(); }
+    int16_t zoneNumber() const override { return panel_.zones().zoneNumber(); }
     const Zone& ZoneList(int zone) const override;
     int16_t designLinkID() const override { return 0; }
     void setDesignLinkID(int16_t) override {}
@@ -49,10 +49,10 @@ public:
     void LOSaveCommand_Click() override;
     bool SaveZoneFile() override;
     const std::filesystem::path& workingZoneDirectory() const override {
-        return panel_.zones.workingFile.workingZoneDirectory;
+        return panel_.zones().workingFile.workingZoneDirectory;
     }
     const QString& workingZoneFile() const override;
-    bool workingFileCheck() const override { return panel_.zones.workingFile.workingFileCheck; }
+    bool workingFileCheck() const override { return panel_.zones().workingFile.workingFileCheck; }
     int16_t zavTotalSeriesCount() const override { return panel_.catalogue.zavTotalSeriesCount; }
     QCheckBox* MetricCheck() const override { return metricCheck_; }
     modLoads::LoadsPanel& loadsPanel() override { return panel_; }

@@ -21,9 +21,9 @@ protected:
         for (int i = 0; i < 2; ++i) {
             Zone zone = loads_tests::DistinctZone(i + 1);
             zone.setName(window.ZoneList(i).name());
-            window.loadsPanel().zones.ZoneList[static_cast<std::size_t>(i)] = zone;
+            window.loadsPanel().zones().ZoneList[static_cast<std::size_t>(i)] = zone;
         }
-        window.loadsPanel().conditions.flowRate = 2.5;
+        window.loadsPanel().conditions().flowRate = 2.5;
         return window;
     }
 };
@@ -59,8 +59,8 @@ TEST_F(ZoneFileWindowTest, SavingWritesTheZonesAndRecordsTheWorkingFile) {
 
 TEST_F(ZoneFileWindowTest, OpeningReplacesTheZonesAndSelectsTheFirst) {
     TestLoadsWindow& writer = windowWithZones();
-    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), writer.loadsPanel().zones.ZoneList,
-                              writer.loadsPanel().conditions);
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), writer.loadsPanel().zones().ZoneList,
+                              writer.loadsPanel().conditions());
 
     TestLoadsWindow& window = zoneManager();
     for (int i = 0; i < 3; ++i) modLoads::AddZone(window);
@@ -74,8 +74,8 @@ TEST_F(ZoneFileWindowTest, OpeningReplacesTheZonesAndSelectsTheFirst) {
     EXPECT_TRUE(list.item(0)->isSelected());
     EXPECT_EQ(window.text("LOZoneReferenceText"), "  Office wing 1, east ");
     loads_tests::ExpectSameFileContents(window.ZoneList(1), writer.ZoneList(1));
-    EXPECT_EQ(window.loadsPanel().conditions.flowRate, 2.5);
-    EXPECT_EQ(window.loadsPanel().zones.zoneCount, 2);
+    EXPECT_EQ(window.loadsPanel().conditions().flowRate, 2.5);
+    EXPECT_EQ(window.loadsPanel().zones().zoneCount, 2);
     EXPECT_FALSE(window.enabled("LOSaveCommand"));
     EXPECT_TRUE(window.enabled("LORemoveCommand"));
     EXPECT_FALSE(window.shown("LOSummaryPicture"));
@@ -89,7 +89,7 @@ TEST_F(ZoneFileWindowTest, OpeningReplacesTheZonesAndSelectsTheFirst) {
 TEST_F(ZoneFileWindowTest, AFailedOpenKeepsTheWindowAndSaysWhatFailed) {
     TestLoadsWindow& window = windowWithZones();
     loads_tests::WriteLines(Zones("Broken.zon"), {"Zone Data File Version 6.5", "2", "1.5"});
-    window.loadsPanel().zones.workingFile = {true, "Office.zon", "zones"};
+    window.loadsPanel().zones().workingFile = {true, "Office.zon", "zones"};
     window.control("LOSaveCommand").setEnabled(true);
 
     dialogs.fileAnswers.push_back(Q(Zones("Broken.zon")));
@@ -117,7 +117,7 @@ TEST_F(ZoneFileWindowTest, AFileOutsideTheProgramFolderReopensFromItsOwnFolder) 
     const std::filesystem::path outside = outsideFolder.path().toStdString();
     TestLoadsWindow& writer = windowWithZones();
     dialogs.fileAnswers.push_back(Q(outside / "Office.zon"));
-    ASSERT_TRUE(ModLoadsIO::SaveZoneFile(writer));
+    ASSERT_TRUE(writer.SaveZoneFile());
     EXPECT_EQ(writer.workingZoneDirectory(), platform::CanonicalPath(outside));
 
     // A file of the same name in the default folder must not be the one reopened.
@@ -161,8 +161,8 @@ TEST_F(ZoneFileWindowTest, AnEmptyZoneFileOpensAsAnEmptyList) {
 
 TEST_F(ZoneFileWindowTest, ValuesTheBoxesReplaceOnOpeningAreTheWindowsToSave) {
     TestLoadsWindow& writer = windowWithZones();
-    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), writer.loadsPanel().zones.ZoneList,
-                              writer.loadsPanel().conditions);
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), writer.loadsPanel().zones().ZoneList,
+                              writer.loadsPanel().conditions());
     std::vector<std::string> lines = loads_tests::ReadLines(Zones("Office.zon"));
     lines[14] = "-1";  // the first zone's cooling capacity
     loads_tests::WriteLines(Zones("Office.zon"), lines);
@@ -177,8 +177,8 @@ TEST_F(ZoneFileWindowTest, ValuesTheBoxesReplaceOnOpeningAreTheWindowsToSave) {
 
 TEST_F(ZoneFileWindowTest, AZoneCountTheRowsCannotMatchIsNamedAndChangesNothing) {
     TestLoadsWindow& window = windowWithZones();
-    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), window.loadsPanel().zones.ZoneList,
-                              window.loadsPanel().conditions);
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), window.loadsPanel().zones().ZoneList,
+                              window.loadsPanel().conditions());
     const std::vector<std::string> written = loads_tests::ReadLines(Zones("Office.zon"));
     // The file holds two zones.
     const std::pair<const char*, const char*> cases[] = {
@@ -205,7 +205,7 @@ TEST_F(ZoneFileWindowTest, AZoneCountTheRowsCannotMatchIsNamedAndChangesNothing)
 TEST_F(ZoneFileWindowTest, AFailedSaveKeepsTheOldFileAndTheSaveButton) {
     TestLoadsWindow& window = windowWithZones();
     dialogs.fileAnswers.push_back(Q(platform::ProgramFolder() / "no such folder" / "x.zon"));
-    EXPECT_FALSE(ModLoadsIO::SaveZoneFile(window));
+    EXPECT_FALSE(window.SaveZoneFile());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(" - 75"))
         << dialogs.messages[0].text.toStdString();

@@ -1,6 +1,7 @@
 #include <QListWidget>
 
 #include "LoadsWindowFixture.h"
+#include "loads/ZoneQuestion.h"
 #include "loads/modLoads.h"
 
 namespace {
@@ -73,8 +74,8 @@ TEST_F(ZoneListWindowTest, AddingWithoutASelectedEntryKeepsTheZones) {
 TEST_F(ZoneListWindowTest, RemoveRenumberAndAddKeepListAndZonesInStep) {
     TestLoadsWindow& window = zoneManager();
     for (int i = 0; i < 3; ++i) modLoads::AddZone(window);
-    window.loadsPanel().zones.ZoneList[2].setPeakLoads(6, 0, 30000);
-    window.loadsPanel().zones.ZoneList[2].setTitle("Gym");
+    window.loadsPanel().zones().ZoneList[2].setPeakLoads(6, 0, 30000);
+    window.loadsPanel().zones().ZoneList[2].setTitle("Gym");
     window.selectEntries({1});
     window.control("LOSaveCommand").setEnabled(false);
 
@@ -129,50 +130,48 @@ TEST_F(ZoneListWindowTest, ClearingTheAverageBlockLoadsWindow) {
                                                       "SetFluidsTabbedPaneSwitchVariables"}));
 }
 
-// The question before the zones shown are replaced: only a Cancel, or a Yes whose save did not
-// happen, keeps them.
-TEST_F(ZoneListWindowTest, TheSavePromptKeepsTheZonesOnlyWhereTheyWereNotSaved) {
-    struct Case {
-        const char* what;
-        std::vector<Answer> answers;
-        bool saveDialogAnswered;
-        bool goesOn;
-    };
-    const Case cases[] = {
-        {"No", {Answer::No}, false, true},
-        {"Cancel", {Answer::Cancel}, false, false},
-        {"Yes, then the save dialog cancelled", {Answer::Yes}, false, false},
-        {"Yes, then saved", {Answer::Yes}, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestLoadsWindow& window = zoneManager();
-        window.fileName = "Office.old.zav";
-        modLoads::AddZone(window);
-        window.loadsPanel().zones.workingFile.workingZoneFile.clear();
-        dialogs.messages.clear();
-        dialogs.answers.assign(c.answers.begin(), c.answers.end());
-        if (c.saveDialogAnswered) dialogs.fileAnswers.push_back(Q(Zones("Office.zon")));
+// The zone question's rule: the user changed the set since it was filed, and what it would
+// write differs from what its file holds (a set without a file holds nothing there yet).
+TEST_F(ZoneListWindowTest, TheZoneQuestionAsksOnlyForChangesTheFileDoesNotHold) {
+    TestLoadsWindow& window = zoneManager();
+    modLoads::ZoneSet& set = *window.loadsPanel().shown;
+    EXPECT_FALSE(modLoads::AsksAboutZoneSet(set)) << "no zones";
+    modLoads::AddZone(window);
+    set.zones.workingFile = {};
+    set.unsaved = false;
+    EXPECT_FALSE(modLoads::AsksAboutZoneSet(set)) << "nothing changed";
+    set.unsaved = true;
+    EXPECT_TRUE(modLoads::AsksAboutZoneSet(set)) << "changed, no file";
 
-        EXPECT_EQ(modLoads::PromptSaveZoneFile(window), !c.goesOn);
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, "Save Office.zon before closing?");
-        EXPECT_EQ(dialogs.messages[0].title, "Save Dialog");
-        EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNoCancel);
-        EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Question);
-        EXPECT_EQ(std::filesystem::exists(Zones("Office.zon")), c.saveDialogAnswered);
-        std::filesystem::remove(Zones("Office.zon"));
-    }
+    ModLoadsIO::WriteZoneFile(Zones("Office.zon"), set.zones.ZoneList, set.conditions);
+    set.zones.workingFile = ModLoadsIO::LocateZoneFile(Zones("Office.zon"));
+    EXPECT_FALSE(modLoads::AsksAboutZoneSet(set)) << "changed back to what the file holds";
+    set.conditions.flowRate += 0.5;
+    EXPECT_TRUE(modLoads::AsksAboutZoneSet(set)) << "changed from what the file holds";
+    std::filesystem::remove(Zones("Office.zon"));
+    EXPECT_TRUE(modLoads::AsksAboutZoneSet(set)) << "its file gone";
 }
 
-TEST_F(ZoneListWindowTest, NoQuestionWhenNothingIsUnsavedOrASaveWasCancelled) {
-    TestLoadsWindow& empty = zoneManager();
-    EXPECT_FALSE(modLoads::PromptSaveZoneFile(empty));
+TEST_F(ZoneListWindowTest, TheZoneQuestionNamesTheFileOrTheProject) {
     TestLoadsWindow& window = zoneManager();
     modLoads::AddZone(window);
-    window.saveCancelledSet = true;
-    EXPECT_FALSE(modLoads::PromptSaveZoneFile(window));
-    EXPECT_TRUE(dialogs.messages.empty());
+    modLoads::ZoneSet& set = *window.loadsPanel().shown;
+    set.zones.workingFile.workingZoneFile.clear();
+    dialogs.answers.assign({Answer::No, Answer::Cancel});
+    EXPECT_EQ(modLoads::AskAboutZoneSet(set, modLoads::ZoneQuestionText::BeforeClosing,
+                                        "Office.old.zav", QStringLiteral("Note."), &window),
+              Answer::No);
+    set.zones.workingFile.workingZoneFile = "Plant.zon";
+    EXPECT_EQ(modLoads::AskAboutZoneSet(set, modLoads::ZoneQuestionText::BeforeSaving, "", {},
+                                        &window),
+              Answer::Cancel);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, "Save Office.zon before closing?\n\nNote.");
+    EXPECT_EQ(dialogs.messages[0].title, "Save Dialog");
+    EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::Icon::Question);
+    EXPECT_EQ(dialogs.messages[1].text, "Would you like to save the modified zone file first?");
+    EXPECT_EQ(dialogs.messages[1].buttons, platform::Buttons::YesNoCancel);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ protected:
 
     const Zone& zone(int index = 0) { return window_->ZoneList(index); }
     const MiniPump& pump(int index = 0) { return *zone(index).pump(); }
-    ModLoadsIO::ZoneDesignConditions& conditions() { return window_->loadsPanel().conditions; }
+    ModLoadsIO::ZoneDesignConditions& conditions() { return window_->loadsPanel().conditions(); }
 
     static void settle() {
         QApplication::processEvents();

@@ -94,7 +94,7 @@ TEST_F(ZoneManagerWindowTest, ZonesAreAddedAndTheirLoadsEntered) {
     EXPECT_TRUE(enabled("LOCopyCommand"));
     EXPECT_TRUE(enabled("LOPrintCommand"));
     EXPECT_TRUE(shown("LOZoneFrame"));
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
 
     // Emptying stores 0 without marking; leaving shows 0.0 and marks.
     type("LOGainsText(0)", "");
@@ -128,7 +128,7 @@ TEST_F(ZoneManagerWindowTest, ZonesAreAddedAndTheirLoadsEntered) {
 TEST_F(ZoneManagerWindowTest, TheResidentialViewEntersRunningTimeInPercent) {
     openWithZones();
     type("LOHoursText(0)", "4380");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     menu("mnuResidential");
     EXPECT_EQ(text("LOHoursText(0)"), "50.00");
     EXPECT_FALSE(shown("LODaysperWeekText"));
@@ -157,7 +157,7 @@ TEST_F(ZoneManagerWindowTest, TheResidentialViewEntersRunningTimeInPercent) {
 TEST_F(ZoneManagerWindowTest, ThePastedResidentialLoadsGoIntoTheSelectedZone) {
     openWithZones();
     menu("mnuResidential");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     QApplication::clipboard()->setText(QStringLiteral("12.5\t8.4\r\n40\t25\r\n"));
     click("cmdImport(0)");
     EXPECT_EQ(zone().gains(1, 0), 12.5);
@@ -270,7 +270,7 @@ TEST_F(ZoneManagerWindowTest, LeavingALoadsBoxKeepsTheLoadItShows) {
                  QString::fromStdString(runtime::Format(c.heating[period], "###0.0")));
         }
         if (c.residential) menu("mnuResidential");
-        window().LOSaveCommand()->setEnabled(false);
+        window().setZonesEdit({false, 0});
 
         leave("LOGainsText(5)");
         EXPECT_EQ(text("LOGainsText(5)"), c.shownAfterLeaving) << c.what;
@@ -337,7 +337,7 @@ TEST_F(ZoneManagerWindowTest, TypedPumpDetailsMakeTheZonesPumpACustomOne) {
     type("LOGainsText(5)", "20");
     click("LOAutoSelectCommand");
     ASSERT_EQ(pump().customPump(), 0);
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
 
     type("LOCapacityText(0)", "12");
     EXPECT_EQ(pump().capacity(0), 12);
@@ -445,7 +445,7 @@ TEST_F(ZoneManagerWindowTest, AutoSelectTakesTheFewestUnitsAndUpdateReratesWithi
     // The second zone made custom, the third of a series the catalogue lacks.
     selectZone(1);
     type("LOCapacityText(0)", "99");
-    window().loadsPanel().zones.ZoneList[2].pump()->setSeriesName("Retired");
+    window().loadsPanel().zones().ZoneList[2].pump()->setSeriesName("Retired");
     const double before = pump(0).capacity(0);
     dialogs.messages.clear();
     typeAndLeave("LOInletTempText(0)", "95");
@@ -461,7 +461,7 @@ TEST_F(ZoneManagerWindowTest, DesignConditionsAreCheckedAndLeavingReratesThePump
     openWithZones();
     type("LOGainsText(1)", "30");
     click("LOAutoSelectCommand");
-    window().LOSaveCommand()->setEnabled(false);
+    window().setZonesEdit({false, 0});
     type("LOInletTempText(0)", "250");
     EXPECT_EQ(conditions().inletTemp[0], 85);
     EXPECT_EQ(text("LOInletTempText(0)"), "85.0");

@@ -100,7 +100,7 @@ TEST_F(ProjectReportTest, EachReportShowsItsLabelsAndTheWindowsValues) {
 
 TEST_F(ProjectReportTest, NumbersKeepTheirPointUnderACommaDecimalLocale) {
     frmBHDesign& w = sizedDesign();
-    w.LoadsHome()->loadsPanel().conditions.inletLoadAirTemp[0] = 60.9;
+    w.LoadsHome()->loadsPanel().conditions().inletLoadAirTemp[0] = 60.9;
     runtime::tests::CommaDecimalLocale comma;
     ASSERT_TRUE(comma.active());
     for (const int option : {1, 3}) {

@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         ZoneManagerWindowTest::SetUp();
         openWithZones(2);
-        window().loadsPanel().zones.ZoneList = {testing::FrontOffice(), testing::Shop()};
+        window().loadsPanel().zones().ZoneList = {testing::FrontOffice(), testing::Shop()};
     }
     void print(std::function<void(QDialog&)> answer) {
         WhenOptionsShow(std::move(answer));
@@ -168,7 +168,7 @@ TEST_F(AvgBlockPrint, OffersTheShortLongAndLoadsFormsAndPrintsWhatTheWindowShows
     openWithZone();
     Zone office = testing::FrontOffice();
     office.setTotalLoads(0, 0, 12345);
-    window().loadsPanel().zones.ZoneList = {office};
+    window().loadsPanel().zones().ZoneList = {office};
     whenDialogShows([](QDialog& dialog) {
         for (const char* name : {"LOPrintOption(0)", "LOPrintOption(1)", "LOPrintOption(3)"}) {
             EXPECT_TRUE(dialog.findChild<QRadioButton*>(name)->isVisibleTo(&dialog)) << name;

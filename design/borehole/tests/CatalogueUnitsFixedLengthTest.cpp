@@ -130,7 +130,7 @@ protected:
     // The inlets the design found are its results: the loads window keeps the zone's own,
     // 85 / 50 F, with its units rated there; rated there again, they stay as they are.
     void expectRatedAtTheZonesInlets() {
-        EXPECT_EQ(loads_->loadsPanel().conditions.inletTemp, (std::array<double, 2>{85, 50}));
+        EXPECT_EQ(loads_->loadsPanel().conditions().inletTemp, (std::array<double, 2>{85, 50}));
         const MiniPump rated = *loads_->ZoneList(0).pump();
         loads_->LOUpdatePumpsCommand_Click();
         for (int mode = 0; mode <= 1; ++mode) {

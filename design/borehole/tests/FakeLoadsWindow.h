@@ -44,18 +44,10 @@ public:
     void LOUpdatePumpsCommand_Click() override { ++pumpUpdates; }
     void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) override { ++unitRatings; }
     void InitializeVariables() override { ++resets; }
-    // The design that last took the zones takes them again before another one pushes.
-    void TransferCall(int16_t incomingID) override {
-        transferCalls.push_back(incomingID);
-        if (designLinkID_ == incomingID) return;
-        if (DesignWindow* owner = DesignWindow::OfLinkId(main_, designLinkID_)) {
-            owner->TransferLoadsVariablesIn();
-        }
-    }
 
     // Zones with their own loads: zone i has block loads 10 (i + 1) in cooling.
     void setZones(int count) {
-        auto& zones = loadsPanel().zones;
+        auto& zones = loadsPanel().zones();
         zones.ZoneList.clear();
         auto& list = control<QListWidget>("LOZoneList");
         list.clear();

@@ -69,7 +69,7 @@ TEST_P(FixedLengthTest, SizingAtTheInletsFoundNeedsTheFixedLength) {
     EXPECT_FALSE(fixed.calculated.stale);
     EXPECT_EQ(fixed.calculated.change[0], fixed.calculated.change[1]);
     // The inlets found are the design's results: the zone keeps its own, 85 / 50 F.
-    EXPECT_EQ(loads_->loadsPanel().conditions.inletTemp, (std::array<double, 2>{85, 50}));
+    EXPECT_EQ(loads_->loadsPanel().conditions().inletTemp, (std::array<double, 2>{85, 50}));
     const double lengthABore = std::atof(c.lengthABore);
 
     const QByteArray cooling = fixed.inlet[0].toLatin1();

@@ -34,6 +34,7 @@ protected:
         w.setLinkType(loads.objectName());
         w.setLoadsHome(&loads);
         loads.setLinkedDesign(&w);
+        loads.loadsPanel().shown = w.zoneSet();
     }
     static QListWidget& zoneList(FakeLoadsWindow& loads) {
         return loads.control<QListWidget>("LOZoneList");
@@ -48,9 +49,9 @@ TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(3);
     loads.selectEntries({0, 2});
-    loads.loadsPanel().conditions = {2.5, {80, 45}, "AcmeSeries 9", {67, 70}, {55, 100}};
-    loads.loadsPanel().zones.workingFile = {true, "house.zon", "zones"};
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.loadsPanel().conditions() = {2.5, {80, 45}, "AcmeSeries 9", {67, 70}, {55, 100}};
+    loads.loadsPanel().zones().workingFile = {true, "house.zon", "zones"};
+    loads.setZonesEdit({true, 0});
     ProjectInformation info = w.projectInformation();
     info.projectName = "Library";
     info.comments = "not for the loads window";
@@ -89,7 +90,7 @@ TEST_F(LoadsLinkTest, APullMarksTheResultsStaleOnlyWhenTheLoadsChanged) {
     const auto pull = [&w] { w.TransferLoadsVariablesIn(); };
     pull();
     EXPECT_FALSE(marksStale(w, pull));
-    loads.loadsPanel().zones.ZoneList[1].setHours(1, 250);
+    loads.loadsPanel().zones().ZoneList[1].setHours(1, 250);
     EXPECT_TRUE(marksStale(w, pull));
 
     loads.setZones(0);
@@ -102,22 +103,22 @@ TEST_F(LoadsLinkTest, ThePushPutsTheCopyBackWithTheSaveStateOfTheLastPull) {
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(3);
     loads.selectEntries({2});
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
     w.TransferLoadsVariablesIn();
 
     loads.setZones(1);
-    loads.LOSaveCommand()->setEnabled(false);
+    loads.setZonesEdit({false, 0});
     w.TransferLoadsVariablesOut();
     EXPECT_TRUE(loads.transferCalls.empty());  // the loads window holds nothing unsaved
     ASSERT_EQ(loads.zoneNumber(), 3);
-    EXPECT_EQ(loads.loadsPanel().zones.zoneCount, 3);
+    EXPECT_EQ(loads.loadsPanel().zones().zoneCount, 3);
     EXPECT_EQ(loads.ZoneList(1).name(), "Zone 2");
     EXPECT_DOUBLE_EQ(loads.ZoneList(2).gains(1, 0), 30);
     EXPECT_EQ(zoneList(loads).item(0)->text(), "Zone 1");
     EXPECT_TRUE(zoneList(loads).item(2)->isSelected());
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
-    EXPECT_EQ(loads.loadsPanel().zones.workingFile.workingZoneFile, "");
-    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.flowRate, 3.0);
+    EXPECT_EQ(loads.loadsPanel().zones().workingFile.workingZoneFile, "");
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().flowRate, 3.0);
 
     w.ReDimZoneList(0);
     w.setZoneNumber(0);
@@ -136,7 +137,7 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
     loads.setZones(2);
     first.TransferLoadsVariablesIn();  // the loads window now shows the first design
     loads.setZones(4);                 // and the user changes it
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
 
     second.TransferLoadsVariablesOut();
     EXPECT_EQ(loads.transferCalls, (std::vector<int16_t>{second.myID()}));
@@ -147,7 +148,7 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
     // The loads window now shows the second design. The first gets its changes back, still
     // unsaved, at its next push.
     EXPECT_EQ(loads.designLinkID(), second.myID());
-    loads.LOSaveCommand()->setEnabled(false);
+    loads.setZonesEdit({false, 0});
     first.TransferLoadsVariablesOut();
     EXPECT_EQ(loads.zoneNumber(), 4);
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
@@ -155,7 +156,7 @@ TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
 
     // Edits made now belong to the first design: the second's push hands them over to it.
     loads.setZones(6);
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
     second.TransferLoadsVariablesOut();
     EXPECT_EQ(first.zoneNumber(), 6);
     EXPECT_EQ(loads.zoneNumber(), 1);
@@ -181,11 +182,11 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
     frmBHDesign& w = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(w);
     enter(w, "FLInletTempText(0)", "80");
-    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.inletTemp[0], 80);
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().inletTemp[0], 80);
     EXPECT_EQ(loads.pumpUpdates, 1);
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
     enter(w, "FLFlowRateText", "2.8");
-    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions.flowRate, 2.8);
+    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().flowRate, 2.8);
     // The mode switch rates the units where they are: an update would choose other models.
     clickOn(w, "PAFixedLengthModeCheck");
     EXPECT_EQ(loads.pumpUpdates, 2);
@@ -211,7 +212,7 @@ TEST_F(LoadsLinkTest, ACancelKeepsTheDesignAndClosingEmptiesAndUnlinksTheLoadsWi
     loads.setZones(2);
     w.TransferLoadsVariablesIn();
     loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
 
     // No to the design, Cancel to the zones: the close stops, the design keeps its zones.
     EXPECT_FALSE(closeAnswering(w, {Answer::No, Answer::Cancel}));
@@ -249,7 +250,7 @@ TEST_F(LoadsLinkTest, ClosingWithYesSavesThenEmptiesTheLoadsWindowWithoutAsking)
     dialogs.fileAnswers.push_back(QString::fromStdString(here("Yes.zav").string()));
     click("mnuFileSaveAs");
     type(w, "INProjectNameText", "Changed since saving");
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
     dialogs.messages.clear();
     // Yes to the design, No to its zone file question.
     expectClosesAsking(
@@ -284,7 +285,7 @@ TEST_F(LoadsLinkTest, AZoneFileSaveThatDidNotHappenIsRemembered) {
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(1);
     w.TransferLoadsVariablesIn();
-    loads.LOSaveCommand()->setEnabled(true);
+    loads.setZonesEdit({true, 0});
     dialogs.answers = {Answer::Yes};
     EXPECT_EQ(w.checkZoneFile(), 6);  // the zone file's own dialog is cancelled
     EXPECT_TRUE(w.zoneSaveCancelled());

@@ -64,7 +64,7 @@ TEST_F(LoopTemperatureTest, TheLargerModesLengthServesTheOtherAndTheFieldCanBeSi
         EXPECT_TRUE(enabled(w, "CATimeDataCommand(1)"));
         // Monthly Data runs on the zone's monthly loads: its peaks and full-load hours spread
         // evenly over the year.
-        Zone& zone = loads_->loadsPanel().zones.ZoneList[0];
+        Zone& zone = loads_->loadsPanel().zones().ZoneList[0];
         for (int month = 0; month < 12; ++month) {
             for (int mode = 0; mode <= 1; ++mode) {
                 const double peak = w.design().results.peakLoad[mode];
@@ -81,7 +81,7 @@ TEST_F(LoopTemperatureTest, TheLargerModesLengthServesTheOtherAndTheFieldCanBeSi
 // Monthly Data on the zone's monthly loads, its peaks and full-load hours spread evenly over
 // the year: a sized design can be simulated.
 void expectSimulated(frmAvgBlock& loads, frmBHDesign& w) {
-    Zone& zone = loads.loadsPanel().zones.ZoneList[0];
+    Zone& zone = loads.loadsPanel().zones().ZoneList[0];
     for (int month = 0; month < 12; ++month) {
         for (int mode = 0; mode <= 1; ++mode) {
             const double peak = w.design().results.peakLoad[mode];

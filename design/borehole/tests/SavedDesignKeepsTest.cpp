@@ -253,7 +253,7 @@ TEST_F(SavedDesignKeepsTest, TheOpenCheckPutsBackTheUnitsAwaitingTheirLoads) {
     LoadsWindow& loads = *main().NewFrmAvgBlock();
     ASSERT_EQ(loads.ZoneList(0).pump()->capacity(0), 0);
     const std::function<void()> putBack = loads.KeepUnitNotes();
-    std::vector<Zone>& zones = loads.loadsPanel().zones.ZoneList;
+    std::vector<Zone>& zones = loads.loadsPanel().zones().ZoneList;
     for (Zone& zone : zones) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
     putBack();
     enter(*form, QStringLiteral("LOGainsText(0)"), QStringLiteral("40"));

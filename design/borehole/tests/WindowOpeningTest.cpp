@@ -134,8 +134,6 @@ TEST_F(BoreholeWindowTest, TheMembersOtherWindowsReadKeepTheirBounds) {
     EXPECT_EQ(RaisedNumber([&] { w.extraKW(7); }), runtime::kSubscriptOutOfRange);
     EXPECT_EQ(RaisedNumber([&] { w.seasonalCOP(2); }), 0);
     EXPECT_EQ(RaisedNumber([&] { w.ZoneList(0); }), runtime::kSubscriptOutOfRange);
-    w.ReDimZoneList(0);
-    EXPECT_EQ(RaisedNumber([&] { w.ZoneList(0); }), 0);
     EXPECT_EQ(w.zoneNumber(), 0);
     EXPECT_DOUBLE_EQ(w.numberOfYears(), 15);
     EXPECT_DOUBLE_EQ(w.pumpMotorEfficiency(), 85);

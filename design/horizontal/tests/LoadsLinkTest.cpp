@@ -66,15 +66,15 @@ TEST_F(LoadsLinkTest, TheLinkCommandPullsAndTheDesignConditionsGoBack) {
     EXPECT_EQ(w.zoneCount(), loads->zoneNumber());
 
     // Leaving a changed box sends the value; Enter sends it too.
-    loads->LOSaveCommand()->setEnabled(false);
+    loads->setZonesEdit({false, 0});
     enter(w, "FLInletTempText(0)", "80");
-    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions.inletTemp[0], 80);
+    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions().inletTemp[0], 80);
     EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
     enter(w, "FLFlowRateText", "2.8");
-    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions.flowRate, 2.8);
+    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions().flowRate, 2.8);
     type(w, "FLInletTempText(3)", "45");
     emit control<QLineEdit>(w, "FLInletTempText(3)").returnPressed();
-    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions.inletTemp[1], 45);
+    EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions().inletTemp[1], 45);
     EXPECT_EQ(text(w, "FLInletTempText(1)"), "45");
 }
 

@@ -318,7 +318,7 @@ protected:
         LoadsWindow* loads = w.LoadsHome();
         if (loads == nullptr) throw std::runtime_error("the loads window did not reopen");
         EXPECT_EQ(w.linkType(), "frmAvgBlock");
-        loads->loadsPanel().conditions.inletTemp = {85, 50};
+        loads->loadsPanel().conditions().inletTemp = {85, 50};
         return w;
     }
 };

@@ -36,7 +36,7 @@ TEST_F(ImportTransferTest, TheSelectedZoneTakesDesignDayBlocksHoursAndMonths) {
 
     activate(loads);
     loads.findChild<QPushButton*>("LOEqvHoursCommand(1)")->click();
-    const Zone& zone = loads.loadsPanel().zones.ZoneList[0];
+    const Zone& zone = loads.loadsPanel().zones().ZoneList[0];
     EXPECT_DOUBLE_EQ(zone.gains(1, 0), 100);
     for (int period : {0, 2, 3}) {
         EXPECT_DOUBLE_EQ(zone.gains(period, 0), (100 * 24 * 0.5 - 400) / 20.0) << period;

@@ -130,32 +130,5 @@ TEST_F(LinkCommandTest, ALoadsWindowLinksTheOneUnlinkedDesignWithoutTakingZones)
     EXPECT_EQ(loads.designLinkID(), owner);
 }
 
-TEST_F(LinkCommandTest, UnsavedChangesGoToTheDesignThatLastTookTheZones) {
-    frmZoneManage& loads = openZoneManager();
-    frmBHDesign& owner = newBorehole();
-    click("mnuLink");
-    frmBHDesign& other = newBorehole();
-    ASSERT_EQ(loads.designLinkID(), owner.myID());
-
-    owner.setZoneCount(99);
-    loads.TransferCall(other.myID());
-    EXPECT_EQ(owner.zoneCount(), loads.zoneNumber());  // the owner pulled again
-
-    owner.setZoneCount(99);
-    loads.TransferCall(owner.myID());  // the owner itself: nothing to hand over
-    EXPECT_EQ(owner.zoneCount(), 99);
-}
-
-TEST_F(LinkCommandTest, ALinkIdOfNoOpenDesignRoutesNowhere) {
-    frmAvgBlock& loads = openAvgBlock();
-    frmBHDesign& design = newBorehole();
-    click("mnuLink");
-    design.setZoneCount(99);
-    for (int16_t id : {0, 2, 50, 51, 100, 101, 150, 151}) main().links().TransferCall(id);
-    EXPECT_EQ(design.zoneCount(), 99);
-    main().links().TransferCall(design.myID());
-    EXPECT_EQ(design.zoneCount(), loads.zoneNumber());
-}
-
 }  // namespace
 }  // namespace link_tests

@@ -88,7 +88,7 @@ TEST_F(UnlinkTest, ClosingTheLoadsWindowUnlinksEveryDesignLinkedToIt) {
     frmBHDesign& second = linkedBorehole();
     frmAvgBlock& other = openAvgBlock();
     activate(loads);
-    loads.LOSaveCommand()->setEnabled(false);  // nothing to ask about
+    loads.setZonesEdit({false, 0});  // nothing to ask about
     loads.subWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(first.linkType(), "");

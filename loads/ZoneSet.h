@@ -1,0 +1,28 @@
+// One design's zones: the zone list with its file, the design loop conditions the zone file
+// keeps with them, and what the user changed of them since they were filed. Each design holds
+// its own set; a loads window edits the set of the design it shows, in place, and holds a set
+// of its own while it shows no design's. A design linked to a loads window starts from a copy
+// of the set shown there; from then on the two are apart.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "loads/ZoneFile.h"
+#include "loads/ZonePanel.h"
+
+namespace modLoads {
+
+struct ZoneSet {
+    ZonePanel zones;
+    ModLoadsIO::ZoneDesignConditions conditions;
+    // The user changed the zones since they were last read from their file or written there
+    // (what the loads window's Save button shows), and the number of that last change.
+    bool unsaved = false;
+    int64_t edit = 0;
+};
+
+// A set of its own with every value of `set`: the zones' units are copies, not shared.
+std::shared_ptr<ZoneSet> CopyOfZoneSet(const ZoneSet& set);
+
+}  // namespace modLoads
