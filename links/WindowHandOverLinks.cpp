@@ -309,7 +309,7 @@ void WindowHandOver::ZoneSetFiled(modLoads::ZoneSet& set, bool written) {
         if (loads == nullptr) continue;
         const modLoads::ZoneSet* shown = loads->loadsPanel().shown.get();
         if (std::find(saved.begin(), saved.end(), shown) != saved.end()) {
-            modLoads::ShowFiling(*loads);
+            modLoads::ShowFiled(*loads);
         }
     }
 }

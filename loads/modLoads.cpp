@@ -242,7 +242,11 @@ void ShowFiling(LoadsWindow& window) {
     const ZoneSet& shown = *window.loadsPanel().shown;
     // Nothing to save without zones.
     SetEnabled(FormOf(window), "LOSaveCommand", shown.unsaved && shown.zones.zoneNumber() != 0);
-    SetWorkingZoneText(FormOf(window), shown.zones.workingFile.workingZoneFile);
+}
+
+void ShowFiled(LoadsWindow& window) {
+    ShowFiling(window);
+    SetWorkingZoneText(FormOf(window), window.loadsPanel().zones().workingFile.workingZoneFile);
 }
 
 void SetLoadsPanelCaptions(LoadsWindow& window) {

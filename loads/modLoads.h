@@ -43,8 +43,10 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
 // selected there, the zone, the design conditions, the working file and whether it is saved.
 // Nothing is copied: the window edits the set in place from then on.
 void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set);
-// The Save button and the working-file box as the shown set stands.
+// The Save button as the shown set stands: lit while it holds zones the user changed.
 void ShowFiling(LoadsWindow& window);
+// After the shown set was filed: the Save button, and the working-file box naming its file.
+void ShowFiled(LoadsWindow& window);
 
 // The captions and tool tips that do not depend on the unit system, and the unit captions.
 void SetLoadsPanelCaptions(LoadsWindow& window);

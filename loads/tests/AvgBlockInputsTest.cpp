@@ -77,12 +77,14 @@ TEST_F(AvgBlockWindowTest, TheLoopFlowIsKeptInGallonsPerTon) {
     typeAndLeave("FLFlowRateText", "3.25");
     EXPECT_EQ(conditions().flowRate, 3.25);
     EXPECT_EQ(text("FLFlowRateText"), "3.25");
-    // Leaving without a key changes nothing of the user's; typing, even the same value, does.
+    // Leaving without a key changes nothing of the user's; typing, even the same value, does
+    // (the Save button stays dark while there is no zone to save).
     window().setZonesEdit({false, 0});
     leave("FLFlowRateText");
-    EXPECT_FALSE(unsaved());
+    EXPECT_FALSE(window().zonesEdit().unsaved);
     typeAndLeave("FLFlowRateText", "3.25");
-    EXPECT_TRUE(unsaved());
+    EXPECT_TRUE(window().zonesEdit().unsaved);
+    EXPECT_FALSE(unsaved());
 }
 
 // Typed key by key, a load out of range takes its reset once the box is left: the keys after

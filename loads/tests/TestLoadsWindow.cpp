@@ -9,6 +9,7 @@
 
 #include "loads/ModLoadsIO.h"
 #include "loads/PanelTexts.h"
+#include "loads/ZonesAsFiled.h"
 #include "loads/modLoads.h"
 #include "runtime/Val.h"
 
@@ -148,7 +149,7 @@ TestLoadsWindow::TestLoadsWindow(const QString& formName) : metricCheck_(new QCh
     addControls();
     connectHandlers();
     // As a window fresh from its load step: nothing to save, no zones.
-    control("LOSaveCommand").setEnabled(false);
+    setZonesEdit({false, 0});
     panel_.conditions() = {3, {85, 50}, "", {67, 70}, {55, 100}};
 }
 
@@ -204,7 +205,7 @@ void TestLoadsWindow::onEdit(const std::string& name,
                 Zone* zone = firstSelectedZone();
                 if (zone == nullptr) return;
                 store(*zone, text);
-                if (marksUnsaved) control("LOSaveCommand").setEnabled(true);
+                if (marksUnsaved) MarkZonesEdited();
             });
 }
 
@@ -239,9 +240,21 @@ QAbstractButton* TestLoadsWindow::LOSaveCommand() const {
 
 void TestLoadsWindow::LOSaveCommand_Click() { SaveZoneFile(); }
 
+LoadsWindow::ZonesEdit TestLoadsWindow::zonesEdit() const {
+    return {panel_.shown->unsaved, panel_.shown->edit};
+}
+
+void TestLoadsWindow::setZonesEdit(const ZonesEdit& edit) {
+    panel_.shown->unsaved = edit.unsaved;
+    panel_.shown->edit = edit.edit;
+    modLoads::ShowFiling(*this);
+}
+
+void TestLoadsWindow::MarkZonesEdited() { setZonesEdit({true, ModLoadsIO::NextZonesEdit()}); }
+
 bool TestLoadsWindow::SaveZoneFile() {
     if (!ModLoadsIO::SaveZoneSet(*panel_.shown, fileName.toStdString(), this)) return false;
-    modLoads::ShowFiling(*this);
+    modLoads::ShowFiled(*this);
     return true;
 }
 

@@ -47,6 +47,10 @@ public:
     void setDesignLinkID(int16_t) override {}
     QAbstractButton* LOSaveCommand() const override;
     void LOSaveCommand_Click() override;
+    // What the user changed of the set shown, as the loads windows keep it.
+    ZonesEdit zonesEdit() const override;
+    void setZonesEdit(const ZonesEdit& edit) override;
+    void MarkZonesEdited() override;
     bool SaveZoneFile() override;
     const std::filesystem::path& workingZoneDirectory() const override {
         return panel_.zones().workingFile.workingZoneDirectory;

@@ -118,16 +118,16 @@ TEST_F(LinkCommandTest, ALoadsWindowLinksTheOneUnlinkedDesignWithoutTakingZones)
     activate(first);
     click("mnuLink");
     ASSERT_EQ(first.linkType(), "frmZoneManage");
-    const int16_t owner = loads.designLinkID();
-    second.setZoneCount(99);
     activate(loads);
     click("mnuLink");
     EXPECT_EQ(second.linkType(), "frmZoneManage");
     EXPECT_EQ(loads.windowTitle(), "Zone Manager - Borehole Design Project #2");
     EXPECT_TRUE(lit(second, 0));
     EXPECT_FALSE(lit(second, 6));
-    EXPECT_EQ(second.zoneCount(), 99);  // no pull until the design is activated
-    EXPECT_EQ(loads.designLinkID(), owner);
+    // It took a copy of the zones shown, which the loads window shows now.
+    EXPECT_EQ(second.zoneNumber(), first.zoneNumber());
+    EXPECT_NE(second.zoneSet(), first.zoneSet());
+    EXPECT_EQ(loads.designLinkID(), second.myID());
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ struct DesignKindCase {
 class LinkFromTheLoadsWindow : public LinkedDesignTest,
                                public ::testing::WithParamInterface<DesignKindCase> {};
 
-// Two designs saved as "site.zav" in two folders bear one caption. The loads window holds the
-// first one's zones when the second is linked from it; the second's activation takes them.
+// Two designs saved as "site.zav" in two folders bear one caption. The loads window shows the
+// first one's zones when the second is linked from it: the second takes a copy, which the
+// loads window shows from then on.
 TEST_P(LinkFromTheLoadsWindow, IsTakenUpByThatDesignUnderASharedCaption) {
     frmAvgBlock& loads = openAvgBlockWithAZone();
     ASSERT_GT(loads.zoneNumber(), 0);
@@ -62,7 +63,9 @@ TEST_P(LinkFromTheLoadsWindow, IsTakenUpByThatDesignUnderASharedCaption) {
     click("mnuLink");
     ASSERT_EQ(second.linkType(), "frmAvgBlock");
     EXPECT_EQ(loads.linkedDesign(), &second);
-    EXPECT_EQ(loads.designLinkID(), first.myID());  // the zones are still the first's
+    EXPECT_EQ(loads.designLinkID(), second.myID());
+    EXPECT_EQ(second.zoneNumber(), loads.zoneNumber());
+    EXPECT_NE(second.zoneSet(), first.zoneSet());
 
     activate(second);
     EXPECT_EQ(second.zoneNumber(), loads.zoneNumber());
@@ -132,11 +135,8 @@ TEST_F(LinkedDesignTest, AYesOnCloseWhoseSaveFailsKeepsTheWindowAndItsLink) {
     EXPECT_TRUE(lit(design, 8));
     EXPECT_TRUE(lit(loads, 0));
 
-    // The next activation still takes the loads window's zones.
-    design.setZoneCount(99);
-    activate(loads);
-    activate(design);
-    EXPECT_EQ(design.zoneCount(), loads.zoneNumber());
+    // The loads window still shows the design's zones, and edits them.
+    EXPECT_EQ(loads.loadsPanel().shown, design.zoneSet());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(ShownDesignTest, ACancelAtTheCloseLeavesTheDesignItShowed) {
     EXPECT_EQ(loads.linkedDesign(), &borehole);
     EXPECT_EQ(loads.designLinkID(), borehole.myID());
     EXPECT_EQ(loads.windowTitle().toStdString(), captionFor(loads, borehole).toStdString());
-    EXPECT_EQ(gain.text().toStdString(), "24.0");
+    EXPECT_EQ(gain.text().toStdString(), "24");
     EXPECT_DOUBLE_EQ(loadsGain(loads), 24);
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
     EXPECT_DOUBLE_EQ(designsGain(borehole), 24);
