@@ -142,6 +142,5 @@ void DesignWindow::KeepingZonesUnedited(const std::function<void()>& change) {
 }
 
 bool DesignWindow::KeepsUnsavedZones() {
-    LoadsWindow* saver = isLinked() ? LoadsHome() : nullptr;
-    return korvane().links().KeepsZoneSet(*zoneSet_, FileName(), saver, this);
+    return korvane().links().KeepsZoneSet(*zoneSet_, FileName(), LoadsHome(), this);
 }
