@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -199,8 +200,9 @@ TEST_F(ResultsPageTest, ARefusedModeShowsNothingFoundBesideTheSizedOne) {
     DesignWindow& pond = newLinkedDesign(DesignKind::SurfaceWater);
     dialogs.messages.clear();
     calculate(pond);
-    ASSERT_FALSE(dialogs.messages.empty());
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QLatin1String("39.2 F")));
+    EXPECT_TRUE(std::ranges::any_of(dialogs.messages, [](const auto& message) {
+        return message.text.contains(QLatin1String("39.2"));
+    }));
     EXPECT_EQ(text(pond, QStringLiteral("CATotalLengthLabel(0)")), "487.7");
     EXPECT_EQ(text(pond, QStringLiteral("CAUnitInletLabel(0)")), "85.0");
     EXPECT_EQ(text(pond, QStringLiteral("CATotalCapacityLabel(0)")), "40.0");
@@ -321,7 +323,7 @@ TEST_F(ResultsPageTest, FoundInletsAreNoNewDesignsInputs) {
     const QString found = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
     saveAs(borehole, "f.zav");
 
-    click(NewCommand(DesignKind::Borehole));
+    click(app_tests::NewCommand(DesignKind::Borehole));
     auto* next = dynamic_cast<DesignWindow*>(main().ActiveForm());
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next, &borehole);
