@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
+
+// Texts shown as text in a failure's report.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -315,12 +319,13 @@ TEST_F(ResultsPageTest, APeakBoxCalculateThatIsRefusedShowsNothingFound) {
 // A fixed-length borehole's Save writes no found inlet into the defaults file: a new borehole
 // shows no results and starts from the inlets of its zones.
 TEST_F(ResultsPageTest, FoundInletsAreNoNewDesignsInputs) {
-    loadsWindow("frmZoneManage");
+    newZone(loadsWindow("frmZoneManage"), "36", "30");
     DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
     clickOn(borehole, QStringLiteral("PAFixedLengthModeCheck"));
     enter(borehole, "PASeparationText(3)", "93.3");
     calculate(borehole);
     const QString found = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
+    ASSERT_NE(found, "85.0");  // the short bores warm the loop: an inlet of its own found
     saveAs(borehole, "f.zav");
 
     click(app_tests::NewCommand(DesignKind::Borehole));
