@@ -163,12 +163,13 @@ TEST_F(InletAgainstWaterTest, ARefusedModeShowsNothingFoundBesideTheOtherModesSi
     enter(w, "FLInletTempText(1)", "32");
     expectSized(w);
     const QString coolingLength = text(w, "CATotalLengthLabel(0)");
+    const QString coolingInlet = text(w, "CAUnitInletLabel(0)");
     EXPECT_NE(text(w, "CAApproachTempLabel(1)"), "");
 
     enter(w, "FLInletTempText(1)", "40");
     expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), coolingLength);
-    EXPECT_EQ(text(w, "CAUnitInletLabel(0)"), "85.0");
+    EXPECT_EQ(text(w, "CAUnitInletLabel(0)"), coolingInlet);
     // The heat pumps' side of a loop not sized is none of the design's.
     for (const char* row : {"CAUnitInletLabel(1)", "CAUnitOutletLabel(1)", "CAApproachTempLabel(1)",
                             "CATotalCapacityLabel(1)", "CAPeakDemandLabel(1)", "CAPumpCOPLabel(1)",
