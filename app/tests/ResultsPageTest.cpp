@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@
 #include "design/borehole/frmBHDesign.h"
 #include "design/horizontal/frmHZDesign.h"
 #include "design/surfacewater/frmSWDesign.h"
-
-// Texts shown as text in a failure's report.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
