@@ -18,12 +18,14 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/tests/DisplayWindowsFixture.h"
 #include "app/tests/LinkedDesignFile.h"
 #include "loads/frmAvgBlock.h"
+#include "loads/frmZoneManage.h"
 #include "runtime/Val.h"
 
 namespace display_tests {
@@ -37,10 +39,8 @@ protected:
     // A design of `kind` linked to the example house's zones in the average block loads
     // window, saved by the program itself and closed again.
     fs::path savedLinkedDesign(const char* name, DesignKind kind = DesignKind::Borehole) {
-        const fs::path program = platform::ProgramFolder();
         const fs::path source = fs::path(KORVANE_SOURCE_DIR) / "data";
-        fs::remove_all(program / "pumps");
-        fs::copy(source / "pumps", program / "pumps", fs::copy_options::recursive);
+        installPumps();
         fs::copy_file(source / "zones" / "Example House.zon", zoneFilePath(),
                       fs::copy_options::overwrite_existing);
         const fs::path path = fs::path(folder_.path().toStdString()) / name;
@@ -53,6 +53,14 @@ protected:
         RealDisplay::Settle(200);
         dialogs.messages.clear();
         return path;
+    }
+
+    // The program's pump catalogue, as it comes with the program.
+    static void installPumps() {
+        const fs::path program = platform::ProgramFolder();
+        fs::remove_all(program / "pumps");
+        fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data" / "pumps", program / "pumps",
+                 fs::copy_options::recursive);
     }
 
     DesignWindow& open(const fs::path& path) {
@@ -83,7 +91,8 @@ protected:
 
     // The designs cascaded so that a part of every title bar shows, and the loads window
     // beside them.
-    void cascade() {
+    void cascade() { cascadeBeside(*loads_); }
+    void cascadeBeside(ChildWindow& loadsWindow) {
         const int step = titleBarHeight(*designs_[0]->subWindow()) + 8;
         int right = 0;
         for (size_t i = 0; i < designs_.size(); ++i) {
@@ -91,7 +100,7 @@ protected:
             frame.move(int(i) * frame.width() / 3, int(i) * step);
             right = std::max(right, frame.geometry().right());
         }
-        QMdiSubWindow& loads = *loads_->subWindow();
+        QMdiSubWindow& loads = *loadsWindow.subWindow();
         loads.move(std::max(right + 8, main().mdiArea()->viewport()->width() - loads.width()), 0);
         RealDisplay::Settle(200);
     }
@@ -192,6 +201,18 @@ protected:
         return static_cast<int>(std::ranges::count_if(questions(), [](const std::string& text) {
             return text.find(".zon") != std::string::npos;
         }));
+    }
+
+    // The messages that name a zone file.
+    std::vector<std::string> zoneFileQuestions() const {
+        std::vector<std::string> asked;
+        for (const std::string& text : questions()) {
+            if (text.find(".zon") != std::string::npos ||
+                text.find("zone file") != std::string::npos) {
+                asked.push_back(text);
+            }
+        }
+        return asked;
     }
 
     std::vector<std::string> questions() const {
@@ -385,10 +406,7 @@ protected:
     void SetUp() override {
         ShutDownOnDisplay::SetUp();
         if (IsSkipped()) return;
-        const fs::path program = platform::ProgramFolder();
-        fs::remove_all(program / "pumps");
-        fs::copy(fs::path(KORVANE_SOURCE_DIR) / "data" / "pumps", program / "pumps",
-                 fs::copy_options::recursive);
+        installPumps();
         fs::remove(savedZones());
         trigger(QStringLiteral("mnuAvgBlock"));
         loads_ = main().NewFrmAvgBlock();
@@ -433,25 +451,13 @@ protected:
         trigger(QStringLiteral("mnuFileSaveAs"));
         ASSERT_TRUE(fs::exists(paths_.back()));
     }
-
-    // The messages that name a zone file.
-    std::vector<std::string> zoneQuestions() const {
-        std::vector<std::string> asked;
-        for (const std::string& text : questions()) {
-            if (text.find(".zon") != std::string::npos ||
-                text.find("zone file") != std::string::npos) {
-                asked.push_back(text);
-            }
-        }
-        return asked;
-    }
 };
 
 // The borehole never changed its zones: Save As, its close box and the main window's close box
 // ask nothing about the zone file, and every file stays as it was.
 TEST_F(ZoneFileMadeFirstOnDisplay, ALinkedDesignIsNotAskedAboutZonesItNeverChanged) {
     ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "a.zav"));
-    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
     const std::string zones = bytes(savedZones());
     const std::string design = bytes(paths_[0]);
     // Were a question asked, Yes would write.
@@ -460,13 +466,13 @@ TEST_F(ZoneFileMadeFirstOnDisplay, ALinkedDesignIsNotAskedAboutZonesItNeverChang
     clickTitleBar(*designs_[0]);
     ASSERT_TRUE(clickCloseButton(*designs_[0]));
     EXPECT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
-    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
 
     dialogs.fileAnswers.clear();
     designs_[0] = &open(paths_[0]);
     ASSERT_TRUE(clickCloseBox());
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
     EXPECT_EQ(bytes(savedZones()), zones);
     EXPECT_EQ(bytes(paths_[0]), design);
 }
@@ -486,7 +492,7 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatCh
     dialogs.answers = {Answer::Yes};
     dialogs.fileAnswers.push_back(QString::fromStdString(savedZones().string()));
     trigger(QStringLiteral("mnuFileSave"));
-    EXPECT_EQ(zoneQuestions(),
+    EXPECT_EQ(zoneFileQuestions(),
               std::vector<std::string>{"Would you like to save the modified zone file first?"});
     const std::string pondSave = bytes(savedZones());
     ASSERT_NE(pondSave.find("\n39.6\n"), std::string::npos);
@@ -500,7 +506,7 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatCh
         ASSERT_TRUE(clickCloseButton(*designs_[i]));
         EXPECT_TRUE(RealDisplay::SettleUntil([&] { return designs_[i].isNull(); }, 5000));
     }
-    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
     EXPECT_EQ(bytes(savedZones()), pondSave);
 
     clickTitleBar(*pond);
@@ -510,7 +516,7 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnotherDesignsSaveIsNotWrittenAwayByOneThatCh
     DesignWindow& again = open(paths_[2]);
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 0), 39.6);
     EXPECT_DOUBLE_EQ(again.ZoneList(0).gains(0, 1), 33);
-    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
 }
 
 }  // namespace
@@ -688,6 +694,373 @@ TEST_F(ZoneFileMadeFirstOnDisplay, TheResultsPageKeepsTheInletsItsResultsWereFou
     EXPECT_EQ(shown("CAUnitOutletLabel"), outlets);
     EXPECT_TRUE(borehole.ResultsMarkedStale());
 }
+
+}  // namespace
+}  // namespace display_tests
+
+namespace display_tests {
+namespace {
+
+// Two one-zone files as a user keeps them in the zones folder, no unit chosen, an entering load
+// temperature of 67 F: z1.zon of 36 / 30 kBtu/h at inlets 85 / 50 F and 3 gpm/ton, z2.zon of
+// 24 / 18 kBtu/h at 90 / 40 F and 2.5 gpm/ton.
+std::string OneZoneFile(const char* cooling, const char* heating, const char* flow,
+                        const char* coolingInlet, const char* heatingInlet) {
+    std::vector<std::string> lines(93, "0");
+    const std::pair<std::size_t, const char*> values[] = {
+        {0, "Zone Data File Version 6.5"}, {1, "1"}, {2, cooling}, {6, heating}, {10, "1000"},
+        {11, "1500"}, {13, "2.5"}, {14, "36"}, {17, "67"}, {19, "2.2"}, {20, "30"}, {23, "70"},
+        {24, "7"}, {25, ""}, {26, "Northfield Thermal"}, {27, "NW Series"}, {28, "(Select)"},
+        {30, "1"}, {31, "1"}, {35, flow}, {36, coolingInlet}, {37, heatingInlet},
+        {38, "Northfield ThermalNW Series"}, {39, "67"}, {40, "55"}, {41, "70"}, {42, "100"},
+        {43, "3"}, {68, "3"}};
+    for (const auto& [line, value] : values) lines[line] = value;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// The lines of a one-zone file that the values typed here land on.
+constexpr std::size_t kCoolingGainLine = 2;
+constexpr std::size_t kFlowLine = 35;
+constexpr std::size_t kCoolingInletLine = 36;
+constexpr std::size_t kHeatingInletLine = 37;
+
+// Each design's zones typed with real keys, switched by title-bar clicks, and every zone
+// question answered: no key is lost without a question, each design's changes are asked about
+// once, and a Yes writes what the design shows.
+class ZonesOfTheirDesignOnDisplay : public ShutDownOnDisplay {
+protected:
+    void SetUp() override {
+        ShutDownOnDisplay::SetUp();
+        if (IsSkipped()) return;
+        installPumps();
+        std::ofstream(zone("z1.zon"), std::ios::binary)
+            << OneZoneFile("36", "30", "3", "85", "50");
+        std::ofstream(zone("z2.zon"), std::ios::binary)
+            << OneZoneFile("24", "18", "2.5", "90", "40");
+    }
+
+    void TearDown() override {
+        dialogs.answerBy = nullptr;
+        dialogs.fileAnswerBy = nullptr;
+        ShutDownOnDisplay::TearDown();
+    }
+
+    static fs::path zone(const char* name) { return platform::ProgramFolder() / "zones" / name; }
+
+    static std::string line(const fs::path& file, std::size_t number) {
+        std::istringstream in(bytes(file));
+        std::string text;
+        for (std::size_t i = 0; i <= number; ++i) {
+            if (!std::getline(in, text)) return "(none)";
+        }
+        return text;
+    }
+
+    // The loads window of the menu item, `file` opened there by a click on its Open button.
+    ChildWindow& openInLoadsWindow(const char* item, const fs::path& file) {
+        trigger(QString::fromLatin1(item));
+        ChildWindow* loads = std::string_view(item) == "mnuZoneManage"
+                                 ? static_cast<ChildWindow*>(main().NewFrmZoneManage())
+                                 : static_cast<ChildWindow*>(main().NewFrmAvgBlock());
+        if (loads == nullptr) throw std::runtime_error("no loads window");
+        loadsWindow_ = loads;
+        loads->subWindow()->move(0, 0);
+        RealDisplay::Settle(200);
+        auto& open = control<QWidget>(*loads, QStringLiteral("LOOpenCommand"));
+        showPageOf(open);
+        dialogs.fileAnswers.push_back(QString::fromStdString(file.string()));
+        click(open);
+        RealDisplay::SettleUntil([this] { return dialogs.fileAnswers.empty(); }, 5000);
+        return *loads;
+    }
+
+    // A new design of the menu item, linked to the loads window, which stands beside the
+    // designs cascaded.
+    DesignWindow& newLinked(const char* item) {
+        DesignWindow& design = newDesign(QString::fromLatin1(item));
+        designs_.push_back(&design);
+        trigger(QStringLiteral("mnuLink"));
+        cascadeBeside(*loadsWindow_);
+        return design;
+    }
+
+    // The design's File Save As, as `name` in the test's folder.
+    void saveDesignAs(DesignWindow& design, const char* name) {
+        clickTitleBar(design);
+        paths_.push_back(fs::path(folder_.path().toStdString()) / name);
+        dialogs.fileAnswers.push_back(QString::fromStdString(paths_.back().string()));
+        trigger(QStringLiteral("mnuFileSaveAs"));
+        dialogs.fileAnswers.clear();
+        ASSERT_TRUE(fs::exists(paths_.back()));
+    }
+
+    // `value` typed with real keys over what the box shows, the box not left.
+    QLineEdit& typeWithoutLeaving(QWidget& window, const char* name, const char* value) {
+        auto& box = control<QLineEdit>(window, QString::fromLatin1(name));
+        showPageOf(box);
+        RealDisplay::Settle(100);
+        click(box);
+        RealDisplay::Key(QStringLiteral("ctrl+a"));
+        RealDisplay::Type(QString::fromLatin1(value));
+        RealDisplay::Settle(200);
+        return box;
+    }
+
+    QLineEdit& loadsBox(const char* name) {
+        return control<QLineEdit>(*loadsWindow_, QString::fromLatin1(name));
+    }
+    // The number the loads window's box shows.
+    double shown(const char* name) { return runtime::Val(loadsBox(name).text().toStdString()); }
+    // The loads window's first cooling gain typed with real keys, and Tab.
+    void typeGain(const char* value) {
+        EXPECT_EQ(runtime::Val(typeKeys(*loadsWindow_, "LOGainsText(0)", value).toStdString()),
+                  runtime::Val(value));
+    }
+    bool saveLit() {
+        return control<QWidget>(*loadsWindow_, QStringLiteral("LOSaveCommand")).isEnabled();
+    }
+
+    // Every question answered: those about zones `zones`, the others `designs`. A Yes saves
+    // to the file the save dialog proposes: the one the zones were filed in.
+    void answering(Answer zones, Answer designs) {
+        dialogs.messages.clear();
+        dialogs.answerBy = [zones, designs](const platform::MessageRequest& request) {
+            if (request.buttons == platform::Buttons::OK) return Answer::OK;
+            const bool aboutZones = request.text.contains(QStringLiteral(".zon")) ||
+                                    request.text.contains(QStringLiteral("zone file"));
+            return aboutZones ? zones : designs;
+        };
+        dialogs.fileAnswerBy = [](const platform::FileDialogRequest& request) {
+            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
+                                              request.fileName);
+        };
+    }
+
+    // File > Exit by its keys, Ctrl+Q.
+    void exitByKeys() {
+        RealDisplay::Key(QStringLiteral("ctrl+q"));
+        RealDisplay::SettleUntil([this] { return !main().isVisible(); }, 5000);
+    }
+
+    // The window closed by its title bar's close button, made active first.
+    void closeByItsButton(ChildWindow& window) {
+        QPointer<ChildWindow> closing = &window;
+        clickTitleBar(window);
+        clickCloseButton(window);
+        EXPECT_TRUE(RealDisplay::SettleUntil([&] { return closing.isNull(); }, 5000));
+    }
+
+    QPointer<ChildWindow> loadsWindow_;
+};
+
+// A key in the loads window after another in the design's own box for the same value, that box
+// not left: both show the last key, and the close or the loads window's Save writes it.
+struct LastKey {
+    const char* loads;
+    const char* box;  // the design's own box
+    const char* typedThere;
+    const char* loadsBox;
+    const char* typedLast;
+    enum Then { Exit, ClickAwayAndBackThenExit, CalculateThenLoadsSave } then;
+    std::size_t line;
+    const char* written;
+};
+
+class TheLastKeyOnDisplay : public ZonesOfTheirDesignOnDisplay,
+                            public ::testing::WithParamInterface<LastKey> {};
+
+TEST_P(TheLastKeyOnDisplay, IsTheOneWritten) {
+    const LastKey& row = GetParam();
+    openInLoadsWindow(row.loads, zone("z2.zon"));
+    DesignWindow& borehole = newLinked("NewBorehole");
+    clickTitleBar(borehole);
+    QLineEdit& own = typeWithoutLeaving(borehole, row.box, row.typedThere);
+    EXPECT_TRUE(own.hasFocus());
+    EXPECT_EQ(shown(row.loadsBox), runtime::Val(row.typedThere));
+    typeKeys(*loadsWindow_, row.loadsBox, row.typedLast);
+    EXPECT_EQ(shown(row.loadsBox), runtime::Val(row.typedLast));
+    EXPECT_EQ(runtime::Val(own.text().toStdString()), runtime::Val(row.typedLast))
+        << "the design's box not left shows an older key";
+    answering(Answer::Yes, Answer::No);
+    switch (row.then) {
+        case LastKey::ClickAwayAndBackThenExit:
+            clickTitleBar(borehole);
+            clickTitleBar(*loadsWindow_);
+            EXPECT_EQ(runtime::Val(own.text().toStdString()), runtime::Val(row.typedLast));
+            [[fallthrough]];
+        case LastKey::Exit:
+            exitByKeys();
+            EXPECT_FALSE(main().isVisible());
+            EXPECT_EQ(zoneFileQuestions(),
+                      std::vector<std::string>{"Save z2.zon before closing?"});
+            break;
+        case LastKey::CalculateThenLoadsSave: {
+            auto& calculate = control<QWidget>(borehole, QStringLiteral("CACalculateCommand(0)"));
+            showPageOf(calculate);
+            RealDisplay::Settle(100);
+            click(calculate);
+            RealDisplay::Settle(500);
+            EXPECT_EQ(shown(row.loadsBox), runtime::Val(row.typedLast));
+            clickTitleBar(*loadsWindow_);
+            auto& save = control<QWidget>(*loadsWindow_, QStringLiteral("LOSaveCommand"));
+            showPageOf(save);
+            RealDisplay::Settle(100);
+            click(save);
+            RealDisplay::Settle(300);
+            EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
+            break;
+        }
+    }
+    EXPECT_EQ(line(zone("z2.zon"), row.line), row.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TheLastKeyOnDisplay,
+    ::testing::Values(
+        LastKey{"mnuAvgBlock", "FLFlowRateText", "3.5", "FLFlowRateText", "3", LastKey::Exit,
+                kFlowLine, "3"},
+        LastKey{"mnuAvgBlock", "FLInletTempText(0)", "90", "LOInletTempText(0)", "85",
+                LastKey::CalculateThenLoadsSave, kCoolingInletLine, "85"},
+        LastKey{"mnuAvgBlock", "FLInletTempText(1)", "45", "LOInletTempText(1)", "42",
+                LastKey::ClickAwayAndBackThenExit, kHeatingInletLine, "42"},
+        LastKey{"mnuZoneManage", "FLFlowRateText", "3.5", "FLFlowRateText", "3", LastKey::Exit,
+                kFlowLine, "3"},
+        LastKey{"mnuZoneManage", "FLInletTempText(0)", "90", "LOInletTempText(0)", "85",
+                LastKey::CalculateThenLoadsSave, kCoolingInletLine, "85"}));
+
+// Borehole A linked to z1.zon in the average block loads window, gain 39.6 typed for it;
+// horizontal C linked (it takes A's zones with that change); A clicked, gain 36 typed for it:
+// the two designs' zones are apart, each asked about on its own.
+class ZonesGivenOnDisplay : public ZonesOfTheirDesignOnDisplay {
+protected:
+    void typedForBoth(bool cTypesInstead) {
+        openInLoadsWindow("mnuAvgBlock", zone("z1.zon"));
+        a_ = &newLinked("NewBorehole");
+        clickTitleBar(*a_);
+        typeGain("39.6");
+        c_ = &newLinked("NewHorizontal");
+        clickTitleBar(*c_);
+        EXPECT_EQ(shown("LOGainsText(0)"), 39.6);
+        EXPECT_TRUE(saveLit());
+        if (cTypesInstead) {
+            typeGain("37");
+            return;
+        }
+        clickTitleBar(*a_);
+        typeGain("36");
+        EXPECT_EQ(shown("LOGainsText(0)"), 36);
+        clickTitleBar(*c_);
+        EXPECT_EQ(shown("LOGainsText(0)"), 39.6);
+        clickTitleBar(*a_);
+    }
+    std::string gain() const { return line(zone("z1.zon"), kCoolingGainLine); }
+
+    // The window's close by its button, every zone question answered Yes: the zone questions
+    // asked, and the gain z1.zon holds then.
+    void closeSavingZones(ChildWindow& window, std::size_t asked, const char* written) {
+        answering(Answer::Yes, Answer::No);
+        closeByItsButton(window);
+        EXPECT_EQ(zoneFileQuestions().size(), asked) << testing::PrintToString(questions());
+        EXPECT_EQ(gain(), written);
+    }
+    // The same for File > Exit.
+    void exitSavingZones(std::size_t asked, const char* written) {
+        answering(Answer::Yes, Answer::No);
+        exitByKeys();
+        EXPECT_FALSE(main().isVisible());
+        EXPECT_EQ(zoneFileQuestions().size(), asked) << testing::PrintToString(questions());
+        EXPECT_EQ(gain(), written);
+    }
+
+    QPointer<DesignWindow> a_;
+    QPointer<DesignWindow> c_;
+};
+
+// The loads window's close with A shown asks about C's change alone (A's zones are as the file
+// holds them) and writes it; A's close then asks about its 36 against that save, C's asks
+// nothing.
+TEST_F(ZonesGivenOnDisplay, TheLoadsWindowsCloseAsksAboutEachDesignsChangeOnce) {
+    typedForBoth(false);
+    answering(Answer::Yes, Answer::No);
+    clickTitleBar(*loadsWindow_);
+    ASSERT_TRUE(clickCloseButton(*loadsWindow_));
+    EXPECT_TRUE(RealDisplay::SettleUntil([this] { return loadsWindow_.isNull(); }, 5000));
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{"Save z1.zon before closing?"});
+    EXPECT_EQ(gain(), "39.6");
+    closeSavingZones(*a_, 1, "36");
+    closeSavingZones(*c_, 0, "36");
+}
+
+// The exit closes A first, as it was made first: its zones are as the file holds them; C's
+// change is asked about and written.
+TEST_F(ZonesGivenOnDisplay, TheExitAsksAboutTheChangeNotYetInTheFile) {
+    typedForBoth(false);
+    exitSavingZones(1, "39.6");
+}
+
+// A's own close asks nothing of zones the file holds; C's close then asks about its change.
+TEST_F(ZonesGivenOnDisplay, EachDesignsCloseAsksAboutItsOwnChange) {
+    typedForBoth(false);
+    closeSavingZones(*a_, 0, "36");
+    closeSavingZones(*c_, 1, "39.6");
+}
+
+// C typing after its link instead: the exit asks about both designs, A's 39.6 and C's 37, in
+// the order they were made; the file holds the last written.
+TEST_F(ZonesGivenOnDisplay, TheExitAsksAboutBothWhereBothTyped) {
+    typedForBoth(true);
+    exitSavingZones(2, "37");
+}
+
+// A borehole B and a pond P linked to z1.zon and saved; gain 40 typed for B; Loads > Unlink
+// with B active, or not: P clicked shows its own 36, the Save button dark, and B's close asks
+// about its 40 and writes it; P's close and the loads window's close ask nothing.
+struct UnlinkRow {
+    const char* loads;
+    bool unlink;
+};
+
+class AnUnlinkedDesignOnDisplay : public ZonesOfTheirDesignOnDisplay,
+                                  public ::testing::WithParamInterface<UnlinkRow> {};
+
+TEST_P(AnUnlinkedDesignOnDisplay, KeepsItsChangeAskedAboutAtItsClose) {
+    const UnlinkRow& row = GetParam();
+    openInLoadsWindow(row.loads, zone("z1.zon"));
+    QPointer<DesignWindow> borehole = &newLinked("NewBorehole");
+    QPointer<DesignWindow> pond = &newLinked("NewSurfaceWater");
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*borehole, "b.zav"));
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*pond, "p.zav"));
+    clickTitleBar(*borehole);
+    typeGain("40");
+    EXPECT_TRUE(saveLit());
+    clickTitleBar(*borehole);
+    if (row.unlink) {
+        trigger(QStringLiteral("mnuUnlink"));
+        EXPECT_TRUE(borehole->linkType().isEmpty());
+    }
+    clickTitleBar(*pond);
+    EXPECT_EQ(shown("LOGainsText(0)"), 36);
+    EXPECT_FALSE(saveLit());
+
+    answering(Answer::Yes, Answer::Yes);
+    closeByItsButton(*borehole);
+    EXPECT_EQ(zoneFileQuestions().size(), 1u) << testing::PrintToString(questions());
+    EXPECT_EQ(line(zone("z1.zon"), kCoolingGainLine), "40");
+    answering(Answer::Yes, Answer::Yes);
+    closeByItsButton(*pond);
+    QPointer<ChildWindow> loads = loadsWindow_;
+    closeByItsButton(*loads);
+    EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(line(zone("z1.zon"), kCoolingGainLine), "40");
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadsWindows, AnUnlinkedDesignOnDisplay,
+                         ::testing::Values(UnlinkRow{"mnuAvgBlock", true},
+                                           UnlinkRow{"mnuAvgBlock", false},
+                                           UnlinkRow{"mnuZoneManage", true},
+                                           UnlinkRow{"mnuZoneManage", false}));
 
 }  // namespace
 }  // namespace display_tests

@@ -87,6 +87,11 @@ struct ModelDesign {
     bool fixedLength = false;  // a borehole whose inlets are results
     bool edited = false;       // the user changed its zones since they were filed
     int edit = 0;              // which change of the user's its zones carry
+    bool linked = true;        // to its loads window; unlinked, it keeps its zones
+    bool hasZones = true;      // none after the loads window's Clear
+    // Its own inlet box typed in and not left: its keys are the value its zones hold, or keys in
+    // the loads window wrote another since, which the box shows.
+    enum class Box { Left, Typed, Overtaken } box = Box::Left;
     ZoneValues values;  // what its zones hold
     fs::path designFile;
 };
@@ -94,8 +99,11 @@ struct ModelDesign {
 struct ModelLoads {
     int file = 0;                      // the zone file it works on
     std::optional<std::size_t> shown;  // the design whose zones it shows
+    // Which linked design it shows is not known after a close: see CloseDesign.
+    bool shownKnown = true;
     bool hasZones = true;              // its own zones, where it shows none
-    std::optional<std::size_t> typedFor;  // a box left typed in, for this design's zones
+    std::optional<std::string> typedBox;  // the box typed in and not left, which has the focus
+    std::optional<std::size_t> typedFor;  // the design whose zones those keys went to
     ZoneValues own;                    // those zones, as it read them
 };
 
@@ -111,6 +119,11 @@ enum class Step {
     SaveDesign,
     Close,
     Link,
+    Unlink,
+    EnterWithoutKey,
+    SaveLoadsAs,
+    ClearInLoads,
+    LeaveDesignBox,
     kCount
 };
 
@@ -190,6 +203,9 @@ private:
             if (!request.save) {
                 return platform::FileDialogResult(QString::fromStdString(openTarget_.string()));
             }
+            if (saveAsTarget_) {
+                return platform::FileDialogResult(QString::fromStdString(saveAsTarget_->string()));
+            }
             return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
                                               request.fileName);
         };
@@ -241,9 +257,14 @@ private:
     void ExpectLoadsWindowsShowTheirDesigns() {
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
-            if (!loads.shown) continue;
+            if (!loads.shown || !loads.shownKnown) continue;
             const ModelDesign& design = model_[*loads.shown];
             const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            // Lit where the zones shown hold changes of the user's.
+            EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
+                      design.edited && design.hasZones)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+            if (!design.hasZones) continue;
             EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
                       design.values.gain)
                 << kLoadsForms[static_cast<std::size_t>(form)] << " gain";
@@ -251,9 +272,6 @@ private:
                 runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString()),
                 design.values.inlet)
                 << kLoadsForms[static_cast<std::size_t>(form)] << " inlet";
-            EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
-                      design.edited)
-                << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
         }
     }
 
@@ -269,6 +287,7 @@ private:
         if ((!loads.shown && !loads.hasZones) || OpenDesigns().size() >= 3) return;
         log_ += " link" + std::to_string(model_.size()) + "->" + std::to_string(design.loads);
         LeaveTypedLoadsBoxes();
+        MakeShownKnown(design.loads);
         const std::array<std::string, 2> before = FileBytes();
         zoneQuestions_ = 0;
         click(app_tests::NewCommand(design.kind));
@@ -291,6 +310,7 @@ private:
             design.file = shown.file;
             design.edited = shown.edited;
             design.edit = shown.edit;
+            design.hasZones = shown.hasZones;
         } else {
             design.values = loads.own;
             design.file = loads.file;
@@ -310,38 +330,71 @@ private:
 
     void Activate(std::size_t index) {
         activate(*model_[index].window);
+        if (!model_[index].linked) return;
         ModelLoads& loads = LoadsModel(model_[index]);
         // Another design's zones shown there: what was typed for the one before went with it.
         if (loads.shown != index) loads.typedFor.reset();
         loads.shown = index;
+        loads.shownKnown = true;
+    }
+
+    // A design linked to the loads window clicked, where which one it shows is not known.
+    void MakeShownKnown(int form) {
+        ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+        if (loads.shownKnown) return;
+        for (std::size_t i : OpenDesigns()) {
+            if (model_[i].linked && model_[i].loads == form) return Activate(i);
+        }
     }
 
     // Before a save, a box of the loads windows left typed in is left with Tab: its leaving
     // is the user's change to the zones it was typed for, and rates their units again.
     void LeaveTypedLoadsBoxes() {
-        for (int form = 0; form < 2; ++form) {
-            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
-            if (!loads.typedFor) continue;
-            const std::size_t index = *loads.typedFor;
-            loads.typedFor.reset();
-            if (!model_[index].window || loads.shown != index) continue;
-            QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
-            activate(window);
-            auto* box = qobject_cast<QLineEdit*>(window.focusWidget());
-            if (box == nullptr) continue;
-            box->setFocus(Qt::OtherFocusReason);
-            platform::testing::PressTab(*box);
-            TookUserChange(model_[index]);
-            model_[index].values.rating = RatedAgain();
-            Activate(index);
+        for (int form = 0; form < 2; ++form) LeaveTypedBox(form);
+    }
+
+    // The box of the loads window typed in and not left, which the walk left the focus in, left
+    // with Tab. Left after a switch to another design's zones, it changes nothing of theirs.
+    void LeaveTypedBox(int form) {
+        ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+        if (!loads.typedBox) return;
+        const QString name = QString::fromStdString(*loads.typedBox);
+        const std::optional<std::size_t> typedFor = loads.typedFor;
+        loads.typedBox.reset();
+        loads.typedFor.reset();
+        QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+        activate(window);
+        // The box the walk typed in last in this window, which a switch did not leave: the
+        // focus comes back to it as the user clicks it.
+        QLineEdit& edit = box(window, name);
+        edit.setFocus(Qt::OtherFocusReason);
+        platform::testing::PressTab(edit);
+        if (!typedFor || !model_[*typedFor].window) return;
+        if (loads.shownKnown && loads.shown == typedFor) {
+            TookUserChange(model_[*typedFor]);
+            model_[*typedFor].values.rating = RatedAgain();
+        } else if (loads.shownKnown && loads.shown) {
+            // The program may rate the units shown again; that is no change of the user's.
+            model_[*loads.shown].values.rating = RatedAgain();
         }
+        Activate(*typedFor);
     }
 
     void RandomStep() {
         const std::vector<std::size_t> open = OpenDesigns();
         if (open.empty()) return LinkNew();
         const std::size_t index = open[static_cast<std::size_t>(Pick(static_cast<int>(open.size())))];
-        switch (static_cast<Step>(Pick(static_cast<int>(Step::kCount)))) {
+        const Step step = static_cast<Step>(Pick(static_cast<int>(Step::kCount)));
+        // The loads window's commands reach a design linked to it; those of its zones, one
+        // that has zones.
+        const ModelDesign& design = model_[index];
+        const bool throughLoads = step == Step::TypeGain || step == Step::ChooseUnit ||
+                                  step == Step::TypeInletInLoads || step == Step::SaveLoads ||
+                                  step == Step::SaveLoadsAs || step == Step::OpenInLoads ||
+                                  step == Step::EnterWithoutKey || step == Step::ClearInLoads;
+        if (throughLoads && !design.linked) return;
+        if (throughLoads && step != Step::OpenInLoads && !design.hasZones) return;
+        switch (step) {
             case Step::TypeGain:
                 return TypeGain(index);
             case Step::ChooseUnit:
@@ -354,7 +407,17 @@ private:
                 log_ += " switch" + std::to_string(index);
                 return Unasked(index, [&] { Activate(index); });
             case Step::SaveLoads:
-                return SaveInLoadsWindow(index);
+                return SaveInLoadsWindow(index, false);
+            case Step::SaveLoadsAs:
+                return SaveInLoadsWindow(index, true);
+            case Step::Unlink:
+                return Unlink(index);
+            case Step::EnterWithoutKey:
+                return EnterWithoutKey(index);
+            case Step::ClearInLoads:
+                return ClearInLoadsWindow(index);
+            case Step::LeaveDesignBox:
+                return LeaveDesignBox(index);
             case Step::OpenInLoads:
                 return OpenInLoadsWindow(index);
             case Step::Calculate:
@@ -412,6 +475,21 @@ private:
         if (leaves) platform::testing::PressTab(box(window, QString::fromLatin1(name)));
     }
 
+    // Keys in the box of the loads window showing the design's zones; another box typed in
+    // there and not left is left first, as the click into this one leaves it.
+    void TypeInLoads(std::size_t index, const char* name, const QString& value, bool leaves) {
+        const int form = model_[index].loads;
+        ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+        if (loads.typedBox && *loads.typedBox != name) LeaveTypedBox(form);
+        Activate(index);
+        TypeInto(LoadsOf(model_[index]), name, value, leaves);
+        loads.typedBox.reset();
+        loads.typedFor.reset();
+        if (leaves) return;
+        loads.typedBox = name;
+        loads.typedFor = index;
+    }
+
     void TypeGain(std::size_t index) {
         ModelDesign& design = model_[index];
         const double value = std::array{36.0, 36.5, 37.0, 40.0}[static_cast<std::size_t>(Pick(4))];
@@ -419,18 +497,19 @@ private:
         log_ += " gain" + std::to_string(index) + "=" + std::to_string(value) + (leaves ? "" : "~");
         Unasked(index, [&] {
             Activate(index);
-            TypeInto(LoadsOf(design), "LOGainsText(0)", QString::number(value), leaves);
+            TypeInLoads(index, "LOGainsText(0)", QString::number(value), leaves);
             if (Chance(50)) Activate(index);
         });
         design.values.gain = value;
         TookUserChange(design);
-        if (!leaves) LoadsModel(design).typedFor = index;
     }
 
     void ChooseUnit(std::size_t index) {
         ModelDesign& design = model_[index];
         const std::string unit = design.values.unit == "NW024" ? "NW036" : "NW024";
         log_ += " unit" + std::to_string(index) + "=" + unit;
+        // The click on the window's button leaves a box typed in there.
+        LeaveTypedBox(design.loads);
         Unasked(index, [&] {
             Activate(index);
             QWidget& loads = LoadsOf(design);
@@ -456,14 +535,15 @@ private:
                 (leaves ? "" : "~");
         Unasked(index, [&] {
             Activate(index);
-            TypeInto(LoadsOf(design), "LOInletTempText(0)", QString::number(value), leaves);
+            TypeInLoads(index, "LOInletTempText(0)", QString::number(value), leaves);
             if (Chance(50)) Activate(index);
         });
         design.values.inlet = value;
         // Left, the entry rates the units at it.
         if (leaves) design.values.rating = RatedAgain();
         TookUserChange(design);
-        if (!leaves) LoadsModel(design).typedFor = index;
+        // The design's own box, typed in and not left, shows the value typed here now.
+        if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
     }
 
     // The design's own cooling inlet box; none at a fixed length, where the inlets are results.
@@ -471,9 +551,7 @@ private:
         ModelDesign& design = model_[index];
         if (design.fixedLength) return;
         const double value = design.values.inlet == 80 ? 82 : 80;
-        // Left with Tab: a design box left typed in while its inlet is then typed in the loads
-        // window takes its typing up again when the user comes back to it.
-        const bool leaves = true;
+        const bool leaves = Chance(50);
         log_ += " inlet" + std::to_string(index) + "=" + std::to_string(value) +
                 (leaves ? "" : "~");
         Unasked(index, [&] {
@@ -483,6 +561,26 @@ private:
         design.values.inlet = value;
         if (leaves) design.values.rating = RatedAgain();
         TookUserChange(design);
+        design.box = leaves ? ModelDesign::Box::Left : ModelDesign::Box::Typed;
+    }
+
+    // The design's own inlet box, typed in and not left, left with Tab: it shows what the zones
+    // hold, and its keys, which wrote them as they came, change nothing more.
+    void LeaveDesignBox(std::size_t index) {
+        ModelDesign& design = model_[index];
+        if (design.box == ModelDesign::Box::Left) return;
+        log_ += " leave" + std::to_string(index);
+        design.box = ModelDesign::Box::Left;
+        Unasked(index, [&] {
+            Activate(index);
+            QLineEdit& edit = box(*design.window, QStringLiteral("FLInletTempText(0)"));
+            EXPECT_EQ(runtime::Val(edit.text().toStdString()), design.values.inlet)
+                << "the design's box shows an older key";
+            edit.setFocus(Qt::OtherFocusReason);
+            platform::testing::PressTab(edit);
+        });
+        // The leave may rate the units at the inlet again.
+        design.values.rating = RatedAgain();
     }
 
     void Calculate(std::size_t index) {
@@ -519,21 +617,28 @@ private:
         }
     }
 
-    void SaveInLoadsWindow(std::size_t index) {
+    // The loads window's Save, its dialog answered with the file the zones were filed in, or
+    // with the other file (`elsewhere`, which the window offers as no command of its own).
+    void SaveInLoadsWindow(std::size_t index, bool elsewhere) {
         LeaveTypedLoadsBoxes();
         ModelDesign& design = model_[index];
-        log_ += " loadsSave" + std::to_string(index);
-        if (!design.edited) return;  // a button that is off takes no click
+        log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
+        // A button that is off takes no click.
+        if (!design.edited || !design.hasZones) return;
         const std::array<std::string, 2> before = FileBytes();
+        const int target = elsewhere ? 1 - design.file : design.file;
+        if (elsewhere) saveAsTarget_ = FileOf(target);
         zoneQuestions_ = 0;
         Activate(index);
         QWidget& loads = LoadsOf(design);
         activate(loads);
         ClickButton(loads, "LOSaveCommand");
         Activate(index);
+        saveAsTarget_.reset();
         EXPECT_EQ(zoneQuestions_, 0);
-        EXPECT_EQ(bytes(FileOf(1 - design.file)), before[static_cast<std::size_t>(1 - design.file)])
+        EXPECT_EQ(bytes(FileOf(1 - target)), before[static_cast<std::size_t>(1 - target)])
             << "another file written";
+        design.file = target;
         Filed(design);
         ExpectFilesAsModelled();
     }
@@ -544,7 +649,7 @@ private:
         bool may = false;
     };
     Expected ExpectedQuestion(const ModelDesign& design) {
-        if (!design.edited) return {};
+        if (!design.edited || !design.hasZones) return {};
         const Differ differ = Compare(design.values, FileValues(design.file));
         return {differ == Differ::Yes, differ != Differ::No};
     }
@@ -596,6 +701,8 @@ private:
         design.values = FileValues(file);
         design.file = file;
         design.edited = false;
+        design.hasZones = true;
+        if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
         LoadsModel(design).file = file;
     }
 
@@ -618,13 +725,14 @@ private:
         }
     }
 
-    // The close of the design; its loads window shows another design linked to it, if any.
-    void Closed(std::size_t index) {
-        ModelLoads& loads = LoadsModel(model_[index]);
-        if (loads.shown != index) return;
+    // A design's close or unlink: its loads window shows the design linked to it first among
+    // those left, in the order they were made, or, where none is left, an empty set of its own.
+    void ShowNextIn(ModelLoads& loads, int form, std::size_t leaving) {
+        if (loads.shown != leaving) return;
         loads.shown.reset();
+        loads.typedFor.reset();
         for (std::size_t i : OpenDesigns()) {
-            if (model_[i].loads == model_[index].loads) {
+            if (i != leaving && model_[i].linked && model_[i].loads == form) {
                 loads.shown = i;
                 return;
             }
@@ -647,12 +755,83 @@ private:
             return;
         }
         ASSERT_TRUE(design.window.isNull()) << "still open";
-        Closed(index);
-        // The window system activates another window after a close, as the user sees: a
-        // design it activates shows its zones in its loads window.
-        for (std::size_t i : OpenDesigns()) {
-            if (model_[i].window == main().ActiveForm()) LoadsModel(model_[i]).shown = i;
+        if (design.linked) ShowNextIn(LoadsModel(design), design.loads, index);
+        // The window system makes another window active after a close: the window made after
+        // it, the first, or the one the focus passes to, by rules of its own that no step of
+        // the user's decides. A design it makes active is shown in its loads window, so which
+        // linked design a loads window shows is not known until the walk clicks one itself;
+        // a loads window with none linked shows its own empty set whatever is active.
+        for (int form = 0; form < 2; ++form) {
+            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            loads.shownKnown = !loads.shown;
         }
+    }
+
+    // Loads > Unlink with the design active: it keeps its zones, asked about as its own.
+    void Unlink(std::size_t index) {
+        ModelDesign& design = model_[index];
+        if (!design.linked) return;
+        LeaveTypedLoadsBoxes();
+        log_ += " unlink" + std::to_string(index);
+        Unasked(index, [&] {
+            Activate(index);
+            click("mnuUnlink");
+            settle();
+        });
+        EXPECT_TRUE(design.window->linkType().isEmpty()) << "still linked";
+        design.linked = false;
+        ShowNextIn(LoadsModel(design), design.loads, index);
+    }
+
+    // Enter in a design condition box of the loads window with no key typed: the box typed in
+    // and not left, where the walk left one, whose keys may have gone to another design's
+    // zones; else any. Only keys typed for the zones shown are entered by it.
+    void EnterWithoutKey(std::size_t index) {
+        ModelDesign& design = model_[index];
+        ModelLoads& loads = LoadsModel(design);
+        static constexpr std::array<const char*, 3> kBoxes{"LOInletTempText(0)",
+                                                           "LOInletTempText(1)", "FLFlowRateText"};
+        std::string name;
+        if (loads.typedBox && Chance(70)) {
+            name = *loads.typedBox;
+        } else {
+            LeaveTypedBox(design.loads);
+            name = kBoxes[static_cast<std::size_t>(Pick(3))];
+        }
+        Activate(index);
+        const bool ownKeys = loads.typedBox == name && loads.typedFor == index;
+        log_ += " enter" + std::to_string(index) + ":" + name + (ownKeys ? "+" : "");
+        Unasked(index, [&] {
+            QWidget& window = LoadsOf(design);
+            activate(window);
+            QLineEdit& edit = box(window, QString::fromStdString(name));
+            if (loads.typedBox != name) edit.setFocus(Qt::MouseFocusReason);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &enter);
+            Activate(index);
+        });
+        loads.typedBox.reset();
+        loads.typedFor.reset();
+        // The program may rate the units again; only an entry of keys is the user's change.
+        design.values.rating = RatedAgain();
+        if (ownKeys) TookUserChange(design);
+    }
+
+    // The loads window's Clear, asked about the zones shown first.
+    void ClearInLoadsWindow(std::size_t index) {
+        LeaveTypedLoadsBoxes();
+        ModelDesign& design = model_[index];
+        const Answer answer = AnyAnswer();
+        log_ += " clear" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
+        Activate(index);
+        const bool asked = Asking(index, answer, [&] {
+            QWidget& loads = LoadsOf(design);
+            activate(loads);
+            ClickButton(loads, "LOClearCommand");
+            Activate(index);
+        });
+        if (asked && answer == Answer::Cancel) return;
+        design.hasZones = false;
     }
 
     // The walk ends: each design closed in turn, or the loads windows closed, or the program;
@@ -697,7 +876,7 @@ private:
                     std::to_string(static_cast<int>(answer));
             std::vector<std::size_t> order;
             for (std::size_t index : OpenDesigns()) {
-                if (model_[index].loads == form) order.push_back(index);
+                if (model_[index].linked && model_[index].loads == form) order.push_back(index);
             }
             ExpectAskedInTurn(order, answer, [&] {
                 QWidget& loads = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
@@ -716,8 +895,10 @@ private:
             main().close();
             settle();
         });
-        // A Cancel keeps the program; otherwise the next walk starts it again.
-        if (main().isVisible()) return;
+        // A Cancel at a question keeps the program; otherwise the next walk starts it again.
+        const bool stopped = answer == Answer::Cancel && zoneQuestions_ > 0;
+        EXPECT_EQ(main().isVisible(), stopped) << "the exit's end";
+        if (stopped) return;
         window.reset();
         window = std::make_unique<Korvane>();
         window->resize(1200, 900);
@@ -755,6 +936,7 @@ private:
     bool boreholeDefaultsFixed_ = false;
     Answer zoneAnswer_ = Answer::No;
     fs::path openTarget_;
+    std::optional<fs::path> saveAsTarget_;
     fs::path designTarget_;
 };
 
