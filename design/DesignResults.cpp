@@ -42,3 +42,12 @@ void DesignWindow::ClearModeRows(int mode, std::initializer_list<ModeRow> rows) 
         for (const int offset : row.offsets) Label(row.row, mode + offset).clear();
     }
 }
+
+void DesignWindow::ClearUnitRows(int mode) {
+    ClearModeRows(mode, {{"CAUnitInletLabel", {0, 6}},
+                         {"CAUnitOutletLabel", {0, 6}},
+                         {"CATotalCapacityLabel", {0}},
+                         {"CAPeakDemandLabel", {0}},
+                         {"CAPumpCOPLabel", {0}},
+                         {"CASystemCOPLabel", {0}}});
+}

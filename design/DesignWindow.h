@@ -602,6 +602,9 @@ protected:
         std::initializer_list<int> offsets;
     };
     void ClearModeRows(int mode, std::initializer_list<ModeRow> rows);
+    // The rows every kind shows of a mode's units (inlet, outlet, capacity, demand and the
+    // efficiencies), emptied for a mode that shows nothing.
+    void ClearUnitRows(int mode);
     // The load-balance sliders of a mode (m and m + 2) show its percentage, rounded, without
     // running their Change handlers.
     void ShowHybridSliders(const std::array<double, 2>& percent);

@@ -35,7 +35,7 @@ public:
     int16_t CheckZoneSet(modLoads::ZoneSet& set, const QString& projectFileName,
                          LoadsWindow* saver, QWidget* parent, bool& notSaved) override;
     bool ReleaseLinkedDesigns(LoadsWindow& loads) override;
-    void ZoneConditionsTyped(LoadsWindow& loads) override;
+    void ZoneConditionsChanged(LoadsWindow& loads) override;
     void LinkedBHSetMetric(int16_t index, LoadsWindow& loads) override;
     void LinkedSWSetMetric(int16_t index, LoadsWindow& loads) override;
 

@@ -368,7 +368,7 @@ bool WindowHandOver::ReleaseLinkedDesigns(LoadsWindow& loads) {
     return !KeepsZoneSet(*loads.loadsPanel().shown, loads.FileName(), &loads, &Form(loads));
 }
 
-void WindowHandOver::ZoneConditionsTyped(LoadsWindow& loads) {
+void WindowHandOver::ZoneConditionsChanged(LoadsWindow& loads) {
     if (DesignWindow* design = DesignWindow::OwnerOfZonesIn(main_, loads)) {
         design->TakeTypedZoneConditions();
     }

@@ -60,7 +60,7 @@ void LoadsWindowBase::designBoxTyped() {
     // The key is a change of the user's, left or not, as a key in a load box is.
     setUnsaved();
     designBoxTypedFor_ = loadsPanel().shown;
-    korvane().links().ZoneConditionsTyped(*this);
+    korvane().links().ZoneConditionsChanged(*this);
 }
 
 bool LoadsWindowBase::activationMovesFocus() const {

@@ -72,6 +72,8 @@ bool LoadsWindowBase::SaveZoneSet(modLoads::ZoneSet& set, const QString& project
 void LoadsWindowBase::ZonesFiled(bool written) {
     designBoxTypedFor_.reset();
     korvane().links().ZoneSetFiled(*panel_.shown, written);
+    // The conditions read are the design's now: its boxes show them, one typed in included.
+    if (!written) korvane().links().ZoneConditionsChanged(*this);
 }
 
 void LoadsWindowBase::ShowNewZoneSet() {

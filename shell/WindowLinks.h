@@ -53,9 +53,9 @@ public:
     // Before `loads` closes: the zone question of each design linked to it, and of the set of
     // its own where it shows one. False when the user cancelled: every link stays.
     virtual bool ReleaseLinkedDesigns(LoadsWindow& loads) = 0;
-    // After a key in a design condition box of `loads`: the design whose set it shows takes
-    // the value into its own boxes at once.
-    virtual void ZoneConditionsTyped(LoadsWindow& loads) = 0;
+    // After a key in a design condition box of `loads`, or a zone file read into the set it
+    // shows: the design whose set it is takes the conditions into its own boxes at once.
+    virtual void ZoneConditionsChanged(LoadsWindow& loads) = 0;
     // A loads window's unit switch reaching the borehole or surface-water window at a registry
     // index (1-50): that window takes the loads window's units when the loads window is linked
     // to it (LoadsWindow::linkedDesign).

@@ -296,13 +296,8 @@ void frmBHDesign::ShowFoundMode(int m, const FoundResults& found) {
 void frmBHDesign::ClearFoundRows(int m) {
     ClearModeRows(m, {{"CATotalLengthLabel", {0, 4}},
                       {"CABoreholeLengthLabel", {0, 4}},
-                      {"CASoilTempChangeLabel", {0}},
-                      {"CAUnitInletLabel", {0, 6}},
-                      {"CAUnitOutletLabel", {0, 6}},
-                      {"CATotalCapacityLabel", {0}},
-                      {"CAPeakDemandLabel", {0}},
-                      {"CAPumpCOPLabel", {0}},
-                      {"CASystemCOPLabel", {0}}});
+                      {"CASoilTempChangeLabel", {0}}});
+    ClearUnitRows(m);
 }
 
 void frmBHDesign::HighlightHybridArea() {

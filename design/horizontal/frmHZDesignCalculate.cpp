@@ -397,13 +397,8 @@ void frmHZDesign::ClearFoundRows(int mode) {
                          {"CATrenchLengthLabel", {0, 4}},
                          {"CATotalPipeLengthLabel", {0}},
                          {"CAPipeLengthPerTrenchLabel", {0}},
-                         {"CASoilTempChangeLabel", {0}},
-                         {"CAUnitInletLabel", {0, 6}},
-                         {"CAUnitOutletLabel", {0, 6}},
-                         {"CATotalCapacityLabel", {0}},
-                         {"CAPeakDemandLabel", {0}},
-                         {"CAPumpCOPLabel", {0}},
-                         {"CASystemCOPLabel", {0}}});
+                         {"CASoilTempChangeLabel", {0}}});
+    ClearUnitRows(mode);
 }
 
 void frmHZDesign::HighlightGoverningMode(int16_t greyed) {

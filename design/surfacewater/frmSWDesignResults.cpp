@@ -145,13 +145,8 @@ void frmSWDesign::ShowFoundMode(int m, const FoundResults& found) {
 void frmSWDesign::ClearFoundRows(int m) {
     ClearModeRows(m, {{"CATotalLengthLabel", {0, 4}},
                       {"CALoopLengthLabel", {0, 4}},
-                      {"CAApproachTempLabel", {0}},
-                      {"CAUnitInletLabel", {0, 6}},
-                      {"CAUnitOutletLabel", {0, 6}},
-                      {"CATotalCapacityLabel", {0}},
-                      {"CAPeakDemandLabel", {0}},
-                      {"CAPumpCOPLabel", {0}},
-                      {"CASystemCOPLabel", {0}}});
+                      {"CAApproachTempLabel", {0}}});
+    ClearUnitRows(m);
 }
 
 void frmSWDesign::HighlightGoverningMode(int16_t mode) {
