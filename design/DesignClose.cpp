@@ -96,7 +96,10 @@ bool DesignWindow::IsLinkedTo(const LoadsWindow& loads) const {
 
 DesignWindow* DesignWindow::OwnerOfZonesIn(const MainWindow& main, const LoadsWindow& loads) {
     for (DesignWindow* design : DesignsLinkedTo(main, loads)) {
-        if (design->ShowsOwnZonesIn(loads)) return design;
+        // A design that is closing has left the registry already.
+        if (design->ShowsOwnZonesIn(loads) && OfLinkId(main, design->myID()) == design) {
+            return design;
+        }
     }
     return nullptr;
 }
@@ -139,6 +142,5 @@ void DesignWindow::KeepingZonesUnedited(const std::function<void()>& change) {
 }
 
 bool DesignWindow::KeepsUnsavedZones() {
-    LoadsWindow* saver = isLinked() ? LoadsHome() : nullptr;
-    return korvane().links().KeepsZoneSet(*zoneSet_, FileName(), saver, this);
+    return korvane().links().KeepsZoneSet(*zoneSet_, FileName(), LoadsHome(), this);
 }

@@ -161,12 +161,12 @@ void DesignWindow::ReattachLoadsWindow() {
     } else {
         return;
     }
-    if (loads == nullptr) return;
-    if (LoadsHome() == loads && ShowsOwnZonesIn(*loads)) {
+    if (LoadsHome() != nullptr && ShowsOwnZonesIn(*LoadsHome())) {
         // The loads window shows this design's set: take what was changed there.
         TransferLoadsVariablesIn();
         return;
     }
+    if (loads == nullptr) return;
     // The loads window shows another design's set, or one of its own since a design left it:
     // it shows this design's now.
     setLoadsHome(loads);

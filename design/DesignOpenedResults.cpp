@@ -315,6 +315,7 @@ void DesignWindow::KeepResultsAsOpened() {
                                              UsesGFunction(), ResidentialView(), true};
     // Values the boxes' rules replaced are inputs the results were not found with.
     if (openedWithReplacedValues_) resultsAsSaved_->current = false;
+    KeepShownResults();
 }
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(

@@ -1,5 +1,6 @@
-// What the borehole and horizontal results pages share: the load-balance sliders and the
-// colours of the hybrid sizes and of the plain results rows.
+// What the results pages share: the load-balance sliders, the colours of the hybrid sizes and
+// of the plain results rows, and the rows of a mode that shows nothing.
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -33,5 +34,11 @@ void DesignWindow::ColourResultRows(int governing, std::initializer_list<const c
     for (const char* row : rows) {
         ColourModeRow(row, governing, {0}, design_colours::kBlack);
         Colour(Indexed(row, 2), design_colours::kBlack);
+    }
+}
+
+void DesignWindow::ClearModeRows(int mode, std::initializer_list<ModeRow> rows) {
+    for (const ModeRow& row : rows) {
+        for (const int offset : row.offsets) Label(row.row, mode + offset).clear();
     }
 }

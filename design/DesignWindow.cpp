@@ -335,8 +335,9 @@ void DesignWindow::DisableSavingWhenLastWindow() {
 }
 
 int16_t DesignWindow::checkZoneFile() {
-    LoadsWindow* saver = isLinked() ? LoadsHome() : nullptr;
-    return korvane().links().CheckZoneSet(*zoneSet_, FileName(), saver, this, zoneSaveCancelled_);
+    // The loads window the design was linked to saves its zones with its own dialog and checks.
+    return korvane().links().CheckZoneSet(*zoneSet_, FileName(), LoadsHome(), this,
+                                          zoneSaveCancelled_);
 }
 
 void DesignWindow::saveZAVFile(const std::filesystem::path& path) {

@@ -244,6 +244,10 @@ public:
     // stands beside a row of other inlets or other zones; otherwise the last results' own.
     const std::array<double, 2>& ResultsInletTemp(const std::array<double, 2>& design) const;
     const std::array<double, 2>& ResultsCapacity(const std::array<double, 2>& sized) const;
+    // The design's results as they now stand (a Calculate's, sized or refused, or an opened
+    // design's as read) become what the results page shows, with the inlets and installed
+    // capacity they were found with; an input changed later redraws none of them.
+    void TakeFoundResults();
 
     // The extra power page: circulation pumps, additional power, cooling tower pump and fan
     // with their motor efficiencies and the input powers derived from them.
@@ -351,6 +355,8 @@ protected:
     // The results page's captions, and its values in the window's units.
     virtual void SetResultsCaptions() {}
     virtual void ShowResults() {}
+    // The kind's copy of what the results page shows, taken by TakeFoundResults.
+    virtual void KeepShownResults() {}
     // ShowPages over the pages of the window `Window`, each a captions step and a values step.
     template <typename Window>
     void ShowPageSteps(
@@ -589,6 +595,13 @@ protected:
     // `offsets`; the governing mode's take `colour`, the other mode's grey.
     void ColourModeRow(const char* row, int governing, std::initializer_list<int> offsets,
                        uint32_t colour);
+    // A results row of a mode that shows nothing: the mode's value and its copies at the mode
+    // plus each of `offsets` emptied.
+    struct ModeRow {
+        const char* row;
+        std::initializer_list<int> offsets;
+    };
+    void ClearModeRows(int mode, std::initializer_list<ModeRow> rows);
     // The load-balance sliders of a mode (m and m + 2) show its percentage, rounded, without
     // running their Change handlers.
     void ShowHybridSliders(const std::array<double, 2>& percent);

@@ -219,8 +219,8 @@ void DesignWindow::ShowUnreachableTemperatures(
         MarkModeNotSized(mode.mode);
         texts << UnreachableText(mode, isMetric(), pastTheLongest);
     }
-    ShowResults();
     MarkResultsRefused();
+    ShowResults();
     platform::MsgBox(texts.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
 }
@@ -228,13 +228,16 @@ void DesignWindow::ShowUnreachableTemperatures(
 void DesignWindow::MarkResultsRefused() {
     MarkResultsStale();
     refusalStands_ = true;
+}
+
+void DesignWindow::TakeFoundResults() {
     NoteResultsInletTemp();
+    KeepShownResults();
 }
 
 void DesignWindow::ClearResultsStale() {
     ForgetModesNotSized();
     refusalStands_ = false;
-    NoteResultsInletTemp();
     for (int index = 0; index <= 1; ++index) Button("CACalculateCommand", index).setPalette({});
 }
 

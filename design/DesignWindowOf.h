@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "design/DesignFileSteps.h"
@@ -18,7 +19,7 @@ public:
         WriteOrReport(DesignFileWriteStep(*this, path, design_, writeDesignFile), true);
     }
     void saveINIFile() override {
-        WriteOrReport(DefaultsFileWriteStep(*this, design_, writeDefaultsFile), false);
+        WriteOrReport(DefaultsFileWriteStep(*this, DefaultsDesign(), writeDefaultsFile), false);
     }
 
     // The design values; the sizing reads and writes them.
@@ -60,7 +61,24 @@ protected:
         }
     }
 
+    // What the results page shows: the design as the last Calculate left it (or as an opened
+    // design was read), with the inlets and installed capacity its results were found with;
+    // none before a window has found any.
+    struct FoundResults {
+        Design design;
+        std::array<double, 2> totalCapacity{};  // kBtu/h
+    };
+    void KeepShownResults() override {
+        found_ = FoundResults{design_, ResultsCapacity(InstalledCapacity())};
+        found_->design.inletTemp = ResultsInletTemp(design_.inletTemp);
+    }
+
+    // The design as its defaults file keeps it: the inputs a new window starts from, none of
+    // them a result.
+    virtual Design DefaultsDesign() const { return design_; }
+
     Design design_;
+    std::optional<FoundResults> found_;
 
 private:
     // The borehole and horizontal designs have a cooling tower and the shared soil list; the

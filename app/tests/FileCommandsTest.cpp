@@ -344,6 +344,7 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
         {&saving, Answer::Yes, true, false, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer == Answer::Yes ? "Yes" : c.answer == Answer::No ? "No" : "Cancel");
         holder.zoneSet()->unsaved = true;
         design->setLoadsHome(c.loads);
         c.loads->setLinkedDesign(design);

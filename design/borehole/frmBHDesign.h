@@ -152,6 +152,9 @@ protected:
         if (!zoneInletTemp_) zoneInletTemp_ = design_.savedInletTemp;
         return {design_.flowRate, *zoneInletTemp_};
     }
+    // At a fixed length the inlets and outlets are the solve's: a new design starts from the
+    // zones' own and the outlets kept for them.
+    borehole::BoreholeDesign DefaultsDesign() const override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
     std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
@@ -262,15 +265,18 @@ private:
     void RunCalculate();
     void HideTimeStepResults();
     void ResetHybridShare(bool keepTowerSizes);
-    // A fixed-length solve that found no inlet for a loaded mode: no mode shown with an inlet
-    // or a length, the results refused, and one message for each such mode saying why, with
+    // A fixed-length solve that found no inlet for a loaded mode: no loaded mode is sized.
+    void MarkFixedLengthRefusals();
+    // After MarkFixedLengthRefusals: no mode shown with an inlet or a length, the results
+    // refused, and one message for each such mode saying why, with
     // the least length a bore that carries the loads (`carryingLength` ft; 0: none up to the
     // longest) and, where the other mode found its inlet, that it shows none either.
     void ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
                                std::optional<double> carryingLength);
-    // A mode refused at the fixed length shows no inlet, outlet, capacity, demand or
-    // efficiency.
-    void ClearUnitsOfRefusedModes();
+    // A mode's column of the results found; a mode refused shows no length, inlet, outlet,
+    // capacity, demand or efficiency.
+    void ShowFoundMode(int mode, const FoundResults& found);
+    void ClearFoundRows(int mode);
     // The design's zones rated at trial inlets as the linked loads window rates its units;
     // nothing where no zone's unit follows the inlet (typed in, or no loads window).
     borehole::RateUnitsAt UnitRating(std::shared_ptr<const modLoads::ZoneUnitRater> rater);

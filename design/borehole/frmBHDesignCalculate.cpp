@@ -92,12 +92,14 @@ void frmBHDesign::CACalculateCommand_Click(int index) {
     const borehole::SizingResults results = design_.results;
     const std::array<double, 2> outletTemp = design_.unitOutletTemp;
     const std::array<bool, 2> notSized{ModeNotSized(0), ModeNotSized(1)};
+    const std::optional<FoundResults> found = found_;
     const std::optional<ResultsFoundWith> asSaved = ForgetResultsAsSaved();
     try {
         RunCalculate();
     } catch (const runtime::RunTimeError& error) {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
+        found_ = found;
         PutBackResultsAsSaved(asSaved);
         // The results shown again are those of the Calculate before, with its refusals.
         for (int mode = 0; mode < 2; ++mode) {
@@ -241,6 +243,10 @@ void frmBHDesign::RunCalculate() {
     if (hybridRecalculation_) design_.results.peakLoad = sizing_.fullPeakLoad;
     borehole::rules::RaiseUnlessShowable(design_, sizing_.totalCapacity);
 
+    // A refused mode shows nothing found; in fixed-length mode a refusal leaves neither mode
+    // an inlet.
+    if (fixed && fixed->failed) MarkFixedLengthRefusals();
+    TakeFoundResults();
     SetResultsCaptions();
     if (!refused) {
         // Current results show every length.
@@ -362,15 +368,18 @@ void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyon
             .arg(modeName, changeShown, limit, ShownBoreLength(beyond.heldBoreLength)));
 }
 
-void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
-                                        std::optional<double> carryingLength) {
-    using borehole::NoInlet;
+void frmBHDesign::MarkFixedLengthRefusals() {
     // A design refused in one mode shows neither with an inlet or a length.
     for (int mode = 0; mode <= 1; ++mode) {
         if (design_.results.systemFlowRate[mode] > 0) MarkModeNotSized(mode);
     }
-    ShowResults();
+}
+
+void frmBHDesign::ShowFixedLengthFailed(const borehole::FixedLengthOutcome& outcome,
+                                        std::optional<double> carryingLength) {
+    using borehole::NoInlet;
     MarkResultsRefused();
+    ShowResults();
     const bool metric = isMetric();
     const auto temperature = [&](double fahrenheit) {
         return Shown(metric ? design_units::Celsius(fahrenheit) : fahrenheit, "###0.0") +

@@ -48,3 +48,12 @@ void frmBHDesign::ReadDefaultsFile() {
     design_.boreholeNumber = borehole::RowsProduct(design_.patternRows);
     if (read->cutShort) ShowFileError(*read->cutShort);
 }
+
+borehole::BoreholeDesign frmBHDesign::DefaultsDesign() const {
+    borehole::BoreholeDesign defaults = design_;
+    if (defaults.fixedLengthMode) {
+        defaults.inletTemp = zoneInletTemp_.value_or(design_.savedInletTemp);
+        defaults.unitOutletTemp = design_.savedOutletTemp;
+    }
+    return defaults;
+}

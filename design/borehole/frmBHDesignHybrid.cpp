@@ -79,8 +79,9 @@ bool frmBHDesign::HoldsResults() const {
 std::function<void()> frmBHDesign::KeepDesignState() {
     return [this, design = design_, sizing = sizing_, timeSteps = timeSteps_,
             inletAvg = inletAvgMaxMin_, inletPeak = inletPkMaxMin_, outletAvg = outletAvgMaxMin_,
-            outletPeak = outletPkMaxMin_, beyondDataSaid = beyondDataSaid_] {
+            outletPeak = outletPkMaxMin_, beyondDataSaid = beyondDataSaid_, found = found_] {
         design_ = design;
+        found_ = found;
         beyondDataSaid_ = beyondDataSaid;
         sizing_ = sizing;
         timeSteps_ = timeSteps;

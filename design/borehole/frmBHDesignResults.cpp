@@ -165,18 +165,8 @@ void frmBHDesign::SetResultsCaptions() {
     Label("CAPercentHybridLabel", 5).setText(text(2141));
     setSettingUnits(false);
 
-    for (int mode = 0; mode <= 1; ++mode) {
-        const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode],
-                                                             design_.extraKW, r.hybridPercent[0]);
-        Label("CAPeakDemandLabel", mode).setText(ShownRating(demand, Shown(demand, "###0.0")));
-    }
-    // The results count the field they were found for; the copies the field as it stands.
-    const QString count = Shown(borehole::ResultsBores(r, design_.boreholeNumber), "###0");
-    for (int index : {0, 1}) Label("CABoreholeNumberLabel", index).setText(count);
+    // The copies of the bore count show the field as it stands.
     ShowBoreholeNumber();
-    Label("CAPumpCOPLabel", 1).setText(ShownRating(r.pumpCOP[1], Shown(r.pumpCOP[1], "####0.0")));
-    Label("CASystemCOPLabel", 1)
-        .setText(ShownRating(r.systemCOP[1], Shown(r.systemCOP[1], "####0.0")));
     Label("CACoolingTowerHoursLabel", 0).setText(Shown(r.coolingTowerHours, "####0"));
 }
 
@@ -205,63 +195,29 @@ void frmBHDesign::ShowResults() {
     Label("CACoolingTowerRangeLabel", 2).setText(text(2146, 2147) + colon);
     Label("CASoilTempChangeLabel", 2).setText(text(2150, 2151) + colon);
 
-    const auto temperature = [&](double t) {
-        return Shown(metric ? (t - 32) * 5 / 9 : t, "###0.0");
-    };
     const auto difference = [&](double d) { return metric ? d * 5 / 9 : d; };
-    const auto length = [&](double l) { return Shown(metric ? l * kMetresPerFoot : l, "###0.0"); };
     const auto capacity = [&](double q) {
         return Shown(metric ? q * runtime::kKilowattsPerKBtuPerHour : q, "###0.0");
     };
     const auto flow = [&](double f) { return Shown(metric ? f * kLitresPerGallon : f, "###0.0"); };
-    const auto copy = [&](const char* row, int from, int to) {
-        Label(row, to).setText(Label(row, from).text());
-    };
-
-    const borehole::SizingResults& r = design_.results;
-    const int16_t bores = borehole::ResultsBores(r, design_.boreholeNumber);
-    const std::array<double, 2>& inletTemp = ResultsInletTemp(design_.inletTemp);
-    const std::array<double, 2>& totalCapacity = ResultsCapacity(sizing_.totalCapacity);
     for (int m = 0; m <= 1; ++m) {
-        Label("CAUnitInletLabel", m).setText(temperature(inletTemp[m]));
-        copy("CAUnitInletLabel", m, m + 6);
-        Label("CAUnitInletLabel", m + 3).setText(temperature(inletAvgMaxMin_[m][0]));
-        copy("CAUnitInletLabel", m + 3, m + 8);
-        if (design_.fixedLengthMode) {
-            Label("CATotalLengthLabel", m).setText(length(bores * design_.fixedLength));
-            Label("CABoreholeLengthLabel", m).setText(length(design_.fixedLength));
+        if (found_) {
+            ShowFoundMode(m, *found_);
         } else {
-            Label("CATotalLengthLabel", m).setText(length(r.requiredLength[m]));
-            Label("CABoreholeLengthLabel", m)
-                .setText(length(borehole::BoreDepth(r.requiredLength[m], bores)));
+            ClearFoundRows(m);
+            ClearModeRows(m, {{"CAPeakLoadLabel", {0}},
+                              {"CAFlowRateLabel", {0}},
+                              {"CABoreholeNumberLabel", {0}}});
         }
-        copy("CATotalLengthLabel", m, m + 4);
-        copy("CABoreholeLengthLabel", m, m + 4);
-        Label("CAUnitOutletLabel", m).setText(temperature(design_.unitOutletTemp[m]));
-        copy("CAUnitOutletLabel", m, m + 6);
-        Label("CAUnitOutletLabel", m + 3).setText(temperature(outletAvgMaxMin_[m]));
-        copy("CAUnitOutletLabel", m + 3, m + 8);
-        Label("CATotalCapacityLabel", m)
-            .setText(ShownRating(totalCapacity[m], capacity(totalCapacity[m])));
-        Label("CAPeakLoadLabel", m).setText(capacity(r.peakLoad[m]));
-        Label("CAFlowRateLabel", m).setText(flow(r.systemFlowRate[m]));
-        // The ground warms by minus the penalty.
-        const double change = -difference(r.temperaturePenalty[m]);
-        Label("CASoilTempChangeLabel", m)
-            .setText((change > 0 ? QStringLiteral("+") : QString()) + Shown(change, "###0.0"));
-        // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows none.
-        if (ModeNotSized(m)) {
-            for (const char* row : {"CATotalLengthLabel", "CABoreholeLengthLabel"}) {
-                for (int index : {m, m + 4}) Label(row, index).clear();
-            }
-            Label("CASoilTempChangeLabel", m).clear();
+        // The extremes of the last monthly run, which shows them.
+        const QString inlet = Shown(ShownTemperature(inletAvgMaxMin_[m][0]), "###0.0");
+        const QString outlet = Shown(ShownTemperature(outletAvgMaxMin_[m]), "###0.0");
+        for (int index : {m + 3, m + 8}) {
+            Label("CAUnitInletLabel", index).setText(inlet);
+            Label("CAUnitOutletLabel", index).setText(outlet);
         }
     }
-    const double eer = metric ? 1.0 : runtime::kEerPerCop;
-    Label("CAPumpCOPLabel", 0)
-        .setText(ShownRating(r.pumpCOP[0], Shown(r.pumpCOP[0] * eer, "####0.0")));
-    Label("CASystemCOPLabel", 0)
-        .setText(ShownRating(r.systemCOP[0], Shown(r.systemCOP[0] * eer, "####0.0")));
+    const borehole::SizingResults& r = design_.results;
     Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));
     Label("CACondenserCapacityLabel", 3).setText(capacity(r.boilerCapacity));
     Label("CACoolingTowerFlowRateLabel", 0).setText(flow(r.coolingTowerFlowRate));
@@ -279,23 +235,74 @@ void frmBHDesign::ShowResults() {
         .setMinimum(runtime::RoundHalfEven(required));
     ShowTowerValues();
     setSettingUnits(false);
-    ClearUnitsOfRefusedModes();
 }
 
-void frmBHDesign::ClearUnitsOfRefusedModes() {
-    // In fixed-length mode the inlet is the result a refused mode has none of, and with it
-    // none of the units' performance: what they give at some other inlet is not the design's.
-    if (!design_.fixedLengthMode) return;
-    for (int m = 0; m <= 1; ++m) {
-        if (!ModeNotSized(m)) continue;
-        for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-            for (int index : {m, m + 6}) Label(row, index).clear();
-        }
-        for (const char* row :
-             {"CATotalCapacityLabel", "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel"}) {
-            Label(row, m).clear();
-        }
+void frmBHDesign::ShowFoundMode(int m, const FoundResults& found) {
+    const bool metric = isMetric();
+    const borehole::BoreholeDesign& d = found.design;
+    const borehole::SizingResults& r = d.results;
+    const auto temperature = [&](double t) {
+        return Shown(metric ? (t - 32) * 5 / 9 : t, "###0.0");
+    };
+    const auto length = [&](double l) { return Shown(metric ? l * kMetresPerFoot : l, "###0.0"); };
+    const auto capacity = [&](double q) {
+        return Shown(metric ? q * runtime::kKilowattsPerKBtuPerHour : q, "###0.0");
+    };
+    const auto copy = [&](const char* row, int from, int to) {
+        Label(row, to).setText(Label(row, from).text());
+    };
+    // The results count the field they were found for.
+    const int16_t bores = borehole::ResultsBores(r, d.boreholeNumber);
+    Label("CABoreholeNumberLabel", m).setText(Shown(bores, "###0"));
+    Label("CAUnitInletLabel", m).setText(temperature(d.inletTemp[m]));
+    copy("CAUnitInletLabel", m, m + 6);
+    if (d.fixedLengthMode) {
+        Label("CATotalLengthLabel", m).setText(length(bores * d.fixedLength));
+        Label("CABoreholeLengthLabel", m).setText(length(d.fixedLength));
+    } else {
+        Label("CATotalLengthLabel", m).setText(length(r.requiredLength[m]));
+        Label("CABoreholeLengthLabel", m)
+            .setText(length(borehole::BoreDepth(r.requiredLength[m], bores)));
     }
+    copy("CATotalLengthLabel", m, m + 4);
+    copy("CABoreholeLengthLabel", m, m + 4);
+    Label("CAUnitOutletLabel", m).setText(temperature(d.unitOutletTemp[m]));
+    copy("CAUnitOutletLabel", m, m + 6);
+    const double total = found.totalCapacity[m];
+    Label("CATotalCapacityLabel", m).setText(ShownRating(total, capacity(total)));
+    Label("CAPeakLoadLabel", m).setText(capacity(r.peakLoad[m]));
+    Label("CAFlowRateLabel", m)
+        .setText(Shown(metric ? r.systemFlowRate[m] * kLitresPerGallon : r.systemFlowRate[m],
+                       "###0.0"));
+    const double demand =
+        design_demand::ShownPeakDemand(m, r.peakDemand[m], d.extraKW, r.hybridPercent[0]);
+    Label("CAPeakDemandLabel", m).setText(ShownRating(demand, Shown(demand, "###0.0")));
+    // Cooling efficiencies as EER in English units.
+    const double eer = m == 0 && !metric ? runtime::kEerPerCop : 1.0;
+    Label("CAPumpCOPLabel", m)
+        .setText(ShownRating(r.pumpCOP[m], Shown(r.pumpCOP[m] * eer, "####0.0")));
+    Label("CASystemCOPLabel", m)
+        .setText(ShownRating(r.systemCOP[m], Shown(r.systemCOP[m] * eer, "####0.0")));
+    // The ground warms by minus the penalty.
+    const double change = -(metric ? r.temperaturePenalty[m] * 5 / 9 : r.temperaturePenalty[m]);
+    Label("CASoilTempChangeLabel", m)
+        .setText((change > 0 ? QStringLiteral("+") : QString()) + Shown(change, "###0.0"));
+    // A length of 0.0 says the mode has no load; a mode the field cannot serve shows nothing
+    // found: no length, and no inlet with the units' performance there, which is none of
+    // the design's.
+    if (ModeNotSized(m)) ClearFoundRows(m);
+}
+
+void frmBHDesign::ClearFoundRows(int m) {
+    ClearModeRows(m, {{"CATotalLengthLabel", {0, 4}},
+                      {"CABoreholeLengthLabel", {0, 4}},
+                      {"CASoilTempChangeLabel", {0}},
+                      {"CAUnitInletLabel", {0, 6}},
+                      {"CAUnitOutletLabel", {0, 6}},
+                      {"CATotalCapacityLabel", {0}},
+                      {"CAPeakDemandLabel", {0}},
+                      {"CAPumpCOPLabel", {0}},
+                      {"CASystemCOPLabel", {0}}});
 }
 
 void frmBHDesign::HighlightHybridArea() {

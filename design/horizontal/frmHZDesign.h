@@ -154,6 +154,10 @@ private:
     // The Calculate a load-balance control runs: the loop sized on the ground's share.
     void RunHybridCalculate();
     void CAPeakOnlyCheck_Click(int index);
+    // A mode's column of the results found; a mode the loop was not sized for shows none of
+    // what a sizing finds.
+    void ShowFoundMode(int mode, const FoundResults& found);
+    void ClearFoundRows(int mode);
 
     horizontal::SizingState sizing_;
     bool calculating_ = false;  // a Calculate waits on the link lights

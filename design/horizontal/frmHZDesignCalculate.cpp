@@ -62,11 +62,14 @@ void ClearHybridResults(HorizontalResults& r, bool towerToo) {
     }
 }
 
-// A loop with no cover is not sized: no length, pipe or change in either mode.
+// A loop with no cover is not sized: no length, pipe or change in either mode, and no loads
+// found for it.
 void ClearLengths(HorizontalResults& r) {
     r.requiredLength = {};
     r.totalPipeLength = {};
     r.temperaturePenalty = {};
+    r.peakLoad = {};
+    r.systemFlowRate = {};
 }
 
 }  // namespace
@@ -104,6 +107,7 @@ void frmHZDesign::CACalculateCommand_Click() {
     const HorizontalResults results = design_.results;
     const PerMode outletTemp = design_.unitOutletTemp;
     const SizingState sized = sizing_;
+    const std::optional<FoundResults> found = found_;
     const std::optional<ResultsFoundWith> asSaved = ForgetResultsAsSaved();
     try {
         RunCalculate();
@@ -112,6 +116,7 @@ void frmHZDesign::CACalculateCommand_Click() {
         design_.results = results;
         design_.unitOutletTemp = outletTemp;
         sizing_ = sized;
+        found_ = found;
         PutBackResultsAsSaved(asSaved);
         SetResultsCaptions();
         ShowResults();
@@ -123,9 +128,10 @@ void frmHZDesign::ShowNotSized() {
     ClearLengths(design_.results);
     for (int mode = 0; mode <= 1; ++mode) MarkModeNotSized(mode);
     HighlightNoGoverningMode();
+    TakeFoundResults();
+    MarkResultsRefused();
     SetResultsCaptions();
     ShowResults();
-    MarkResultsRefused();
 }
 
 void frmHZDesign::RunCalculate() {
@@ -184,6 +190,7 @@ void frmHZDesign::RunCalculate() {
     }
     ShowHybridSliders(design_.results.hybridPercent);
     if (IsSlinky(design_.configurationOption)) ShowPipeUnits();
+    TakeFoundResults();
     SetResultsCaptions();
     if (refused) {
         ShowUnreachableTemperatures(outcome.unreachable, kLoopPastTheLongestTexts);
@@ -207,9 +214,10 @@ void frmHZDesign::RunCalculateCommand() {
 bool frmHZDesign::HoldsResults() const { return design_.results.peakLoad != PerMode{}; }
 
 std::function<void()> frmHZDesign::KeepDesignState() {
-    return [this, design = design_, sizing = sizing_] {
+    return [this, design = design_, sizing = sizing_, found = found_] {
         design_ = design;
         sizing_ = sizing;
+        found_ = found;
     };
 }
 
@@ -262,14 +270,6 @@ void frmHZDesign::SetResultsCaptions() {
     for (int label : {1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(r.hybridPercent[1]));
     for (int label : {2, 5}) SetCaption("CAPercentHybridLabel", label, text(2141));
     setSettingUnits(false);
-    for (int mode = 0; mode <= 1; ++mode) {
-        const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode],
-                                                             design_.extraKW, r.hybridPercent[0]);
-        SetCaption("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
-        SetCaption("CATrenchNumberLabel", mode, Shown(design_.trenchCount, "###0"));
-    }
-    SetCaption("CAPumpCOPLabel", 1, Shown(r.heatPumpCOP[1], "####0.0"));
-    SetCaption("CASystemCOPLabel", 1, Shown(r.systemCOP[1], "####0.0"));
     SetCaption("CACoolingTowerHoursLabel", 0, Shown(r.coolingTowerHours, "####0"));
 }
 
@@ -280,12 +280,6 @@ void frmHZDesign::ShowResults() {
     const QString colon = QStringLiteral(":");
     const QString lengthUnit =
         QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
-    const auto length = [&](double feet, const char* pattern) {
-        return Shown(metric ? feet * units::kMetresPerFoot : feet, pattern);
-    };
-    const auto temperature = [&](double f) {
-        return Shown(metric ? units::Celsius(f) : f, "###0.0");
-    };
     const auto power = [&](double kbtu) {
         return Shown(metric ? kbtu * runtime::kKilowattsPerKBtuPerHour : kbtu, "###0.0");
     };
@@ -310,53 +304,16 @@ void frmHZDesign::ShowResults() {
     SetCaption("CACoolingTowerFlowRateLabel", 2, text(metric ? 2144 : 2145) + colon);
     SetCaption("CACoolingTowerRangeLabel", 2, text(metric ? 2146 : 2147) + colon);
 
-    const PerMode& inletTemp = ResultsInletTemp(design_.inletTemp);
-    const PerMode& capacity = ResultsCapacity(sizing_.totalCapacity);
-    const int16_t pipes = design_.pipesPerTrench > 0 ? design_.pipesPerTrench : int16_t{1};
-    const int16_t trenches = design_.trenchCount;
     for (int mode = 0; mode <= 1; ++mode) {
-        const QString total = length(r.requiredLength[mode] / pipes, "###0.0");
-        // No trenches: the per-trench rows show 0.0 rather than divide by zero.
-        const QString single = trenches == 0
-                                   ? QStringLiteral("0.0")
-                                   : length(r.requiredLength[mode] / (pipes * trenches), "###0.0");
-        const QString pipePerTrench =
-            trenches == 0 ? QStringLiteral("0.0")
-                          : length(r.totalPipeLength[mode] / trenches, "###0.0");
-        for (int index : {mode, mode + 4}) {
-            SetCaption("CATotalLengthLabel", index, total);
-            SetCaption("CATrenchLengthLabel", index, single);
-        }
-        SetCaption("CATotalPipeLengthLabel", mode, length(r.totalPipeLength[mode], "####0.0"));
-        SetCaption("CAPipeLengthPerTrenchLabel", mode, pipePerTrench);
-        for (int index : {mode, mode + 6}) {
-            SetCaption("CAUnitInletLabel", index, temperature(inletTemp[mode]));
-            SetCaption("CAUnitOutletLabel", index, temperature(design_.unitOutletTemp[mode]));
-        }
-        SetCaption("CATotalCapacityLabel", mode, power(capacity[mode]));
-        SetCaption("CAPeakLoadLabel", mode, power(r.peakLoad[mode]));
-        SetCaption("CAFlowRateLabel", mode,
-                   Shown(metric ? r.systemFlowRate[mode] * units::kLitresPerGallon
-                                : r.systemFlowRate[mode],
-                         "###0.0"));
-        const double penalty = metric ? r.temperaturePenalty[mode] * 5 / 9
-                                      : r.temperaturePenalty[mode];
-        SetCaption("CASoilTempChangeLabel", mode,
-                   (penalty < 0 ? QStringLiteral("+") : QString()) + Shown(-penalty, "###0.0"));
-        // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows none.
-        if (ModeNotSized(mode)) {
-            for (int index : {mode, mode + 4}) {
-                SetCaption("CATotalLengthLabel", index, QString());
-                SetCaption("CATrenchLengthLabel", index, QString());
-            }
-            SetCaption("CATotalPipeLengthLabel", mode, QString());
-            SetCaption("CAPipeLengthPerTrenchLabel", mode, QString());
-            SetCaption("CASoilTempChangeLabel", mode, QString());
+        if (found_) {
+            ShowFoundMode(mode, *found_);
+        } else {
+            ClearFoundRows(mode);
+            ClearModeRows(mode, {{"CAPeakLoadLabel", {0}},
+                                 {"CAFlowRateLabel", {0}},
+                                 {"CATrenchNumberLabel", {0}}});
         }
     }
-    const double eer = metric ? 1.0 : 3.412;
-    SetCaption("CAPumpCOPLabel", 0, Shown(r.heatPumpCOP[0] * eer, "####0.0"));
-    SetCaption("CASystemCOPLabel", 0, Shown(r.systemCOP[0] * eer, "####0.0"));
     SetCaption("CACondenserCapacityLabel", 0, power(r.condenserCapacity));
     SetCaption("CACondenserCapacityLabel", 3, power(r.boilerCapacity));
     SetCaption("CACoolingTowerFlowRateLabel", 0,
@@ -378,6 +335,75 @@ void frmHZDesign::ShowResults() {
                                  : r.minCondenserCapacity));
     }
     setSettingUnits(false);
+}
+
+void frmHZDesign::ShowFoundMode(int mode, const FoundResults& found) {
+    const bool metric = isMetric();
+    const HorizontalDesign& d = found.design;
+    const HorizontalResults& r = d.results;
+    const auto length = [&](double feet, const char* pattern) {
+        return Shown(metric ? feet * units::kMetresPerFoot : feet, pattern);
+    };
+    const auto temperature = [&](double f) {
+        return Shown(metric ? units::Celsius(f) : f, "###0.0");
+    };
+    const auto power = [&](double kbtu) {
+        return Shown(metric ? kbtu * runtime::kKilowattsPerKBtuPerHour : kbtu, "###0.0");
+    };
+    const int16_t pipes = d.pipesPerTrench > 0 ? d.pipesPerTrench : int16_t{1};
+    const int16_t trenches = d.trenchCount;
+    const QString total = length(r.requiredLength[mode] / pipes, "###0.0");
+    // No trenches: the per-trench rows show 0.0 rather than divide by zero.
+    const QString single = trenches == 0
+                               ? QStringLiteral("0.0")
+                               : length(r.requiredLength[mode] / (pipes * trenches), "###0.0");
+    const QString pipePerTrench =
+        trenches == 0 ? QStringLiteral("0.0") : length(r.totalPipeLength[mode] / trenches, "###0.0");
+    for (int index : {mode, mode + 4}) {
+        SetCaption("CATotalLengthLabel", index, total);
+        SetCaption("CATrenchLengthLabel", index, single);
+    }
+    SetCaption("CATotalPipeLengthLabel", mode, length(r.totalPipeLength[mode], "####0.0"));
+    SetCaption("CAPipeLengthPerTrenchLabel", mode, pipePerTrench);
+    SetCaption("CATrenchNumberLabel", mode, Shown(trenches, "###0"));
+    for (int index : {mode, mode + 6}) {
+        SetCaption("CAUnitInletLabel", index, temperature(d.inletTemp[mode]));
+        SetCaption("CAUnitOutletLabel", index, temperature(d.unitOutletTemp[mode]));
+    }
+    SetCaption("CATotalCapacityLabel", mode, power(found.totalCapacity[mode]));
+    SetCaption("CAPeakLoadLabel", mode, power(r.peakLoad[mode]));
+    SetCaption("CAFlowRateLabel", mode,
+               Shown(metric ? r.systemFlowRate[mode] * units::kLitresPerGallon
+                            : r.systemFlowRate[mode],
+                     "###0.0"));
+    const double demand = design_demand::ShownPeakDemand(mode, r.peakDemand[mode], d.extraKW,
+                                                         r.hybridPercent[0]);
+    SetCaption("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
+    // Cooling efficiencies as EER in English units.
+    const double eer = mode == 0 && !metric ? 3.412 : 1.0;
+    SetCaption("CAPumpCOPLabel", mode, Shown(r.heatPumpCOP[mode] * eer, "####0.0"));
+    SetCaption("CASystemCOPLabel", mode, Shown(r.systemCOP[mode] * eer, "####0.0"));
+    const double penalty =
+        metric ? r.temperaturePenalty[mode] * 5 / 9 : r.temperaturePenalty[mode];
+    SetCaption("CASoilTempChangeLabel", mode,
+               (penalty < 0 ? QStringLiteral("+") : QString()) + Shown(-penalty, "###0.0"));
+    // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows nothing
+    // found, and nothing found at an inlet it was not found at.
+    if (ModeNotSized(mode)) ClearFoundRows(mode);
+}
+
+void frmHZDesign::ClearFoundRows(int mode) {
+    ClearModeRows(mode, {{"CATotalLengthLabel", {0, 4}},
+                         {"CATrenchLengthLabel", {0, 4}},
+                         {"CATotalPipeLengthLabel", {0}},
+                         {"CAPipeLengthPerTrenchLabel", {0}},
+                         {"CASoilTempChangeLabel", {0}},
+                         {"CAUnitInletLabel", {0, 6}},
+                         {"CAUnitOutletLabel", {0, 6}},
+                         {"CATotalCapacityLabel", {0}},
+                         {"CAPeakDemandLabel", {0}},
+                         {"CAPumpCOPLabel", {0}},
+                         {"CASystemCOPLabel", {0}}});
 }
 
 void frmHZDesign::HighlightGoverningMode(int16_t greyed) {

@@ -83,6 +83,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A mode's column of the results found; a mode no circuit can serve shows no length,
+    // inlet, outlet, capacity, demand or efficiency.
+    void ShowFoundMode(int mode, const FoundResults& found);
+    void ClearFoundRows(int mode);
     void ReadDefaultsFile();
     // The pages write their captions and boxes alike.
     void SetText(const QString& name, const QString& text) { SetCaption(name, text); }

@@ -50,17 +50,6 @@ void frmSWDesign::SetResultsCaptions() {
                  {"CASystemCOPLabel", 2, 2118},
                  {"CACalculateCommand", 0, 2002},
                  {"CACalculateCommand", 1, 2002}});
-    const SizingResults& r = design_.results;
-    for (int mode = 0; mode <= 1; ++mode) {
-        // No cooling tower here.
-        const double demand =
-            design_demand::ShownPeakDemand(mode, r.unitPower[mode], design_.extraKW, 0);
-        SetText("CAPeakDemandLabel", mode, Shown(demand, "###0.0"));
-        SetText("CALoopNumberLabel", mode, Shown(design_.parallelLoops[mode], "###0"));
-        SetText("CAMaxParallelLoopNumberLabel", mode, Shown(r.maxParallelLoops[mode], "###0"));
-    }
-    SetText("CAPumpCOPLabel", 1, Shown(r.pumpCOP[1], "####0.0"));
-    SetText("CASystemCOPLabel", 1, Shown(r.systemCOP[1], "####0.0"));
 }
 
 void frmSWDesign::ShowResults() {
@@ -87,53 +76,82 @@ void frmSWDesign::ShowResults() {
                              {"CAHeaderLossLabel", 2, 3110, 3111},
                              {"CATotalLossLabel", 2, 3112, 3113}});
 
-    const SizingResults& r = design_.results;
-    const std::array<double, 2>& inletTemp = ResultsInletTemp(design_.inletTemp);
-    const std::array<double, 2>& capacity = ResultsCapacity(r.totalCapacity);
+    for (int m = 0; m <= 1; ++m) {
+        if (found_) {
+            ShowFoundMode(m, *found_);
+            continue;
+        }
+        ClearFoundRows(m);
+        ClearModeRows(m, {{"CAPeakLoadLabel", {0}},
+                          {"CAFlowRateLabel", {0}},
+                          {"CAPrimaryHeaderFlowRateLabel", {0}},
+                          {"CABranchHeaderFlowRateLabel", {0}},
+                          {"CACircuitFlowRateLabel", {0}},
+                          {"CALoopLossLabel", {0}},
+                          {"CAHeaderLossLabel", {0}},
+                          {"CATotalLossLabel", {0}},
+                          {"CALoopNumberLabel", {0}},
+                          {"CAMaxParallelLoopNumberLabel", {0}}});
+    }
+}
+
+void frmSWDesign::ShowFoundMode(int m, const FoundResults& found) {
+    const bool metric = isMetric();
+    const surfacewater::SurfaceWaterDesign& d = found.design;
+    const SizingResults& r = d.results;
     const auto value = [this](const char* label, int index, double shown) {
         SetText(label, index, Shown(shown, "###0.0"));
     };
-    for (int m = 0; m <= 1; ++m) {
-        const double circuits = surfacewater::CircuitCount(design_.parallelLoops[m]);
-        const double total = metric ? r.totalLength[m] * runtime::kMetresPerFoot : r.totalLength[m];
-        const double circuit = metric ? r.totalLength[m] * kCircuitFeetToMetres / circuits
-                                      : r.totalLength[m] / circuits;
-        const double inlet = metric ? Celsius(inletTemp[m]) : inletTemp[m];
-        const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
-        for (int copy : {m, m + 4}) {
-            if (ModeNotSized(m)) {
-                SetText("CATotalLengthLabel", copy, {});
-                SetText("CALoopLengthLabel", copy, {});
-                continue;
-            }
-            value("CATotalLengthLabel", copy, total);
-            value("CALoopLengthLabel", copy, circuit);
-        }
-        for (int copy : {m, m + 6}) {
-            value("CAUnitInletLabel", copy, inlet);
-            value("CAUnitOutletLabel", copy, outlet);
-        }
-        const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
-        const double flow = metric ? runtime::kLitresPerGallon : 1;
-        const double head = metric ? runtime::kMetresPerFoot : 1;
-        if (ModeNotSized(m)) {
-            SetText("CAApproachTempLabel", m, {});
-        } else {
-            value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
-        }
-        value("CATotalCapacityLabel", m, capacity[m] * power);
-        value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
-        value("CAFlowRateLabel", m, r.systemFlow[m] * flow);
-        value("CAPrimaryHeaderFlowRateLabel", m, r.primaryHeaderFlow[m] * flow);
-        value("CABranchHeaderFlowRateLabel", m, r.branchHeaderFlow[m] * flow);
-        value("CACircuitFlowRateLabel", m, r.circuitFlow[m] * flow);
-        value("CALoopLossLabel", m, r.loopHeadLoss[m] * head);
-        value("CAHeaderLossLabel", m, r.headerHeadLoss[m] * head);
-        value("CATotalLossLabel", m, (r.loopHeadLoss[m] + r.headerHeadLoss[m]) * head);
+    const double circuits = surfacewater::CircuitCount(d.parallelLoops[m]);
+    const double total = metric ? r.totalLength[m] * runtime::kMetresPerFoot : r.totalLength[m];
+    const double circuit =
+        metric ? r.totalLength[m] * kCircuitFeetToMetres / circuits : r.totalLength[m] / circuits;
+    for (int copy : {m, m + 4}) {
+        value("CATotalLengthLabel", copy, total);
+        value("CALoopLengthLabel", copy, circuit);
     }
-    const double eer = metric ? 1 : runtime::kEerPerCop;
-    SetText("CAPumpCOPLabel", 0, Shown(r.pumpCOP[0] * eer, "####0.0"));
-    SetText("CASystemCOPLabel", 0, Shown(r.systemCOP[0] * eer, "####0.0"));
+    const double inlet = metric ? Celsius(d.inletTemp[m]) : d.inletTemp[m];
+    const double outlet = metric ? Celsius(r.unitOutletTemp[m]) : r.unitOutletTemp[m];
+    for (int copy : {m, m + 6}) {
+        value("CAUnitInletLabel", copy, inlet);
+        value("CAUnitOutletLabel", copy, outlet);
+    }
+    const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1;
+    const double flow = metric ? runtime::kLitresPerGallon : 1;
+    const double head = metric ? runtime::kMetresPerFoot : 1;
+    value("CAApproachTempLabel", m, metric ? r.approachTemp[m] * 5 / 9 : r.approachTemp[m]);
+    value("CATotalCapacityLabel", m, found.totalCapacity[m] * power);
+    value("CAPeakLoadLabel", m, r.peakLoad[m] * power);
+    value("CAFlowRateLabel", m, r.systemFlow[m] * flow);
+    value("CAPrimaryHeaderFlowRateLabel", m, r.primaryHeaderFlow[m] * flow);
+    value("CABranchHeaderFlowRateLabel", m, r.branchHeaderFlow[m] * flow);
+    value("CACircuitFlowRateLabel", m, r.circuitFlow[m] * flow);
+    value("CALoopLossLabel", m, r.loopHeadLoss[m] * head);
+    value("CAHeaderLossLabel", m, r.headerHeadLoss[m] * head);
+    value("CATotalLossLabel", m, (r.loopHeadLoss[m] + r.headerHeadLoss[m]) * head);
+    SetText("CALoopNumberLabel", m, Shown(d.parallelLoops[m], "###0"));
+    SetText("CAMaxParallelLoopNumberLabel", m, Shown(r.maxParallelLoops[m], "###0"));
+    // No cooling tower here.
+    const double demand = design_demand::ShownPeakDemand(m, r.unitPower[m], d.extraKW, 0);
+    SetText("CAPeakDemandLabel", m, Shown(demand, "###0.0"));
+    // Cooling efficiencies as EER in English units.
+    const double eer = m == 0 && !metric ? runtime::kEerPerCop : 1;
+    SetText("CAPumpCOPLabel", m, Shown(r.pumpCOP[m] * eer, "####0.0"));
+    SetText("CASystemCOPLabel", m, Shown(r.systemCOP[m] * eer, "####0.0"));
+    // A mode no circuit can serve shows nothing found.
+    if (ModeNotSized(m)) ClearFoundRows(m);
+}
+
+void frmSWDesign::ClearFoundRows(int m) {
+    ClearModeRows(m, {{"CATotalLengthLabel", {0, 4}},
+                      {"CALoopLengthLabel", {0, 4}},
+                      {"CAApproachTempLabel", {0}},
+                      {"CAUnitInletLabel", {0, 6}},
+                      {"CAUnitOutletLabel", {0, 6}},
+                      {"CATotalCapacityLabel", {0}},
+                      {"CAPeakDemandLabel", {0}},
+                      {"CAPumpCOPLabel", {0}},
+                      {"CASystemCOPLabel", {0}}});
 }
 
 void frmSWDesign::HighlightGoverningMode(int16_t mode) {
@@ -273,8 +291,8 @@ void frmSWDesign::ShowCircuitsRefused(const std::array<surfacewater::CircuitRefu
         paragraphs << CircuitRefusalText(mode, refused[mode]);
         MarkModeNotSized(mode);
     }
-    ShowResults();
     MarkResultsRefused();
+    ShowResults();
     platform::MsgBox(paragraphs.join(QStringLiteral("\r\r")), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
 }
@@ -325,6 +343,7 @@ void frmSWDesign::CACalculateCommand_Click(int /*index*/) {
         const surfacewater::SizingOutcome outcome = surfacewater::SizeLoop(*this, run, peakBlock);
         design_ = run;
         ForgetResultsAsSaved();
+        TakeFoundResults();
         // A mode no circuit can serve has no length; the other mode is sized.
         const bool refused =
             outcome.refused != std::array<surfacewater::CircuitRefusal, 2>{};
@@ -346,7 +365,10 @@ bool frmSWDesign::HoldsResults() const {
 }
 
 std::function<void()> frmSWDesign::KeepDesignState() {
-    return [this, design = design_] { design_ = design; };
+    return [this, design = design_, found = found_] {
+        design_ = design;
+        found_ = found;
+    };
 }
 
 void frmSWDesign::ShowSizing(const surfacewater::SizingOutcome& outcome, bool sized) {

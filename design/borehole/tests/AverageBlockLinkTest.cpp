@@ -7,6 +7,7 @@
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
 #include "design/horizontal/HorizontalFiles.h"
+#include "loads/ZoneSet.h"
 #include "loads/frmAvgBlock.h"
 
 namespace borehole_tests {
@@ -28,6 +29,8 @@ TEST_F(AverageBlockLinkTest, AnotherLinkedDesignClaimsTheLoadsWindowWhenItBecome
     frmAvgBlock* loads = main().NewFrmAvgBlock();
     ASSERT_NE(loads, nullptr);
     frmBHDesign& second = newWindow();
+    // Linked as the Link command links it: a copy of the zones shown.
+    second.setZoneSet(modLoads::CopyOfZoneSet(*loads->loadsPanel().shown));
     second.setLinkType(QStringLiteral("frmAvgBlock"));
     second.setLoadsHome(loads);
     second.TransferLoadsVariablesIn();

@@ -396,7 +396,7 @@ TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
     r.requiredLength = {4800, 2400};
     r.peakDemand = {10, 8};
     w.design().extraKW = {1, 0, 0.5, 2, 0, 3, 0};
-    w.SetResultsCaptions();
+    w.TakeFoundResults();
     w.ShowResults();
     // English: the ground warms by minus the penalty; cooling COP shown as EER.
     EXPECT_EQ(text(w, "CASoilTempChangeLabel(0)"), "+3.0");
@@ -406,7 +406,8 @@ TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
     EXPECT_EQ(text(w, "CABoreholeLengthLabel(0)"), "200.0");  // 4800 ft over 24 bores
     EXPECT_EQ(text(w, "CAPeakDemandLabel(0)"), "11.5");       // tower powers only with a share
     r.hybridPercent[0] = 10;
-    w.SetResultsCaptions();
+    w.TakeFoundResults();
+    w.ShowResults();
     EXPECT_EQ(text(w, "CAPeakDemandLabel(0)"), "16.5");
     EXPECT_EQ(text(w, "CAPeakDemandLabel(1)"), "9.5");
 
@@ -420,12 +421,15 @@ TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
     w.MetricCheck()->setChecked(false);
     w.design().fixedLengthMode = true;
     w.design().fixedLength = 150;
+    w.TakeFoundResults();
     w.ShowResults();
     for (const char* name : {"CATotalLengthLabel(0)", "CATotalLengthLabel(1)"})
         EXPECT_EQ(text(w, name), "3600.0");
     EXPECT_EQ(text(w, "CABoreholeLengthLabel(1)"), "150.0");
     w.design().fixedLengthMode = false;
     w.design().boreholeNumber = 0;
+    w.design().results.boreholeNumber = 0;
+    w.TakeFoundResults();
     w.ShowResults();
     EXPECT_EQ(text(w, "CABoreholeLengthLabel(0)"), "0.0");
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "4800.0");

@@ -1,6 +1,6 @@
 // A loads window for the link tests: the loads procedures' test window with the link members a
-// design window reaches (link id, project information, the loads window's own transfer call,
-// pump update, reset) and its link lights.
+// design window reaches (link id, project information, pump update, reset, a new set of its
+// own, the save of a set) and its link lights.
 #pragma once
 
 #include <QLabel>
@@ -11,7 +11,10 @@
 #include "app/Korvane.h"
 #include "shell/modResource.h"
 #include "design/DesignWindow.h"
+#include "loads/ModLoadsIO.h"
+#include "loads/ZoneSet.h"
 #include "loads/link/modFun.h"
+#include "loads/modLoads.h"
 #include "zones/MiniPump.h"
 
 namespace borehole_tests {
@@ -44,6 +47,13 @@ public:
     void LOUpdatePumpsCommand_Click() override { ++pumpUpdates; }
     void RateUnitsAt(const std::array<double, 2>& /*inletTemp*/) override { ++unitRatings; }
     void InitializeVariables() override { ++resets; }
+    void ShowNewZoneSet() override {
+        modLoads::ShowZoneSet(*this, std::make_shared<modLoads::ZoneSet>());
+        InitializeVariables();
+    }
+    bool SaveZoneSet(modLoads::ZoneSet& set, const QString& projectFileName) override {
+        return ModLoadsIO::SaveZoneSet(set, projectFileName.toStdString(), this);
+    }
 
     // Zones with their own loads: zone i has block loads 10 (i + 1) in cooling.
     void setZones(int count) {
@@ -68,7 +78,6 @@ public:
     }
 
     LoadsProjectInformation information;
-    std::vector<int16_t> transferCalls;
     int pumpUpdates = 0;
     int unitRatings = 0;
     int resets = 0;

@@ -1,6 +1,7 @@
-// A borehole window linked to a loads window: taking and pushing the zones, the activation
-// that takes them, the design conditions and units that go back, the close step that empties
-// and unlinks the loads window, and the print hand-off.
+// A borehole window linked to a loads window: the design's zone set, which the loads window
+// shows and edits, the pull that takes its conditions, the push that shows it, the design
+// conditions and units that go back, the close step that leaves the loads window empty, and
+// the print hand-off.
 #include <QListWidget>
 
 #include "design/borehole/tests/BoreholeWindowFixture.h"
@@ -29,12 +30,14 @@ protected:
         link(w, *loads_.back());
         return *loads_.back();
     }
-    // As the Link command links them: the loads window shows the design's zones from then on.
+    // As the Link command links them: the design takes a copy of the set shown, which the
+    // loads window shows from then on.
     static void link(frmBHDesign& w, FakeLoadsWindow& loads) {
+        w.setZoneSet(modLoads::CopyOfZoneSet(*loads.loadsPanel().shown));
         w.setLinkType(loads.objectName());
         w.setLoadsHome(&loads);
         loads.setLinkedDesign(&w);
-        loads.loadsPanel().shown = w.zoneSet();
+        modLoads::ShowZoneSet(loads, w.zoneSet());
     }
     static QListWidget& zoneList(FakeLoadsWindow& loads) {
         return loads.control<QListWidget>("LOZoneList");
@@ -44,7 +47,7 @@ private:
     std::vector<std::unique_ptr<FakeLoadsWindow>> loads_;
 };
 
-TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
+TEST_F(LoadsLinkTest, TheDesignsZonesAreTheSetTheLoadsWindowShows) {
     frmBHDesign& w = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(w);
     loads.setZones(3);
@@ -61,13 +64,10 @@ TEST_F(LoadsLinkTest, ThePullCopiesTheZonesUnderNamesOfTheirPositions) {
     w.TransferLoadsVariablesIn();
     ASSERT_EQ(w.zoneNumber(), 3);
     EXPECT_EQ(w.zoneCount(), 3);
-    EXPECT_EQ(w.ZoneList(2).name(), "Zone 3");
+    EXPECT_EQ(w.ZoneList(2).name(), "Office 2");
     EXPECT_DOUBLE_EQ(w.ZoneList(2).gains(1, 0), 30);
-    EXPECT_DOUBLE_EQ(w.ZoneList(2).totalLoads(6, 0), 902);
-    EXPECT_DOUBLE_EQ(w.ZoneList(2).hours(0), 1002);
-    EXPECT_EQ(w.ZoneList(2).pump()->name(), "HP-2");
-    EXPECT_NE(w.ZoneList(2).pump(), loads.ZoneList(2).pump());  // a copy, not the same pump
-    EXPECT_EQ(loads.designLinkID(), w.myID());
+    EXPECT_EQ(w.ZoneList(2).pump(), loads.ZoneList(2).pump());  // the same zones, not a copy
+    EXPECT_EQ(loads.designLinkID(), 0);  // the pull shows nothing anew
     EXPECT_DOUBLE_EQ(w.design().flowRate, 2.5);
     EXPECT_EQ(text(w, "FLFlowRateText"), "2.5");
     EXPECT_EQ(text(w, "FLInletTempText(2)"), "80.0");
@@ -98,84 +98,40 @@ TEST_F(LoadsLinkTest, APullMarksTheResultsStaleOnlyWhenTheLoadsChanged) {
     EXPECT_EQ(w.zoneNumber(), 0);
 }
 
-TEST_F(LoadsLinkTest, ThePushPutsTheCopyBackWithTheSaveStateOfTheLastPull) {
-    frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLinkedLoads(w);
-    loads.setZones(3);
-    loads.selectEntries({2});
-    loads.setZonesEdit({true, 0});
-    w.TransferLoadsVariablesIn();
-
-    loads.setZones(1);
-    loads.setZonesEdit({false, 0});
-    w.TransferLoadsVariablesOut();
-    EXPECT_TRUE(loads.transferCalls.empty());  // the loads window holds nothing unsaved
-    ASSERT_EQ(loads.zoneNumber(), 3);
-    EXPECT_EQ(loads.loadsPanel().zones().zoneCount, 3);
-    EXPECT_EQ(loads.ZoneList(1).name(), "Zone 2");
-    EXPECT_DOUBLE_EQ(loads.ZoneList(2).gains(1, 0), 30);
-    EXPECT_EQ(zoneList(loads).item(0)->text(), "Zone 1");
-    EXPECT_TRUE(zoneList(loads).item(2)->isSelected());
-    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
-    EXPECT_EQ(loads.loadsPanel().zones().workingFile.workingZoneFile, "");
-    EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().flowRate, 3.0);
-
-    w.ReDimZoneList(0);
-    w.setZoneNumber(0);
-    w.TransferLoadsVariablesOut();
-    EXPECT_EQ(loads.zoneNumber(), 0);
-    EXPECT_EQ(zoneList(loads).count(), 0);
-}
-
-TEST_F(LoadsLinkTest, APushFirstHandsUnsavedChangesToTheDesignTheyBelongTo) {
+// Two designs on one loads window: each keeps its own set, with the entry selected in it and
+// its unsaved state; the push shows one, then the other, copying nothing.
+TEST_F(LoadsLinkTest, EachDesignShowsItsOwnSetAndKeepsWhatWasChangedInIt) {
     frmBHDesign& first = newWindow();
     frmBHDesign& second = newWindow();
     FakeLoadsWindow& loads = openLinkedLoads(first);
-    link(second, loads);
-    loads.setZones(1);
-    second.TransferLoadsVariablesIn();
-    loads.setZones(2);
-    first.TransferLoadsVariablesIn();  // the loads window now shows the first design
-    loads.setZones(4);                 // and the user changes it
-    loads.setZonesEdit({true, 0});
+    loads.setZones(3);
+    modLoads::ShowZoneSet(loads, first.zoneSet());
+    loads.selectEntries({2});
+    loads.setZonesEdit({true, 7});
 
-    second.TransferLoadsVariablesOut();
-    EXPECT_EQ(loads.transferCalls, (std::vector<int16_t>{second.myID()}));
-    EXPECT_EQ(first.zoneNumber(), 4);
-    EXPECT_EQ(loads.zoneNumber(), 1);
-    EXPECT_FALSE(loads.LOSaveCommand()->isEnabled());  // as when the second design pulled
-
-    // The loads window now shows the second design. The first gets its changes back, still
-    // unsaved, at its next push.
-    EXPECT_EQ(loads.designLinkID(), second.myID());
-    loads.setZonesEdit({false, 0});
-    first.TransferLoadsVariablesOut();
-    EXPECT_EQ(loads.zoneNumber(), 4);
+    link(second, loads);  // a copy of the first's set, with its changes
+    EXPECT_NE(second.zoneSet(), first.zoneSet());
+    EXPECT_EQ(second.zoneNumber(), 3);
+    EXPECT_NE(second.ZoneList(0).pump(), first.ZoneList(0).pump());
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    loads.setZones(1);  // the second's zones, as the user changes them
+    modLoads::ShowZoneSet(loads, second.zoneSet());
+    loads.setZonesEdit({false, 8});
+
+    first.TransferLoadsVariablesOut();
     EXPECT_EQ(loads.designLinkID(), first.myID());
+    EXPECT_EQ(loads.linkedDesign(), &first);
+    ASSERT_EQ(zoneList(loads).count(), 3);
+    EXPECT_EQ(zoneList(loads).item(0)->text(), "Office 0");
+    EXPECT_TRUE(zoneList(loads).item(2)->isSelected());
+    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    EXPECT_EQ(second.zoneNumber(), 1);
 
-    // Edits made now belong to the first design: the second's push hands them over to it.
-    loads.setZones(6);
-    loads.setZonesEdit({true, 0});
     second.TransferLoadsVariablesOut();
-    EXPECT_EQ(first.zoneNumber(), 6);
     EXPECT_EQ(loads.zoneNumber(), 1);
-    EXPECT_EQ(loads.designLinkID(), second.myID());
-}
-
-TEST_F(LoadsLinkTest, ActivationTakesTheLoadsOfTheLoadsWindowLinkedToTheDesign) {
-    frmBHDesign& w = newWindow();
-    FakeLoadsWindow& loads = openLinkedLoads(w);
-    loads.setLinkedDesign(nullptr);
-    loads.setZones(2);
-    // The caption alone does not tell: another design may bear it.
-    loads.setWindowTitle("Average Block Loads - Borehole Design Project #1");
-    main().ActivateCurrentChild();
-    EXPECT_EQ(w.zoneNumber(), 0);
-    loads.setLinkedDesign(&w);
-    main().ActivateCurrentChild();
-    EXPECT_EQ(w.zoneNumber(), 2);
-    EXPECT_EQ(loads.designLinkID(), 1);
+    EXPECT_EQ(zoneList(loads).count(), 1);
+    EXPECT_FALSE(loads.LOSaveCommand()->isEnabled());
+    EXPECT_EQ(first.zoneNumber(), 3);
 }
 
 TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
@@ -184,7 +140,7 @@ TEST_F(LoadsLinkTest, DesignConditionsAndUnitsGoToTheLinkedLoadsWindow) {
     enter(w, "FLInletTempText(0)", "80");
     EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().inletTemp[0], 80);
     EXPECT_EQ(loads.pumpUpdates, 1);
-    EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
+    EXPECT_TRUE(loads.zonesEdit().unsaved);
     enter(w, "FLFlowRateText", "2.8");
     EXPECT_DOUBLE_EQ(loads.loadsPanel().conditions().flowRate, 2.8);
     // The mode switch rates the units where they are: an update would choose other models.
@@ -218,7 +174,8 @@ TEST_F(LoadsLinkTest, ACancelKeepsTheDesignAndClosingEmptiesAndUnlinksTheLoadsWi
     EXPECT_FALSE(closeAnswering(w, {Answer::No, Answer::Cancel}));
     EXPECT_EQ(loads.windowTitle(), "Average Block Loads - Borehole Design Project #1");
     EXPECT_EQ(loads.zoneNumber(), 2);
-    // No to both: the design closes and gives its zones up; no design is left to show.
+    // No to both: the design closes and gives its zones up; no design is left to show, and
+    // the loads window shows a set of its own, empty.
     dialogs.messages.clear();
     expectClosesAsking(
         w, {Answer::No, Answer::No},

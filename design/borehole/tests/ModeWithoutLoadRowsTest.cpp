@@ -138,7 +138,13 @@ TEST_F(ModeWithoutLoadRowsTest, ARatingTheUnitsCannotHaveShowsAsNone) {
                 EXPECT_EQ(row(design, "CATotalCapacityLabel", m), "0.0");
                 EXPECT_EQ(row(design, "CAPumpCOPLabel", m), "0.0");
                 EXPECT_EQ(row(design, "CAPeakDemandLabel", m), "0.0");
-                EXPECT_GT(row(design, "CATotalCapacityLabel", 1 - m).toDouble(), 0);
+                // A loaded mode refused (the pond's heating at an inlet not below its
+                // water) shows no capacity; one sized shows its units'.
+                if (design.ModeNotSized(1 - m)) {
+                    EXPECT_EQ(row(design, "CATotalCapacityLabel", 1 - m), "");
+                } else {
+                    EXPECT_GT(row(design, "CATotalCapacityLabel", 1 - m).toDouble(), 0);
+                }
                 EXPECT_EQ(row(loads, "LOCapacityText", m), "0.0");
                 EXPECT_EQ(row(loads, "LOCOPText", m), "0.0");
                 EXPECT_EQ(row(loads, "LOPowerText", m), "0.00");

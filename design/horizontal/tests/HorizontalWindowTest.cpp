@@ -174,12 +174,14 @@ TEST_F(HorizontalWindowTest, CalculateSizesOneTrenchAndShowsBothModes) {
 
     // No trench: the per-trench rows read 0.0 instead of dividing by zero.
     w.design().trenchCount = 0;
+    w.TakeFoundResults();
     w.ShowResults();
     EXPECT_EQ(text(w, "CATrenchLengthLabel(0)"), "0.0");
     EXPECT_EQ(text(w, "CAPipeLengthPerTrenchLabel(0)"), "0.0");
 
     // Metric: metres.
     w.design().trenchCount = 1;
+    w.TakeFoundResults();
     main().Metric()->trigger();
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "739.6");  // 2426.67 ft x 0.3048
     EXPECT_FALSE(w.ResultsMarkedStale());

@@ -69,7 +69,7 @@ TEST_F(LoadsLinkTest, TheLinkCommandPullsAndTheDesignConditionsGoBack) {
     loads->setZonesEdit({false, 0});
     enter(w, "FLInletTempText(0)", "80");
     EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions().inletTemp[0], 80);
-    EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
+    EXPECT_TRUE(loads->zonesEdit().unsaved);
     enter(w, "FLFlowRateText", "2.8");
     EXPECT_DOUBLE_EQ(loads->loadsPanel().conditions().flowRate, 2.8);
     type(w, "FLInletTempText(3)", "45");

@@ -304,7 +304,7 @@ TEST_F(RunawayPondTest, CoolingIsRefusedAndHeatingNeedsNoCircuitLength) {
     // The heating approach is that of the units' outlet against the water.
     expectTexts(w, {{"CATotalLengthLabel(0)", ""},
                     {"CAApproachTempLabel(0)", ""},
-                    {"CAUnitInletLabel(0)", "12.8"},
+                    {"CAUnitInletLabel(0)", ""},
                     {"CATotalLengthLabel(1)", "0.0"},
                     {"CAApproachTempLabel(1)", "-7.5"}});
     EXPECT_EQ(w.design().results.totalLength, (PerMode{0, 0}));

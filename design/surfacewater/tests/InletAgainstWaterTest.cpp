@@ -157,25 +157,25 @@ TEST_F(InletAgainstWaterTest, AnInletTheHeadersTakePastTheWaterIsRefusedNamingTh
 // A refusal keeps nothing of the run before it: the refused mode shows its results for the
 // inlet shown but no approach, as no fluid the circuits return serves it; the other mode shows
 // its sizing, and a new design sizes the other mode at once.
-TEST_F(InletAgainstWaterTest, ARefusedModeShowsItsPresentInletBesideTheOtherModesSizing) {
-    const auto shown = [](frmSWDesign& w, const char* label) {
-        return text(w, QString::fromLatin1(label)).toDouble();
-    };
+TEST_F(InletAgainstWaterTest, ARefusedModeShowsNothingFoundBesideTheOtherModesSizing) {
     frmSWDesign& w = newSurfaceWater();
     giveZone(w, 36, 30);
     enter(w, "FLInletTempText(1)", "32");
     expectSized(w);
     const QString coolingLength = text(w, "CATotalLengthLabel(0)");
-    const double change = shown(w, "CAUnitOutletLabel(1)") - 32;
+    const QString coolingInlet = text(w, "CAUnitInletLabel(0)");
     EXPECT_NE(text(w, "CAApproachTempLabel(1)"), "");
 
     enter(w, "FLInletTempText(1)", "40");
     expectRefused(w, 1, Refusal(1, "40.0", "39.2"));
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), coolingLength);
-    EXPECT_EQ(text(w, "CAUnitInletLabel(1)"), "40.0");
-    // The same load and flow: the same change across the heat pumps, 8 F higher.
-    EXPECT_NEAR(shown(w, "CAUnitOutletLabel(1)"), 40 + change, 0.051);
-    EXPECT_EQ(text(w, "CAApproachTempLabel(1)"), "");
+    EXPECT_EQ(text(w, "CAUnitInletLabel(0)"), coolingInlet);
+    // The heat pumps' side of a loop not sized is none of the design's.
+    for (const char* row : {"CAUnitInletLabel(1)", "CAUnitOutletLabel(1)", "CAApproachTempLabel(1)",
+                            "CATotalCapacityLabel(1)", "CAPeakDemandLabel(1)", "CAPumpCOPLabel(1)",
+                            "CASystemCOPLabel(1)"}) {
+        EXPECT_EQ(text(w, QString::fromLatin1(row)), "") << row;
+    }
     closeAnswering(w, {platform::Answer::No});
 
     frmSWDesign& fresh = newSurfaceWater();

@@ -98,6 +98,7 @@ TEST_F(SurfaceWaterWindowTest, TheUnitSwitchRedrawsWithoutTouchingResultsOrTheir
     w.design().results.totalLength = {1000, 400};
     w.design().parallelLoops = {4, 4};
     w.design().results.approachTemp = {9, -3};
+    w.TakeFoundResults();
     w.MetricCheck()->setChecked(true);
     EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "304.8");
     EXPECT_EQ(text(w, "CALoopLengthLabel(0)"), "76.2");
