@@ -26,7 +26,10 @@ namespace fs = std::filesystem;
 using platform::Answer;
 
 constexpr std::size_t kHeatingGainLine = 6;
-constexpr std::size_t kCoolingEnteringLoadLine = 17;
+// The cooling entering load temperature of the zone's unit, and the one the zones are designed
+// for (air, wet bulb).
+constexpr std::size_t kUnitEnteringLoadLine = 17;
+constexpr std::size_t kEnteringLoadLine = 39;
 
 const QString kCoolingGain = QStringLiteral("LOGainsText(0)");
 const QString kHeatingGain = QStringLiteral("LOGainsText(4)");
@@ -492,27 +495,38 @@ TEST_F(ZoneSetsTest, ACancelAtTheExitsSaveQuestionLeavesEveryWindowAsItWas) {
 
 // ---------------------------------------------------------------------------------------------
 // What one design does (File > Open of its file, a switch, a close) never changes the zones of
-// another: B's cooling entering load temperature, typed in the zone manager, stays B's.
+// another: B's cooling entering load temperature, typed in the zone manager, stays B's, both
+// the design condition of the catalogue page and the one of the zone's unit.
 
 enum class FirstDesign { SavedClosedAndOpened, ShownAndBack, Closed };
 
-class EnteringLoadTest : public ZoneSetsTest, public ::testing::WithParamInterface<FirstDesign> {};
+struct EnteringLoad {
+    const char* box;
+    std::size_t line;  // of the zone file
+    FirstDesign first;
+};
 
+class EnteringLoadTest : public ZoneSetsTest, public ::testing::WithParamInterface<EnteringLoad> {};
+
+// FAULT on the zone sets as built, for the catalogue page's box (HPLoadInletText): a switch of
+// design does not redraw it. With A shown it still shows B's 70; after A's file is opened and B
+// clicked it shows 67.0, while B's set holds 70 (B's close asks and writes 70).
 TEST_P(EnteringLoadTest, AnotherDesignsFileNeverResetsIt) {
+    const EnteringLoad& c = GetParam();
     const fs::path z1 = layOut("z1.zon");
     QWidget& manager = loadsWithOpened("frmZoneManage", z1);
     DesignWindow& a = newLinkedDesign(DesignKind::Borehole);
     DesignWindow& b = newLinkedDesign(DesignKind::Borehole);
-    const QString enteringLoad = QStringLiteral("LOInletLoadsTempText(0)");
+    const QString enteringLoad = QString::fromLatin1(c.box);
     activate(b);
     activate(manager);
-    clickOn(manager, QStringLiteral("LODetailsCommand"));
+    if (c.line == kUnitEnteringLoadLine) clickOn(manager, QStringLiteral("LODetailsCommand"));
     EXPECT_EQ(text(manager, enteringLoad), "67.0");
     typeAndTab(manager, enteringLoad, "70");
-    EXPECT_EQ(text(manager, enteringLoad), "70.0");
+    EXPECT_DOUBLE_EQ(shown(manager, enteringLoad), 70);
 
     dialogs.messages.clear();
-    switch (GetParam()) {
+    switch (c.first) {
         case FirstDesign::SavedClosedAndOpened: {
             const fs::path path = saveAs(a, "a.zav");
             answerZoneQuestions(Answer::No);
@@ -523,6 +537,8 @@ TEST_P(EnteringLoadTest, AnotherDesignsFileNeverResetsIt) {
         }
         case FirstDesign::ShownAndBack:
             activate(a);
+            activate(manager);
+            EXPECT_EQ(text(manager, enteringLoad), "67.0") << "A's zones";
             break;
         case FirstDesign::Closed:
             answerZoneQuestions(Answer::No);
@@ -532,28 +548,24 @@ TEST_P(EnteringLoadTest, AnotherDesignsFileNeverResetsIt) {
     EXPECT_TRUE(zoneQuestions().empty());
     activate(b);
     activate(manager);
-    EXPECT_EQ(text(manager, enteringLoad), "70.0");
+    EXPECT_DOUBLE_EQ(shown(manager, enteringLoad), 70);
     // B's close asks about it; Yes writes it.
     answerZoneQuestions(Answer::Yes);
     EXPECT_TRUE(close(b));
     EXPECT_EQ(zoneQuestions(), std::vector<std::string>{closing("z1.zon")});
-    EXPECT_EQ(line(z1, kCoolingEnteringLoadLine), "70");
+    EXPECT_EQ(line(z1, c.line), "70");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EnteringLoadTest,
-                         ::testing::Values(FirstDesign::SavedClosedAndOpened,
-                                           FirstDesign::ShownAndBack, FirstDesign::Closed),
-                         [](const ::testing::TestParamInfo<FirstDesign>& info) {
-                             switch (info.param) {
-                                 case FirstDesign::SavedClosedAndOpened:
-                                     return "SavedClosedAndOpened";
-                                 case FirstDesign::ShownAndBack:
-                                     return "ShownAndBack";
-                                 case FirstDesign::Closed:
-                                     return "Closed";
-                             }
-                             return "";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnteringLoadTest,
+    ::testing::Values(
+        EnteringLoad{"HPLoadInletText(0)", kEnteringLoadLine, FirstDesign::SavedClosedAndOpened},
+        EnteringLoad{"HPLoadInletText(0)", kEnteringLoadLine, FirstDesign::ShownAndBack},
+        EnteringLoad{"HPLoadInletText(0)", kEnteringLoadLine, FirstDesign::Closed},
+        EnteringLoad{"LOInletLoadsTempText(0)", kUnitEnteringLoadLine,
+                     FirstDesign::SavedClosedAndOpened},
+        EnteringLoad{"LOInletLoadsTempText(0)", kUnitEnteringLoadLine, FirstDesign::ShownAndBack},
+        EnteringLoad{"LOInletLoadsTempText(0)", kUnitEnteringLoadLine, FirstDesign::Closed}));
 
 }  // namespace
 }  // namespace app_tests
