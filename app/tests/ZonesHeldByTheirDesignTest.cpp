@@ -2,99 +2,25 @@
 // switch, a link, a close, a fixed-length Calculate or a cancelled question never drops it, and
 // the zone file gets it only through a Yes or a Save. Driven as the user drives the windows:
 // boxes found by name, typed, clicked, read back; every zone file compared by its lines.
-#include <QAbstractButton>
 #include <QLineEdit>
 
-#include <array>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/tests/ZoneQuestionFixture.h"
+#include "app/tests/ZonesHeldByTheirDesignFixture.h"
 #include "shell/LoadsWindow.h"
 #include "shell/modResource.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using app_tests::ZoneQuestionTest;
+using app_tests::kCoolingGainLine;
+using app_tests::kCoolingInletLine;
+using app_tests::kFlowLine;
+using app_tests::kHeatingInletLine;
+using app_tests::kSavedSinceText;
+using app_tests::ZonesHeldByTheirDesignTest;
 using platform::Answer;
-
-// The lines of a one-zone file that the user's values land on.
-constexpr std::size_t kCoolingGainLine = 2;
-constexpr std::size_t kFlowLine = 35;
-constexpr std::size_t kCoolingInletLine = 36;
-constexpr std::size_t kHeatingInletLine = 37;
-
-constexpr int kSavedSinceText = 11861;  // "Another window has saved this zone file since ..."
-
-class ZonesHeldByTheirDesignTest : public ZoneQuestionTest {
-protected:
-    static std::vector<std::string> lines(const fs::path& file) {
-        std::vector<std::string> all;
-        std::istringstream in(bytes(file));
-        for (std::string line; std::getline(in, line);) all.push_back(line);
-        return all;
-    }
-    static std::string line(const fs::path& file, std::size_t number) {
-        const std::vector<std::string> all = lines(file);
-        return number < all.size() ? all[number] : std::string("(none)");
-    }
-    // The cooling gain and the two inlets of a one-zone file, as written.
-    static std::array<std::string, 3> gainAndInlets(const fs::path& file) {
-        return {line(file, kCoolingGainLine), line(file, kCoolingInletLine),
-                line(file, kHeatingInletLine)};
-    }
-    using Written = std::array<std::string, 3>;
-
-    // A one-zone file of `cooling` / `heating` kBtu/h saved by the average block loads window,
-    // which keeps it open.
-    QWidget& blockLoadsWith(const fs::path& file, const char* cooling, const char* heating) {
-        QWidget& block = loadsWindow("frmAvgBlock");
-        newZone(block, cooling, heating);
-        saveZones(block, file);
-        return block;
-    }
-
-    // The zone questions are answered `zones`, every design question No.
-    void answerZoneQuestions(Answer zones) {
-        dialogs.messages.clear();
-        dialogs.answerBy = [zones](const platform::MessageRequest& request) {
-            const bool aboutZones = request.text.contains(QStringLiteral(".zon")) ||
-                                    request.text.contains(QStringLiteral("zone file"));
-            return aboutZones ? zones : Answer::No;
-        };
-        // A Yes saves to the file the save dialog proposes: the one the zones were filed in.
-        dialogs.fileAnswerBy = [](const platform::FileDialogRequest& request) {
-            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
-                                              request.fileName);
-        };
-    }
-
-    bool close(QWidget& window) {
-        const bool closed = qobject_cast<ChildWindow*>(&window)->Unload();
-        settle();
-        return closed;
-    }
-
-    // Closes `window` with every zone question answered Yes; how many were asked.
-    std::size_t closeSavingZones(QWidget& window) {
-        answerZoneQuestions(Answer::Yes);
-        EXPECT_TRUE(close(window));
-        return zoneQuestions().size();
-    }
-
-    bool saveLit(QWidget& loads) {
-        return control<QAbstractButton>(loads, QStringLiteral("LOSaveCommand")).isEnabled();
-    }
-
-    void TearDown() override {
-        dialogs.answerBy = nullptr;
-        dialogs.fileAnswerBy = nullptr;
-        ZoneQuestionTest::TearDown();
-    }
-};
 
 // A fixed-length borehole's Calculate finds its inlets; they are its results, never the inlets
 // the user typed for its zones or those the zone file holds.
