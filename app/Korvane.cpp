@@ -124,11 +124,15 @@ void Korvane::closeEvent(QCloseEvent* event) {
     children.append(loadsWindows);
     registry_.setClosingProgram(true);
     const auto closed = qScopeGuard([this] { registry_.setClosingProgram(false); });
+    const QPointer<QMdiSubWindow> activeBefore = mdiArea_->activeSubWindow();
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child) continue;
         // A save prompt answered Yes saves the active window, so the one asking must be it.
         if (!child->isHidden()) mdiArea_->setActiveSubWindow(child);
         if (!child->close()) {
+            // A Cancel leaves the windows as they were: the one the user worked in is active
+            // again, and its loads window shows its zones.
+            if (activeBefore) mdiArea_->setActiveSubWindow(activeBefore);
             event->ignore();
             return;
         }

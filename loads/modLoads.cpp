@@ -1,6 +1,7 @@
 #include "loads/modLoads.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -78,6 +79,23 @@ void SetWorkingZoneText(const QWidget& form, const std::string& text) {
     SetControlText(ControlNamed(form, "LOWorkingZoneText"), QString::fromStdString(text));
 }
 
+// The boxes of the zone shown take keys only while there is a zone to keep them: a window
+// without zones shows them empty and disabled.
+void EnableZoneInputs(const QWidget& form, bool any) {
+    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        const QString name = box->objectName();
+        for (const char* input : {"LOGainsText(", "LOHoursText(", "LODaysperWeekText",
+                                  "LOZoneReferenceText", "LOPumpNameText"}) {
+            if (!name.startsWith(QLatin1String(input))) continue;
+            if (!any && box->isEnabled()) {
+                const QSignalBlocker blocker(box);
+                box->clear();
+            }
+            box->setEnabled(any);
+        }
+    }
+}
+
 // The list's selected entry as the operations take it: the current entry while it is
 // selected, else the first selected one, else none.
 void TakeSelection(LoadsWindow& window) {
@@ -142,6 +160,7 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     }
     SelectEntry(form, outcome.selectEntry);
     if (outcome.snapshot) SnapshotZone(static_cast<int16_t>(outcome.selectEntry), window);
+    EnableZoneInputs(form, zones.zoneNumber() != 0);
 }
 
 void ShowZone(int16_t index, LoadsWindow& window) {
@@ -227,6 +246,9 @@ void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
     FillZoneList(form, zones);
     SetWorkingZoneText(form, zones.workingFile.workingZoneFile);
     window.SetFluidsTabbedPaneSwitchVariables();
+    // The conditions the zone manager's catalogue page shows are the set's too.
+    if (zoneManager) window.SetHeatPumpTabbedPaneSwitchVariables();
+    EnableZoneInputs(form, any);
     if (any) {
         const int entry = std::clamp(zones.ListIndex, 0, zones.zoneNumber() - 1);
         SelectEntry(form, entry);

@@ -203,9 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
 // goes nowhere. Either it takes none (its boxes cleared and disabled), or what it takes is asked
 // about like any other change; and no Save writes a zone file of no zones.
 
-// FAULT on the zone sets as built: after A's close the loads window holds no zone, yet its gain
-// boxes still show 36.0 / 30.0, enabled; B linked takes the empty set, the keys 39.6 and 27.7
-// are shown but kept nowhere: Save stays dark, the exit asks nothing.
+// After A's close the loads window holds no zone: its gain boxes show nothing and take no key,
+// so nothing typed there is kept nowhere.
 TEST_F(ZoneSetsTest, AnEmptiedLoadsWindowLosesNoKey) {
     const fs::path z1 = layOut("z1.zon");
     const std::string filed = bytes(z1);
@@ -478,9 +477,8 @@ TEST_F(ZoneSetsTest, ACancelAtTheExitsSaveQuestionLeavesEveryWindowAsItWas) {
     EXPECT_EQ(bytes(saved), savedBytes);
     EXPECT_EQ(bytes(z1), filed);
     // Every window as it was: the pond active, the loads window showing its zones.
-    // FAULT on the zone sets as built: the borehole the exit made active to ask stays active,
-    // the loads window showing its 40, and the next key goes to it (so after a Cancel at the
-    // close's own question too).
+    // The window the user worked in is active again, the loads window showing its zones, and
+    // the next key goes to it (so after a Cancel at the close's own question too).
     EXPECT_EQ(main().ActiveForm(), &p);
     EXPECT_EQ(text(loads, kCoolingGain), "37.0");
     EXPECT_TRUE(saveLit(loads));
@@ -508,9 +506,8 @@ struct EnteringLoad {
 
 class EnteringLoadTest : public ZoneSetsTest, public ::testing::WithParamInterface<EnteringLoad> {};
 
-// FAULT on the zone sets as built, for the catalogue page's box (HPLoadInletText): a switch of
-// design does not redraw it. With A shown it still shows B's 70; after A's file is opened and B
-// clicked it shows 67.0, while B's set holds 70 (B's close asks and writes 70).
+// The catalogue page's box (HPLoadInletText) as well as the unit's: a switch of design redraws
+// it with the set shown, and another design's file never resets it.
 TEST_P(EnteringLoadTest, AnotherDesignsFileNeverResetsIt) {
     const EnteringLoad& c = GetParam();
     const fs::path z1 = layOut("z1.zon");
