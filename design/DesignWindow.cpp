@@ -32,10 +32,6 @@
 
 namespace {
 
-constexpr int16_t kCancel = 2;
-constexpr int16_t kYes = 6;
-constexpr int16_t kNo = 7;
-
 constexpr int32_t kNoLoadsText = 2814;
 constexpr int32_t kApproachingCommercialText = 585;
 constexpr int32_t kResidentialLimitText = 584;
