@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
@@ -248,7 +248,10 @@ private:
     // How a fixed length of `boreLength` ft a bore fares: the whole solve at that length, on
     // copies, the units rated afresh, holds where it refuses nothing and changes the ground
     // within the limit.
-    LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt);
+    // The trials of a search look along the heating inlets before any refusal only where
+    // `pairBeforeAnyRefusal`, else after a swing alone.
+    LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt,
+                                   bool pairBeforeAnyRefusal = false);
     // The shortest total length from `from` up whose change is within the limit at the present
     // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
@@ -313,16 +316,17 @@ private:
     int16_t fieldBores_ = 0;
     // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
     InletShown inletShown_{};
-    // The pairs of inlets at which the units could not be rated, with the mode, shared by the
-    // trial solves of one search for a length (SearchNamedBoreLength): their scans step
-    // through the same bands, and a rating follows from the inlets alone.
-    struct PairHash {
-        size_t operator()(const std::array<double, 2>& inlets) const {
-            return std::hash<double>{}(inlets[0]) * 31 + std::hash<double>{}(inlets[1]);
-        }
-    };
-    std::shared_ptr<std::unordered_map<std::array<double, 2>, int, PairHash>> unratedPairs_;
+    // The inlets at which the units could not be rated, a set a mode: whether a mode's units
+    // rate follows from that mode's inlet alone, and the scans of one solve, or of the trial
+    // solves of one search for a length (SearchNamedBoreLength), step through the same bands
+    // again and again, along the other mode's inlets too.
+    using UnratedInlets = std::array<std::unordered_set<double>, 2>;
+    std::shared_ptr<UnratedInlets> unratedInlets_;
     int fixedLengthSolves_ = 0;
+    // Whether a refusal waits for the pair along the heating inlets (PairAlongHeatingInlets)
+    // wherever the passes end without one: the design's own solve; the trial solves of a
+    // search for a length look for it only after a swing.
+    bool pairBeforeAnyRefusal_ = true;
 };
 
 }  // namespace borehole

@@ -422,9 +422,9 @@ RateUnitsAt BandedRating(RandomDesign& d, const Bands& bands) {
 }
 
 // The agreeing inlet of `mode` nearest the ground as a scan `step` apart finds it, the other
-// mode standing where `stood` puts it: a change of sign between two inlets that rate, bisected
-// to a point where the fixed length gives the inlet back within what the label shows (not a
-// jump, not a band). Scanned up
+// mode standing where `stood` puts it: an inlet the fixed length gives back within what the
+// label shows, or a change of sign between two inlets that rate, bisected to such a point (not
+// a jump, not a band). Scanned up
 // to `upTo` (deg F outward of the ground) at most.
 std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating, int mode,
                                       std::array<double, 2> stood, double step, double upTo) {
@@ -445,7 +445,8 @@ std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating
         const std::optional<double> at = beyond(t);
         if (!at) {
             last.reset();
-        } else if (*at == 0) {
+        } else if (std::abs(*at) <= InletShown{}.HalfPlace()) {
+            // A run of agreeing inlets, which need not cross 0.
             return t;
         } else {
             if (last && (last->second > 0) != (*at > 0)) {
@@ -475,9 +476,10 @@ std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating
 
 // The solve where the units cannot be rated in bands, held against a dense scan: a band just
 // past or just short of a mode's agreeing inlet leaves it that inlet; with heating refused at a
-// COP of 1 or below, and with a jump of the difference across 0, each mode's inlet is the
-// agreeing one nearest the ground, and a refused design names every loaded mode that has none
-// where the other stood, and only those. Both loads windows' rules.
+// COP of 1 or below, and with a jump of the difference across 0, the inlet of a mode loaded
+// alone is the agreeing one nearest the ground, a design loaded in both stands at a pair that
+// agrees in both, and a refused design names every loaded mode that has none where the other
+// stood, and only those. Both loads windows' rules.
 TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
     const std::vector<heatpumps::pump> models = ExampleModels();
     constexpr double kScanStep = 0.05;  // deg F
@@ -542,6 +544,19 @@ TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
             EXPECT_NEAR(d.design.inletTemp[mode], plainInlet[mode], 1e-4);
         }
         if (outcome.failed) ++refused;
+        // A design solved in both modes stands at a pair that agrees in both, which may lie
+        // along the heating inlets that agree, past a mode's nearest inlet beside the other.
+        if (!outcome.failed && loaded[0] && loaded[1]) {
+            const std::array<double, 2> pair = d.design.inletTemp;
+            for (int m = 0; m < 2; ++m) {
+                d.design.inletTemp = pair;
+                const std::optional<double> given =
+                    d.sizing.InletGivenAt(m, pair[m], d.TotalLength(), rating);
+                ASSERT_TRUE(given) << m;
+                EXPECT_LE(std::abs(*given - pair[m]), InletShown{}.HalfPlace()) << m;
+            }
+            continue;
+        }
         for (int m = 0; m < 2; ++m) {
             if (!loaded[m] || outcome.refused[m] == NoInlet::kUnsettled ||
                 outcome.refused[m] == NoInlet::kNoSolution) {
