@@ -64,6 +64,55 @@ std::optional<double> FirstAgreeingScanned(Run& d, int mode, std::array<double, 
     }
 }
 
+// The agreeing inlet of `mode` as the solve takes a mode's inlet, as scans `step` apart find it:
+// in the first run of agreeing inlets (FirstAgreeingScanned), where the difference crosses 0
+// inside it, else at its first inlet.
+template <typename Run>
+std::optional<double> AgreeingInletScanned(Run& d, int mode, std::array<double, 2> stood,
+                                           double step, double agreement) {
+    const std::optional<double> first = FirstAgreeingScanned(d, mode, stood, step, agreement);
+    if (!first) return std::nullopt;
+    const double outwards = mode == 0 ? 1 : -1;
+    const auto beyond = [&](double t) -> std::optional<double> {
+        stood[mode] = t;
+        d.design.inletTemp = stood;
+        const std::optional<double> given =
+            d.sizing.InletGivenAt(mode, t, TotalLengthOf(d), d.Rating());
+        if (!given) return std::nullopt;
+        return outwards * (*given - t);
+    };
+    const auto inside = [&](double t) {
+        const std::optional<double> at = beyond(t);
+        return at && std::abs(*at) <= agreement;
+    };
+    // The run's first inlet, between the scan step before `first` and it.
+    double start = *first;
+    double outside = *first - outwards * step;
+    if (outwards * (outside - d.design.groundTemp) >= 0 && !inside(outside)) {
+        while (std::abs(start - outside) > 1e-9) {
+            const double middle = (start + outside) / 2;
+            (inside(middle) ? start : outside) = middle;
+        }
+    }
+    // The crossing of 0 inside the run, where it crosses.
+    std::pair<double, double> last{start, *beyond(start)};
+    for (double t = start + outwards * step / 4;; t += outwards * step / 4) {
+        const std::optional<double> at = beyond(t);
+        if (!at || std::abs(*at) > agreement) return start;
+        if ((*at > 0) != (last.second > 0)) {
+            std::pair<double, double> far{t, *at};
+            while (std::abs(far.first - last.first) > 1e-9) {
+                const double middle = (last.first + far.first) / 2;
+                const std::optional<double> value = beyond(middle);
+                if (!value) break;
+                ((*value > 0) == (last.second > 0) ? last : far) = std::pair{middle, *value};
+            }
+            return last.first;
+        }
+        last = {t, *at};
+    }
+}
+
 // Whether `pair` agrees in every loaded mode: each mode's inlet given back within `agreement`,
 // the units rated at the pair.
 template <typename Run>
@@ -80,8 +129,8 @@ bool PairAgreesScanned(Run& d, const std::array<double, 2>& pair, double agreeme
 
 // The pair of inlets agreeing in both modes nearest the ground along the heating inlets that
 // agree, as scans of even steps find it: cooling from the ground outward `coolingStep` apart,
-// at each the first agreeing heating inlet a scan `heatingStep` apart finds
-// (FirstAgreeingScanned), and of those pairs the first whose cooling inlet agrees, or at which
+// at each the agreeing heating inlet a scan `heatingStep` apart finds (AgreeingInletScanned),
+// and of those pairs the first whose cooling inlet agrees, or at which
 // a change of sign of cooling's difference between two such pairs closes (not a jump). Scanned
 // up to `upTo` (deg F above the ground) at most; nothing where no pair agrees.
 template <typename Run>
@@ -96,7 +145,7 @@ std::optional<std::array<double, 2>> PairAlongHeatingInletsScanned(Run& d, doubl
     // heating has no agreeing inlet there, or cooling cannot be rated.
     const auto along = [&](double c) -> std::optional<std::pair<std::array<double, 2>, double>> {
         const std::optional<double> h =
-            FirstAgreeingScanned(d, 1, {c, ground}, heatingStep, agreement);
+            AgreeingInletScanned(d, 1, {c, ground}, heatingStep, agreement);
         if (!h) return std::nullopt;
         const std::array<double, 2> pair{c, *h};
         d.design.inletTemp = pair;
@@ -128,11 +177,11 @@ std::optional<std::array<double, 2>> PairAlongHeatingInletsScanned(Run& d, doubl
 }
 
 // Whether `pair` is the agreeing pair nearest the ground along the heating inlets that agree,
-// as scans `step` apart find it (PairAlongHeatingInletsScanned): the scans find a pair no nearer
-// than a step short of it, and from the pair they find to it cooling agrees all along, with
-// heating at its first agreeing inlet (one run of agreeing pairs, which the answer closes at its
-// crossing); beside its cooling inlet, heating agrees all along from its first agreeing inlet
-// to the pair's. What does not hold, else nothing.
+// as scans `step` apart find it (PairAlongHeatingInletsScanned): from any pair they find short
+// of it to it, cooling agrees all along, with heating at its agreeing inlet (one run of
+// agreeing pairs, which the answer closes at its crossing); beside its cooling inlet, heating
+// agrees all along from its first agreeing inlet to the pair's. What does not hold, else
+// nothing.
 template <typename Run>
 std::optional<std::string> NotNearestPairAlongHeatingInlets(Run& d,
                                                             const std::array<double, 2>& pair,
@@ -149,14 +198,12 @@ std::optional<std::string> NotNearestPairAlongHeatingInlets(Run& d,
             d.sizing.InletGivenAt(mode, at[mode], TotalLengthOf(d), d.Rating());
         return given && std::abs(*given - at[mode]) <= agreement;
     };
+    // A pair the scans find short of it lies in its run; a run narrower than a step they may
+    // pass.
     const std::optional<std::array<double, 2>> scanned =
         PairAlongHeatingInletsScanned(d, step, step, agreement, pair[0] - ground + step);
-    if (!scanned) return "no pair scanned up to " + shown(pair);
-    if ((*scanned)[0] > pair[0] + step) {
-        return "pair scanned " + shown(*scanned) + " beyond " + shown(pair);
-    }
-    for (double c = (*scanned)[0] + step; c < pair[0] - step; c += step) {
-        const std::optional<double> h = FirstAgreeingScanned(d, 1, {c, ground}, step, agreement);
+    for (double c = scanned ? (*scanned)[0] + step : pair[0]; c < pair[0] - step; c += step) {
+        const std::optional<double> h = AgreeingInletScanned(d, 1, {c, ground}, step, agreement);
         if (!h || !agreesAt(0, {c, *h})) {
             return "cooling does not agree at " + std::to_string(c) + ", between " +
                    shown(*scanned) + " and " + shown(pair);

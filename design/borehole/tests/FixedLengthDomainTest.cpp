@@ -302,6 +302,65 @@ TEST_P(AgreeingPairsTest, NoDesignIsRefusedAroundTheLengthItsRefusalNames) {
     EXPECT_GT(solved, 0);
 }
 
+// Random tight designs loaded in both modes, with hybrid shares of either or both and the Peak
+// boxes drawn, in feet and Celsius, by both loads windows' rules, refused at their own length,
+// rated at the lengths every shown place just short of the length their refusal names, where
+// the refusal turns into a solve: held against dense scans along the heating inlets that agree,
+// none is refused where they find a pair agreeing in both modes, and each is solved at the pair
+// nearest the ground along them. In the same shards.
+TEST_P(AgreeingPairsTest, NoDesignIsRefusedBesideAPairAlongTheHeatingInlets) {
+    constexpr int kRefusedDesigns = 3;
+    constexpr int kPlacesShort = 3;
+    constexpr double kScanStep = 0.1;  // deg F
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20270101 + GetParam());
+    int designs = 0;
+    int solved = 0;
+    int refused = 0;
+    for (int n = 0; designs < kRefusedDesigns && n < 20 * kRefusedDesigns; ++n) {
+        const bool metric = TableMetric(n);
+        Draw draw = TableDraw(n);
+        draw.hybridShares = true;
+        borehole_test::DesignInputs inputs = borehole_test::DrawInputs(random, models, draw);
+        const InletShown shown = InletsShown(metric);
+        const BoreLengthShown lengthShown{.perFoot = metric ? 0.3048 : 1.0, .places = 1};
+        std::optional<double> named;
+        {
+            RandomDesign d(inputs, models);
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+            named = d.sizing.RefusedDesignLength(outcome, lengthShown, d.Rating());
+        }
+        if (!named || !(*named > 0)) continue;
+        ++designs;
+        const long long places = std::llround(*named * lengthShown.perFoot * 10);
+        for (long long place = places - kPlacesShort; place <= places; ++place) {
+            inputs.fixedLength = static_cast<double>(place) / 10 / lengthShown.perFoot;
+            RandomDesign d(inputs, models);
+            SCOPED_TRACE(std::to_string(n) + ", " + d.what + (metric ? ", metric" : ""));
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+            const std::array<double, 2> pair = d.design.inletTemp;
+            const auto& flow = d.design.results.systemFlowRate;
+            ASSERT_TRUE(flow[0] > 0 && flow[1] > 0);
+            if (outcome.failed) {
+                ++refused;
+                const std::optional<std::array<double, 2>> scanned =
+                    borehole_test::PairAlongHeatingInletsScanned(d, kScanStep, kScanStep,
+                                                                 shown.HalfPlace());
+                EXPECT_EQ(scanned, std::nullopt) << (*scanned)[0] << " / " << (*scanned)[1];
+                continue;
+            }
+            ++solved;
+            EXPECT_TRUE(borehole_test::PairAgreesScanned(d, pair, shown.HalfPlace()))
+                << pair[0] << " / " << pair[1];
+            EXPECT_EQ(borehole_test::NotNearestPairAlongHeatingInlets(d, pair, kScanStep,
+                                                                      shown.HalfPlace()),
+                      std::nullopt);
+        }
+    }
+    std::cout << designs << " designs, " << solved << " solved, " << refused << " refused\n";
+    EXPECT_EQ(designs, kRefusedDesigns);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shards, AgreeingPairsTest,
                          ::testing::Range(0, AgreeingPairsTest::kShards));
 
