@@ -185,10 +185,12 @@ public:
     // Rounds of the two modes, each solved with the other's rating, until neither moves (a mode
     // is solved again only once the other has moved); rounds that swing, coming back to an
     // earlier round's pair or running to the limit, or that stop with a mode without an inlet,
-    // settle on the latest pair of any round whose inlets agree in both modes (PairAgrees),
-    // else, where they swung, on the pair along the heating inlets that agree
-    // (PairAlongHeatingInlets), and are refused only where none does: unsettled where they
-    // swung, else for the mode without an inlet, which stands where the rounds left it.
+    // settle, where both modes are loaded, on the pair along the heating inlets that agree
+    // (PairAlongHeatingInlets: the agreeing pair nearest the ground), else on the latest pair
+    // of any round whose inlets agree in both modes (PairAgrees), and are refused only where
+    // none does: unsettled where they swung, else for the mode without an inlet, which stands
+    // where the rounds left it. The trial solves of a search for a length look along the
+    // heating inlets only after a swing (TrialAtFixedLength).
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -298,7 +300,7 @@ private:
     // cooling inlet the agreeing heating inlet nearest the ground, and the agreeing cooling
     // inlet nearest it among those (NearestAgreeingInlet); the zones stand rated at the pair.
     // Nothing where no cooling inlet has such a heating inlet and agrees with it. What passes
-    // that swing go round without landing on.
+    // that swing go round without landing on, or stop short of.
     std::optional<std::array<double, 2>> PairAlongHeatingInlets(double totalLength,
                                                                 const RateUnitsAt& rateUnitsAt);
     // The agreeing inlet of `mode` nearest the ground (SolveFixedLength, NearestAgreeingInlet),

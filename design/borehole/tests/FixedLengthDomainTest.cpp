@@ -140,9 +140,9 @@ std::optional<std::array<double, 2>> PairScanned(RandomDesign& d, double step, d
 // The solve of one design held against dense scans: refused, it has no loaded mode refused
 // unsettled, no refused mode with an inlet agreeing beside the other where the solve left it,
 // and, where asked (`densePasses`), no pair that passes of dense scans find agreeing in every
-// loaded mode; solved, each
-// mode's inlet agrees and lies in the first run of agreeing inlets from the ground. The same
-// design started from far inlets gives the same answer. Whether it was refused.
+// loaded mode; solved, each mode's inlet agrees, and lies in the first run of agreeing inlets
+// from the ground beside the other (cooling only where heating has no load). The same design
+// started from far inlets gives the same answer. Whether it was refused.
 bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
                                      const std::vector<heatpumps::pump>& models,
                                      const InletShown& shown, bool densePasses) {
@@ -197,6 +197,10 @@ bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
         // A mode found at the first inlet of a run, the edge of the agreement, agrees there
         // as the other stood when it was found: within what the passes count as settled.
         EXPECT_TRUE(agreesAt(inlets[mode], 1e-3));
+        // Cooling beside heating may lie past its nearest inlet there: a design loaded in both
+        // modes stands at the pair nearest the ground along the heating inlets that agree
+        // (NoDesignIsRefusedBesideAPairAlongTheHeatingInlets).
+        if (mode == 0 && loaded[1]) continue;
         // The run the scan meets first holds the inlet found: from its first inlet to the
         // one found every inlet agrees. A run the scan steps over, narrower than its step,
         // may lie beside a band.
