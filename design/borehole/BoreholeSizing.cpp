@@ -400,8 +400,31 @@ void BoreholeSizing::ClearUnsettledModes(const IterationOutcome& outcome) {
 
 double InletShown::HalfPlace() const { return 0.5 * std::pow(10.0, -places) / perDegreeF; }
 
+namespace {
+
+// The unratable inlets a solve keeps while it runs, where no search shares its own.
+class UnratedInletsOfASolve {
+public:
+    using Inlets = std::shared_ptr<std::array<std::unordered_set<double>, 2>>;
+    explicit UnratedInletsOfASolve(Inlets& inlets) : inlets_(inlets), own_(!inlets) {
+        if (own_) inlets_ = std::make_shared<Inlets::element_type>();
+    }
+    ~UnratedInletsOfASolve() {
+        if (own_) inlets_.reset();
+    }
+    UnratedInletsOfASolve(const UnratedInletsOfASolve&) = delete;
+    UnratedInletsOfASolve& operator=(const UnratedInletsOfASolve&) = delete;
+
+private:
+    Inlets& inlets_;
+    bool own_;
+};
+
+}  // namespace
+
 FixedLengthOutcome BoreholeSizing::SolveFixedLength(const RateUnitsAt& rateUnitsAt,
                                                     const InletShown& shown) {
+    const UnratedInletsOfASolve unratedInlets(unratedInlets_);
     SizingResults& r = design_.results;
     ++fixedLengthSolves_;
     inletShown_ = shown;
@@ -536,23 +559,23 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
     }
     // Where the passes stopped: a refused mode stands where it stood without an inlet.
     const std::array<double, 2> stopped = design_.inletTemp;
+    // Before any refusal of a design loaded in both modes: the pair along the heating inlets
+    // that agree, the agreeing pair nearest the ground by the rule each mode's inlet keeps.
+    // The passes may have swung past it without landing on it, or stopped short of it.
+    if (loaded[0] && loaded[1] && (outcome.swung || pairBeforeAnyRefusal_)) {
+        const std::optional<std::array<double, 2>> pair =
+            PairAlongHeatingInlets(totalLength, rateUnitsAt);
+        if (pair && PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
+            outcome.refused = {};
+            return;
+        }
+    }
+    // A pair the passes kept may agree in every loaded mode off that curve: the latest first.
     for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
         // A pair the swing came back to is tried once.
         const auto later = [&](const std::array<double, 2>& seen) { return same(seen, *pair); };
         if (std::any_of(pairs.rbegin(), pair, later)) continue;
         if (PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
-            outcome.refused = {};
-            return;
-        }
-    }
-    // The passes may swing past a pair that agrees without ever landing on it. Passes that
-    // stopped beside the pairs they kept do not look along the heating inlets: its pair need
-    // not be the agreeing inlets nearest the ground, and its heating scan at each cooling inlet
-    // would cost every refused trial of a search for a length as much.
-    if (outcome.swung && loaded[0] && loaded[1]) {
-        const std::optional<std::array<double, 2>> pair =
-            PairAlongHeatingInlets(totalLength, rateUnitsAt);
-        if (pair && PairAgrees(*pair, totalLength, loaded, rateUnitsAt)) {
             outcome.refused = {};
             return;
         }
@@ -584,9 +607,12 @@ bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>
     SizingResults& r = design_.results;
     runtime::CheckFinite(inletTemp[mode]);
     if (rateUnitsAt) {
-        if (unratedPairs_ && unratedPairs_->contains(inletTemp)) return false;
+        if (unratedInlets_ && ((*unratedInlets_)[0].contains(inletTemp[0]) ||
+                               (*unratedInlets_)[1].contains(inletTemp[1]))) {
+            return false;
+        }
         if (const std::optional<int> unrated = rateUnitsAt(mode, inletTemp)) {
-            if (unratedPairs_) unratedPairs_->emplace(inletTemp, *unrated);
+            if (unratedInlets_) (*unratedInlets_)[*unrated].insert(inletTemp[*unrated]);
             return false;
         }
     }
@@ -735,7 +761,8 @@ double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
            totalLength;
 }
 
-LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt) {
+LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt,
+                                               bool pairBeforeAnyRefusal) {
     // As the fixed-length solve takes the length typed back: the whole solve at it, on copies
     // of the design and its state, the units rated afresh.
     BoreholeDesign design = design_;
@@ -744,7 +771,8 @@ LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnit
     BoreholeSizing trial(design, state, window_);
     trial.field_ = field_;
     trial.fieldBores_ = fieldBores_;
-    trial.unratedPairs_ = unratedPairs_;
+    trial.unratedInlets_ = unratedInlets_;
+    trial.pairBeforeAnyRefusal_ = pairBeforeAnyRefusal;
     bool failed = true;
     try {
         failed = trial.SolveFixedLength(rateUnitsAt, inletShown_).failed;
@@ -807,15 +835,27 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
     }
     // Where the rating moves with the length, a shorter one may hold, the fixed length's own
     // neighbours too.
-    return boreLength(LeastHoldingCount(held, fails, trial, withoutInlet));
+    const long long least = LeastHoldingCount(held, fails, trial, withoutInlet);
+    // The trials look along the heating inlets only after a swing, as every refused one would
+    // cost a scan of the pairs: the lengths short of the least they hold may solve there, as
+    // the design's own solve does. Where the one just short does, the search goes on down
+    // with trials that look along them before any refusal.
+    std::map<long long, LengthTrial> triedAlong;
+    const auto trialAlong = [&](long long count) {
+        if (count <= 0) return LengthTrial::kNoInlet;
+        const auto [at, fresh] = triedAlong.try_emplace(count);
+        if (fresh) at->second = TrialAtFixedLength(boreLength(count), rateUnitsAt, true);
+        return at->second;
+    };
+    if (trialAlong(least - 1) != LengthTrial::kHolds) return boreLength(least);
+    return boreLength(LeastHoldingCount(least - 1, fails, trialAlong));
 }
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,
                                        const RateUnitsAt& rateUnitsAt) {
-    unratedPairs_ =
-        std::make_shared<std::unordered_map<std::array<double, 2>, int, PairHash>>();
+    unratedInlets_ = std::make_shared<UnratedInlets>();
     const double named = SearchNamedBoreLength(heldTotal, shown, rateUnitsAt);
-    unratedPairs_.reset();
+    unratedInlets_.reset();
     // The trial solves rated the zones at other lengths, each ending where its search left
     // them: the design's own solve again leaves the zones, and what it takes from them, as at
     // its own length, whichever way it ended.
@@ -860,7 +900,12 @@ std::optional<double> BoreholeSizing::RefusedDesignLength(const FixedLengthOutco
         const double total = design_.boreholeNumber * design_.fixedLength;
         held = TotalHoldingChange(total, *outcome.changeOfRefused * total);
     }
-    return NamedBoreLength(held, shown, rateUnitsAt);
+    // The design's own solve found no pair along the heating inlets: its solve again after the
+    // search, which leaves the zones as it did, finds none either.
+    const bool pairBeforeAnyRefusal = std::exchange(pairBeforeAnyRefusal_, false);
+    const double named = NamedBoreLength(held, shown, rateUnitsAt);
+    pairBeforeAnyRefusal_ = pairBeforeAnyRefusal;
+    return named;
 }
 
 double BoreholeSizing::TotalHoldingChange(double from, double changeFactor) {

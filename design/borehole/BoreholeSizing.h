@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "calc/BoreField.h"
 #include "calc/CalculationTypes.h"
@@ -185,10 +185,12 @@ public:
     // Rounds of the two modes, each solved with the other's rating, until neither moves (a mode
     // is solved again only once the other has moved); rounds that swing, coming back to an
     // earlier round's pair or running to the limit, or that stop with a mode without an inlet,
-    // settle on the latest pair of any round whose inlets agree in both modes (PairAgrees),
-    // else, where they swung, on the pair along the heating inlets that agree
-    // (PairAlongHeatingInlets), and are refused only where none does: unsettled where they
-    // swung, else for the mode without an inlet, which stands where the rounds left it.
+    // settle, where both modes are loaded, on the pair along the heating inlets that agree
+    // (PairAlongHeatingInlets: the agreeing pair nearest the ground), else on the latest pair
+    // of any round whose inlets agree in both modes (PairAgrees), and are refused only where
+    // none does: unsettled where they swung, else for the mode without an inlet, which stands
+    // where the rounds left it. The trial solves of a search for a length look along the
+    // heating inlets only after a swing (TrialAtFixedLength).
     static constexpr int kMaxFixedLengthPasses = 100;
     // The inlet the fixed total length gives `mode` with its units rated at `inletTemp` and the
     // other mode's where it stands, with the loop conditions that rating gives (the zones keep
@@ -248,7 +250,10 @@ private:
     // How a fixed length of `boreLength` ft a bore fares: the whole solve at that length, on
     // copies, the units rated afresh, holds where it refuses nothing and changes the ground
     // within the limit.
-    LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt);
+    // The trials of a search look along the heating inlets before any refusal only where
+    // `pairBeforeAnyRefusal`, else after a swing alone.
+    LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt,
+                                   bool pairBeforeAnyRefusal = false);
     // The shortest total length from `from` up whose change is within the limit at the present
     // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
@@ -295,7 +300,7 @@ private:
     // cooling inlet the agreeing heating inlet nearest the ground, and the agreeing cooling
     // inlet nearest it among those (NearestAgreeingInlet); the zones stand rated at the pair.
     // Nothing where no cooling inlet has such a heating inlet and agrees with it. What passes
-    // that swing go round without landing on.
+    // that swing go round without landing on, or stop short of.
     std::optional<std::array<double, 2>> PairAlongHeatingInlets(double totalLength,
                                                                 const RateUnitsAt& rateUnitsAt);
     // The agreeing inlet of `mode` nearest the ground (SolveFixedLength, NearestAgreeingInlet),
@@ -313,16 +318,17 @@ private:
     int16_t fieldBores_ = 0;
     // How the last fixed-length solve took the inlets to be shown (SolveFixedLength).
     InletShown inletShown_{};
-    // The pairs of inlets at which the units could not be rated, with the mode, shared by the
-    // trial solves of one search for a length (SearchNamedBoreLength): their scans step
-    // through the same bands, and a rating follows from the inlets alone.
-    struct PairHash {
-        size_t operator()(const std::array<double, 2>& inlets) const {
-            return std::hash<double>{}(inlets[0]) * 31 + std::hash<double>{}(inlets[1]);
-        }
-    };
-    std::shared_ptr<std::unordered_map<std::array<double, 2>, int, PairHash>> unratedPairs_;
+    // The inlets at which the units could not be rated, a set a mode: whether a mode's units
+    // rate follows from that mode's inlet alone, and the scans of one solve, or of the trial
+    // solves of one search for a length (SearchNamedBoreLength), step through the same bands
+    // again and again, along the other mode's inlets too.
+    using UnratedInlets = std::array<std::unordered_set<double>, 2>;
+    std::shared_ptr<UnratedInlets> unratedInlets_;
     int fixedLengthSolves_ = 0;
+    // Whether a refusal waits for the pair along the heating inlets (PairAlongHeatingInlets)
+    // wherever the passes end without one: the design's own solve; the trial solves of a
+    // search for a length look for it only after a swing.
+    bool pairBeforeAnyRefusal_ = true;
 };
 
 }  // namespace borehole

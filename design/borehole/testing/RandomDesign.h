@@ -1,8 +1,9 @@
 // Fixed-length borehole designs with units of the example catalogue, as the tests of the
 // fixed-length solve draw them and the benchmark of its Calculate measures them: one to three
 // zones, each on a model and count, rated at the loads window's inlets as a design pulls them,
-// on a field, ground and length, in either method, a quarter of the random ones hybrid. A
-// design is drawn at random, or kept as the inputs it was drawn with.
+// on a field, ground and length, in either method, a quarter of the random ones hybrid (or
+// all, with shares of both modes, where drawn so). A design is drawn at random, or kept as the
+// inputs it was drawn with.
 #pragma once
 
 #include <array>
@@ -26,6 +27,8 @@ struct Draw {
     bool tight = false;
     // The units typed in as rated at the loads window's inlets: never rated again.
     bool typedIn = false;
+    // Both modes loaded, a hybrid share of either or both, and the Peak boxes drawn too.
+    bool hybridShares = false;
 };
 
 // A zone: its catalogue model by name, how many units, its gains (kBtu/h, cooling then
@@ -87,6 +90,19 @@ inline DesignInputs DrawInputs(std::mt19937& random, const std::vector<heatpumps
     in.fixedLength = draw.tight ? std::round(uniform(5, 80) * 10) / 10 : uniform(20, 400);
     in.useGFunction = whole(0, 1) == 1;
     if (whole(0, 3) == 0) in.hybridPercent = {uniform(5, 40), 0};
+    // Drawn after the rest, so that the designs drawn without them stay as they were.
+    if (draw.hybridShares) {
+        for (ZoneInputs& zone : in.zones) {
+            for (auto& block : zone.gains) {
+                for (double& gain : block) {
+                    if (gain == 0) gain = uniform(5, 150);
+                }
+            }
+        }
+        const int shares = whole(0, 2);
+        in.hybridPercent = {shares == 1 ? 0 : uniform(5, 40), shares == 0 ? 0 : uniform(20, 80)};
+        in.peakOnly = {static_cast<double>(whole(0, 1)), static_cast<double>(whole(0, 1))};
+    }
     return in;
 }
 

@@ -140,9 +140,9 @@ std::optional<std::array<double, 2>> PairScanned(RandomDesign& d, double step, d
 // The solve of one design held against dense scans: refused, it has no loaded mode refused
 // unsettled, no refused mode with an inlet agreeing beside the other where the solve left it,
 // and, where asked (`densePasses`), no pair that passes of dense scans find agreeing in every
-// loaded mode; solved, each
-// mode's inlet agrees and lies in the first run of agreeing inlets from the ground. The same
-// design started from far inlets gives the same answer. Whether it was refused.
+// loaded mode; solved, each mode's inlet agrees, and lies in the first run of agreeing inlets
+// from the ground beside the other (cooling only where heating has no load). The same design
+// started from far inlets gives the same answer. Whether it was refused.
 bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
                                      const std::vector<heatpumps::pump>& models,
                                      const InletShown& shown, bool densePasses) {
@@ -197,6 +197,10 @@ bool ExpectSolvedAsTheDenseScanFinds(const borehole_test::DesignInputs& inputs,
         // A mode found at the first inlet of a run, the edge of the agreement, agrees there
         // as the other stood when it was found: within what the passes count as settled.
         EXPECT_TRUE(agreesAt(inlets[mode], 1e-3));
+        // Cooling beside heating may lie past its nearest inlet there: a design loaded in both
+        // modes stands at the pair nearest the ground along the heating inlets that agree
+        // (NoDesignIsRefusedBesideAPairAlongTheHeatingInlets).
+        if (mode == 0 && loaded[1]) continue;
         // The run the scan meets first holds the inlet found: from its first inlet to the
         // one found every inlet agrees. A run the scan steps over, narrower than its step,
         // may lie beside a band.
@@ -300,6 +304,65 @@ TEST_P(AgreeingPairsTest, NoDesignIsRefusedAroundTheLengthItsRefusalNames) {
     // Short of the length named a design may find its inlets yet change the ground too much.
     EXPECT_EQ(designs, kRefusedDesigns);
     EXPECT_GT(solved, 0);
+}
+
+// Random tight designs loaded in both modes, with hybrid shares of either or both and the Peak
+// boxes drawn, in feet and Celsius, by both loads windows' rules, refused at their own length,
+// rated at the lengths every shown place just short of the length their refusal names, where
+// the refusal turns into a solve: held against dense scans along the heating inlets that agree,
+// none is refused where they find a pair agreeing in both modes, and each is solved at the pair
+// nearest the ground along them. In the same shards.
+TEST_P(AgreeingPairsTest, NoDesignIsRefusedBesideAPairAlongTheHeatingInlets) {
+    constexpr int kRefusedDesigns = 3;
+    constexpr int kPlacesShort = 3;
+    constexpr double kScanStep = 0.1;  // deg F
+    const std::vector<heatpumps::pump> models = ExampleModels();
+    std::mt19937 random(20270101 + GetParam());
+    int designs = 0;
+    int solved = 0;
+    int refused = 0;
+    for (int n = 0; designs < kRefusedDesigns && n < 20 * kRefusedDesigns; ++n) {
+        const bool metric = TableMetric(n);
+        Draw draw = TableDraw(n);
+        draw.hybridShares = true;
+        borehole_test::DesignInputs inputs = borehole_test::DrawInputs(random, models, draw);
+        const InletShown shown = InletsShown(metric);
+        const BoreLengthShown lengthShown{.perFoot = metric ? 0.3048 : 1.0, .places = 1};
+        std::optional<double> named;
+        {
+            RandomDesign d(inputs, models);
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+            named = d.sizing.RefusedDesignLength(outcome, lengthShown, d.Rating());
+        }
+        if (!named || !(*named > 0)) continue;
+        ++designs;
+        const long long places = std::llround(*named * lengthShown.perFoot * 10);
+        for (long long place = places - kPlacesShort; place <= places; ++place) {
+            inputs.fixedLength = static_cast<double>(place) / 10 / lengthShown.perFoot;
+            RandomDesign d(inputs, models);
+            SCOPED_TRACE(std::to_string(n) + ", " + d.what + (metric ? ", metric" : ""));
+            const FixedLengthOutcome outcome = d.sizing.SolveFixedLength(d.Rating(), shown);
+            const std::array<double, 2> pair = d.design.inletTemp;
+            const auto& flow = d.design.results.systemFlowRate;
+            ASSERT_TRUE(flow[0] > 0 && flow[1] > 0);
+            if (outcome.failed) {
+                ++refused;
+                const std::optional<std::array<double, 2>> scanned =
+                    borehole_test::PairAlongHeatingInletsScanned(d, kScanStep, kScanStep,
+                                                                 shown.HalfPlace());
+                EXPECT_EQ(scanned, std::nullopt) << (*scanned)[0] << " / " << (*scanned)[1];
+                continue;
+            }
+            ++solved;
+            EXPECT_TRUE(borehole_test::PairAgreesScanned(d, pair, shown.HalfPlace()))
+                << pair[0] << " / " << pair[1];
+            EXPECT_EQ(borehole_test::NotNearestPairAlongHeatingInlets(d, pair, kScanStep,
+                                                                      shown.HalfPlace()),
+                      std::nullopt);
+        }
+    }
+    std::cout << designs << " designs, " << solved << " solved, " << refused << " refused\n";
+    EXPECT_EQ(designs, kRefusedDesigns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, AgreeingPairsTest,
@@ -422,9 +485,9 @@ RateUnitsAt BandedRating(RandomDesign& d, const Bands& bands) {
 }
 
 // The agreeing inlet of `mode` nearest the ground as a scan `step` apart finds it, the other
-// mode standing where `stood` puts it: a change of sign between two inlets that rate, bisected
-// to a point where the fixed length gives the inlet back within what the label shows (not a
-// jump, not a band). Scanned up
+// mode standing where `stood` puts it: an inlet the fixed length gives back within what the
+// label shows, or a change of sign between two inlets that rate, bisected to such a point (not
+// a jump, not a band). Scanned up
 // to `upTo` (deg F outward of the ground) at most.
 std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating, int mode,
                                       std::array<double, 2> stood, double step, double upTo) {
@@ -445,7 +508,8 @@ std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating
         const std::optional<double> at = beyond(t);
         if (!at) {
             last.reset();
-        } else if (*at == 0) {
+        } else if (std::abs(*at) <= InletShown{}.HalfPlace()) {
+            // A run of agreeing inlets, which need not cross 0.
             return t;
         } else {
             if (last && (last->second > 0) != (*at > 0)) {
@@ -475,9 +539,10 @@ std::optional<double> AgreeingScanned(RandomDesign& d, const RateUnitsAt& rating
 
 // The solve where the units cannot be rated in bands, held against a dense scan: a band just
 // past or just short of a mode's agreeing inlet leaves it that inlet; with heating refused at a
-// COP of 1 or below, and with a jump of the difference across 0, each mode's inlet is the
-// agreeing one nearest the ground, and a refused design names every loaded mode that has none
-// where the other stood, and only those. Both loads windows' rules.
+// COP of 1 or below, and with a jump of the difference across 0, the inlet of a mode loaded
+// alone is the agreeing one nearest the ground, a design loaded in both stands at a pair that
+// agrees in both, and a refused design names every loaded mode that has none where the other
+// stood, and only those. Both loads windows' rules.
 TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
     const std::vector<heatpumps::pump> models = ExampleModels();
     constexpr double kScanStep = 0.05;  // deg F
@@ -542,6 +607,19 @@ TEST(FixedLengthDomain, NoAgreeingInletIsLostBesideABandOrTakenAtAJump) {
             EXPECT_NEAR(d.design.inletTemp[mode], plainInlet[mode], 1e-4);
         }
         if (outcome.failed) ++refused;
+        // A design solved in both modes stands at a pair that agrees in both, which may lie
+        // along the heating inlets that agree, past a mode's nearest inlet beside the other.
+        if (!outcome.failed && loaded[0] && loaded[1]) {
+            const std::array<double, 2> pair = d.design.inletTemp;
+            for (int m = 0; m < 2; ++m) {
+                d.design.inletTemp = pair;
+                const std::optional<double> given =
+                    d.sizing.InletGivenAt(m, pair[m], d.TotalLength(), rating);
+                ASSERT_TRUE(given) << m;
+                EXPECT_LE(std::abs(*given - pair[m]), InletShown{}.HalfPlace()) << m;
+            }
+            continue;
+        }
         for (int m = 0; m < 2; ++m) {
             if (!loaded[m] || outcome.refused[m] == NoInlet::kUnsettled ||
                 outcome.refused[m] == NoInlet::kNoSolution) {

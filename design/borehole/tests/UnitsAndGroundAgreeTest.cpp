@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ struct KeptDesign : design_test::SizingRun<BoreholeSizing, BoreholeDesign, Sizin
             rating.power = u.number * unit.power;
             rating.cop =
                 rating.power != 0 ? rating.capacity / (rating.power * modLoads::kKBtuhPerKw) : 0;
-            rating.rated = heatpumps::FirstRatingFlow(u.model) != 0;
+            // Every unit runs at the zone's own source flow: no line through the first rating
+            // flow is drawn, and a unit without one is rated as any.
+            rating.rated = true;
         }
         if (const auto unrated = modLoads::FirstUnratedMode(ratings, u.number, peak)) {
             return unrated->mode;
@@ -299,6 +302,35 @@ TEST(UnitsAndGroundAgree, DesignsBesideAgreeingPairsAreSolvedWithAPairThatAgrees
             << pair[0] << " / " << pair[1];
     }
     EXPECT_GE(solved, 3 + 12);
+}
+
+// `refused_beside_the_curve_pair` (10 x 2 bores at 6.26 ft, line source, ground 48.906 F,
+// hybrid: heating share 65 %, both Peak boxes on): at 46.5 ft a bore the passes stop after two
+// without a swing, cooling without an inlet, though 89.8113 / 48.6439 F agree in both modes on
+// the curve of pairs along the heating inlets; on either side the passes swing and settle on
+// that curve. At every shown place from 46.0 to 46.6 ft the design is solved at the agreeing
+// pair nearest the ground along that curve, as dense scans find it.
+TEST(UnitsAndGroundAgree, ADesignBesideThePairAlongTheHeatingInletsIsSolvedThere) {
+    const std::map<int, std::array<double, 2>> known{{460, {91.2985, 48.9059}},
+                                                     {462, {90.4521, 48.8429}},
+                                                     {465, {89.8113, 48.6439}},
+                                                     {466, {89.6085, 48.5841}}};
+    const InletShown shown{};
+    for (int tenths = 460; tenths <= 466; ++tenths) {
+        const double lengthABore = tenths / 10.0;
+        SCOPED_TRACE(lengthABore);
+        KeptDesign d(ReadDesignJson("refused_beside_the_curve_pair"));
+        const FixedLengthOutcome outcome = d.SolveAt(lengthABore, shown);
+        ASSERT_FALSE(outcome.failed) << outcome.passes << " passes";
+        const std::array<double, 2> pair = d.design.inletTemp;
+        if (const auto at = known.find(tenths); at != known.end()) {
+            for (int mode = 0; mode < 2; ++mode) EXPECT_NEAR(pair[mode], at->second[mode], 1e-3);
+        }
+        EXPECT_TRUE(borehole_test::PairAgreesScanned(d, pair, shown.HalfPlace()))
+            << pair[0] << " / " << pair[1];
+        EXPECT_EQ(borehole_test::NotNearestPairAlongHeatingInlets(d, pair, 0.05, shown.HalfPlace()),
+                  std::nullopt);
+    }
 }
 
 }  // namespace
