@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -53,6 +54,7 @@ constexpr std::size_t kUnitLine = 28;
 constexpr std::size_t kInletLine = 36;
 constexpr std::size_t kEltLine = 17;
 constexpr std::size_t kLoadAirLine = 39;
+constexpr std::size_t kCustomLine = 31;
 
 ZoneValues ValuesOf(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -107,6 +109,9 @@ struct ModelDesign {
     fs::path designFile;
     // The zone file its design file names, where a File Save wrote it linked with zones filed.
     std::optional<int> savedFile;
+    // Its zone's unit is one of the catalogue's, which Update rates again; a new zone's is not
+    // until the user chooses one.
+    bool catalogueUnit = true;
 };
 
 struct ModelLoads {
@@ -355,6 +360,7 @@ private:
             design.edited = shown.edited;
             design.edit = shown.edit;
             design.hasZones = shown.hasZones;
+            design.catalogueUnit = shown.catalogueUnit;
         } else {
             design.values = loads.own;
             design.file = loads.file;
@@ -513,6 +519,24 @@ private:
         button.click();
     }
 
+    // A click on a button of the loads window showing the design, which is active again after.
+    void ClickInLoads(std::size_t index, const char* name) {
+        QWidget& loads = LoadsOf(model_[index]);
+        activate(loads);
+        ClickButton(loads, name);
+        Activate(index);
+    }
+
+    // Whether the file's one zone has a catalogue unit, not one of its own (a custom one, as a
+    // new zone's is until the user chooses).
+    static bool NamesAUnit(int file) {
+        std::vector<std::string> lines;
+        std::istringstream in(bytes(FileOf(file)));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines.size() > kCustomLine && lines[1] == "1" && !lines[kUnitLine].empty() &&
+               runtime::Val(lines[kCustomLine]) == 0;
+    }
+
     // A new rating of the units.
     int RatedAgain() { return ++lastRating_; }
 
@@ -587,6 +611,7 @@ private:
         });
         TookUserChange(design);
         design.values.unit = unit;
+        design.catalogueUnit = true;
         // Whether a unit chosen keeps the zone's load side or takes the catalogue's is the
         // window's rule, not the question's.
         design.values.elt.reset();
@@ -762,10 +787,7 @@ private:
         openTarget_ = FileOf(file);
         Activate(index);
         const bool asked = Asking(index, answer, [&] {
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LOOpenCommand");
-            Activate(index);
+            ClickInLoads(index, "LOOpenCommand");
         });
         if (asked && answer == Answer::Cancel) return;
         // The design takes the zones of the file opened.
@@ -773,6 +795,7 @@ private:
         design.file = file;
         design.edited = false;
         design.hasZones = true;
+        design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
         LoadsModel(design).file = file;
     }
@@ -796,6 +819,10 @@ private:
             design.savedFile.reset();
             if (design.linked && design.hasZones && design.file != kUntitled) {
                 design.savedFile = design.file;
+            }
+            // Every design opened from that file reads what it names now.
+            for (ModelDesign& other : model_) {
+                if (other.designFile == design.designFile) other.savedFile = design.savedFile;
             }
         }
     }
@@ -900,10 +927,7 @@ private:
         log_ += " clear" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
         Activate(index);
         const bool asked = Asking(index, answer, [&] {
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LOClearCommand");
-            Activate(index);
+            ClickInLoads(index, "LOClearCommand");
         });
         if (asked && answer == Answer::Cancel) return;
         design.hasZones = false;
@@ -913,14 +937,12 @@ private:
     // user's to them.
     void UpdateInManager(std::size_t index) {
         ModelDesign& design = model_[index];
+        if (!design.catalogueUnit) return;
         log_ += " update" + std::to_string(index);
         LeaveTypedBox(design.loads);
         Unasked(index, [&] {
             Activate(index);
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LOUpdatePumpsCommand");
-            Activate(index);
+            ClickInLoads(index, "LOUpdatePumpsCommand");
         });
         TookUserChange(design);
     }
@@ -954,12 +976,10 @@ private:
         LeaveTypedBox(design.loads);
         Unasked(index, [&] {
             Activate(index);
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LONewCommand");
-            Activate(index);
+            ClickInLoads(index, "LONewCommand");
         });
         design.hasZones = true;
+        design.catalogueUnit = false;
         design.file = kUntitled;
         design.values.gain = 0;
         design.values.unit.reset();
@@ -990,7 +1010,14 @@ private:
     // File > Open of a design the walk saved and closed: it reads the zone file its design file
     // names into a set of its own, which its loads window shows; no other set changes.
     void OpenDesign() {
-        if (OpenDesigns().size() >= 3) return;
+        // Where none is there to open, the user saves a design and closes it first.
+        const std::size_t first = OpenDesigns().front();
+        if (std::none_of(model_.begin(), model_.end(),
+                         [](const ModelDesign& d) { return !d.window && d.savedFile; })) {
+            SaveDesign(first);
+            if (!HasFailure() && model_[first].savedFile) CloseDesign(first);
+        }
+        if (HasFailure() || OpenDesigns().size() >= 3) return;
         std::vector<std::size_t> closed;
         for (std::size_t i = 0; i < model_.size(); ++i) {
             if (model_[i].window || !model_[i].savedFile) continue;
@@ -1019,6 +1046,7 @@ private:
         design.values.rating = RatedAgain();
         design.edited = false;
         design.hasZones = true;
+        design.catalogueUnit = NamesAUnit(design.file);
         design.linked = true;
         design.box = ModelDesign::Box::Left;
         model_.push_back(design);
