@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -31,13 +32,17 @@ using platform::Answer;
 constexpr std::array<const char*, 2> kLoadsForms{"frmAvgBlock", "frmZoneManage"};
 constexpr int kZoneManager = 1;
 
-// What the model follows of a one-zone file: the first cooling gain, the unit's model name and
-// the design cooling inlet, on their lines. A unit the program chose itself (the zone manager
+// What the model follows of a one-zone file: the first cooling gain, the unit's model name, the
+// design cooling inlet, the unit's entering load temperature in cooling and the catalogue's
+// entering load air temperature in cooling, on their lines. A unit the program chose itself (the zone manager
 // chooses again for new loads or inlets) is not known.
 struct ZoneValues {
     double gain = 0;
     std::optional<std::string> unit;
     double inlet = 0;
+    // Not known once a unit was chosen or a zone made: the window's rule sets it.
+    std::optional<double> elt;
+    double loadAir = 0;
     // Which rating of the unit its ratings in the file are: each rating gives a new one, as
     // ratings depend on the window's rule, the inlet and, in the average block loads window,
     // the rating before. A box typed in and not left has not rated it yet.
@@ -47,28 +52,34 @@ struct ZoneValues {
 constexpr std::size_t kGainLine = 2;
 constexpr std::size_t kUnitLine = 28;
 constexpr std::size_t kInletLine = 36;
+constexpr std::size_t kEltLine = 17;
+constexpr std::size_t kLoadAirLine = 39;
+constexpr std::size_t kCustomLine = 31;
 
 ZoneValues ValuesOf(const std::string& bytes) {
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (lines.size() <= kInletLine || lines[1] != "1") {
-        return {-1, "(not one zone)", -1, 0};
+    if (lines.size() <= kLoadAirLine || lines[1] != "1") {
+        return {-1, "(not one zone)", -1, -1, -1, 0};
     }
-    return {runtime::Val(lines[kGainLine]), lines[kUnitLine], runtime::Val(lines[kInletLine]), 0};
+    return {runtime::Val(lines[kGainLine]), lines[kUnitLine], runtime::Val(lines[kInletLine]),
+            runtime::Val(lines[kEltLine]),   runtime::Val(lines[kLoadAirLine]), 0};
 }
 
 std::ostream& operator<<(std::ostream& out, const ZoneValues& values) {
     return out << values.gain << " / " << values.unit.value_or("?") << " / " << values.inlet
-               << " rating " << values.rating;
+               << " / elt " << (values.elt ? std::to_string(*values.elt) : "?") << " / air "
+               << values.loadAir << " rating " << values.rating;
 }
 
 // Whether two sets of values differ: surely, surely not, or not known.
 enum class Differ { No, Yes, Unknown };
 
 Differ Compare(const ZoneValues& a, const ZoneValues& b) {
-    if (a.gain != b.gain || a.inlet != b.inlet) return Differ::Yes;
-    if (!a.unit || !b.unit) return Differ::Unknown;
+    if (a.gain != b.gain || a.inlet != b.inlet || a.loadAir != b.loadAir) return Differ::Yes;
+    if (a.elt && b.elt && *a.elt != *b.elt) return Differ::Yes;
+    if (!a.unit || !b.unit || !a.elt || !b.elt) return Differ::Unknown;
     if (*a.unit != *b.unit) return Differ::Yes;
     return a.rating == b.rating ? Differ::No : Differ::Unknown;
 }
@@ -76,6 +87,8 @@ Differ Compare(const ZoneValues& a, const ZoneValues& b) {
 // What `file` holds, the values `expected`: equal wherever the model knows them.
 bool Holds(const ZoneValues& file, const ZoneValues& expected) {
     return file.gain == expected.gain && file.inlet == expected.inlet &&
+           file.loadAir == expected.loadAir &&
+           (!file.elt || !expected.elt || *file.elt == *expected.elt) &&
            (!file.unit || !expected.unit || *file.unit == *expected.unit);
 }
 
@@ -94,6 +107,11 @@ struct ModelDesign {
     enum class Box { Left, Typed, Overtaken } box = Box::Left;
     ZoneValues values;  // what its zones hold
     fs::path designFile;
+    // The zone file its design file names, where a File Save wrote it linked with zones filed.
+    std::optional<int> savedFile;
+    // Its zone's unit is one of the catalogue's, which Update rates again; a new zone's is not
+    // until the user chooses one.
+    bool catalogueUnit = true;
 };
 
 struct ModelLoads {
@@ -124,6 +142,11 @@ enum class Step {
     SaveLoadsAs,
     ClearInLoads,
     LeaveDesignBox,
+    OpenDesign,
+    UpdateInManager,
+    TypeLoadTemperature,
+    NewInLoads,
+    TypeInEmptyLoads,
     kCount
 };
 
@@ -169,7 +192,11 @@ private:
     bool Chance(int percent) { return Pick(100) < percent; }
     Answer AnyAnswer() { return std::array{Answer::Yes, Answer::No, Answer::Cancel}[Pick(3)]; }
 
-    static fs::path FileOf(int file) { return zoneFile(file == 0 ? "h.zon" : "g.zon"); }
+    // The two files of the walk, and the one a first new zone in an emptied set is filed as.
+    static constexpr int kUntitled = 2;
+    static fs::path FileOf(int file) {
+        return zoneFile(std::array{"h.zon", "g.zon", "Untitled.zon"}[static_cast<std::size_t>(file)]);
+    }
     ModelLoads& LoadsModel(const ModelDesign& design) {
         return loads_[static_cast<std::size_t>(design.loads)];
     }
@@ -183,7 +210,11 @@ private:
         for (int file = 0; file < 2; ++file) {
             std::ofstream(FileOf(file), std::ios::binary) << original_[static_cast<std::size_t>(file)];
         }
-        files_ = {ZoneValues{36, "NW036", 85, 1}, ZoneValues{40, "NW036", 85, 2}};
+        std::error_code ignored;
+        fs::remove(FileOf(kUntitled), ignored);
+        files_ = {ValuesOf(original_[0]), ValuesOf(original_[1]), ValuesOf({})};
+        files_[0].rating = 1;
+        files_[1].rating = 2;
         loads_ = {};
         loads_[0].file = Chance(50) ? 1 : 0;
         for (ModelLoads& loads : loads_) loads.own = FileValues(loads.file);
@@ -202,6 +233,12 @@ private:
             }
             if (!request.save) {
                 return platform::FileDialogResult(QString::fromStdString(openTarget_.string()));
+            }
+            // A set never filed is offered under a name of its own (untitled, or its design's).
+            if (!saveAsTarget_ && request.fileName != QStringLiteral("h.zon") &&
+                request.fileName != QStringLiteral("g.zon")) {
+                return platform::FileDialogResult(
+                    QString::fromStdString(FileOf(kUntitled).string()));
             }
             if (saveAsTarget_) {
                 return platform::FileDialogResult(QString::fromStdString(saveAsTarget_->string()));
@@ -251,7 +288,9 @@ private:
         return open;
     }
 
-    std::array<std::string, 2> FileBytes() const { return {bytes(FileOf(0)), bytes(FileOf(1))}; }
+    std::array<std::string, 3> FileBytes() const {
+        return {bytes(FileOf(0)), bytes(FileOf(1)), bytes(FileOf(kUntitled))};
+    }
 
     // The loads window shows the values of the design it shows, as the user reads them.
     void ExpectLoadsWindowsShowTheirDesigns() {
@@ -272,6 +311,16 @@ private:
                 runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString()),
                 design.values.inlet)
                 << kLoadsForms[static_cast<std::size_t>(form)] << " inlet";
+            if (form != kZoneManager) continue;
+            EXPECT_EQ(runtime::Val(text(window, QStringLiteral("HPLoadInletText(0)")).toStdString()),
+                      design.values.loadAir)
+                << "the catalogue's load air temperature";
+            if (design.values.elt) {
+                EXPECT_EQ(runtime::Val(
+                              text(window, QStringLiteral("LOInletLoadsTempText(0)")).toStdString()),
+                          *design.values.elt)
+                    << "the unit's entering load temperature";
+            }
         }
     }
 
@@ -288,7 +337,7 @@ private:
         log_ += " link" + std::to_string(model_.size()) + "->" + std::to_string(design.loads);
         LeaveTypedLoadsBoxes();
         MakeShownKnown(design.loads);
-        const std::array<std::string, 2> before = FileBytes();
+        const std::array<std::string, 3> before = FileBytes();
         zoneQuestions_ = 0;
         click(app_tests::NewCommand(design.kind));
         design.window = dynamic_cast<DesignWindow*>(main().ActiveForm());
@@ -311,6 +360,7 @@ private:
             design.edited = shown.edited;
             design.edit = shown.edit;
             design.hasZones = shown.hasZones;
+            design.catalogueUnit = shown.catalogueUnit;
         } else {
             design.values = loads.own;
             design.file = loads.file;
@@ -324,7 +374,7 @@ private:
             fixLength(*design.window);
             model_.back().fixedLength = true;
             // The switch rates the units at the zones' inlets.
-            model_.back().values.rating = RatedAgain();
+            Rerated(model_.back());
         }
     }
 
@@ -372,10 +422,10 @@ private:
         if (!typedFor || !model_[*typedFor].window) return;
         if (loads.shownKnown && loads.shown == typedFor) {
             TookUserChange(model_[*typedFor]);
-            model_[*typedFor].values.rating = RatedAgain();
+            Rerated(model_[*typedFor]);
         } else if (loads.shownKnown && loads.shown) {
             // The program may rate the units shown again; that is no change of the user's.
-            model_[*loads.shown].values.rating = RatedAgain();
+            Rerated(model_[*loads.shown]);
         }
         Activate(*typedFor);
     }
@@ -392,6 +442,11 @@ private:
                                   step == Step::TypeInletInLoads || step == Step::SaveLoads ||
                                   step == Step::SaveLoadsAs || step == Step::OpenInLoads ||
                                   step == Step::EnterWithoutKey || step == Step::ClearInLoads;
+        if ((step == Step::UpdateInManager || step == Step::TypeLoadTemperature) &&
+            (design.loads != kZoneManager || !design.linked || !design.hasZones)) {
+            return;
+        }
+        if (step == Step::NewInLoads && (!design.linked || design.hasZones)) return;
         if (throughLoads && !design.linked) return;
         if (throughLoads && step != Step::OpenInLoads && !design.hasZones) return;
         switch (step) {
@@ -426,6 +481,16 @@ private:
                 return SaveDesign(index);
             case Step::Close:
                 return CloseDesign(index);
+            case Step::UpdateInManager:
+                return UpdateInManager(index);
+            case Step::TypeLoadTemperature:
+                return TypeLoadTemperature(index);
+            case Step::NewInLoads:
+                return NewInLoads(index);
+            case Step::TypeInEmptyLoads:
+                return TypeInEmptyLoads();
+            case Step::OpenDesign:
+                return OpenDesign();
             case Step::Link:
             case Step::kCount:
                 return LinkNew();
@@ -434,7 +499,7 @@ private:
 
     // Runs `act`, which asks nothing and writes no file, zone file or design file.
     void Unasked(std::size_t, const std::function<void()>& act) {
-        const std::array<std::string, 2> before = FileBytes();
+        const std::array<std::string, 3> before = FileBytes();
         std::vector<std::string> designFiles;
         for (const ModelDesign& design : model_) designFiles.push_back(bytes(design.designFile));
         zoneQuestions_ = 0;
@@ -454,8 +519,32 @@ private:
         button.click();
     }
 
+    // A click on a button of the loads window showing the design, which is active again after.
+    void ClickInLoads(std::size_t index, const char* name) {
+        QWidget& loads = LoadsOf(model_[index]);
+        activate(loads);
+        ClickButton(loads, name);
+        Activate(index);
+    }
+
+    // Whether the file's one zone has a catalogue unit, not one of its own (a custom one, as a
+    // new zone's is until the user chooses).
+    static bool NamesAUnit(int file) {
+        std::vector<std::string> lines;
+        std::istringstream in(bytes(FileOf(file)));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines.size() > kCustomLine && lines[1] == "1" && !lines[kUnitLine].empty() &&
+               runtime::Val(lines[kCustomLine]) == 0;
+    }
+
     // A new rating of the units.
     int RatedAgain() { return ++lastRating_; }
+
+    // The design's units rated again; the zone manager may choose others as it rates.
+    void Rerated(ModelDesign& design) {
+        design.values.rating = RatedAgain();
+        if (design.loads == kZoneManager) design.values.unit.reset();
+    }
 
     // A change of the user's to the design's zones; the zone manager may choose other units
     // for new loads or inlets, once the box is left.
@@ -522,6 +611,10 @@ private:
         });
         TookUserChange(design);
         design.values.unit = unit;
+        design.catalogueUnit = true;
+        // Whether a unit chosen keeps the zone's load side or takes the catalogue's is the
+        // window's rule, not the question's.
+        design.values.elt.reset();
         design.values.rating = RatedAgain();
     }
 
@@ -540,7 +633,7 @@ private:
         });
         design.values.inlet = value;
         // Left, the entry rates the units at it.
-        if (leaves) design.values.rating = RatedAgain();
+        if (leaves) Rerated(design);
         TookUserChange(design);
         // The design's own box, typed in and not left, shows the value typed here now.
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
@@ -559,7 +652,7 @@ private:
             TypeInto(*design.window, "FLInletTempText(0)", QString::number(value), leaves);
         });
         design.values.inlet = value;
-        if (leaves) design.values.rating = RatedAgain();
+        if (leaves) Rerated(design);
         TookUserChange(design);
         design.box = leaves ? ModelDesign::Box::Left : ModelDesign::Box::Typed;
     }
@@ -580,7 +673,7 @@ private:
             platform::testing::PressTab(edit);
         });
         // The leave may rate the units at the inlet again.
-        design.values.rating = RatedAgain();
+        Rerated(design);
     }
 
     void Calculate(std::size_t index) {
@@ -590,7 +683,7 @@ private:
             Activate(index);
             calculate(*design.window);
         });
-        if (design.fixedLength) design.values.rating = RatedAgain();
+        if (design.fixedLength) Rerated(design);
     }
 
     // The file `design`'s zones were written to holds them now; designs that took the very
@@ -610,7 +703,7 @@ private:
 
     // The file holds what the model expects of it.
     void ExpectFilesAsModelled() {
-        for (int file = 0; file < 2; ++file) {
+        for (int file = 0; file < 3; ++file) {
             const ZoneValues held = ValuesOf(bytes(FileOf(file)));
             EXPECT_TRUE(Holds(held, FileValues(file)))
                 << FileOf(file).filename() << " holds " << held << ", not " << FileValues(file);
@@ -625,8 +718,8 @@ private:
         log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
         // A button that is off takes no click.
         if (!design.edited || !design.hasZones) return;
-        const std::array<std::string, 2> before = FileBytes();
-        const int target = elsewhere ? 1 - design.file : design.file;
+        const std::array<std::string, 3> before = FileBytes();
+        const int target = elsewhere ? (design.file == 0 ? 1 : 0) : design.file;
         if (elsewhere) saveAsTarget_ = FileOf(target);
         zoneQuestions_ = 0;
         Activate(index);
@@ -636,8 +729,11 @@ private:
         Activate(index);
         saveAsTarget_.reset();
         EXPECT_EQ(zoneQuestions_, 0);
-        EXPECT_EQ(bytes(FileOf(1 - target)), before[static_cast<std::size_t>(1 - target)])
-            << "another file written";
+        for (int file = 0; file < 3; ++file) {
+            if (file == target) continue;
+            EXPECT_EQ(bytes(FileOf(file)), before[static_cast<std::size_t>(file)])
+                << FileOf(file).filename() << " written beside " << FileOf(target).filename();
+        }
         design.file = target;
         Filed(design);
         ExpectFilesAsModelled();
@@ -660,7 +756,7 @@ private:
         ModelDesign& design = model_[index];
         const Expected expected = ExpectedQuestion(design);
         zoneAnswer_ = answer;
-        const std::array<std::string, 2> before = FileBytes();
+        const std::array<std::string, 3> before = FileBytes();
         zoneQuestions_ = 0;
         act();
         EXPECT_LE(zoneQuestions_, expected.may ? 1 : 0) << "asked without a change to save";
@@ -668,7 +764,7 @@ private:
             EXPECT_EQ(zoneQuestions_, 1) << "a change lost without a question";
         }
         const bool asked = zoneQuestions_ == 1;
-        for (int file = 0; file < 2; ++file) {
+        for (int file = 0; file < 3; ++file) {
             if (asked && answer == Answer::Yes && file == design.file) continue;
             EXPECT_EQ(bytes(FileOf(file)), before[static_cast<std::size_t>(file)])
                 << FileOf(file).filename() << " written without a Yes";
@@ -691,10 +787,7 @@ private:
         openTarget_ = FileOf(file);
         Activate(index);
         const bool asked = Asking(index, answer, [&] {
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LOOpenCommand");
-            Activate(index);
+            ClickInLoads(index, "LOOpenCommand");
         });
         if (asked && answer == Answer::Cancel) return;
         // The design takes the zones of the file opened.
@@ -702,6 +795,7 @@ private:
         design.file = file;
         design.edited = false;
         design.hasZones = true;
+        design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
         LoadsModel(design).file = file;
     }
@@ -720,8 +814,16 @@ private:
         const bool saved = !(asked && answer == Answer::Cancel);
         if (!saved) {
             EXPECT_EQ(bytes(design.designFile), designBefore) << "design saved after a Cancel";
-        } else if (design.kind == DesignKind::Borehole) {
-            boreholeDefaultsFixed_ = design.fixedLength;
+        } else {
+            if (design.kind == DesignKind::Borehole) boreholeDefaultsFixed_ = design.fixedLength;
+            design.savedFile.reset();
+            if (design.linked && design.hasZones && design.file != kUntitled) {
+                design.savedFile = design.file;
+            }
+            // Every design opened from that file reads what it names now.
+            for (ModelDesign& other : model_) {
+                if (other.designFile == design.designFile) other.savedFile = design.savedFile;
+            }
         }
     }
 
@@ -813,7 +915,7 @@ private:
         loads.typedBox.reset();
         loads.typedFor.reset();
         // The program may rate the units again; only an entry of keys is the user's change.
-        design.values.rating = RatedAgain();
+        Rerated(design);
         if (ownKeys) TookUserChange(design);
     }
 
@@ -825,13 +927,133 @@ private:
         log_ += " clear" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
         Activate(index);
         const bool asked = Asking(index, answer, [&] {
-            QWidget& loads = LoadsOf(design);
-            activate(loads);
-            ClickButton(loads, "LOClearCommand");
-            Activate(index);
+            ClickInLoads(index, "LOClearCommand");
         });
         if (asked && answer == Answer::Cancel) return;
         design.hasZones = false;
+    }
+
+    // The zone manager's Update: the units of the zones shown rated again, a change of the
+    // user's to them.
+    void UpdateInManager(std::size_t index) {
+        ModelDesign& design = model_[index];
+        if (!design.catalogueUnit) return;
+        log_ += " update" + std::to_string(index);
+        LeaveTypedBox(design.loads);
+        Unasked(index, [&] {
+            Activate(index);
+            ClickInLoads(index, "LOUpdatePumpsCommand");
+        });
+        TookUserChange(design);
+    }
+
+    // The zone manager's entering load temperature in cooling: the unit's, on the loads page, or
+    // the catalogue's for the next rating, on its own page; typed and left.
+    void TypeLoadTemperature(std::size_t index) {
+        ModelDesign& design = model_[index];
+        const bool catalogue = Chance(50);
+        const double typed =
+            (catalogue ? design.values.loadAir : design.values.elt.value_or(0)) == 70 ? 72 : 70;
+        const char* name = catalogue ? "HPLoadInletText(0)" : "LOInletLoadsTempText(0)";
+        log_ += " " + std::string(name) + std::to_string(index) + "=" + std::to_string(typed);
+        Unasked(index, [&] {
+            Activate(index);
+            TypeInLoads(index, name, QString::number(typed), true);
+        });
+        if (catalogue) {
+            design.values.loadAir = typed;
+        } else {
+            design.values.elt = typed;
+        }
+        TookUserChange(design);
+    }
+
+    // The loads window's New in a set emptied by Clear: a first zone, with no loads yet, filed
+    // as untitled; a change of the user's.
+    void NewInLoads(std::size_t index) {
+        ModelDesign& design = model_[index];
+        log_ += " new" + std::to_string(index);
+        LeaveTypedBox(design.loads);
+        Unasked(index, [&] {
+            Activate(index);
+            ClickInLoads(index, "LONewCommand");
+        });
+        design.hasZones = true;
+        design.catalogueUnit = false;
+        design.file = kUntitled;
+        design.values.gain = 0;
+        design.values.unit.reset();
+        design.values.elt.reset();
+        Rerated(design);
+        TookUserChange(design);
+    }
+
+    // Keys in a loads window whose last design left it: it shows an empty set of its own, whose
+    // boxes take no key.
+    void TypeInEmptyLoads() {
+        for (int form = 0; form < 2; ++form) {
+            const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (loads.shown || loads.hasZones) continue;
+            log_ += " emptyGain" + std::to_string(form);
+            QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            const QString before = text(window, QStringLiteral("LOGainsText(0)"));
+            Unasked(0, [&] { TypeInto(window, "LOGainsText(0)", QStringLiteral("39"), Chance(50)); });
+            EXPECT_EQ(text(window, QStringLiteral("LOGainsText(0)")), before)
+                << "an empty set's box took a key";
+            EXPECT_FALSE(
+                control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled())
+                << "an empty set's Save lit";
+            return;
+        }
+    }
+
+    // File > Open of a design the walk saved and closed: it reads the zone file its design file
+    // names into a set of its own, which its loads window shows; no other set changes.
+    void OpenDesign() {
+        // Where none is there to open, the user saves a design and closes it first.
+        const std::size_t first = OpenDesigns().front();
+        if (std::none_of(model_.begin(), model_.end(),
+                         [](const ModelDesign& d) { return !d.window && d.savedFile; })) {
+            SaveDesign(first);
+            if (!HasFailure() && model_[first].savedFile) CloseDesign(first);
+        }
+        if (HasFailure() || OpenDesigns().size() >= 3) return;
+        std::vector<std::size_t> closed;
+        for (std::size_t i = 0; i < model_.size(); ++i) {
+            if (model_[i].window || !model_[i].savedFile) continue;
+            bool open = false;
+            for (std::size_t j : OpenDesigns()) open |= model_[j].designFile == model_[i].designFile;
+            if (!open) closed.push_back(i);
+        }
+        if (closed.empty()) return;
+        ModelDesign design = model_[closed[static_cast<std::size_t>(
+            Pick(static_cast<int>(closed.size())))]];
+        log_ += " open" + design.designFile.filename().string();
+        LeaveTypedLoadsBoxes();
+        MakeShownKnown(design.loads);
+        designTarget_ = design.designFile;
+        openTarget_ = design.designFile;
+        Unasked(0, [&] {
+            click("mnuFileOpen");
+            settle();
+            design.window = dynamic_cast<DesignWindow*>(main().ActiveForm());
+        });
+        ASSERT_NE(design.window, nullptr) << "no design opened";
+        ASSERT_EQ(design.window->linkType().toStdString(),
+                  kLoadsForms[static_cast<std::size_t>(design.loads)]);
+        design.file = *design.savedFile;
+        design.values = FileValues(design.file);
+        design.values.rating = RatedAgain();
+        design.edited = false;
+        design.hasZones = true;
+        design.catalogueUnit = NamesAUnit(design.file);
+        design.linked = true;
+        design.box = ModelDesign::Box::Left;
+        model_.push_back(design);
+        ModelLoads& loads = LoadsModel(design);
+        loads.shown = model_.size() - 1;
+        loads.shownKnown = true;
+        loads.typedFor.reset();
     }
 
     // The walk ends: each design closed in turn, or the loads windows closed, or the program;
@@ -907,8 +1129,8 @@ private:
 
     void ExpectAskedInTurn(const std::vector<std::size_t>& order, Answer answer,
                            const std::function<void()>& act) {
-        const std::array<std::string, 2> before = FileBytes();
-        const std::array<ZoneValues, 2> filesBefore = files_;
+        const std::array<std::string, 3> before = FileBytes();
+        const std::array<ZoneValues, 3> filesBefore = files_;
         std::size_t mustAtLeast = 0;
         const std::size_t may = AskedInTurn(order, answer, mustAtLeast);
         zoneAnswer_ = answer;
@@ -926,7 +1148,7 @@ private:
 
     std::mt19937 random_;
     std::array<std::string, 2> original_;
-    std::array<ZoneValues, 2> files_;
+    std::array<ZoneValues, 3> files_;
     std::array<ModelLoads, 2> loads_;
     std::vector<ModelDesign> model_;
     std::string log_;
