@@ -137,7 +137,8 @@ void TakeFixture(frmHZDesign& w, const fs::path& path) {
 }
 
 fs::path Fixture(const char* name) {
-    return fs::path("/work/shared/fixtures/results-page-after-a-refusal") / name;
+    return fs::path(KORVANE_SOURCE_DIR) / "app" / "tests" / "data" /
+           "results-page-after-a-refusal" / name;
 }
 
 class ResultsPageTest : public ZoneQuestionTest {
