@@ -52,13 +52,7 @@ constexpr int32_t kHeatingName = 2840;
 constexpr int32_t kCelsiusText = 2205;
 constexpr int32_t kFahrenheitText = 2206;
 
-// Zones whose units are their own: a change of the copies' units leaves these alone.
-std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
-    for (Zone& zone : zones) {
-        if (zone.pump()) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
-    }
-    return zones;
-}
+using modLoads::OwnCopies;
 
 // What a Calculate may change in the loads window it takes its zones from: the zones and their
 // units' ratings, the design conditions, the design it counts as showing, the project

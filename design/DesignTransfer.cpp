@@ -58,14 +58,6 @@ bool SameLoads(const std::vector<Zone>& a, const std::vector<Zone>& b) {
                       [](const Zone& x, const Zone& y) { return SameLoads(x, y); });
 }
 
-// Zones whose units are their own, as the design took them.
-std::vector<Zone> TakenCopies(std::vector<Zone> zones) {
-    for (Zone& zone : zones) {
-        if (zone.pump()) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));
-    }
-    return zones;
-}
-
 // The loads window of the link; run-time error 91 without one.
 LoadsWindow& LinkedLoads(const DesignWindow& window) {
     LoadsWindow* home = window.LoadsHome();
@@ -159,7 +151,7 @@ void DesignWindow::TransferLoadsVariablesIn() {
 void DesignWindow::TakeLoadsZones() {
     const std::vector<Zone>& zones = zoneSet_->zones.ZoneList;
     const bool changed = zones.empty() || !SameLoads(zonesTaken_, zones);
-    zonesTaken_ = TakenCopies(zones);
+    zonesTaken_ = modLoads::OwnCopies(zones);
     zonesCounted_.reset();
     {
         const Running pulling(transferringLoads_);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "loads/ZoneFile.h"
 #include "loads/ZonePanel.h"
@@ -21,6 +22,9 @@ struct ZoneSet {
     bool unsaved = false;
     int64_t edit = 0;
 };
+
+// Zones whose units are their own: a change of the copies' units leaves those of `zones` alone.
+std::vector<Zone> OwnCopies(std::vector<Zone> zones);
 
 // A set of its own with every value of `set`: the zones' units are copies, not shared.
 std::shared_ptr<ZoneSet> CopyOfZoneSet(const ZoneSet& set);
