@@ -6,11 +6,6 @@
 
 namespace runtime {
 
-double CheckFinite(double x) {
-    if (!std::isfinite(x)) Raise(kOverflow);
-    return x;
-}
-
 double Divide(double numerator, double denominator) {
     if (denominator == 0) Raise(kDivisionByZero);
     return CheckFinite(numerator / denominator);

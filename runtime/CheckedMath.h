@@ -3,6 +3,10 @@
 // of letting inf or NaN travel on.
 #pragma once
 
+#include <cmath>
+
+#include "runtime/RunTimeError.h"
+
 namespace runtime {
 
 // Each raises 6 (overflow) besides when its result is not finite (1e308 / 1e-308, Exp(1000)).
@@ -14,6 +18,9 @@ double Exp(double x);
 // with a negative exponent; Power(-2, 3) is -8.
 double Power(double base, double exponent);
 // Raises 6 (overflow) when x is inf or NaN; returns x otherwise. For results of longer formulas.
-double CheckFinite(double x);
+inline double CheckFinite(double x) {
+    if (!std::isfinite(x)) Raise(kOverflow);
+    return x;
+}
 
 }  // namespace runtime

@@ -168,10 +168,14 @@ void BoreholeSizing::CalculateTemperaturePenalty() {
 
 void BoreholeSizing::TakeLoopConditions() {
     CalculateBlockEnergy();
-    CalculateSystemCOP();
     calculateLoadTonHours();
-    CalculateHybridSystem();
     CalculateGroundResistances();
+    TakeRatedLoopConditions();
+}
+
+void BoreholeSizing::TakeRatedLoopConditions() {
+    CalculateSystemCOP();
+    CalculateHybridSystem();
     CalculateUnitTemperatures();
 }
 
@@ -623,7 +627,8 @@ bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>
         design_sizing::TakeGroundShareOfDemand(r.peakDemand, r.hybridPercent,
                                                state_.fullPeakDemand);
     }
-    TakeLoopConditions();
+    // The solve took the conditions that follow the loads and the ground at its start.
+    TakeRatedLoopConditions();
     return true;
 }
 
@@ -839,7 +844,8 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
     // The trials look along the heating inlets only after a swing, as every refused one would
     // cost a scan of the pairs: the lengths short of the least they hold may solve there, as
     // the design's own solve does. Where the one just short does, the search goes on down
-    // with trials that look along them before any refusal.
+    // with trials that look along them before any refusal, to the least of the run that holds:
+    // with no refusal left between lengths that solve, none below it is looked for.
     std::map<long long, LengthTrial> triedAlong;
     const auto trialAlong = [&](long long count) {
         if (count <= 0) return LengthTrial::kNoInlet;
@@ -848,7 +854,7 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
         return at->second;
     };
     if (trialAlong(least - 1) != LengthTrial::kHolds) return boreLength(least);
-    return boreLength(LeastHoldingCount(least - 1, fails, trialAlong));
+    return boreLength(LeastHoldingCount(least - 1, fails, trialAlong, std::nullopt, 0));
 }
 
 double BoreholeSizing::NamedBoreLength(double heldTotal, const BoreLengthShown& shown,

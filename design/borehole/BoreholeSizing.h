@@ -142,6 +142,10 @@ public:
     // Steps 4 to 9: the loads, COPs, annual ground load, ground resistances and fluid
     // temperatures that the lengths follow from.
     void TakeLoopConditions();
+    // Those of them that follow the units' rating: the COPs, the annual ground load and the
+    // fluid temperatures; the part-load factors, ton-hours and ground resistances follow the
+    // zones' loads and the ground alone.
+    void TakeRatedLoopConditions();
 
     // The sizing: steps 4 to 14 and the second length computation, then the iteration to
     // convergence or the limit. In fixed-length mode SolveFixedLength takes its place.

@@ -9,10 +9,6 @@ namespace {
 // The widest run of counts without an inlet that the descent passes: a step of the rating
 // refuses a run of a few places, lengths too short to carry the loads every count below.
 constexpr long long kNoInletRunPassed = 64;
-// How many runs without an inlet the search looks past: each look costs a few trials, and
-// lengths too short to carry the loads would otherwise cost one at every trial below them.
-constexpr int kRunsLookedPast = 3;
-
 // A count that holds within a run's width below `count`, one without an inlet, tried 1, 2,
 // 4, ... places below it down to above `fails`; nothing where one past the change limit comes
 // first or none does.
@@ -29,14 +25,14 @@ std::optional<long long> HoldingPastRun(long long count, long long fails,
 }  // namespace
 
 long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial,
-                            std::optional<long long> withoutInlet) {
+                            std::optional<long long> withoutInlet, int runsLookedPast) {
     long long lowest = held;
     std::optional<long long> belowLowest;
     const auto take = [&](long long count) {
         lowest = count;
         belowLowest.reset();
     };
-    int looks = kRunsLookedPast;
+    int looks = runsLookedPast;
     const auto holdingPast = [&](long long count, long long floor) -> std::optional<long long> {
         if (looks == 0) return std::nullopt;
         --looks;

@@ -32,8 +32,12 @@ using TrialAtCount = std::function<LengthTrial(long long count)>;
 // the lowest count that holds and the one tried next below it is bisected: a few dozen trials
 // at most. `withoutInlet`, a count between `fails` and `held` known to have no inlet (as the
 // search up to `held` met it), is where the descent meets one first, so that the counts above
-// it are bisected, not stepped down through.
+// it are bisected, not stepped down through. At most `runsLookedPast` runs without an inlet are
+// looked past: each look costs a few trials, and lengths too short to carry the loads would
+// otherwise cost one at every trial below them; 0 where the counts that hold are one run.
+constexpr int kRunsLookedPast = 3;
 long long LeastHoldingCount(long long held, long long fails, const TrialAtCount& trial,
-                            std::optional<long long> withoutInlet = std::nullopt);
+                            std::optional<long long> withoutInlet = std::nullopt,
+                            int runsLookedPast = kRunsLookedPast);
 
 }  // namespace borehole

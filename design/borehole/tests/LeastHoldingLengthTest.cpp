@@ -70,5 +70,23 @@ TEST(LeastHoldingLength, NamesTheLeastCountThatHoldsPastCountsWithoutAnInletAbov
     }
 }
 
+// Where the counts that hold are one run, the search looks past no count without an inlet: it
+// names the least of the run it starts in, with the trials a bisection takes.
+TEST(LeastHoldingLength, OneRunIsSearchedToItsLeastAndNoFurther) {
+    int trials = 0;
+    const auto trial = [&](long long count) {
+        ++trials;
+        if (count >= 4000) return LengthTrial::kHolds;
+        // Counts without an inlet, below them a band that holds, and below that the lengths
+        // that change the ground past the limit.
+        if (count >= 3950) return LengthTrial::kNoInlet;
+        return count >= 3800 ? LengthTrial::kHolds : LengthTrial::kBeyondLimit;
+    };
+    EXPECT_EQ(borehole::LeastHoldingCount(4100, 0, trial, std::nullopt, 0), 4000);
+    EXPECT_LT(trials, 25);
+    // Looking past runs without an inlet, the search takes the band.
+    EXPECT_EQ(borehole::LeastHoldingCount(4100, 0, trial), 3800);
+}
+
 }  // namespace
 }  // namespace borehole_tests
