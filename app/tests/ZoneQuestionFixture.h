@@ -93,6 +93,27 @@ protected:
         clickOn(loads, QStringLiteral("LOSelectPumpCommand"));
     }
 
+    // The average block loads window with one zone of custom units: 40 / 30 kBtu/h in the
+    // 8 a.m. block, 1,000 / 1,500 h, 7 days, units of 40 / 30 kBtu/h and 2.8 / 2.4 kW; inlets
+    // 85 / 50 F as a new zone has them. Saved as `file`.
+    QWidget& customHouse(const std::filesystem::path& file) {
+        QWidget& block = loadsWindow("frmAvgBlock");
+        clickOn(block, QStringLiteral("LONewCommand"));
+        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
+                                         {"LOGainsText(4)", "30"},
+                                         {"LOHoursText(0)", "1000"},
+                                         {"LOHoursText(1)", "1500"},
+                                         {"LODaysperWeekText", "7"},
+                                         {"LOCapacityText(0)", "40"},
+                                         {"LOPowerText(0)", "2.8"},
+                                         {"LOCapacityText(1)", "30"},
+                                         {"LOPowerText(1)", "2.4"}}) {
+            enter(block, QString::fromLatin1(box), QString::fromLatin1(value));
+        }
+        saveZones(block, file);
+        return block;
+    }
+
     // The loads window's Save, writing `path`.
     void saveZones(QWidget& loads, const std::filesystem::path& path) {
         activate(loads);

@@ -89,20 +89,7 @@ struct CustomHouse {
 class CustomHouseTest : public ZonesHeldByTheirDesignTest {
 protected:
     CustomHouse typedForTheBorehole(const fs::path& file) {
-        QWidget& block = loadsWindow("frmAvgBlock");
-        clickOn(block, QStringLiteral("LONewCommand"));
-        for (const auto& [box, value] : {std::pair{"LOGainsText(0)", "40"},
-                                         {"LOGainsText(4)", "30"},
-                                         {"LOHoursText(0)", "1000"},
-                                         {"LOHoursText(1)", "1500"},
-                                         {"LODaysperWeekText", "7"},
-                                         {"LOCapacityText(0)", "40"},
-                                         {"LOPowerText(0)", "2.8"},
-                                         {"LOCapacityText(1)", "30"},
-                                         {"LOPowerText(1)", "2.4"}}) {
-            enter(block, QString::fromLatin1(box), QString::fromLatin1(value));
-        }
-        saveZones(block, file);
+        QWidget& block = customHouse(file);
         DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
         enter(borehole, "PAPatternRowsText(0)", "6");
         enter(borehole, "PAPatternRowsText(1)", "4");
