@@ -59,7 +59,8 @@ std::optional<UnratedMode> UnratedAsSelected(const heatpumps::pump& p, int16_t u
 
 std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t units, Zone& zone,
                                                const std::array<double, 2>& inletTemp,
-                                               double flowRate, const ZoneLoadSide& loadSide) {
+                                               double flowRate, const ZoneLoadSide& loadSide,
+                                               KeptModeRatings* lastRatings) {
     std::array<double, 2> peak{};
     std::array<double, 2> loadFlow{};
     std::array<ModeRating, 2> ratings;
@@ -68,8 +69,9 @@ std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t
         const auto i = static_cast<std::size_t>(m);
         peak[i] = PeakBlockLoad(zone, m);
         loadFlow[i] = loadSide.flow[i] == 0 ? p.nominalFlow : loadSide.flow[i];
-        ratings[i] = RateMode(
-            p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
+        const UnitConditions conditions{
+            inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units};
+        ratings[i] = lastRatings ? lastRatings->Rate(p, m, conditions) : RateMode(p, m, conditions);
     }
     if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
     for (int m = 0; m <= 1; ++m) {
@@ -79,9 +81,7 @@ std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p, int16_t
     const int16_t nominalFlow = runtime::CInt(p.nominalFlow);
 
     MiniPump& pump = *zone.pump();
-    pump.setMfgName(p.mfgInfo.mfgName);
-    pump.setSeriesName(p.seriesInfo.seriesName);
-    pump.setName(p.name);
+    TakeModelNames(pump, p);
     pump.setPumpType(p.pumpType);
     pump.setNominalFlow(nominalFlow);
     pump.setNumber(units);

@@ -31,12 +31,10 @@ struct ZoneLoadSide {
 // capacity, power and source flow of all units, the COP and the part-load factor (peak load
 // over capacity). A mode without load whose rating is refused keeps none (KeepsRating). Where a
 // mode cannot be rated at its inlet (FirstUnratedMode) the zone stays as it was and that mode
-// is returned.
-[[nodiscard]] std::optional<UnratedMode> RateZoneManagerPump(const heatpumps::pump& p,
-                                                             int16_t units, Zone& zone,
-                                                             const std::array<double, 2>& inletTemp,
-                                                             double flowRate,
-                                                             const ZoneLoadSide& loadSide);
+// is returned. `lastRatings`, where given, holds the zone's last mode ratings.
+[[nodiscard]] std::optional<UnratedMode> RateZoneManagerPump(
+    const heatpumps::pump& p, int16_t units, Zone& zone, const std::array<double, 2>& inletTemp,
+    double flowRate, const ZoneLoadSide& loadSide, KeptModeRatings* lastRatings = nullptr);
 
 inline constexpr int kNoPumpChosen = 10000;
 inline constexpr int16_t kMostUnits = 100;

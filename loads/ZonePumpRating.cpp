@@ -1,6 +1,8 @@
 #include "loads/ZonePumpRating.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "heatpumps/PumpPerformance.h"
 #include "loads/NewBlankPump.h"
@@ -156,6 +158,35 @@ bool KeepsRating(const ModeRating& rating, int mode, double peak) {
     return peak > 0 || FaultOf(rating, mode) == RatingFault::kNone;
 }
 
+namespace {
+
+// The same conditions, bit for bit: a rating kept answers only for exactly what it was rated at.
+bool Same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool Same(const UnitConditions& a, const UnitConditions& b) {
+    return Same(a.enteringWaterTemp, b.enteringWaterTemp) && Same(a.loadTemp, b.loadTemp) &&
+           Same(a.loadFlow, b.loadFlow) && Same(a.load, b.load) &&
+           Same(a.loopFlowPerTon, b.loopFlowPerTon) && a.units == b.units;
+}
+
+}  // namespace
+
+ModeRating KeptModeRatings::Rate(const heatpumps::pump& p, int mode,
+                                 const UnitConditions& conditions) {
+    std::optional<Kept>& last = last_.at(static_cast<std::size_t>(mode));
+    if (!last || last->model != &p || !Same(last->conditions, conditions)) {
+        last = Kept{.model = &p, .conditions = conditions, .rating = RateMode(p, mode, conditions)};
+    }
+    return last->rating;
+}
+
+void TakeModelNames(MiniPump& unit, const heatpumps::pump& p) {
+    if (unit.mfgName() != p.mfgInfo.mfgName) unit.setMfgName(p.mfgInfo.mfgName);
+    if (unit.seriesName() != p.seriesInfo.seriesName) unit.setSeriesName(p.seriesInfo.seriesName);
+    if (unit.name() != p.name) unit.setName(p.name);
+}
+
 double PeakBlockLoad(const Zone& zone, int mode) {
     double peak = 0;
     for (int period = 0; period < 4; ++period) peak = std::max(peak, zone.gains(period, mode));
@@ -164,7 +195,8 @@ double PeakBlockLoad(const Zone& zone, int mode) {
 
 std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units, Zone& zone,
                                         const std::array<double, 2>& inletTemp, double flowRate,
-                                        const LoadSideInputs& loadSide) {
+                                        const LoadSideInputs& loadSide,
+                                        KeptModeRatings* lastRatings) {
     const std::array<double, 2> peak = {PeakBlockLoad(zone, kCooling),
                                         PeakBlockLoad(zone, kHeating)};
     // Rated before the zone pump changes, so that an overflow leaves it as it was.
@@ -174,8 +206,9 @@ std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
         const auto i = static_cast<std::size_t>(m);
         loadFlow[i] = loadSide.samePump ? loadSide.flow[i] : 0.0;
         if (loadFlow[i] == 0) loadFlow[i] = p.nominalFlow;
-        ratings[i] = RateMode(
-            p, m, {inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units});
+        const UnitConditions conditions{
+            inletTemp[i], loadSide.temperature[i], loadFlow[i], peak[i], flowRate, units};
+        ratings[i] = lastRatings ? lastRatings->Rate(p, m, conditions) : RateMode(p, m, conditions);
     }
     if (const auto unrated = FirstUnratedMode(ratings, units, peak)) return unrated;
     std::array<bool, 2> kept{};
@@ -189,9 +222,7 @@ std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
     MiniPump& pump = *zone.pump();
     // Asked before the rating below replaces the capacities and flows that answer it.
     const int factorMode = SizedMode(pump);
-    pump.setMfgName(p.mfgInfo.mfgName);
-    pump.setSeriesName(p.seriesInfo.seriesName);
-    pump.setName(p.name);
+    TakeModelNames(pump, p);
     pump.setPumpType(p.pumpType);
     pump.setNominalFlow(nominalFlow);
     pump.setNumber(units);

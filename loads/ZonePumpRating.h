@@ -72,6 +72,27 @@ bool KeepsRating(const ModeRating& rating, int mode, double peak);
 // the loop flow of its own capacity and no correction.
 ModeRating RateMode(const heatpumps::pump& p, int mode, const UnitConditions& conditions);
 
+// Names the zone's unit as the catalogue names `p` (maker, series, model); a name it has
+// already is not copied again, as a rating that runs at every trial inlet would.
+void TakeModelNames(MiniPump& unit, const heatpumps::pump& p);
+
+// A unit's last rating of each mode, with the model and conditions it was rated at: asked
+// again for the same, it answers as RateMode would without rating again. A scan of one mode's
+// inlet rates the other mode at one inlet throughout. The model is known by its place: the
+// ratings are kept only while the data there stay as they are.
+class KeptModeRatings {
+public:
+    ModeRating Rate(const heatpumps::pump& p, int mode, const UnitConditions& conditions);
+
+private:
+    struct Kept {
+        const heatpumps::pump* model = nullptr;
+        UnitConditions conditions;
+        ModeRating rating;
+    };
+    std::array<std::optional<Kept>, 2> last_;
+};
+
 // The largest of the zone's four time-of-day block loads of a mode, never below 0; kBtu/h.
 double PeakBlockLoad(const Zone& zone, int mode);
 
@@ -92,11 +113,10 @@ struct LoadSideInputs {
 // other mode's factor is the share of its capacity that its peak uses.
 // A mode without load whose rating is refused keeps none (KeepsRating). Where a mode cannot be
 // rated at its inlet (FirstUnratedMode) the zone stays as it was and that mode is returned.
-[[nodiscard]] std::optional<UnratedMode> RateZonePump(const heatpumps::pump& p, int16_t units,
-                                                      Zone& zone,
-                                                      const std::array<double, 2>& inletTemp,
-                                                      double flowRate,
-                                                      const LoadSideInputs& loadSide);
+// `lastRatings`, where given, holds the zone's last mode ratings.
+[[nodiscard]] std::optional<UnratedMode> RateZonePump(
+    const heatpumps::pump& p, int16_t units, Zone& zone, const std::array<double, 2>& inletTemp,
+    double flowRate, const LoadSideInputs& loadSide, KeptModeRatings* lastRatings = nullptr);
 
 // A new pump of `found`'s type with its name, rating rows, curves and correction points, but a
 // blank pump's source-flow factors (1.0), nominal flow (0) and manufacturer and series.

@@ -7,6 +7,7 @@ namespace modLoads {
 
 void ZoneUnitRater::AddModel(const MiniPump& unit, const heatpumps::pump& model) {
     models_.insert_or_assign({unit.mfgName(), unit.seriesName(), unit.name()}, model);
+    ++modelsTaken_;
 }
 
 const heatpumps::pump* ZoneUnitRater::ModelOf(const MiniPump& unit) const {
@@ -16,7 +17,8 @@ const heatpumps::pump* ZoneUnitRater::ModelOf(const MiniPump& unit) const {
 }
 
 std::optional<UnratedMode> ZoneUnitRater::RateZone(Zone& zone,
-                                                   const std::array<double, 2>& inletTemp) const {
+                                                   const std::array<double, 2>& inletTemp,
+                                                   KeptModeRatings* kept) const {
     const MiniPump& unit = *zone.pump();
     const heatpumps::pump* model = ModelOf(unit);
     if (model == nullptr) return std::nullopt;
@@ -25,14 +27,37 @@ std::optional<UnratedMode> ZoneUnitRater::RateZone(Zone& zone,
     const std::array<double, 2> loadFlow{unit.elf(0), unit.elf(1)};
     if (rule_ == Rule::kZoneManager) {
         return RateZoneManagerPump(*model, unit.number(), zone, inletTemp, flowRate_,
-                                   {loadTemp, loadFlow});
+                                   {loadTemp, loadFlow}, kept);
     }
     return RateZonePump(*model, unit.number(), zone, inletTemp, flowRate_,
-                        {loadTemp, loadFlow, true});
+                        {loadTemp, loadFlow, true}, kept);
 }
 
 std::optional<int> ZoneUnitRater::Rate(Zone& zone, const std::array<double, 2>& inletTemp) const {
     if (const std::optional<UnratedMode> unrated = RateZone(zone, inletTemp)) return unrated->mode;
+    return std::nullopt;
+}
+
+std::optional<int> ZoneUnitRater::RateEvery(std::span<Zone> zones,
+                                            const std::array<double, 2>& inletTemp,
+                                            KeptRatings& kept) const {
+    if (kept.rater != this || kept.models != modelsTaken_ || kept.modes.size() != zones.size()) {
+        kept.modes.assign(zones.size(), {});
+        kept.rater = this;
+        kept.models = modelsTaken_;
+    }
+    kept.units.resize(zones.size());
+    for (std::size_t zone = 0; zone < zones.size(); ++zone) {
+        kept.units[zone] = *zones[zone].pump();
+        if (const std::optional<UnratedMode> unrated =
+                RateZone(zones[zone], inletTemp, &kept.modes[zone])) {
+            // The zone that cannot be rated is as it was; those rated before it are put back.
+            for (std::size_t rated = 0; rated < zone; ++rated) {
+                *zones[rated].pump() = kept.units[rated];
+            }
+            return unrated->mode;
+        }
+    }
     return std::nullopt;
 }
 

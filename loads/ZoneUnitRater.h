@@ -11,8 +11,10 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "heatpumps/PumpRecords.h"
 #include "loads/ZonePumpRating.h"
@@ -33,11 +35,27 @@ public:
     // The catalogue model of a zone's unit; nothing for a unit typed in or not in the catalogue.
     const heatpumps::pump* ModelOf(const MiniPump& unit) const;
     // Rates the zone's unit at `inletTemp` (deg F per mode); the mode that cannot be rated
-    // there (FirstUnratedMode) and why, the zone then unchanged.
+    // there (FirstUnratedMode) and why, the zone then unchanged. `kept`, where given, holds the
+    // zone's last mode ratings by this rater.
     [[nodiscard]] std::optional<UnratedMode> RateZone(Zone& zone,
-                                                      const std::array<double, 2>& inletTemp) const;
+                                                      const std::array<double, 2>& inletTemp,
+                                                      KeptModeRatings* kept = nullptr) const;
     // As RateZone, the mode alone.
     [[nodiscard]] std::optional<int> Rate(Zone& zone, const std::array<double, 2>& inletTemp) const;
+    // What RateEvery keeps from one rating to the next, for one list of zones: the units as
+    // they were while the zones are rated, copied without allocating after the first, and each
+    // zone's last mode ratings, answered again where a mode is rated as it was last.
+    struct KeptRatings {
+        std::vector<MiniPump> units;
+        std::vector<KeptModeRatings> modes;
+        const ZoneUnitRater* rater = nullptr;
+        int models = 0;  // the models the rater had taken when the ratings were kept
+    };
+    // Rates every zone's unit at `inletTemp`, or none: where one cannot be rated, the mode, and
+    // every zone as it was.
+    [[nodiscard]] std::optional<int> RateEvery(std::span<Zone> zones,
+                                               const std::array<double, 2>& inletTemp,
+                                               KeptRatings& kept) const;
     // The entering temperatures (deg F) that the rating data of `unit`'s catalogue model span
     // in `mode` (the model's curves are fitted there); nothing for a unit not rated here.
     std::optional<std::pair<double, double>> EnteringRangeOf(const MiniPump& unit, int mode) const;
@@ -46,6 +64,7 @@ private:
     Rule rule_;
     double flowRate_;
     std::map<std::array<std::string, 3>, heatpumps::pump> models_;
+    int modelsTaken_ = 0;  // AddModel calls: a model taken again may hold other data
 };
 
 }  // namespace modLoads

@@ -212,9 +212,9 @@ void frmBHDesign::RunCalculate() {
         unreachable = outcome.unreachable;
         failed = outcome.failed;
         if (outcome.failed && unreachable.empty()) {
-            platform::MsgBox(modResource::ResourceQText(kNotConvergedText) +
-                             QStringLiteral("  ") + modResource::ResourceQText(kIterationsText) +
-                             QStringLiteral(" = ") + QString::number(outcome.iterations));
+            platform::MsgBox(modResource::ResourceQText(kNotConvergedText) + QStringLiteral("  ") +
+                             modResource::ResourceQText(kIterationsText) + QStringLiteral(" = ") +
+                             QString::number(outcome.iterations));
         }
         sizing.ClearUnsettledModes(outcome);
     }
@@ -274,17 +274,14 @@ borehole::RateUnitsAt frmBHDesign::UnitRating(
     }
     // Typed-in units are never rated: their rating does not follow the inlet.
     if (!follows) return {};
-    return [this, rater](int, const std::array<double, 2>& inletTemp) -> std::optional<int> {
-        std::vector<MiniPump> before;
-        for (int zone = 0; zone < zoneNumber(); ++zone) {
-            before.push_back(*zoneAt(zone).pump());
-            if (const std::optional<int> unrated = rater->Rate(zoneAt(zone), inletTemp)) {
-                // A unit that cannot be rated there: every zone keeps its rating.
-                for (int kept = 0; kept <= zone; ++kept) *zoneAt(kept).pump() = before[kept];
-                return unrated;
-            }
-        }
-        return std::nullopt;
+    // A unit that cannot be rated there: every zone keeps its rating.
+    return [this, rater, kept = std::make_shared<modLoads::ZoneUnitRater::KeptRatings>()](
+               int, const std::array<double, 2>& inletTemp) -> std::optional<int> {
+        const int zones = zoneNumber();
+        if (zones == 0) return std::nullopt;
+        // The zones are one list: the last zone's place is checked as any.
+        zoneAt(zones - 1);
+        return rater->RateEvery({&zoneAt(0), static_cast<std::size_t>(zones)}, inletTemp, *kept);
     };
 }
 
@@ -346,21 +343,22 @@ QString frmBHDesign::ShownBoreLength(double feet) const {
 void frmBHDesign::ShowChangeBeyondLimit(const borehole::ChangeBeyondLimit& beyond) {
     const bool metric = isMetric();
     const QString unit = QStringLiteral(" ") + modResource::ResourceQText(metric ? 2205 : 2206);
-    const auto difference = [&](double fahrenheit) { return metric ? fahrenheit * 5 / 9 : fahrenheit; };
+    const auto difference = [&](double fahrenheit) {
+        return metric ? fahrenheit * 5 / 9 : fahrenheit;
+    };
     // The ground changes by minus the penalty, as the results panel shows it; past the limit
     // it shows as such, with more places where tenths would show the two alike.
     const double change = difference(-beyond.penalty);
     const double limitShown = difference(borehole::BoreholeSizing::kPenaltyLimit);
-    const design_boxes::ShownPair shown =
-        design_boxes::ShownApart(std::abs(change), limitShown);
+    const design_boxes::ShownPair shown = design_boxes::ShownApart(std::abs(change), limitShown);
     const QString changeShown =
         (change > 0 ? QStringLiteral("+") : QStringLiteral("-")) + shown.value + unit;
     const QString limit = shown.reference + unit;
     const QString modeName =
         modResource::ResourceQText(beyond.mode == 1 ? kHeatingName : kCoolingName);
     if (!(beyond.heldBoreLength > 0)) {
-        platform::MsgBox(modResource::ResourceQText(kNoLengthHoldsChangeText)
-                             .arg(modeName, changeShown, limit));
+        platform::MsgBox(
+            modResource::ResourceQText(kNoLengthHoldsChangeText).arg(modeName, changeShown, limit));
         return;
     }
     platform::MsgBox(

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "heatpumps/PumpRecords.h"
 #include "heatpumps/PumpSeriesFile.h"
 #include "loads/PanelTexts.h"
 #include "loads/ZoneFile.h"
@@ -29,6 +31,51 @@
 namespace loads_tests {
 
 using runtime::tests::RaisedNumber;
+
+// A Kestrel pump whose curves are constants, so that every rating is a hand calculation: one
+// unit gives `cooling` kBtu/h for 3 kW in cooling and `heating` kBtu/h for 2.5 kW in heating at
+// any temperature; between the rating flows of 6 and 9 gpm capacity rises by 10 % and power
+// falls by 5 %.
+inline heatpumps::pump ConstantPump(const char* name = "K036", double cooling = 36,
+                                    double heating = 30) {
+    heatpumps::pump p;
+    p.name = name;
+    p.mfgInfo.mfgName = "Kestrel";
+    p.seriesInfo.seriesName = "K Series";
+    const double capacity[] = {cooling, heating};
+    const double power[] = {3.0, 2.5};
+    for (int mode = 0; mode <= 1; ++mode) {
+        p.coefficients.capacity(0, mode) = capacity[mode];
+        p.coefficients.watts(0, mode) = power[mode];
+        p.coefficients.capacityCorrection(0, mode) = 1;
+        p.coefficients.wattsCorrection(0, mode) = 1;
+        p.coefficients.capacityFlowCorrection(0, mode) = 1;
+        p.coefficients.wattsFlowCorrection(0, mode) = 1;
+        p.flowCf(0, mode) = 1.1;
+        p.flowCf(1, mode) = 0.95;
+    }
+    p.ewt(3).flowRate(0).flowRate = 6;
+    p.ewt(3).flowRate(1).flowRate = 9;
+    p.nominalFlow = 1200;
+    return p;
+}
+
+// A zone loaded at `peak` kBtu/h per mode (cooling in the afternoon, heating at night) whose
+// units are `units` of the catalogue's `model`.
+inline Zone ZoneRatedBy(const heatpumps::pump& model, const std::array<double, 2>& peak,
+                        int16_t units = 1) {
+    Zone zone;
+    zone.setPump(std::make_shared<MiniPump>());
+    zone.setGains(1, 0, peak[0]);
+    zone.setGains(3, 1, peak[1]);
+    MiniPump& unit = *zone.pump();
+    unit.setMfgName(model.mfgInfo.mfgName);
+    unit.setSeriesName(model.seriesInfo.seriesName);
+    unit.setName(model.name);
+    unit.setNumber(units);
+    unit.setCustomPump(0);
+    return zone;
+}
 
 // Text `id` of the program's string table; "<id>" for an id the table lacks.
 inline std::string TableText(int id) {

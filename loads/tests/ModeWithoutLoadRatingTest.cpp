@@ -17,39 +17,13 @@ namespace {
 // source-flow correction.
 heatpumps::pump UnitOfConstantRating(const std::array<double, 2>& capacity,
                                      const std::array<double, 2>& power) {
-    heatpumps::pump p;
-    p.name = "K036";
-    p.mfgInfo.mfgName = "Kestrel";
-    p.seriesInfo.seriesName = "K Series";
+    heatpumps::pump p = loads_tests::ConstantPump("K036", capacity[0], capacity[1]);
     for (int mode = 0; mode <= 1; ++mode) {
-        const auto i = static_cast<std::size_t>(mode);
-        p.coefficients.capacity(0, mode) = capacity[i];
-        p.coefficients.watts(0, mode) = power[i];
-        p.coefficients.capacityCorrection(0, mode) = 1;
-        p.coefficients.wattsCorrection(0, mode) = 1;
-        p.coefficients.capacityFlowCorrection(0, mode) = 1;
-        p.coefficients.wattsFlowCorrection(0, mode) = 1;
+        p.coefficients.watts(0, mode) = power[static_cast<std::size_t>(mode)];
         p.flowCf(0, mode) = 1;
         p.flowCf(1, mode) = 1;
     }
-    p.ewt(3).flowRate(0).flowRate = 6;
-    p.ewt(3).flowRate(1).flowRate = 9;
-    p.nominalFlow = 1200;
     return p;
-}
-
-// A zone of `peak` kBtu/h per mode whose unit is one of `model`.
-Zone ZoneOfPeaks(const std::array<double, 2>& peak, const heatpumps::pump& model) {
-    Zone zone = loads_tests::ZoneWithPump();
-    zone.setGains(1, 0, peak[0]);
-    zone.setGains(3, 1, peak[1]);
-    MiniPump& unit = *zone.pump();
-    unit.setMfgName(model.mfgInfo.mfgName);
-    unit.setSeriesName(model.seriesInfo.seriesName);
-    unit.setName(model.name);
-    unit.setNumber(1);
-    unit.setCustomPump(0);
-    return zone;
 }
 
 // A zone of typed-in units loaded in both modes, beside the rated one in the totals.
@@ -89,7 +63,7 @@ TEST(ModeWithoutLoadTest, KeepsARatingOnlyWhereItCounts) {
             SCOPED_TRACE(std::string(c.what) +
                          (rule == Rule::kAverageBlock ? ", average block" : ", zone manager"));
             const heatpumps::pump model = UnitOfConstantRating(c.capacity, c.power);
-            std::vector<Zone> zones{ZoneOfPeaks(c.peak, model), LoadedNeighbour()};
+            std::vector<Zone> zones{loads_tests::ZoneRatedBy(model, c.peak), LoadedNeighbour()};
             modLoads::ZoneUnitRater rater(rule, 3.0);
             rater.AddModel(*zones[0].pump(), model);
             ASSERT_EQ(rater.RateZone(zones[0], {62, 62}), std::nullopt);

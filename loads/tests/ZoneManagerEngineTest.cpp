@@ -9,32 +9,8 @@
 
 namespace {
 
+using loads_tests::ConstantPump;
 using loads_tests::ZoneWithPump;
-
-// One unit gives `cooling` kBtu/h for 3 kW and `heating` kBtu/h for 2.5 kW at any temperature;
-// between the rating flows of 6 and 9 gpm capacity rises by 10 % and power falls by 5 %.
-heatpumps::pump ConstantPump(const char* name, double cooling, double heating) {
-    heatpumps::pump p;
-    p.name = name;
-    p.mfgInfo.mfgName = "Kestrel";
-    p.seriesInfo.seriesName = "K Series";
-    const double capacity[] = {cooling, heating};
-    const double power[] = {3.0, 2.5};
-    for (int mode = 0; mode <= 1; ++mode) {
-        p.coefficients.capacity(0, mode) = capacity[mode];
-        p.coefficients.watts(0, mode) = power[mode];
-        p.coefficients.capacityCorrection(0, mode) = 1;
-        p.coefficients.wattsCorrection(0, mode) = 1;
-        p.coefficients.capacityFlowCorrection(0, mode) = 1;
-        p.coefficients.wattsFlowCorrection(0, mode) = 1;
-        p.flowCf(0, mode) = 1.1;
-        p.flowCf(1, mode) = 0.95;
-    }
-    p.ewt(3).flowRate(0).flowRate = 6;
-    p.ewt(3).flowRate(1).flowRate = 9;
-    p.nominalFlow = 1200;
-    return p;
-}
 
 Zone ZoneWithPeaks(double cooling, double heating) {
     Zone zone = ZoneWithPump();
@@ -218,8 +194,8 @@ TEST(ZoneManagerSearchTest, AModeTheZoneDoesNotLoadDecidesNothing) {
         EXPECT_EQ(choice.units, 1) << c.what;
         EXPECT_EQ(choice.passedOver, modLoads::kNoPumpChosen) << c.what;
         // A selection takes the model chosen for the zone.
-        EXPECT_EQ(modLoads::RateZoneManagerPump(rows.PumpList(0, c.chosen), 1, zone, {85, 50},
-                                                3.0, {{67, 70}, {0, 0}}),
+        EXPECT_EQ(modLoads::RateZoneManagerPump(rows.PumpList(0, c.chosen), 1, zone, {85, 50}, 3.0,
+                                                {{67, 70}, {0, 0}}),
                   std::nullopt)
             << c.what;
     }

@@ -17,31 +17,8 @@ using modLoads::RateZonePump;
 using modLoads::RatingFault;
 using modLoads::UnratedMode;
 
-// A pump whose curves are constants, so that every rating is a hand calculation: one unit gives
-// 36 kBtu/h for 3 kW in cooling and 30 kBtu/h for 2.5 kW in heating at any temperature; between
-// the rating flows of 6 and 9 gpm capacity rises by 10 % and power falls by 5 %.
-heatpumps::pump ConstantPump() {
-    heatpumps::pump p;
-    p.name = "K036";
-    p.mfgInfo.mfgName = "Kestrel";
-    p.seriesInfo.seriesName = "K Series";
-    const double capacity[] = {36, 30};
-    const double power[] = {3.0, 2.5};
-    for (int mode = 0; mode <= 1; ++mode) {
-        p.coefficients.capacity(0, mode) = capacity[mode];
-        p.coefficients.watts(0, mode) = power[mode];
-        p.coefficients.capacityCorrection(0, mode) = 1;
-        p.coefficients.wattsCorrection(0, mode) = 1;
-        p.coefficients.capacityFlowCorrection(0, mode) = 1;
-        p.coefficients.wattsFlowCorrection(0, mode) = 1;
-        p.flowCf(0, mode) = 1.1;
-        p.flowCf(1, mode) = 0.95;
-    }
-    p.ewt(3).flowRate(0).flowRate = 6;
-    p.ewt(3).flowRate(1).flowRate = 9;
-    p.nominalFlow = 1200;
-    return p;
-}
+// Every rating of the constant pump (36 / 30 kBtu/h for 3 / 2.5 kW) is a hand calculation.
+using loads_tests::ConstantPump;
 
 modLoads::UnitConditions Conditions(double load, int16_t units) {
     return {85, 67, 1200, load, 3.0, units};

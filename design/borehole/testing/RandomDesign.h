@@ -50,10 +50,10 @@ struct DesignInputs {
     double boreSeparation = 20;  // ft
     double fixedLength = 100;    // ft a bore
     double numberOfYears = 15;
-    double groundTemp = 62;               // deg F
-    double thermalConductivity = 1.3;     // Btu/(h ft F)
-    double thermalDiffusivity = 0.75;     // ft2/day
-    double flowRate = 3.0;                // gpm per ton
+    double groundTemp = 62;            // deg F
+    double thermalConductivity = 1.3;  // Btu/(h ft F)
+    double thermalDiffusivity = 0.75;  // ft2/day
+    double flowRate = 3.0;             // gpm per ton
     bool useGFunction = false;
     std::array<double, 2> hybridPercent{};  // none where both are 0
     std::array<double, 2> peakOnly{};
@@ -109,6 +109,8 @@ inline DesignInputs DrawInputs(std::mt19937& random, const std::vector<heatpumps
 struct RandomDesign : design_test::SizingRun<borehole::BoreholeSizing, borehole::BoreholeDesign,
                                              borehole::SizingState> {
     modLoads::ZoneUnitRater rater;
+    // What a rating of every zone keeps for the next.
+    modLoads::ZoneUnitRater::KeptRatings kept;
     bool typedIn;
     std::string what;
 
@@ -178,17 +180,7 @@ struct RandomDesign : design_test::SizingRun<borehole::BoreholeSizing, borehole:
     // Rates every zone's units at `inletTemp`; where one cannot be rated, the mode, and every
     // zone as it was.
     std::optional<int> RateAt(const std::array<double, 2>& inletTemp) {
-        std::vector<MiniPump> before;
-        for (const Zone& zone : window.zones) before.push_back(*zone.pump());
-        for (Zone& zone : window.zones) {
-            if (const std::optional<int> unrated = rater.Rate(zone, inletTemp)) {
-                for (size_t z = 0; z < window.zones.size(); ++z) {
-                    *window.zones[z].pump() = before[z];
-                }
-                return unrated;
-            }
-        }
-        return std::nullopt;
+        return rater.RateEvery(window.zones, inletTemp, kept);
     }
     borehole::RateUnitsAt Rating() {
         // Units typed in do not follow the inlet, as the window's rating has it.
