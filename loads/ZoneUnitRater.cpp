@@ -12,7 +12,7 @@ void ZoneUnitRater::AddModel(const MiniPump& unit, const heatpumps::pump& model)
 
 const heatpumps::pump* ZoneUnitRater::ModelOf(const MiniPump& unit) const {
     if (unit.customPump() == 1 || unit.name().empty()) return nullptr;
-    const auto found = models_.find({unit.mfgName(), unit.seriesName(), unit.name()});
+    const auto found = models_.find(ModelNames{unit.mfgName(), unit.seriesName(), unit.name()});
     return found == models_.end() ? nullptr : &found->second;
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,7 +64,21 @@ public:
 private:
     Rule rule_;
     double flowRate_;
-    std::map<std::array<std::string, 3>, heatpumps::pump> models_;
+    // Models by maker, series and name; looked up by a unit's own names, uncopied, at every
+    // rating.
+    using ModelNames = std::array<std::string_view, 3>;
+    struct ByNames {
+        using is_transparent = void;
+        static ModelNames Names(const std::array<std::string, 3>& names) {
+            return {names[0], names[1], names[2]};
+        }
+        static const ModelNames& Names(const ModelNames& names) { return names; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Names(a) < Names(b);
+        }
+    };
+    std::map<std::array<std::string, 3>, heatpumps::pump, ByNames> models_;
     int modelsTaken_ = 0;  // AddModel calls: a model taken again may hold other data
 };
 
