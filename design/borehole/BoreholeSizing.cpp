@@ -409,7 +409,7 @@ namespace {
 // The unratable inlets a solve keeps while it runs, where no search shares its own.
 class UnratedInletsOfASolve {
 public:
-    using Inlets = std::shared_ptr<std::array<std::unordered_set<double>, 2>>;
+    using Inlets = std::shared_ptr<std::array<std::unordered_set<double, InletHash>, 2>>;
     explicit UnratedInletsOfASolve(Inlets& inlets) : inlets_(inlets), own_(!inlets) {
         if (own_) inlets_ = std::make_shared<Inlets::element_type>();
     }
@@ -767,16 +767,13 @@ double BoreholeSizing::ChangeOfTable(double depth, double totalLength) {
 }
 
 LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt,
-                                               bool pairBeforeAnyRefusal) {
+                                               bool pairBeforeAnyRefusal,
+                                               std::array<double, 2>* solvedAt) {
     // As the fixed-length solve takes the length typed back: the whole solve at it, on copies
     // of the design and its state, the units rated afresh.
     BoreholeDesign design = design_;
     SizingState state = state_;
-    design.fixedLength = boreLength;
-    BoreholeSizing trial(design, state, window_);
-    trial.field_ = field_;
-    trial.fieldBores_ = fieldBores_;
-    trial.unratedInlets_ = unratedInlets_;
+    BoreholeSizing trial = TrialSizing(boreLength, design, state);
     trial.pairBeforeAnyRefusal_ = pairBeforeAnyRefusal;
     bool failed = true;
     try {
@@ -785,10 +782,113 @@ LengthTrial BoreholeSizing::TrialAtFixedLength(double boreLength, const RateUnit
     }
     fixedLengthSolves_ += trial.fixedLengthSolves_;
     if (failed) return LengthTrial::kNoInlet;
+    if (solvedAt) *solvedAt = design.inletTemp;
     for (const double change : design.results.temperaturePenalty) {
         if (std::abs(change) > kPenaltyLimit) return LengthTrial::kBeyondLimit;
     }
     return LengthTrial::kHolds;
+}
+
+namespace {
+
+// Newton's steps toward a pair beside another: how many, the inlet step of the slopes, and the
+// longest step taken, deg F.
+constexpr int kPairBesideSteps = 8;
+constexpr double kSlopeStep = 0.01;
+constexpr double kLongestPairStep = 8;
+// A difference closed to 0, deg F, as the scans close a crossing.
+constexpr double kClosedDifference = 1e-7;
+// Where the steps start, deg F of cooling inlet out from the pair beside.
+constexpr double kPairStartsOut[] = {0, 0.5, 1, 2, 4};
+
+}  // namespace
+
+BoreholeSizing BoreholeSizing::TrialSizing(double boreLength, BoreholeDesign& design,
+                                           SizingState& state) const {
+    design.fixedLength = boreLength;
+    BoreholeSizing trial(design, state, window_);
+    trial.field_ = field_;
+    trial.fieldBores_ = fieldBores_;
+    trial.unratedInlets_ = unratedInlets_;
+    trial.inletShown_ = inletShown_;
+    return trial;
+}
+
+LengthTrial BoreholeSizing::TrialBeside(double boreLength, const RateUnitsAt& rateUnitsAt,
+                                        const std::array<double, 2>& from,
+                                        std::array<double, 2>& pair) {
+    BoreholeDesign design = design_;
+    SizingState state = state_;
+    BoreholeSizing trial = TrialSizing(boreLength, design, state);
+    try {
+        // As the solve starts: the conditions that follow the loads and the ground, the table
+        // at the trial depth.
+        trial.TakeLoopConditions();
+        trial.CountBoreNeighbours();
+        trial.BuildGFunctionTable();
+        const double totalLength = design.boreholeNumber * design.fixedLength;
+        // A step of the rating may have moved the pair further out than Newton's steps reach
+        // from the one beside.
+        std::optional<std::array<double, 2>> found;
+        for (const double out : kPairStartsOut) {
+            found = trial.PairBeside({from[0] + out, from[1]}, totalLength, rateUnitsAt);
+            if (found) break;
+        }
+        if (!found) return LengthTrial::kNoInlet;
+        pair = *found;
+        return std::abs(trial.ChangeAtLength(totalLength)) > kPenaltyLimit
+                   ? LengthTrial::kBeyondLimit
+                   : LengthTrial::kHolds;
+    } catch (const runtime::RunTimeError&) {
+        return LengthTrial::kNoInlet;
+    }
+}
+
+std::optional<std::array<double, 2>> BoreholeSizing::PairBeside(const std::array<double, 2>& from,
+                                                                double totalLength,
+                                                                const RateUnitsAt& rateUnitsAt) {
+    // How much further out than each inlet the fixed length puts it, the units rated at both.
+    using Pair = std::array<double, 2>;
+    const auto beyond = [&](const Pair& inlets) -> std::optional<Pair> {
+        if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return std::nullopt;
+        const double change = ChangeAtLength(totalLength);
+        return Pair{InletAtLength(0, totalLength, change) - inlets[0],
+                    InletAtLength(1, totalLength, change) - inlets[1]};
+    };
+    // The pair the scans would close: each difference at 0, to what they close a crossing to;
+    // short of that, the last pair that agrees.
+    const auto within = [](const Pair& difference, double tolerance) {
+        return std::abs(difference[0]) <= tolerance && std::abs(difference[1]) <= tolerance;
+    };
+    Pair at = from;
+    std::optional<Pair> agreeing;
+    for (int step = 0; step < kPairBesideSteps; ++step) {
+        const std::optional<Pair> here = beyond(at);
+        if (!here) break;
+        if (within(*here, kClosedDifference)) return at;
+        if (within(*here, inletShown_.HalfPlace())) agreeing = at;
+        const std::optional<Pair> alongCooling = beyond({at[0] + kSlopeStep, at[1]});
+        const std::optional<Pair> alongHeating = beyond({at[0], at[1] + kSlopeStep});
+        if (!alongCooling || !alongHeating) break;
+        const double a = ((*alongCooling)[0] - (*here)[0]) / kSlopeStep;
+        const double b = ((*alongHeating)[0] - (*here)[0]) / kSlopeStep;
+        const double c = ((*alongCooling)[1] - (*here)[1]) / kSlopeStep;
+        const double d = ((*alongHeating)[1] - (*here)[1]) / kSlopeStep;
+        const double determinant = a * d - b * c;
+        if (!(std::abs(determinant) > 1e-12)) break;
+        Pair move{(b * (*here)[1] - d * (*here)[0]) / determinant,
+                  (c * (*here)[0] - a * (*here)[1]) / determinant};
+        const double longest = std::max(std::abs(move[0]), std::abs(move[1]));
+        if (!std::isfinite(longest)) break;
+        if (longest > kLongestPairStep) {
+            for (double& inlet : move) inlet *= kLongestPairStep / longest;
+        }
+        for (int mode = 0; mode < 2; ++mode) {
+            at[mode] = std::clamp(at[mode] + move[mode], kLowestInlet, kHighestInlet);
+        }
+    }
+    if (agreeing && !RateAndTakeConditions(0, *agreeing, rateUnitsAt)) agreeing.reset();
+    return agreeing;
 }
 
 double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthShown& shown,
@@ -847,13 +947,48 @@ double BoreholeSizing::SearchNamedBoreLength(double heldTotal, const BoreLengthS
     // with trials that look along them before any refusal, to the least of the run that holds:
     // with no refusal left between lengths that solve, none below it is looked for.
     std::map<long long, LengthTrial> triedAlong;
+    // The inlets each count that holds settled on.
+    std::map<long long, std::array<double, 2>> pairHeld;
     const auto trialAlong = [&](long long count) {
         if (count <= 0) return LengthTrial::kNoInlet;
         const auto [at, fresh] = triedAlong.try_emplace(count);
-        if (fresh) at->second = TrialAtFixedLength(boreLength(count), rateUnitsAt, true);
+        if (fresh) {
+            std::array<double, 2> solved{};
+            at->second = TrialAtFixedLength(boreLength(count), rateUnitsAt, true, &solved);
+            if (at->second == LengthTrial::kHolds) pairHeld[count] = solved;
+        }
         return at->second;
     };
     if (trialAlong(least - 1) != LengthTrial::kHolds) return boreLength(least);
+    // Each of these trials scans the pairs from the ground out: a long run of lengths that
+    // solve only there would cost a scan at every step of the descent. Along the run the pair
+    // moves little from one length to the next, so the run's end is first looked for with the
+    // pair beside that of the nearest longer length that holds (TrialBeside), and taken where
+    // the trials hold it and refuse one count less. Where they hold one count less too, the
+    // pair there lay beyond the reach of the one beside, and the look goes on from it; where
+    // they do not hold the end found, the trials search alone.
+    std::map<long long, LengthTrial> besideTried;
+    const auto trialBeside = [&](long long count) {
+        if (count <= 0) return LengthTrial::kNoInlet;
+        if (const auto tried = triedAlong.find(count); tried != triedAlong.end()) {
+            return tried->second;
+        }
+        const auto [at, fresh] = besideTried.try_emplace(count);
+        if (!fresh) return at->second;
+        const auto longer = pairHeld.upper_bound(count);
+        if (longer == pairHeld.end()) return at->second = trialAlong(count);
+        std::array<double, 2> pair{};
+        at->second = TrialBeside(boreLength(count), rateUnitsAt, longer->second, pair);
+        if (at->second == LengthTrial::kHolds) pairHeld[count] = pair;
+        return at->second;
+    };
+    for (long long held = least - 1;;) {
+        const long long guided = LeastHoldingCount(held, fails, trialBeside, std::nullopt, 0);
+        if (trialAlong(guided) != LengthTrial::kHolds) break;
+        if (trialAlong(guided - 1) != LengthTrial::kHolds) return boreLength(guided);
+        held = guided - 1;
+        besideTried.clear();
+    }
     return boreLength(LeastHoldingCount(least - 1, fails, trialAlong, std::nullopt, 0));
 }
 

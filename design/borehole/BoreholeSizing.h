@@ -7,6 +7,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,6 +117,14 @@ struct InletShown {
     int places = 1;
     // Half the last place shown, deg F: an inlet given back within it reads as agreeing.
     double HalfPlace() const;
+};
+
+// An inlet's hash, for the sets of inlets a solve looks up at every rating: its bits, 0 and -0
+// alike as the sets compare them.
+struct InletHash {
+    std::size_t operator()(double inlet) const noexcept {
+        return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(inlet == 0 ? 0.0 : inlet));
+    }
 };
 
 class BoreholeSizing : public design_sizing::GroundLoopSizing<BoreholeDesign, SizingState> {
@@ -255,9 +266,24 @@ private:
     // copies, the units rated afresh, holds where it refuses nothing and changes the ground
     // within the limit.
     // The trials of a search look along the heating inlets before any refusal only where
-    // `pairBeforeAnyRefusal`, else after a swing alone.
+    // `pairBeforeAnyRefusal`, else after a swing alone. `solvedAt`, where given, takes the
+    // inlets a solve that holds settled on.
     LengthTrial TrialAtFixedLength(double boreLength, const RateUnitsAt& rateUnitsAt,
-                                   bool pairBeforeAnyRefusal = false);
+                                   bool pairBeforeAnyRefusal = false,
+                                   std::array<double, 2>* solvedAt = nullptr);
+    // A sizing of the fixed length `boreLength` ft a bore on `design` and `state`, copies of
+    // this sizing's, with what this one has read of the field and the inlets it cannot rate.
+    BoreholeSizing TrialSizing(double boreLength, BoreholeDesign& design, SizingState& state) const;
+    // How a fixed length of `boreLength` ft a bore fares at the agreeing pair beside `from`
+    // (PairBeside), on copies: a guide to the search, never a solve. `pair` takes the pair.
+    LengthTrial TrialBeside(double boreLength, const RateUnitsAt& rateUnitsAt,
+                            const std::array<double, 2>& from, std::array<double, 2>& pair);
+    // The pair of inlets that agree in both modes reached by Newton's steps from `from`, the
+    // units rated at each; nothing where a few steps do not come to one, or a rating fails on
+    // the way. The zones stand rated at the pair.
+    std::optional<std::array<double, 2>> PairBeside(const std::array<double, 2>& from,
+                                                    double totalLength,
+                                                    const RateUnitsAt& rateUnitsAt);
     // The shortest total length from `from` up whose change is within the limit at the present
     // rating, to 1e-6 of itself; 0 where none up to the longest is.
     double TotalHoldingChange(double from, double changeFactor);
@@ -326,7 +352,7 @@ private:
     // rate follows from that mode's inlet alone, and the scans of one solve, or of the trial
     // solves of one search for a length (SearchNamedBoreLength), step through the same bands
     // again and again, along the other mode's inlets too.
-    using UnratedInlets = std::array<std::unordered_set<double>, 2>;
+    using UnratedInlets = std::array<std::unordered_set<double, InletHash>, 2>;
     std::shared_ptr<UnratedInlets> unratedInlets_;
     int fixedLengthSolves_ = 0;
     // Whether a refusal waits for the pair along the heating inlets (PairAlongHeatingInlets)
