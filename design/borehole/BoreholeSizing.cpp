@@ -406,6 +406,11 @@ double InletShown::HalfPlace() const { return 0.5 * std::pow(10.0, -places) / pe
 
 namespace {
 
+// Whether each of a pair's differences lies within `tolerance`.
+bool Within(const std::array<double, 2>& difference, double tolerance) {
+    return std::abs(difference[0]) <= tolerance && std::abs(difference[1]) <= tolerance;
+}
+
 // The unratable inlets a solve keeps while it runs, where no search shares its own.
 class UnratedInletsOfASolve {
 public:
@@ -592,18 +597,22 @@ void BoreholeSizing::SolveAgreeingInlets(double totalLength, const std::array<bo
 }
 
 bool BoreholeSizing::PairAgrees(const std::array<double, 2>& inlets, double totalLength,
-                                const std::array<bool, 2>& loaded,
-                                const RateUnitsAt& rateUnitsAt) {
-    if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return false;
+                                const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt) {
+    const std::optional<std::array<double, 2>> beyond =
+        PairGivenBeyond(inlets, totalLength, rateUnitsAt, loaded);
+    return beyond && Within(*beyond, inletShown_.HalfPlace());
+}
+
+std::optional<std::array<double, 2>> BoreholeSizing::PairGivenBeyond(
+    const std::array<double, 2>& inlets, double totalLength, const RateUnitsAt& rateUnitsAt,
+    const std::array<bool, 2>& modes) {
+    if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return std::nullopt;
     const double change = ChangeAtLength(totalLength);
+    std::array<double, 2> beyond{};
     for (int mode = 0; mode < 2; ++mode) {
-        if (loaded[mode] &&
-            std::abs(InletAtLength(mode, totalLength, change) - inlets[mode]) >
-                inletShown_.HalfPlace()) {
-            return false;
-        }
+        if (modes[mode]) beyond[mode] = InletAtLength(mode, totalLength, change) - inlets[mode];
     }
-    return true;
+    return beyond;
 }
 
 bool BoreholeSizing::RateAndTakeConditions(int mode, const std::array<double, 2>& inletTemp,
@@ -847,26 +856,19 @@ LengthTrial BoreholeSizing::TrialBeside(double boreLength, const RateUnitsAt& ra
 std::optional<std::array<double, 2>> BoreholeSizing::PairBeside(const std::array<double, 2>& from,
                                                                 double totalLength,
                                                                 const RateUnitsAt& rateUnitsAt) {
-    // How much further out than each inlet the fixed length puts it, the units rated at both.
     using Pair = std::array<double, 2>;
-    const auto beyond = [&](const Pair& inlets) -> std::optional<Pair> {
-        if (!RateAndTakeConditions(0, inlets, rateUnitsAt)) return std::nullopt;
-        const double change = ChangeAtLength(totalLength);
-        return Pair{InletAtLength(0, totalLength, change) - inlets[0],
-                    InletAtLength(1, totalLength, change) - inlets[1]};
+    const auto beyond = [&](const Pair& inlets) {
+        return PairGivenBeyond(inlets, totalLength, rateUnitsAt);
     };
     // The pair the scans would close: each difference at 0, to what they close a crossing to;
     // short of that, the last pair that agrees.
-    const auto within = [](const Pair& difference, double tolerance) {
-        return std::abs(difference[0]) <= tolerance && std::abs(difference[1]) <= tolerance;
-    };
     Pair at = from;
     std::optional<Pair> agreeing;
     for (int step = 0; step < kPairBesideSteps; ++step) {
         const std::optional<Pair> here = beyond(at);
         if (!here) break;
-        if (within(*here, kClosedDifference)) return at;
-        if (within(*here, inletShown_.HalfPlace())) agreeing = at;
+        if (Within(*here, kClosedDifference)) return at;
+        if (Within(*here, inletShown_.HalfPlace())) agreeing = at;
         const std::optional<Pair> alongCooling = beyond({at[0] + kSlopeStep, at[1]});
         const std::optional<Pair> alongHeating = beyond({at[0], at[1] + kSlopeStep});
         if (!alongCooling || !alongHeating) break;

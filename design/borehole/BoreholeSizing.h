@@ -316,6 +316,12 @@ private:
     // each inlet given back within half its last place shown. The zones keep that rating.
     bool PairAgrees(const std::array<double, 2>& inlets, double totalLength,
                     const std::array<bool, 2>& loaded, const RateUnitsAt& rateUnitsAt);
+    // How much further out than each inlet of `inlets` the fixed length puts it, the units
+    // rated at both and the zones left so, for `modes` (0 for the others); nothing where the
+    // units cannot be rated there.
+    std::optional<std::array<double, 2>> PairGivenBeyond(
+        const std::array<double, 2>& inlets, double totalLength, const RateUnitsAt& rateUnitsAt,
+        const std::array<bool, 2>& modes = {true, true});
     // Where the solve starts: each mode at the ground, within the inlets the boxes take, or at
     // the nearest inlet outward from it where its units can be rated; rated there. A loaded
     // mode with no such inlet is refused; where a mode without load has none, the design has
