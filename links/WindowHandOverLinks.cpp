@@ -64,8 +64,9 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
         const int16_t kept = LinkOption_;
         frmLinkOptions options(main_);
         options.Form_Load();
-        options.exec();
-        if (LinkOption_ == frmLinkOptions::kCancelled) {
+        // Closed by its close box or Escape, the dialog links nothing, as its Cancel.
+        const bool chosen = options.exec() == QDialog::Accepted;
+        if (!chosen || LinkOption_ == frmLinkOptions::kCancelled) {
             LinkOption_ = kept;
             return;
         }
@@ -81,9 +82,17 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
 }
 
 bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType) {
-    // The zones the design held of its own give way to those of the link: asked about first.
-    if (KeepsZoneSet(*design.zoneSet(), design.FileName(), nullptr, &design)) return false;
-    design.setZoneSet(modLoads::CopyOfZoneSet(*loads.loadsPanel().shown));
+    const modLoads::ZoneSet& shown = *loads.loadsPanel().shown;
+    // A window showing no zones takes the design's own, as for an opened design; otherwise
+    // the zones the design held give way to those of the link, asked about first.
+    const bool keepsOwnZones =
+        shown.zones.zoneNumber() == 0 && design.zoneSet()->zones.zoneNumber() > 0;
+    if (!keepsOwnZones) {
+        if (KeepsZoneSetAtLink(*design.zoneSet(), design.FileName(), nullptr, &design)) {
+            return false;
+        }
+        design.setZoneSet(modLoads::CopyOfZoneSet(shown));
+    }
     design.setLinkType(linkType);
     design.setLoadsHome(&loads);
     modFun::SetLinkLight(design, DesignLinkLight(linkType), true);
@@ -293,11 +302,11 @@ void WindowHandOver::ZoneSetFiled(modLoads::ZoneSet& set, bool written) {
     std::vector<const modLoads::ZoneSet*> saved{&set};
     if (written) {
         main_.registry().setZoneFileWritten(filed.file, filed.stamp);
-        // A set that holds just the changes written (taken with a copy, not changed since) is
-        // saved with them.
+        // A set that would write the very bytes written, to the file it names, is saved with
+        // them; a save to another file leaves every other set where it was.
         for (DesignWindow* design : openDesigns()) {
             modLoads::ZoneSet& other = *design->zoneSet();
-            if (&other == &set || !other.unsaved || other.edit != set.edit) continue;
+            if (&other == &set || !other.unsaved || !modLoads::SavedWith(other, set)) continue;
             other.zones.workingFile = set.zones.workingFile;
             other.zones.asFiled = filed;
             other.unsaved = false;

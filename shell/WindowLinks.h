@@ -28,8 +28,8 @@ public:
     virtual void cleanupLinks(LoadsWindow& loads) = 0;
     // After `set` was read from its zone file (`written` false) or written there: the file
     // as filed and, written, as this program wrote it; the sets of open windows that hold just
-    // the changes written there (the same edit, unsaved) take the file too; every loads window
-    // showing one of them shows it saved.
+    // the changes written there (unsaved, naming that file and writing the very bytes written)
+    // are saved with it; every loads window showing one of them shows it saved.
     virtual void ZoneSetFiled(modLoads::ZoneSet& set, bool written) = 0;
     // The zone question, for every window that asks it: where the set's rule asks
     // (modLoads::AsksAboutZoneSet), the question with the note of a file changed since; Yes
@@ -47,8 +47,14 @@ public:
     // The same, true where the set stays unsaved: Cancel, or a Yes whose save did not happen.
     bool KeepsZoneSet(modLoads::ZoneSet& set, const QString& projectFileName, LoadsWindow* saver,
                       QWidget* parent) {
-        const ZoneAnswer answer = AskAboutZoneSet(set, false, projectFileName, saver, parent);
-        return answer == ZoneAnswer::NotSaved || answer == ZoneAnswer::Cancelled;
+        return Kept(AskAboutZoneSet(set, false, projectFileName, saver, parent));
+    }
+    // The same before a link puts another set in the place of `set`, asked in the words of a
+    // save ("... save the modified zone file first?") and with no word of a project file: the
+    // user asked for no save of one.
+    bool KeepsZoneSetAtLink(modLoads::ZoneSet& set, const QString& projectFileName,
+                            LoadsWindow* saver, QWidget* parent) {
+        return Kept(AskAboutZoneSet(set, true, projectFileName, saver, parent));
     }
     // Before `loads` closes: the zone question of each design linked to it, and of the set of
     // its own where it shows one. False when the user cancelled: every link stays.
@@ -90,4 +96,9 @@ public:
 
 protected:
     ~WindowLinks() = default;
+
+private:
+    static bool Kept(ZoneAnswer answer) {
+        return answer == ZoneAnswer::NotSaved || answer == ZoneAnswer::Cancelled;
+    }
 };

@@ -100,10 +100,11 @@ TEST_F(LinkCommandTest, WithBothLoadsWindowsTheDialogChoosesAndRemembers) {
     EXPECT_EQ(main().links().LinkOption(), 1);
     ExpectDesignCommandsOn(main());
 
-    // Closing by the close box links to the kind chosen last.
+    // Closing by the close box is a Cancel too, and keeps the choice.
     whenDialogShows([](QDialog& dialog) { dialog.close(); });
     click("mnuLink");
-    EXPECT_EQ(second.linkType(), "frmZoneManage");
+    EXPECT_EQ(second.linkType(), "");
+    EXPECT_EQ(main().links().LinkOption(), 1);
 }
 
 TEST_F(LinkCommandTest, ALoadsWindowLinksTheOneUnlinkedDesignWithoutTakingZones) {
