@@ -6,6 +6,7 @@
 #include "loads/WorkingZoneFile.h"
 #include "loads/ZoneSet.h"
 #include "loads/ZonesAsFiled.h"
+#include "platform/ProgramFolder.h"
 #include "runtime/RunTimeError.h"
 
 namespace modLoads {
@@ -44,6 +45,15 @@ bool AsksAboutZoneSet(const ZoneSet& set) {
     if (file.empty()) return true;
     return ModLoadsIO::FileBytes(file) != ModLoadsIO::ZoneFileText(set.zones.ZoneList,
                                                                    set.conditions);
+}
+
+bool SavedWith(const ZoneSet& other, const ZoneSet& written) {
+    const std::filesystem::path file = ZoneFileOf(written);
+    const std::filesystem::path otherFile = ZoneFileOf(other);
+    if (file.empty() || otherFile.empty()) return false;
+    if (platform::CanonicalPath(otherFile) != platform::CanonicalPath(file)) return false;
+    return ModLoadsIO::ZoneFileText(other.zones.ZoneList, other.conditions) ==
+           ModLoadsIO::ZoneFileText(written.zones.ZoneList, written.conditions);
 }
 
 QString ZoneFileChangedNote(const ZoneSet& set, const std::string& writtenHere) {

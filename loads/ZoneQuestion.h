@@ -18,6 +18,10 @@ struct ZoneSet;
 // set without zones.
 bool AsksAboutZoneSet(const ZoneSet& set);
 
+// Whether a save of `written` saves `other` too: `other` names the file `written` was written
+// to and would write the very bytes written there.
+bool SavedWith(const ZoneSet& other, const ZoneSet& written);
+
 // Said with the question where the set's file is not as the set last read or wrote it: saved
 // since by this program (`writtenHere`, the stamp of the program's last write of that file),
 // changed by another program, gone, or no plain file any more; empty otherwise.
