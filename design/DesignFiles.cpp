@@ -4,6 +4,9 @@
 // window takes from a design file it opened.
 #include <QAbstractButton>
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <fstream>
 
 #include "shell/MainWindow.h"
@@ -60,6 +63,8 @@ bool DesignWindow::RestoreLink() {
                          platform::Icon::Information, {}, this);
         return withoutZones();
     }
+    // A Cancel at the question of the loads window's zones leaves the windows as they were.
+    const QPointer<QMdiSubWindow> active = korvane().mdiArea()->activeSubWindow();
     // The residential view has the zone manager only; a link type the program does not know
     // is taken as the zone manager too.
     const bool averageBlock =
@@ -81,8 +86,13 @@ bool DesignWindow::RestoreLink() {
         Unlink();
         return false;
     }
-    // Cancelled: the loads window keeps its unsaved zones.
-    if (!HandOverUnsavedZones(*loads)) return withoutZones();
+    // Cancelled: the loads window keeps its unsaved zones, and the design does not open.
+    if (!HandOverUnsavedZones(*loads)) {
+        withoutZones();
+        setFileName({});
+        if (active) korvane().mdiArea()->setActiveSubWindow(active);
+        return false;
+    }
     auto& loadsForm = *dynamic_cast<QWidget*>(loads);
     loads->setLinkedDesign(this);
     // One light: the linked one replaces the unlinked one.
@@ -105,10 +115,10 @@ bool DesignWindow::RestoreLink() {
 bool DesignWindow::HandOverUnsavedZones(LoadsWindow& loads) {
     // A set an open design holds stays that design's.
     if (OwnerOfZonesIn(korvane(), loads) != nullptr) return true;
-    // Zones no open design holds are the user's to save or give up, as on a close: No gives
-    // them up, Yes saves them, and Cancel or a save that did not happen keeps them.
-    constexpr int16_t kNo = 7;
-    return loads.checkZoneFile() == kNo || !loads.zonesEdit().unsaved;
+    // Zones no open design holds are the user's to save or give up: No gives them up, Yes
+    // saves them, and Cancel or a save that did not happen keeps them.
+    return !korvane().links().KeepsZoneSetAtLink(*loads.loadsPanel().shown, loads.FileName(),
+                                                 &loads, dynamic_cast<QWidget*>(&loads));
 }
 
 void DesignWindow::HighlightLongerMode(const std::array<double, 2>& requiredLength) {

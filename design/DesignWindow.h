@@ -759,11 +759,13 @@ private:
     void Unlink();
     bool ZoneFileFound() const;
     // Restores the link of an opened design. False, with the design unlinked, when the zone file
-    // is gone (after a message) or the loads window did not stay open.
+    // is gone (after a message) or the loads window did not stay open; after a Cancel at the
+    // question of the loads window's zones also without a file name, so that the design does
+    // not open, and with the window active before it active again.
     bool RestoreLink();
     // Before `loads` shows an opened design's zones in place of a set no design holds: the
-    // user saves or gives up that set's unsaved changes. False where the user keeps them
-    // (Cancel).
+    // user saves or gives up that set's unsaved changes, asked in the words of a link. False
+    // where the user keeps them (Cancel).
     bool HandOverUnsavedZones(LoadsWindow& loads);
     // An opened design whose results stood the reading of its files: current only where a
     // Calculate of it now would show the results it shows. A mode that Calculate refuses and
