@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStackedWidget>
@@ -112,6 +113,18 @@ protected:
         ASSERT_EQ(at, &target) << target.objectName().toStdString() << " is covered by "
                                << (at != nullptr ? at->objectName().toStdString() : "nothing");
         RealDisplay::Click(target);
+    }
+
+    // A click into the box, select all, `value` typed and Tab, with real keys; what the box
+    // shows once left.
+    static QString typeKeys(QWidget& window, const char* name, const char* value) {
+        auto& box = control<QLineEdit>(window, QString::fromLatin1(name));
+        click(box);
+        RealDisplay::Key(QStringLiteral("ctrl+a"));
+        RealDisplay::Type(QString::fromLatin1(value));
+        RealDisplay::Key(QStringLiteral("Tab"));
+        RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000);
+        return box.text();
     }
 
     // The tab page that holds `control` brought to the front, as a click on its tab does.

@@ -149,16 +149,6 @@ protected:
     void typeInto(QWidget& window, const char* name, const char* value) {
         ASSERT_EQ(typeKeys(window, name, value), value);
     }
-    // The same; what the box shows once left.
-    QString typeKeys(QWidget& window, const char* name, const char* value) {
-        auto& box = control<QLineEdit>(window, QString::fromLatin1(name));
-        click(box);
-        RealDisplay::Key(QStringLiteral("ctrl+a"));
-        RealDisplay::Type(QString::fromLatin1(value));
-        RealDisplay::Key(QStringLiteral("Tab"));
-        RealDisplay::SettleUntil([&] { return !box.hasFocus(); }, 5000);
-        return box.text();
-    }
 
     // What the loads window's first gain box shows.
     static QString firstGainShown(const frmAvgBlock& loads) {

@@ -36,38 +36,6 @@ const QString kHeatingGain = QStringLiteral("LOGainsText(4)");
 
 class ZoneSetsTest : public ZonesHeldByTheirDesignTest {
 protected:
-    // One of the two one-zone files of these cases, laid out in the program's zones folder:
-    // z1.zon gains 36 / 30 kBtu/h, inlets 85 / 50 F, flow 3 gpm/ton; z2.zon 24 / 18, 90 / 40 F,
-    // 2.5 gpm/ton; both an entering load temperature of 67 F and no unit chosen.
-    static fs::path layOut(const char* name) {
-        const fs::path source =
-            fs::path(KORVANE_SOURCE_DIR) / "app/tests/data/zones-held-by-their-design" / name;
-        fs::copy_file(source, zoneFile(name), fs::copy_options::overwrite_existing);
-        return zoneFile(name);
-    }
-
-    // Messages and file dialogs answered from the queues again, as the helpers that fill them
-    // (Open, Save As, the loads window's Save) expect.
-    void answerFromQueues() {
-        dialogs.answerBy = nullptr;
-        dialogs.fileAnswerBy = nullptr;
-    }
-
-    // The loads window `form` with `file` opened in it.
-    QWidget& loadsWithOpened(const char* form, const fs::path& file) {
-        QWidget& loads = loadsWindow(form);
-        answerFromQueues();
-        openZones(loads, file);
-        return loads;
-    }
-
-    // Select all in the box, the keys, and Tab: the user's typing of a value, left.
-    void typeAndTab(QWidget& window, const QString& name, const char* keys) {
-        activate(window);
-        typeKeys(window, name, QString::fromLatin1(keys));
-        tabOut(window, name);
-    }
-
     // The number a box shows.
     static double shown(const QWidget& window, const QString& name) {
         return runtime::Val(text(window, name).toStdString());

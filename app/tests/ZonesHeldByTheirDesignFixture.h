@@ -67,6 +67,39 @@ protected:
         };
     }
 
+    // One of the two one-zone files of these cases, laid out in the program's zones folder:
+    // z1.zon gains 36 / 30 kBtu/h, inlets 85 / 50 F, flow 3 gpm/ton; z2.zon 24 / 18, 90 / 40 F,
+    // 2.5 gpm/ton; both an entering load temperature of 67 F and no unit chosen.
+    static std::filesystem::path layOut(const char* name) {
+        const std::filesystem::path source = std::filesystem::path(KORVANE_SOURCE_DIR) /
+                                             "app/tests/data/zones-held-by-their-design" / name;
+        std::filesystem::copy_file(source, zoneFile(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return zoneFile(name);
+    }
+
+    // Messages and file dialogs answered from the queues again, as the helpers that fill them
+    // (Open, Save As, the loads window's Save) expect.
+    void answerFromQueues() {
+        dialogs.answerBy = nullptr;
+        dialogs.fileAnswerBy = nullptr;
+    }
+
+    // The loads window `form` with `file` opened in it.
+    QWidget& loadsWithOpened(const char* form, const std::filesystem::path& file) {
+        QWidget& loads = loadsWindow(form);
+        answerFromQueues();
+        openZones(loads, file);
+        return loads;
+    }
+
+    // Select all in the box, the keys, and Tab: the user's typing of a value, left.
+    void typeAndTab(QWidget& window, const QString& name, const char* keys) {
+        activate(window);
+        typeKeys(window, name, QString::fromLatin1(keys));
+        tabOut(window, name);
+    }
+
     bool close(QWidget& window) {
         const bool closed = qobject_cast<ChildWindow*>(&window)->Unload();
         settle();

@@ -1,0 +1,141 @@
+// Unlink and Link again on a real display, the values typed with real keys: the design keeps
+// its zones where the loads window shows none, and a Cancel at the link's question leaves the
+// active window and the box the next key goes to as they were.
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string>
+
+#include "app/tests/DisplayWindowsFixture.h"
+#include "loads/frmAvgBlock.h"
+
+namespace relink_display_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using display_tests::DisplayWindowsTest;
+using display_tests::RealDisplay;
+using platform::Answer;
+
+constexpr int kSaveFirstText = 1206;  // "Would you like to save the modified zone file first?"
+
+class RelinkOnDisplay : public DisplayWindowsTest {
+protected:
+    // The average block loads window with z1.zon (36 / 30 kBtu/h) opened by its Open button.
+    frmAvgBlock& loadsWithZ1() {
+        const fs::path z1 = platform::ProgramFolder() / "zones" / "z1.zon";
+        fs::copy_file(fs::path(KORVANE_SOURCE_DIR) /
+                          "app/tests/data/zones-held-by-their-design/z1.zon",
+                      z1, fs::copy_options::overwrite_existing);
+        trigger(QStringLiteral("mnuAvgBlock"));
+        frmAvgBlock* loads = main().NewFrmAvgBlock();
+        if (loads == nullptr) throw std::runtime_error("no loads window");
+        dialogs.fileAnswers.push_back(QString::fromStdString(z1.string()));
+        click(control<QPushButton>(*loads, QStringLiteral("LOOpenCommand")));
+        RealDisplay::Settle(200);
+        dialogs.fileAnswers.clear();
+        return *loads;
+    }
+
+    DesignWindow& newLinkedBorehole() {
+        DesignWindow& design = newDesign(QStringLiteral("NewBorehole"));
+        trigger(QStringLiteral("mnuLink"));
+        return design;
+    }
+
+    void activate(ChildWindow& window) {
+        main().mdiArea()->setActiveSubWindow(window.subWindow());
+        RealDisplay::Settle(200);
+    }
+
+    void typeInto(QWidget& window, const char* name, const char* value) {
+        ASSERT_EQ(typeKeys(window, name, value), value);
+    }
+
+    static QString gainShown(const frmAvgBlock& loads) {
+        return control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)")).text();
+    }
+
+    // The zone questions are answered `zones`, every other message No.
+    void answerZoneQuestions(Answer zones) {
+        dialogs.messages.clear();
+        dialogs.answerBy = [zones](const platform::MessageRequest& request) {
+            return request.text.contains(QStringLiteral(".zon")) ||
+                           request.text.contains(QStringLiteral("zone file"))
+                       ? zones
+                       : Answer::No;
+        };
+    }
+
+    void TearDown() override {
+        dialogs.answerBy = nullptr;
+        DisplayWindowsTest::TearDown();
+    }
+};
+
+TEST_F(RelinkOnDisplay, TheEmptiedLoadsWindowShowsTheRelinkedDesignsZones) {
+    frmAvgBlock& loads = loadsWithZ1();
+    DesignWindow& a = newLinkedBorehole();
+    activate(loads);
+    typeInto(loads, "LOGainsText(0)", "39.6");
+    ASSERT_EQ(gainShown(loads), "39.6");
+
+    activate(a);
+    trigger(QStringLiteral("mnuUnlink"));
+    EXPECT_NE(gainShown(loads), "39.6");
+    answerZoneQuestions(Answer::No);
+    activate(a);
+    trigger(QStringLiteral("mnuLink"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(a.linkType(), "frmAvgBlock");
+    EXPECT_EQ(gainShown(loads), "39.6");
+
+    // The next keys in the loads window reach A's zones.
+    activate(loads);
+    typeInto(loads, "LOGainsText(4)", "31");
+    ASSERT_EQ(a.zoneNumber(), 1);
+    EXPECT_DOUBLE_EQ(a.ZoneList(0).gains(0, 0), 39.6);
+    EXPECT_DOUBLE_EQ(a.ZoneList(0).gains(0, 1), 31);
+}
+
+TEST_F(RelinkOnDisplay, ACancelAtTheLinksQuestionLeavesTheNextKeyWhereItWent) {
+    frmAvgBlock& loads = loadsWithZ1();
+    DesignWindow& a = newLinkedBorehole();
+    DesignWindow& b = newLinkedBorehole();
+    activate(a);
+    activate(loads);
+    typeInto(loads, "LOGainsText(0)", "40");
+    activate(a);
+    trigger(QStringLiteral("mnuUnlink"));
+    ASSERT_EQ(gainShown(loads), "36.0");
+
+    // The focus in A's project name box, by a click.
+    activate(a);
+    auto& name = control<QLineEdit>(a, QStringLiteral("INProjectNameText"));
+    showPageOf(name);
+    RealDisplay::Settle(200);
+    click(name);
+    RealDisplay::Key(QStringLiteral("ctrl+a"));
+    RealDisplay::Type(QStringLiteral("Before"));
+
+    answerZoneQuestions(Answer::Cancel);
+    trigger(QStringLiteral("mnuLink"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, modResource::ResourceQText(kSaveFirstText));
+    EXPECT_EQ(a.linkType(), "");
+    EXPECT_TRUE(active(a));
+    EXPECT_EQ(gainShown(loads), "36.0");
+    EXPECT_DOUBLE_EQ(a.ZoneList(0).gains(0, 0), 40);
+
+    RealDisplay::Type(QStringLiteral("X"));
+    RealDisplay::Settle(200);
+    EXPECT_EQ(name.text(), "BeforeX");
+    activate(b);
+    EXPECT_EQ(gainShown(loads), "36.0");
+}
+
+}  // namespace
+}  // namespace relink_display_tests
