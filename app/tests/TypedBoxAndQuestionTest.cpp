@@ -97,8 +97,12 @@ protected:
     static std::string closing(const char* file) {
         return std::string("Save ") + file + " before closing?";
     }
+    // How the loads window names the design it shows: after " - ", the design's caption
+    // from its first dash on, or the whole caption.
     static QString captionOf(const DesignWindow& design) {
-        return QStringLiteral(" - ") + design.windowTitle().section(QLatin1Char('-'), 1);
+        const QString title = design.windowTitle();
+        return QStringLiteral(" - ") +
+               (title.contains(QLatin1Char('-')) ? title.section(QLatin1Char('-'), 1) : title);
     }
 
     std::vector<Asked> asked_;
