@@ -73,7 +73,8 @@ protected:
         trigger(QStringLiteral("mnuLink"));
         const int step = titleBarHeight(*design.subWindow()) + 8;
         for (std::size_t i = 0; i < designs_.size(); ++i) {
-            designs_[i]->subWindow()->move(int(i) * 40, int(i) * step);
+            QMdiSubWindow& frame = *designs_[i]->subWindow();
+            frame.move(int(i) * frame.width() / 3, int(i) * step);
         }
         QMdiSubWindow& frame = *loads_->subWindow();
         frame.move(main().mdiArea()->viewport()->width() - frame.width(), 0);
@@ -86,7 +87,7 @@ protected:
     void clickTitleBar(ChildWindow& window) {
         QMdiSubWindow& frame = *window.subWindow();
         const QRect caption = titleBarPart(frame, QStyle::SC_TitleBarLabel);
-        for (int x = caption.left() + 8; x < caption.right(); x += 8) {
+        for (int x = caption.right() - 4; x > caption.left(); x -= 8) {
             const QPoint at = frame.mapToGlobal(QPoint(x, caption.center().y()));
             if (QApplication::widgetAt(at) != &frame) continue;
             RealDisplay::Send(RealDisplay::ClickAt(at));
@@ -185,7 +186,9 @@ TEST_P(AfterASaveOnDisplay, AClickIntoAnotherBoxChangesNothing) {
 
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*a));
     typeIn("LOGainsText(0)", "39.6", true);
+    dialogs.fileAnswers.push_back(QString::fromStdString(z1().string()));
     clickButton("LOSaveCommand");
+    dialogs.fileAnswers.clear();
     EXPECT_EQ(line(kCoolingGainLine), "39.6");
     EXPECT_EQ(line(kHeatingInletLine), "50");
 
