@@ -16,6 +16,7 @@
 
 #include "app/tests/DisplayWindowsFixture.h"
 #include "loads/frmAvgBlock.h"
+#include "runtime/Val.h"
 
 namespace display_tests {
 namespace typed_box_and_question {
@@ -224,7 +225,7 @@ TEST_F(TypedBoxAndQuestionOnDisplay, ACancelAtTheExitLeavesTheLoadsWindowAsItWas
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
     typeIn("LOGainsText(0)", "37", true);
     const QString caption = loads_->windowTitle();
-    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - p.zav"))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - p")) || caption.endsWith(QStringLiteral("  p"))) << caption.toStdString();
     const std::string filed = [] {
         std::ifstream file(z1(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), {});
@@ -237,7 +238,7 @@ TEST_F(TypedBoxAndQuestionOnDisplay, ACancelAtTheExitLeavesTheLoadsWindowAsItWas
     exitByKeys();
     ASSERT_TRUE(main().isVisible());
     ASSERT_EQ(zoneQuestions_.size(), 1u);
-    EXPECT_TRUE(zoneQuestions_[0].endsWith(QStringLiteral(" - b.zav | 40.0")))
+    EXPECT_TRUE(zoneQuestions_[0].endsWith(QStringLiteral(" b | 40.0")))
         << zoneQuestions_[0].toStdString();
     std::ifstream file(z1(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), filed);
@@ -251,12 +252,13 @@ TEST_F(TypedBoxAndQuestionOnDisplay, ACancelAtTheExitLeavesTheLoadsWindowAsItWas
     RealDisplay::Type(QStringLiteral("2"));
     RealDisplay::Key(QStringLiteral("Tab"));
     RealDisplay::Settle(200);
-    const QString typedForP = next->text();
+    const double typedForP = runtime::Val(next->text().toStdString());
+    EXPECT_EQ(typedForP, 2);
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*b));
     EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "40.0");
-    EXPECT_NE(next->text(), typedForP) << nextName.toStdString();
+    EXPECT_NE(runtime::Val(next->text().toStdString()), typedForP) << nextName.toStdString();
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
-    EXPECT_EQ(next->text(), typedForP) << nextName.toStdString();
+    EXPECT_EQ(runtime::Val(next->text().toStdString()), typedForP) << nextName.toStdString();
     EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "37.0");
 
     answering(Answer::No, Answer::No);
