@@ -127,6 +127,12 @@ protected:
         if (leave) RealDisplay::Key(QStringLiteral("Tab"));
         RealDisplay::Settle(200);
     }
+    // A click on the loads window's Save, the save dialog answered with z1.zon.
+    void saveToZ1() {
+        dialogs.fileAnswers.push_back(QString::fromStdString(z1().string()));
+        clickButton("LOSaveCommand");
+        dialogs.fileAnswers.clear();
+    }
     bool saveLit() { return control<QWidget>(*loads_, QStringLiteral("LOSaveCommand")).isEnabled(); }
 
     // Every question answered: those about zones `zones` (noting what the loads window showed
@@ -174,9 +180,7 @@ TEST_P(AfterASaveOnDisplay, AClickIntoAnotherBoxChangesNothing) {
     QPointer<DesignWindow> b = &newLinked("NewBorehole");
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*b));
     typeIn("LOInletTempText(1)", "45", false);
-    dialogs.fileAnswers.push_back(QString::fromStdString(z1().string()));
-    clickButton("LOSaveCommand");
-    dialogs.fileAnswers.clear();
+    saveToZ1();
     EXPECT_EQ(line(kHeatingInletLine), "45");
     EXPECT_FALSE(saveLit());
     click(loadsBox("LOGainsText(0)"));
@@ -187,9 +191,7 @@ TEST_P(AfterASaveOnDisplay, AClickIntoAnotherBoxChangesNothing) {
 
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*a));
     typeIn("LOGainsText(0)", "39.6", true);
-    dialogs.fileAnswers.push_back(QString::fromStdString(z1().string()));
-    clickButton("LOSaveCommand");
-    dialogs.fileAnswers.clear();
+    saveToZ1();
     EXPECT_EQ(line(kCoolingGainLine), "39.6");
     EXPECT_EQ(line(kHeatingInletLine), "50");
 
