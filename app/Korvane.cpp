@@ -22,6 +22,7 @@
 #include "design/DesignWindow.h"
 #include "finance/frmFinance.h"
 #include "heatpumps/editor/frmHPEdit.h"
+#include "links/ShownZoneSets.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "loads/link/frmImport1.h"
@@ -125,13 +126,15 @@ void Korvane::closeEvent(QCloseEvent* event) {
     registry_.setClosingProgram(true);
     const auto closed = qScopeGuard([this] { registry_.setClosingProgram(false); });
     const QPointer<QMdiSubWindow> activeBefore = mdiArea_->activeSubWindow();
+    const ShownZoneSets shownBefore(*this);
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child) continue;
         // A save prompt answered Yes saves the active window, so the one asking must be it.
         if (!child->isHidden()) mdiArea_->setActiveSubWindow(child);
         if (!child->close()) {
-            // A Cancel leaves the windows as they were: the one the user worked in is active
-            // again, and its loads window shows its zones.
+            // A Cancel leaves the windows as they were: the loads windows show the sets they
+            // showed, and the one the user worked in is active again.
+            shownBefore.Restore();
             if (activeBefore) mdiArea_->setActiveSubWindow(activeBefore);
             event->ignore();
             return;

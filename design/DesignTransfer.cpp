@@ -180,6 +180,11 @@ void DesignWindow::TransferLoadsVariablesOut() {
         return;
     }
 
+    ShowZonesIn(loads);
+    LightLoadsSignal(loads, 4, 2, false);
+}
+
+void DesignWindow::ShowZonesIn(LoadsWindow& loads) {
     modLoads::ShowZoneSet(loads, zoneSet_);
     loads.setDesignLinkID(myID());
     loads.setLinkedDesign(this);
@@ -191,7 +196,6 @@ void DesignWindow::TransferLoadsVariablesOut() {
                                      untitled);
         }
     }
-    LightLoadsSignal(loads, 4, 2, false);
     UpdateLoadsHoursAndDays(FormOf(loads));
     WriteProjectInformationToLoads(loads);
 }

@@ -191,6 +191,8 @@ public:
     // that goes away meanwhile ends them quietly.
     virtual void TransferLoadsVariablesIn();
     virtual void TransferLoadsVariablesOut();
+    // The push without the lights: `loads` shows the design's set, named after the design.
+    void ShowZonesIn(LoadsWindow& loads);
     // After a key in the design condition boxes of the loads window showing this design: the
     // design's own boxes show the value at once, a box typed in and not left included.
     void TakeTypedZoneConditions();

@@ -66,6 +66,8 @@ private:
     bool linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType);
     // Every open design window.
     std::vector<DesignWindow*> openDesigns() const;
+    // The loads window of the design whose set is `set`, linked to it, shows that set.
+    void showAskedSet(const modLoads::ZoneSet& set);
     // Ends one design window's link; the kind's unlink operations run it.
     void unlinkDesign(DesignWindow* design);
     void linkedSetMetric(DesignWindow* design, LoadsWindow& loads);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "links/ShownZoneSets.h"
 #include "links/WindowHandOver.h"
 #include "shell/LoadsWindow.h"
 #include "shell/MainWindow.h"
@@ -328,6 +330,11 @@ WindowLinks::ZoneAnswer WindowHandOver::AskAboutZoneSet(modLoads::ZoneSet& set,
                                                         const QString& projectFileName,
                                                         LoadsWindow* saver, QWidget* parent) {
     if (!modLoads::AsksAboutZoneSet(set)) return ZoneAnswer::NotAsked;
+    // The set asked about is on screen, with its design, so that a Yes writes what the user
+    // sees; the windows show again what they showed once it is answered.
+    const ShownZoneSets before(main_);
+    const auto showAgain = qScopeGuard([&before] { before.Restore(); });
+    showAskedSet(set);
     const QString note = modLoads::ZoneFileChangedNote(
         set, main_.registry().zoneFileWritten(set.zones.asFiled.file));
     const platform::Answer answer = modLoads::AskAboutZoneSet(
@@ -345,6 +352,17 @@ WindowLinks::ZoneAnswer WindowHandOver::AskAboutZoneSet(modLoads::ZoneSet& set,
         saved = true;
     }
     return saved ? ZoneAnswer::Saved : ZoneAnswer::NotSaved;
+}
+
+void WindowHandOver::showAskedSet(const modLoads::ZoneSet& set) {
+    for (DesignWindow* design : openDesigns()) {
+        if (design->zoneSet().get() != &set) continue;
+        LoadsWindow* home = design->LoadsHome();
+        if (home != nullptr && design->IsLinkedTo(*home) && !design->ShowsOwnZonesIn(*home)) {
+            design->ShowZonesIn(*home);
+        }
+        return;
+    }
 }
 
 int16_t WindowHandOver::CheckZoneSet(modLoads::ZoneSet& set, const QString& projectFileName,

@@ -199,6 +199,9 @@ protected:
     int16_t CheckForSave();
     // The New command: the zones emptied, unless the question before was cancelled.
     void clearZonesAfterPrompt();
+    // The set shown was saved or read from its file: a box typed in and not left took its
+    // keys into the set already, and leaving it later marks nothing and stores nothing again.
+    void fileTyping();
 
     // Design loop conditions (LoadsWindowBaseConditions.cpp): box 0 and 1 the entering water
     // temperatures, box 2 the loop flow. `leave` runs when a box loses the focus, `enter` on

@@ -9,6 +9,7 @@
 #include "loads/ModLoadsIO.h"
 #include "loads/modLoads.h"
 #include "platform/Dialogs.h"
+#include "platform/TextWhenLeft.h"
 #include "platform/TrappedConnection.h"
 
 namespace {
@@ -63,17 +64,23 @@ bool LoadsWindowBase::SaveZoneSet(modLoads::ZoneSet& set, const QString& project
         set, projectFileName.toStdString(), this,
         [this](const std::filesystem::path& path) { return zoneFileMayBeWritten(path); });
     if (!written) return false;
-    // Keys typed in a design box before are filed now: leaving the box changes nothing more.
-    if (shown) designBoxTypedFor_.reset();
+    // Keys typed in a box before are filed now: leaving the box changes nothing more.
+    if (shown) fileTyping();
     korvane().links().ZoneSetFiled(set, true);
     return true;
 }
 
 void LoadsWindowBase::ZonesFiled(bool written) {
-    designBoxTypedFor_.reset();
+    // What was typed before went with the set the file replaced or took.
+    fileTyping();
     korvane().links().ZoneSetFiled(*panel_.shown, written);
     // The conditions read are the design's now: its boxes show them, one typed in included.
     if (!written) korvane().links().ZoneConditionsChanged(*this);
+}
+
+void LoadsWindowBase::fileTyping() {
+    designBoxTypedFor_.reset();
+    platform::TypingFiled(*this);
 }
 
 void LoadsWindowBase::ShowNewZoneSet() {

@@ -145,6 +145,12 @@ private:
     std::map<int, double> before_;  // by slot
 };
 
+// The visit goes on from what the control shows now, as if entered with it.
+void VisitFromShown(QWidget& control) {
+    VisitAgainFromShown(control);
+    if (Visit* visit = Visit::Of(control)) visit->restart();
+}
+
 }  // namespace
 
 void FollowVisits(QLineEdit& box) {
@@ -158,8 +164,11 @@ void FollowVisits(QComboBox& list, bool entriesOnly) {
 void DropTypingAway(QWidget& window) {
     QWidget* control = ControlInUse(window);
     if (control == nullptr || control->hasFocus()) return;
-    VisitAgainFromShown(*control);
-    if (Visit* visit = Visit::Of(*control)) visit->restart();
+    VisitFromShown(*control);
+}
+
+void TypingFiled(QWidget& window) {
+    if (QWidget* control = ControlInUse(window)) VisitFromShown(*control);
 }
 
 bool LeftWithoutTyping(const QWidget& control) {

@@ -37,6 +37,10 @@ void FollowVisits(QComboBox& list, bool entriesOnly = false);
 // The visit goes on from what the control shows, without a key, so that neither the return nor
 // the leaving takes that typing up again. A control that holds the focus is left as it is.
 void DropTypingAway(QWidget& window);
+// What was typed in the control in use of `window`, held or away, is filed with the value it
+// stored (saved, or given up for what a file holds): the visit goes on from what the control
+// shows, without a key, so that leaving it later runs no leaving step and changes nothing.
+void TypingFiled(QWidget& window);
 // Whether the user is leaving `control`, a box or a list, (in its FocusOut) without a key or a
 // choice that changed it since entering it: leaving so changes nothing. False where the visits
 // are not followed or the focus came without the user (a window's own or a test's FocusOut).

@@ -140,6 +140,7 @@ public:
     }
 
     void restartAway(const QWidget& control) {
+        if (current_.control == &control) current_.textOnEntering = TextOf(&control);
         for (auto& [at, visit] : away_) {
             if (at != WindowOf(&control) || visit.control != &control) continue;
             visit.textOnEntering = TextOf(&control);

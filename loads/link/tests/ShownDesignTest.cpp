@@ -110,7 +110,9 @@ TEST_F(ShownDesignTest, ACancelAtTheCloseLeavesTheDesignItShowed) {
     EXPECT_EQ(loads.linkedDesign(), &borehole);
     EXPECT_EQ(loads.designLinkID(), borehole.myID());
     EXPECT_EQ(loads.windowTitle().toStdString(), captionFor(loads, borehole).toStdString());
-    EXPECT_EQ(gain.text().toStdString(), "24");
+    // The question showed the pond's zones; the borehole's are shown again as the window
+    // shows a value.
+    EXPECT_EQ(gain.text().toStdString(), "24.0");
     EXPECT_DOUBLE_EQ(loadsGain(loads), 24);
     EXPECT_TRUE(loads.LOSaveCommand()->isEnabled());
     EXPECT_DOUBLE_EQ(designsGain(borehole), 24);
