@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 
-// The lines of a one-zone file beyond the fixture's: the unit's and the zones' cooling entering
-// load temperature (air, wet bulb).
-constexpr std::size_t kUnitEnteringLoadLine = 17;
-constexpr std::size_t kEnteringLoadLine = 39;
+// The line of a one-zone file beyond the fixture's: the zones' cooling entering load
+// temperature (air, wet bulb).
+constexpr std::size_t kZonesEnteringLoadLine = 39;
 
-const QString kCoolingGain = QStringLiteral("LOGainsText(0)");
-const QString kHeatingGain = QStringLiteral("LOGainsText(4)");
+const QString kEmptiedCoolingGain = QStringLiteral("LOGainsText(0)");
+const QString kEmptiedHeatingGain = QStringLiteral("LOGainsText(4)");
 
 class EmptiedZoneSetTest : public ZonesHeldByTheirDesignTest {
 protected:
@@ -121,6 +121,40 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptiedSet{"frmAvgBlock", DesignKind::Borehole},
                       EmptiedSet{"frmAvgBlock", DesignKind::Horizontal}));
 
+// A borehole opened again after the Clear: the zone manager's New and gains reach a design with
+// the conditions kept, which Calculate sizes at, a borehole linked next takes, and the zone
+// manager's Save writes, with the entering load temperature.
+TEST_F(EmptiedZoneSetTest, ABoreholeOpenedAgainKeepsTheConditionsForNewZones) {
+    const fs::path z2 = layOutZ2();
+    QWidget& loads = loadsWindow("frmZoneManage");
+    openZones(loads, z2);
+    DesignWindow& cleared = linkedTo(loads, DesignKind::Borehole);
+    activate(loads);
+    clickOn(loads, QStringLiteral("LOClearCommand"));
+    DesignWindow& opened = saveCloseAndOpen(cleared, "A.zav");
+    EXPECT_EQ(designConditions(opened), kZ2Conditions);
+    activate(loads);
+    EXPECT_EQ(loadsConditions(loads), kZ2Conditions);
+    clickOn(loads, QStringLiteral("LONewCommand"));
+    for (const auto& [box, gain] : {std::pair{kEmptiedCoolingGain, "36"}, {kEmptiedHeatingGain, "30"}}) {
+        typeKeys(loads, box, QString::fromLatin1(gain));
+        tabOut(loads, box);
+    }
+    dialogs.messages.clear();
+    calculate(opened);
+    for (const QString& shown : messageTexts()) {
+        EXPECT_FALSE(shown.contains(QStringLiteral("cannot be sized"))) << shown.toStdString();
+    }
+    DesignWindow& next = linkedTo(loads, DesignKind::Borehole);
+    EXPECT_EQ(designConditions(next), kZ2Conditions);
+    const fs::path written = zoneFile("z4.zon");
+    saveZones(loads, written);
+    EXPECT_EQ(line(written, kFlowLine), "2.5");
+    EXPECT_EQ(line(written, kCoolingInletLine), "90");
+    EXPECT_EQ(line(written, kHeatingInletLine), "40");
+    EXPECT_EQ(line(written, kZonesEnteringLoadLine), "67");
+}
+
 // ---------------------------------------------------------------------------------------------
 // A loads window whose last design closed shows no design's set: every box of it is empty and
 // takes no key, until New starts a set there, which then shows the conditions kept and is asked
@@ -173,8 +207,8 @@ TEST_P(EmptiedWindowTest, TakesNoKeyInAnyBoxUntilNew) {
     EXPECT_EQ(loadsConditions(loads), (std::vector<QString>{QStringLiteral("85.0"),
                                                            QStringLiteral("50.0"),
                                                            QStringLiteral("3.0")}));
-    typeKeys(loads, kCoolingGain, QStringLiteral("39.6"));
-    tabOut(loads, kCoolingGain);
+    typeKeys(loads, kEmptiedCoolingGain, QStringLiteral("39.6"));
+    tabOut(loads, kEmptiedCoolingGain);
     EXPECT_TRUE(saveLit(loads));
     answerZoneQuestions(Answer::No);
     ASSERT_TRUE(close(loads));
