@@ -195,11 +195,22 @@ TEST_P(EmptiedWindowTest, TakesNoKeyInAnyBoxUntilNew) {
     for (const char* name : given.lists) {
         EXPECT_FALSE(enabled(loads, QString::fromLatin1(name))) << name;
     }
-    // A switch of units fills none of them.
+    // A switch of units fills none of them, nor do they take keys in metric.
     click("Metric");
+    EXPECT_EQ(loadsConditions(loads), std::vector<QString>(3));
+    typeKeys(loads, QStringLiteral("LOInletTempText(0)"), QStringLiteral("33"));
+    typeKeys(loads, QStringLiteral("FLFlowRateText"), QStringLiteral("4"));
     EXPECT_EQ(loadsConditions(loads), std::vector<QString>(3));
     click("English");
     EXPECT_FALSE(saveLit(loads));
+    // A borehole linked next takes the conditions kept, not a key typed there.
+    DesignWindow& next = linkedTo(loads, DesignKind::Borehole);
+    EXPECT_EQ(designConditions(next), (std::vector<QString>{QStringLiteral("85.0"),
+                                                           QStringLiteral("50.0"),
+                                                           QStringLiteral("3.0")}));
+    answerZoneQuestions(Answer::No);
+    ASSERT_TRUE(close(next));
+    EXPECT_FALSE(enabled(loads, QStringLiteral("FLFlowRateText")));
 
     // New starts a set there: the boxes take keys and show the conditions the set kept.
     clickOn(loads, QStringLiteral("LONewCommand"));
