@@ -193,4 +193,5 @@ void TakeOpenedFile(DesignWindow& window, const std::filesystem::path& path,
     NameAfterOpenedFile(window, path, folder, Info(window.designKind()).captionTextId);
     window.setProjectInformation(information);
     TakeStoredLink(window, link);
+    window.KeepOwnConditionsInSet();
 }

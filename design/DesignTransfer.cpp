@@ -169,6 +169,12 @@ void DesignWindow::TakeTypedZoneConditions() {
     TakeDesignConditions(zoneSet_->conditions.flowRate, zoneSet_->conditions.inletTemp);
 }
 
+void DesignWindow::KeepOwnConditionsInSet() {
+    const DesignConditions own = zoneConditions();
+    zoneSet_->conditions.flowRate = own.flowRate;
+    zoneSet_->conditions.inletTemp = own.inletTemp;
+}
+
 void DesignWindow::TransferLoadsVariablesOut() {
     if (transferRunning_) return;
     const Running running(transferRunning_);

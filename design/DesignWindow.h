@@ -196,6 +196,9 @@ public:
     // After a key in the design condition boxes of the loads window showing this design: the
     // design's own boxes show the value at once, a box typed in and not left included.
     void TakeTypedZoneConditions();
+    // A design opened from its file: its set holds the design's own loop conditions until its
+    // zone file gives others, so that a loads window showing the set shows them.
+    void KeepOwnConditionsInSet();
 
     // Results stale: both Calculate buttons in the window's stale colour, or in the face. A
     // window kind without its own colour marks them in the face colour.

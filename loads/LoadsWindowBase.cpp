@@ -313,7 +313,8 @@ void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {
         return;
     }
     const QSignalBlocker blocker(box);
-    box.setText(text);
+    // A window that takes no keys for a set shows none of its values.
+    box.setText(modLoads::TakesKeysForSet(*this) ? text : QString());
 }
 
 bool LoadsWindowBase::metric() const { return MetricCheck()->isChecked(); }

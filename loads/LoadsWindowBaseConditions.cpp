@@ -5,6 +5,7 @@
 // zone file reader applies too).
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "loads/LoadsWindowBase.h"
 #include "loads/ZoneFieldRules.h"
@@ -159,10 +160,7 @@ void LoadsWindowBase::resetWindowVariables() {
     modLoads::LoadsPanel& panel = loadsPanel();
     ModLoadsIO::ZoneDesignConditions& conditions = panel.conditions();
     updating_ = samePumpUpdated_ = returningFromDetails_ = selectingPump_ = beenHere_ = false;
-    conditions.inletTemp = {85, 50};
-    conditions.flowRate = 3.0;
-    conditions.inletLoadAirTemp = {67, 70};
-    conditions.inletLoadWaterTemp = {55, 100};
+    conditions = modLoads::NewZoneConditions(std::move(conditions.activeSeries));
     temporaryInletTemp_ = {67, 70};
     panel.zones().zoneCount = 0;
     panel.zones().workingFile.workingZoneFile.clear();

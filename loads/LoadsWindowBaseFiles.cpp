@@ -2,6 +2,8 @@
 // hand-over to the linked design and the close step.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <string>
+#include <utility>
 
 #include "shell/MainWindow.h"
 #include "shell/modResource.h"
@@ -85,11 +87,19 @@ void LoadsWindowBase::fileTyping() {
 
 void LoadsWindowBase::ShowNewZoneSet() {
     const FillingControls filling(*this);
+    // The loop conditions shown stay, as no zone's: a set started here or a design linked next
+    // takes them.
+    const ModLoadsIO::ZoneDesignConditions shown = panel_.conditions();
     modLoads::ShowZoneSet(*this, std::make_shared<modLoads::ZoneSet>());
     InitializeVariables();
+    std::string series = std::move(panel_.conditions().activeSeries);
+    panel_.conditions() = shown;
+    panel_.conditions().activeSeries = std::move(series);
     SetFluidsTabbedPaneVariables();
     SetFluidsTabbedPaneSwitchVariables();
     modLoads::ShowFiling(*this);
+    // No design's and none the user started: a key typed there would be kept for no one.
+    modLoads::TakeKeysForSet(*this, false);
 }
 
 void LoadsWindowBase::Form_Unload(bool& cancel) {

@@ -1,6 +1,18 @@
 #include "loads/ZoneSet.h"
 
+#include <utility>
+
 namespace modLoads {
+
+ModLoadsIO::ZoneDesignConditions NewZoneConditions(std::string activeSeries) {
+    ModLoadsIO::ZoneDesignConditions conditions;
+    conditions.inletTemp = {85, 50};
+    conditions.flowRate = 3.0;
+    conditions.activeSeries = std::move(activeSeries);
+    conditions.inletLoadAirTemp = {67, 70};
+    conditions.inletLoadWaterTemp = {55, 100};
+    return conditions;
+}
 
 std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
     for (Zone& zone : zones) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "loads/ZoneFile.h"
@@ -14,9 +15,14 @@
 
 namespace modLoads {
 
+// The design loop conditions of a new loads window: inlets 85 / 50 F, 3 gpm per ton, entering
+// load temperatures of 67 / 70 F air and 55 / 100 F water; the active series `activeSeries`.
+ModLoadsIO::ZoneDesignConditions NewZoneConditions(std::string activeSeries = {});
+
 struct ZoneSet {
     ZonePanel zones;
-    ModLoadsIO::ZoneDesignConditions conditions;
+    // Never those of no box (0 F, a flow of 0): a set no zone file filled holds a new window's.
+    ModLoadsIO::ZoneDesignConditions conditions = NewZoneConditions();
     // The user changed the zones since they were last read from their file or written there
     // (what the loads window's Save button shows), and the number of that last change.
     bool unsaved = false;

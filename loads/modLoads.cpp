@@ -96,6 +96,21 @@ void EnableZoneInputs(const QWidget& form, bool any) {
     }
 }
 
+// The inputs of a set beside the zone's boxes: the zone panel (unit rows, model lists, entering
+// load temperatures), the design loop conditions and the zone manager's catalogue page.
+constexpr const char* kSetInputs[] = {"LOZoneFrame",    "LOInletTempText(0)", "LOInletTempText(1)",
+                                      "FLFlowRateText", "HPFrame(1)",         "HPFrame(2)"};
+
+// Empties `input`, a box or a frame of boxes, without running a Change handler.
+void EmptyBoxes(QWidget& input) {
+    QList<QLineEdit*> boxes = input.findChildren<QLineEdit*>();
+    if (auto* box = qobject_cast<QLineEdit*>(&input)) boxes.push_back(box);
+    for (QLineEdit* box : boxes) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+    }
+}
+
 // The list's selected entry as the operations take it: the current entry while it is
 // selected, else the first selected one, else none.
 void TakeSelection(LoadsWindow& window) {
@@ -113,8 +128,33 @@ void TakeSelection(LoadsWindow& window) {
 
 }  // namespace
 
+bool TakesKeysForSet(const QWidget& form) {
+    const auto* flow = form.findChild<const QWidget*>(QStringLiteral("FLFlowRateText"));
+    return flow == nullptr || flow->isEnabled();
+}
+
+void TakeKeysForSet(LoadsWindow& window, bool take) {
+    const QWidget& form = FormOf(window);
+    const bool took = TakesKeysForSet(form);
+    for (const char* name : kSetInputs) {
+        auto* input = form.findChild<QWidget*>(QString::fromLatin1(name));
+        if (input == nullptr) continue;
+        input->setEnabled(take);
+        if (!take) EmptyBoxes(*input);
+    }
+    if (!take || took) return;
+    // The boxes show the set's values again.
+    const FillingPanel filling(window);
+    window.SetFluidsTabbedPaneSwitchVariables();
+    if (FormKind(window) == LoadsForm::frmZoneManage) {
+        window.SetHeatPumpTabbedPaneSwitchVariables();
+    }
+}
+
 void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     const QWidget& form = FormOf(window);
+    // A list operation (New, Open) starts a set the user keys into.
+    if (outcome.change != ListChange::kNone) TakeKeysForSet(window, true);
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
     const ZonePanel& zones = window.loadsPanel().zones();
     if (outcome.message) {
@@ -236,6 +276,7 @@ void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
     TakeSelection(window);
     panel.shown = std::move(set);
     const FillingPanel filling(window);
+    TakeKeysForSet(window, true);
     const ZonePanel& zones = panel.zones();
     const bool any = zones.zoneNumber() != 0;
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;

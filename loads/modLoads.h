@@ -16,6 +16,7 @@
 #include "loads/ZoneListOperations.h"
 
 class LoadsWindow;
+class QWidget;
 
 namespace modLoads {
 
@@ -43,6 +44,11 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
 // selected there, the zone, the design conditions, the working file and whether it is saved.
 // Nothing is copied: the window edits the set in place from then on.
 void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set);
+// A loads window that its designs left shows an empty set of its own that takes no key: every
+// box of it empty and disabled, until New or Open starts a set there or a design's set is
+// shown. Whether the window takes keys is whether its flow box is enabled.
+void TakeKeysForSet(LoadsWindow& window, bool take);
+bool TakesKeysForSet(const QWidget& form);
 // The Save button as the shown set stands: lit while it holds zones the user changed.
 void ShowFiling(LoadsWindow& window);
 // After the shown set was filed: the Save button, and the working-file box naming its file.
