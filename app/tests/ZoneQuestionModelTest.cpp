@@ -1569,8 +1569,8 @@ private:
 };
 
 // 1,000 walks of 10 to 30 actions from fixed seeds, in shards that run side by side.
-constexpr unsigned kShards = 4;
-constexpr unsigned kWalksPerShard = 250;
+constexpr unsigned kShards = 5;
+constexpr unsigned kWalksPerShard = 200;
 
 class ZoneQuestionModelShard : public ZoneQuestionModelTest,
                                public ::testing::WithParamInterface<unsigned> {};
