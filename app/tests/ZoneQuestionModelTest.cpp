@@ -5,8 +5,23 @@
 // the user typed is gone only after a question, no question where the user changed nothing or
 // the file holds already what the design would write, a Yes writes the design's zones as typed,
 // and no file changes without a Yes or a Save; the loads window shows what the design it shows
-// holds. Every file is compared by its bytes.
+// holds, and names it. Every file is compared by its bytes. Besides:
+// - an emptied set (Clear, a window its last design left) keeps the design's loop conditions:
+//   New starts from them, a design saved and opened again shows them, no file holds a 0 inlet,
+//   flow or entering load temperature;
+// - a window that shows no set has every box empty and disabled, and no key typed there
+//   reaches a set or the next design linked;
+// - a design linked again keeps its set where the window shows no zones, and takes a copy of
+//   those shown otherwise, asked first in the words of a link where its set holds changes;
+// - a box typed in and not left wrote its set at the keys: leaving it later (after a Save, a
+//   switch, an Open or a question declined) marks no change and sends nothing again;
+// - while a question is asked the loads window shows the set it is about; after a Cancel
+//   anywhere the same window is active, each loads window shows the same design and the focus
+//   is where it was; "Project file not saved." comes only from a design's File Save;
+// - a save marks another design's set saved only where it holds the same changes and names
+//   the same file, and moves none to another file.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -14,12 +29,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 
 #include "app/tests/ZoneQuestionFixture.h"
 #include "loads/link/frmLinkOptions.h"
+#include "loads/link/modFun.h"
 #include "platform/EventWait.h"
 #include "runtime/Val.h"
 
@@ -31,15 +48,20 @@ using platform::Answer;
 
 constexpr std::array<const char*, 2> kLoadsForms{"frmAvgBlock", "frmZoneManage"};
 constexpr int kZoneManager = 1;
+constexpr int kLinkQuestionText = 1206;   // "Would you like to save the modified zone file first?"
+constexpr int kProjectNotSavedText = 1207;
 
 // What the model follows of a one-zone file: the first cooling gain, the unit's model name, the
-// design cooling inlet, the unit's entering load temperature in cooling and the catalogue's
+// design inlets and flow, the unit's entering load temperature in cooling and the catalogue's
 // entering load air temperature in cooling, on their lines. A unit the program chose itself (the zone manager
 // chooses again for new loads or inlets) is not known.
 struct ZoneValues {
     double gain = 0;
     std::optional<std::string> unit;
     double inlet = 0;
+    // The walk types no key for these two that a set takes: they stay as the files had them.
+    double heatingInlet = 0;
+    double flow = 0;
     // Not known once a unit was chosen or a zone made: the window's rule sets it.
     std::optional<double> elt;
     double loadAir = 0;
@@ -49,9 +71,36 @@ struct ZoneValues {
     int rating = 0;
 };
 
+// Every box of a loads window that shows no set, with the keys the walk types there: the
+// zone's, the unit row's, the entering load temperatures of the unit and of the catalogue page
+// (the zone manager's), the inlets and the flow.
+struct EmptyWindowBox {
+    const char* name;
+    const char* keys;
+};
+constexpr double kEmptyWindowInlet = 61;
+constexpr double kEmptyWindowFlow = 4;
+constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
+    {"LOGainsText(0)", "39"},
+    {"LOGainsText(4)", "27"},
+    {"LOHoursText(0)", "900"},
+    {"LODaysperWeekText", "5"},
+    {"LOCapacityText(0)", "55"},
+    {"LOPowerText(0)", "2.5"},
+    {"LOPumpNameText(0)", "X"},
+    {"LOInletLoadsTempText(0)", "68"},
+    {"HPLoadInletText(0)", "75"},
+    {"LOInletTempText(0)", "61"},
+    {"LOInletTempText(1)", "61"},
+    {"FLFlowRateText", "4"},
+    {"LONumberOfUnitsText(0)", "3"},
+}};
+
 constexpr std::size_t kGainLine = 2;
 constexpr std::size_t kUnitLine = 28;
 constexpr std::size_t kInletLine = 36;
+constexpr std::size_t kHeatingInletLine = 37;
+constexpr std::size_t kFlowLine = 35;
 constexpr std::size_t kEltLine = 17;
 constexpr std::size_t kLoadAirLine = 39;
 constexpr std::size_t kCustomLine = 31;
@@ -61,14 +110,23 @@ ZoneValues ValuesOf(const std::string& bytes) {
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     if (lines.size() <= kLoadAirLine || lines[1] != "1") {
-        return {-1, "(not one zone)", -1, -1, -1, 0};
+        return {.gain = -1, .unit = "(not one zone)", .inlet = -1, .heatingInlet = -1,
+                .flow = -1, .elt = -1, .loadAir = -1};
     }
-    return {runtime::Val(lines[kGainLine]), lines[kUnitLine], runtime::Val(lines[kInletLine]),
-            runtime::Val(lines[kEltLine]),   runtime::Val(lines[kLoadAirLine]), 0};
+    return {.gain = runtime::Val(lines[kGainLine]),
+            .unit = lines[kUnitLine],
+            .inlet = runtime::Val(lines[kInletLine]),
+            .heatingInlet = runtime::Val(lines[kHeatingInletLine]),
+            .flow = runtime::Val(lines[kFlowLine]),
+            .elt = runtime::Val(lines[kEltLine]),
+            .loadAir = runtime::Val(lines[kLoadAirLine])};
 }
+
+bool OneZone(const ZoneValues& values) { return values.inlet != -1; }
 
 std::ostream& operator<<(std::ostream& out, const ZoneValues& values) {
     return out << values.gain << " / " << values.unit.value_or("?") << " / " << values.inlet
+               << " / " << values.heatingInlet << " / flow " << values.flow
                << " / elt " << (values.elt ? std::to_string(*values.elt) : "?") << " / air "
                << values.loadAir << " rating " << values.rating;
 }
@@ -77,7 +135,10 @@ std::ostream& operator<<(std::ostream& out, const ZoneValues& values) {
 enum class Differ { No, Yes, Unknown };
 
 Differ Compare(const ZoneValues& a, const ZoneValues& b) {
-    if (a.gain != b.gain || a.inlet != b.inlet || a.loadAir != b.loadAir) return Differ::Yes;
+    if (a.gain != b.gain || a.inlet != b.inlet || a.heatingInlet != b.heatingInlet ||
+        a.flow != b.flow || a.loadAir != b.loadAir) {
+        return Differ::Yes;
+    }
     if (a.elt && b.elt && *a.elt != *b.elt) return Differ::Yes;
     if (!a.unit || !b.unit || !a.elt || !b.elt) return Differ::Unknown;
     if (*a.unit != *b.unit) return Differ::Yes;
@@ -87,6 +148,7 @@ Differ Compare(const ZoneValues& a, const ZoneValues& b) {
 // What `file` holds, the values `expected`: equal wherever the model knows them.
 bool Holds(const ZoneValues& file, const ZoneValues& expected) {
     return file.gain == expected.gain && file.inlet == expected.inlet &&
+           file.heatingInlet == expected.heatingInlet && file.flow == expected.flow &&
            file.loadAir == expected.loadAir &&
            (!file.elt || !expected.elt || *file.elt == *expected.elt) &&
            (!file.unit || !expected.unit || *file.unit == *expected.unit);
@@ -112,6 +174,12 @@ struct ModelDesign {
     // Its zone's unit is one of the catalogue's, which Update rates again; a new zone's is not
     // until the user chooses one.
     bool catalogueUnit = true;
+    // Its conditions, where a File Save wrote it linked with a set emptied by Clear.
+    std::optional<ZoneValues> savedEmpty;
+    // A new design linked to a loads window that showed no set: its conditions are its own
+    // defaults, which the model reads from its boxes as the user does; their load
+    // temperatures are not known, so the walk starts no zone for it.
+    bool ownDefaults = false;
 };
 
 struct ModelLoads {
@@ -147,6 +215,9 @@ enum class Step {
     TypeLoadTemperature,
     NewInLoads,
     TypeInEmptyLoads,
+    Relink,
+    OpenInEmptyLoads,
+    LeaveTypedBoxAgain,
     kCount
 };
 
@@ -263,17 +334,90 @@ private:
         boreholeDefaultsFixed_ = false;
     }
 
-    // Zone questions are answered `zoneAnswer_`, every design question No.
+    // Zone questions are answered `zoneAnswer_`, every design question No. While a zone
+    // question is asked, `atZoneQuestion_` looks at the windows.
     Answer Answering(const platform::MessageRequest& request) {
         const QString& text = request.text;
+        if (text == modResource::ResourceQText(kProjectNotSavedText) && !projectSave_) {
+            ADD_FAILURE() << "\"" << text.toStdString() << "\" where no project save was asked";
+        }
         const bool question = request.buttons == platform::Buttons::YesNoCancel;
         if (question &&
             (text.contains(QStringLiteral(".zon")) || text.contains(QStringLiteral("zone file")))) {
             ++zoneQuestions_;
+            zoneQuestionTexts_.push_back(text);
+            if (atZoneQuestion_) atZoneQuestion_();
             return zoneAnswer_;
         }
         if (text.contains(QStringLiteral("before closing"))) return Answer::No;
         return platform::DefaultAnswer(request.buttons);
+    }
+
+    // The loads window of the form, where it is open; none opened for the asking.
+    QWidget* ExistingLoads(int form) {
+        return form == kZoneManager ? static_cast<QWidget*>(main().NewFrmZoneManage())
+                                    : static_cast<QWidget*>(main().NewFrmAvgBlock());
+    }
+
+    // The loads window names the design whose set it shows.
+    static bool Names(const QWidget& loads, const ModelDesign& design) {
+        return design.window &&
+               loads.windowTitle() == modFun::LoadsCaption(loads.objectName(), design.window->Caption());
+    }
+
+    // While the question about `design`'s set is asked, its loads window shows that set and
+    // names the design, so that a Yes writes what is on screen. A set no window shows (an
+    // unlinked design's, or one about to give way at a link) is not looked for.
+    bool ShownAtQuestion(const ModelDesign& design) {
+        if (!design.window || !design.linked || !design.hasZones) return true;
+        const QWidget* loads = ExistingLoads(design.loads);
+        if (loads == nullptr || !loads->isVisible()) return true;
+        return Names(*loads, design) &&
+               runtime::Val(text(*loads, QStringLiteral("LOGainsText(0)")).toStdString()) ==
+                   design.values.gain &&
+               runtime::Val(text(*loads, QStringLiteral("LOInletTempText(0)")).toStdString()) ==
+                   design.values.inlet;
+    }
+
+    // What a Cancel keeps: the active window, which design each loads window shows, and the
+    // control the next key goes to.
+    struct Scene {
+        QPointer<QWidget> active;
+        std::array<QString, 2> titles;
+        QPointer<QWidget> focus;
+    };
+    Scene SceneNow() {
+        Scene scene{main().ActiveForm(), {}, QApplication::focusWidget()};
+        for (int form = 0; form < 2; ++form) {
+            if (const QWidget* loads = ExistingLoads(form)) {
+                scene.titles[static_cast<std::size_t>(form)] = loads->windowTitle();
+            }
+        }
+        return scene;
+    }
+    void ExpectSceneAsBefore(const Scene& before, const char* action) {
+        ExpectSameScene(before, SceneNow(), action);
+    }
+    static void ExpectSameScene(const Scene& before, const Scene& after, const char* action) {
+        EXPECT_EQ(after.active, before.active) << "another window active after a Cancel at " << action;
+        EXPECT_EQ(after.titles, before.titles) << "a loads window shows another set after a Cancel at " << action;
+        EXPECT_EQ(after.focus, before.focus) << "the next key goes elsewhere after a Cancel at " << action;
+    }
+
+    // A design's own boxes show the loop conditions of its set: those the model follows, never
+    // a 0 from an emptied set (a fixed-length borehole's inlets are results).
+    void ExpectDesignShowsItsConditions(const ModelDesign& design) {
+        if (!design.window) return;
+        const auto shown = [&](const char* name) {
+            return runtime::Val(text(*design.window, QString::fromLatin1(name)).toStdString());
+        };
+        if (!design.fixedLength) {
+            if (design.box == ModelDesign::Box::Left) {
+                EXPECT_EQ(shown("FLInletTempText(0)"), design.values.inlet) << "the design's cooling inlet";
+            }
+            EXPECT_EQ(shown("FLInletTempText(1)"), design.values.heatingInlet) << "the design's heating inlet";
+        }
+        EXPECT_EQ(shown("FLFlowRateText"), design.values.flow) << "the design's flow";
     }
 
     QWidget& LoadsOf(const ModelDesign& design) {
@@ -296,9 +440,20 @@ private:
     void ExpectLoadsWindowsShowTheirDesigns() {
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (!loads.shown && loads.hasZones) {
+                // Its own set, read from a file, which no design took yet.
+                const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+                EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
+                          loads.own.gain)
+                    << kLoadsForms[static_cast<std::size_t>(form)] << " gain of its own set";
+                continue;
+            }
             if (!loads.shown || !loads.shownKnown) continue;
             const ModelDesign& design = model_[*loads.shown];
             const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            // A key typed there goes to the set of the design it names.
+            EXPECT_TRUE(Names(window, design))
+                << window.windowTitle().toStdString() << " shows design " << *loads.shown;
             // Lit where the zones shown hold changes of the user's.
             EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
                       design.edited && design.hasZones)
@@ -311,6 +466,13 @@ private:
                 runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString()),
                 design.values.inlet)
                 << kLoadsForms[static_cast<std::size_t>(form)] << " inlet";
+            EXPECT_EQ(
+                runtime::Val(text(window, QStringLiteral("LOInletTempText(1)")).toStdString()),
+                design.values.heatingInlet)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " heating inlet";
+            EXPECT_EQ(runtime::Val(text(window, QStringLiteral("FLFlowRateText")).toStdString()),
+                      design.values.flow)
+                << kLoadsForms[static_cast<std::size_t>(form)] << " flow";
             if (form != kZoneManager) continue;
             EXPECT_EQ(runtime::Val(text(window, QStringLiteral("HPLoadInletText(0)")).toStdString()),
                       design.values.loadAir)
@@ -325,17 +487,18 @@ private:
     }
 
     // A new design of a random kind linked to a random loads window: it takes the zones that
-    // window shows, with the user's changes there and their file.
+    // window shows, with the user's changes there and their file. A window that shows no
+    // zones gives none: the design keeps its own conditions, and no key typed into the
+    // emptied window reaches it.
     void LinkNew() {
         ModelDesign design;
         design.kind = std::array{DesignKind::Borehole, DesignKind::Horizontal,
                                  DesignKind::SurfaceWater}[static_cast<std::size_t>(Pick(3))];
         design.loads = Pick(2);
         ModelLoads& loads = LoadsModel(design);
-        // A loads window a design emptied as it closed has no zones to link to.
-        if ((!loads.shown && !loads.hasZones) || OpenDesigns().size() >= 3) return;
+        if (OpenDesigns().size() >= 3) return;
         log_ += " link" + std::to_string(model_.size()) + "->" + std::to_string(design.loads);
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         MakeShownKnown(design.loads);
         const std::array<std::string, 3> before = FileBytes();
         zoneQuestions_ = 0;
@@ -353,22 +516,17 @@ private:
         EXPECT_EQ(FileBytes(), before) << "a link wrote a zone file";
         ASSERT_EQ(design.window->linkType().toStdString(),
                   kLoadsForms[static_cast<std::size_t>(design.loads)]);
-        if (loads.shown) {
-            const ModelDesign& shown = model_[*loads.shown];
-            design.values = shown.values;
-            design.file = shown.file;
-            design.edited = shown.edited;
-            design.edit = shown.edit;
-            design.hasZones = shown.hasZones;
-            design.catalogueUnit = shown.catalogueUnit;
+        design.fixedLength = design.kind == DesignKind::Borehole && boreholeDefaultsFixed_;
+        if (ZonesShown(loads)) {
+            TakeCopyOfShown(design, loads);
         } else {
-            design.values = loads.own;
-            design.file = loads.file;
+            KeepOwnConditions(design);
         }
         design.designFile = here(("D" + std::to_string(model_.size()) + ".zav").c_str());
-        design.fixedLength = design.kind == DesignKind::Borehole && boreholeDefaultsFixed_;
         model_.push_back(design);
         loads.shown = model_.size() - 1;
+        loads.shownKnown = true;
+        loads.typedFor.reset();
         if (design.kind == DesignKind::Borehole && !design.fixedLength && Chance(50)) {
             log_ += " fix";
             fixLength(*design.window);
@@ -378,12 +536,69 @@ private:
         }
     }
 
+    // Whether the loads window shows zones: those of the design it shows, or its own.
+    bool ZonesShown(const ModelLoads& loads) const {
+        return loads.shown ? model_[*loads.shown].hasZones : loads.hasZones;
+    }
+
+    // A design linked to a window showing zones takes a copy of them, with the user's changes
+    // there and their file.
+    void TakeCopyOfShown(ModelDesign& design, const ModelLoads& loads) {
+        if (loads.shown) {
+            const ModelDesign& shown = model_[*loads.shown];
+            design.values = shown.values;
+            design.file = shown.file;
+            design.edited = shown.edited;
+            design.edit = shown.edit;
+            design.hasZones = shown.hasZones;
+            design.catalogueUnit = shown.catalogueUnit;
+            design.ownDefaults = shown.ownDefaults;
+        } else {
+            design.values = loads.own;
+            design.file = loads.file;
+            design.edited = false;
+            design.hasZones = true;
+            design.catalogueUnit = NamesAUnit(loads.file);
+            design.ownDefaults = false;
+        }
+    }
+
+    // A new design linked to a window showing no zones holds none: its loop conditions are
+    // its own defaults, which the user reads in its boxes. None is a 0 or a value typed into
+    // the emptied window.
+    void KeepOwnConditions(ModelDesign& design) {
+        activate(*design.window);
+        const auto shown = [&](const char* name) {
+            return runtime::Val(text(*design.window, QString::fromLatin1(name)).toStdString());
+        };
+        design.values = {};
+        design.values.inlet = shown("FLInletTempText(0)");
+        design.values.heatingInlet = shown("FLInletTempText(1)");
+        design.values.flow = shown("FLFlowRateText");
+        // A fixed-length borehole's inlets are results.
+        for (const double value : {design.values.inlet, design.values.heatingInlet}) {
+            if (design.fixedLength) break;
+            EXPECT_TRUE(value != 0 && value != kEmptyWindowInlet)
+                << "a new design's inlet is " << value;
+        }
+        EXPECT_TRUE(design.values.flow != 0 && design.values.flow != kEmptyWindowFlow)
+            << "a new design's flow is " << design.values.flow;
+        design.file = kUntitled;
+        design.edited = false;
+        design.hasZones = false;
+        design.ownDefaults = true;
+    }
+
     void Activate(std::size_t index) {
         activate(*model_[index].window);
         if (!model_[index].linked) return;
         ModelLoads& loads = LoadsModel(model_[index]);
-        // Another design's zones shown there: what was typed for the one before went with it.
-        if (loads.shown != index) loads.typedFor.reset();
+        // Another design's zones shown there: what was typed for the one before went with it,
+        // its units perhaps rated as the switch left the box.
+        if (loads.shown != index && loads.typedFor) {
+            if (model_[*loads.typedFor].window) Rerated(model_[*loads.typedFor]);
+            loads.typedFor.reset();
+        }
         loads.shown = index;
         loads.shownKnown = true;
     }
@@ -397,14 +612,25 @@ private:
         }
     }
 
-    // Before a save, a box of the loads windows left typed in is left with Tab: its leaving
-    // is the user's change to the zones it was typed for, and rates their units again.
+    // The boxes of the loads windows typed in last, each clicked into again and left with Tab.
     void LeaveTypedLoadsBoxes() {
         for (int form = 0; form < 2; ++form) LeaveTypedBox(form);
     }
 
-    // The box of the loads window typed in and not left, which the walk left the focus in, left
-    // with Tab. Left after a switch to another design's zones, it changes nothing of theirs.
+    // A step that clicks or closes may leave a box typed in and not left: the program may rate
+    // the units of the set shown, which is no change of the user's. The walk keeps the box as
+    // the one the focus comes back to, to leave it again later.
+    void MayLeaveTypedBoxes() {
+        for (ModelLoads& loads : loads_) {
+            if (!loads.typedBox || !loads.shownKnown || !loads.shown) continue;
+            if (model_[*loads.shown].window) Rerated(model_[*loads.shown]);
+        }
+    }
+
+    // The box of the loads window typed in last, which a switch, a Save, an Open or a question
+    // may have left already, clicked into and left with Tab. Its keys wrote the set they were
+    // typed for as they came: the leave changes no set, whichever the window shows now, and
+    // sends no text again (a value written, or declined at a question, stays as it is).
     void LeaveTypedBox(int form) {
         ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
         if (!loads.typedBox) return;
@@ -419,15 +645,11 @@ private:
         QLineEdit& edit = box(window, name);
         edit.setFocus(Qt::OtherFocusReason);
         platform::testing::PressTab(edit);
-        if (!typedFor || !model_[*typedFor].window) return;
-        if (loads.shownKnown && loads.shown == typedFor) {
-            TookUserChange(model_[*typedFor]);
-            Rerated(model_[*typedFor]);
-        } else if (loads.shownKnown && loads.shown) {
-            // The program may rate the units shown again; that is no change of the user's.
+        // The program may rate the units shown again; that is no change of the user's.
+        if (loads.shownKnown && loads.shown && model_[*loads.shown].window) {
             Rerated(model_[*loads.shown]);
         }
-        Activate(*typedFor);
+        if (typedFor && model_[*typedFor].window) Activate(*typedFor);
     }
 
     void RandomStep() {
@@ -446,7 +668,9 @@ private:
             (design.loads != kZoneManager || !design.linked || !design.hasZones)) {
             return;
         }
-        if (step == Step::NewInLoads && (!design.linked || design.hasZones)) return;
+        if (step == Step::NewInLoads && (!design.linked || design.hasZones || design.ownDefaults)) {
+            return;
+        }
         if (throughLoads && !design.linked) return;
         if (throughLoads && step != Step::OpenInLoads && !design.hasZones) return;
         switch (step) {
@@ -460,7 +684,8 @@ private:
                 return TypeInletInDesign(index);
             case Step::Switch:
                 log_ += " switch" + std::to_string(index);
-                return Unasked(index, [&] { Activate(index); });
+                Unasked(index, [&] { Activate(index); });
+                return ExpectDesignShowsItsConditions(model_[index]);
             case Step::SaveLoads:
                 return SaveInLoadsWindow(index, false);
             case Step::SaveLoadsAs:
@@ -489,6 +714,13 @@ private:
                 return NewInLoads(index);
             case Step::TypeInEmptyLoads:
                 return TypeInEmptyLoads();
+            case Step::Relink:
+                return Relink(index);
+            case Step::OpenInEmptyLoads:
+                return OpenInEmptyLoads();
+            case Step::LeaveTypedBoxAgain:
+                log_ += " leaveAgain";
+                return Unasked(index, [&] { LeaveTypedLoadsBoxes(); });
             case Step::OpenDesign:
                 return OpenDesign();
             case Step::Link:
@@ -519,11 +751,16 @@ private:
         button.click();
     }
 
-    // A click on a button of the loads window showing the design, which is active again after.
+    // A click on a button of the loads window showing the design, which is active again after;
+    // the windows as the click found them and left them.
     void ClickInLoads(std::size_t index, const char* name) {
         QWidget& loads = LoadsOf(model_[index]);
         activate(loads);
-        ClickButton(loads, name);
+        auto& button = control<QAbstractButton>(loads, QString::fromLatin1(name));
+        button.setFocus(Qt::MouseFocusReason);
+        atClick_ = SceneNow();
+        button.click();
+        afterClick_ = SceneNow();
         Activate(index);
     }
 
@@ -686,34 +923,40 @@ private:
         if (design.fixedLength) Rerated(design);
     }
 
-    // The file `design`'s zones were written to holds them now; designs that took the very
-    // changes saved there and changed nothing since hold them as saved too.
+    // The file `design`'s zones were written to holds them now. A design that took the very
+    // changes saved there, changed nothing since and names that same file holds them as saved
+    // too; a save to another file moves no other design there (it stays changed, named with
+    // its own file).
     void Filed(ModelDesign& design) {
         FileValues(design.file) = design.values;
         for (ModelDesign& other : model_) {
-            if (other.window && &other != &design && other.loads == design.loads &&
+            if (other.window && &other != &design && other.file == design.file &&
                 other.edit == design.edit && other.edited && design.edited) {
                 other.edited = false;
-                other.file = design.file;
             }
         }
         design.edited = false;
-        LoadsModel(design).file = design.file;
+        if (design.linked) LoadsModel(design).file = design.file;
     }
 
-    // The file holds what the model expects of it.
+    // The file holds what the model expects of it, and never the 0 F or the 0 flow of an
+    // emptied set among its loop conditions.
     void ExpectFilesAsModelled() {
         for (int file = 0; file < 3; ++file) {
             const ZoneValues held = ValuesOf(bytes(FileOf(file)));
             EXPECT_TRUE(Holds(held, FileValues(file)))
                 << FileOf(file).filename() << " holds " << held << ", not " << FileValues(file);
+            if (!OneZone(held)) continue;
+            EXPECT_TRUE(held.inlet != 0 && held.heatingInlet != 0 && held.flow != 0 &&
+                        held.elt != 0 && held.loadAir != 0)
+                << FileOf(file).filename() << " holds the conditions of no set: " << held;
         }
     }
 
     // The loads window's Save, its dialog answered with the file the zones were filed in, or
     // with the other file (`elsewhere`, which the window offers as no command of its own).
     void SaveInLoadsWindow(std::size_t index, bool elsewhere) {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
         // A button that is off takes no click.
@@ -751,14 +994,27 @@ private:
     }
 
     // The question about `design` as `act` asks it, answered `answer`: Yes writes the zones to
-    // their file, which nothing else writes. True when it was asked.
-    bool Asking(std::size_t index, Answer answer, const std::function<void()>& act) {
+    // their file, which nothing else writes. True when it was asked. A link asks in the words
+    // of a link, never of a close.
+    bool Asking(std::size_t index, Answer answer, const std::function<void()>& act,
+                bool link = false) {
         ModelDesign& design = model_[index];
         const Expected expected = ExpectedQuestion(design);
         zoneAnswer_ = answer;
         const std::array<std::string, 3> before = FileBytes();
         zoneQuestions_ = 0;
+        zoneQuestionTexts_.clear();
+        atZoneQuestion_ = [&] {
+            if (link) {
+                EXPECT_EQ(zoneQuestionTexts_.back(), modResource::ResourceQText(kLinkQuestionText))
+                    << "a link asks in other words";
+            } else {
+                EXPECT_TRUE(ShownAtQuestion(design)) << "asked about design " << index
+                                                     << " with another set on screen";
+            }
+        };
         act();
+        atZoneQuestion_ = nullptr;
         EXPECT_LE(zoneQuestions_, expected.may ? 1 : 0) << "asked without a change to save";
         if (expected.must) {
             EXPECT_EQ(zoneQuestions_, 1) << "a change lost without a question";
@@ -778,7 +1034,7 @@ private:
 
     // The loads window's Open, of either file, while it shows the design.
     void OpenInLoadsWindow(std::size_t index) {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         const int file = Pick(2);
         const Answer answer = AnyAnswer();
@@ -789,7 +1045,9 @@ private:
         const bool asked = Asking(index, answer, [&] {
             ClickInLoads(index, "LOOpenCommand");
         });
-        if (asked && answer == Answer::Cancel) return;
+        if (asked && answer == Answer::Cancel) {
+            return ExpectSameScene(atClick_, afterClick_, "the loads window's Open");
+        }
         // The design takes the zones of the file opened.
         design.values = FileValues(file);
         design.file = file;
@@ -801,28 +1059,38 @@ private:
     }
 
     void SaveDesign(std::size_t index) {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         const Answer answer = AnyAnswer();
         log_ += " save" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
         designTarget_ = design.designFile;
         const std::string designBefore = bytes(design.designFile);
         Activate(index);
+        const Scene before = SceneNow();
+        projectSave_ = true;
         const bool asked = Asking(index, answer, [&] {
             click(design.window->FileName().isEmpty() ? "mnuFileSaveAs" : "mnuFileSave");
         });
+        projectSave_ = false;
         const bool saved = !(asked && answer == Answer::Cancel);
         if (!saved) {
             EXPECT_EQ(bytes(design.designFile), designBefore) << "design saved after a Cancel";
+            ExpectSceneAsBefore(before, "a design's Save");
         } else {
             if (design.kind == DesignKind::Borehole) boreholeDefaultsFixed_ = design.fixedLength;
             design.savedFile.reset();
-            if (design.linked && design.hasZones && design.file != kUntitled) {
+            design.savedEmpty.reset();
+            // A new set never written names no file that holds it.
+            if (design.linked && design.hasZones && (design.file != kUntitled || !design.edited)) {
                 design.savedFile = design.file;
             }
+            // An emptied set keeps the design's loop conditions, which its file keeps.
+            if (design.linked && !design.hasZones) design.savedEmpty = design.values;
             // Every design opened from that file reads what it names now.
             for (ModelDesign& other : model_) {
-                if (other.designFile == design.designFile) other.savedFile = design.savedFile;
+                if (other.designFile != design.designFile) continue;
+                other.savedFile = design.savedFile;
+                other.savedEmpty = design.savedEmpty;
             }
         }
     }
@@ -843,18 +1111,19 @@ private:
     }
 
     void CloseDesign(std::size_t index) {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         const Answer answer = AnyAnswer();
         log_ += " close" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
         Activate(index);
         ModelDesign& design = model_[index];
+        const Scene before = SceneNow();
         const bool asked = Asking(index, answer, [&] {
             design.window->parentWidget()->close();
             settle();
         });
         if (asked && answer == Answer::Cancel) {
             EXPECT_FALSE(design.window.isNull()) << "closed after a Cancel";
-            return;
+            return ExpectSceneAsBefore(before, "a design's close");
         }
         ASSERT_TRUE(design.window.isNull()) << "still open";
         if (design.linked) ShowNextIn(LoadsModel(design), design.loads, index);
@@ -873,7 +1142,7 @@ private:
     void Unlink(std::size_t index) {
         ModelDesign& design = model_[index];
         if (!design.linked) return;
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         log_ += " unlink" + std::to_string(index);
         Unasked(index, [&] {
             Activate(index);
@@ -883,11 +1152,14 @@ private:
         EXPECT_TRUE(design.window->linkType().isEmpty()) << "still linked";
         design.linked = false;
         ShowNextIn(LoadsModel(design), design.loads, index);
+        // Often linked again at once.
+        if (Chance(40)) Relink(index);
     }
 
     // Enter in a design condition box of the loads window with no key typed: the box typed in
     // and not left, where the walk left one, whose keys may have gone to another design's
-    // zones; else any. Only keys typed for the zones shown are entered by it.
+    // zones, or were written by a Save since; else any. The keys wrote their set as they came:
+    // the Enter marks no change, even where the keys were the zones' own.
     void EnterWithoutKey(std::size_t index) {
         ModelDesign& design = model_[index];
         ModelLoads& loads = LoadsModel(design);
@@ -914,14 +1186,13 @@ private:
         });
         loads.typedBox.reset();
         loads.typedFor.reset();
-        // The program may rate the units again; only an entry of keys is the user's change.
+        // The program may rate the units again; that is no change of the user's.
         Rerated(design);
-        if (ownKeys) TookUserChange(design);
     }
 
     // The loads window's Clear, asked about the zones shown first.
     void ClearInLoadsWindow(std::size_t index) {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         const Answer answer = AnyAnswer();
         log_ += " clear" + std::to_string(index) + "/" + std::to_string(static_cast<int>(answer));
@@ -929,8 +1200,20 @@ private:
         const bool asked = Asking(index, answer, [&] {
             ClickInLoads(index, "LOClearCommand");
         });
-        if (asked && answer == Answer::Cancel) return;
+        if (asked && answer == Answer::Cancel) {
+            return ExpectSameScene(atClick_, afterClick_, "the loads window's Clear");
+        }
         design.hasZones = false;
+        if (Chance(35)) SaveCloseAndOpenAgain(index);
+    }
+
+    // The design saved by File Save, closed, and opened again from its file.
+    void SaveCloseAndOpenAgain(std::size_t index) {
+        SaveDesign(index);
+        const ModelDesign& design = model_[index];
+        if (HasFailure() || !design.window || !(design.savedFile || design.savedEmpty)) return;
+        CloseDesign(index);
+        if (!HasFailure() && !model_[index].window) OpenDesign(index);
     }
 
     // The zone manager's Update: the units of the zones shown rated again, a change of the
@@ -986,20 +1269,31 @@ private:
         design.values.elt.reset();
         Rerated(design);
         TookUserChange(design);
+        if (Chance(35)) SaveCloseAndOpenAgain(index);
     }
 
-    // Keys in a loads window whose last design left it: it shows an empty set of its own, whose
-    // boxes take no key.
+    // Keys in every box of a loads window that shows no set (its last design left it): each
+    // box is empty and disabled, takes no key, and lights no Save.
     void TypeInEmptyLoads() {
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
             if (loads.shown || loads.hasZones) continue;
-            log_ += " emptyGain" + std::to_string(form);
+            log_ += " emptyKeys" + std::to_string(form);
             QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
-            const QString before = text(window, QStringLiteral("LOGainsText(0)"));
-            Unasked(0, [&] { TypeInto(window, "LOGainsText(0)", QStringLiteral("39"), Chance(50)); });
-            EXPECT_EQ(text(window, QStringLiteral("LOGainsText(0)")), before)
-                << "an empty set's box took a key";
+            const bool leaves = Chance(50);
+            Unasked(0, [&] {
+                for (const auto& [name, keys] : kEmptyWindowBoxes) {
+                    const QString box = QString::fromLatin1(name);
+                    // The average block loads window has no entering load temperatures.
+                    if (window.findChild<QLineEdit*>(box) == nullptr) continue;
+                    EXPECT_TRUE(text(window, box).isEmpty() &&
+                                !control<QLineEdit>(window, box).isEnabled())
+                        << name << " of a window with no set shows \""
+                        << text(window, box).toStdString() << "\" or is enabled";
+                    TypeInto(window, name, QString::fromLatin1(keys), leaves);
+                    EXPECT_TRUE(text(window, box).isEmpty()) << name << " took a key";
+                }
+            });
             EXPECT_FALSE(
                 control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled())
                 << "an empty set's Save lit";
@@ -1007,29 +1301,109 @@ private:
         }
     }
 
+    // The loads window's Open in a window that shows no set: the set it starts is its own,
+    // as read, which the next design linked there takes.
+    void OpenInEmptyLoads() {
+        for (int form = 0; form < 2; ++form) {
+            ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (loads.shown || loads.hasZones) continue;
+            const int file = Pick(2);
+            log_ += " emptyOpen" + std::to_string(form) + ":" + std::to_string(file);
+            openTarget_ = FileOf(file);
+            Unasked(0, [&] {
+                QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+                activate(window);
+                ClickButton(window, "LOOpenCommand");
+            });
+            loads.hasZones = true;
+            loads.file = file;
+            loads.own = FileValues(file);
+            loads.typedBox.reset();
+            return;
+        }
+    }
+
+    // Loads > Link with a design active that holds a set of its own (unlinked), to either
+    // loads window as the link dialog chooses, or the dialog closed by its close box, which
+    // links nothing. A window showing no zones takes the design's set and shows it; one
+    // showing zones gives the design a copy of them, asked first in the words of a link where
+    // the design's own set holds changes. A Cancel keeps everything as it was.
+    void Relink(std::size_t index) {
+        ModelDesign& design = model_[index];
+        if (design.linked) return;
+        const int form = Pick(2);
+        ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+        MakeShownKnown(form);
+        const bool zonesShown = ZonesShown(loads);
+        // Which conditions a design of no zones takes beside a window of none, no rule says.
+        if (!zonesShown && !design.hasZones) return;
+        const bool closeBox = Chance(20);
+        const Answer answer = AnyAnswer();
+        log_ += " relink" + std::to_string(index) + "->" + std::to_string(form) +
+                (closeBox ? std::string("x") : "/" + std::to_string(static_cast<int>(answer)));
+        MayLeaveTypedBoxes();
+        Activate(index);
+        const Scene before = SceneNow();
+        const auto act = [&] {
+            whenDialogShows([form, closeBox](QDialog& dialog) {
+                if (closeBox) {
+                    dialog.close();
+                    return;
+                }
+                auto& options = static_cast<frmLinkOptions&>(dialog);
+                options.optLink(form).setChecked(true);
+                options.findChild<QAbstractButton*>("cmdSelect")->click();
+            });
+            click("mnuLink");
+            settle();
+        };
+        bool cancelled = closeBox;
+        if (closeBox || !zonesShown) {
+            Unasked(index, act);
+        } else {
+            cancelled = Asking(index, answer, act, true) && answer == Answer::Cancel;
+        }
+        if (cancelled) {
+            EXPECT_TRUE(design.window->linkType().isEmpty()) << "linked after a Cancel";
+            return ExpectSceneAsBefore(before, closeBox ? "the link dialog" : "a link");
+        }
+        ASSERT_EQ(design.window->linkType().toStdString(),
+                  kLoadsForms[static_cast<std::size_t>(form)]);
+        if (zonesShown) TakeCopyOfShown(design, loads);
+        design.linked = true;
+        design.loads = form;
+        loads.shown = index;
+        loads.shownKnown = true;
+        loads.typedFor.reset();
+    }
+
     // File > Open of a design the walk saved and closed: it reads the zone file its design file
     // names into a set of its own, which its loads window shows; no other set changes.
-    void OpenDesign() {
+    void OpenDesign(std::optional<std::size_t> which = std::nullopt) {
         // Where none is there to open, the user saves a design and closes it first.
-        const std::size_t first = OpenDesigns().front();
-        if (std::none_of(model_.begin(), model_.end(),
-                         [](const ModelDesign& d) { return !d.window && d.savedFile; })) {
+        const auto reopens = [](const ModelDesign& d) { return d.savedFile || d.savedEmpty; };
+        if (!OpenDesigns().empty() &&
+            std::none_of(model_.begin(), model_.end(),
+                         [&](const ModelDesign& d) { return !d.window && reopens(d); })) {
+            const std::size_t first = OpenDesigns().front();
             SaveDesign(first);
-            if (!HasFailure() && model_[first].savedFile) CloseDesign(first);
+            if (!HasFailure() && reopens(model_[first])) CloseDesign(first);
         }
         if (HasFailure() || OpenDesigns().size() >= 3) return;
         std::vector<std::size_t> closed;
         for (std::size_t i = 0; i < model_.size(); ++i) {
-            if (model_[i].window || !model_[i].savedFile) continue;
+            if (model_[i].window || !reopens(model_[i])) continue;
             bool open = false;
             for (std::size_t j : OpenDesigns()) open |= model_[j].designFile == model_[i].designFile;
             if (!open) closed.push_back(i);
         }
         if (closed.empty()) return;
-        ModelDesign design = model_[closed[static_cast<std::size_t>(
-            Pick(static_cast<int>(closed.size())))]];
+        if (!which || std::find(closed.begin(), closed.end(), *which) == closed.end()) {
+            which = closed[static_cast<std::size_t>(Pick(static_cast<int>(closed.size())))];
+        }
+        ModelDesign design = model_[*which];
         log_ += " open" + design.designFile.filename().string();
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         MakeShownKnown(design.loads);
         designTarget_ = design.designFile;
         openTarget_ = design.designFile;
@@ -1041,14 +1415,21 @@ private:
         ASSERT_NE(design.window, nullptr) << "no design opened";
         ASSERT_EQ(design.window->linkType().toStdString(),
                   kLoadsForms[static_cast<std::size_t>(design.loads)]);
-        design.file = *design.savedFile;
-        design.values = FileValues(design.file);
+        if (design.savedFile) {
+            design.file = *design.savedFile;
+            design.values = FileValues(design.file);
+            design.catalogueUnit = NamesAUnit(design.file);
+        } else {
+            // Saved with its set emptied: no zones, the conditions it had.
+            design.file = kUntitled;
+            design.values = *design.savedEmpty;
+        }
         design.values.rating = RatedAgain();
         design.edited = false;
-        design.hasZones = true;
-        design.catalogueUnit = NamesAUnit(design.file);
+        design.hasZones = design.savedFile.has_value();
         design.linked = true;
         design.box = ModelDesign::Box::Left;
+        ExpectDesignShowsItsConditions(design);
         model_.push_back(design);
         ModelLoads& loads = LoadsModel(design);
         loads.shown = model_.size() - 1;
@@ -1059,7 +1440,7 @@ private:
     // The walk ends: each design closed in turn, or the loads windows closed, or the program;
     // every zone question answered alike.
     void Finish() {
-        LeaveTypedLoadsBoxes();
+        MayLeaveTypedBoxes();
         switch (Pick(3)) {
             case 0:
                 for (std::size_t index : OpenDesigns()) {
@@ -1100,9 +1481,9 @@ private:
             for (std::size_t index : OpenDesigns()) {
                 if (model_[index].linked && model_[index].loads == form) order.push_back(index);
             }
+            QWidget& loads = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            activate(loads);
             ExpectAskedInTurn(order, answer, [&] {
-                QWidget& loads = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
-                activate(loads);
                 loads.parentWidget()->close();
                 settle();
             });
@@ -1132,10 +1513,29 @@ private:
         const std::array<std::string, 3> before = FileBytes();
         const std::array<ZoneValues, 3> filesBefore = files_;
         std::size_t mustAtLeast = 0;
+        std::vector<std::size_t> asked;
+        for (std::size_t index : order) {
+            if (ExpectedQuestion(model_[index]).may) asked.push_back(index);
+        }
         const std::size_t may = AskedInTurn(order, answer, mustAtLeast);
         zoneAnswer_ = answer;
         zoneQuestions_ = 0;
+        zoneQuestionTexts_.clear();
+        // Each question shows the set it is about: one of those that may be asked.
+        atZoneQuestion_ = [&] {
+            EXPECT_TRUE(std::any_of(asked.begin(), asked.end(),
+                                    [&](std::size_t index) { return ShownAtQuestion(model_[index]); }))
+                << "asked with no set on screen that it may be about";
+        };
+        const Scene scene = SceneNow();
+        const qsizetype windows = main().mdiArea()->subWindowList().size();
         act();
+        atZoneQuestion_ = nullptr;
+        // Where the Cancel came before any window closed, every window is as it was.
+        if (answer == Answer::Cancel && zoneQuestions_ > 0 &&
+            main().mdiArea()->subWindowList().size() == windows) {
+            ExpectSceneAsBefore(scene, "a question of a close");
+        }
         EXPECT_LE(static_cast<std::size_t>(zoneQuestions_), may) << "asked without a change";
         EXPECT_GE(static_cast<std::size_t>(zoneQuestions_), mustAtLeast) << "a change lost";
         if (answer != Answer::Yes || zoneQuestions_ == 0) {
@@ -1153,6 +1553,12 @@ private:
     std::vector<ModelDesign> model_;
     std::string log_;
     int zoneQuestions_ = 0;
+    std::vector<QString> zoneQuestionTexts_;
+    Scene atClick_;
+    Scene afterClick_;
+    std::function<void()> atZoneQuestion_;
+    // A File Save of a design runs: the one place where "Project file not saved." may come.
+    bool projectSave_ = false;
     int lastEdit_ = 0;
     int lastRating_ = 2;
     bool boreholeDefaultsFixed_ = false;
@@ -1163,8 +1569,8 @@ private:
 };
 
 // 1,000 walks of 10 to 30 actions from fixed seeds, in shards that run side by side.
-constexpr unsigned kShards = 4;
-constexpr unsigned kWalksPerShard = 250;
+constexpr unsigned kShards = 5;
+constexpr unsigned kWalksPerShard = 200;
 
 class ZoneQuestionModelShard : public ZoneQuestionModelTest,
                                public ::testing::WithParamInterface<unsigned> {};
