@@ -1,5 +1,6 @@
 // The design-loads link: the Link and Unlink commands, the routing of a link id to its design
 // window, and the clean-up of a loads window a design has left.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QPointer>
@@ -45,6 +46,14 @@ int DesignLinkLight(const QString& linkType) {
 
 QWidget& Form(LoadsWindow& loads) { return *dynamic_cast<QWidget*>(&loads); }
 
+// A dialog closed, the control the user was in takes the next key again, whether or not the
+// window system gives the window beneath the dialog its activation back.
+void GiveFocusBack(const QPointer<QWidget>& focus) {
+    if (!focus || QApplication::focusWidget() == focus) return;
+    focus->window()->activateWindow();
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 }  // namespace
 
 void WindowHandOver::mnuLink_Click() {
@@ -67,7 +76,9 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
         frmLinkOptions options(main_);
         options.Form_Load();
         // Closed by its close box or Escape, the dialog links nothing, as its Cancel.
+        const QPointer<QWidget> focus = QApplication::focusWidget();
         const bool chosen = options.exec() == QDialog::Accepted;
+        GiveFocusBack(focus);
         if (!chosen || LinkOption_ == frmLinkOptions::kCancelled) {
             LinkOption_ = kept;
             return;

@@ -35,6 +35,7 @@
 #include <sstream>
 
 #include "app/tests/ZoneQuestionFixture.h"
+#include "app/tests/ZonesHeldByTheirDesignFixture.h"
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
 #include "platform/EventWait.h"
@@ -99,8 +100,8 @@ constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
 constexpr std::size_t kGainLine = 2;
 constexpr std::size_t kUnitLine = 28;
 constexpr std::size_t kInletLine = 36;
-constexpr std::size_t kHeatingInletLine = 37;
-constexpr std::size_t kFlowLine = 35;
+using app_tests::kFlowLine;
+using app_tests::kHeatingInletLine;
 constexpr std::size_t kEltLine = 17;
 constexpr std::size_t kLoadAirLine = 39;
 constexpr std::size_t kCustomLine = 31;
@@ -1006,8 +1007,11 @@ private:
         zoneQuestionTexts_.clear();
         atZoneQuestion_ = [&] {
             if (link) {
-                EXPECT_EQ(zoneQuestionTexts_.back(), modResource::ResourceQText(kLinkQuestionText))
-                    << "a link asks in other words";
+                // The words of a link, followed by the note of a file another window wrote
+                // since, where one did.
+                EXPECT_TRUE(zoneQuestionTexts_.back().startsWith(
+                    modResource::ResourceQText(kLinkQuestionText)))
+                    << "a link asks in other words: " << zoneQuestionTexts_.back().toStdString();
             } else {
                 EXPECT_TRUE(ShownAtQuestion(design)) << "asked about design " << index
                                                      << " with another set on screen";
