@@ -50,8 +50,13 @@ bool AsksAboutZoneSet(const ZoneSet& set) {
 bool SavedWith(const ZoneSet& other, const ZoneSet& written) {
     const std::filesystem::path file = ZoneFileOf(written);
     const std::filesystem::path otherFile = ZoneFileOf(other);
-    if (file.empty() || otherFile.empty()) return false;
-    if (platform::CanonicalPath(otherFile) != platform::CanonicalPath(file)) return false;
+    if (file.empty()) return false;
+    // A copy of the same change never filed anywhere (zones made new and linked to several
+    // designs) has no file of its own to be moved from: the file written holds it.
+    const bool unfiledTwin = otherFile.empty() && other.edit == written.edit;
+    if (!unfiledTwin &&
+        (otherFile.empty() || platform::CanonicalPath(otherFile) != platform::CanonicalPath(file)))
+        return false;
     return ModLoadsIO::ZoneFileText(other.zones.ZoneList, other.conditions) ==
            ModLoadsIO::ZoneFileText(written.zones.ZoneList, written.conditions);
 }

@@ -19,7 +19,8 @@ struct ZoneSet;
 bool AsksAboutZoneSet(const ZoneSet& set);
 
 // Whether a save of `written` saves `other` too: `other` names the file `written` was written
-// to and would write the very bytes written there.
+// to (or, never filed, holds a copy of the same change) and would write the very bytes written
+// there.
 bool SavedWith(const ZoneSet& other, const ZoneSet& written);
 
 // Said with the question where the set's file is not as the set last read or wrote it: saved

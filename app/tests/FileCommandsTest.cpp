@@ -349,6 +349,9 @@ TEST_F(MainWindowTest, SaveOfALinkedWindowAsksAboutTheZoneFileFirst) {
         design->setLoadsHome(c.loads);
         c.loads->setLinkedDesign(design);
         c.loads->setDesignLinkID(design->myID());
+        // The window shows the design's set, as a linked design's own window does: this stand-in
+        // has no boxes to show another in.
+        c.loads->loadsPanel().shown = holder.zoneSet();
         dialogs.messages.clear();
         dialogs.answers = {c.answer};
         QFile::remove(path);
