@@ -88,14 +88,15 @@ TEST_F(AverageBlockLinkTest, UnownedUnsavedZonesAreAskedAboutBeforeADesignReplac
     enter(*loads, "LOGainsText(0)", "12");
     ASSERT_TRUE(loads->LOSaveCommand()->isEnabled());
 
+    // A Cancel stops the opening: the windows stay as they were, and nothing was being saved.
     dialogs.answers = {Answer::Cancel};
-    frmBHDesign& kept = openWindow(site);
-    ASSERT_FALSE(dialogs.messages.empty());
+    openFile(QString::fromStdString(site.string()));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Would you like to save the modified zone file first?");
     EXPECT_EQ(loads->ZoneList(0).gains(0, 0), 12);
     EXPECT_TRUE(loads->LOSaveCommand()->isEnabled());
-    EXPECT_TRUE(kept.linkType().isEmpty());
-    EXPECT_TRUE(kept.ResultsMarkedStale());
+    EXPECT_EQ(main().ActiveForm(), loads);
+    EXPECT_FALSE(registry().saveCancelled());
 
     std::filesystem::copy_file(site, here("Site2.zav"));
     dialogs.messages.clear();
