@@ -18,8 +18,8 @@
 // - while a question is asked the loads window shows the set it is about; after a Cancel
 //   anywhere the same window is active, each loads window shows the same design and the focus
 //   is where it was; "Project file not saved." comes only from a design's File Save;
-// - a save marks another design's set saved only where it holds the same changes and names
-//   the same file, and moves none to another file.
+// - a save marks another design's set saved only where it would write the very bytes written
+//   and names the same file (never a set of no file), and moves none to another file.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -162,6 +162,8 @@ struct ModelDesign {
     int file = 0;              // the zone file its zones were read from or written to
     bool fixedLength = false;  // a borehole whose inlets are results
     bool edited = false;       // the user changed its zones since they were filed
+    // Whether another design's save marked its set saved too is not known: see Filed.
+    bool savedWithOtherUnknown = false;
     int edit = 0;              // which change of the user's its zones carry
     bool linked = true;        // to its loads window; unlinked, it keeps its zones
     bool hasZones = true;      // none after the loads window's Clear
@@ -251,7 +253,8 @@ protected:
             for (const ModelDesign& design : model_) {
                 state << " [" << static_cast<int>(design.kind) << (design.fixedLength ? " fixed" : "")
                       << " loads " << design.loads << " file " << design.file
-                      << (design.edited ? " edited " : " ") << design.values
+                      << (design.edited ? " edited " : " ")
+                      << (design.savedWithOtherUnknown ? "(perhaps saved) " : "") << design.values
                       << (design.window ? "" : " closed") << "]";
             }
             ADD_FAILURE() << "seed " << seed << ": " << log_ << "\n" << state.str();
@@ -456,9 +459,12 @@ private:
             EXPECT_TRUE(Names(window, design))
                 << window.windowTitle().toStdString() << " shows design " << *loads.shown;
             // Lit where the zones shown hold changes of the user's.
-            EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
-                      design.edited && design.hasZones)
-                << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+            if (!design.savedWithOtherUnknown) {
+                EXPECT_EQ(
+                    control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
+                    design.edited && design.hasZones)
+                    << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+            }
             if (!design.hasZones) continue;
             EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
                       design.values.gain)
@@ -550,6 +556,7 @@ private:
             design.values = shown.values;
             design.file = shown.file;
             design.edited = shown.edited;
+            design.savedWithOtherUnknown = shown.savedWithOtherUnknown;
             design.edit = shown.edit;
             design.hasZones = shown.hasZones;
             design.catalogueUnit = shown.catalogueUnit;
@@ -558,6 +565,7 @@ private:
             design.values = loads.own;
             design.file = loads.file;
             design.edited = false;
+            design.savedWithOtherUnknown = false;
             design.hasZones = true;
             design.catalogueUnit = NamesAUnit(loads.file);
             design.ownDefaults = false;
@@ -586,6 +594,7 @@ private:
             << "a new design's flow is " << design.values.flow;
         design.file = kUntitled;
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = false;
         design.ownDefaults = true;
     }
@@ -788,6 +797,7 @@ private:
     // for new loads or inlets, once the box is left.
     void TookUserChange(ModelDesign& design) {
         design.edited = true;
+        design.savedWithOtherUnknown = false;
         design.edit = ++lastEdit_;
         if (design.loads == kZoneManager) {
             design.values.unit.reset();
@@ -924,19 +934,31 @@ private:
         if (design.fixedLength) Rerated(design);
     }
 
-    // The file `design`'s zones were written to holds them now. A design that took the very
-    // changes saved there, changed nothing since and names that same file holds them as saved
-    // too; a save to another file moves no other design there (it stays changed, named with
-    // its own file).
+    // The file `design`'s zones were written to holds them now. Another changed set that names
+    // that same file and would write exactly the bytes written is saved with them, whichever
+    // change of the user's made it so; one that differs stays changed, and a save to another
+    // file moves no other design there (it stays changed, named with its own file). Where the
+    // model cannot tell the bytes (units rated again since, a unit the program chose), or
+    // whether a set filed as untitled names that file yet (a set of no file is never saved
+    // with another), either is the rule's: the set may or may not be saved.
     void Filed(ModelDesign& design) {
         FileValues(design.file) = design.values;
         for (ModelDesign& other : model_) {
-            if (other.window && &other != &design && other.file == design.file &&
-                other.edit == design.edit && other.edited && design.edited) {
+            if (!other.window || &other == &design || other.file != design.file ||
+                !other.edited || !other.hasZones) {
+                continue;
+            }
+            const Differ differ = Compare(other.values, design.values);
+            if (differ == Differ::Yes) continue;
+            if (differ == Differ::No && design.file != kUntitled) {
                 other.edited = false;
+                other.savedWithOtherUnknown = false;
+            } else {
+                other.savedWithOtherUnknown = true;
             }
         }
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         if (design.linked) LoadsModel(design).file = design.file;
     }
 
@@ -960,8 +982,8 @@ private:
         MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
-        // A button that is off takes no click.
-        if (!design.edited || !design.hasZones) return;
+        // A button that is off takes no click; one that may be off is not clicked.
+        if (!design.edited || !design.hasZones || design.savedWithOtherUnknown) return;
         const std::array<std::string, 3> before = FileBytes();
         const int target = elsewhere ? (design.file == 0 ? 1 : 0) : design.file;
         if (elsewhere) saveAsTarget_ = FileOf(target);
@@ -991,7 +1013,8 @@ private:
     Expected ExpectedQuestion(const ModelDesign& design) {
         if (!design.edited || !design.hasZones) return {};
         const Differ differ = Compare(design.values, FileValues(design.file));
-        return {differ == Differ::Yes, differ != Differ::No};
+        // A set perhaps saved with another's save is asked about only while still changed.
+        return {differ == Differ::Yes && !design.savedWithOtherUnknown, differ != Differ::No};
     }
 
     // The question about `design` as `act` asks it, answered `answer`: Yes writes the zones to
@@ -1056,6 +1079,7 @@ private:
         design.values = FileValues(file);
         design.file = file;
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = true;
         design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
@@ -1430,6 +1454,7 @@ private:
         }
         design.values.rating = RatedAgain();
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = design.savedFile.has_value();
         design.linked = true;
         design.box = ModelDesign::Box::Left;
