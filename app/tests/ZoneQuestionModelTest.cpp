@@ -79,6 +79,8 @@ struct EmptyWindowBox {
     const char* name;
     const char* keys;
 };
+// The cooling entering load air temperature a new set holds.
+constexpr double kNewSetLoadAir = 67;
 constexpr double kEmptyWindowInlet = 61;
 constexpr double kEmptyWindowFlow = 4;
 constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
@@ -1448,9 +1450,12 @@ private:
             design.values = FileValues(design.file);
             design.catalogueUnit = NamesAUnit(design.file);
         } else {
-            // Saved with its set emptied: no zones, the conditions it had.
+            // Saved with its set emptied: no zones; its design file keeps its inlets and flow,
+            // which its set holds, and the rest are a new set's (67 F entering load air).
             design.file = kUntitled;
             design.values = *design.savedEmpty;
+            design.values.loadAir = kNewSetLoadAir;
+            design.values.elt.reset();
         }
         design.values.rating = RatedAgain();
         design.edited = false;
