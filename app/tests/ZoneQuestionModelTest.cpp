@@ -291,6 +291,7 @@ private:
         fs::remove(FileOf(kUntitled), ignored);
         files_ = {ValuesOf(original_[0]), ValuesOf(original_[1]), ValuesOf({})};
         files_[0].rating = 1;
+        fileNotKnown_ = {};
         files_[1].rating = 2;
         loads_ = {};
         loads_[0].file = Chance(50) ? 1 : 0;
@@ -969,7 +970,8 @@ private:
     void ExpectFilesAsModelled() {
         for (int file = 0; file < 3; ++file) {
             const ZoneValues held = ValuesOf(bytes(FileOf(file)));
-            EXPECT_TRUE(Holds(held, FileValues(file)))
+            EXPECT_TRUE(fileNotKnown_[static_cast<std::size_t>(file)] ||
+                        Holds(held, FileValues(file)))
                 << FileOf(file).filename() << " holds " << held << ", not " << FileValues(file);
             if (!OneZone(held)) continue;
             EXPECT_TRUE(held.inlet != 0 && held.heatingInlet != 0 && held.flow != 0 &&
@@ -1500,7 +1502,12 @@ private:
             if (!expected.may) continue;
             ++may;
             if (answer == Answer::Cancel) break;
-            if (answer == Answer::Yes) Filed(model_[index]);
+            if (answer != Answer::Yes) continue;
+            // A set perhaps saved with another's save may be asked nothing, its file not
+            // written: what that file holds after is not known.
+            ModelDesign& design = model_[index];
+            fileNotKnown_[static_cast<std::size_t>(design.file)] = design.savedWithOtherUnknown;
+            if (!design.savedWithOtherUnknown) Filed(design);
         }
         return may;
     }
@@ -1583,6 +1590,8 @@ private:
     std::mt19937 random_;
     std::array<std::string, 2> original_;
     std::array<ZoneValues, 3> files_;
+    // A file the walk's ending may or may not have written: see AskedInTurn.
+    std::array<bool, 3> fileNotKnown_{};
     std::array<ModelLoads, 2> loads_;
     std::vector<ModelDesign> model_;
     std::string log_;
