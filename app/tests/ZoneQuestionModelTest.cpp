@@ -18,8 +18,8 @@
 // - while a question is asked the loads window shows the set it is about; after a Cancel
 //   anywhere the same window is active, each loads window shows the same design and the focus
 //   is where it was; "Project file not saved." comes only from a design's File Save;
-// - a save marks another design's set saved only where it holds the same changes and names
-//   the same file, and moves none to another file.
+// - a save marks another design's set saved only where it would write the very bytes written
+//   and names the same file (never a set of no file), and moves none to another file.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +79,8 @@ struct EmptyWindowBox {
     const char* name;
     const char* keys;
 };
+// The cooling entering load air temperature a new set holds.
+constexpr double kNewSetLoadAir = 67;
 constexpr double kEmptyWindowInlet = 61;
 constexpr double kEmptyWindowFlow = 4;
 constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
@@ -162,6 +164,8 @@ struct ModelDesign {
     int file = 0;              // the zone file its zones were read from or written to
     bool fixedLength = false;  // a borehole whose inlets are results
     bool edited = false;       // the user changed its zones since they were filed
+    // Whether another design's save marked its set saved too is not known: see Filed.
+    bool savedWithOtherUnknown = false;
     int edit = 0;              // which change of the user's its zones carry
     bool linked = true;        // to its loads window; unlinked, it keeps its zones
     bool hasZones = true;      // none after the loads window's Clear
@@ -251,7 +255,8 @@ protected:
             for (const ModelDesign& design : model_) {
                 state << " [" << static_cast<int>(design.kind) << (design.fixedLength ? " fixed" : "")
                       << " loads " << design.loads << " file " << design.file
-                      << (design.edited ? " edited " : " ") << design.values
+                      << (design.edited ? " edited " : " ")
+                      << (design.savedWithOtherUnknown ? "(perhaps saved) " : "") << design.values
                       << (design.window ? "" : " closed") << "]";
             }
             ADD_FAILURE() << "seed " << seed << ": " << log_ << "\n" << state.str();
@@ -286,6 +291,7 @@ private:
         fs::remove(FileOf(kUntitled), ignored);
         files_ = {ValuesOf(original_[0]), ValuesOf(original_[1]), ValuesOf({})};
         files_[0].rating = 1;
+        fileNotKnown_ = {};
         files_[1].rating = 2;
         loads_ = {};
         loads_[0].file = Chance(50) ? 1 : 0;
@@ -456,9 +462,12 @@ private:
             EXPECT_TRUE(Names(window, design))
                 << window.windowTitle().toStdString() << " shows design " << *loads.shown;
             // Lit where the zones shown hold changes of the user's.
-            EXPECT_EQ(control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
-                      design.edited && design.hasZones)
-                << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+            if (!design.savedWithOtherUnknown) {
+                EXPECT_EQ(
+                    control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
+                    design.edited && design.hasZones)
+                    << kLoadsForms[static_cast<std::size_t>(form)] << " Save button";
+            }
             if (!design.hasZones) continue;
             EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
                       design.values.gain)
@@ -550,6 +559,7 @@ private:
             design.values = shown.values;
             design.file = shown.file;
             design.edited = shown.edited;
+            design.savedWithOtherUnknown = shown.savedWithOtherUnknown;
             design.edit = shown.edit;
             design.hasZones = shown.hasZones;
             design.catalogueUnit = shown.catalogueUnit;
@@ -558,6 +568,7 @@ private:
             design.values = loads.own;
             design.file = loads.file;
             design.edited = false;
+            design.savedWithOtherUnknown = false;
             design.hasZones = true;
             design.catalogueUnit = NamesAUnit(loads.file);
             design.ownDefaults = false;
@@ -586,6 +597,7 @@ private:
             << "a new design's flow is " << design.values.flow;
         design.file = kUntitled;
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = false;
         design.ownDefaults = true;
     }
@@ -788,6 +800,7 @@ private:
     // for new loads or inlets, once the box is left.
     void TookUserChange(ModelDesign& design) {
         design.edited = true;
+        design.savedWithOtherUnknown = false;
         design.edit = ++lastEdit_;
         if (design.loads == kZoneManager) {
             design.values.unit.reset();
@@ -924,19 +937,31 @@ private:
         if (design.fixedLength) Rerated(design);
     }
 
-    // The file `design`'s zones were written to holds them now. A design that took the very
-    // changes saved there, changed nothing since and names that same file holds them as saved
-    // too; a save to another file moves no other design there (it stays changed, named with
-    // its own file).
+    // The file `design`'s zones were written to holds them now. Another changed set that names
+    // that same file and would write exactly the bytes written is saved with them, whichever
+    // change of the user's made it so; one that differs stays changed, and a save to another
+    // file moves no other design there (it stays changed, named with its own file). Where the
+    // model cannot tell the bytes (units rated again since, a unit the program chose), or
+    // whether a set filed as untitled names that file yet (a set of no file is never saved
+    // with another), either is the rule's: the set may or may not be saved.
     void Filed(ModelDesign& design) {
         FileValues(design.file) = design.values;
         for (ModelDesign& other : model_) {
-            if (other.window && &other != &design && other.file == design.file &&
-                other.edit == design.edit && other.edited && design.edited) {
+            if (!other.window || &other == &design || other.file != design.file ||
+                !other.edited || !other.hasZones) {
+                continue;
+            }
+            const Differ differ = Compare(other.values, design.values);
+            if (differ == Differ::Yes) continue;
+            if (differ == Differ::No && design.file != kUntitled) {
                 other.edited = false;
+                other.savedWithOtherUnknown = false;
+            } else {
+                other.savedWithOtherUnknown = true;
             }
         }
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         if (design.linked) LoadsModel(design).file = design.file;
     }
 
@@ -945,7 +970,8 @@ private:
     void ExpectFilesAsModelled() {
         for (int file = 0; file < 3; ++file) {
             const ZoneValues held = ValuesOf(bytes(FileOf(file)));
-            EXPECT_TRUE(Holds(held, FileValues(file)))
+            EXPECT_TRUE(fileNotKnown_[static_cast<std::size_t>(file)] ||
+                        Holds(held, FileValues(file)))
                 << FileOf(file).filename() << " holds " << held << ", not " << FileValues(file);
             if (!OneZone(held)) continue;
             EXPECT_TRUE(held.inlet != 0 && held.heatingInlet != 0 && held.flow != 0 &&
@@ -960,8 +986,8 @@ private:
         MayLeaveTypedBoxes();
         ModelDesign& design = model_[index];
         log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
-        // A button that is off takes no click.
-        if (!design.edited || !design.hasZones) return;
+        // A button that is off takes no click; one that may be off is not clicked.
+        if (!design.edited || !design.hasZones || design.savedWithOtherUnknown) return;
         const std::array<std::string, 3> before = FileBytes();
         const int target = elsewhere ? (design.file == 0 ? 1 : 0) : design.file;
         if (elsewhere) saveAsTarget_ = FileOf(target);
@@ -991,7 +1017,8 @@ private:
     Expected ExpectedQuestion(const ModelDesign& design) {
         if (!design.edited || !design.hasZones) return {};
         const Differ differ = Compare(design.values, FileValues(design.file));
-        return {differ == Differ::Yes, differ != Differ::No};
+        // A set perhaps saved with another's save is asked about only while still changed.
+        return {differ == Differ::Yes && !design.savedWithOtherUnknown, differ != Differ::No};
     }
 
     // The question about `design` as `act` asks it, answered `answer`: Yes writes the zones to
@@ -1056,6 +1083,7 @@ private:
         design.values = FileValues(file);
         design.file = file;
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = true;
         design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
@@ -1424,12 +1452,16 @@ private:
             design.values = FileValues(design.file);
             design.catalogueUnit = NamesAUnit(design.file);
         } else {
-            // Saved with its set emptied: no zones, the conditions it had.
+            // Saved with its set emptied: no zones; its design file keeps its inlets and flow,
+            // which its set holds, and the rest are a new set's (67 F entering load air).
             design.file = kUntitled;
             design.values = *design.savedEmpty;
+            design.values.loadAir = kNewSetLoadAir;
+            design.values.elt.reset();
         }
         design.values.rating = RatedAgain();
         design.edited = false;
+        design.savedWithOtherUnknown = false;
         design.hasZones = design.savedFile.has_value();
         design.linked = true;
         design.box = ModelDesign::Box::Left;
@@ -1470,7 +1502,12 @@ private:
             if (!expected.may) continue;
             ++may;
             if (answer == Answer::Cancel) break;
-            if (answer == Answer::Yes) Filed(model_[index]);
+            if (answer != Answer::Yes) continue;
+            // A set perhaps saved with another's save may be asked nothing, its file not
+            // written: what that file holds after is not known.
+            ModelDesign& design = model_[index];
+            fileNotKnown_[static_cast<std::size_t>(design.file)] = design.savedWithOtherUnknown;
+            if (!design.savedWithOtherUnknown) Filed(design);
         }
         return may;
     }
@@ -1553,6 +1590,8 @@ private:
     std::mt19937 random_;
     std::array<std::string, 2> original_;
     std::array<ZoneValues, 3> files_;
+    // A file the walk's ending may or may not have written: see AskedInTurn.
+    std::array<bool, 3> fileNotKnown_{};
     std::array<ModelLoads, 2> loads_;
     std::vector<ModelDesign> model_;
     std::string log_;
