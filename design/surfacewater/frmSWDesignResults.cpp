@@ -359,6 +359,18 @@ bool frmSWDesign::HoldsResults() const {
     return design_.results.peakLoad != std::array<double, 2>{};
 }
 
+// The parallel loops the circuit lengths shown divide between.
+std::vector<int16_t> frmSWDesign::FoundAtInputs() const {
+    if (!found_) return {};
+    return {found_->design.parallelLoops[0], found_->design.parallelLoops[1]};
+}
+
+void frmSWDesign::TakeFoundAt(const std::vector<int16_t>& foundAt) {
+    // Counts no box would hold are none a Calculate found anything at.
+    if (!found_ || foundAt.size() != 2 || foundAt[0] < 1 || foundAt[1] < 1) return;
+    found_->design.parallelLoops = {foundAt[0], foundAt[1]};
+}
+
 std::function<void()> frmSWDesign::KeepDesignState() {
     return [this, design = design_, found = found_] {
         design_ = design;

@@ -128,8 +128,10 @@ TEST_F(HorizontalWindowTest, PipeCountStepsByColumnsUpTo24AndDeepensTheTrench) {
         for (int step = 0; step < 30; ++step) pipes.stepUp();
         EXPECT_EQ(w.design().pipesPerTrench, 24) << k;
         EXPECT_EQ(text(w, "PAInTrenchConfigurationLabel(3)"), "24") << k;
-        // (24 / columns - 1) layers of 12 in above the trench floor.
-        EXPECT_DOUBLE_EQ(w.design().trenchLayout[1], 24.0 / (k + 1) - 1) << k;
+        // (24 / columns - 1) layers of 12 in above the trench floor, and the cover the
+        // sizing asks over the top pipe.
+        EXPECT_GT(w.design().trenchLayout[1], 24.0 / (k + 1) - 1) << k;
+        EXPECT_FALSE(horizontal::DepthForCover(w.design()).has_value()) << k;
         EXPECT_FALSE(messageTexts().empty()) << k;
         EXPECT_EQ(messageTexts().back(), modResource::ResourceQText(5036)) << k;
         w.design().trenchLayout[1] = 6;
