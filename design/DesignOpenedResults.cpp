@@ -3,6 +3,7 @@
 // command runs with its messages held and nothing pushed into the loads window, and the window,
 // its zones and the loads window are put back as they were, so that the user sees nothing of it.
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -209,7 +210,10 @@ void DesignWindow::SettleOpenedResults() {
         notSized_ = opened;
         SetResultsCaptions();
         ShowResults();
-        const QString told = FoundWithOtherMethod() ? OtherMethodText() : NotCurrentText();
+        // Where the file does not say the method and the message would not name it, a check
+        // with the other one tells whether it is what the results were found with.
+        QString told = NotCurrentText();
+        if (told != OtherMethodText() && FoundWithOtherMethod()) told = OtherMethodText();
         MarkResultsStale();
         platform::MsgBox(told, platform::Buttons::OK, platform::Icon::Information, {}, this);
         return;
@@ -229,10 +233,16 @@ bool DesignWindow::FoundWithOtherMethod() {
     if (!GFunctionUnsaid()) return false;
     const bool now = UsesGFunction();
     SetUsesGFunction(!now);
+    // The method decides the lengths: where the other one gives those shown, it is what they
+    // were found with, whatever else the zones as rated now change on the page.
+    const auto lengths = [](const QStringList& labels) {
+        return labels.filter(QRegularExpression(QStringLiteral("^CATotalLengthLabel\\(")));
+    };
     bool same = false;
     try {
         const CalculateSeen seen = CalculateHeld();
-        same = !seen.showedNothing && ShownLabelTexts() == seen.labels;
+        same = !seen.showedNothing && !seen.refused &&
+               lengths(ShownLabelTexts()) == lengths(seen.labels);
     } catch (const std::exception&) {
         same = false;  // a check that cannot be made names nothing
     }

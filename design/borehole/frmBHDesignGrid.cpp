@@ -248,6 +248,9 @@ void frmBHDesign::EnableGridFileControls(int16_t mode) {
         Label("PASeparationUnitsLabel", index).setEnabled(enabled);
         Box("PASeparationText", index).setEnabled(enabled);
     }
-    // A grid file brings the g-function method with it; the rows bring back the neighbours.
-    Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).setChecked(!enabled);
+    // A grid file brings the g-function method with it; the rows bring back the neighbours,
+    // but an opened design's pages, filled, leave the method its file gave it.
+    if (!enabled || !opening_) {
+        Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).setChecked(!enabled);
+    }
 }

@@ -369,6 +369,12 @@ void frmSWDesign::TakeFoundAt(const std::vector<int16_t>& foundAt) {
     // Counts no box would hold are none a Calculate found anything at.
     if (!found_ || foundAt.size() != 2 || foundAt[0] < 1 || foundAt[1] < 1) return;
     found_->design.parallelLoops = {foundAt[0], foundAt[1]};
+    // The circuit flow the loops typed since divided the system flow by is theirs, not the
+    // results'.
+    SizingResults& r = found_->design.results;
+    for (int mode = 0; mode <= 1; ++mode) {
+        r.circuitFlow[mode] = r.systemFlow[mode] / surfacewater::CircuitCount(foundAt[mode]);
+    }
 }
 
 std::function<void()> frmSWDesign::KeepDesignState() {
