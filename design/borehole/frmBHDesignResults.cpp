@@ -211,8 +211,11 @@ void frmBHDesign::ShowResults() {
             Label("CAUnitOutletLabel", index).setText(outlet);
         }
     }
-    // The hybrid sizes of the results found, as the rest of the page.
+    // The hybrid sizes of the results found, as the rest of the page; the page stands filled
+    // after them.
+    setSettingUnits(true);
     ShowTowerSizes();
+    setSettingUnits(false);
 }
 
 void frmBHDesign::ShowFoundMode(int m, const FoundResults& found) {

@@ -323,8 +323,11 @@ void frmHZDesign::ShowResults() {
                                  {"CATrenchNumberLabel", {0}}});
         }
     }
-    // The hybrid sizes of the results found, as the rest of the page.
+    // The hybrid sizes of the results found, as the rest of the page; the page stands filled
+    // after them.
+    setSettingUnits(true);
     ShowTowerSizes();
+    setSettingUnits(false);
 }
 
 void frmHZDesign::ShowFoundMode(int mode, const FoundResults& found) {
