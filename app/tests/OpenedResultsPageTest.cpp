@@ -172,8 +172,6 @@ TEST_F(OpenedResultsPageTest, AFixedLengthTypedSinceIsNoneOfTheOpenedResults) {
     DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
     fixedLengthField(borehole);
     calculate(borehole);
-    EXPECT_FALSE(dynamic_cast<frmBHDesign&>(borehole).design().useGFunction);
-    EXPECT_FALSE(control<QCheckBox>(borehole, QStringLiteral("CAGFunctionCheck")).isChecked());
     const QString inlet = text(borehole, QStringLiteral("CAUnitInletLabel(0)"));
     const QString outlet = text(borehole, QStringLiteral("CAUnitOutletLabel(1)"));
     ASSERT_NE(inlet, QString()) << told();

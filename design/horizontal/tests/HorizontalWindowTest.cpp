@@ -57,7 +57,7 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
          "PASeparationText(1)",
          "0.5",
          12,
-         1,
+         2.055,  // raised to a spacing of cover over the top pipe
          {5036}},
         {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
         {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6, {5033, 5033}},
@@ -326,7 +326,7 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     const fs::path path = here("Field.zav");
     w.saveZAVFile(path);
     w.saveINIFile();
-    EXPECT_EQ(design_tests::Lines(path).size(), 103u);
+    EXPECT_EQ(design_tests::Lines(path).size(), 104u);  // with the pipes and trenches found at
     EXPECT_EQ(design_tests::Lines(design_tests::FilePath("vtyhz.ini")).size(), 39u);
 
     const HorizontalDesign saved = w.design();
