@@ -333,7 +333,7 @@ void DesignWindow::TakeSavedResults(const SavedResults& saved) {
 void DesignWindow::KeepResultsAsOpened() {
     // A file that could not be read gave the window nothing of its results; a design saved
     // before any Calculate holds none, and its page shows none.
-    if (!inletsAsRead_ || !HoldsResults()) return;
+    if (!inletsAsRead_ || OpenedWithoutResults()) return;
     // From a file of before: the inlets it holds, and the capacity of its units as they open.
     resultsAsSaved_ = savedResults_.foundWithKnown
                           ? savedResults_.foundWith
@@ -343,6 +343,10 @@ void DesignWindow::KeepResultsAsOpened() {
     if (openedWithReplacedValues_) resultsAsSaved_->current = false;
     KeepShownResults();
     TakeFoundAt(savedResults_.foundAt);
+}
+
+bool DesignWindow::OpenedWithoutResults() const {
+    return !HoldsResults() && !(savedResults_.foundWithKnown && savedResults_.foundWith.current);
 }
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(

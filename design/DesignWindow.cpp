@@ -208,7 +208,7 @@ void DesignWindow::Form_Load() {
     filling.reset();
     // A design opened without results stands as a new window does.
     const bool stale =
-        !opening || openedWithReplacedValues_ || openedWithoutZones_ || !HoldsResults();
+        !opening || openedWithReplacedValues_ || openedWithoutZones_ || OpenedWithoutResults();
     ShowResultsStale(*this, stale);
     if (!stale) SettleOpenedResults();
 }

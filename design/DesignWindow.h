@@ -804,6 +804,9 @@ private:
     // After the load step of an opened design: what its results were found with, as its file
     // kept it or, from a file written before it was kept, as the design opened.
     void KeepResultsAsOpened();
+    // An opened design saved before any Calculate: no loads found and not saved current (a
+    // Calculate of a design without loads finds none and is current).
+    bool OpenedWithoutResults() const;
     // Why an opened design's results are not current: its zones changed since the save (naming
     // the zone file, and the inlets it now brings), the results were saved not current, or they
     // were found with an input the file does not keep.

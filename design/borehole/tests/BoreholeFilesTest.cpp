@@ -171,7 +171,11 @@ TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     EditLines(path, [](auto& lines) { lines.resize(lines.size() - 2 - kFoundWithLines); });
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_FALSE(read.cutShort);
-    EXPECT_EQ(read.design, full.design);
+    // Such a file says nothing of the sizing's method: the box opens unticked.
+    borehole::BoreholeDesign expected = full.design;
+    expected.useGFunction = false;
+    EXPECT_FALSE(read.gFunctionSaid);
+    EXPECT_EQ(read.design, expected);
     EXPECT_EQ(read.saved.notSized, full.saved.notSized);
     EXPECT_EQ(read.saved.zonesDigest, full.saved.zonesDigest);
     EXPECT_FALSE(read.saved.foundWithKnown);

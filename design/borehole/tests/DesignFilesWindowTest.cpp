@@ -55,7 +55,8 @@ TEST_F(DesignFilesTest, ASavedDesignOpensWithEveryValueItHad) {
     EXPECT_EQ(opened.Caption(), "Borehole Design Project - Site A");
     EXPECT_EQ(opened.FileName(), "Site A.zav");
     EXPECT_EQ(opened.projectInformation(), information);
-    EXPECT_FALSE(opened.ResultsMarkedStale());
+    // Saved before any Calculate: it opens with no results, as a new window stands.
+    EXPECT_TRUE(opened.ResultsMarkedStale());
     // A design opened from a file starts with the diffusion limit of 30 ft.
     borehole::BoreholeDesign expected = saved;
     expected.diffusionLimit = 30;

@@ -189,8 +189,7 @@ TEST_F(HorizontalWindowTest, ADesignFileWithATrenchWithoutCoverOpensAsItIsAndIsN
         design.trenchLayout[1] = c.depth;
         frmHZDesign& w = openWindow(DesignFile(here("Shallow.zav"), design));
         EXPECT_EQ(w.design().trenchLayout[1], c.depth);
-        // Saved before any Calculate: no results, none current.
-        EXPECT_TRUE(w.ResultsMarkedStale());
+        EXPECT_FALSE(w.ResultsMarkedStale());
         giveZone(w);
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
