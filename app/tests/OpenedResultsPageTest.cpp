@@ -158,7 +158,9 @@ TEST_F(OpenedResultsPageTest, AnOpenedDesignShowsTheResultsOfItsFileAtTheirOwnIn
                     << name << " " << label.toStdString() << (units ? " metric" : "");
             }
         }
-        if (saving.inputChanged) EXPECT_TRUE(opened.ResultsMarkedStale()) << name;
+        if (saving.inputChanged) {
+            EXPECT_TRUE(opened.ResultsMarkedStale()) << name;
+        }
         EXPECT_EQ(dialogs.messages.size(), saving.inputChanged ? 1u : 0u) << name;
         ASSERT_TRUE(closeAnswering(opened, {platform::Answer::No}));
         settle();
