@@ -213,13 +213,11 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
              fixedLength(w);
          },
          false, "not current"},
-        // Sized with the g-function, which the file does not keep among the inputs: the box's
-        // Calculate as the design opens sizes without it.
+        // Sized with the g-function, which the file keeps: the box's Calculate as the design
+        // opens sizes with it again.
         {.what = "cooling Peak box, g-function",
          .arrange = [](DesignWindow& w) { clickOn(w, QStringLiteral("CAGFunctionCheck")); },
-         .opens = "not current",
-         .then = peakForCoolingOnly,
-         .told = modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))}};
+         .then = peakForCoolingOnly}};
     // The ground temperature, after the fluid's density and specific heat.
     for (CalculatedCase& peak : peakBoxCases(45)) cases.push_back(std::move(peak));
     expectOpenedAsCalculateShowsIt(written(), cases);
