@@ -199,6 +199,7 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
     file.design = borehole::NewBoreholeDesign(false);
     file.design.useExternalFile = true;
     file.design.gridFileName = "field.txt";
+    file.design.useGFunction = true;  // as the window saves a grid design
     file.design.boreholeNumber = 2;
     file.design.fixedLengthMode = true;
     file.design.fixedLength = 280;
