@@ -76,6 +76,8 @@ protected:
     TowerState towerState() override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::vector<int16_t> FoundAtInputs() const override;
+    void TakeFoundAt(const std::vector<int16_t>& foundAt) override;
     std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
     std::array<bool, 2> PeakOnly() const override {
         return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};

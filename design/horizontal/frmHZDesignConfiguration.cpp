@@ -417,7 +417,10 @@ void frmHZDesign::ApplyDepthRule() {
     if (required <= design_.trenchLayout[1]) return;
     platform::MsgBox(modResource::ResourceQText(5036), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
+    // At the layers' height alone the top pipe lies at the surface, which the sizing refuses:
+    // the depth it takes gives that pipe its cover.
     design_.trenchLayout[1] = required;
+    design_.trenchLayout[1] = DepthForCover(design_).value_or(required);
     ShowConfigurationUnits();
 }
 
