@@ -331,16 +331,19 @@ void DesignWindow::TakeSavedResults(const SavedResults& saved) {
 }
 
 void DesignWindow::KeepResultsAsOpened() {
-    // A file that could not be read gave the window nothing of its results; a design saved
-    // before any Calculate holds none, and its page shows none.
-    if (!inletsAsRead_ || OpenedWithoutResults()) return;
+    // A file that could not be read gave the window nothing of its results.
+    if (!inletsAsRead_) return;
     // From a file of before: the inlets it holds, and the capacity of its units as they open.
     resultsAsSaved_ = savedResults_.foundWithKnown
                           ? savedResults_.foundWith
                           : ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
                                              UsesGFunction(), ResidentialView(), true};
-    // Values the boxes' rules replaced are inputs the results were not found with.
-    if (openedWithReplacedValues_) resultsAsSaved_->current = false;
+    // Values the boxes' rules replaced are inputs the results were not found with. A design
+    // saved before any Calculate holds no results, and its page shows none; what its file kept
+    // of them stays as read, so that a save of the design unchanged writes its file again.
+    const bool withoutResults = OpenedWithoutResults();
+    if (openedWithReplacedValues_ || withoutResults) resultsAsSaved_->current = false;
+    if (withoutResults) return;
     KeepShownResults();
     TakeFoundAt(savedResults_.foundAt);
 }
