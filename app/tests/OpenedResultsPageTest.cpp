@@ -216,19 +216,21 @@ TEST_F(OpenedResultsPageTest, ADesignNeverCalculatedOpensWithNoResults) {
 TEST_F(OpenedResultsPageTest, AUnitSwitchShowsTheTowerRangeTheDesignHolds) {
     customHouse(zoneFile("z.zon"));
     DesignWindow& borehole = newLinkedDesign(DesignKind::Borehole);
-    calculate(borehole);
     clickOn(borehole, QStringLiteral("CAPeakOnlyCheck(0)"));
     settle();
+    calculate(borehole);
     auto& range = control<QDoubleSpinBox>(borehole, QStringLiteral("CACoolingRangeUpDown"));
     const double held = dynamic_cast<frmBHDesign&>(borehole).design().results.coolingRange;
-    const QString heldRow = text(borehole, QStringLiteral("CACoolingTowerRangeLabel(0)"));
-    ASSERT_NEAR(range.value(), held, 0.005) << told();
+    ASSERT_EQ(held, 10) << told();
+    ASSERT_EQ(range.text(), "10.00");
+    ASSERT_EQ(text(borehole, QStringLiteral("CACoolingTowerRangeLabel(0)")), "10.0");
     enter(borehole, "FLInletTempText(0)", "60");
     main().Metric()->trigger();
-    EXPECT_NEAR(range.value(), held * 5 / 9, 0.005);
+    EXPECT_EQ(range.text(), "5.56");
+    EXPECT_EQ(text(borehole, QStringLiteral("CACoolingTowerRangeLabel(0)")), "5.6");
     main().English()->trigger();
-    EXPECT_NEAR(range.value(), held, 0.005);
-    EXPECT_EQ(text(borehole, QStringLiteral("CACoolingTowerRangeLabel(0)")), heldRow);
+    EXPECT_EQ(range.text(), "10.00");
+    EXPECT_EQ(text(borehole, QStringLiteral("CACoolingTowerRangeLabel(0)")), "10.0");
     EXPECT_EQ(dynamic_cast<frmBHDesign&>(borehole).design().results.coolingRange, held);
 }
 

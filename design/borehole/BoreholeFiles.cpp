@@ -204,6 +204,12 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
     };
     file.cutShort = ReadEndedEarly(
         [&] { ReadDesignFileItems(path, file.version, file.information, WholeLayout(), items); });
+    // A file of the release before says the method in what its results were found with: the
+    // box as it was saved, or as the results it shows were found.
+    if (!file.gFunctionSaid && file.saved.foundWithKnown) {
+        d.useGFunction = file.saved.foundWith.gFunction;
+        file.gFunctionSaid = true;
+    }
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     if (!keptRead) {

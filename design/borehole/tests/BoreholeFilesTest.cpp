@@ -210,9 +210,10 @@ TEST(BoreholeDesignFile, TheReleasesBeforeReadEveryValueAsWritten) {
             }
             file.saved.foundWith.peakOnly = peakOnly;
         },
-        // The releases before keep no method: their files open without it.
+        // The release before keeps the method only as the one its results were found with; the
+        // one before that keeps none, and its files open without it.
         [](BoreholeDesignFile& file, design_tests::EarlierRelease) {
-            file.design.useGFunction = false;
+            file.design.useGFunction = file.saved.foundWithKnown && file.saved.foundWith.gFunction;
         });
 }
 

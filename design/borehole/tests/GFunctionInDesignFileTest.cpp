@@ -1,5 +1,6 @@
 // The g-function setting in the borehole design file: a line after the kept blocks, which the
-// releases before pass over as a later program's; a file of before says nothing of it.
+// releases before pass over as a later program's. A file of the release before says it only in
+// what its results were found with; an older one says nothing of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,14 +49,23 @@ TEST(GFunctionInDesignFile, ComesBackAsSavedAndIsUnsaidInAFileOfBefore) {
         EXPECT_EQ(read.design.useGFunction, gFunction);
         EXPECT_EQ(read.saved.foundWith.gFunction, gFunction);
 
-        // As the release before wrote it: without the line, nothing said, the box unticked.
+        // As the release before wrote it, without the line: the method its results were found
+        // with says it.
         lines.resize(lines.size() - 2);
+        WriteLines(path, lines);
+        read = ReadBoreholeDesignFile(path);
+        EXPECT_FALSE(read.cutShort.has_value());
+        EXPECT_TRUE(read.gFunctionSaid);
+        EXPECT_EQ(read.design.useGFunction, gFunction);
+
+        // Older still, without what the results were found with: nothing said, the box
+        // unticked.
+        lines.resize(lines.size() - 1 - kFoundWithLines);
         WriteLines(path, lines);
         read = ReadBoreholeDesignFile(path);
         EXPECT_FALSE(read.cutShort.has_value());
         EXPECT_FALSE(read.gFunctionSaid);
         EXPECT_FALSE(read.design.useGFunction);
-        EXPECT_EQ(read.saved.foundWith.gFunction, gFunction);
     }
 }
 

@@ -52,12 +52,12 @@ TEST_F(BoreholeOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurren
 }
 
 // Sized with the g-function, a design opens with it, current: its file keeps the method. The
-// same file as the release before wrote it, without the method, opens without it: a Calculate
-// as it opens gives the line source's lengths, so it opens showing the lengths it was saved
-// with, not current, after one message, which names the g-function method and not the zones,
-// which are those it was saved with; the check costs the opening no more than a line-source
-// sizing. A file of before that, without what its results were found with, has the method
-// named too, where a check with it gives the results.
+// same file as the release before wrote it, without the method's line, opens with the method
+// its results were found with, current too. A file of before that, without what its results
+// were found with, opens without it: a Calculate as it opens gives the line source's lengths,
+// so it opens showing the lengths it was saved with, not current, after one message, which
+// names the g-function method and not the zones, which are those it was saved with; the check
+// costs the opening no more than a line-source sizing.
 TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     const Seen plain = open(written());
     ASSERT_EQ(plain.state(), "current");
@@ -82,26 +82,27 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     ASSERT_EQ(lines.back(), "Use G Function 1");
     lines.pop_back();
     design_tests::WriteLines(here("Unsaid.zav"), lines);
-    const auto start = std::chrono::steady_clock::now();
     const Seen seen = open(here("Unsaid.zav"));
-    const auto took = std::chrono::steady_clock::now() - start;
     SCOPED_TRACE(seen.told());
-    EXPECT_EQ(seen.state(), "not current");
+    EXPECT_EQ(seen.state(), "current");
     EXPECT_EQ(seen.lengths, sized);
-    const std::vector<QString> named{
-        modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))};
-    EXPECT_EQ(seen.messages, named);
-    EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_TRUE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
     closeAll();
 
     lines.resize(lines.size() - 1 - kFoundWithLines);
     design_tests::WriteLines(here("Before.zav"), lines);
+    const auto start = std::chrono::steady_clock::now();
     const Seen before = open(here("Before.zav"));
+    const auto took = std::chrono::steady_clock::now() - start;
     SCOPED_TRACE(before.told());
     EXPECT_EQ(before.state(), "not current");
     EXPECT_EQ(before.lengths, sized);
+    const std::vector<QString> named{
+        modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))};
     EXPECT_EQ(before.messages, named);
+    EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
     closeAll();
 }
 
