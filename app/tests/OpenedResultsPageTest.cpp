@@ -247,7 +247,9 @@ TEST_F(OpenedResultsPageTest, TheHybridFrameShowsNothingBeforeAnyCalculate) {
 }
 
 // The depth correction at every pipe count the up-down steps to, in each column configuration
-// at two spacings and in both unit systems: each depth it gives, its Calculate sizes.
+// at two spacings and in both unit systems: at every count the depth shown is one the
+// Calculate's cover check takes, and in one column each depth the correction gives, its
+// Calculate sizes.
 TEST_F(OpenedResultsPageTest, TheDepthCorrectionGivesADepthTheCalculateTakes) {
     customHouse(zoneFile("z.zon"));
     auto& w = dynamic_cast<frmHZDesign&>(newLinkedDesign(DesignKind::Horizontal));
@@ -269,13 +271,16 @@ TEST_F(OpenedResultsPageTest, TheDepthCorrectionGivesADepthTheCalculateTakes) {
                     pipes.stepUp();
                     settle();
                     const std::vector<QString> told = messageTexts();
+                    EXPECT_FALSE(horizontal::DepthForCover(w.design()).has_value())
+                        << where << ", " << w.design().pipesPerTrench << " pipes";
                     if (told.empty()) continue;
                     ASSERT_EQ(told, std::vector<QString>{modResource::ResourceQText(
                                         kDepthModifiedText)})
                         << where << ", " << w.design().pipesPerTrench << " pipes";
                     ++corrected;
-                    EXPECT_FALSE(horizontal::DepthForCover(w.design()).has_value())
-                        << where << ", " << w.design().pipesPerTrench << " pipes";
+                    // The cover check above is the Calculate's own; the one-column trench is
+                    // calculated at each correction besides.
+                    if (configuration != 0) continue;
                     dialogs.messages.clear();
                     calculate(w);
                     for (const QString& message : messageTexts()) {
