@@ -76,6 +76,7 @@ public:
     double NumberOf(const std::string& line) const;
     int16_t IntegerOf(const std::string& line) const;
     int lineNumber() const { return file_.lineNumber(); }  // of the line read last
+    bool AtEnd() const { return file_.AtEnd(); }           // no line left to read
     // The kept block that follows the items of the layout after the comments read, as an index
     // into the kept layouts Comments was given, or runtime::kItemsAlone.
     int keptLayout() const { return keptLayout_; }
@@ -256,6 +257,31 @@ std::vector<std::vector<runtime::ItemLine>> KeptLayoutsOf(Kept kept) {
 // The kept block that follows the items of the file `reader` reads.
 inline KeptBlock KeptBlockOf(const DesignFileReader& reader) {
     return static_cast<KeptBlock>(reader.keptLayout());
+}
+
+// The lines after the kept blocks of a file that holds them whole: the inputs the results were
+// found at into `saved`, every other line to `other`, which passes over a line it does not know
+// (a later program's).
+inline void ReadLinesAfterBlocks(DesignFileReader& reader, SavedResults& saved,
+                                 const std::function<void(const std::string&)>& other = {}) {
+    if (KeptBlockOf(reader) != KeptBlock::kMarkedAfter) return;
+    while (!reader.AtEnd()) {
+        const std::string line = reader.Text();
+        if (const auto foundAt = FoundAtOfLine(line)) {
+            saved.foundAt = *foundAt;
+        } else if (other) {
+            other(line);
+        }
+    }
+}
+
+// The results kept after the last item of the layout, and after them the inputs they were
+// found at where the kind names them.
+template <typename Io>
+void WriteKeptResults(Io& out, const SavedResults& saved) {
+    SavedResults written = AsWritten(saved);
+    SavedResultsItems(out, written, KeptBlock::kMarkedAfter);
+    if (!saved.foundAt.empty()) out.text(FoundAtLine(saved.foundAt));
 }
 
 // What a design file's reader knows of its layout to check the comment count: from version

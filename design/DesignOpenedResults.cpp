@@ -3,6 +3,7 @@
 // command runs with its messages held and nothing pushed into the loads window, and the window,
 // its zones and the loads window are put back as they were, so that the user sees nothing of it.
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -209,9 +210,12 @@ void DesignWindow::SettleOpenedResults() {
         notSized_ = opened;
         SetResultsCaptions();
         ShowResults();
+        // Where the file does not say the method and the message would not name it, a check
+        // with the other one tells whether it is what the results were found with.
+        QString told = NotCurrentText();
+        if (told != OtherMethodText() && FoundWithOtherMethod()) told = OtherMethodText();
         MarkResultsStale();
-        platform::MsgBox(NotCurrentText(), platform::Buttons::OK, platform::Icon::Information, {},
-                         this);
+        platform::MsgBox(told, platform::Buttons::OK, platform::Icon::Information, {}, this);
         return;
     }
     // As the command leaves them: refused, not current (a sizing it does not count as one), or
@@ -223,6 +227,33 @@ void DesignWindow::SettleOpenedResults() {
     } else {
         ClearResultsStale();
     }
+}
+
+bool DesignWindow::FoundWithOtherMethod() {
+    if (!GFunctionUnsaid()) return false;
+    const bool now = UsesGFunction();
+    SetUsesGFunction(!now);
+    // The method decides the lengths: where the other one gives those shown, it is what they
+    // were found with, whatever else the zones as rated now change on the page.
+    const auto lengths = [](const QStringList& labels) {
+        return labels.filter(QRegularExpression(QStringLiteral("^CATotalLengthLabel\\(")));
+    };
+    bool same = false;
+    try {
+        const CalculateSeen seen = CalculateHeld();
+        same = !seen.showedNothing && !seen.refused &&
+               lengths(ShownLabelTexts()) == lengths(seen.labels);
+    } catch (const std::exception&) {
+        same = false;  // a check that cannot be made names nothing
+    }
+    SetUsesGFunction(now);
+    return same;
+}
+
+QString DesignWindow::OtherMethodText() const {
+    const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
+    return text(kResultsFoundWithText)
+        .arg(text(UsesGFunction() ? kLineSourceMethodText : kGFunctionMethodText));
 }
 
 QString DesignWindow::NotCurrentText() const {
@@ -307,9 +338,18 @@ void DesignWindow::KeepResultsAsOpened() {
                           ? savedResults_.foundWith
                           : ResultsFoundWith{*inletsAsRead_, InstalledCapacity(), PeakOnly(),
                                              UsesGFunction(), ResidentialView(), true};
-    // Values the boxes' rules replaced are inputs the results were not found with.
-    if (openedWithReplacedValues_) resultsAsSaved_->current = false;
+    // Values the boxes' rules replaced are inputs the results were not found with. A design
+    // saved before any Calculate holds no results, and its page shows none; what its file kept
+    // of them stays as read, so that a save of the design unchanged writes its file again.
+    const bool withoutResults = OpenedWithoutResults();
+    if (openedWithReplacedValues_ || withoutResults) resultsAsSaved_->current = false;
+    if (withoutResults) return;
     KeepShownResults();
+    TakeFoundAt(savedResults_.foundAt);
+}
+
+bool DesignWindow::OpenedWithoutResults() const {
+    return !HoldsResults() && !(savedResults_.foundWithKnown && savedResults_.foundWith.current);
 }
 
 const std::array<double, 2>& DesignWindow::ResultsInletTemp(
@@ -325,7 +365,7 @@ const std::array<double, 2>& DesignWindow::ResultsCapacity(
 }
 
 SavedResults DesignWindow::SavedResultsState() const {
-    SavedResults saved{notSized_, {}, {}, true};
+    SavedResults saved{notSized_, {}, {}, true, {}};
     // Results shown as an opened design saved them were found with what it kept: the zones of
     // its digest too, whatever the zones are now. A digest of the form of before names no
     // zones this program digests.
@@ -346,6 +386,7 @@ SavedResults DesignWindow::SavedResultsState() const {
     // as an opened design saved them stay as current as they were saved until an input
     // changes.
     if (!resultsAsSaved_) saved.foundWith.current = !ResultsMarkedStale() || RefusalStands();
+    saved.foundAt = FoundAtInputs();
     return saved;
 }
 

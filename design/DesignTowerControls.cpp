@@ -2,11 +2,15 @@
 // water flow of a hybrid design's tower, traded against each other without re-sizing the loop.
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "design/DesignBoxes.h"
 #include "design/DesignUnits.h"
 #include "design/DesignWindow.h"
 #include "platform/TrappedConnection.h"
+#include "runtime/Rounding.h"
 #include "runtime/UnitFactors.h"
 
 using design_boxes::Shown;
@@ -35,6 +39,7 @@ void DesignWindow::CACondenserCapacityUpDown_Change() {
     const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).value();
     design_tower::TakeCapacity(state.tower, state.duty,
                                isMetric() ? shown / runtime::kKilowattsPerKBtuPerHour : shown);
+    KeepTowerTaken();
     ShowTowerValues();
 }
 
@@ -43,6 +48,7 @@ void DesignWindow::CACoolingRangeUpDown_Change() {
     const TowerState state = towerState();
     const double shown = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown")).value();
     design_tower::TakeRange(state.tower, state.duty, isMetric() ? shown * 9 / 5 : shown);
+    KeepTowerTaken();
     ShowTowerValues();
 }
 
@@ -53,24 +59,56 @@ void DesignWindow::CACoolingTowerFlowRateUpDown_Change() {
         Control<QDoubleSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")).value();
     design_tower::TakeFlowRate(state.tower, state.duty,
                                isMetric() ? shown / design_units::kLitresPerGallon : shown);
+    KeepTowerTaken();
+    ShowTowerValues();
+}
+
+void DesignWindow::ShowTowerSizes() {
+    const std::optional<TowerSizes> found = FoundTowerSizes();
+    if (found) {
+        const bool metric = isMetric();
+        const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
+        const double difference = metric ? 5.0 / 9 : 1.0;
+        // Least values in whole units, but never above the value the box is to show: a box
+        // clamped while the window redraws would show a size the design does not hold, and a
+        // change no handler records.
+        const auto limit = [this](const char* name, double floor, double value) {
+            auto& upDown = Control<QDoubleSpinBox>(QString::fromUtf8(name));
+            const QSignalBlocker hold(upDown);
+            upDown.setMinimum(std::min<double>(runtime::CInt(floor), value));
+        };
+        limit("CACondenserCapacityUpDown", found->capacityFloor * power, found->capacity * power);
+        limit("CACoolingRangeUpDown", found->rangeFloor * difference, found->range * difference);
+    }
     ShowTowerValues();
 }
 
 void DesignWindow::ShowTowerValues() {
-    const design_tower::Tower tower = towerState().tower;
+    const std::optional<TowerSizes> found = FoundTowerSizes();
+    const TowerSizes sizes = found.value_or(TowerSizes{});
     const bool metric = isMetric();
-    const double capacity = tower.capacity * (metric ? runtime::kKilowattsPerKBtuPerHour : 1.0);
-    const double flow = tower.flowRate * (metric ? design_units::kLitresPerGallon : 1.0);
-    const double range = tower.range * (metric ? 5.0 / 9 : 1.0);
-    Label("CACoolingTowerHoursLabel", 0).setText(Shown(tower.hours, "####0"));
-    Label("CACondenserCapacityLabel", 0).setText(Shown(capacity, "###0.0"));
-    Label("CACoolingTowerFlowRateLabel", 0).setText(Shown(flow, "###0.0"));
-    Label("CACoolingTowerRangeLabel", 0).setText(Shown(range, "###0.0"));
+    const double power = metric ? runtime::kKilowattsPerKBtuPerHour : 1.0;
+    const double flowUnit = metric ? design_units::kLitresPerGallon : 1.0;
+    const double difference = metric ? 5.0 / 9 : 1.0;
+    // Nothing before a window has found any results.
+    const auto show = [this, &found](const char* row, int index, double value,
+                                     const char* pattern) {
+        Label(row, index).setText(found ? Shown(value, pattern) : QString());
+    };
+    show("CACoolingTowerHoursLabel", 0, sizes.hours, "####0");
+    show("CACondenserCapacityLabel", 0, sizes.capacity * power, "###0.0");
+    show("CACondenserCapacityLabel", 3, sizes.boiler * power, "###0.0");
+    show("CACoolingTowerFlowRateLabel", 0, sizes.flowRate * flowUnit, "###0.0");
+    show("CACoolingTowerRangeLabel", 0, sizes.range * difference, "###0.0");
+    if (!found) return;
     // The up-downs step from the values shown.
     const bool wasSetting = settingUnits();
     setSettingUnits(true);
-    Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown")).setValue(capacity);
-    Control<QDoubleSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")).setValue(flow);
-    Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown")).setValue(range);
+    Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
+        .setValue(sizes.capacity * power);
+    Control<QDoubleSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown"))
+        .setValue(sizes.flowRate * flowUnit);
+    Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
+        .setValue(sizes.range * difference);
     setSettingUnits(wasSetting);
 }

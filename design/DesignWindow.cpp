@@ -206,7 +206,9 @@ void DesignWindow::Form_Load() {
     SetInformationCaptions();
     design_layout::LeaveRepeatedTitlesToStrips(*this);
     filling.reset();
-    const bool stale = !opening || openedWithReplacedValues_ || openedWithoutZones_;
+    // A design opened without results stands as a new window does.
+    const bool stale =
+        !opening || openedWithReplacedValues_ || openedWithoutZones_ || OpenedWithoutResults();
     ShowResultsStale(*this, stale);
     if (!stale) SettleOpenedResults();
 }

@@ -362,6 +362,11 @@ protected:
     virtual void ShowResults() {}
     // The kind's copy of what the results page shows, taken by TakeFoundResults.
     virtual void KeepShownResults() {}
+    // The inputs of the kind's items that the results shown were found at, for its file (none
+    // where the kind names none, or nothing was found); and those an opened file held, taken
+    // into what the page shows.
+    virtual std::vector<int16_t> FoundAtInputs() const { return {}; }
+    virtual void TakeFoundAt(const std::vector<int16_t>& /*foundAt*/) {}
     // ShowPages over the pages of the window `Window`, each a captions step and a values step.
     template <typename Window>
     void ShowPageSteps(
@@ -436,6 +441,15 @@ protected:
         design_tower::TowerDuty duty;
     };
     virtual TowerState towerState();
+    // The tower and boiler sizes the results page shows (English units): those of the results
+    // found, none before a window has found any; with the least values their up-downs step to
+    // (the unit's cooling rise and the capacity the hybrid sizing left to the tower).
+    struct TowerSizes {
+        double capacity, boiler, flowRate, range, hours, rangeFloor, capacityFloor;
+    };
+    virtual std::optional<TowerSizes> FoundTowerSizes() const { return std::nullopt; }
+    // A tower the up-downs chose is the found results' tower too.
+    virtual void KeepTowerTaken() {}
     // The soil of the soil list and the properties a preset brings.
     struct SoilChoice {
         int16_t& soilType;
@@ -491,6 +505,10 @@ protected:
     virtual std::array<double, 2> InstalledCapacity() const { return {}; }
     // Whether the sizing takes the g-function method; only the borehole sizing has one.
     virtual bool UsesGFunction() const { return false; }
+    // An opened design whose file does not say whether the sizing takes it (a file of before
+    // it was kept), and the setting a check of the results tries.
+    virtual bool GFunctionUnsaid() const { return false; }
+    virtual void SetUsesGFunction(bool) {}
     // The load balance's Peak boxes, cooling and heating; a kind without a load balance has
     // none ticked.
     virtual std::array<bool, 2> PeakOnly() const { return {}; }
@@ -700,6 +718,8 @@ protected:
     void CACoolingRangeUpDown_Change();
     void CACoolingTowerFlowRateUpDown_Change();
     void ShowTowerValues();
+    // The same after the results were drawn again: the up-downs' least values too.
+    void ShowTowerSizes();
     // The antifreeze entry of the fluid page: the fluid list, the concentration box with its
     // up-down, automatic entry by freezing point from the antifreeze table, and the fluid
     // tables button.
@@ -778,6 +798,10 @@ private:
     // would differ, or a check that fails, leave them not current, as saved, after one message
     // that blames the zones only where they changed.
     void SettleOpenedResults();
+    // Whether, where the file does not say the sizing's method, a Calculate with the other one
+    // would show the results it shows; and the message that names it.
+    bool FoundWithOtherMethod();
+    QString OtherMethodText() const;
     // A digest of every value of the zones a Calculate would rate with, and of the design
     // conditions the pull takes with them: those of the linked loads window, which a Calculate
     // pulls first, or the design's own; empty while there are none. A file written
@@ -787,6 +811,9 @@ private:
     // After the load step of an opened design: what its results were found with, as its file
     // kept it or, from a file written before it was kept, as the design opened.
     void KeepResultsAsOpened();
+    // An opened design saved before any Calculate: no loads found and not saved current (a
+    // Calculate of a design without loads finds none and is current).
+    bool OpenedWithoutResults() const;
     // Why an opened design's results are not current: its zones changed since the save (naming
     // the zone file, and the inlets it now brings), the results were saved not current, or they
     // were found with an input the file does not keep.

@@ -73,6 +73,31 @@ protected:
         found_->design.inletTemp = ResultsInletTemp(design_.inletTemp);
     }
 
+    std::optional<TowerSizes> FoundTowerSizes() const override {
+        if constexpr (kHasTower) {
+            if (!found_) return std::nullopt;
+            const auto& d = found_->design;
+            const auto& r = d.results;
+            return TowerSizes{r.condenserCapacity,    r.boilerCapacity,
+                              r.coolingTowerFlowRate, r.coolingRange,
+                              r.coolingTowerHours,    d.unitOutletTemp[0] - d.inletTemp[0],
+                              LeastTowerCapacity(r)};
+        } else {
+            return std::nullopt;
+        }
+    }
+    void KeepTowerTaken() override {
+        if constexpr (kHasTower) {
+            if (!found_) return;
+            auto& shown = found_->design.results;
+            const auto& taken = design_.results;
+            shown.condenserCapacity = taken.condenserCapacity;
+            shown.coolingTowerFlowRate = taken.coolingTowerFlowRate;
+            shown.coolingRange = taken.coolingRange;
+            shown.coolingTowerHours = taken.coolingTowerHours;
+        }
+    }
+
     // The design as its defaults file keeps it: the inputs a new window starts from, none of
     // them a result.
     virtual Design DefaultsDesign() const { return design_; }
@@ -85,6 +110,16 @@ private:
     // surface-water design has neither.
     static constexpr bool kHasTower = requires(Design design) { design.towerMotorEfficiency; };
     static constexpr bool kHasSoilList = requires(Design design) { design.thermalDiffusivity; };
+
+    // The capacity the hybrid sizing left to the tower, as each kind's results name it.
+    template <typename Results>
+    static double LeastTowerCapacity(const Results& r) {
+        if constexpr (requires { r.requiredCondenserCapacity; }) {
+            return r.requiredCondenserCapacity;
+        } else {
+            return r.minCondenserCapacity;
+        }
+    }
 
     std::string& OtherSoilName() {
         if constexpr (requires { design_.otherSoilName; }) {

@@ -6,8 +6,12 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/CommentCount.h"
 
@@ -35,6 +39,10 @@ struct SavedResults {
     // Read: the file held `foundWith`; one written before it was kept did not, and its digest
     // leaves out the units' load-side flows.
     bool foundWithKnown = false;
+    // The inputs of the kind's items the results were found at (the horizontal trench's pipes
+    // and trenches, the pond's circuits), which an input typed before the save replaced there:
+    // none where the file does not hold them.
+    std::vector<int16_t> foundAt;
 
     bool operator==(const SavedResults&) const = default;
 };
@@ -125,4 +133,30 @@ void SavedResultsItems(Io& io, Saved& saved, KeptBlock block) {
         std::string mark = std::string(kFoundWithName) + length + std::string(kFoundWithAbove);
         io.formed(mark, kFoundWithAfter);
     }
+}
+
+// Last in a design file, after the kept blocks, where the releases before pass over lines as a
+// later program's: "Results Found At 8 2", the inputs the results were found at, written only
+// where a kind names them.
+inline constexpr std::string_view kFoundAtName = "Results Found At";
+inline std::string FoundAtLine(const std::vector<int16_t>& foundAt) {
+    std::string line(kFoundAtName);
+    for (const int16_t value : foundAt) line += ' ' + std::to_string(value);
+    return line;
+}
+// The values of such a line, none for any other line.
+inline std::optional<std::vector<int16_t>> FoundAtOfLine(std::string_view line) {
+    if (!line.starts_with(kFoundAtName)) return std::nullopt;
+    line.remove_prefix(kFoundAtName.size());
+    std::vector<int16_t> values;
+    while (!line.empty()) {
+        if (line.front() != ' ') return std::nullopt;
+        line.remove_prefix(1);
+        int16_t value = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (error != std::errc() || end == line.data()) return std::nullopt;
+        values.push_back(value);
+        line.remove_prefix(static_cast<size_t>(end - line.data()));
+    }
+    return values;
 }

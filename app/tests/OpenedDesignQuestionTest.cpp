@@ -52,20 +52,20 @@ protected:
 };
 
 // Were a question asked, Yes would write the design.
-TEST_P(OpenedUnchangedTest, ClosesUnaskedAndOpensAgainWithTheSameCause) {
+TEST_P(OpenedUnchangedTest, ClosesUnaskedAndOpensAgainAsSaved) {
     const fs::path path = savedDesign();
     const std::string asSaved = bytes(path);
     const std::string zones = bytes(zoneFile());
-    // The g-function method is no input the file keeps: the opened design takes the line
-    // source, and says that its results were found with the other method.
-    const std::vector<QString> cause =
-        GetParam().gFunction ? std::vector<QString>{Said(11834).arg(Said(11835))}
-                             : std::vector<QString>{};
+    // The file keeps the sizing method: the opened design takes it and has nothing to say.
     for (const char* round : {"first opening", "second opening"}) {
         SCOPED_TRACE(round);
         dialogs.messages.clear();
         DesignWindow& opened = open(path);
-        EXPECT_EQ(messageTexts(), cause);
+        EXPECT_EQ(messageTexts(), std::vector<QString>{});
+        if (opened.designKind() == DesignKind::Borehole) {
+            EXPECT_EQ(control<QCheckBox>(opened, QStringLiteral("CAGFunctionCheck")).isChecked(),
+                      GetParam().gFunction);
+        }
         dialogs.messages.clear();
         expectClosesAsking(opened, {Answer::Yes, Answer::Yes}, {});
         EXPECT_EQ(bytes(path), asSaved);

@@ -618,9 +618,9 @@ namespace display_tests {
 namespace {
 
 // A borehole sized by the g-function method (its box ticked by a click), saved as g.zav and
-// closed: opened again it says its results were found with the g-function method, and its
-// close box asks nothing, its file byte for byte; the next opening says the same.
-TEST_F(ZoneFileMadeFirstOnDisplay, AnOpenedGFunctionBoreholeClosesUnaskedWithItsCauseKept) {
+// closed: opened again it takes the method its file keeps and says nothing, and its close box
+// asks nothing, its file byte for byte; the next opening the same.
+TEST_F(ZoneFileMadeFirstOnDisplay, AnOpenedGFunctionBoreholeKeepsItsMethodAndClosesUnasked) {
     ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "g.zav", [](DesignWindow& design) {
         auto& method = control<QCheckBox>(design, QStringLiteral("CAGFunctionCheck"));
         showPageOf(method);
@@ -636,13 +636,12 @@ TEST_F(ZoneFileMadeFirstOnDisplay, AnOpenedGFunctionBoreholeClosesUnaskedWithIts
     ASSERT_TRUE(clickCloseButton(*designs_[0]));
     ASSERT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
     const std::string saved = bytes(paths_[0]);
-    const QString foundWithGFunction = modResource::ResourceQText(11834).arg(
-        modResource::ResourceQText(11835));
     for (const char* round : {"first opening", "second opening"}) {
         SCOPED_TRACE(round);
         dialogs.messages.clear();
         designs_[0] = &open(paths_[0]);
-        EXPECT_EQ(questions(), std::vector<std::string>{foundWithGFunction.toStdString()});
+        EXPECT_EQ(questions(), std::vector<std::string>{});
+        EXPECT_TRUE(control<QCheckBox>(*designs_[0], QStringLiteral("CAGFunctionCheck")).isChecked());
         dialogs.messages.clear();
         // Were a question asked, Yes would write the design.
         dialogs.answers = {Answer::Yes, Answer::Yes};

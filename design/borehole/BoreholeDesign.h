@@ -6,6 +6,7 @@
 // Plain data: the borehole window holds one, its design and defaults files read and write it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -104,6 +105,8 @@ struct BoreholeDesign : design_fluid::LoopFluid {
     bool fixedLengthMode = false;
     bool useExternalFile = false;
     std::string gridFileName = kNoGridFile;  // below "Grid Files"
+    // The sizing takes the g-function method (the design file keeps it, the defaults file not).
+    bool useGFunction = false;
 
     // Extra power.
     std::array<double, 7> extraKW{};                     // kW
@@ -125,5 +128,11 @@ int16_t RowsProduct(const std::array<double, 2>& patternRows);
 // The depth of each of a field's `bores` that share `totalLength` between them, ft; 0 for a
 // field without bores.
 double BoreDepth(double totalLength, int16_t bores);
+
+// The field length a fixed-length Calculate found its inlets for, ft: each loaded mode's
+// length is the whole field's; 0 where no mode had a load.
+inline double FixedLengthFound(const SizingResults& results) {
+    return std::max(results.requiredLength[0], results.requiredLength[1]);
+}
 
 }  // namespace borehole

@@ -1,5 +1,9 @@
 #include "design/borehole/BoreholeFiles.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "design/DesignFileLines.h"
 #include "runtime/FieldRule.h"
 
@@ -83,6 +87,19 @@ void KeptAfterTail(Io& io, File& f, KeptBlock block) {
     SavedResultsItems(io, f.saved, block);
 }
 
+// Last in a design file, after the kept blocks: whether the sizing takes the g-function
+// method, "Use G Function 1" or "... 0". The releases before pass over a line after the blocks
+// as a later program's; their files end without it and say nothing of the method.
+constexpr std::string_view kGFunctionLine = "Use G Function ";
+
+std::string GFunctionLine(bool on) { return std::string(kGFunctionLine) + (on ? "1" : "0"); }
+
+std::optional<bool> GFunctionOfLine(std::string_view line) {
+    if (line == GFunctionLine(true)) return true;
+    if (line == GFunctionLine(false)) return false;
+    return std::nullopt;
+}
+
 // The defaults file keeps only these of the design file's tail.
 template <typename Io, typename Design>
 void DefaultsSince5(Io& io, Design& d) {
@@ -144,8 +161,11 @@ void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDe
         written.design.boreholeNumber =
             ResultsBores(file.design.results, file.design.boreholeNumber);
     }
-    WriteDesignFileItems(path, DesignKind::Borehole, written.information,
-                         [&](auto& out) { AllItems(out, written); });
+    WriteDesignFileItems(path, DesignKind::Borehole, written.information, [&](auto& out) {
+        // The field's results hold the lengths and bores they were found at: no line of them.
+        AllItems(out, written);
+        out.text(GFunctionLine(written.design.useGFunction));
+    });
 }
 
 BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
@@ -175,9 +195,21 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         const KeptBlock block = KeptBlockOf(in.file);
         KeptAfterTail(in, file, block);
         keptRead = block != KeptBlock::kNone;
+        ReadLinesAfterBlocks(in.file, file.saved, [&](const std::string& line) {
+            if (const std::optional<bool> said = GFunctionOfLine(line)) {
+                file.gFunctionSaid = true;
+                d.useGFunction = *said;
+            }
+        });
     };
     file.cutShort = ReadEndedEarly(
         [&] { ReadDesignFileItems(path, file.version, file.information, WholeLayout(), items); });
+    // A file of the release before says the method in what its results were found with: the
+    // box as it was saved, or as the results it shows were found.
+    if (!file.gFunctionSaid && file.saved.foundWithKnown) {
+        d.useGFunction = file.saved.foundWith.gFunction;
+        file.gFunctionSaid = true;
+    }
     // Without a count of its own the field counts its rows.
     if (!countRead) d.boreholeNumber = RowsProduct(d.patternRows);
     if (!keptRead) {

@@ -42,6 +42,7 @@ struct BoreholeDesignFile {
     rules::Replaced replaced;  // read: values the boxes' rules replaced
     runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
     SavedResults saved;
+    bool gFunctionSaid = false;  // read: the file says whether the sizing takes the g-function
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);

@@ -118,7 +118,12 @@ double frmBHDesign::GetTemperaturePenalty(int16_t mode) const {
 double frmBHDesign::GetL(int16_t mode) const { return Entry(design_.results.requiredLength, mode); }
 
 void frmBHDesign::CAGFunctionCheck_Click() {
-    useGFunction_ = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();
+    design_.useGFunction = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).isChecked();
+}
+
+void frmBHDesign::SetUsesGFunction(bool on) {
+    Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).setChecked(on);
+    design_.useGFunction = on;
 }
 
 std::function<void(frmBHDesign&, frmBHDesign::Report, bool)> frmBHDesign::ReportPrinter;

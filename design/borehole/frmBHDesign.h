@@ -125,7 +125,7 @@ public:
     void CalculateUnitPower();
     void HighlightGoverningMode(int16_t mode) override;
     void HighlightFixedLengthMode(int16_t mode);
-    bool useGFunction() const { return useGFunction_; }
+    bool useGFunction() const { return design_.useGFunction; }
     // The Calculate command of the results page (0) and of the summary panel (1).
     void CACalculateCommand_Click(int index);
     const borehole::SizingState& sizingState() const { return sizing_; }
@@ -161,7 +161,9 @@ protected:
     std::array<bool, 2> PeakOnly() const override {
         return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};
     }
-    bool UsesGFunction() const override { return useGFunction_; }
+    bool UsesGFunction() const override { return design_.useGFunction; }
+    bool GFunctionUnsaid() const override { return gFunctionUnsaid_; }
+    void SetUsesGFunction(bool on) override;
     std::function<void()> KeepDesignState() override;
 
     void resizeEvent(QResizeEvent* event) override;
@@ -360,7 +362,8 @@ private:
     std::array<double, 2> shapeFactor_{};
     borehole::PipeTable pipeTable_{};
     std::vector<std::array<double, 2>> gridPoints_;  // metres, for the Show list only
-    bool useGFunction_ = false;
+    // Opened from a file that does not say whether the sizing takes the g-function method.
+    bool gFunctionUnsaid_ = false;
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
     // True while the arrangement page shows the stored length mode in its check box.

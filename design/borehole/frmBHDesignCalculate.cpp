@@ -81,7 +81,7 @@ void frmBHDesign::connectCalculate() {
 }
 
 borehole::BoreholeSizing frmBHDesign::Sizing() {
-    sizing_.useGFunction = useGFunction_;
+    sizing_.useGFunction = design_.useGFunction;
     sizing_.hybridRecalculation = hybridRecalculation_;
     return borehole::BoreholeSizing(design_, sizing_, *this);
 }

@@ -16,6 +16,8 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
         return;
     }
     design_ = file.design;
+    SetUsesGFunction(file.design.useGFunction);
+    gFunctionUnsaid_ = !file.gFunctionSaid;
     // The lengths saved stand for the field saved, whatever rows are typed after.
     if (design_.results.boreholeNumber == 0) {
         design_.results.boreholeNumber = design_.boreholeNumber;

@@ -194,7 +194,7 @@ void frmBHDesign::PAUseExternalFileCheck_Click(int index) {
                     if (ReadGridFile()) {
                         design_.useExternalFile = true;
                         ShowGridFileName();
-                        gFunction.setChecked(true);
+                        if (!opening_ || gFunctionUnsaid_) gFunction.setChecked(true);
                         EnableGridFileControls(0);
                         Button("PAGridBrowseCommand", 1).setEnabled(true);
                         Button("PAGridBrowseCommand", 2).setEnabled(true);
@@ -248,6 +248,10 @@ void frmBHDesign::EnableGridFileControls(int16_t mode) {
         Label("PASeparationUnitsLabel", index).setEnabled(enabled);
         Box("PASeparationText", index).setEnabled(enabled);
     }
-    // A grid file brings the g-function method with it; the rows bring back the neighbours.
-    Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).setChecked(!enabled);
+    // A grid file brings the g-function method with it; the rows bring back the neighbours,
+    // but an opened design's pages, filled, leave the method its file gave it (a file of
+    // before, silent on it, takes the grid's).
+    if (!opening_ || (!enabled && gFunctionUnsaid_)) {
+        Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")).setChecked(!enabled);
+    }
 }

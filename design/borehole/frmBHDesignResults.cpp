@@ -167,7 +167,6 @@ void frmBHDesign::SetResultsCaptions() {
 
     // The copies of the bore count show the field as it stands.
     ShowBoreholeNumber();
-    Label("CACoolingTowerHoursLabel", 0).setText(Shown(r.coolingTowerHours, "####0"));
 }
 
 void frmBHDesign::ShowResults() {
@@ -195,11 +194,6 @@ void frmBHDesign::ShowResults() {
     Label("CACoolingTowerRangeLabel", 2).setText(text(2146, 2147) + colon);
     Label("CASoilTempChangeLabel", 2).setText(text(2150, 2151) + colon);
 
-    const auto difference = [&](double d) { return metric ? d * 5 / 9 : d; };
-    const auto capacity = [&](double q) {
-        return Shown(metric ? q * runtime::kKilowattsPerKBtuPerHour : q, "###0.0");
-    };
-    const auto flow = [&](double f) { return Shown(metric ? f * kLitresPerGallon : f, "###0.0"); };
     for (int m = 0; m <= 1; ++m) {
         if (found_) {
             ShowFoundMode(m, *found_);
@@ -217,23 +211,10 @@ void frmBHDesign::ShowResults() {
             Label("CAUnitOutletLabel", index).setText(outlet);
         }
     }
-    const borehole::SizingResults& r = design_.results;
-    Label("CACondenserCapacityLabel", 0).setText(capacity(r.condenserCapacity));
-    Label("CACondenserCapacityLabel", 3).setText(capacity(r.boilerCapacity));
-    Label("CACoolingTowerFlowRateLabel", 0).setText(flow(r.coolingTowerFlowRate));
-    Label("CACoolingTowerRangeLabel", 0).setText(Shown(difference(r.coolingRange), "###0.0"));
-
+    // The hybrid sizes of the results found, as the rest of the page; the page stands filled
+    // after them.
     setSettingUnits(true);
-    const auto shownTemperature = [&](double t) { return metric ? (t - 32) * 5 / 9 : t; };
-    const double rise =
-        shownTemperature(design_.unitOutletTemp[0]) - shownTemperature(design_.inletTemp[0]);
-    Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
-        .setMinimum(runtime::RoundHalfEven(rise));
-    const double required =
-        r.requiredCondenserCapacity * (metric ? runtime::kKilowattsPerKBtuPerHour : 1.0);
-    Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
-        .setMinimum(runtime::RoundHalfEven(required));
-    ShowTowerValues();
+    ShowTowerSizes();
     setSettingUnits(false);
 }
 
@@ -257,8 +238,11 @@ void frmBHDesign::ShowFoundMode(int m, const FoundResults& found) {
     Label("CAUnitInletLabel", m).setText(temperature(d.inletTemp[m]));
     copy("CAUnitInletLabel", m, m + 6);
     if (d.fixedLengthMode) {
-        Label("CATotalLengthLabel", m).setText(length(bores * d.fixedLength));
-        Label("CABoreholeLengthLabel", m).setText(length(d.fixedLength));
+        // The field the Calculate found the inlets for: a length typed since, or read from
+        // a file saved after it, is none of its.
+        const double total = borehole::FixedLengthFound(r);
+        Label("CATotalLengthLabel", m).setText(length(total));
+        Label("CABoreholeLengthLabel", m).setText(length(borehole::BoreDepth(total, bores)));
     } else {
         Label("CATotalLengthLabel", m).setText(length(r.requiredLength[m]));
         Label("CABoreholeLengthLabel", m)

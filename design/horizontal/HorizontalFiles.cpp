@@ -186,8 +186,7 @@ void WriteHorizontalDesignFile(const std::filesystem::path& path,
     WriteDesignFileItems<Out>(path, DesignKind::Horizontal, file.information,
                               [&](Out& out) {
                                   WholeFileItems(out, file);
-                                  const SavedResults saved = AsWritten(file.saved);
-                                  SavedResultsItems(out, saved, KeptBlock::kMarkedAfter);
+                                  WriteKeptResults(out, file.saved);
                               });
 }
 
@@ -208,6 +207,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         if (file.version >= 5.1) in.integer(d.soilType);
         // Whatever lines follow the block the file holds are a later program's.
         SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
+        ReadLinesAfterBlocks(in.file, file.saved);
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);

@@ -76,6 +76,8 @@ protected:
     TowerState towerState() override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::vector<int16_t> FoundAtInputs() const override;
+    void TakeFoundAt(const std::vector<int16_t>& foundAt) override;
     std::array<double, 2> InstalledCapacity() const override { return sizing_.totalCapacity; }
     std::array<bool, 2> PeakOnly() const override {
         return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};
@@ -138,7 +140,10 @@ private:
     void PATimeText_LostFocus(int index);
     void PAConfigurationUpDown_Change(int index);
     void PAOffsetCheck_Click();
-    void ApplyDepthRule();
+    // Raises a depth the pipe layers do not fit in to the least depth the Calculate takes, after
+    // "Trench depth modified."; after a change of the pipe count, also a depth that fits them but
+    // leaves the top pipe no cover (a typed depth of that kind is the Calculate's to name).
+    void ApplyDepthRule(bool coverToo = false);
     void ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5);
     void RaiseWidth(double required);
     void ShowConfigurationState();

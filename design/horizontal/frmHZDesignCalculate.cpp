@@ -2,7 +2,6 @@
 // systems, the governing mode's colours) and the cooling tower and boiler controls.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -213,6 +212,21 @@ void frmHZDesign::RunCalculateCommand() {
 
 bool frmHZDesign::HoldsResults() const { return design_.results.peakLoad != PerMode{}; }
 
+// The trench the lengths shown divide between: its pipes and the trenches.
+std::vector<int16_t> frmHZDesign::FoundAtInputs() const {
+    if (!found_) return {};
+    return {found_->design.pipesPerTrench, found_->design.trenchCount};
+}
+
+void frmHZDesign::TakeFoundAt(const std::vector<int16_t>& foundAt) {
+    // Counts no box would hold are none a Calculate found anything at.
+    if (!found_ || foundAt.size() != 2 || foundAt[1] < 1) return;
+    const int16_t pipes = foundAt[0];
+    if (pipes < 1 || pipes > kMaxPipesPerTrench) return;
+    found_->design.pipesPerTrench = pipes;
+    found_->design.trenchCount = foundAt[1];
+}
+
 std::function<void()> frmHZDesign::KeepDesignState() {
     return [this, design = design_, sizing = sizing_, found = found_] {
         design_ = design;
@@ -270,19 +284,14 @@ void frmHZDesign::SetResultsCaptions() {
     for (int label : {1, 6}) SetCaption("CAPercentHybridLabel", label, Percent(r.hybridPercent[1]));
     for (int label : {2, 5}) SetCaption("CAPercentHybridLabel", label, text(2141));
     setSettingUnits(false);
-    SetCaption("CACoolingTowerHoursLabel", 0, Shown(r.coolingTowerHours, "####0"));
 }
 
 void frmHZDesign::ShowResults() {
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
     const bool metric = isMetric();
-    const HorizontalResults& r = design_.results;
     const QString colon = QStringLiteral(":");
     const QString lengthUnit =
         QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
-    const auto power = [&](double kbtu) {
-        return Shown(metric ? kbtu * runtime::kKilowattsPerKBtuPerHour : kbtu, "###0.0");
-    };
     for (int index : {2, 3}) {
         SetCaption("CATotalLengthLabel", index, text(5006) + lengthUnit);
         SetCaption("CATrenchLengthLabel", index, text(5007) + lengthUnit);
@@ -314,26 +323,10 @@ void frmHZDesign::ShowResults() {
                                  {"CATrenchNumberLabel", {0}}});
         }
     }
-    SetCaption("CACondenserCapacityLabel", 0, power(r.condenserCapacity));
-    SetCaption("CACondenserCapacityLabel", 3, power(r.boilerCapacity));
-    SetCaption("CACoolingTowerFlowRateLabel", 0,
-               Shown(metric ? r.coolingTowerFlowRate * units::kLitresPerGallon
-                            : r.coolingTowerFlowRate,
-                     "###0.0"));
-    SetCaption("CACoolingTowerRangeLabel", 0,
-               Shown(metric ? r.coolingRange * 5 / 9 : r.coolingRange, "###0.0"));
+    // The hybrid sizes of the results found, as the rest of the page; the page stands filled
+    // after them.
     setSettingUnits(true);
-    const double range = design_.unitOutletTemp[0] - design_.inletTemp[0];
-    auto& rangeUpDown = Control<QDoubleSpinBox>(QStringLiteral("CACoolingRangeUpDown"));
-    auto& capacityUpDown = Control<QDoubleSpinBox>(QStringLiteral("CACondenserCapacityUpDown"));
-    {
-        const QSignalBlocker holdRange(rangeUpDown);
-        const QSignalBlocker holdCapacity(capacityUpDown);
-        rangeUpDown.setMinimum(runtime::CInt(metric ? range * 5 / 9 : range));
-        capacityUpDown.setMinimum(
-            runtime::CInt(metric ? r.minCondenserCapacity * runtime::kKilowattsPerKBtuPerHour
-                                 : r.minCondenserCapacity));
-    }
+    ShowTowerSizes();
     setSettingUnits(false);
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "design/horizontal/SlinkyCorrection.h"
 #include "design/horizontal/TrenchResistance.h"
 #include "design/horizontal/frmHZDesign.h"
+
 #include "platform/ErrorTrap.h"
 #include "platform/TrappedConnection.h"
 #include "platform/TypedCount.h"
@@ -393,7 +395,7 @@ void frmHZDesign::PAConfigurationUpDown_Change(int index) {
         Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
     }
     ShowConfigurationState();
-    if (!IsSlinky(design_.configurationOption)) ApplyDepthRule();
+    if (!IsSlinky(design_.configurationOption)) ApplyDepthRule(true);
     MarkResultsStale();
 }
 
@@ -409,15 +411,21 @@ void frmHZDesign::PAOffsetCheck_Click() {
     MarkResultsStale();
 }
 
-void frmHZDesign::ApplyDepthRule() {
+void frmHZDesign::ApplyDepthRule(bool coverToo) {
     if (IsSlinky(design_.configurationOption)) return;
     const double layers =
         static_cast<double>(design_.pipesPerTrench) / ColumnsOf(design_.configurationOption);
     const double required = (layers - 1) * design_.pipeSeparation[0] / 12;
-    if (required <= design_.trenchLayout[1]) return;
+    // A depth that holds the layers may still leave the top pipe without the cover the sizing
+    // asks for (the pipes of a loop lie in pairs).
+    const bool fits = required <= design_.trenchLayout[1];
+    if (fits && !(coverToo && DepthForCover(design_))) return;
     platform::MsgBox(modResource::ResourceQText(5036), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
-    design_.trenchLayout[1] = required;
+    // At the layers' height alone the top pipe lies at the surface, which the sizing refuses:
+    // the depth it takes gives that pipe its cover.
+    design_.trenchLayout[1] = std::max(design_.trenchLayout[1], required);
+    design_.trenchLayout[1] = DepthForCover(design_).value_or(design_.trenchLayout[1]);
     ShowConfigurationUnits();
 }
 

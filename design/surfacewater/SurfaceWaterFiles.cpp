@@ -157,8 +157,7 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
     WriteDesignFileItems(path, DesignKind::SurfaceWater, file.information,
                          [&](auto& out) {
                              WholeFileItems(out, file);
-                             const SavedResults saved = AsWritten(file.saved);
-                             SavedResultsItems(out, saved, KeptBlock::kMarkedAfter);
+                             WriteKeptResults(out, file.saved);
                          });
 }
 
@@ -181,6 +180,7 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         }
         // Whatever lines follow the block the file holds are a later program's.
         SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
+        ReadLinesAfterBlocks(in.file, file.saved);
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),

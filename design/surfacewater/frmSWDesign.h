@@ -78,6 +78,8 @@ protected:
     void UpdateLoadsHoursAndDays(QWidget& loadsForm) override;
     void RunCalculateCommand() override;
     bool HoldsResults() const override;
+    std::vector<int16_t> FoundAtInputs() const override;
+    void TakeFoundAt(const std::vector<int16_t>& foundAt) override;
     std::array<double, 2> InstalledCapacity() const override { return design_.results.totalCapacity; }
     std::function<void()> KeepDesignState() override;
     void resizeEvent(QResizeEvent* event) override;

@@ -359,6 +359,24 @@ bool frmSWDesign::HoldsResults() const {
     return design_.results.peakLoad != std::array<double, 2>{};
 }
 
+// The parallel loops the circuit lengths shown divide between.
+std::vector<int16_t> frmSWDesign::FoundAtInputs() const {
+    if (!found_) return {};
+    return {found_->design.parallelLoops[0], found_->design.parallelLoops[1]};
+}
+
+void frmSWDesign::TakeFoundAt(const std::vector<int16_t>& foundAt) {
+    // Counts no box would hold are none a Calculate found anything at.
+    if (!found_ || foundAt.size() != 2 || foundAt[0] < 1 || foundAt[1] < 1) return;
+    found_->design.parallelLoops = {foundAt[0], foundAt[1]};
+    // The circuit flow the loops typed since divided the system flow by is theirs, not the
+    // results'.
+    SizingResults& r = found_->design.results;
+    for (int mode = 0; mode <= 1; ++mode) {
+        r.circuitFlow[mode] = r.systemFlow[mode] / surfacewater::CircuitCount(foundAt[mode]);
+    }
+}
+
 std::function<void()> frmSWDesign::KeepDesignState() {
     return [this, design = design_, found = found_] {
         design_ = design;

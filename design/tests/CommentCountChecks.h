@@ -4,6 +4,8 @@
 // stops naming line 17, whatever the comment lines hold, numbers too. A file with the right count
 // that lacks its last line still reads as one cut short, and one with a line to spare at its end
 // still reads.
+// `lastLines`, in each check: the lines a file writes after its kept block (the borehole file's
+// sizing method); a file of an earlier layout, or one cut short, ends without them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/SavedResults.h"
@@ -21,13 +25,20 @@
 
 namespace design_tests {
 
+// Takes the `count` last lines off `lines` and gives them.
+inline std::vector<std::string> TakeLastLines(std::vector<std::string>& lines, std::size_t count) {
+    std::vector<std::string> last(lines.end() - static_cast<long>(count), lines.end());
+    lines.resize(lines.size() - count);
+    return last;
+}
+
 // `write` writes a whole file with the two comment lines "a" and "b" to `path`; `read` reads
 // it, true when it kept the items read before the end of a file cut short; `cutShortRaises` is
 // what the reader raises for a file cut short (0 for nothing: it keeps those items).
 inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& path,
                                                   const std::function<void()>& write,
                                                   const std::function<bool()>& read,
-                                                  int cutShortRaises) {
+                                                  int cutShortRaises, std::size_t lastLines = 0) {
     struct Case {
         const char* count;
         std::size_t linesCut;
@@ -69,12 +80,14 @@ inline void ExpectCommentCountsOffTheLinesRefused(const std::filesystem::path& p
                      (c.appended ? c.appended : "-") + " inserted " +
                      (c.inserted ? c.inserted : "-") + " second " + c.second);
         write();
-        EditLines(path, [&c](std::vector<std::string>& lines) {
+        EditLines(path, [&c, lastLines](std::vector<std::string>& lines) {
             ASSERT_EQ(lines[17], "a");
             ASSERT_EQ(lines[18], "b");
             lines[16] = c.count;
             lines[18] = c.second;
+            std::vector<std::string> last = TakeLastLines(lines, lastLines);
             lines.resize(lines.size() - c.linesCut);
+            if (c.linesCut == 0) std::move(last.begin(), last.end(), std::back_inserter(lines));
             if (c.appended) lines.emplace_back(c.appended);
             if (c.inserted) lines.insert(lines.begin() + 19, c.inserted);
         });
@@ -119,7 +132,8 @@ struct CountedRead {
 // block `earlierBlock` lines after them. `read` reads the file.
 inline void ExpectEveryCountReadByTheLinesItFits(
     const std::filesystem::path& path, const std::function<void(const std::string&)>& write,
-    std::size_t itemsAlone, std::size_t earlierBlock, const std::function<CountedRead()>& read) {
+    std::size_t itemsAlone, std::size_t earlierBlock, const std::function<CountedRead()>& read,
+    std::size_t lastLines = 0) {
     constexpr int kCommentLines = 8;
     const std::vector<std::vector<std::string>> commentSets{
         {"note 1", "note 2", "note 3", "note 4", "note 5", "note 6", "note 7", "note 8"},
@@ -150,7 +164,9 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                         ASSERT_EQ(lines[16], std::to_string(kCommentLines));
                         lines[16] = count;
                         const std::size_t itemsEnd = itemsAlone + kCommentLines;
-                        ASSERT_EQ(lines.size(), itemsEnd + earlierBlock + 1 + kFoundWithLines);
+                        ASSERT_EQ(lines.size(),
+                                  itemsEnd + earlierBlock + 1 + kFoundWithLines + lastLines);
+                        std::vector<std::string> last = TakeLastLines(lines, lastLines);
                         // Written with the mark after what the results were found with.
                         ASSERT_EQ(lines.back(), std::string(kFoundWithName) +
                                                     std::to_string(kFoundWithLines) +
@@ -163,6 +179,9 @@ inline void ExpectEveryCountReadByTheLinesItFits(
                             lines.insert(
                                 lines.begin() + static_cast<long>(itemsEnd + earlierBlock),
                                 std::string(kFoundWithName) + std::to_string(kFoundWithLines));
+                        }
+                        if (block == KeptBlock::kMarkedAfter) {
+                            std::move(last.begin(), last.end(), std::back_inserter(lines));
                         }
                         if (later) lines.emplace_back(later);
                     });
@@ -213,13 +232,13 @@ inline void ExpectEveryCountReadByTheLinesItFits(
 inline void ExpectEveryCutInTheKeptBlockToldAsCutShort(
     const std::filesystem::path& path, const std::function<void()>& write,
     const std::function<std::optional<runtime::RunTimeError>()>& read, std::size_t keptLines,
-    std::size_t flagsBlock) {
+    std::size_t flagsBlock, std::size_t lastLines = 0) {
     for (std::size_t kept = 1; kept < keptLines; ++kept) {
         if (kept == flagsBlock || kept == keptLines - 1) continue;
         SCOPED_TRACE("cut after " + std::to_string(kept) + " kept lines");
         write();
         EditLines(path, [&](std::vector<std::string>& lines) {
-            lines.resize(lines.size() - keptLines + kept);
+            lines.resize(lines.size() - lastLines - keptLines + kept);
         });
         std::optional<runtime::RunTimeError> ended;
         try {

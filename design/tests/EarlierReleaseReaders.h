@@ -247,11 +247,13 @@ inline EarlierReading ReadAsEarlierRelease(EarlierRelease release,
 // What a release before reads of the kept items as this program writes them.
 inline SavedResults SavedAsRead(const SavedResults& written, EarlierRelease release) {
     SavedResults saved = AsWritten(written);
+    // The inputs found at stand in a line after the blocks, which neither release kept.
+    saved.foundAt.clear();
     if (release == EarlierRelease::kBefore) {
         saved.foundWithKnown = true;
         return saved;
     }
-    return {saved.notSized, saved.zonesDigest, {}, false};
+    return {saved.notSized, saved.zonesDigest, {}, false, {}};
 }
 
 // What decides which lines a release before takes for which items: linked or not (the zone
@@ -351,13 +353,19 @@ void ExpectEveryVariantReadByTheEarlierReleasesAsWritten(
 inline void ExpectTheEarlierReleasesTakeTheLinesWritten(const std::filesystem::path& path,
                                                         const DesignFileLayout& layout) {
     const std::vector<std::string> lines = Lines(path);
-    ASSERT_TRUE(lines.back().starts_with(kFoundWithName));
+    // The lines after the mark (the inputs found at, the sizing's method) are a later
+    // program's to both releases.
+    size_t after = 0;
+    while (after < lines.size() && !lines[lines.size() - 1 - after].starts_with(kFoundWithName)) {
+        ++after;
+    }
+    ASSERT_LT(after, lines.size());
     for (const EarlierRelease release : {EarlierRelease::kBefore, EarlierRelease::kBeforeThat}) {
         SCOPED_TRACE(release == EarlierRelease::kBefore ? "the release before"
                                                         : "the release before that");
         const EarlierReading reading = ReadAsEarlierRelease(release, lines, layout);
         ASSERT_EQ(reading.refusal, "");
-        const size_t unknown = release == EarlierRelease::kBefore ? 1 : 1 + kFoundWithLines;
+        const size_t unknown = after + (release == EarlierRelease::kBefore ? 1 : 1 + kFoundWithLines);
         EXPECT_EQ(reading.lines, std::vector<std::string>(lines.begin(), lines.end() - unknown));
     }
 }

@@ -193,13 +193,20 @@ protected:
         }
     }
 
+    // The lines of `written` up to the mark of its kept blocks: the lines after it (the inputs
+    // found at, the sizing's method) are none a release before wrote.
+    static std::vector<std::string> LinesToTheMark(const std::filesystem::path& written) {
+        std::vector<std::string> lines = Lines(written);
+        while (!lines.empty() && !lines.back().starts_with(kFoundWithName)) lines.pop_back();
+        return lines;
+    }
     // `written` as the release before wrote it (its kept block ending with the refusal flags,
     // without what the results were found with), its four comment lines of numbers counted
     // right or wrong, with or without a line a later program wrote after it: a wrong count is
     // refused on its true side, never read from other lines, and the right one opens as the
     // release before opened the file.
     void expectFilesOfTheReleaseBeforeReadAsWritten(const std::filesystem::path& written) {
-        std::vector<std::string> lines = Lines(written);
+        std::vector<std::string> lines = LinesToTheMark(written);
         ASSERT_EQ(lines[16], "1");
         ASSERT_TRUE(lines.back().starts_with(kFoundWithName));
         lines.resize(lines.size() - 1 - kFoundWithLines);
@@ -621,7 +628,7 @@ protected:
     void expectTheMessageNamesOnlyWhatTheFileTells(const std::filesystem::path& written,
                                                    const QString& fromAFileOfBefore) {
         const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-        const std::vector<std::string> lines = Lines(written);
+        const std::vector<std::string> lines = LinesToTheMark(written);
         // From the end of what the results were found with, the line before the mark: the
         // inlets, the capacities, the Peak boxes, the method, the view and whether current.
         ASSERT_TRUE(lines.back().starts_with(kFoundWithName));

@@ -27,6 +27,9 @@ using design_tests::EditLines;
 using design_tests::FilePath;
 using design_tests::Lines;
 
+// The line the file writes after its kept block: the sizing method ("Use G Function 1").
+constexpr std::size_t kSizingMethodLines = 1;
+
 constexpr const char* kEdgeValues[] = {"0", "-1", "1e308", "1e-308", "", "text"};
 
 struct CheckedSizing : design_test::SizingRun<BoreholeSizing, BoreholeDesign, SizingState> {
@@ -352,7 +355,7 @@ TEST(BoreholeFileValues, ACommentCountOffTheCommentLinesStopsTheReading) {
     file.information.comments = "a\r\nb";
     design_tests::ExpectCommentCountsOffTheLinesRefused(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { return ReadBoreholeDesignFile(path).cutShort.has_value(); }, 0);
+        [&] { return ReadBoreholeDesignFile(path).cutShort.has_value(); }, 0, kSizingMethodLines);
 }
 
 TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
@@ -367,7 +370,8 @@ TEST(BoreholeFileValues, EachCountIsReadByTheLayoutItsLinesHold) {
         115, 7, [&] {
             const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
             return design_tests::CountedRead{read.information.comments, read.saved};
-        });
+        },
+        kSizingMethodLines);
 }
 
 // A new design's file, nothing linked, cut within its kept block: told as cut short.
@@ -377,7 +381,7 @@ TEST(BoreholeFileValues, AFileCutInItsKeptBlockIsToldAsCutShort) {
     file.information = NewProjectInformation();
     design_tests::ExpectEveryCutInTheKeptBlockToldAsCutShort(
         path, [&] { WriteBoreholeDesignFile(path, file); },
-        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 17, 7);
+        [&] { return ReadBoreholeDesignFile(path).cutShort; }, 17, 7, kSizingMethodLines);
 }
 
 }  // namespace

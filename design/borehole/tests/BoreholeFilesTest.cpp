@@ -87,7 +87,8 @@ BoreholeDesignFile DistinctFile() {
     file.link = {"frmAvgBlock", "AcmeSeries 9", "house.zon", "zones", 3};
     values.fill(d.savedInletTemp[0], d.savedInletTemp[1], d.savedOutletTemp[0],
                 d.savedOutletTemp[1]);
-    file.saved = {{false, true}, std::string(40, 'f'), {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true};
+    file.saved = {{false, true}, std::string(40, 'f'), {{86.5, 48.25}, {51.625, 36.5}, {true, false}, true, true, false}, true, {}};
+    d.useGFunction = true;
     return file;
 }
 
@@ -95,9 +96,9 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     const auto path = FilePath("Site.zav");
     const BoreholeDesignFile written = DistinctFile();
     const auto lines = WrittenLines(path, WriteBoreholeDesignFile, written);
-    // Three comment lines, and after the soil type what the fixed length mode keeps and how the
-    // results stood.
-    ASSERT_EQ(lines.size(), 115u + 3u + 17u);
+    // Three comment lines, and after the soil type what the fixed length mode keeps, how the
+    // results stood and the sizing's method.
+    ASSERT_EQ(lines.size(), 115u + 3u + 17u + 1u);
     EXPECT_EQ(lines[0], "Vantry Data File Version 6.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[2], "Library");
@@ -128,6 +129,7 @@ TEST(BoreholeDesignFile, WritesEachItemOnItsLineAndReadsItAllBack) {
     EXPECT_EQ(lines[132], "1");     // in the residential view
     EXPECT_EQ(lines[133], "0");     // saved not current
     EXPECT_EQ(lines[134], "Results Found With 9 Above");
+    EXPECT_EQ(lines[135], "Use G Function 1");
 
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_DOUBLE_EQ(read.version, 6.5);
@@ -148,7 +150,7 @@ TEST(BoreholeDesignFile, AFileEndingAtTheSoilTypeKeepsTheInletsItShows) {
         const auto path = FilePath("Older.zav");
         WriteBoreholeDesignFile(path, full);
         EditLines(path, [blanks](auto& lines) {
-            lines.resize(lines.size() - 17);
+            lines.resize(lines.size() - 18);
             lines.insert(lines.end(), static_cast<std::size_t>(blanks), std::string());
         });
         const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
@@ -166,16 +168,20 @@ TEST(BoreholeDesignFile, AFileEndingAfterTheRefusalFlagsReadsWhole) {
     const BoreholeDesignFile full = DistinctFile();
     const auto path = FilePath("Before.zav");
     WriteBoreholeDesignFile(path, full);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 1 - kFoundWithLines); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 2 - kFoundWithLines); });
     const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
     EXPECT_FALSE(read.cutShort);
-    EXPECT_EQ(read.design, full.design);
+    // Such a file says nothing of the sizing's method: the box opens unticked.
+    borehole::BoreholeDesign expected = full.design;
+    expected.useGFunction = false;
+    EXPECT_FALSE(read.gFunctionSaid);
+    EXPECT_EQ(read.design, expected);
     EXPECT_EQ(read.saved.notSized, full.saved.notSized);
     EXPECT_EQ(read.saved.zonesDigest, full.saved.zonesDigest);
     EXPECT_FALSE(read.saved.foundWithKnown);
     // Cut within them, it ends early.
     WriteBoreholeDesignFile(path, full);
-    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 3); });
+    EditLines(path, [](auto& lines) { lines.resize(lines.size() - 4); });
     EXPECT_TRUE(ReadBoreholeDesignFile(path).cutShort);
 }
 
@@ -204,7 +210,11 @@ TEST(BoreholeDesignFile, TheReleasesBeforeReadEveryValueAsWritten) {
             }
             file.saved.foundWith.peakOnly = peakOnly;
         },
-        {});
+        // The release before keeps the method only as the one its results were found with; the
+        // one before that keeps none, and its files open without it.
+        [](BoreholeDesignFile& file, design_tests::EarlierRelease) {
+            file.design.useGFunction = file.saved.foundWithKnown && file.saved.foundWith.gFunction;
+        });
 }
 
 TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
@@ -218,7 +228,7 @@ TEST(BoreholeDesignFile, CommentsComeBackLineForLine) {
     BoreholeDesignFile file = DistinctFile();
     file.information.comments = "";
     WriteBoreholeDesignFile(path, file);
-    EXPECT_EQ(Lines(path).size(), 116u + 17u);  // N = 1 and one empty line
+    EXPECT_EQ(Lines(path).size(), 116u + 17u + 1u);  // N = 1 and one empty line
     // Breaks typed as a bare LF are written as lines too and come back as CR LF.
     file.information.comments = "x\ny";
     WriteBoreholeDesignFile(path, file);

@@ -421,11 +421,14 @@ TEST_F(CalculateCommandTest, TheResultsPanelConvertsAtDisplayOnly) {
     w.MetricCheck()->setChecked(false);
     w.design().fixedLengthMode = true;
     w.design().fixedLength = 150;
+    // A fixed-length Calculate's lengths are the field it found the inlets for.
+    r.requiredLength = {3600, 3600};
     w.TakeFoundResults();
     w.ShowResults();
     for (const char* name : {"CATotalLengthLabel(0)", "CATotalLengthLabel(1)"})
         EXPECT_EQ(text(w, name), "3600.0");
     EXPECT_EQ(text(w, "CABoreholeLengthLabel(1)"), "150.0");
+    r.requiredLength = {4800, 4800};
     w.design().fixedLengthMode = false;
     w.design().boreholeNumber = 0;
     w.design().results.boreholeNumber = 0;

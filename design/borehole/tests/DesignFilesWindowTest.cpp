@@ -55,7 +55,8 @@ TEST_F(DesignFilesTest, ASavedDesignOpensWithEveryValueItHad) {
     EXPECT_EQ(opened.Caption(), "Borehole Design Project - Site A");
     EXPECT_EQ(opened.FileName(), "Site A.zav");
     EXPECT_EQ(opened.projectInformation(), information);
-    EXPECT_FALSE(opened.ResultsMarkedStale());
+    // Saved before any Calculate: it opens with no results, as a new window stands.
+    EXPECT_TRUE(opened.ResultsMarkedStale());
     // A design opened from a file starts with the diffusion limit of 30 ft.
     borehole::BoreholeDesign expected = saved;
     expected.diffusionLimit = 30;
@@ -198,6 +199,7 @@ TEST_F(DesignFilesTest, AnOpenedDesignReadsItsGridFileAgainAndEntersItsMode) {
     file.design = borehole::NewBoreholeDesign(false);
     file.design.useExternalFile = true;
     file.design.gridFileName = "field.txt";
+    file.design.useGFunction = true;  // as the window saves a grid design
     file.design.boreholeNumber = 2;
     file.design.fixedLengthMode = true;
     file.design.fixedLength = 280;

@@ -51,12 +51,13 @@ TEST_F(BoreholeOpenedEdgesTest, AChangedZoneFileIsToldAndTheDesignOpensNotCurren
     expectAChangedZoneFileToldAndTheDesignOpenedNotCurrent(written());
 }
 
-// Sized with the g-function, a design opens without it: its file keeps no method among its
-// inputs. A Calculate as it opens gives the line source's lengths, so it opens showing the
-// lengths it was saved with, not current, after one message, which names the g-function method
-// and not the zones, which are those it was saved with; the check costs the opening no more
-// than a line-source sizing. The same file as a program of before wrote it, without what its
-// results were found with, names the inputs its file does not keep, as it did.
+// Sized with the g-function, a design opens with it, current: its file keeps the method. The
+// same file as the release before wrote it, without the method's line, opens with the method
+// its results were found with, current too. A file of before that, without what its results
+// were found with, opens without it: a Calculate as it opens gives the line source's lengths,
+// so it opens showing the lengths it was saved with, not current, after one message, which
+// names the g-function method and not the zones, which are those it was saved with; the check
+// costs the opening no more than a line-source sizing.
 TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     const Seen plain = open(written());
     ASSERT_EQ(plain.state(), "current");
@@ -69,26 +70,39 @@ TEST_F(BoreholeOpenedEdgesTest, AGFunctionDesignOpensWithItsResultsNotCurrent) {
     saveAs(here("G function.zav"));
     closeAll();
 
-    const auto start = std::chrono::steady_clock::now();
-    const Seen seen = open(here("G function.zav"));
-    const auto took = std::chrono::steady_clock::now() - start;
-    SCOPED_TRACE(seen.told());
-    EXPECT_EQ(seen.state(), "not current");
-    EXPECT_EQ(seen.lengths, sized);
-    EXPECT_EQ(seen.messages, std::vector<QString>{modResource::ResourceQText(11834).arg(
-                                 modResource::ResourceQText(11835))});
-    EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
+    const Seen kept = open(here("G function.zav"));
+    SCOPED_TRACE(kept.told());
+    EXPECT_EQ(kept.state(), "current");
+    EXPECT_EQ(kept.lengths, sized);
+    EXPECT_TRUE(kept.messages.empty());
+    EXPECT_TRUE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
     closeAll();
 
     std::vector<std::string> lines = design_tests::Lines(here("G function.zav"));
+    ASSERT_EQ(lines.back(), "Use G Function 1");
+    lines.pop_back();
+    design_tests::WriteLines(here("Unsaid.zav"), lines);
+    const Seen seen = open(here("Unsaid.zav"));
+    SCOPED_TRACE(seen.told());
+    EXPECT_EQ(seen.state(), "current");
+    EXPECT_EQ(seen.lengths, sized);
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_TRUE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
+    closeAll();
+
     lines.resize(lines.size() - 1 - kFoundWithLines);
     design_tests::WriteLines(here("Before.zav"), lines);
+    const auto start = std::chrono::steady_clock::now();
     const Seen before = open(here("Before.zav"));
+    const auto took = std::chrono::steady_clock::now() - start;
     SCOPED_TRACE(before.told());
     EXPECT_EQ(before.state(), "not current");
     EXPECT_EQ(before.lengths, sized);
-    EXPECT_EQ(before.messages, std::vector<QString>{modResource::ResourceQText(11831)});
+    const std::vector<QString> named{
+        modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))};
+    EXPECT_EQ(before.messages, named);
+    EXPECT_FALSE(control<QCheckBox>(activeWindow(), "CAGFunctionCheck").isChecked());
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
     closeAll();
 }
 
@@ -200,13 +214,11 @@ TEST_F(BoreholeOpenedEdgesTest, ADesignOpensAsItsCalculateShowsIt) {
              fixedLength(w);
          },
          false, "not current"},
-        // Sized with the g-function, which the file does not keep among the inputs: the box's
-        // Calculate as the design opens sizes without it.
+        // Sized with the g-function, which the file keeps: the box's Calculate as the design
+        // opens sizes with it again.
         {.what = "cooling Peak box, g-function",
          .arrange = [](DesignWindow& w) { clickOn(w, QStringLiteral("CAGFunctionCheck")); },
-         .opens = "not current",
-         .then = peakForCoolingOnly,
-         .told = modResource::ResourceQText(11834).arg(modResource::ResourceQText(11835))}};
+         .then = peakForCoolingOnly}};
     // The ground temperature, after the fluid's density and specific heat.
     for (CalculatedCase& peak : peakBoxCases(45)) cases.push_back(std::move(peak));
     expectOpenedAsCalculateShowsIt(written(), cases);

@@ -199,7 +199,7 @@ TEST_F(SavedDesignKeepsTest, AFixedLengthDesignKeepsItsSizingInlets) {
 
     // The same file as the layout of before ends it: at the soil type.
     std::vector<std::string> lines = Lines(saved);
-    lines.resize(lines.size() - 17);
+    lines.resize(lines.size() - 18);
     ASSERT_EQ(lines.back(), "3");
     const std::filesystem::path before = here("Before.zav");
     WriteLines(before, lines);

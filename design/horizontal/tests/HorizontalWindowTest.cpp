@@ -57,7 +57,7 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
          "PASeparationText(1)",
          "0.5",
          12,
-         1,
+         2.055,  // raised to a spacing of cover over the top pipe
          {5036}},
         {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
         {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6, {5033, 5033}},
@@ -128,8 +128,10 @@ TEST_F(HorizontalWindowTest, PipeCountStepsByColumnsUpTo24AndDeepensTheTrench) {
         for (int step = 0; step < 30; ++step) pipes.stepUp();
         EXPECT_EQ(w.design().pipesPerTrench, 24) << k;
         EXPECT_EQ(text(w, "PAInTrenchConfigurationLabel(3)"), "24") << k;
-        // (24 / columns - 1) layers of 12 in above the trench floor.
-        EXPECT_DOUBLE_EQ(w.design().trenchLayout[1], 24.0 / (k + 1) - 1) << k;
+        // (24 / columns - 1) layers of 12 in above the trench floor, and the cover the
+        // sizing asks over the top pipe.
+        EXPECT_GT(w.design().trenchLayout[1], 24.0 / (k + 1) - 1) << k;
+        EXPECT_FALSE(horizontal::DepthForCover(w.design()).has_value()) << k;
         EXPECT_FALSE(messageTexts().empty()) << k;
         EXPECT_EQ(messageTexts().back(), modResource::ResourceQText(5036)) << k;
         w.design().trenchLayout[1] = 6;
@@ -324,7 +326,7 @@ TEST_F(HorizontalWindowTest, SavedDesignOpensAsItWasAndNewWindowsTakeTheDefaults
     const fs::path path = here("Field.zav");
     w.saveZAVFile(path);
     w.saveINIFile();
-    EXPECT_EQ(design_tests::Lines(path).size(), 103u);
+    EXPECT_EQ(design_tests::Lines(path).size(), 104u);  // with the pipes and trenches found at
     EXPECT_EQ(design_tests::Lines(design_tests::FilePath("vtyhz.ini")).size(), 39u);
 
     const HorizontalDesign saved = w.design();

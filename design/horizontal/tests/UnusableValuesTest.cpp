@@ -136,8 +136,9 @@ TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
     const Case cases[] = {
         {"seven pipes in a column of 6 ft", 0, 7, "6", false, "6", NoCover("7.1")},
         {"the same in metres", 0, 7, "1.8288", true, "1.8288", NoCover("2.2", true)},
-        {"two layers raised from 0.5 ft", 1, 4, "0.5", false, "1.0", NoCover("2.1")},
-        {"eight layers of three", 2, 24, "6", false, "7.0", NoCover("8.1")},
+        // The window's own correction raises the depth to what the Calculate accepts.
+        {"two layers raised from 0.5 ft", 1, 4, "0.5", false, "2.1", {}},
+        {"eight layers of three", 2, 24, "6", false, "8.1", {}},
         {"seven pipes under a foot of soil", 0, 7, "7", false, "7", {}},
     };
     for (const Case& c : cases) {
