@@ -24,6 +24,7 @@
 
 #include "app/tests/DisplayWindowsFixture.h"
 #include "app/tests/LinkedDesignFile.h"
+#include "app/tests/OneZoneFileLines.h"
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "runtime/Val.h"
@@ -709,11 +710,10 @@ std::string OneZoneFile(const char* cooling, const char* heating, const char* fl
     return text;
 }
 
-// The lines of a one-zone file that the values typed here land on.
-constexpr std::size_t kCoolingGainLine = 2;
-constexpr std::size_t kFlowLine = 35;
-constexpr std::size_t kCoolingInletLine = 36;
-constexpr std::size_t kHeatingInletLine = 37;
+using one_zone_file::kCoolingGainLine;
+using one_zone_file::kCoolingInletLine;
+using one_zone_file::kFlowLine;
+using one_zone_file::kHeatingInletLine;
 
 // Each design's zones typed with real keys, switched by title-bar clicks, and every zone
 // question answered: no key is lost without a question, each design's changes are asked about

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/tests/DisplayWindowsFixture.h"
+#include "app/tests/OneZoneFileLines.h"
 #include "loads/frmAvgBlock.h"
 #include "runtime/Val.h"
 
@@ -25,9 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Answer;
 
-constexpr std::size_t kCoolingGainLine = 2;
-constexpr std::size_t kCoolingInletLine = 36;
-constexpr std::size_t kHeatingInletLine = 37;
+using one_zone_file::kCoolingGainLine;
+using one_zone_file::kCoolingInletLine;
+using one_zone_file::kHeatingInletLine;
 
 class TypedBoxAndQuestionOnDisplay : public DisplayWindowsTest {
 protected:

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/OneZoneFileLines.h"
 #include "app/tests/ZoneQuestionFixture.h"
 
 namespace app_tests {
 
-// The lines of a one-zone file that the user's values land on.
-constexpr std::size_t kCoolingGainLine = 2;
-constexpr std::size_t kFlowLine = 35;
-constexpr std::size_t kCoolingInletLine = 36;
-constexpr std::size_t kHeatingInletLine = 37;
+using one_zone_file::kCoolingGainLine;
+using one_zone_file::kCoolingInletLine;
+using one_zone_file::kFlowLine;
+using one_zone_file::kHeatingInletLine;
 
 constexpr int kSavedSinceText = 11861;  // "Another window has saved this zone file since ..."
 
