@@ -106,6 +106,10 @@ auto DesignFileReader::BeforeTheEnd(Read read) const {
     }
 }
 
+void DesignFileReader::RaiseCutShort() const {
+    runtime::RaiseEndOfFile(fileName_, file_.lineNumber());
+}
+
 std::string DesignFileReader::Text() {
     return BeforeTheEnd([this] { return file_.LineInput(); });
 }
@@ -296,6 +300,36 @@ double ReadFileHeader(DesignFileReader& file) {
     const double version = runtime::FileVersion(file.Text());
     file.Text();
     return version;
+}
+
+void ReadLinesAfterBlocks(DesignFileReader& reader, SavedResults& saved,
+                          std::span<const runtime::FieldRule> foundAtRules,
+                          runtime::ReplacedLines* replaced,
+                          const std::function<void(const std::string&)>& other) {
+    if (KeptBlockOf(reader) != KeptBlock::kMarkedAfter) return;
+    while (!reader.AtEnd()) {
+        const std::string line = reader.Text();
+        if (reader.LastLineUnended()) reader.RaiseCutShort();
+        const auto foundAt = FoundAtOfLine(line);
+        if (!foundAt || foundAtRules.empty()) {
+            if (other) other(line);
+            continue;
+        }
+        saved.foundAt.clear();
+        bool kept = foundAt->size() == foundAtRules.size();
+        for (size_t k = 0; k < foundAtRules.size(); ++k) {
+            const runtime::FieldRule& rule = foundAtRules[k];
+            const std::optional<int64_t> value =
+                k < foundAt->size() ? (*foundAt)[k] : std::optional<int64_t>();
+            const bool holds = value && rule.Holds(static_cast<double>(*value));
+            kept = kept && holds;
+            saved.foundAt.push_back(
+                static_cast<int16_t>(holds ? static_cast<double>(*value) : rule.reset));
+        }
+        if (!kept && replaced != nullptr) {
+            replaced->Note(reader.lineNumber(), line, FoundAtLine(saved.foundAt));
+        }
+    }
 }
 
 std::optional<runtime::RunTimeError> ReadEndedEarly(const std::function<void()>& read) {

@@ -81,6 +81,10 @@ public:
     // into the kept layouts Comments was given, or runtime::kItemsAlone.
     int keptLayout() const { return keptLayout_; }
     std::string lineText() const { return file_.lineText(); }  // the line read last
+    // The line read last ends the file without a line end.
+    bool LastLineUnended() const { return file_.AtEnd() && !file_.endsInLineBreak(); }
+    // 62 naming the file and the line read last, as for a file that ended before its items.
+    [[noreturn]] void RaiseCutShort() const;
     bool Flag();
     runtime::Date Date();
     // The count N and the N lines, joined with CR LF. N is a whole number from 1 (as the writer
@@ -261,19 +265,14 @@ inline KeptBlock KeptBlockOf(const DesignFileReader& reader) {
 
 // The lines after the kept blocks of a file that holds them whole: the inputs the results were
 // found at into `saved`, every other line to `other`, which passes over a line it does not know
-// (a later program's).
-inline void ReadLinesAfterBlocks(DesignFileReader& reader, SavedResults& saved,
-                                 const std::function<void(const std::string&)>& other = {}) {
-    if (KeptBlockOf(reader) != KeptBlock::kMarkedAfter) return;
-    while (!reader.AtEnd()) {
-        const std::string line = reader.Text();
-        if (const auto foundAt = FoundAtOfLine(line)) {
-            saved.foundAt = *foundAt;
-        } else if (other) {
-            other(line);
-        }
-    }
-}
+// (a later program's). Each value found at is held to the rule of its box in `foundAtRules`: one
+// outside it, or missing, is kept as the box would keep it, and its line noted in `replaced`;
+// a kind without such rules passes the line over. The lines there are written whole: a last
+// one without its line end was cut inside, and raises 62 as a file that ends early.
+void ReadLinesAfterBlocks(DesignFileReader& reader, SavedResults& saved,
+                          std::span<const runtime::FieldRule> foundAtRules = {},
+                          runtime::ReplacedLines* replaced = nullptr,
+                          const std::function<void(const std::string&)>& other = {});
 
 // The results kept after the last item of the layout, and after them the inputs they were
 // found at where the kind names them.

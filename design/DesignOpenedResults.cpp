@@ -41,7 +41,6 @@ constexpr int32_t kGFunctionMethodText = 11835;
 constexpr int32_t kLineSourceMethodText = 11836;
 constexpr int32_t kCommercialViewText = 11837;
 constexpr int32_t kResidentialViewText = 11838;
-constexpr int32_t kBothText = 11839;
 // Nothing the file keeps shows what differs: the zones and the inputs it does not keep are as
 // saved, and an edit of the inputs it keeps leaves no sign in it.
 constexpr int32_t kResultsNotCurrentUnknownText = 11850;
@@ -150,6 +149,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
     const bool refusal = refusalStands_;
     const std::optional<ResultsFoundWith> asSaved = resultsAsSaved_;
     const std::optional<std::array<double, 2>> resultsInletTemp = resultsInletTemp_;
+    const std::optional<bool> resultsGFunction = resultsGFunction_;
     const auto putBack = [&] {
         putBackDesign();
         zoneSet_ = set;
@@ -161,6 +161,7 @@ DesignWindow::CalculateSeen DesignWindow::CalculateHeld() {
         refusalStands_ = refusal;
         resultsAsSaved_ = asSaved;
         resultsInletTemp_ = resultsInletTemp;
+        resultsGFunction_ = resultsGFunction;
         controls.Restore();
         if (loads) loads->Restore();
     };
@@ -210,10 +211,15 @@ void DesignWindow::SettleOpenedResults() {
         notSized_ = opened;
         SetResultsCaptions();
         ShowResults();
-        // Where the file does not say the method and the message would not name it, a check
-        // with the other one tells whether it is what the results were found with.
+        // Where the file does not say the method of results it saved current and the message
+        // would not name it, a check with the other one tells whether it is what the results
+        // were found with.
         QString told = NotCurrentText();
-        if (told != OtherMethodText() && FoundWithOtherMethod()) told = OtherMethodText();
+        const bool savedCurrent =
+            !savedResults_.foundWithKnown || savedResults_.foundWith.current;
+        if (told != OtherMethodText() && savedCurrent && FoundWithOtherMethod()) {
+            told = OtherMethodText();
+        }
         MarkResultsStale();
         platform::MsgBox(told, platform::Buttons::OK, platform::Icon::Information, {}, this);
         return;
@@ -281,7 +287,11 @@ QString DesignWindow::NotCurrentText() const {
                                                           : kResultsNotCurrentViewText);
     }
     const ResultsFoundWith& found = savedResults_.foundWith;
-    if (!found.current) return text(kResultsSavedNotCurrentText);
+    // A file that keeps the method and records another for its results: the method changed
+    // after their Calculate.
+    if (!found.current || found.gFunction != UsesGFunction()) {
+        return text(kResultsSavedNotCurrentText);
+    }
     const QString inputs = ChangedUnkeptInputs(found);
     if (inputs.isEmpty()) return text(kResultsNotCurrentUnknownText);
     return text(kResultsFoundWithText).arg(inputs);
@@ -289,15 +299,9 @@ QString DesignWindow::NotCurrentText() const {
 
 QString DesignWindow::ChangedUnkeptInputs(const ResultsFoundWith& found) const {
     const auto text = [](int32_t id) { return modResource::ResourceQText(id); };
-    QStringList inputs;
-    if (found.gFunction != UsesGFunction()) {
-        inputs << text(found.gFunction ? kGFunctionMethodText : kLineSourceMethodText);
-    }
-    if (found.residential != ResidentialView()) {
-        inputs << text(found.residential ? kResidentialViewText : kCommercialViewText);
-    }
-    if (inputs.size() == 2) return text(kBothText).arg(inputs[0], inputs[1]);
-    return inputs.value(0);
+    // The method is no such input: a file of before records the box as saved with it.
+    if (found.residential == ResidentialView()) return {};
+    return text(found.residential ? kResidentialViewText : kCommercialViewText);
 }
 
 QString DesignWindow::ChangedInletsText() const {
@@ -345,7 +349,13 @@ void DesignWindow::KeepResultsAsOpened() {
     if (openedWithReplacedValues_ || withoutResults) resultsAsSaved_->current = false;
     if (withoutResults) return;
     KeepShownResults();
-    TakeFoundAt(savedResults_.foundAt);
+    const bool savedNotCurrent =
+        savedResults_.foundWithKnown && !savedResults_.foundWith.current;
+    if (savedResults_.foundAt.empty() && savedNotCurrent) {
+        ForgetFoundAt();
+    } else {
+        TakeFoundAt(savedResults_.foundAt);
+    }
 }
 
 bool DesignWindow::OpenedWithoutResults() const {
@@ -378,8 +388,8 @@ SavedResults DesignWindow::SavedResultsState() const {
         saved.foundWith = *resultsAsSaved_;
     } else {
         saved.foundWith = {const_cast<DesignWindow*>(this)->designConditions().inletTemp,
-                           InstalledCapacity(), PeakOnly(), UsesGFunction(), ResidentialView(),
-                           true};
+                           InstalledCapacity(), PeakOnly(),
+                           resultsGFunction_.value_or(UsesGFunction()), ResidentialView(), true};
         if (resultsInletTemp_) saved.foundWith.inletTemp = *resultsInletTemp_;
     }
     // A refusal stands for the inputs shown: calculating again only gives it again. Results

@@ -38,14 +38,6 @@ constexpr int32_t kResidentialLimitText = 584;
 constexpr double kCommercialWarningLoad = 120;  // kBtu/h
 constexpr double kResidentialLimitLoad = 200;   // kBtu/h
 
-// True when the window is bound to a file that holds exactly what saving would write.
-bool UnchangedSinceSaved(DocumentWindow& window) {
-    if (!window.currentFileCheck()) return false;
-    return platform::WouldWriteSameFile(
-        window.directoryName() / window.FileName().toStdString(),
-        [&window](const std::filesystem::path& copy) { window.saveZAVFile(copy); });
-}
-
 // A window kind without its own file items writes the header alone.
 void WriteHeaderOnly(const std::filesystem::path& path, DesignFileType type, DesignKind kind) {
     DesignFileWriter file(path);
@@ -190,27 +182,65 @@ void DesignWindow::Form_Load() {
     } else {
         InitializeDefaultDesign();
     }
-    // Filling the pages and checking the results change nothing of the design.
-    const SavedCurrencyKept kept(resultsAsSaved_);
-    setSettingUnits(false);
-
-    PlaceAtLoad();
     {
-        std::optional<QSignalBlocker> hold;
-        if (!constants_.switchesUnitsAtLoad) hold.emplace(MetricCheck());
-        FinishLoadStep();
+        // Filling the pages and checking the results change nothing of the design.
+        const SavedCurrencyKept kept(resultsAsSaved_);
+        setSettingUnits(false);
+
+        PlaceAtLoad();
+        {
+            std::optional<QSignalBlocker> hold;
+            if (!constants_.switchesUnitsAtLoad) hold.emplace(MetricCheck());
+            FinishLoadStep();
+        }
+        ShowPages(true);
+        SetExtraPowerCaptions();
+        SetExtraPowerUnits();
+        SetInformationCaptions();
+        design_layout::LeaveRepeatedTitlesToStrips(*this);
+        filling.reset();
+        // A design opened without results stands as a new window does.
+        const bool stale =
+            !opening || openedWithReplacedValues_ || openedWithoutZones_ || OpenedWithoutResults();
+        ShowResultsStale(*this, stale);
+        if (!stale) SettleOpenedResults();
     }
-    ShowPages(true);
-    SetExtraPowerCaptions();
-    SetExtraPowerUnits();
-    SetInformationCaptions();
-    design_layout::LeaveRepeatedTitlesToStrips(*this);
-    filling.reset();
-    // A design opened without results stands as a new window does.
-    const bool stale =
-        !opening || openedWithReplacedValues_ || openedWithoutZones_ || OpenedWithoutResults();
-    ShowResultsStale(*this, stale);
-    if (!stale) SettleOpenedResults();
+    if (opening) NoteFileOfBefore();
+}
+
+std::filesystem::path DesignWindow::BoundFilePath() const {
+    return directoryName() / FileName().toStdString();
+}
+
+std::optional<std::string> DesignWindow::BytesSaveWrites() {
+    return platform::WrittenBytes(
+        [this](const std::filesystem::path& copy) { saveZAVFile(copy); },
+        BoundFilePath().filename());
+}
+
+void DesignWindow::NoteFileOfBefore() {
+    fileOfBefore_.reset();
+    // The load step names the window only when it read the file.
+    if (FileName().isEmpty()) return;
+    const std::optional<std::string> read = platform::FileBytes(BoundFilePath());
+    const std::optional<std::string> written = BytesSaveWrites();
+    // Only the lines after its kept blocks are new: a file cut short lacks items as well.
+    if (!read || !written || *read == *written || !written->starts_with(*read) ||
+        !EndsAtKeptBlocks(*read)) {
+        return;
+    }
+    fileOfBefore_ = FileOfBefore{BoundFilePath(), *read, *written};
+}
+
+bool DesignWindow::UnchangedSinceSaved() {
+    if (!currentFileCheck()) return false;
+    const std::optional<std::string> onDisk = platform::FileBytes(BoundFilePath());
+    const std::optional<std::string> written = BytesSaveWrites();
+    if (!onDisk || !written) return false;
+    if (*onDisk == *written) return true;
+    // A file of before as it was opened, and a save that writes what it wrote then.
+    return fileOfBefore_ && fileOfBefore_->path == BoundFilePath() &&
+           fileOfBefore_->read == *onDisk && fileOfBefore_->written == *written;
 }
 
 void DesignWindow::ShowPages(bool captions) {
@@ -289,7 +319,7 @@ void DesignWindow::RedrawPageUnits() {
 
 bool DesignWindow::AskToSaveBeforeClosing(platform::Answer& answer) {
     // A window whose file holds what it would save now closes without asking.
-    if (UnchangedSinceSaved(*this)) {
+    if (UnchangedSinceSaved()) {
         answer = platform::Answer::No;
         korvane().registry().setSaveCancelled(false);
         return true;

@@ -367,6 +367,9 @@ protected:
     // into what the page shows.
     virtual std::vector<int16_t> FoundAtInputs() const { return {}; }
     virtual void TakeFoundAt(const std::vector<int16_t>& /*foundAt*/) {}
+    // An opened file that does not keep them, whose results were saved not current: the
+    // inputs they were found at are not known, and the page shows no row that depends on them.
+    virtual void ForgetFoundAt() {}
     // ShowPages over the pages of the window `Window`, each a captions step and a values step.
     template <typename Window>
     void ShowPageSteps(
@@ -505,8 +508,9 @@ protected:
     virtual std::array<double, 2> InstalledCapacity() const { return {}; }
     // Whether the sizing takes the g-function method; only the borehole sizing has one.
     virtual bool UsesGFunction() const { return false; }
-    // An opened design whose file does not say whether the sizing takes it (a file of before
-    // it was kept), and the setting a check of the results tries.
+    // An opened design whose file does not say which method its results were found with (a
+    // file of before the method had a line of its own), and the setting a check of the results
+    // tries.
     virtual bool GFunctionUnsaid() const { return false; }
     virtual void SetUsesGFunction(bool) {}
     // The load balance's Peak boxes, cooling and heating; a kind without a load balance has
@@ -780,6 +784,23 @@ private:
     // The end of the load step: Save, Save As and toolbar buttons 3 and 4 on, the cascade
     // place, the units of the Units menu and the tab captions.
     void FinishLoadStep();
+    // The design file the window is bound to, and the bytes a save of the design writes there
+    // (none where the write fails).
+    std::filesystem::path BoundFilePath() const;
+    std::optional<std::string> BytesSaveWrites();
+    // True when the window is bound to a file that holds what saving would write, or to a file
+    // of before, as it opened, and saving would write what it wrote of the design as it opened.
+    bool UnchangedSinceSaved();
+    // After the load step of an opened design: a file that lacks only the lines this program
+    // writes after its kept blocks, which the design opened untouched would add, is noted with
+    // what a save would write.
+    void NoteFileOfBefore();
+    struct FileOfBefore {
+        std::filesystem::path path;
+        std::string read;
+        std::string written;
+    };
+    std::optional<FileOfBefore> fileOfBefore_;
     int PrintOption() const;
     void Unlink();
     bool ZoneFileFound() const;
@@ -821,7 +842,8 @@ private:
     // The inlets the design takes from its zone file where they are not those it was saved
     // with, each mode with the one saved; empty where they are.
     QString ChangedInletsText() const;
-    // The inputs beyond the file that differ from those the results were found with.
+    // The input beyond the file (the view) that differs from the one the results were found
+    // with; empty where none does.
     QString ChangedUnkeptInputs(const ResultsFoundWith& found) const;
     // What the Calculate command shows when run on the design as it was opened, with its
     // messages held and nothing pushed into the loads window; the design, its zones, the loads
@@ -891,6 +913,9 @@ private:
     // The inlets of the results as they became the design's (current or refused): an inlet
     // typed since is none they were found with.
     std::optional<std::array<double, 2>> resultsInletTemp_;
+    // The method the results were found with: the box may change after their Calculate.
+    std::optional<bool> resultsGFunction_;
+    // Notes the inlets and the method of the results as they became the design's.
     void NoteResultsInletTemp();
     bool refusalStands_ = false;
     // Set when a Calculate ends without showing results: no loads to size, or stopped by an

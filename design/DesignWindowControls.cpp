@@ -255,6 +255,7 @@ DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
 }
 
 void DesignWindow::NoteResultsInletTemp() {
+    resultsGFunction_ = UsesGFunction();
     try {
         resultsInletTemp_ = designConditions().inletTemp;
     } catch (const runtime::RunTimeError&) {

@@ -67,10 +67,15 @@ protected:
     struct FoundResults {
         Design design;
         std::array<double, 2> totalCapacity{};  // kBtu/h
+        // False where the counts of the design are none the results were found at.
+        bool foundAtKnown = true;
     };
     void KeepShownResults() override {
         found_ = FoundResults{design_, ResultsCapacity(InstalledCapacity())};
         found_->design.inletTemp = ResultsInletTemp(design_.inletTemp);
+    }
+    void ForgetFoundAt() override {
+        if (found_) found_->foundAtKnown = false;
     }
 
     std::optional<TowerSizes> FoundTowerSizes() const override {

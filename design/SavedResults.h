@@ -144,19 +144,29 @@ inline std::string FoundAtLine(const std::vector<int16_t>& foundAt) {
     for (const int16_t value : foundAt) line += ' ' + std::to_string(value);
     return line;
 }
-// The values of such a line, none for any other line.
-inline std::optional<std::vector<int16_t>> FoundAtOfLine(std::string_view line) {
+// The values of such a line as it stands, each none where it is no whole number; none for any
+// other line.
+inline std::optional<std::vector<std::optional<int64_t>>> FoundAtOfLine(std::string_view line) {
     if (!line.starts_with(kFoundAtName)) return std::nullopt;
     line.remove_prefix(kFoundAtName.size());
-    std::vector<int16_t> values;
+    if (!line.empty() && line.front() != ' ') return std::nullopt;
+    std::vector<std::optional<int64_t>> values;
     while (!line.empty()) {
-        if (line.front() != ' ') return std::nullopt;
         line.remove_prefix(1);
-        int16_t value = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (error != std::errc() || end == line.data()) return std::nullopt;
-        values.push_back(value);
-        line.remove_prefix(static_cast<size_t>(end - line.data()));
+        const std::string_view word = line.substr(0, line.find(' '));
+        line.remove_prefix(word.size());
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        const bool whole = error == std::errc() && end == word.data() + word.size() && !word.empty();
+        values.push_back(whole ? std::optional<int64_t>(value) : std::nullopt);
     }
     return values;
+}
+// A file's last line when it is the mark after the kept blocks: a file of before ends there.
+inline bool EndsAtKeptBlocks(std::string_view text) {
+    if (!text.ends_with('\n')) return false;
+    text.remove_suffix(1);
+    const size_t start = text.find_last_of('\n');
+    const std::string_view last = start == text.npos ? text : text.substr(start + 1);
+    return IsFoundWithMark(last, kFoundWithAbove);
 }

@@ -9,7 +9,6 @@
 #include "runtime/RunTimeError.h"
 
 namespace platform {
-namespace {
 
 std::optional<std::string> FileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -17,22 +16,26 @@ std::optional<std::string> FileBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-}  // namespace
+std::optional<std::string> WrittenBytes(
+    const std::function<void(const std::filesystem::path&)>& write,
+    const std::filesystem::path& name) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return std::nullopt;
+    const std::filesystem::path copy = std::filesystem::path(scratch.path().toStdString()) / name;
+    try {
+        write(copy);
+    } catch (const runtime::RunTimeError&) {
+        return std::nullopt;
+    }
+    return FileBytes(copy);
+}
 
 bool WouldWriteSameFile(const std::filesystem::path& path,
                         const std::function<void(const std::filesystem::path&)>& write) {
     const auto saved = FileBytes(path);
     if (!saved) return false;
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
-    const std::filesystem::path copy =
-        std::filesystem::path(scratch.path().toStdString()) / path.filename();
-    try {
-        write(copy);
-    } catch (const runtime::RunTimeError&) {
-        return false;
-    }
-    return FileBytes(copy) == saved;
+    const auto written = WrittenBytes(write, path.filename());
+    return written && written == saved;
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -10,5 +12,13 @@ namespace platform {
 // A missing file, or a write that raises a run-time error, counts as a change.
 bool WouldWriteSameFile(const std::filesystem::path& path,
                         const std::function<void(const std::filesystem::path&)>& write);
+
+// The bytes of the file at `path`; none where it cannot be read.
+std::optional<std::string> FileBytes(const std::filesystem::path& path);
+// The bytes `write` writes, given a scratch path named `name`; none where the write raises a
+// run-time error or writes no file.
+std::optional<std::string> WrittenBytes(
+    const std::function<void(const std::filesystem::path&)>& write,
+    const std::filesystem::path& name);
 
 }  // namespace platform

@@ -333,12 +333,16 @@ TextFileReader::TextFileReader(const std::filesystem::path& path) {
     if (!file) Raise(kFileNotFound);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) Raise(kFileNotFound);
-    lines_ = SplitLines(DecodeFileText(bytes));
+    const std::string text = DecodeFileText(bytes);
+    lines_ = SplitLines(text);
+    endsInLineBreak_ = text.empty() || text.back() == '\n';
 }
 
 TextFileReader TextFileReader::FromText(std::string_view text) {
     TextFileReader reader;
-    reader.lines_ = SplitLines(DecodeFileText(text));
+    const std::string decoded = DecodeFileText(text);
+    reader.lines_ = SplitLines(decoded);
+    reader.endsInLineBreak_ = decoded.empty() || decoded.back() == '\n';
     return reader;
 }
 

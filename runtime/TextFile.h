@@ -89,6 +89,9 @@ public:
     static TextFileReader FromText(std::string_view text);
 
     bool AtEnd() const;      // no further line or item to read
+    // Whether the text ends in a line break (an empty text too): a last line without one may
+    // have been cut inside.
+    bool endsInLineBreak() const { return endsInLineBreak_; }
     int lineNumber() const;  // 1-based number of the line last read (0 before any)
     // The text of that line, whole even while its items are read one by one ("" before any).
     std::string lineText() const;
@@ -131,6 +134,7 @@ private:
     size_t line_ = 0;    // index of the next line to start
     size_t column_ = 0;  // position inside lines_[line_ - 1] while items remain on it
     bool inLine_ = false;
+    bool endsInLineBreak_ = true;
 };
 
 // The file version of a header line: the number formed by its last three characters

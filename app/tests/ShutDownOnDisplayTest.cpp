@@ -28,6 +28,7 @@
 #include "loads/frmAvgBlock.h"
 #include "loads/frmZoneManage.h"
 #include "runtime/Val.h"
+#include "shell/modResource.h"
 
 namespace display_tests {
 namespace {
@@ -1050,6 +1051,82 @@ INSTANTIATE_TEST_SUITE_P(LoadsWindows, AnUnlinkedDesignOnDisplay,
                                            UnlinkRow{"mnuAvgBlock", false},
                                            UnlinkRow{"mnuZoneManage", true},
                                            UnlinkRow{"mnuZoneManage", false}));
+
+}  // namespace
+}  // namespace display_tests
+
+namespace display_tests {
+namespace {
+
+// The release before's thirteen designs (app/tests/data/files-of-the-release-before), each
+// opened by File Open and closed at once by a click on its close box, in both unit systems: no
+// question, and each file as it was.
+TEST_F(ShutDownOnDisplay, FilesOfTheReleaseBeforeCloseUnaskedByTheirCloseBoxes) {
+    installPumps();
+    const fs::path data = fs::path(KORVANE_SOURCE_DIR) / "app/tests/data/files-of-the-release-before";
+    for (const char* zones : {"x.zon", "gx.zon"}) {
+        fs::copy_file(data / zones, platform::ProgramFolder() / "zones" / zones,
+                      fs::copy_options::overwrite_existing);
+    }
+    for (const char* units : {"English", "Metric"}) {
+        trigger(QString::fromLatin1(units));
+        for (const char* name : {"b1", "b2g", "b3fix", "b4typed", "c1", "c2", "gtick", "h1", "h2",
+                                 "h3", "h4", "n1", "n2", "n3"}) {
+            SCOPED_TRACE(std::string(name) + " " + units);
+            const fs::path path = fs::path(folder_.path().toStdString()) / (std::string(name) + ".zav");
+            fs::copy_file(data / (std::string(name) + ".zav"), path,
+                          fs::copy_options::overwrite_existing);
+            const std::string asSaved = bytes(path);
+            QPointer<DesignWindow> design = &open(path);
+            RealDisplay::Settle(100);
+            dialogs.messages.clear();
+            // Were a question asked, Yes would write the design.
+            dialogs.answers = {Answer::Yes, Answer::Yes};
+            ASSERT_TRUE(clickCloseButton(*design));
+            EXPECT_TRUE(RealDisplay::SettleUntil([&] { return design.isNull(); }, 5000));
+            EXPECT_EQ(questions(), std::vector<std::string>{});
+            EXPECT_EQ(bytes(path), asSaved);
+            if (frmAvgBlock* loads = main().NewFrmAvgBlock()) {
+                dialogs.answers = {Answer::No, Answer::No};
+                loads->Unload();
+            }
+            RealDisplay::Settle(100);
+        }
+    }
+    trigger(QStringLiteral("English"));
+}
+
+// The README's borehole calculated by a click, saved, then Use G Function ticked by a click:
+// the results are marked not current at once; saved and closed by its close box, the design
+// opens ticked, saying its results were saved not current.
+TEST_F(ZoneFileMadeFirstOnDisplay, UseGFunctionTickedAfterACalculateLeavesTheResultsNotCurrent) {
+    ASSERT_NO_FATAL_FAILURE(newLinkedDesign("NewBorehole", "gt.zav"));
+    DesignWindow& borehole = *designs_[0];
+    ASSERT_EQ(control<QLabel>(borehole, QStringLiteral("CATotalLengthLabel(0)")).text(), "690.6");
+    ASSERT_FALSE(borehole.ResultsMarkedStale());
+    auto& method = control<QCheckBox>(borehole, QStringLiteral("CAGFunctionCheck"));
+    showPageOf(method);
+    RealDisplay::Settle(100);
+    // On the box itself: the rest of the control's width is no part of it.
+    const QPoint box(method.style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1,
+                     method.height() / 2);
+    RealDisplay::Send(RealDisplay::ClickAt(method.mapToGlobal(box)));
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return method.isChecked(); }, 5000));
+    EXPECT_TRUE(borehole.ResultsMarkedStale());
+    EXPECT_EQ(control<QLabel>(borehole, QStringLiteral("CATotalLengthLabel(0)")).text(), "690.6");
+    trigger(QStringLiteral("mnuFileSave"));
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    clickTitleBar(borehole);
+    ASSERT_TRUE(clickCloseButton(borehole));
+    ASSERT_TRUE(RealDisplay::SettleUntil([this] { return designs_[0].isNull(); }, 5000));
+    EXPECT_EQ(questions(), std::vector<std::string>{});
+
+    designs_[0] = &open(paths_[0]);
+    EXPECT_TRUE(control<QCheckBox>(*designs_[0], QStringLiteral("CAGFunctionCheck")).isChecked());
+    EXPECT_EQ(questions(), std::vector<std::string>{modResource::ResourceText(11832)});
+    EXPECT_TRUE(designs_[0]->ResultsMarkedStale());
+}
 
 }  // namespace
 }  // namespace display_tests

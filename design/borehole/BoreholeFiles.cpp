@@ -6,6 +6,7 @@
 
 #include "design/DesignFileLines.h"
 #include "runtime/FieldRule.h"
+#include "runtime/Val.h"
 
 namespace borehole {
 
@@ -88,16 +89,17 @@ void KeptAfterTail(Io& io, File& f, KeptBlock block) {
 }
 
 // Last in a design file, after the kept blocks: whether the sizing takes the g-function
-// method, "Use G Function 1" or "... 0". The releases before pass over a line after the blocks
-// as a later program's; their files end without it and say nothing of the method.
+// method, "Use G Function 1" or "... 0", read as the box's flag is (on for any number but 0).
+// The releases before pass over a line after the blocks as a later program's; their files end
+// without it and say nothing of the method.
 constexpr std::string_view kGFunctionLine = "Use G Function ";
 
 std::string GFunctionLine(bool on) { return std::string(kGFunctionLine) + (on ? "1" : "0"); }
 
 std::optional<bool> GFunctionOfLine(std::string_view line) {
-    if (line == GFunctionLine(true)) return true;
-    if (line == GFunctionLine(false)) return false;
-    return std::nullopt;
+    if (!line.starts_with(kGFunctionLine)) return std::nullopt;
+    line.remove_prefix(kGFunctionLine.size());
+    return runtime::Val(line) != 0;
 }
 
 // The defaults file keeps only these of the design file's tail.
@@ -195,9 +197,10 @@ BoreholeDesignFile ReadBoreholeDesignFile(const std::filesystem::path& path) {
         const KeptBlock block = KeptBlockOf(in.file);
         KeptAfterTail(in, file, block);
         keptRead = block != KeptBlock::kNone;
-        ReadLinesAfterBlocks(in.file, file.saved, [&](const std::string& line) {
+        ReadLinesAfterBlocks(in.file, file.saved, {}, nullptr, [&](const std::string& line) {
             if (const std::optional<bool> said = GFunctionOfLine(line)) {
                 file.gFunctionSaid = true;
+                file.methodKept = true;
                 d.useGFunction = *said;
             }
         });

@@ -43,6 +43,9 @@ struct BoreholeDesignFile {
     runtime::ReplacedLines replacedLines;  // read: the lines of the values replaced
     SavedResults saved;
     bool gFunctionSaid = false;  // read: the file says whether the sizing takes the g-function
+    // read: the file keeps the method on a line of its own, and its results were found with the
+    // method they record; a file of before recorded the box as it was saved.
+    bool methodKept = false;
 };
 
 void WriteBoreholeDesignFile(const std::filesystem::path& path, const BoreholeDesignFile& file);

@@ -162,7 +162,7 @@ protected:
         return {design_.results.peakOnly[0] != 0, design_.results.peakOnly[1] != 0};
     }
     bool UsesGFunction() const override { return design_.useGFunction; }
-    bool GFunctionUnsaid() const override { return gFunctionUnsaid_; }
+    bool GFunctionUnsaid() const override { return methodOfResultsUnsaid_; }
     void SetUsesGFunction(bool on) override;
     std::function<void()> KeepDesignState() override;
 
@@ -364,6 +364,8 @@ private:
     std::vector<std::array<double, 2>> gridPoints_;  // metres, for the Show list only
     // Opened from a file that does not say whether the sizing takes the g-function method.
     bool gFunctionUnsaid_ = false;
+    // Opened from a file that does not say which method its results were found with.
+    bool methodOfResultsUnsaid_ = false;
     borehole::SizingState sizing_;
     bool hybridRecalculation_ = false;
     // True while the arrangement page shows the stored length mode in its check box.

@@ -18,6 +18,7 @@ void frmBHDesign::OpenDesignFile(const std::filesystem::path& path) {
     design_ = file.design;
     SetUsesGFunction(file.design.useGFunction);
     gFunctionUnsaid_ = !file.gFunctionSaid;
+    methodOfResultsUnsaid_ = !file.methodKept;
     // The lengths saved stand for the field saved, whatever rows are typed after.
     if (design_.results.boreholeNumber == 0) {
         design_.results.boreholeNumber = design_.boreholeNumber;

@@ -59,8 +59,12 @@ void frmBHDesign::connectGridControls() {
         platform::ConnectTrapped(&Button("PAGridBrowseCommand", index), &QAbstractButton::clicked,
                                  this, [this, index] { PAGridBrowseCommand_Click(index); });
     }
-    platform::ConnectTrapped(&Control<QCheckBox>(QStringLiteral("CAGFunctionCheck")),
-                             &QCheckBox::toggled, this, [this] { CAGFunctionCheck_Click(); });
+    auto& gFunction = Control<QCheckBox>(QStringLiteral("CAGFunctionCheck"));
+    platform::ConnectTrapped(&gFunction, &QCheckBox::toggled, this,
+                             [this] { CAGFunctionCheck_Click(); });
+    // The method is an input: the user's choice of another leaves the results found with the
+    // one before.
+    platform::ConnectTrapped(&gFunction, &QCheckBox::clicked, this, [this] { MarkResultsStale(); });
 }
 
 void frmBHDesign::ShowGridFileName() {

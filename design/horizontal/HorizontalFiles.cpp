@@ -153,6 +153,10 @@ void DefaultsInputs(Io& io, Defaults& defaults) {
 // The zone count is taken again from the zone file; a file's count only has to fit.
 constexpr runtime::FieldRule kZoneCount{0, 32767, 0, {}, true};
 
+// The pipes per trench and the trenches the results were found at, as their boxes take them.
+constexpr runtime::FieldRule kFoundAtRules[] = {{1, kMaxPipesPerTrench, 1, {}, true},
+                                                rules::kTrenchCount};
+
 // What a file of the current version holds after the project information.
 template <typename Io, typename File>
 void WholeFileItems(Io& io, File& file) {
@@ -199,6 +203,7 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
     d.freezePoint = 32;
     d.soilType = 3;
     ReadNumbers numbers;
+    runtime::ReplacedLines foundAtReplaced;
     ReadDesignFileItems<In>(path, file.version, file.information, WholeLayout(), [&](In& in) {
         in.numbers = &numbers;
         Inputs(in, file);
@@ -207,11 +212,15 @@ HorizontalDesignFile ReadHorizontalDesignFile(const std::filesystem::path& path)
         if (file.version >= 5.1) in.integer(d.soilType);
         // Whatever lines follow the block the file holds are a later program's.
         SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
-        ReadLinesAfterBlocks(in.file, file.saved);
+        ReadLinesAfterBlocks(in.file, file.saved, kFoundAtRules, &foundAtReplaced);
     });
     file.replaced = rules::ApplyFieldRules(d);
     file.replaced |= runtime::ApplyFieldRule(kZoneCount, file.link.zoneNumber);
     file.replacedLines = numbers.Replaced(rules::FieldsOfRules(d));
+    file.replaced |= !foundAtReplaced.empty();
+    for (const auto& line : foundAtReplaced.lines()) {
+        file.replacedLines.Note(line.number, line.text, line.kept);
+    }
     d.results.seasonalCOP = d.results.heatPumpCOP;
     // The layout keeps no Peak boxes: clear, unless the file says what its results were found
     // with.

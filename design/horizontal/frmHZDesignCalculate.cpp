@@ -214,7 +214,7 @@ bool frmHZDesign::HoldsResults() const { return design_.results.peakLoad != PerM
 
 // The trench the lengths shown divide between: its pipes and the trenches.
 std::vector<int16_t> frmHZDesign::FoundAtInputs() const {
-    if (!found_) return {};
+    if (!found_ || !found_->foundAtKnown) return {};
     return {found_->design.pipesPerTrench, found_->design.trenchCount};
 }
 
@@ -383,6 +383,13 @@ void frmHZDesign::ShowFoundMode(int mode, const FoundResults& found) {
     // A length of 0.0 says the mode has no load; a mode the loop cannot serve shows nothing
     // found, and nothing found at an inlet it was not found at.
     if (ModeNotSized(mode)) ClearFoundRows(mode);
+    // Counts no Calculate is known to have found the lengths at divide them into nothing.
+    if (!found.foundAtKnown) {
+        ClearModeRows(mode, {{"CATotalLengthLabel", {0, 4}},
+                             {"CATrenchLengthLabel", {0, 4}},
+                             {"CAPipeLengthPerTrenchLabel", {0}},
+                             {"CATrenchNumberLabel", {0}}});
+    }
 }
 
 void frmHZDesign::ClearFoundRows(int mode) {

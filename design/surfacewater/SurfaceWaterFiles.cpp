@@ -1,5 +1,9 @@
 #include "design/surfacewater/SurfaceWaterFiles.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "design/DesignFileLines.h"
 #include "design/surfacewater/RuledReading.h"
 #include "design/surfacewater/SurfaceWaterFieldRules.h"
@@ -148,6 +152,17 @@ const DesignFileLayout& WholeLayout() {
     return layout;
 }
 
+// The parallel circuits the results were found at, as their boxes take them and no more than
+// the most the results allow, which a Calculate holds the circuits to.
+std::array<runtime::FieldRule, 2> FoundAtRules(const SizingResults& r) {
+    std::array<runtime::FieldRule, 2> rules{kParallelLoopsRule, kParallelLoopsRule};
+    for (int mode = 0; mode <= 1; ++mode) {
+        const double most = r.maxParallelLoops[mode];
+        if (most >= 1) rules[mode].high = std::min(std::floor(most), rules[mode].high);
+    }
+    return rules;
+}
+
 }  // namespace
 
 const DesignFileLayout& SurfaceWaterDesignFileLayout() { return WholeLayout(); }
@@ -164,6 +179,7 @@ void WriteSurfaceWaterDesignFile(const std::filesystem::path& path,
 void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterDesignFile& file) {
     SurfaceWaterDesign& d = file.design;
     RuledReading reading(path, RuledFields(d, file.link.zoneNumber));
+    runtime::ReplacedLines foundAtReplaced;
     const auto items = [&](RuledItemsIn& in) {
         in.reading = &reading;
         BlockC(in, d);
@@ -180,13 +196,17 @@ void ReadSurfaceWaterDesignFile(const std::filesystem::path& path, SurfaceWaterD
         }
         // Whatever lines follow the block the file holds are a later program's.
         SavedResultsItems(in, file.saved, KeptBlockOf(in.file));
-        ReadLinesAfterBlocks(in.file, file.saved);
+        ReadLinesAfterBlocks(in.file, file.saved, FoundAtRules(d.results), &foundAtReplaced);
     };
     ReadByRules(reading, d, file.valuesReplaced, [&] {
         ReadDesignFileItems<RuledItemsIn>(path, file.version, file.information, WholeLayout(),
                                           items);
     });
     file.replacedLines = reading.replacedLines();
+    file.valuesReplaced = file.valuesReplaced || !foundAtReplaced.empty();
+    for (const auto& line : foundAtReplaced.lines()) {
+        file.replacedLines.Note(line.number, line.text, line.kept);
+    }
 }
 
 void WriteSurfaceWaterDefaultsFile(const std::filesystem::path& path,

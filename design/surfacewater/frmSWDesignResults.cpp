@@ -140,6 +140,12 @@ void frmSWDesign::ShowFoundMode(int m, const FoundResults& found) {
     SetText("CASystemCOPLabel", m, Shown(r.systemCOP[m] * eer, "####0.0"));
     // A mode no circuit can serve shows nothing found.
     if (ModeNotSized(m)) ClearFoundRows(m);
+    // Circuits no Calculate is known to have found the length at divide it into nothing.
+    if (!found.foundAtKnown) {
+        ClearModeRows(m, {{"CALoopLengthLabel", {0, 4}},
+                          {"CALoopNumberLabel", {0}},
+                          {"CACircuitFlowRateLabel", {0}}});
+    }
 }
 
 void frmSWDesign::ClearFoundRows(int m) {
@@ -361,7 +367,7 @@ bool frmSWDesign::HoldsResults() const {
 
 // The parallel loops the circuit lengths shown divide between.
 std::vector<int16_t> frmSWDesign::FoundAtInputs() const {
-    if (!found_) return {};
+    if (!found_ || !found_->foundAtKnown) return {};
     return {found_->design.parallelLoops[0], found_->design.parallelLoops[1]};
 }
 

@@ -9,6 +9,7 @@
 #include "design/borehole/BoreholeFiles.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/tests/EarlierReleaseReaders.h"
+#include "design/tests/LastLineChecks.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -354,6 +355,33 @@ TEST(BoreholeDesignFile, AnUnreadableFileRaisesAndReturnsNothing) {
 
     EXPECT_EQ(RaisedNumber([] { ReadBoreholeDesignFile(FilePath("missing.zav")); }),
               runtime::kFileNotFound);
+}
+
+// The method on the file's last line is read as its box's flag is: on for any number but 0. The
+// file keeps it whatever the value, and its results are those of the method they record; a cut
+// inside the line ends the file early, its items before kept.
+TEST(BoreholeDesignFile, TheMethodLineIsReadAsItsBoxsFlag) {
+    const auto path = FilePath("method.zav");
+    BoreholeDesignFile written = DistinctFile();
+    written.design.useGFunction = true;
+    written.saved.foundWith.gFunction = false;
+    WriteBoreholeDesignFile(path, written);
+    ASSERT_EQ(Lines(path).back(), "Use G Function 1");
+    const std::pair<const char*, bool> edits[] = {
+        {"Use G Function 0", false}, {"Use G Function 1", true}, {"Use G Function -1", true},
+        {"Use G Function 2", true},  {"Use G Function ", false}, {"Use G Function x", false}};
+    for (const auto& [line, on] : edits) {
+        design_tests::ReplaceLastLine(path, line);
+        const BoreholeDesignFile read = ReadBoreholeDesignFile(path);
+        EXPECT_EQ(read.design.useGFunction, on) << line;
+        EXPECT_TRUE(read.methodKept) << line;
+        EXPECT_FALSE(read.saved.foundWith.gFunction) << line;
+        EXPECT_FALSE(read.cutShort) << line;
+    }
+    design_tests::ExpectEveryCutInsideEndsEarly(path, "Use G Function 1", [](const auto& file) {
+        const BoreholeDesignFile read = ReadBoreholeDesignFile(file);
+        if (read.cutShort) throw *read.cutShort;
+    });
 }
 
 TEST(BoreholeDesignFile, DatesWithATimeOfDayAreRead) {

@@ -9,6 +9,7 @@
 #include "design/horizontal/HorizontalFiles.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/tests/EarlierReleaseReaders.h"
+#include "design/tests/LastLineChecks.h"
 #include "runtime/RunTimeError.h"
 
 namespace horizontal {
@@ -154,6 +155,49 @@ TEST(HorizontalFiles, AFileCutShortRaisesInputPastEnd) {
         EXPECT_EQ(error.number(), runtime::kInputPastEndOfFile);
     }
     EXPECT_THROW(ReadHorizontalDesignFile(FilePath("missing.zav")), runtime::RunTimeError);
+}
+
+// The pipes per trench and the trenches the results were found at, on the file's last line, are
+// held to their boxes' rules (1 to 24 pipes, 1 to 1,000 trenches): a value past them, not a
+// whole number or missing is kept as the box keeps it and told; a cut inside the line ends the
+// file early.
+TEST(HorizontalFiles, TheCountsTheResultsWereFoundAtMeetTheirBoxesRules) {
+    const auto path = FilePath("found-at.zav");
+    HorizontalDesignFile written = Sample();
+    written.saved.foundAt = {2, 12};
+    WriteHorizontalDesignFile(path, written);
+    const int lastLine = static_cast<int>(Lines(path).size());
+    ASSERT_EQ(Lines(path).back(), "Results Found At 2 12");
+    struct Edit {
+        const char* line;
+        std::vector<int16_t> kept;
+        bool told;
+    };
+    const Edit edits[] = {
+        {"Results Found At 1 1", {1, 1}, false},      {"Results Found At 24 1000", {24, 1000}, false},
+        {"Results Found At 0 12", {1, 12}, true},     {"Results Found At 25 12", {1, 12}, true},
+        {"Results Found At 2 0", {2, 1}, true},       {"Results Found At 2 1001", {2, 1}, true},
+        {"Results Found At 2 30000", {2, 1}, true},   {"Results Found At 2 99999", {2, 1}, true},
+        {"Results Found At -3 12", {1, 12}, true},    {"Results Found At 2 1.5", {2, 1}, true},
+        {"Results Found At 2", {2, 1}, true},         {"Results Found At 2 12 7", {2, 12}, true},
+    };
+    for (const Edit& edit : edits) {
+        design_tests::ReplaceLastLine(path, edit.line);
+        const HorizontalDesignFile read = ReadHorizontalDesignFile(path);
+        EXPECT_EQ(read.saved.foundAt, edit.kept) << edit.line;
+        EXPECT_EQ(read.replaced, edit.told) << edit.line;
+        if (!edit.told) {
+            EXPECT_TRUE(read.replacedLines.empty()) << edit.line;
+            continue;
+        }
+        ASSERT_EQ(read.replacedLines.lines().size(), 1u) << edit.line;
+        const auto& told = read.replacedLines.lines()[0];
+        EXPECT_EQ(told.number, lastLine) << edit.line;
+        EXPECT_EQ(told.text, edit.line);
+        EXPECT_EQ(told.kept, FoundAtLine(edit.kept)) << edit.line;
+    }
+    design_tests::ExpectEveryCutInsideEndsEarly(path, "Results Found At 2 12",
+                                                [](const auto& file) { ReadHorizontalDesignFile(file); });
 }
 
 TEST(HorizontalFiles, ValuesNoBoxWouldTakeMeetTheBoxRules) {

@@ -11,6 +11,7 @@
 #include "design/tests/CommentCountChecks.h"
 #include "design/tests/DesignFileFixtures.h"
 #include "design/tests/EarlierReleaseReaders.h"
+#include "design/tests/LastLineChecks.h"
 #include "platform/ProgramFolder.h"
 #include "runtime/testing/RaisedError.h"
 
@@ -201,6 +202,50 @@ TEST(SurfaceWaterDesignFileTest, TheReleasesBeforeReadEveryValueAsWritten) {
             return file;
         },
         {}, {});
+}
+
+// The parallel circuits the results were found at, on the file's last line, are held to their
+// boxes' rule and to the most the results allow, which a Calculate holds them to: a count past
+// them is kept as the box keeps it and told; a cut inside the line ends the file early.
+TEST(SurfaceWaterDesignFileTest, TheCircuitsTheResultsWereFoundAtMeetTheirBoxesRules) {
+    const auto path = FilePath("found-at.zav");
+    SurfaceWaterDesignFile written = DistinctFile();
+    written.design.results.maxParallelLoops = {8, 3};
+    written.saved.foundAt = {2, 3};
+    WriteSurfaceWaterDesignFile(path, written);
+    const int lastLine = static_cast<int>(design_tests::Lines(path).size());
+    ASSERT_EQ(design_tests::Lines(path).back(), "Results Found At 2 3");
+    struct Edit {
+        const char* line;
+        std::vector<int16_t> kept;
+        bool told;
+    };
+    const Edit edits[] = {
+        {"Results Found At 1 1", {1, 1}, false},         {"Results Found At 8 3", {8, 3}, false},
+        {"Results Found At 9 3", {1, 3}, true},          {"Results Found At 8 4", {8, 1}, true},
+        {"Results Found At 0 1", {1, 1}, true},          {"Results Found At 32767 32767", {1, 1}, true},
+        {"Results Found At 40000 2", {1, 2}, true},      {"Results Found At 2", {2, 1}, true},
+    };
+    for (const Edit& edit : edits) {
+        design_tests::ReplaceLastLine(path, edit.line);
+        SurfaceWaterDesignFile read;
+        ReadSurfaceWaterDesignFile(path, read);
+        EXPECT_EQ(read.saved.foundAt, edit.kept) << edit.line;
+        EXPECT_EQ(read.valuesReplaced, edit.told) << edit.line;
+        if (!edit.told) {
+            EXPECT_TRUE(read.replacedLines.empty()) << edit.line;
+            continue;
+        }
+        ASSERT_EQ(read.replacedLines.lines().size(), 1u) << edit.line;
+        const auto& told = read.replacedLines.lines()[0];
+        EXPECT_EQ(told.number, lastLine) << edit.line;
+        EXPECT_EQ(told.text, edit.line);
+        EXPECT_EQ(told.kept, FoundAtLine(edit.kept)) << edit.line;
+    }
+    design_tests::ExpectEveryCutInsideEndsEarly(path, "Results Found At 2 3", [](const auto& file) {
+        SurfaceWaterDesignFile read;
+        ReadSurfaceWaterDesignFile(file, read);
+    });
 }
 
 TEST(SurfaceWaterDesignFileTest, AFileEndingEarlyKeepsWhatWasReadBeforeItsEnd) {
