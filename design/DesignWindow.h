@@ -916,7 +916,7 @@ private:
     // The method the results were found with: the box may change after their Calculate.
     std::optional<bool> resultsGFunction_;
     // Notes the inlets and the method of the results as they became the design's.
-    void NoteResultsInletTemp();
+    void NoteResultsFoundWith();
     bool refusalStands_ = false;
     // Set when a Calculate ends without showing results: no loads to size, or stopped by an
     // error.

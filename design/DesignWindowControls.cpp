@@ -231,7 +231,7 @@ void DesignWindow::MarkResultsRefused() {
 }
 
 void DesignWindow::TakeFoundResults() {
-    NoteResultsInletTemp();
+    NoteResultsFoundWith();
     KeepShownResults();
 }
 
@@ -254,7 +254,7 @@ DesignWindow::ExtraPowerValues DesignWindow::extraPowerValues() {
     runtime::Raise(runtime::kMemberNotFound);
 }
 
-void DesignWindow::NoteResultsInletTemp() {
+void DesignWindow::NoteResultsFoundWith() {
     resultsGFunction_ = UsesGFunction();
     try {
         resultsInletTemp_ = designConditions().inletTemp;

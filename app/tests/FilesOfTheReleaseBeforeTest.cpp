@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tests/ZoneQuestionFixture.h"
@@ -92,6 +93,25 @@ INSTANTIATE_TEST_SUITE_P(BothUnits, UntouchedFileOfBeforeTest, ::testing::Values
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Metric" : "English");
                          });
+
+// Several of them open side by side, of every kind, and the program left by its main window's
+// close box: nothing asked, every file as it was.
+TEST_F(FilesOfBeforeTest, TheProgramLeftWithFilesOfBeforeOpenAsksNothing) {
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const char* name : {"b1", "b4typed", "h3", "h1", "c2", "gtick", "n1"}) {
+        files.emplace_back(fileOfBefore(name), "");
+        files.back().second = bytes(files.back().first);
+        open(files.back().first);
+    }
+    dialogs.messages.clear();
+    // Were a question asked, Yes would write.
+    dialogs.answers.assign({Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes});
+    main().close();
+    settle();
+    EXPECT_EQ(messageTexts(), std::vector<QString>{});
+    EXPECT_FALSE(main().isVisible());
+    for (const auto& [path, asSaved] : files) EXPECT_EQ(bytes(path), asSaved) << path;
+}
 
 // A file of before saved untouched by this build writes its lines after the kept blocks; the
 // next opening closes unasked again, as its file now holds all it would write.
