@@ -1080,8 +1080,9 @@ TEST_F(ShutDownOnDisplay, FilesOfTheReleaseBeforeCloseUnaskedByTheirCloseBoxes) 
             QPointer<DesignWindow> design = &open(path);
             RealDisplay::Settle(100);
             dialogs.messages.clear();
-            // Were a question asked, Yes would write the design.
-            dialogs.answers = {Answer::Yes, Answer::Yes};
+            // A question asked is answered No: a save would write the borehole defaults, which
+            // later tests start from.
+            dialogs.answers = {Answer::No, Answer::No};
             ASSERT_TRUE(clickCloseButton(*design));
             EXPECT_TRUE(RealDisplay::SettleUntil([&] { return design.isNull(); }, 5000));
             EXPECT_EQ(questions(), std::vector<std::string>{});
