@@ -8,7 +8,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -138,12 +137,9 @@ void frmHZDesign::RunCalculate() {
     // Pipes at the ground surface meet their own images: no length sized for them means anything.
     if (const std::optional<double> depth = DepthForCover(design_)) {
         ShowNotSized();
-        const bool metric = isMetric();
-        const double shown = metric ? *depth * units::kMetresPerFoot : *depth;
-        // Rounded up, so that the depth named gives at least the cover it promises.
         platform::MsgBox(modResource::ResourceQText(kNoCoverText)
-                             .arg(Shown(std::ceil(shown * 10) / 10, "###0.0"),
-                                  modResource::ResourceQText(metric ? 3306 : 3307)),
+                             .arg(Shown(ShownLeastDepth(*depth), "###0.0"),
+                                  modResource::ResourceQText(isMetric() ? 3306 : 3307)),
                          platform::Buttons::OK, platform::Icon::Warning, {}, this);
         return;
     }
