@@ -134,7 +134,8 @@ void frmHZDesign::ShowNotSized() {
 
 void frmHZDesign::RunCalculate() {
     if (isLinked()) TransferLoadsVariablesIn();
-    // Pipes at the ground surface meet their own images: no length sized for them means anything.
+    // Pipes at the ground surface meet their own images: no length sized for them means anything,
+    // and none is sized with less than a pipe spacing of soil over the top pipe.
     if (const std::optional<double> depth = DepthForCover(design_)) {
         ShowNotSized();
         platform::MsgBox(modResource::ResourceQText(kNoCoverText)

@@ -31,9 +31,9 @@ const char* PipeFormat(const char* name, bool metric) {
     return headLoss && metric ? "###0.00" : "###0.0";
 }
 
-// What a metre shown in the box is in feet kept. The circuit head loss is a ratio, head per
-// 100 lengths of circuit (per 100 m under its metric caption, kept per 100 ft), the same in
-// both unit systems; the header boxes are per 100 ft, shown as per 30.5 m.
+// What a box shows of the value kept, per unit kept. The circuit head loss is a ratio, head per
+// 100 lengths of circuit (per 100 m under its metric caption, kept per 100 ft), the same in both
+// unit systems; the header head losses are kept per 100 ft and shown per 30.5 m.
 double PipeUnitFactor(const char* name, bool metric) {
     if (!metric || QLatin1String(name) == QLatin1String("PILoopHeadLossText")) return 1;
     return runtime::kMetresPerFoot;

@@ -80,6 +80,39 @@ TEST_F(NewDesignInletsTest, ANewBoreholeAtAFixedLengthShowsItsSetsInlets) {
     EXPECT_EQ(inlets(a, manager), (std::vector<QString>{"90.0", "40.0", "90.0", "40.0"}));
 }
 
+// Saved at a fixed length before any Calculate, the design files the inlets it showed, opens
+// showing them in either unit system, and closes unasked; a new design after it starts from them.
+TEST_F(NewDesignInletsTest, ANewFixedLengthBoreholeFilesTheInletsItShows) {
+    QWidget& manager = loadsWindow("frmZoneManage");
+    openZones(manager, layOut("z2.zon"));
+    DesignWindow& a = newLinkedDesign(DesignKind::Borehole);
+    clickOn(a, QStringLiteral("PAFixedLengthModeCheck"));
+    fileSave(a, "a.zav");
+    loadsWindow("frmAvgBlock");
+    DesignWindow& b = newLinkedToAverageBlock(DesignKind::Borehole);
+    fileSave(b, "b.zav");
+    dialogs.messages.clear();
+    ASSERT_TRUE(closeAnswering(b, {}));
+    EXPECT_TRUE(messageTexts().empty());
+    settle();
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "English");
+        DesignWindow& opened = open(here("b.zav"));
+        click(metric ? "Metric" : "English");
+        EXPECT_TRUE(control<QAbstractButton>(opened, "PAFixedLengthModeCheck").isChecked());
+        EXPECT_EQ(text(opened, "FLInletTempText(0)"), metric ? "29.4" : "85.0");
+        EXPECT_EQ(text(opened, "FLInletTempText(1)"), metric ? "10.0" : "50.0");
+        dialogs.messages.clear();
+        ASSERT_TRUE(closeAnswering(opened, {}));
+        EXPECT_TRUE(messageTexts().empty());
+        settle();
+    }
+    DesignWindow& next = newLinkedToAverageBlock(DesignKind::Borehole);
+    click("English");
+    EXPECT_EQ(text(next, "FLInletTempText(0)"), "85.0");
+    EXPECT_EQ(text(next, "FLInletTempText(1)"), "50.0");
+}
+
 // The same for a horizontal design and a pond: each saved from the zone manager's 90 / 40 F, then
 // a new one linked to Average Block Loads shows 85 / 50 F.
 TEST_F(NewDesignInletsTest, ANewHorizontalOrPondShowsItsSetsInlets) {

@@ -1,6 +1,7 @@
 // The circuit head loss as a designer types it from a pipe chart: per 100 m in metric, per
 // 100 ft in English units, the same ratio either way; the circuit loss, the total and the
 // report follow what the caption says. The header boxes keep their own caption (per 30.5 m).
+#include <QCheckBox>
 #include <QGroupBox>
 
 #include <filesystem>
@@ -15,6 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using design_tests::ReleaseBeforeFile;
+
+}  // namespace
+}  // namespace surfacewater
+
+// Texts read in failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace surfacewater {
+namespace {
 
 class CircuitHeadLossTest : public app_tests::ZoneQuestionTest {
 protected:
@@ -97,6 +107,48 @@ TEST_F(CircuitHeadLossTest, TheHeaderHeadLossStaysPerThirtyPointFiveMetres) {
     click("English");
     expectTexts(w, {{"PIHeaderHeadLossText(0)", "3.3"}, {"PILoopHeadLossText(0)", "1.0"}});
     closeAnswering(w, {platform::Answer::No});
+}
+
+// Typed in metric, the ratio is filed as typed: saved, opened again in either unit system, and
+// asked about at a close only after a change.
+TEST_F(CircuitHeadLossTest, AMetricCircuitHeadLossIsFiledAsTheRatioTyped) {
+    frmSWDesign& w = newPond();
+    click("Metric");
+    enter(w, "PILoopHeadLossText(0)", "2.5");
+    enter(w, "PILoopHeadLossText(1)", "3");
+    const fs::path path = saveAs(w, "p.zav");
+    const std::vector<std::string> saved = design_tests::Lines(path);
+    EXPECT_EQ(saved[26], "2.5");  // the cooling circuit's head loss per 100 ft
+    EXPECT_EQ(saved[39], "3");    // the heating one's
+    click("English");
+    click("Metric");
+    EXPECT_EQ(w.design().loopHeadLossPer100, (std::array<double, 2>{2.5, 3}));
+    dialogs.messages.clear();
+    ASSERT_TRUE(closeAnswering(w, {}));  // unchanged since saved: nothing asked
+    EXPECT_TRUE(messageTexts().empty());
+    settle();
+
+    for (const bool metric : {true, false}) {
+        frmSWDesign& opened = openDesign<frmSWDesign>(path);
+        click(metric ? "Metric" : "English");
+        expectTexts(opened, {{"PILoopHeadLossText(0)", metric ? "2.50" : "2.5"},
+                             {"PILoopHeadLossText(1)", metric ? "3.00" : "3.0"}});
+        dialogs.messages.clear();
+        ASSERT_TRUE(closeAnswering(opened, {}));
+        EXPECT_TRUE(messageTexts().empty());
+        settle();
+    }
+    EXPECT_EQ(design_tests::Lines(path), saved);
+
+    // A change is asked about: Cancel keeps it, Yes files it.
+    frmSWDesign& changed = openDesign<frmSWDesign>(path);
+    click("Metric");
+    enter(changed, "PILoopHeadLossText(0)", "2.6");
+    EXPECT_FALSE(closeAnswering(changed, {platform::Answer::Cancel}));
+    EXPECT_EQ(text(changed, "PILoopHeadLossText(0)"), "2.6");
+    ASSERT_TRUE(closeAnswering(changed, {platform::Answer::Yes, platform::Answer::No}));
+    settle();
+    EXPECT_EQ(design_tests::Lines(path)[26], "2.6");
 }
 
 // A file keeps the ratio per 100 ft, as before: the ponds of the release before, and one whose
