@@ -179,7 +179,9 @@ TEST_F(CircuitHeadLossTest, PondFilesOfTheReleaseBeforeKeepTheirHeadLosses) {
             EXPECT_EQ(w.design().loopHeadLossPer100, (std::array<double, 2>{c.kept, c.kept}));
             EXPECT_EQ(text(w, "PILoopHeadLossText(0)"), metric ? c.metricShown : c.englishShown);
             EXPECT_EQ(text(w, "PILoopHeadLossText(1)"), metric ? c.metricShown : c.englishShown);
+            // Closed with No to whatever it asks, its file stays as it was.
             closeAnswering(w, {platform::Answer::No, platform::Answer::No});
+            dialogs.answers.clear();
             settle();
             EXPECT_EQ(design_tests::Lines(path), design_tests::Lines(c.path));
         }
