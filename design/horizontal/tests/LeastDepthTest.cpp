@@ -109,6 +109,38 @@ TEST_F(LeastDepthTest, EveryTypedDepthBelowTheLeastIsCorrectedToItAndSized) {
     }
 }
 
+// The corrected depth is filed as the box shows it: saved, opened in either unit system, shown
+// and sized as it was, closed unasked.
+TEST_F(LeastDepthTest, ACorrectedDepthIsFiledAndOpensAsShown) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "English");
+        fs::remove(platform::ProgramFolder() / "vtyhz.ini");  // the last save's new-design values
+        frmHZDesign& w = fivePipesLinked();
+        click(metric ? "Metric" : "English");
+        typeDepthAndCalculate(w, metric ? "1.2" : "4.02");
+        const QString shown = metric ? "1.6" : "5.1";
+        ASSERT_EQ(text(w, "PASeparationText(1)"), shown);
+        const QString length = text(w, "CATotalLengthLabel(0)");
+        const fs::path path = saveAs(w, "corrected.zav");
+        dialogs.messages.clear();
+        ASSERT_TRUE(closeAnswering(w, {}));
+        EXPECT_TRUE(messageTexts().empty());
+        settle();
+        for (const bool openedMetric : {metric, !metric}) {
+            auto& opened = dynamic_cast<frmHZDesign&>(open(path));
+            click(openedMetric ? "Metric" : "English");
+            click(metric ? "Metric" : "English");
+            EXPECT_EQ(text(opened, "PASeparationText(1)"), shown);
+            EXPECT_EQ(text(opened, "CATotalLengthLabel(0)"), length);
+            EXPECT_FALSE(horizontal::DepthForCover(opened.design()).has_value());
+            dialogs.messages.clear();
+            ASSERT_TRUE(closeAnswering(opened, {}));
+            EXPECT_TRUE(messageTexts().empty());
+            settle();
+        }
+    }
+}
+
 // A depth below the least that no box corrected (a file's) is refused, naming the depth the
 // correction gives; from the least on it is sized.
 TEST_F(LeastDepthTest, TheRefusalNamesTheLeastTheCalculateSizes) {
