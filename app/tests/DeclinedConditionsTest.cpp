@@ -129,6 +129,49 @@ TEST_P(DeclinedConditionsTest, ADesignLinkedToAnEmptiedWindowKeepsItsOwnSet) {
     EXPECT_EQ(text(*b, QStringLiteral("FLInletTempText(0)")), "93.0");
 }
 
+// The same paths in metric: a loads window's Save, a design's Save As, a switch, closes
+// declining, a relink and the exit. The emptied window shows its file's conditions in metric.
+TEST_P(DeclinedConditionsTest, InMetricTooTheFileKeepsWhatWasDeclined) {
+    QWidget& loads = loadsOnHZon();
+    activate(loads);
+    click("Metric");
+    const std::vector<QString> filed = loadsConditions(loads);
+    EXPECT_EQ(filed[0], QStringLiteral("29.4"));
+    DesignWindow& a = linkedBorehole(loads);
+    saveAs(a, "a.zav");
+    typeAndTab(loads, kCoolingInlet, "25");
+    saveZones(loads, zoneFile("h.zon"));
+    EXPECT_EQ(line(zoneFile("h.zon"), kCoolingInletLine), "77");
+    typeAndTab(loads, kCoolingInlet, "26");
+    typeAndTab(loads, kFlow, "20");
+    DesignWindow& b = linkedBorehole(loads);
+    EXPECT_EQ(text(b, QStringLiteral("FLInletTempText(0)")), "26.0");
+    activate(a);
+    activate(b);
+    EXPECT_EQ(closeDeclining(b), 1u);
+    EXPECT_EQ(closeDeclining(a), 1u);
+    const std::vector<QString> kept = {QStringLiteral("25.0"), filed[1], filed[2]};
+    activate(loads);
+    EXPECT_EQ(loadsConditions(loads), kept);
+    EXPECT_FALSE(enabled(loads, kCoolingInlet));
+
+    click("NewBorehole");
+    auto* c = dynamic_cast<DesignWindow*>(main().ActiveForm());
+    ASSERT_NE(c, nullptr);
+    typeAndTab(*c, QStringLiteral("FLInletTempText(0)"), "24");
+    click("mnuLink");
+    settle();
+    EXPECT_EQ(text(*c, QStringLiteral("FLInletTempText(0)")), "24.0");
+    EXPECT_EQ(text(loads, kCoolingInlet), "24.0");
+    click("English");
+    EXPECT_EQ(text(loads, kCoolingInlet), "75.2");
+    answerZoneQuestions(Answer::No);
+    click("mnuFileExit");
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(line(zoneFile("h.zon"), kCoolingInletLine), "77");
+    EXPECT_EQ(line(zoneFile("h.zon"), kFlowLine), "3");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLoadsWindows, DeclinedConditionsTest,
                          ::testing::Values("frmAvgBlock", "frmZoneManage"));
 
