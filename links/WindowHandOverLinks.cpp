@@ -100,9 +100,8 @@ bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QStr
     // designs left, which shows no set, takes the design's own set whatever it holds, its
     // conditions included; otherwise the zones the design held give way to those of the
     // link, asked about first.
-    const bool keepsOwnZones =
-        shown.leftBehind ||
-        (shown.zones.zoneNumber() == 0 && design.zoneSet()->zones.zoneNumber() > 0);
+    const bool keepsOwnZones = shown.leftBehind || (shown.zones.zoneNumber() == 0 &&
+                                                    design.zoneSet()->zones.zoneNumber() > 0);
     if (!keepsOwnZones) {
         if (KeepsZoneSetAtLink(*design.zoneSet(), design.FileName(), nullptr, &design)) {
             return false;

@@ -93,9 +93,9 @@ void LoadsWindowBase::ShowNewZoneSet() {
     // Nothing the user typed for the set given up and never filed reaches another set: the
     // window keeps the conditions its file holds, or a new window's where it has none, and
     // shows them, so that a set started here is seen to start from them.
-    std::optional<ModLoadsIO::ZoneDesignConditions> filed = modLoads::FiledConditions(
-        *panel_.shown, ModLoadsIO::DefaultActiveSeries(panel_.catalogue),
-        modLoads::LoadsFormNamed(Name().toStdString()));
+    std::optional<ModLoadsIO::ZoneDesignConditions> filed =
+        modLoads::FiledConditions(*panel_.shown, ModLoadsIO::DefaultActiveSeries(panel_.catalogue),
+                                  modLoads::LoadsFormNamed(Name().toStdString()));
     // No design's and none the user started: a key typed there would be kept for no one.
     auto leftBehind = std::make_shared<modLoads::ZoneSet>();
     leftBehind->leftBehind = true;

@@ -2,8 +2,6 @@
 // rows while the set shown holds a selected zone, the set's own conditions (inlets, flow, the
 // catalogue page's entering load temperatures) wherever a set is shown. Driven as the user
 // drives the windows: files opened, designs linked, Clear and New clicked, keys typed.
-#include <QComboBox>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,28 +22,29 @@ struct WithoutAZone {
     std::vector<const char*> conditions;
 };
 
-const std::vector<const char*> kZoneBoxes = {
-    "LOGainsText(0)",    "LOGainsText(4)",    "LOHoursText(0)", "LOHoursText(1)",
-    "LOCapacityText(0)", "LOCapacityText(1)", "LOPowerText(0)", "LOPowerText(1)",
-    "LOInletLoadsTempText(2)"};
-const std::vector<const char*> kUnitInputs = {"LOPumpNameCombo", "LOMfgCombo", "LOSeriesCombo",
-                                              "LOSelectCommand"};
-const std::vector<const char*> kConditions = {"LOInletTempText(0)", "LOInletTempText(1)",
-                                              "FLFlowRateText"};
+const std::vector<const char*> kBoxesOfAZone = {
+    "LOGainsText(0)", "LOGainsText(4)",    "LOHoursText(0)",
+    "LOHoursText(1)", "LOCapacityText(0)", "LOCapacityText(1)",
+    "LOPowerText(0)", "LOPowerText(1)",    "LOInletLoadsTempText(2)"};
+const std::vector<const char*> kInputsOfAZoneUnit = {"LOPumpNameCombo", "LOMfgCombo",
+                                                     "LOSeriesCombo", "LOSelectCommand"};
+const std::vector<const char*> kConditionsOfASet = {"LOInletTempText(0)", "LOInletTempText(1)",
+                                                    "FLFlowRateText"};
 
-std::vector<const char*> Joined(std::vector<const char*> first,
-                                const std::vector<const char*>& second) {
+std::vector<const char*> JoinedNames(std::vector<const char*> first,
+                                     const std::vector<const char*>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
 
-const WithoutAZone kAvgBlockWithoutAZone{"frmAvgBlock", "frmZoneManage", kZoneBoxes, kUnitInputs,
-                                         kConditions};
+const WithoutAZone kAvgBlockWithoutAZone{"frmAvgBlock", "frmZoneManage", kBoxesOfAZone,
+                                         kInputsOfAZoneUnit, kConditionsOfASet};
 const WithoutAZone kZoneManagerWithoutAZone{
     "frmZoneManage", "frmAvgBlock",
-    Joined(kZoneBoxes, {"LONumberOfUnitsText(0)", "LOInletLoadsTempText(3)",
-                        "LOInletLoadsFlowText(2)", "LOInletLoadsFlowText(3)"}),
-    kUnitInputs, Joined(kConditions, {"HPLoadInletText(0)", "HPLoadInletText(2)"})};
+    JoinedNames(kBoxesOfAZone, {"LONumberOfUnitsText(0)", "LOInletLoadsTempText(3)",
+                                "LOInletLoadsFlowText(2)", "LOInletLoadsFlowText(3)"}),
+    kInputsOfAZoneUnit,
+    JoinedNames(kConditionsOfASet, {"HPLoadInletText(0)", "HPLoadInletText(2)"})};
 
 class BoxesWithoutAZoneTest : public ZonesHeldByTheirDesignTest,
                               public ::testing::WithParamInterface<WithoutAZone> {

@@ -3,9 +3,6 @@
 // and neither its New nor a design linked next takes a value the user said No to. A design
 // linked to such a window keeps its own set. Driven as the user drives the windows: boxes
 // typed key by key and left with Tab, menus clicked, every question answered.
-#include <QComboBox>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,21 +11,20 @@
 namespace app_tests {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Answer;
 
-const QString kCoolingInlet = QStringLiteral("LOInletTempText(0)");
-const QString kFlow = QStringLiteral("FLFlowRateText");
+const QString kDeclinedCoolingInlet = QStringLiteral("LOInletTempText(0)");
+const QString kDeclinedFlow = QStringLiteral("FLFlowRateText");
 // The inlets and flow of h.zon as the user made it, and of a new window.
-const std::vector<QString> kFiledConditions = {QStringLiteral("85.0"), QStringLiteral("50.0"),
-                                               QStringLiteral("3.0")};
+const std::vector<QString> kHZonConditions = {QStringLiteral("85.0"), QStringLiteral("50.0"),
+                                              QStringLiteral("3.0")};
 
 class DeclinedConditionsTest : public ZonesHeldByTheirDesignTest,
                                public ::testing::WithParamInterface<const char*> {
 protected:
     static std::vector<QString> shownConditions(const QWidget& window, const char* inlet) {
         return {text(window, QString::fromLatin1(inlet).arg(0)),
-                text(window, QString::fromLatin1(inlet).arg(1)), text(window, kFlow)};
+                text(window, QString::fromLatin1(inlet).arg(1)), text(window, kDeclinedFlow)};
     }
     static std::vector<QString> loadsConditions(const QWidget& loads) {
         return shownConditions(loads, "LOInletTempText(%1)");
@@ -67,21 +63,21 @@ TEST_P(DeclinedConditionsTest, ValuesDeclinedAtACloseComeBackNowhere) {
     QWidget& loads = loadsOnHZon();
     DesignWindow& a = linkedBorehole(loads);
     saveAs(a, "a.zav");
-    typeAndTab(loads, kFlow, "4.5");
-    typeAndTab(loads, kCoolingInlet, "77");
+    typeAndTab(loads, kDeclinedFlow, "4.5");
+    typeAndTab(loads, kDeclinedCoolingInlet, "77");
     EXPECT_TRUE(saveLit(loads));
     EXPECT_EQ(closeDeclining(a), 1u);
 
     // What a link would give is on screen, and takes no key.
     activate(loads);
-    EXPECT_EQ(loadsConditions(loads), kFiledConditions);
-    EXPECT_FALSE(enabled(loads, kFlow));
-    EXPECT_FALSE(enabled(loads, kCoolingInlet));
+    EXPECT_EQ(loadsConditions(loads), kHZonConditions);
+    EXPECT_FALSE(enabled(loads, kDeclinedFlow));
+    EXPECT_FALSE(enabled(loads, kDeclinedCoolingInlet));
     clickOn(loads, QStringLiteral("LONewCommand"));
-    EXPECT_EQ(loadsConditions(loads), kFiledConditions);
-    EXPECT_TRUE(enabled(loads, kFlow));
+    EXPECT_EQ(loadsConditions(loads), kHZonConditions);
+    EXPECT_TRUE(enabled(loads, kDeclinedFlow));
     DesignWindow& next = linkedBorehole(loads);
-    EXPECT_EQ(designConditions(next), kFiledConditions);
+    EXPECT_EQ(designConditions(next), kHZonConditions);
     EXPECT_EQ(line(zoneFile("h.zon"), kFlowLine), "3");
     EXPECT_EQ(line(zoneFile("h.zon"), kCoolingInletLine), "85");
 }
@@ -90,7 +86,7 @@ TEST_P(DeclinedConditionsTest, ValuesDeclinedAtACloseComeBackNowhere) {
 // window keeps a new window's conditions, and a borehole linked next holds none of it.
 TEST_P(DeclinedConditionsTest, AnInletOfDesignsDiscardedReachesNoNewDesign) {
     QWidget& loads = loadsWindow(GetParam());
-    typeAndTab(loads, kCoolingInlet, "92");
+    typeAndTab(loads, kDeclinedCoolingInlet, "92");
     DesignWindow& first = linkedBorehole(loads);
     DesignWindow& second = linkedBorehole(loads);
     for (DesignWindow* design : {&first, &second}) {
@@ -98,7 +94,7 @@ TEST_P(DeclinedConditionsTest, AnInletOfDesignsDiscardedReachesNoNewDesign) {
     }
     closeDeclining(first);
     closeDeclining(second);
-    EXPECT_EQ(loadsConditions(loads), kFiledConditions);
+    EXPECT_EQ(loadsConditions(loads), kHZonConditions);
     DesignWindow& next = linkedBorehole(loads);
     EXPECT_NE(text(next, QStringLiteral("FLInletTempText(0)")), "92.0");
     EXPECT_EQ(loadsConditions(loads), designConditions(next));
@@ -109,7 +105,7 @@ TEST_P(DeclinedConditionsTest, AnInletOfDesignsDiscardedReachesNoNewDesign) {
 TEST_P(DeclinedConditionsTest, ADesignLinkedToAnEmptiedWindowKeepsItsOwnSet) {
     QWidget& loads = loadsOnHZon();
     closeDeclining(linkedBorehole(loads));
-    ASSERT_FALSE(enabled(loads, kFlow));
+    ASSERT_FALSE(enabled(loads, kDeclinedFlow));
 
     click("NewBorehole");
     auto* b = dynamic_cast<DesignWindow*>(main().ActiveForm());
@@ -124,8 +120,8 @@ TEST_P(DeclinedConditionsTest, ADesignLinkedToAnEmptiedWindowKeepsItsOwnSet) {
     EXPECT_EQ(designConditions(*b), own);
     activate(loads);
     EXPECT_EQ(loadsConditions(loads), own);
-    EXPECT_TRUE(enabled(loads, kCoolingInlet));
-    typeAndTab(loads, kCoolingInlet, "93");
+    EXPECT_TRUE(enabled(loads, kDeclinedCoolingInlet));
+    typeAndTab(loads, kDeclinedCoolingInlet, "93");
     EXPECT_EQ(text(*b, QStringLiteral("FLInletTempText(0)")), "93.0");
 }
 
@@ -139,11 +135,11 @@ TEST_P(DeclinedConditionsTest, InMetricTooTheFileKeepsWhatWasDeclined) {
     EXPECT_EQ(filed[0], QStringLiteral("29.4"));
     DesignWindow& a = linkedBorehole(loads);
     saveAs(a, "a.zav");
-    typeAndTab(loads, kCoolingInlet, "25");
+    typeAndTab(loads, kDeclinedCoolingInlet, "25");
     saveZones(loads, zoneFile("h.zon"));
     EXPECT_EQ(line(zoneFile("h.zon"), kCoolingInletLine), "77");
-    typeAndTab(loads, kCoolingInlet, "26");
-    typeAndTab(loads, kFlow, "20");
+    typeAndTab(loads, kDeclinedCoolingInlet, "26");
+    typeAndTab(loads, kDeclinedFlow, "20");
     DesignWindow& b = linkedBorehole(loads);
     EXPECT_EQ(text(b, QStringLiteral("FLInletTempText(0)")), "26.0");
     activate(a);
@@ -153,7 +149,7 @@ TEST_P(DeclinedConditionsTest, InMetricTooTheFileKeepsWhatWasDeclined) {
     const std::vector<QString> kept = {QStringLiteral("25.0"), filed[1], filed[2]};
     activate(loads);
     EXPECT_EQ(loadsConditions(loads), kept);
-    EXPECT_FALSE(enabled(loads, kCoolingInlet));
+    EXPECT_FALSE(enabled(loads, kDeclinedCoolingInlet));
 
     click("NewBorehole");
     auto* c = dynamic_cast<DesignWindow*>(main().ActiveForm());
@@ -162,9 +158,9 @@ TEST_P(DeclinedConditionsTest, InMetricTooTheFileKeepsWhatWasDeclined) {
     click("mnuLink");
     settle();
     EXPECT_EQ(text(*c, QStringLiteral("FLInletTempText(0)")), "24.0");
-    EXPECT_EQ(text(loads, kCoolingInlet), "24.0");
+    EXPECT_EQ(text(loads, kDeclinedCoolingInlet), "24.0");
     click("English");
-    EXPECT_EQ(text(loads, kCoolingInlet), "75.2");
+    EXPECT_EQ(text(loads, kDeclinedCoolingInlet), "75.2");
     answerZoneQuestions(Answer::No);
     click("mnuFileExit");
     EXPECT_EQ(zoneQuestions(), std::vector<std::string>{});

@@ -180,9 +180,9 @@ TEST_P(EmptiedWindowTest, TakesNoKeyInAnyBoxUntilNew) {
     answerZoneQuestions(Answer::No);
     ASSERT_TRUE(close(borehole));
 
-    std::vector<const char*> boxes = {"LOGainsText(0)",    "LOGainsText(4)",    "LOHoursText(0)",
-                                      "LOCapacityText(0)", "LOCapacityText(1)", "LOPowerText(0)",
-                                      "LOPowerText(1)",    "LOInletLoadsTempText(2)"};
+    std::vector<const char*> boxes = {
+        "LOGainsText(0)",    "LOGainsText(4)", "LOHoursText(0)", "LOCapacityText(0)",
+        "LOCapacityText(1)", "LOPowerText(0)", "LOPowerText(1)", "LOInletLoadsTempText(2)"};
     boxes.insert(boxes.end(), given.boxes.begin(), given.boxes.end());
     std::vector<const char*> conditions = {"LOInletTempText(0)", "LOInletTempText(1)",
                                            "FLFlowRateText"};

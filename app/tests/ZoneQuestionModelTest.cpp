@@ -606,7 +606,9 @@ private:
             TakeCopyOfShown(design, loads);
         } else {
             KeepOwnConditions(design);
-            if (Chance(30)) ExpectOnlyConditionsTakeKeys(LoadsOf(design), "beside a set of no zone");
+            if (Chance(30)) {
+                ExpectOnlyConditionsTakeKeys(LoadsOf(design), "beside a set of no zone");
+            }
         }
         design.designFile = here(("D" + std::to_string(model_.size()) + ".zav").c_str());
         model_.push_back(design);
