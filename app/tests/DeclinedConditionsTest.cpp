@@ -168,6 +168,39 @@ TEST_P(DeclinedConditionsTest, InMetricTooTheFileKeepsWhatWasDeclined) {
     EXPECT_EQ(line(zoneFile("h.zon"), kFlowLine), "3");
 }
 
+// Metric through Open, Clear, New, a Cancel and a Yes at a close: the window its design left
+// shows what the Yes wrote, and its Open starts a set that takes keys again.
+TEST_P(DeclinedConditionsTest, InMetricAYesIsWhatTheEmptiedWindowKeeps) {
+    QWidget& loads = loadsWithOpened(GetParam(), layOut("z2.zon"));
+    activate(loads);
+    click("Metric");
+    const std::vector<QString> z2 = loadsConditions(loads);
+    DesignWindow& a = linkedBorehole(loads);
+    activate(loads);
+    clickOn(loads, QStringLiteral("LOClearCommand"));
+    EXPECT_FALSE(enabled(loads, QStringLiteral("LOGainsText(0)")));
+    EXPECT_TRUE(enabled(loads, kDeclinedCoolingInlet));
+    EXPECT_EQ(loadsConditions(loads), z2);
+    clickOn(loads, QStringLiteral("LONewCommand"));
+    typeAndTab(loads, QStringLiteral("LOGainsText(0)"), "10");
+    typeAndTab(loads, kDeclinedCoolingInlet, "30");
+    answerZoneQuestions(Answer::Cancel);
+    EXPECT_FALSE(close(a));
+    answerZoneQuestions(Answer::Yes);
+    ASSERT_TRUE(close(a));
+    ASSERT_EQ(zoneQuestions().size(), 1u);
+    EXPECT_EQ(line(zoneFile("Untitled.zon"), kCoolingInletLine), "86");
+    activate(loads);
+    EXPECT_EQ(loadsConditions(loads), (std::vector<QString>{QStringLiteral("30.0"), z2[1], z2[2]}));
+
+    answerFromQueues();
+    openZones(loads, zoneFile("z2.zon"));
+    EXPECT_TRUE(enabled(loads, kDeclinedCoolingInlet));
+    EXPECT_EQ(loadsConditions(loads), z2);
+    DesignWindow& next = linkedBorehole(loads);
+    EXPECT_EQ(designConditions(next), z2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLoadsWindows, DeclinedConditionsTest,
                          ::testing::Values("frmAvgBlock", "frmZoneManage"));
 
