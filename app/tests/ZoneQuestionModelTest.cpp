@@ -96,7 +96,7 @@ constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
     {"LODaysperWeekText", "5"},
     {"LOCapacityText(0)", "55"},
     {"LOPowerText(0)", "2.5"},
-    {"LOPumpNameText(0)", "X"},
+    {"LOPumpNameText", "X"},
     {"LOInletLoadsTempText(0)", "68"},
     {"LONumberOfUnitsText(0)", "3"},
     {"LOInletTempText(0)", "61"},
