@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include "app/tests/DisplayWindowsFixture.h"
@@ -17,6 +18,7 @@
 #include "loads/LoadsPanel.h"
 #include "loads/frmAvgBlock.h"
 #include "runtime/Val.h"
+#include "shell/modResource.h"
 
 namespace display_tests {
 namespace {
@@ -756,6 +758,33 @@ TEST_F(TypingInABox, TheSelectionAndTheCursorStandThroughASwitch) {
                 RealDisplay::Settle(100);
             }
         }
+    }
+}
+
+// A trench depth typed below the least and left by a click on Calculate is corrected as the box
+// is left, before the Calculate runs: five pipes 12 in apart at 4.02 ft take 5.1 ft, a foot of
+// soil over the top pipe, and the Calculate refuses nothing for want of cover.
+TEST_F(TypingInABox, ADepthLeftForCalculateIsCorrectedToTheLeastFirst) {
+    auto* design = dynamic_cast<frmHZDesign*>(&newDesign(QStringLiteral("NewHorizontal")));
+    ASSERT_NE(design, nullptr);
+    design->ToggleSummaryPanel();
+    control<QRadioButton>(*design, QStringLiteral("PAConfigurationOption(0)")).click();
+    auto& pipes = control<QSpinBox>(*design, QStringLiteral("PAConfigurationUpDown(1)"));
+    for (int step = 0; step < 4; ++step) pipes.stepUp();
+    ASSERT_EQ(design->design().pipesPerTrench, 5);
+    auto& depth = control<QLineEdit>(*design, QStringLiteral("PASeparationText(4)"));
+    auto& calculate = control<QPushButton>(*design, QStringLiteral("CACalculateCommand(1)"));
+    RealDisplay::Settle(300);
+    ASSERT_TRUE(typeInto(depth, QStringLiteral("4.02")));
+    dialogs.messages.clear();
+    RealDisplay::Send({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1")});
+    click(calculate);
+    ASSERT_TRUE(RealDisplay::SettleUntil([&] { return dialogs.messages.size() >= 2; }, 5000));
+    EXPECT_EQ(dialogs.messages[0].text, modResource::ResourceQText(5036));
+    EXPECT_EQ(depth.text(), QStringLiteral("5.1"));
+    const QString noCover = modResource::ResourceQText(11620).section(QLatin1Char(':'), 0, 0);
+    for (const auto& message : dialogs.messages) {
+        EXPECT_FALSE(message.text.startsWith(noCover)) << message.text.toStdString();
     }
 }
 

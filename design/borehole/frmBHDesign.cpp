@@ -97,6 +97,12 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 }
 
 void frmBHDesign::ApplyInletTempRules() {
+    // At a fixed length the inlets are those a Calculate found; until one has, they are the
+    // zones' own, kept as the user's, as when the mode was ticked.
+    if (design_.fixedLengthMode && zoneInletTemp_ && !HoldsResults()) {
+        design_.inletTemp = *zoneInletTemp_;
+        design_.savedInletTemp = *zoneInletTemp_;
+    }
     FLInletTempText_LostFocus(0);
     FLInletTempText_LostFocus(1);
 }

@@ -21,6 +21,8 @@ using namespace modCalculations;
 namespace {
 
 constexpr double kSoilReset = 0.75;
+// ft; a depth set to the least itself passes, whatever the last bit of its conversions.
+constexpr double kDepthTolerance = 1e-9;
 
 }  // namespace
 
@@ -45,12 +47,12 @@ int16_t WholeColumns(int16_t pipesPerTrench, int16_t configuration) {
 std::optional<double> DepthForCover(const HorizontalDesign& design) {
     TrenchGeometry trench = TrenchGeometry::Of(design);
     trench.pipesPerTrench = WholeColumns(design.pipesPerTrench, design.configurationOption);
-    const double cover = TopPipeCover(trench);
-    if (cover > 0) return std::nullopt;
     const bool stacked = !IsSlinky(design.configurationOption) &&
                          trench.pipesPerTrench > ColumnsOf(design.configurationOption);
     const double spacing = stacked ? trench.verticalSeparation : trench.outerDiameter;
-    return trench.depth - cover + spacing / 12;
+    const double least = trench.depth - TopPipeCover(trench) + spacing / 12;
+    if (trench.depth >= least - kDepthTolerance) return std::nullopt;
+    return least;
 }
 
 double UsableConductivity(double conductivity) {

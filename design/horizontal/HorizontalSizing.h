@@ -76,9 +76,10 @@ private:
     void CalcTotalPipeLength();
 };
 
-// The trench depth that gives the top pipe of `design` a pipe spacing of soil over it (the
-// vertical separation, or a pipe diameter where the trench holds one layer or a coil), ft, for a
-// trench whose top pipe has no cover; none for one that has. No trench without cover is sized.
+// The least depth of a trench, ft: the one that gives the top pipe of `design` a pipe spacing of
+// soil over it (the vertical separation, or a pipe diameter where the trench holds one layer or
+// a coil), for a trench shallower than that; none for one at least that deep. No trench
+// shallower is sized, and the window corrects a depth typed below it.
 std::optional<double> DepthForCover(const HorizontalDesign& design);
 
 // The pipes per trench a configuration can hold: at least one a column, whole columns, and

@@ -140,10 +140,12 @@ private:
     void PATimeText_LostFocus(int index);
     void PAConfigurationUpDown_Change(int index);
     void PAOffsetCheck_Click();
-    // Raises a depth the pipe layers do not fit in to the least depth the Calculate takes, after
-    // "Trench depth modified."; after a change of the pipe count, also a depth that fits them but
-    // leaves the top pipe no cover (a typed depth of that kind is the Calculate's to name).
-    void ApplyDepthRule(bool coverToo = false);
+    // Raises a depth below the least the Calculate sizes (one pipe spacing of soil over the top
+    // pipe) to the least this window names, after "Trench depth modified.".
+    void ApplyDepthRule();
+    // The least depth of `feet` as the depth box and the Calculate's refusal name it: in the
+    // window's units, rounded up to the tenth the box shows, so that it gives the cover it names.
+    double ShownLeastDepth(double feet) const;
     void ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5);
     void RaiseWidth(double required);
     void ShowConfigurationState();

@@ -8,7 +8,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -135,15 +134,13 @@ void frmHZDesign::ShowNotSized() {
 
 void frmHZDesign::RunCalculate() {
     if (isLinked()) TransferLoadsVariablesIn();
-    // Pipes at the ground surface meet their own images: no length sized for them means anything.
+    // Pipes at the ground surface meet their own images: no length sized for them means anything,
+    // and none is sized with less than a pipe spacing of soil over the top pipe.
     if (const std::optional<double> depth = DepthForCover(design_)) {
         ShowNotSized();
-        const bool metric = isMetric();
-        const double shown = metric ? *depth * units::kMetresPerFoot : *depth;
-        // Rounded up, so that the depth named gives at least the cover it promises.
         platform::MsgBox(modResource::ResourceQText(kNoCoverText)
-                             .arg(Shown(std::ceil(shown * 10) / 10, "###0.0"),
-                                  modResource::ResourceQText(metric ? 3306 : 3307)),
+                             .arg(Shown(ShownLeastDepth(*depth), "###0.0"),
+                                  modResource::ResourceQText(isMetric() ? 3306 : 3307)),
                          platform::Buttons::OK, platform::Icon::Warning, {}, this);
         return;
     }

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -395,7 +396,7 @@ void frmHZDesign::PAConfigurationUpDown_Change(int index) {
         Control<QCheckBox>(QStringLiteral("PAOffsetCheck")).setChecked(false);
     }
     ShowConfigurationState();
-    if (!IsSlinky(design_.configurationOption)) ApplyDepthRule(true);
+    if (!IsSlinky(design_.configurationOption)) ApplyDepthRule();
     MarkResultsStale();
 }
 
@@ -411,22 +412,20 @@ void frmHZDesign::PAOffsetCheck_Click() {
     MarkResultsStale();
 }
 
-void frmHZDesign::ApplyDepthRule(bool coverToo) {
-    if (IsSlinky(design_.configurationOption)) return;
-    const double layers =
-        static_cast<double>(design_.pipesPerTrench) / ColumnsOf(design_.configurationOption);
-    const double required = (layers - 1) * design_.pipeSeparation[0] / 12;
-    // A depth that holds the layers may still leave the top pipe without the cover the sizing
-    // asks for (the pipes of a loop lie in pairs).
-    const bool fits = required <= design_.trenchLayout[1];
-    if (fits && !(coverToo && DepthForCover(design_))) return;
+void frmHZDesign::ApplyDepthRule() {
+    // The least depth holds the pipe layers and the cover over the top one.
+    const std::optional<double> least = DepthForCover(design_);
+    if (!least) return;
     platform::MsgBox(modResource::ResourceQText(5036), platform::Buttons::OK,
                      platform::Icon::Warning, {}, this);
-    // At the layers' height alone the top pipe lies at the surface, which the sizing refuses:
-    // the depth it takes gives that pipe its cover.
-    design_.trenchLayout[1] = std::max(design_.trenchLayout[1], required);
-    design_.trenchLayout[1] = DepthForCover(design_).value_or(design_.trenchLayout[1]);
+    const double shown = ShownLeastDepth(*least);
+    design_.trenchLayout[1] = isMetric() ? shown / design_units::kMetresPerFoot : shown;
     ShowConfigurationUnits();
+}
+
+double frmHZDesign::ShownLeastDepth(double feet) const {
+    const double shown = isMetric() ? feet * design_units::kMetresPerFoot : feet;
+    return std::ceil(shown * 10) / 10;
 }
 
 void frmHZDesign::ApplyWidthRules(bool w1, bool w2, bool w3, bool w4, bool w5) {

@@ -31,6 +31,14 @@ const char* PipeFormat(const char* name, bool metric) {
     return headLoss && metric ? "###0.00" : "###0.0";
 }
 
+// What a box shows of the value kept, per unit kept. The circuit head loss is a ratio, head per
+// 100 lengths of circuit (per 100 m under its metric caption, kept per 100 ft), the same in both
+// unit systems; the header head losses are kept per 100 ft and shown per 30.5 m.
+double PipeUnitFactor(const char* name, bool metric) {
+    if (!metric || QLatin1String(name) == QLatin1String("PILoopHeadLossText")) return 1;
+    return runtime::kMetresPerFoot;
+}
+
 // The rule of a box of lengths or head losses.
 const runtime::FieldRule& PipeRule(const char* name) {
     return QLatin1String(name).contains(QLatin1String("HeadLoss")) ? surfacewater::kHeadLossRule
@@ -180,10 +188,10 @@ void frmSWDesign::SetPipeUnits() {
         SetUnitCaptions(metric, {{"PIHeaderHeadLossUnitsLabel", index, 3410, 3411},
                                  {"PIHeaderLengthUnitsLabel", index, 3306, 3307}});
     }
-    const double factor = metric ? runtime::kMetresPerFoot : 1;
     const auto show = [&](const char* name, int index) {
         QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
-        Write(box, Shown(*PipeValue(name, index) * factor, PipeFormat(name, metric)));
+        Write(box, Shown(*PipeValue(name, index) * PipeUnitFactor(name, metric),
+                         PipeFormat(name, metric)));
     };
     for (int index = 0; index <= 1; ++index) show("PILoopHeadLossText", index);
     for (int index = 0; index <= 3; ++index) {
@@ -281,7 +289,7 @@ void frmSWDesign::PILengthText_Change(const char* name, int index) {
     if (settingUnits()) return;
     QLineEdit& box = index < 0 ? Box(name) : Box(name, index);
     double* value = PipeValue(name, index);
-    const double typed = Strict(box.text()) / (isMetric() ? runtime::kMetresPerFoot : 1);
+    const double typed = Strict(box.text()) / PipeUnitFactor(name, isMetric());
     *value = surfacewater::WhileTyping(PipeRule(name), typed);
     if (*value != typed) Write(box, Shown(*value, PipeFormat(name, isMetric())));
     MarkResultsStale();

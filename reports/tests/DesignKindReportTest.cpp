@@ -200,6 +200,23 @@ TEST_F(DesignKindReportTest, SurfaceWaterFormsShowCircuitsHeadersAndWaterInTheWi
                     {"EER/COP", "(ft)"}}});
 }
 
+// A metric circuit head loss prints as typed under its caption, per 100 m, beside the circuit
+// loss it gives over the circuit's metres.
+TEST_F(DesignKindReportTest, AMetricCircuitHeadLossPrintsPer100MetresBesideItsLoss) {
+    frmSWDesign& w = sizedSurfaceWater();
+    main().Metric()->trigger();
+    enter(w, "PILoopHeadLossText(0)", "2.5");
+    clickOn(w, "CACalculateCommand(0)");
+    const double metres = text(w, "CALoopLengthLabel(0)").toDouble();
+    const double loss = text(w, "CALoopLossLabel(0)").toDouble();
+    EXPECT_NEAR(loss, 2.5 * metres / 100, 0.051);
+    expectReports(w, {{1,
+                       false,
+                       {"Cooling: 2.5 " + shownText(w, "PILoopHeadLossUnitsLabel(0)"),
+                        shownText(w, "CALoopLossLabel(0)")},
+                       {}}});
+}
+
 // A section that goes on to the next page starts that page again under its heading, marked as
 // continued; no heading says so anywhere else on a page.
 TEST_F(DesignKindReportTest, ASectionBrokenAcrossPagesRepeatsItsHeadingAsContinued) {

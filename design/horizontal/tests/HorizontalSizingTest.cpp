@@ -127,19 +127,21 @@ TEST(HorizontalSizing, ZeroConductivityAndTooFewPipesTakeUsableValues) {
     EXPECT_EQ(WholeColumns(0, kOneColumn), 1);
 }
 
-TEST(HorizontalSizing, ATrenchWithoutCoverNamesTheDepthThatGivesItASpacingOfSoil) {
+TEST(HorizontalSizing, ATrenchBelowItsLeastDepthNamesTheDepthThatGivesItASpacingOfSoil) {
     constexpr double kRadius = 1.32 / 24;  // ft, of the default pipe
     struct Case {
         const char* what;
         int16_t configuration;
         int16_t pipes;
         double depth;                   // ft
-        std::optional<double> needed;  // ft; none: the top pipe has cover
+        std::optional<double> needed;  // ft; none: the top pipe has a spacing of soil
     };
     const Case cases[] = {
         {"one pipe at 6 ft", kOneColumn, 1, 6, {}},
         {"seven pipes 12 in apart up to the surface", kOneColumn, 7, 6, 7 + kRadius},
-        {"seven pipes under a foot of soil", kOneColumn, 7, 7, {}},
+        {"seven pipes under a foot of soil over the top pipe's centre", kOneColumn, 7, 7,
+         7 + kRadius},
+        {"seven pipes under a foot of soil", kOneColumn, 7, 7 + kRadius, {}},
         {"the top pipe's centre under less soil than its radius", kOneColumn, 7, 6.05,
          7 + kRadius},
         {"two layers of two, the depth rule's edge", kTwoColumns, 4, 1, 2 + kRadius},
@@ -152,6 +154,7 @@ TEST(HorizontalSizing, ATrenchWithoutCoverNamesTheDepthThatGivesItASpacingOfSoil
         {"an upright coil at 2 ft, its top a foot above the ground", kVerticalSlinky, 1, 2,
          3 + 3 * kRadius},
         {"an upright coil under a pipe diameter of soil", kVerticalSlinky, 1, 3.2, {}},
+        {"an upright coil under less than that", kVerticalSlinky, 1, 3.1, 3 + 3 * kRadius},
         {"an upright coil at 6 ft", kVerticalSlinky, 1, 6, {}},
     };
     for (const Case& c : cases) {

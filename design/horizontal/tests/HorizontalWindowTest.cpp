@@ -57,7 +57,7 @@ TEST_F(HorizontalWindowTest, TrenchInputsKeepThePipesInsideTheTrench) {
          "PASeparationText(1)",
          "0.5",
          12,
-         2.055,  // raised to a spacing of cover over the top pipe
+         2.1,  // raised to a spacing of cover over the top pipe (2.055), as the box shows it
          {5036}},
         {"three columns, narrow", 2, 3, false, "PASeparationText(2)", "20", 24, 6, {5033}},
         {"three columns with offset", 2, 3, true, "PASeparationText(2)", "20", 30, 6, {5033, 5033}},

@@ -123,7 +123,9 @@ QString NoCover(const char* depth, bool metric = false) {
                                                  modResource::ResourceQText(metric ? 3306 : 3307));
 }
 
-TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
+// A typed depth that leaves the top pipe less than a pipe spacing of soil is raised to the
+// least depth, rounded up to the tenth the box shows, and sized there.
+TEST_F(HorizontalWindowTest, ATypedDepthWithoutCoverIsRaisedToTheLeastAndSized) {
     struct Case {
         const char* what;
         int configuration;
@@ -131,15 +133,14 @@ TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
         const char* depth;  // typed, then left
         bool metric;
         const char* shown;  // the depth the box shows then
-        QString message;    // none: sized
     };
     const Case cases[] = {
-        {"seven pipes in a column of 6 ft", 0, 7, "6", false, "6", NoCover("7.1")},
-        {"the same in metres", 0, 7, "1.8288", true, "1.8288", NoCover("2.2", true)},
-        // The window's own correction raises the depth to what the Calculate accepts.
-        {"two layers raised from 0.5 ft", 1, 4, "0.5", false, "2.1", {}},
-        {"eight layers of three", 2, 24, "6", false, "8.1", {}},
-        {"seven pipes under a foot of soil", 0, 7, "7", false, "7", {}},
+        {"seven pipes in a column of 6 ft", 0, 7, "6", false, "7.1"},
+        {"the same in metres", 0, 7, "1.8288", true, "2.2"},
+        {"two layers raised from 0.5 ft", 1, 4, "0.5", false, "2.1"},
+        {"eight layers of three", 2, 24, "6", false, "8.1"},
+        {"seven pipes under a foot of soil over the top pipe's centre", 0, 7, "7", false, "7.1"},
+        {"seven pipes under a foot of soil", 0, 7, "7.1", false, "7.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,21 +149,17 @@ TEST_F(HorizontalWindowTest, ATrenchWhoseTopPipeHasNoCoverIsNotSized) {
         giveZone(w);
         clickOn(w, QStringLiteral("PAConfigurationOption(%1)").arg(c.configuration));
         control<QSpinBox>(w, "PAConfigurationUpDown(1)").setValue(c.pipes);
+        dialogs.messages.clear();
         enter(w, "PASeparationText(1)", c.depth);
         EXPECT_EQ(text(w, "PASeparationText(1)"), c.shown);
+        const bool raised = QLatin1String(c.depth) != QLatin1String(c.shown);
+        EXPECT_EQ(messageTexts().size(), raised ? 1u : 0u);
+        EXPECT_FALSE(horizontal::DepthForCover(w.design()).has_value());
         dialogs.messages.clear();
         clickOn(w, "CACalculateCommand(0)");
-        if (c.message.isEmpty()) {
-            EXPECT_TRUE(messageTexts().empty());
-            EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "0.0");
-            EXPECT_FALSE(w.ResultsMarkedStale());
-            continue;
-        }
-        EXPECT_EQ(messageTexts(), std::vector<QString>{c.message});
-        // No length: 0.0 would say the mode has no load.
-        EXPECT_EQ(text(w, "CATotalLengthLabel(0)"), "");
-        EXPECT_EQ(text(w, "CATotalLengthLabel(1)"), "");
-        EXPECT_TRUE(w.ResultsMarkedStale());
+        EXPECT_TRUE(messageTexts().empty());
+        EXPECT_NE(text(w, "CATotalLengthLabel(0)"), "");
+        EXPECT_FALSE(w.ResultsMarkedStale());
     }
 }
 
