@@ -61,7 +61,8 @@ private:
     void linkFromLoadsWindow(LoadsWindow& loads);
     // A design linked to `loads` takes a copy of the set shown there, with its changes and its
     // filing, and the loads window shows the design's set; a design holding zones keeps its own
-    // where the window shows none. False where the design's own set stays, unsaved, after its
+    // where the window shows none, and every design its own where the window shows no set (its
+    // designs left it). False where the design's own set stays, unsaved, after its
     // question (Cancel): the design is not linked.
     bool linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType);
     // Every open design window.

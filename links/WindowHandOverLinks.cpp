@@ -96,10 +96,12 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
 
 bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType) {
     const modLoads::ZoneSet& shown = *loads.loadsPanel().shown;
-    // A window showing no zones takes the design's own, as for an opened design; otherwise
-    // the zones the design held give way to those of the link, asked about first.
-    const bool keepsOwnZones =
-        shown.zones.zoneNumber() == 0 && design.zoneSet()->zones.zoneNumber() > 0;
+    // A window showing no zones takes the design's own, as for an opened design, and one its
+    // designs left, which shows no set, takes the design's own set whatever it holds, its
+    // conditions included; otherwise the zones the design held give way to those of the
+    // link, asked about first.
+    const bool keepsOwnZones = shown.leftBehind || (shown.zones.zoneNumber() == 0 &&
+                                                    design.zoneSet()->zones.zoneNumber() > 0);
     if (!keepsOwnZones) {
         if (KeepsZoneSetAtLink(*design.zoneSet(), design.FileName(), nullptr, &design)) {
             return false;

@@ -177,6 +177,7 @@ void LoadsWindowBase::finishLoading() {
     }
     setZonesEdit({false, panel_.shown->edit});
     showDesignLoadsTitleOnce();
+    modLoads::EnableInputsForSet(*this);
 }
 
 void LoadsWindowBase::showDesignLoadsTitleOnce() {
@@ -313,8 +314,7 @@ void LoadsWindowBase::writeBox(QLineEdit& box, const QString& text) {
         return;
     }
     const QSignalBlocker blocker(box);
-    // A window that takes no keys for a set shows none of its values.
-    box.setText(modLoads::TakesKeysForSet(*this) ? text : QString());
+    box.setText(modLoads::ShowsValue(*this, box) ? text : QString());
 }
 
 bool LoadsWindowBase::metric() const { return MetricCheck()->isChecked(); }

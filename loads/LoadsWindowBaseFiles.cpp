@@ -2,6 +2,7 @@
 // hand-over to the linked design and the close step.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "shell/modResource.h"
 #include "loads/LoadsWindowBase.h"
 #include "loads/ModLoadsIO.h"
+#include "loads/ZoneFile.h"
+#include "loads/ZoneSet.h"
 #include "loads/modLoads.h"
 #include "platform/Dialogs.h"
 #include "platform/TextWhenLeft.h"
@@ -87,19 +90,23 @@ void LoadsWindowBase::fileTyping() {
 
 void LoadsWindowBase::ShowNewZoneSet() {
     const FillingControls filling(*this);
-    // The loop conditions shown stay, as no zone's: a set started here or a design linked next
-    // takes them.
-    const ModLoadsIO::ZoneDesignConditions shown = panel_.conditions();
-    modLoads::ShowZoneSet(*this, std::make_shared<modLoads::ZoneSet>());
-    InitializeVariables();
-    std::string series = std::move(panel_.conditions().activeSeries);
-    panel_.conditions() = shown;
-    panel_.conditions().activeSeries = std::move(series);
-    SetFluidsTabbedPaneVariables();
-    SetFluidsTabbedPaneSwitchVariables();
-    modLoads::ShowFiling(*this);
+    // Nothing the user typed for the set given up and never filed reaches another set: the
+    // window keeps the conditions its file holds, or a new window's where it has none, and
+    // shows them, so that a set started here is seen to start from them.
+    std::optional<ModLoadsIO::ZoneDesignConditions> filed =
+        modLoads::FiledConditions(*panel_.shown, ModLoadsIO::DefaultActiveSeries(panel_.catalogue),
+                                  modLoads::LoadsFormNamed(Name().toStdString()));
     // No design's and none the user started: a key typed there would be kept for no one.
-    modLoads::TakeKeysForSet(*this, false);
+    auto leftBehind = std::make_shared<modLoads::ZoneSet>();
+    leftBehind->leftBehind = true;
+    modLoads::ShowZoneSet(*this, leftBehind);
+    InitializeVariables();
+    if (filed) panel_.conditions() = std::move(*filed);
+    // The series kept too, on the window's lists.
+    InitializeHeatPumpLists();
+    SetFluidsTabbedPaneVariables();
+    showInUnits();
+    modLoads::ShowFiling(*this);
 }
 
 void LoadsWindowBase::Form_Unload(bool& cancel) {

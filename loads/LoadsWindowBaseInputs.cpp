@@ -77,6 +77,7 @@ void LoadsWindowBase::ShowSelectedZone(int16_t index) { modLoads::ShowZone(index
 void LoadsWindowBase::LOZoneList_Click() {
     const int index = selectedZoneIndex();
     if (index >= 0 && index < zoneNumber()) ShowSelectedZone(static_cast<int16_t>(index));
+    modLoads::EnableInputsForSet(*this);
 }
 
 void LoadsWindowBase::LOGainsText_Change(int index) {

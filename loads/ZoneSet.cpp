@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "loads/WorkingZoneFile.h"
+#include "runtime/RunTimeError.h"
+
 namespace modLoads {
 
 ModLoadsIO::ZoneDesignConditions NewZoneConditions(std::string activeSeries) {
@@ -25,6 +28,20 @@ std::shared_ptr<ZoneSet> CopyOfZoneSet(const ZoneSet& set) {
     auto copy = std::make_shared<ZoneSet>(set);
     copy->zones.ZoneList = OwnCopies(std::move(copy->zones.ZoneList));
     return copy;
+}
+
+std::optional<ModLoadsIO::ZoneDesignConditions> FiledConditions(
+    const ZoneSet& set, const std::string& defaultActiveSeries, LoadsForm reader) {
+    const ModLoadsIO::WorkingZoneFile& working = set.zones.workingFile;
+    if (!working.workingFileCheck || working.workingZoneFile.empty()) return std::nullopt;
+    try {
+        return ModLoadsIO::ReadZoneFile(ModLoadsIO::StoredZoneFilePath(working),
+                                        defaultActiveSeries, reader)
+            .conditions;
+    } catch (const runtime::RunTimeError&) {
+        // Gone, cut short or unreadable: the file holds no conditions to keep.
+        return std::nullopt;
+    }
 }
 
 }  // namespace modLoads

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct ZoneSet {
     // (what the loads window's Save button shows), and the number of that last change.
     bool unsaved = false;
     int64_t edit = 0;
+    // The set of a loads window its last design left: it shows the conditions the window keeps
+    // and takes no key, until New or Open starts a set there.
+    bool leftBehind = false;
 };
 
 // Zones whose units are their own: a change of the copies' units leaves those of `zones` alone.
@@ -34,5 +38,11 @@ std::vector<Zone> OwnCopies(std::vector<Zone> zones);
 
 // A set of its own with every value of `set`: the zones' units are copies, not shared.
 std::shared_ptr<ZoneSet> CopyOfZoneSet(const ZoneSet& set);
+
+// The design conditions the zone file of `set` holds, read as a window of `reader` reads them
+// (a file without a series takes `defaultActiveSeries`); none where the set has no file or
+// its file cannot be read. What the user typed into the set and never filed is not among them.
+std::optional<ModLoadsIO::ZoneDesignConditions> FiledConditions(
+    const ZoneSet& set, const std::string& defaultActiveSeries, LoadsForm reader);
 
 }  // namespace modLoads

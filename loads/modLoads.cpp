@@ -1,6 +1,7 @@
 #include "loads/modLoads.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -79,33 +80,19 @@ void SetWorkingZoneText(const QWidget& form, const std::string& text) {
     SetControlText(ControlNamed(form, "LOWorkingZoneText"), QString::fromStdString(text));
 }
 
-// The boxes of the zone shown take keys only while there is a zone to keep them: a window
-// without zones shows them empty and disabled.
-void EnableZoneInputs(const QWidget& form, bool any) {
-    for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
-        const QString name = box->objectName();
-        for (const char* input : {"LOGainsText(", "LOHoursText(", "LODaysperWeekText",
-                                  "LOZoneReferenceText", "LOPumpNameText"}) {
-            if (!name.startsWith(QLatin1String(input))) continue;
-            if (!any && box->isEnabled()) {
-                const QSignalBlocker blocker(box);
-                box->clear();
-            }
-            box->setEnabled(any);
-        }
-    }
-}
+// The inputs of a set beside its zones: the design loop conditions and the zone manager's
+// catalogue page (the series and the entering load temperatures).
+constexpr const char* kSetInputs[] = {"LOInletTempText(0)", "LOInletTempText(1)", "FLFlowRateText",
+                                      "HPFrame(1)", "HPFrame(2)"};
+// The frames of the zone shown: its loads, hours and days, its unit's rows, lists and load-side
+// boxes, and the average block loads window's monthly grid.
+constexpr const char* kZoneInputs[] = {"LOZoneFrame", "LOMonthlyLoadsFrame"};
 
-// The inputs of a set beside the zone's boxes: the zone panel (unit rows, model lists, entering
-// load temperatures), the design loop conditions and the zone manager's catalogue page.
-constexpr const char* kSetInputs[] = {"LOZoneFrame",    "LOInletTempText(0)", "LOInletTempText(1)",
-                                      "FLFlowRateText", "HPFrame(1)",         "HPFrame(2)"};
-
-// Empties `input`, a box or a frame of boxes, without running a Change handler.
-void EmptyBoxes(QWidget& input) {
-    QList<QLineEdit*> boxes = input.findChildren<QLineEdit*>();
-    if (auto* box = qobject_cast<QLineEdit*>(&input)) boxes.push_back(box);
-    for (QLineEdit* box : boxes) {
+// Empties the boxes of `frame` without running a Change handler; a list keeps the entry it
+// names.
+void EmptyBoxes(const QWidget& frame) {
+    for (QLineEdit* box : frame.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(box->parentWidget()) != nullptr) continue;
         const QSignalBlocker blocker(box);
         box->clear();
     }
@@ -128,33 +115,45 @@ void TakeSelection(LoadsWindow& window) {
 
 }  // namespace
 
-bool TakesKeysForSet(const QWidget& form) {
-    const auto* flow = form.findChild<const QWidget*>(QStringLiteral("FLFlowRateText"));
-    return flow == nullptr || flow->isEnabled();
+KeysTaken KeysTakenFor(LoadsWindow& window) {
+    const ZoneSet& shown = *window.loadsPanel().shown;
+    if (shown.leftBehind) return {};
+    const QListWidget& list = ZoneListBox(FormOf(window));
+    const int zones = std::min<int>(list.count(), shown.zones.zoneNumber());
+    bool selected = false;
+    for (int row = 0; row < zones && !selected; ++row) selected = list.item(row)->isSelected();
+    return {.conditions = true, .zone = selected};
 }
 
-void TakeKeysForSet(LoadsWindow& window, bool take) {
+void EnableInputsForSet(LoadsWindow& window) {
     const QWidget& form = FormOf(window);
-    const bool took = TakesKeysForSet(form);
+    const KeysTaken keys = KeysTakenFor(window);
     for (const char* name : kSetInputs) {
-        auto* input = form.findChild<QWidget*>(QString::fromLatin1(name));
-        if (input == nullptr) continue;
-        input->setEnabled(take);
-        if (!take) EmptyBoxes(*input);
+        if (auto* input = form.findChild<QWidget*>(QString::fromLatin1(name))) {
+            input->setEnabled(keys.conditions);
+        }
     }
-    if (!take || took) return;
-    // The boxes show the set's values again.
-    const FillingPanel filling(window);
-    window.SetFluidsTabbedPaneSwitchVariables();
-    if (FormKind(window) == LoadsForm::frmZoneManage) {
-        window.SetHeatPumpTabbedPaneSwitchVariables();
+    for (const char* name : kZoneInputs) {
+        auto* frame = form.findChild<QWidget*>(QString::fromLatin1(name));
+        if (frame == nullptr) continue;
+        frame->setEnabled(keys.zone);
+        if (!keys.zone) EmptyBoxes(*frame);
     }
+}
+
+bool ShowsValue(LoadsWindow& window, const QWidget& box) {
+    const QWidget& form = FormOf(window);
+    for (const char* name : kZoneInputs) {
+        const auto* frame = form.findChild<const QWidget*>(QString::fromLatin1(name));
+        if (frame != nullptr && frame->isAncestorOf(&box)) return KeysTakenFor(window).zone;
+    }
+    return true;
 }
 
 void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     const QWidget& form = FormOf(window);
     // A list operation (New, Open) starts a set the user keys into.
-    if (outcome.change != ListChange::kNone) TakeKeysForSet(window, true);
+    if (outcome.change != ListChange::kNone) window.loadsPanel().shown->leftBehind = false;
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
     const ZonePanel& zones = window.loadsPanel().zones();
     if (outcome.message) {
@@ -200,7 +199,7 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome) {
     }
     SelectEntry(form, outcome.selectEntry);
     if (outcome.snapshot) SnapshotZone(static_cast<int16_t>(outcome.selectEntry), window);
-    EnableZoneInputs(form, zones.zoneNumber() != 0);
+    EnableInputsForSet(window);
 }
 
 void ShowZone(int16_t index, LoadsWindow& window) {
@@ -276,7 +275,6 @@ void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
     TakeSelection(window);
     panel.shown = std::move(set);
     const FillingPanel filling(window);
-    TakeKeysForSet(window, true);
     const ZonePanel& zones = panel.zones();
     const bool any = zones.zoneNumber() != 0;
     const bool zoneManager = FormKind(window) == LoadsForm::frmZoneManage;
@@ -289,12 +287,12 @@ void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
     window.SetFluidsTabbedPaneSwitchVariables();
     // The conditions the zone manager's catalogue page shows are the set's too.
     if (zoneManager) window.SetHeatPumpTabbedPaneSwitchVariables();
-    EnableZoneInputs(form, any);
     if (any) {
         const int entry = std::clamp(zones.ListIndex, 0, zones.zoneNumber() - 1);
         SelectEntry(form, entry);
         SnapshotZone(static_cast<int16_t>(entry), window);
     }
+    EnableInputsForSet(window);
     ShowFiling(window);
     // A box typed in and not left shows the value of the set now shown: its text went with
     // the set it was typed for.
@@ -316,9 +314,10 @@ void SetLoadsPanelCaptions(LoadsWindow& window) {
     const QWidget& form = FormOf(window);
     const FillingPanel filling(window);
     WritePanelTexts(form, LoadsPanelCaptions(FormKind(window), ResourceText));
-    // While a design reopens its zone file an empty pump name stays empty for the file to fill.
+    // While a design reopens its zone file an empty pump name stays empty for the file to fill,
+    // and so does the name of no zone.
     QWidget& pumpName = ControlNamed(form, "LOPumpNameText");
-    if (CurrentText(pumpName).isEmpty() && !window.openCall()) {
+    if (CurrentText(pumpName).isEmpty() && !window.openCall() && ShowsValue(window, pumpName)) {
         SetControlText(pumpName, QString::fromStdString(ResourceText(kSelectText)));
     }
 }

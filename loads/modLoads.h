@@ -44,11 +44,20 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
 // selected there, the zone, the design conditions, the working file and whether it is saved.
 // Nothing is copied: the window edits the set in place from then on.
 void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set);
-// A loads window that its designs left shows an empty set of its own that takes no key: every
-// box of it empty and disabled, until New or Open starts a set there or a design's set is
-// shown. Whether the window takes keys is whether its flow box is enabled.
-void TakeKeysForSet(LoadsWindow& window, bool take);
-bool TakesKeysForSet(const QWidget& form);
+// Which inputs of a loads window take keys, decided from the set it shows and that set's
+// selected zone alone: the set's own conditions (inlets, flow, the zone manager's catalogue
+// page) wherever the window shows a set, which a set its designs left behind is not; the
+// zone's boxes and its unit's rows and lists while the set holds a selected zone.
+struct KeysTaken {
+    bool conditions = false;
+    bool zone = false;
+};
+KeysTaken KeysTakenFor(LoadsWindow& window);
+// Enables the window's inputs as KeysTakenFor decides. The boxes of no zone show nothing; the
+// conditions of a set left behind stay on screen, so that the user sees what the window keeps.
+void EnableInputsForSet(LoadsWindow& window);
+// Whether `box` shows its value: every box but a zone's while there is no zone.
+bool ShowsValue(LoadsWindow& window, const QWidget& box);
 // The Save button as the shown set stands: lit while it holds zones the user changed.
 void ShowFiling(LoadsWindow& window);
 // After the shown set was filed: the Save button, and the working-file box naming its file.

@@ -156,13 +156,15 @@ TEST_F(EmptiedZoneSetTest, ABoreholeOpenedAgainKeepsTheConditionsForNewZones) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A loads window whose last design closed shows no design's set: every box of it is empty and
-// takes no key, until New starts a set there, which then shows the conditions kept and is asked
-// about like any other.
+// A loads window whose last design closed shows no design's set: the zone's boxes are empty, the
+// conditions it keeps (those of the set's file) are shown, and no box takes a key, until New
+// starts a set there, which then starts from the conditions kept and is asked about like any
+// other.
 
 struct EmptiedWindow {
     const char* loads;
     std::vector<const char*> boxes;  // beside those of both windows
+    std::vector<const char*> conditions;
     std::vector<const char*> lists;
 };
 
@@ -178,46 +180,60 @@ TEST_P(EmptiedWindowTest, TakesNoKeyInAnyBoxUntilNew) {
     answerZoneQuestions(Answer::No);
     ASSERT_TRUE(close(borehole));
 
-    std::vector<const char*> boxes = {"LOGainsText(0)",    "LOGainsText(4)",     "LOHoursText(0)",
-                                      "LOCapacityText(0)", "LOCapacityText(1)",  "LOPowerText(0)",
-                                      "LOPowerText(1)",    "LOInletTempText(0)", "LOInletTempText(1)",
-                                      "FLFlowRateText",    "LOInletLoadsTempText(2)"};
+    std::vector<const char*> boxes = {
+        "LOGainsText(0)",    "LOGainsText(4)", "LOHoursText(0)", "LOCapacityText(0)",
+        "LOCapacityText(1)", "LOPowerText(0)", "LOPowerText(1)", "LOInletLoadsTempText(2)"};
     boxes.insert(boxes.end(), given.boxes.begin(), given.boxes.end());
+    std::vector<const char*> conditions = {"LOInletTempText(0)", "LOInletTempText(1)",
+                                           "FLFlowRateText"};
+    conditions.insert(conditions.end(), given.conditions.begin(), given.conditions.end());
     activate(loads);
-    for (const char* name : boxes) {
-        SCOPED_TRACE(name);
-        const QString box = QString::fromLatin1(name);
-        EXPECT_FALSE(enabled(loads, box));
-        EXPECT_EQ(text(loads, box), QString());
-        typeKeys(loads, box, QStringLiteral("55"));
-        EXPECT_EQ(text(loads, box), QString());
+    std::vector<QString> kept;
+    for (const char* name : conditions) kept.push_back(text(loads, QString::fromLatin1(name)));
+    EXPECT_EQ(std::vector<QString>(kept.begin(), kept.begin() + 3),
+              (std::vector<QString>{QStringLiteral("85.0"), QStringLiteral("50.0"),
+                                    QStringLiteral("3.0")}));
+    for (const auto& [names, shown] : {std::pair{boxes, false}, {conditions, true}}) {
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            const QString box = QString::fromLatin1(name);
+            const QString before = text(loads, box);
+            EXPECT_FALSE(enabled(loads, box));
+            EXPECT_EQ(before.isEmpty(), !shown);
+            typeKeys(loads, box, QStringLiteral("55"));
+            EXPECT_EQ(text(loads, box), before);
+        }
     }
     for (const char* name : given.lists) {
         EXPECT_FALSE(enabled(loads, QString::fromLatin1(name))) << name;
     }
-    // A switch of units fills none of them, nor do they take keys in metric.
+    // A switch of units shows the conditions kept in metric, and they take no key there.
     click("Metric");
-    EXPECT_EQ(loadsConditions(loads), std::vector<QString>(3));
+    const std::vector<QString> metric = loadsConditions(loads);
+    EXPECT_EQ(metric[0], QStringLiteral("29.4"));
     typeKeys(loads, QStringLiteral("LOInletTempText(0)"), QStringLiteral("33"));
     typeKeys(loads, QStringLiteral("FLFlowRateText"), QStringLiteral("4"));
-    EXPECT_EQ(loadsConditions(loads), std::vector<QString>(3));
+    EXPECT_EQ(loadsConditions(loads), metric);
     click("English");
     EXPECT_FALSE(saveLit(loads));
-    // A borehole linked next takes the conditions kept, not a key typed there.
+    // A borehole linked next keeps its own set, and the window shows it.
     DesignWindow& next = linkedTo(loads, DesignKind::Borehole);
-    EXPECT_EQ(designConditions(next), (std::vector<QString>{QStringLiteral("85.0"),
-                                                           QStringLiteral("50.0"),
-                                                           QStringLiteral("3.0")}));
+    EXPECT_EQ(loadsConditions(loads), designConditions(next));
+    EXPECT_TRUE(enabled(loads, QStringLiteral("FLFlowRateText")));
     answerZoneQuestions(Answer::No);
     ASSERT_TRUE(close(next));
     EXPECT_FALSE(enabled(loads, QStringLiteral("FLFlowRateText")));
 
-    // New starts a set there: the boxes take keys and show the conditions the set kept.
+    // New starts a set there: the boxes take keys and show the conditions the window kept.
     clickOn(loads, QStringLiteral("LONewCommand"));
-    for (const char* name : boxes) EXPECT_TRUE(enabled(loads, QString::fromLatin1(name))) << name;
-    EXPECT_EQ(loadsConditions(loads), (std::vector<QString>{QStringLiteral("85.0"),
-                                                           QStringLiteral("50.0"),
-                                                           QStringLiteral("3.0")}));
+    for (const auto& names : {boxes, conditions}) {
+        for (const char* name : names) {
+            EXPECT_TRUE(enabled(loads, QString::fromLatin1(name))) << name;
+        }
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        EXPECT_EQ(text(loads, QString::fromLatin1(conditions[i])), kept[i]) << conditions[i];
+    }
     typeKeys(loads, kEmptiedCoolingGain, QStringLiteral("39.6"));
     tabOut(loads, kEmptiedCoolingGain);
     EXPECT_TRUE(saveLit(loads));
@@ -229,10 +245,11 @@ TEST_P(EmptiedWindowTest, TakesNoKeyInAnyBoxUntilNew) {
 INSTANTIATE_TEST_SUITE_P(
     BothLoadsWindows, EmptiedWindowTest,
     ::testing::Values(
-        EmptiedWindow{"frmAvgBlock", {}, {"LOPumpNameCombo", "LOMfgCombo", "LOSeriesCombo"}},
+        EmptiedWindow{"frmAvgBlock", {}, {}, {"LOPumpNameCombo", "LOMfgCombo", "LOSeriesCombo"}},
         EmptiedWindow{"frmZoneManage",
+                      {"LOInletLoadsFlowText(2)", "LONumberOfUnitsText(0)"},
                       {"HPLoadInletText(0)", "HPLoadInletText(1)", "HPLoadInletText(2)",
-                       "HPLoadInletText(3)", "LOInletLoadsFlowText(2)", "LONumberOfUnitsText(0)"},
+                       "HPLoadInletText(3)"},
                       {"LOPumpNameCombo", "LOMfgCombo", "LOSeriesCombo", "HPManufacturerCombo",
                        "HPSeriesCombo", "HPPumpList"}}));
 

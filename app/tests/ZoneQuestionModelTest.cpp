@@ -9,10 +9,15 @@
 // - an emptied set (Clear, a window its last design left) keeps the design's loop conditions:
 //   New starts from them, a design saved and opened again shows them, no file holds a 0 inlet,
 //   flow or entering load temperature;
-// - a window that shows no set has every box empty and disabled, and no key typed there
-//   reaches a set or the next design linked;
-// - a design linked again keeps its set where the window shows no zones, and takes a copy of
-//   those shown otherwise, asked first in the words of a link where its set holds changes;
+// - a window its last design left shows no set: it keeps the conditions of that set's file, or
+//   a new window's where the set has none, never a value typed for the set and declined, and
+//   shows them; every box is disabled, the zone's empty, and no key typed there reaches a set;
+// - the zone's boxes and unit rows take keys only while the set shown holds a selected zone
+//   (not after Clear, in a fresh window or beside a design whose set holds none), the set's
+//   own conditions wherever a set is shown;
+// - a design linked again keeps its set where the window shows no zones or no set, and takes a
+//   copy of those shown otherwise, asked first in the words of a link where its set holds
+//   changes;
 // - a box typed in and not left wrote its set at the keys: leaving it later (after a Save, a
 //   switch, an Open or a question declined) marks no change and sends nothing again;
 // - while a question is asked the loads window shows the set it is about; after a Cancel
@@ -74,11 +79,12 @@ struct ZoneValues {
 
 // Every box of a loads window that shows no set, with the keys the walk types there: the
 // zone's, the unit row's, the entering load temperatures of the unit and of the catalogue page
-// (the zone manager's), the inlets and the flow.
+// (the zone manager's), the inlets and the flow; the last four are the set's own conditions.
 struct EmptyWindowBox {
     const char* name;
     const char* keys;
 };
+constexpr std::size_t kFirstConditionBox = 9;
 // The cooling entering load air temperature a new set holds.
 constexpr double kNewSetLoadAir = 67;
 constexpr double kEmptyWindowInlet = 61;
@@ -90,13 +96,13 @@ constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
     {"LODaysperWeekText", "5"},
     {"LOCapacityText(0)", "55"},
     {"LOPowerText(0)", "2.5"},
-    {"LOPumpNameText(0)", "X"},
+    {"LOPumpNameText", "X"},
     {"LOInletLoadsTempText(0)", "68"},
-    {"HPLoadInletText(0)", "75"},
+    {"LONumberOfUnitsText(0)", "3"},
     {"LOInletTempText(0)", "61"},
     {"LOInletTempText(1)", "61"},
     {"FLFlowRateText", "4"},
-    {"LONumberOfUnitsText(0)", "3"},
+    {"HPLoadInletText(0)", "75"},
 }};
 
 constexpr std::size_t kGainLine = 2;
@@ -185,6 +191,9 @@ struct ModelDesign {
     // defaults, which the model reads from its boxes as the user does; their load
     // temperatures are not known, so the walk starts no zone for it.
     bool ownDefaults = false;
+    // Its set names a zone file it was read from or written to (`file`); a new set, or one
+    // emptied by Clear, names none.
+    bool filed = true;
 };
 
 struct ModelLoads {
@@ -196,6 +205,8 @@ struct ModelLoads {
     std::optional<std::string> typedBox;  // the box typed in and not left, which has the focus
     std::optional<std::size_t> typedFor;  // the design whose zones those keys went to
     ZoneValues own;                    // those zones, as it read them
+    // The conditions it keeps where its last design left it and it shows no set.
+    ZoneValues kept;
 };
 
 enum class Step {
@@ -296,9 +307,12 @@ private:
         loads_ = {};
         loads_[0].file = Chance(50) ? 1 : 0;
         for (ModelLoads& loads : loads_) loads.own = FileValues(loads.file);
+        const bool freshKeys = Chance(10);
         for (int form = 0; form < 2; ++form) {
-            openZones(loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]),
-                      FileOf(loads_[static_cast<std::size_t>(form)].file));
+            QWidget& fresh = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+            // A fresh window has no zone until New or Open.
+            if (freshKeys) ExpectOnlyConditionsTakeKeys(fresh, "in a fresh window");
+            openZones(fresh, FileOf(loads_[static_cast<std::size_t>(form)].file));
         }
         dialogs.messages.clear();
         dialogs.answerBy = [this](const platform::MessageRequest& request) {
@@ -427,6 +441,60 @@ private:
         EXPECT_EQ(shown("FLFlowRateText"), design.values.flow) << "the design's flow";
     }
 
+    // The conditions of a new loads window: inlets 85 / 50 F, 3 gpm per ton, 67 F entering load
+    // air.
+    static ZoneValues NewWindowConditions() {
+        ZoneValues conditions;
+        conditions.inlet = 85;
+        conditions.heatingInlet = 50;
+        conditions.flow = 3;
+        conditions.loadAir = kNewSetLoadAir;
+        return conditions;
+    }
+
+    // A window its last design left keeps the conditions of that set's file, or a new window's
+    // where the set names none: nothing typed for the set and declined.
+    ZoneValues KeptConditions(const ModelDesign& leaving) {
+        return leaving.filed ? FileValues(leaving.file) : NewWindowConditions();
+    }
+
+    // The conditions the loads window shows: its inlets and flow, and the catalogue page's
+    // entering load air temperature where it has one.
+    static std::array<double, 4> ShownConditions(const QWidget& window) {
+        const auto shown = [&](const char* name) {
+            return runtime::Val(text(window, QString::fromLatin1(name)).toStdString());
+        };
+        const bool catalogue = window.findChild<QLineEdit*>(QStringLiteral("HPLoadInletText(0)"));
+        return {shown("LOInletTempText(0)"), shown("LOInletTempText(1)"), shown("FLFlowRateText"),
+                catalogue ? shown("HPLoadInletText(0)") : kNewSetLoadAir};
+    }
+    static std::array<double, 4> Conditions(const ZoneValues& values, const QWidget& window) {
+        const bool catalogue = window.findChild<QLineEdit*>(QStringLiteral("HPLoadInletText(0)"));
+        return {values.inlet, values.heatingInlet, values.flow,
+                catalogue ? values.loadAir : kNewSetLoadAir};
+    }
+
+    // While the set shown holds no zone, keys in the zone's boxes and its unit's rows go
+    // nowhere: each is empty and disabled. The set's own conditions take keys.
+    void ExpectOnlyConditionsTakeKeys(QWidget& window, const char* where) {
+        activate(window);
+        for (std::size_t i = 0; i < kEmptyWindowBoxes.size(); ++i) {
+            const QString box = QString::fromLatin1(kEmptyWindowBoxes[i].name);
+            if (window.findChild<QLineEdit*>(box) == nullptr) continue;
+            const bool enabled = control<QLineEdit>(window, box).isEnabled();
+            if (i >= kFirstConditionBox) {
+                EXPECT_TRUE(enabled) << kEmptyWindowBoxes[i].name << " takes no key " << where;
+                continue;
+            }
+            EXPECT_TRUE(text(window, box).isEmpty() && !enabled)
+                << kEmptyWindowBoxes[i].name << " shows \"" << text(window, box).toStdString()
+                << "\" or is enabled " << where;
+            typeKeys(window, box, QString::fromLatin1(kEmptyWindowBoxes[i].keys));
+            EXPECT_TRUE(text(window, box).isEmpty())
+                << kEmptyWindowBoxes[i].name << " took a key " << where;
+        }
+    }
+
     QWidget& LoadsOf(const ModelDesign& design) {
         return loadsWindow(kLoadsForms[static_cast<std::size_t>(design.loads)]);
     }
@@ -447,6 +515,13 @@ private:
     void ExpectLoadsWindowsShowTheirDesigns() {
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
+            if (!loads.shown && !loads.hasZones) {
+                const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
+                EXPECT_EQ(ShownConditions(window), Conditions(loads.kept, window))
+                    << kLoadsForms[static_cast<std::size_t>(form)]
+                    << " left by its designs shows other conditions than it keeps";
+                continue;
+            }
             if (!loads.shown && loads.hasZones) {
                 // Its own set, read from a file, which no design took yet.
                 const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
@@ -531,6 +606,9 @@ private:
             TakeCopyOfShown(design, loads);
         } else {
             KeepOwnConditions(design);
+            if (Chance(30)) {
+                ExpectOnlyConditionsTakeKeys(LoadsOf(design), "beside a set of no zone");
+            }
         }
         design.designFile = here(("D" + std::to_string(model_.size()) + ".zav").c_str());
         model_.push_back(design);
@@ -564,6 +642,7 @@ private:
             design.hasZones = shown.hasZones;
             design.catalogueUnit = shown.catalogueUnit;
             design.ownDefaults = shown.ownDefaults;
+            design.filed = shown.filed;
         } else {
             design.values = loads.own;
             design.file = loads.file;
@@ -572,6 +651,7 @@ private:
             design.hasZones = true;
             design.catalogueUnit = NamesAUnit(loads.file);
             design.ownDefaults = false;
+            design.filed = true;
         }
     }
 
@@ -600,6 +680,7 @@ private:
         design.savedWithOtherUnknown = false;
         design.hasZones = false;
         design.ownDefaults = true;
+        design.filed = false;
     }
 
     void Activate(std::size_t index) {
@@ -962,6 +1043,7 @@ private:
         }
         design.edited = false;
         design.savedWithOtherUnknown = false;
+        design.filed = true;
         if (design.linked) LoadsModel(design).file = design.file;
     }
 
@@ -1085,6 +1167,7 @@ private:
         design.edited = false;
         design.savedWithOtherUnknown = false;
         design.hasZones = true;
+        design.filed = true;
         design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
         LoadsModel(design).file = file;
@@ -1140,6 +1223,7 @@ private:
             }
         }
         loads.hasZones = false;
+        loads.kept = KeptConditions(model_[leaving]);
     }
 
     void CloseDesign(std::size_t index) {
@@ -1236,6 +1320,9 @@ private:
             return ExpectSameScene(atClick_, afterClick_, "the loads window's Clear");
         }
         design.hasZones = false;
+        // The set names no file any more.
+        design.filed = false;
+        if (Chance(30)) ExpectOnlyConditionsTakeKeys(LoadsOf(design), "after Clear");
         if (Chance(35)) SaveCloseAndOpenAgain(index);
     }
 
@@ -1296,6 +1383,7 @@ private:
         design.hasZones = true;
         design.catalogueUnit = false;
         design.file = kUntitled;
+        design.filed = false;
         design.values.gain = 0;
         design.values.unit.reset();
         design.values.elt.reset();
@@ -1305,7 +1393,8 @@ private:
     }
 
     // Keys in every box of a loads window that shows no set (its last design left it): each
-    // box is empty and disabled, takes no key, and lights no Save.
+    // box is disabled, takes no key, and lights no Save; the zone's are empty, the conditions
+    // show what the window keeps.
     void TypeInEmptyLoads() {
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
@@ -1314,16 +1403,18 @@ private:
             QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
             const bool leaves = Chance(50);
             Unasked(0, [&] {
-                for (const auto& [name, keys] : kEmptyWindowBoxes) {
+                for (std::size_t i = 0; i < kEmptyWindowBoxes.size(); ++i) {
+                    const auto& [name, keys] = kEmptyWindowBoxes[i];
                     const QString box = QString::fromLatin1(name);
-                    // The average block loads window has no entering load temperatures.
+                    // The average block loads window has no catalogue page.
                     if (window.findChild<QLineEdit*>(box) == nullptr) continue;
-                    EXPECT_TRUE(text(window, box).isEmpty() &&
+                    const QString shown = text(window, box);
+                    EXPECT_TRUE(shown.isEmpty() == (i < kFirstConditionBox) &&
                                 !control<QLineEdit>(window, box).isEnabled())
-                        << name << " of a window with no set shows \""
-                        << text(window, box).toStdString() << "\" or is enabled";
+                        << name << " of a window with no set shows \"" << shown.toStdString()
+                        << "\" or is enabled";
                     TypeInto(window, name, QString::fromLatin1(keys), leaves);
-                    EXPECT_TRUE(text(window, box).isEmpty()) << name << " took a key";
+                    EXPECT_EQ(text(window, box), shown) << name << " took a key";
                 }
             });
             EXPECT_FALSE(
@@ -1367,8 +1458,10 @@ private:
         ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
         MakeShownKnown(form);
         const bool zonesShown = ZonesShown(loads);
-        // Which conditions a design of no zones takes beside a window of none, no rule says.
-        if (!zonesShown && !design.hasZones) return;
+        // A window its designs left shows no set: the design keeps its own, whatever it holds.
+        const bool noSetShown = !loads.shown && !loads.hasZones;
+        // Which conditions a design of no zones takes beside another set of none, no rule says.
+        if (!zonesShown && !design.hasZones && !noSetShown) return;
         const bool closeBox = Chance(20);
         const Answer answer = AnyAnswer();
         log_ += " relink" + std::to_string(index) + "->" + std::to_string(form) +
@@ -1407,6 +1500,15 @@ private:
         loads.shown = index;
         loads.shownKnown = true;
         loads.typedFor.reset();
+        if (!noSetShown) return;
+        // Its inlets and flow too, which the window shows now (a fixed-length borehole's
+        // inlets are its results).
+        ExpectDesignShowsItsConditions(design);
+        if (design.fixedLength) return;
+        const std::array<double, 4> shown = ShownConditions(LoadsOf(design));
+        EXPECT_EQ((std::array{shown[0], shown[1], shown[2]}),
+                  (std::array{design.values.inlet, design.values.heatingInlet, design.values.flow}))
+            << "the window shows other conditions than the design's own set";
     }
 
     // File > Open of a design the walk saved and closed: it reads the zone file its design file
@@ -1463,6 +1565,7 @@ private:
         design.edited = false;
         design.savedWithOtherUnknown = false;
         design.hasZones = design.savedFile.has_value();
+        design.filed = design.hasZones;
         design.linked = true;
         design.box = ModelDesign::Box::Left;
         ExpectDesignShowsItsConditions(design);
