@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ namespace box_committed_before_filing {
 namespace {
 
 namespace fs = std::filesystem;
+using one_zone_file::kCoolingGainLine;
 using one_zone_file::kDaysLine;
 using platform::Answer;
 
@@ -173,6 +175,103 @@ TEST_F(BoxCommittedTest, TheCalculateAfterTheSaveSizesWithTheDaysKept) {
     EXPECT_EQ(text(*borehole, QStringLiteral("CATotalLengthLabel(0)")), "779.6");
     EXPECT_EQ(text(*borehole, QStringLiteral("CATotalLengthLabel(1)")), "511.9");
 }
+
+// ---------------------------------------------------------------------------------------------
+// Each step that files, compares or hands over the set, after a gain of 40 (left) and a flow
+// typed to 0 and not left, in either unit system: what the step files or hands over holds the
+// 3.0 gpm/ton the flow box keeps, never the 0.
+
+enum class FilingStep { LoadsSave, DesignSave, OpenAsked, ClearAsked, Link, Switch, CloseBox, Exit };
+
+struct StepInUnits {
+    FilingStep step;
+    bool metric;
+};
+
+std::ostream& operator<<(std::ostream& out, const StepInUnits& row) {
+    return out << static_cast<int>(row.step) << (row.metric ? " metric" : "");
+}
+
+class FilingStepTest : public BoxCommittedTest, public ::testing::WithParamInterface<StepInUnits> {
+protected:
+    // The flow box's text for 3.0 gpm/ton in the row's units.
+    QString keptFlow() const { return GetParam().metric ? QStringLiteral("11.4") : "3.0"; }
+};
+
+TEST_P(FilingStepTest, TakesTheFlowTheBoxKeeps) {
+    const StepInUnits row = GetParam();
+    const auto [loads, borehole] = houseAndBorehole("frmAvgBlock", row.metric);
+    const QString flow = QStringLiteral("FLFlowRateText");
+    typeAndTab(*loads, kGain, "40");
+    typeNotLeft(*loads, "FLFlowRateText", "0");
+    answerAll(Answer::Yes);
+    // Where the step hands the set over rather than filing it, the design that takes it shows
+    // the flow it holds.
+    const QWidget* takes = nullptr;
+    switch (row.step) {
+        case FilingStep::LoadsSave:
+            // The button's step with the focus left in the box, as its key gives it.
+            control<QAbstractButton>(*loads, QStringLiteral("LOSaveCommand")).click();
+            break;
+        case FilingStep::DesignSave:
+            activate(*borehole);
+            click("mnuFileSave");
+            break;
+        case FilingStep::OpenAsked:
+            dialogs.fileAnswerBy = nullptr;
+            dialogs.fileAnswers.assign({QString::fromStdString(zoneFile().string()),
+                                        QString::fromStdString(zoneFile().string())});
+            control<QAbstractButton>(*loads, QStringLiteral("LOOpenCommand")).click();
+            break;
+        case FilingStep::ClearAsked:
+            control<QAbstractButton>(*loads, QStringLiteral("LOClearCommand")).click();
+            break;
+        case FilingStep::Link:
+            takes = &newLinkedDesign(DesignKind::Borehole);
+            break;
+        case FilingStep::Switch: {
+            DesignWindow& other = newLinkedDesign(DesignKind::SurfaceWater);
+            activate(*borehole);
+            activate(other);
+            activate(*borehole);
+            takes = borehole;
+            break;
+        }
+        case FilingStep::CloseBox:
+            EXPECT_TRUE(close(*borehole));
+            break;
+        case FilingStep::Exit:
+            click("mnuFileExit");
+            settle();
+            EXPECT_FALSE(main().isVisible());
+            break;
+    }
+    settle();
+    if (takes != nullptr) {
+        EXPECT_EQ(text(*takes, flow), keptFlow());
+        EXPECT_EQ(text(*loads, flow), keptFlow());
+        return;
+    }
+    EXPECT_EQ(line(zoneFile(), kFlowLine), "3");
+    // The gain typed before went with it: 40 kBtu/h, or 40 kW in metric units.
+    EXPECT_EQ(line(zoneFile(), kCoolingGainLine), row.metric ? "136.47219379051518" : "40");
+}
+
+// Every step, in English and in metric units.
+std::vector<StepInUnits> EveryStepInBothUnits() {
+    std::vector<StepInUnits> rows;
+    for (const bool metric : {false, true}) {
+        for (const FilingStep step :
+             {FilingStep::LoadsSave, FilingStep::DesignSave, FilingStep::OpenAsked,
+              FilingStep::ClearAsked, FilingStep::Link, FilingStep::Switch, FilingStep::CloseBox,
+              FilingStep::Exit}) {
+            rows.push_back({step, metric});
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FilingStepTest, ::testing::ValuesIn(EveryStepInBothUnits()));
 
 }  // namespace
 }  // namespace box_committed_before_filing
