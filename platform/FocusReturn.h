@@ -1,7 +1,9 @@
 // A panel that stands in for a dialog (a frame shown over others, with buttons of its own that
 // close it) gives the focus back, as a dialog does, to the control that opened it. Left to
 // itself, a hidden panel passes the focus on along the Tab order, to whatever control comes
-// next with its text selected, where the next key overwrites it.
+// next with its text selected, where the next key overwrites it. Likewise a dialog closed or a
+// step cancelled gives the focus back to the control the user was in, never to a button the
+// window system or a child window's frame passed it to meanwhile.
 #pragma once
 
 #include <QPointer>
