@@ -48,6 +48,7 @@
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
 #include "platform/EventWait.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/Val.h"
 
 namespace {
@@ -879,6 +880,8 @@ private:
     // first, so that a box typed in is left before the button's step runs.
     static void ClickButton(QWidget& window, const char* name) {
         auto& button = control<QAbstractButton>(window, QString::fromLatin1(name));
+        // Only a button on the page in front can be clicked.
+        platform::testing::BringUp(button);
         button.setFocus(Qt::MouseFocusReason);
         button.click();
     }
@@ -889,6 +892,7 @@ private:
         QWidget& loads = LoadsOf(model_[index]);
         activate(loads);
         auto& button = control<QAbstractButton>(loads, QString::fromLatin1(name));
+        platform::testing::BringUp(button);
         button.setFocus(Qt::MouseFocusReason);
         atClick_ = SceneNow();
         button.click();
