@@ -31,6 +31,7 @@
 #include "reports/PrintCommands.h"
 #include "reports/deZAV.h"
 #include "platform/EventWait.h"
+#include "platform/FocusReturn.h"
 #include "platform/Twips.h"
 #include "platform/WindowSwitches.h"
 #include "platform/VbColor.h"
@@ -123,9 +124,13 @@ void Korvane::closeEvent(QCloseEvent* event) {
             .append(child);
     }
     children.append(loadsWindows);
+    // What the user typed and did not leave is filed by its box's rule, whichever window asks.
+    links().CommitBoxesInUse();
     registry_.setClosingProgram(true);
     const auto closed = qScopeGuard([this] { registry_.setClosingProgram(false); });
     const QPointer<QMdiSubWindow> activeBefore = mdiArea_->activeSubWindow();
+    const QPointer<QWidget> focusBefore =
+        activeBefore ? platform::ControlInUse(*activeBefore) : nullptr;
     const ShownZoneSets shownBefore(*this);
     for (const QPointer<QMdiSubWindow>& child : children) {
         if (!child) continue;
@@ -133,9 +138,16 @@ void Korvane::closeEvent(QCloseEvent* event) {
         if (!child->isHidden()) mdiArea_->setActiveSubWindow(child);
         if (!child->close()) {
             // A Cancel leaves the windows as they were: the loads windows show the sets they
-            // showed, and the one the user worked in is active again.
+            // showed, and the one the user worked in is active again. Where that one closed,
+            // the one active now shows its set in its loads window, as its activation does.
             shownBefore.Restore();
-            if (activeBefore) mdiArea_->setActiveSubWindow(activeBefore);
+            // A closed child lingers hidden until it is deleted.
+            if (activeBefore && !activeBefore->isHidden()) {
+                mdiArea_->setActiveSubWindow(activeBefore);
+                platform::GiveFocusBack(focusBefore);
+            } else {
+                ActivateCurrentChild();
+            }
             event->ignore();
             return;
         }

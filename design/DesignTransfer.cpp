@@ -141,6 +141,8 @@ void DesignWindow::TransferLoadsVariablesIn() {
         return;
     }
 
+    // The design takes what a box typed there and not left keeps, never the keys on the way.
+    loads.CommitBoxInUse();
     TakeLoadsZones();
     LightLoadsSignal(loads, 2, 4, false);
     if (!ShowsOwnZonesIn(loads)) return;

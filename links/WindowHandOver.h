@@ -28,6 +28,7 @@ public:
     void mnuLink_Click();
     void mnuUnlink_Click() override;
     void cleanupLinks(LoadsWindow& loads) override;
+    void CommitBoxesInUse() override;
     void ZoneSetFiled(modLoads::ZoneSet& set, bool written) override;
     ZoneAnswer AskAboutZoneSet(modLoads::ZoneSet& set, bool beforeSaving,
                                const QString& projectFileName, LoadsWindow* saver,

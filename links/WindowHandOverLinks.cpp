@@ -26,6 +26,7 @@
 #include "loads/link/modFun.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "platform/FocusReturn.h"
 #include "shell/modResource.h"
 
 namespace {
@@ -45,14 +46,6 @@ int DesignLinkLight(const QString& linkType) {
 }
 
 QWidget& Form(LoadsWindow& loads) { return *dynamic_cast<QWidget*>(&loads); }
-
-// A dialog closed, the control the user was in takes the next key again, whether or not the
-// window system gives the window beneath the dialog its activation back.
-void GiveFocusBack(const QPointer<QWidget>& focus) {
-    if (!focus || QApplication::focusWidget() == focus) return;
-    focus->window()->activateWindow();
-    focus->setFocus(Qt::ActiveWindowFocusReason);
-}
 
 }  // namespace
 
@@ -78,7 +71,7 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
         // Closed by its close box or Escape, the dialog links nothing, as its Cancel.
         const QPointer<QWidget> focus = QApplication::focusWidget();
         const bool chosen = options.exec() == QDialog::Accepted;
-        GiveFocusBack(focus);
+        platform::GiveFocusBack(focus);
         if (!chosen || LinkOption_ == frmLinkOptions::kCancelled) {
             LinkOption_ = kept;
             return;
@@ -95,6 +88,7 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
 }
 
 bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType) {
+    CommitBoxesInUse();
     const modLoads::ZoneSet& shown = *loads.loadsPanel().shown;
     // A window showing no zones takes the design's own, as for an opened design, and one its
     // designs left, which shows no set, takes the design's own set whatever it holds, its
@@ -310,6 +304,12 @@ std::vector<DesignWindow*> WindowHandOver::openDesigns() const {
     return designs;
 }
 
+void WindowHandOver::CommitBoxesInUse() {
+    for (bool zoneManager : {false, true}) {
+        if (LoadsWindow* loads = loadsWindow(zoneManager)) loads->CommitBoxInUse();
+    }
+}
+
 void WindowHandOver::ZoneSetFiled(modLoads::ZoneSet& set, bool written) {
     ModLoadsIO::ZonesAsFiled& filed = set.zones.asFiled;
     filed.file = ModLoadsIO::StoredZoneFilePath(set.zones.workingFile);
@@ -342,6 +342,7 @@ WindowLinks::ZoneAnswer WindowHandOver::AskAboutZoneSet(modLoads::ZoneSet& set,
                                                         bool beforeSaving,
                                                         const QString& projectFileName,
                                                         LoadsWindow* saver, QWidget* parent) {
+    CommitBoxesInUse();
     if (!modLoads::AsksAboutZoneSet(set)) return ZoneAnswer::NotAsked;
     // The set asked about is on screen, with its design, so that a Yes writes what the user
     // sees; the windows show again what they showed once it is answered.

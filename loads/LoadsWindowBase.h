@@ -53,6 +53,7 @@ public:
     // Shows a new set of the window's own, empty, with a new window's design conditions.
     void ShowNewZoneSet() override;
     void ZonesFiled(bool written) override;
+    void CommitBoxInUse() override;
     void LOCancelCommand_Click() override;
     void LOSelectCommand_Click() override;
 

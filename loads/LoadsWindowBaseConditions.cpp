@@ -113,6 +113,8 @@ void LoadsWindowBase::keepDesignTemperature(int index) {
         writeBox(edit, temperatureText(stored));
     }
     setUnsaved();
+    // The design whose set it is shows what the set keeps, not the 0 typed on the way.
+    korvane().links().ZoneConditionsChanged(*this);
 }
 
 void LoadsWindowBase::FLFlowRateText_Change() {
@@ -138,6 +140,7 @@ void LoadsWindowBase::keepDesignFlow() {
         writeBox(box("FLFlowRateText"), flowText(stored));
     }
     setUnsaved();
+    korvane().links().ZoneConditionsChanged(*this);
 }
 
 void LoadsWindowBase::SetFluidsTabbedPaneSwitchVariables() {

@@ -64,6 +64,7 @@ int16_t LoadsWindowBase::checkZoneFile() {
 bool LoadsWindowBase::SaveZoneFile() { return SaveZoneSet(*panel_.shown, FileName()); }
 
 bool LoadsWindowBase::SaveZoneSet(modLoads::ZoneSet& set, const QString& projectFileName) {
+    korvane().links().CommitBoxesInUse();
     const bool shown = &set == panel_.shown.get();
     const bool written = ModLoadsIO::SaveZoneSet(
         set, projectFileName.toStdString(), this,
@@ -81,6 +82,15 @@ void LoadsWindowBase::ZonesFiled(bool written) {
     korvane().links().ZoneSetFiled(*panel_.shown, written);
     // The conditions read are the design's now: its boxes show them, one typed in included.
     if (!written) korvane().links().ZoneConditionsChanged(*this);
+}
+
+void LoadsWindowBase::CommitBoxInUse() {
+    // Code filling the boxes holds no typing of the user's.
+    if (settingUnits()) return;
+    platform::LeaveTypingInPlace(*this, [this](QWidget& control) {
+        const auto found = leaveHandlers_.find(&control);
+        if (found != leaveHandlers_.end()) handle(found->second);
+    });
 }
 
 void LoadsWindowBase::fileTyping() {

@@ -241,6 +241,8 @@ void SnapshotZone(int16_t index, LoadsWindow& window) {
 }
 
 void AddZone(LoadsWindow& window) {
+    // The zone shown gives way to the new one with what its box in use keeps.
+    window.CommitBoxInUse();
     TakeSelection(window);
     LoadsPanel& panel = window.loadsPanel();
     ApplyListOutcome(window, modLoads::AddZone(panel.zones(), FormKind(window), panel.catalogue,
@@ -269,6 +271,8 @@ void ClearZones(LoadsWindow& window) {
 }
 
 void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set) {
+    // What was typed for the set shown so far is that set's, by its box's rule.
+    window.CommitBoxInUse();
     LoadsPanel& panel = window.loadsPanel();
     const QWidget& form = FormOf(window);
     // The set left keeps the entry selected in it.

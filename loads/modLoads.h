@@ -29,7 +29,8 @@ void ShowZone(int16_t index, LoadsWindow& window);
 void SnapshotZone(int16_t index, LoadsWindow& window);
 
 // The zone list operations (New, Copy, Remove, Renumber, Clear). Each selects the entry it
-// leaves selected, which runs the window's list handler, and keeps the buttons in step.
+// leaves selected, which runs the window's list handler, and keeps the buttons in step. New
+// commits the box in use to the zone shown first.
 void AddZone(LoadsWindow& window);
 void CopyZone(LoadsWindow& window);
 void RemoveZone(LoadsWindow& window);
@@ -42,7 +43,8 @@ void ApplyListOutcome(LoadsWindow& window, const ListOutcome& outcome);
 
 // Makes the window show `set` (a design's, or one of its own): its zone list with the entry
 // selected there, the zone, the design conditions, the working file and whether it is saved.
-// Nothing is copied: the window edits the set in place from then on.
+// Nothing is copied: the window edits the set in place from then on. A box typed in and not
+// left is committed first, to the set shown before (LoadsWindow::CommitBoxInUse).
 void ShowZoneSet(LoadsWindow& window, std::shared_ptr<ZoneSet> set);
 // Which inputs of a loads window take keys, decided from the set it shows and that set's
 // selected zone alone: the set's own conditions (inlets, flow, the zone manager's catalogue

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <map>
 
@@ -44,10 +45,21 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!waiting_ || !Leaving(*watched, *event)) return false;
+        if (waiting_ && Leaving(*watched, *event)) ShowNow();
+        return false;
+    }
+
+    // The text shows now, where the box still reads what it read when the text was given.
+    void ShowNow() {
+        if (!waiting_) return;
         waiting_ = false;
         if (box_.text() == typed_) Show(box_, text_);
-        return false;
+    }
+
+    static WaitingText* Of(const QLineEdit& box) {
+        // Found by its name: the class has no meta-object of its own to cast by.
+        return static_cast<WaitingText*>(
+            box.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
     }
 
 private:
@@ -85,6 +97,7 @@ public:
     }
 
     bool untyped() const { return entered_ && !edited_; }
+    bool typed() const { return edited_; }
     // The visit goes on from what the control shows now, without a key.
     void restart() {
         edited_ = false;
@@ -171,6 +184,20 @@ void TypingFiled(QWidget& window) {
     if (QWidget* control = ControlInUse(window)) VisitFromShown(*control);
 }
 
+void LeaveTypingInPlace(QWidget& window, const std::function<void(QWidget&)>& leave) {
+    QWidget* control = ControlInUse(window);
+    if (control == nullptr) return;
+    const Visit* visit = Visit::Of(*control);
+    if (visit == nullptr || !visit->typed()) return;
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        if (WaitingText* waiting = WaitingText::Of(*box)) waiting->ShowNow();
+    }
+    // Held: the steps may close the window, or a message they show may move the focus.
+    const QPointer<QWidget> kept = control;
+    leave(*control);
+    if (kept) VisitFromShown(*kept);
+}
+
 bool LeftWithoutTyping(const QWidget& control) {
     const Visit* visit = Visit::Of(control);
     return visit != nullptr && visit->untyped();
@@ -193,9 +220,7 @@ void ShowWhenLeft(QLineEdit& box, const QString& text) {
         Show(box, text);
         return;
     }
-    // Found by its name: the class has no meta-object of its own to cast by.
-    auto* waiting = static_cast<WaitingText*>(box.findChild<QObject*>(
-        QString::fromLatin1(WaitingText::kName), Qt::FindDirectChildrenOnly));
+    WaitingText* waiting = WaitingText::Of(box);
     if (waiting == nullptr) waiting = new WaitingText(box);
     waiting->Wait(text);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QComboBox;
 class QEvent;
@@ -41,6 +42,12 @@ void DropTypingAway(QWidget& window);
 // stored (saved, or given up for what a file holds): the visit goes on from what the control
 // shows, without a key, so that leaving it later runs no leaving step and changes nothing.
 void TypingFiled(QWidget& window);
+// Where a key or a choice changed the control in use of `window` since the user entered it (or
+// since its typing was last filed), the typing counts as left now, the focus staying in the
+// control: a text waiting for the leaving shows, `leave` (the window's leaving steps for the
+// control) runs, and the visit goes on from what the control shows, without a key, so that
+// leaving it later runs no leaving step again. Nothing happens where nothing was typed.
+void LeaveTypingInPlace(QWidget& window, const std::function<void(QWidget& control)>& leave);
 // Whether the user is leaving `control`, a box or a list, (in its FocusOut) without a key or a
 // choice that changed it since entering it: leaving so changes nothing. False where the visits
 // are not followed or the focus came without the user (a window's own or a test's FocusOut).

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <algorithm>
 #include <utility>
 
 #include "shell/MainWindow.h"
+#include "platform/FocusReturn.h"
 #include "platform/TrappedConnection.h"
 #include "platform/Twips.h"
 #include "platform/WindowSwitches.h"
@@ -75,6 +77,7 @@ void ChildWindow::Show() {
         // One higher than the area keeps its title bar in reach; one wider keeps its right end,
         // with the close box, where the area put it.
         subWindow_->move(subWindow_->x(), std::max(subWindow_->y(), 0));
+        platform::FollowFrameClicks(*subWindow_, *this);
         connect(subWindow_, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates, Qt::WindowStates now) { takeKeptPlace(now); });
     }
@@ -111,10 +114,19 @@ bool ChildWindow::Unload() {
 }
 
 void ChildWindow::closeEvent(QCloseEvent* event) {
+    // A click on the close box may have left the focus on a button the frame chose.
+    QWidget* beforeClick = subWindow_ ? platform::ControlBeforeFrameClick(*subWindow_) : nullptr;
+    const QPointer<QWidget> inUse = beforeClick ? beforeClick : platform::ControlInUse(*this);
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {
         event->ignore();
+        // The close box or a question took the focus, and the window system may have passed
+        // it on to a button: the next key goes where it went before, in the active window.
+        if (subWindow_ && subWindow_->mdiArea() != nullptr &&
+            subWindow_->mdiArea()->activeSubWindow() == subWindow_) {
+            platform::GiveFocusBack(inUse);
+        }
     } else {
         unloaded_ = true;
         event->accept();

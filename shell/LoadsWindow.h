@@ -101,6 +101,9 @@ public:
     // After the window read its zones from their file (`written` false) or wrote them there:
     // the set shown is filed.
     virtual void ZonesFiled(bool /*written*/) {}
+    // Before a step that files, compares or hands over the set shown: a box typed in and not
+    // left keeps what its own rule keeps, as if the user left it now, the focus staying there.
+    virtual void CommitBoxInUse() {}
 
     // The zone file the window works on.
     virtual const std::filesystem::path& workingZoneDirectory() const = 0;

@@ -31,6 +31,9 @@ public:
     // the changes written there (unsaved, naming that file and writing the very bytes written)
     // are saved with it; every loads window showing one of them shows it saved.
     virtual void ZoneSetFiled(modLoads::ZoneSet& set, bool written) = 0;
+    // Before a step that files, compares or hands over a zone set (a save, a question, a link,
+    // the exit): each open loads window commits its box in use (LoadsWindow::CommitBoxInUse).
+    virtual void CommitBoxesInUse() = 0;
     // The zone question, for every window that asks it: where the set's rule asks
     // (modLoads::AsksAboutZoneSet), the question with the note of a file changed since; Yes
     // writes the set through `saver`'s save (its dialog and checks), or the plain save without

@@ -1,7 +1,8 @@
 // A box typed in and not left, and a Cancel at the exit's zone question, on the real display
-// with real clicks and keys: a click into another box after the loads window's Save changes
-// nothing, and after the Cancel the loads window shows the set it showed, with the next key
-// going where it went before.
+// with real clicks and keys: a save before the box is left files what the box's rule keeps, a
+// click into another box after the loads window's Save changes nothing, and after the Cancel
+// the loads window shows the set it showed (or, where the active window closed, the set of the
+// design active now), with the next key going where it went before.
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
@@ -67,12 +68,12 @@ protected:
         RealDisplay::SettleUntil([this] { return dialogs.fileAnswers.empty(); }, 5000);
     }
 
-    // A new design linked to the loads window; the designs cascaded on the left, the loads
-    // window on the right, so that every title bar shows.
-    DesignWindow& newLinked(const char* item) {
+    // A new design linked to the loads window (or not, where `link` is false); the designs
+    // cascaded on the left, the loads window on the right, so that every title bar shows.
+    DesignWindow& newLinked(const char* item, bool link = true) {
         DesignWindow& design = newDesign(QString::fromLatin1(item));
         designs_.push_back(&design);
-        trigger(QStringLiteral("mnuLink"));
+        if (link) trigger(QStringLiteral("mnuLink"));
         const int step = titleBarHeight(*design.subWindow()) + 8;
         for (std::size_t i = 0; i < designs_.size(); ++i) {
             QMdiSubWindow& frame = *designs_[i]->subWindow();
@@ -116,15 +117,19 @@ protected:
         click(button);
         RealDisplay::Settle(200);
     }
-    // A click into the loads window's box and `value` typed over what it shows; Tab after it
-    // where `leave`.
+    // A click into the loads window's box and `value` typed over what it shows (an empty value
+    // deletes it); Tab after it where `leave`.
     void typeIn(const char* name, const char* value, bool leave) {
         QLineEdit& box = loadsBox(name);
         showPageOf(box);
         RealDisplay::Settle(100);
         click(box);
         RealDisplay::Key(QStringLiteral("ctrl+a"));
-        RealDisplay::Type(QString::fromLatin1(value));
+        if (*value == '\0') {
+            RealDisplay::Key(QStringLiteral("Delete"));
+        } else {
+            RealDisplay::Type(QString::fromLatin1(value));
+        }
         if (leave) RealDisplay::Key(QStringLiteral("Tab"));
         RealDisplay::Settle(200);
     }
@@ -156,6 +161,16 @@ protected:
             return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
                                               request.fileName);
         };
+    }
+
+    // Ctrl+A, `value` and Tab to the control that has the focus; the control they went to.
+    static QWidget* keysToFocus(const char* value) {
+        QWidget* into = QApplication::focusWidget();
+        RealDisplay::Key(QStringLiteral("ctrl+a"));
+        RealDisplay::Type(QString::fromLatin1(value));
+        RealDisplay::Key(QStringLiteral("Tab"));
+        RealDisplay::Settle(200);
+        return into;
     }
 
     void exitByKeys() {
@@ -263,6 +278,140 @@ TEST_F(TypedBoxAndQuestionOnDisplay, ACancelAtTheExitLeavesTheLoadsWindowAsItWas
     ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
     EXPECT_EQ(runtime::Val(next->text().toStdString()), typedForP) << nextName.toStdString();
     EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "37.0");
+
+    answering(Answer::No, Answer::No);
+    exitByKeys();
+}
+
+// A flow typed to 0, or a heating inlet emptied, and not left; a click on the borehole's title
+// bar, its File > Save by its keys, Yes to the zone file's question, a click into the gain box:
+// the file, the loads window and the borehole hold what the box's rule keeps, Save stays dark.
+struct NotLeftOnDisplay {
+    const char* box;
+    const char* value;
+    std::size_t line;
+    const char* written;
+    const char* shown;
+    const char* designBox;
+    // The value kept is the one the file holds: nothing is asked, and Save stays lit for the
+    // user's change.
+    bool asFiled;
+};
+
+class FiledBeforeLeftOnDisplay : public TypedBoxAndQuestionOnDisplay,
+                                 public ::testing::WithParamInterface<NotLeftOnDisplay> {};
+
+TEST_P(FiledBeforeLeftOnDisplay, TheSaveFilesWhatTheBoxKeeps) {
+    const NotLeftOnDisplay row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openZ1());
+    QPointer<DesignWindow> a = &newLinked("NewBorehole");
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*a, "a.zav"));
+    typeIn(row.box, row.value, false);
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*a));
+    answering(Answer::Yes, Answer::No);
+    RealDisplay::Key(QStringLiteral("ctrl+s"));
+    RealDisplay::Settle(300);
+    EXPECT_EQ(zoneQuestions_.size(), row.asFiled ? 0u : 1u);
+    click(loadsBox("LOGainsText(0)"));
+    RealDisplay::Settle(200);
+    EXPECT_EQ(loadsBox(row.box).text(), row.shown);
+    EXPECT_EQ(saveLit(), row.asFiled);
+    EXPECT_EQ(line(row.line), row.written);
+    EXPECT_EQ(control<QLineEdit>(*a, QString::fromLatin1(row.designBox)).text(), row.shown);
+    answering(Answer::No, Answer::No);
+    exitByKeys();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FiledBeforeLeftOnDisplay,
+    ::testing::Values(NotLeftOnDisplay{"FLFlowRateText", "0", one_zone_file::kFlowLine, "3",
+                                       "3.0", "FLFlowRateText", true},
+                      NotLeftOnDisplay{"LOInletTempText(1)", "", kHeatingInletLine, "32", "32.0",
+                                       "FLInletTempText(1)", false}),
+    [](const ::testing::TestParamInfo<NotLeftOnDisplay>& info) {
+        return info.index == 0 ? "FlowOfZero" : "EmptiedInlet";
+    });
+
+// As the cancelled exit above, but p's 37 is not left: the next keys still go into the gain
+// box, for p, never to a button of the loads window.
+TEST_F(TypedBoxAndQuestionOnDisplay, ACancelAtTheExitGivesTheBoxTypedInTheNextKey) {
+    ASSERT_NO_FATAL_FAILURE(openZ1());
+    QPointer<DesignWindow> b = &newLinked("NewBorehole");
+    QPointer<DesignWindow> p = &newLinked("NewSurfaceWater");
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*b, "b.zav"));
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*p, "p.zav"));
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*b));
+    typeIn("LOGainsText(0)", "40", true);
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
+    typeIn("LOGainsText(0)", "37", false);
+    const QString caption = loads_->windowTitle();
+
+    answering(Answer::Cancel, Answer::Yes);
+    exitByKeys();
+    ASSERT_TRUE(main().isVisible());
+    EXPECT_TRUE(active(*loads_));
+    EXPECT_EQ(loads_->windowTitle(), caption);
+    EXPECT_EQ(runtime::Val(loadsBox("LOGainsText(0)").text().toStdString()), 37);
+    EXPECT_EQ(keysToFocus("5"), &loadsBox("LOGainsText(0)"));
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*b));
+    EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "40.0");
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
+    EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "5.0");
+
+    // The loads window's own close box, 39 not left, Cancel: the same.
+    typeIn("LOGainsText(0)", "39", false);
+    answering(Answer::Cancel, Answer::No);
+    EXPECT_TRUE(clickCloseButton(*loads_));
+    RealDisplay::Settle(300);
+    ASSERT_FALSE(loads_.isNull());
+    EXPECT_EQ(keysToFocus("6"), &loadsBox("LOGainsText(0)"));
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*b));
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*p));
+    EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "6.0");
+
+    answering(Answer::No, Answer::No);
+    exitByKeys();
+}
+
+// Borehole 1 (not linked) active at the exit closes unasked; Cancel at borehole 2's save
+// question. Borehole 2 is active, the loads window shows its set and names it, and a gain typed
+// there after a click on borehole 2 and into the gain box is borehole 2's.
+TEST_F(TypedBoxAndQuestionOnDisplay, WhereTheActiveWindowClosedKeysReachTheDesignActiveNow) {
+    ASSERT_NO_FATAL_FAILURE(openZ1());
+    QPointer<DesignWindow> borehole1 = &newLinked("NewBorehole", false);
+    ASSERT_NO_FATAL_FAILURE(saveDesignAs(*borehole1, "b1.zav"));
+    QPointer<DesignWindow> borehole2 = &newLinked("NewBorehole");
+    QPointer<DesignWindow> horizontal = &newLinked("NewHorizontal");
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*horizontal));
+    typeIn("LOGainsText(0)", "40", true);
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*borehole2));
+    auto& ownInlet = control<QLineEdit>(*borehole2, QStringLiteral("FLInletTempText(0)"));
+    showPageOf(ownInlet);
+    RealDisplay::Settle(100);
+    EXPECT_EQ(runtime::Val(typeKeys(*borehole2, "FLInletTempText(0)", "90").toStdString()), 90);
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*horizontal));
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*borehole1));
+
+    const QString asked = QStringLiteral("Save %1 before closing?").arg(borehole2->Caption());
+    answering(Answer::No, Answer::No);
+    dialogs.answerBy = [asked](const platform::MessageRequest& request) {
+        if (request.buttons == platform::Buttons::OK) return Answer::OK;
+        return request.text == asked ? Answer::Cancel : Answer::No;
+    };
+    exitByKeys();
+    ASSERT_TRUE(main().isVisible());
+    EXPECT_TRUE(borehole1.isNull());
+    EXPECT_TRUE(active(*borehole2));
+    EXPECT_TRUE(loads_->windowTitle().endsWith(borehole2->Caption()))
+        << loads_->windowTitle().toStdString();
+    EXPECT_EQ(loadsBox("LOInletTempText(0)").text(), "90.0");
+
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*borehole2));
+    typeIn("LOGainsText(0)", "24", true);
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*horizontal));
+    EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "40.0");
+    ASSERT_NO_FATAL_FAILURE(clickTitleBar(*borehole2));
+    EXPECT_EQ(loadsBox("LOGainsText(0)").text(), "24.0");
 
     answering(Answer::No, Answer::No);
     exitByKeys();

@@ -19,16 +19,20 @@
 //   copy of those shown otherwise, asked first in the words of a link where its set holds
 //   changes;
 // - a box typed in and not left wrote its set at the keys: leaving it later (after a Save, a
-//   switch, an Open or a question declined) marks no change and sends nothing again;
+//   switch, an Open or a question declined) marks no change and sends nothing again; a box
+//   typed to 0 or emptied and not left is filed, handed over or compared only as its rule keeps
+//   it (a gain of 0, an inlet of 32 F), whichever step comes first;
 // - while a question is asked the loads window shows the set it is about; after a Cancel
 //   anywhere the same window is active, each loads window shows the same design and the focus
-//   is where it was; "Project file not saved." comes only from a design's File Save;
+//   is where it was; where the active window closed before the Cancel, the loads window shows
+//   the design active now; "Project file not saved." comes only from a design's File Save;
 // - a save marks another design's set saved only where it would write the very bytes written
 //   and names the same file (never a set of no file), and moves none to another file.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -44,6 +48,7 @@
 #include "loads/link/frmLinkOptions.h"
 #include "loads/link/modFun.h"
 #include "platform/EventWait.h"
+#include "platform/testing/TypeKeys.h"
 #include "runtime/Val.h"
 
 namespace {
@@ -89,6 +94,8 @@ constexpr std::size_t kFirstConditionBox = 9;
 constexpr double kNewSetLoadAir = 67;
 constexpr double kEmptyWindowInlet = 61;
 constexpr double kEmptyWindowFlow = 4;
+// What an inlet box typed to 0 or emptied keeps.
+constexpr double kFreezing = 32;
 constexpr std::array<EmptyWindowBox, 13> kEmptyWindowBoxes{{
     {"LOGainsText(0)", "39"},
     {"LOGainsText(4)", "27"},
@@ -204,6 +211,8 @@ struct ModelLoads {
     bool hasZones = true;              // its own zones, where it shows none
     std::optional<std::string> typedBox;  // the box typed in and not left, which has the focus
     std::optional<std::size_t> typedFor;  // the design whose zones those keys went to
+    // Those keys are a 0 or nothing, which the box shows until a step commits it by its rule.
+    bool typedRaw = false;
     ZoneValues own;                    // those zones, as it read them
     // The conditions it keeps where its last design left it and it shows no set.
     ZoneValues kept;
@@ -425,6 +434,29 @@ private:
         EXPECT_EQ(after.focus, before.focus) << "the next key goes elsewhere after a Cancel at " << action;
     }
 
+    // After a Cancel that came once windows had closed: the window active before is active
+    // again, the next key going to the control it went to; where that window closed, a design
+    // active now is the one its loads window shows, so that keys typed there reach it.
+    void ExpectKeysReachTheActiveWindow(const Scene& before) {
+        QWidget* active = main().ActiveForm();
+        if (before.active) {
+            EXPECT_EQ(active, before.active) << "another window active after a Cancel";
+            if (before.focus) {
+                EXPECT_EQ(QApplication::focusWidget(), before.focus)
+                    << "the next key goes elsewhere after a Cancel";
+            }
+            return;
+        }
+        const auto* design = dynamic_cast<const DesignWindow*>(active);
+        if (design == nullptr || design->linkType().isEmpty()) return;
+        const int form = design->linkType() == QLatin1String(kLoadsForms[kZoneManager]) ? 1 : 0;
+        const QWidget* loads = ExistingLoads(form);
+        ASSERT_NE(loads, nullptr);
+        EXPECT_EQ(loads->windowTitle(),
+                  modFun::LoadsCaption(loads->objectName(), design->Caption()))
+            << "the loads window shows another design than the one active after a Cancel";
+    }
+
     // A design's own boxes show the loop conditions of its set: those the model follows, never
     // a 0 from an emptied set (a fixed-length borehole's inlets are results).
     void ExpectDesignShowsItsConditions(const ModelDesign& design) {
@@ -536,8 +568,10 @@ private:
             // A key typed there goes to the set of the design it names.
             EXPECT_TRUE(Names(window, design))
                 << window.windowTitle().toStdString() << " shows design " << *loads.shown;
-            // Lit where the zones shown hold changes of the user's.
-            if (!design.savedWithOtherUnknown) {
+            // Lit where the zones shown hold changes of the user's; a box emptied and not left
+            // lights it once committed.
+            const bool rawTyped = loads.typedRaw && loads.typedBox.has_value();
+            if (!design.savedWithOtherUnknown && !rawTyped) {
                 EXPECT_EQ(
                     control<QAbstractButton>(window, QStringLiteral("LOSaveCommand")).isEnabled(),
                     design.edited && design.hasZones)
@@ -547,10 +581,11 @@ private:
             EXPECT_EQ(runtime::Val(text(window, QStringLiteral("LOGainsText(0)")).toStdString()),
                       design.values.gain)
                 << kLoadsForms[static_cast<std::size_t>(form)] << " gain";
-            EXPECT_EQ(
-                runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString()),
-                design.values.inlet)
-                << kLoadsForms[static_cast<std::size_t>(form)] << " inlet";
+            const double inlet =
+                runtime::Val(text(window, QStringLiteral("LOInletTempText(0)")).toStdString());
+            const bool rawInlet = rawTyped && loads.typedBox == "LOInletTempText(0)";
+            EXPECT_TRUE(inlet == design.values.inlet || (rawInlet && inlet == 0))
+                << kLoadsForms[static_cast<std::size_t>(form)] << " inlet " << inlet;
             EXPECT_EQ(
                 runtime::Val(text(window, QStringLiteral("LOInletTempText(1)")).toStdString()),
                 design.values.heatingInlet)
@@ -692,6 +727,10 @@ private:
         if (loads.shown != index && loads.typedFor) {
             if (model_[*loads.typedFor].window) Rerated(model_[*loads.typedFor]);
             loads.typedFor.reset();
+        } else if (loads.typedFor == index) {
+            // The design takes its set: a box typed there for it is committed, the units perhaps
+            // rated.
+            Rerated(model_[index]);
         }
         loads.shown = index;
         loads.shownKnown = true;
@@ -841,6 +880,8 @@ private:
     // first, so that a box typed in is left before the button's step runs.
     static void ClickButton(QWidget& window, const char* name) {
         auto& button = control<QAbstractButton>(window, QString::fromLatin1(name));
+        // Only a button on the page in front can be clicked.
+        platform::testing::BringUp(button);
         button.setFocus(Qt::MouseFocusReason);
         button.click();
     }
@@ -851,6 +892,7 @@ private:
         QWidget& loads = LoadsOf(model_[index]);
         activate(loads);
         auto& button = control<QAbstractButton>(loads, QString::fromLatin1(name));
+        platform::testing::BringUp(button);
         button.setFocus(Qt::MouseFocusReason);
         atClick_ = SceneNow();
         button.click();
@@ -890,15 +932,22 @@ private:
     }
 
     // The user types `value` into `box` of `window`, key by key; left with Tab or not.
+    // An empty `value` deletes the text selected.
     void TypeInto(QWidget& window, const char* name, const QString& value, bool leaves) {
         activate(window);
         typeKeys(window, QString::fromLatin1(name), value);
-        if (leaves) platform::testing::PressTab(box(window, QString::fromLatin1(name)));
+        QLineEdit& edit = box(window, QString::fromLatin1(name));
+        if (value.isEmpty()) {
+            QKeyEvent remove(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(&edit, &remove);
+        }
+        if (leaves) platform::testing::PressTab(edit);
     }
 
     // Keys in the box of the loads window showing the design's zones; another box typed in
     // there and not left is left first, as the click into this one leaves it.
-    void TypeInLoads(std::size_t index, const char* name, const QString& value, bool leaves) {
+    void TypeInLoads(std::size_t index, const char* name, const QString& value, bool leaves,
+                     bool raw = false) {
         const int form = model_[index].loads;
         ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
         if (loads.typedBox && *loads.typedBox != name) LeaveTypedBox(form);
@@ -909,20 +958,31 @@ private:
         if (leaves) return;
         loads.typedBox = name;
         loads.typedFor = index;
+        loads.typedRaw = raw;
     }
+
+    // The keys of a value its box's rule replaces: none (the box emptied), or a 0.
+    QString RawKeys() { return Chance(50) ? QString() : QStringLiteral("0"); }
 
     void TypeGain(std::size_t index) {
         ModelDesign& design = model_[index];
-        const double value = std::array{36.0, 36.5, 37.0, 40.0}[static_cast<std::size_t>(Pick(4))];
-        const bool leaves = Chance(50);
-        log_ += " gain" + std::to_string(index) + "=" + std::to_string(value) + (leaves ? "" : "~");
+        // Now and then a gain typed to 0 or emptied and not left, which the box keeps as 0.
+        const bool raw = Chance(15);
+        const double value =
+            raw ? 0 : std::array{36.0, 36.5, 37.0, 40.0}[static_cast<std::size_t>(Pick(4))];
+        const bool leaves = !raw && Chance(50);
+        const QString keys = raw ? RawKeys() : QString::number(value);
+        log_ += " gain" + std::to_string(index) + "=\"" + keys.toStdString() + "\"" +
+                (leaves ? "" : "~");
         Unasked(index, [&] {
             Activate(index);
-            TypeInLoads(index, "LOGainsText(0)", QString::number(value), leaves);
+            TypeInLoads(index, "LOGainsText(0)", keys, leaves, raw);
             if (Chance(50)) Activate(index);
         });
         design.values.gain = value;
         TookUserChange(design);
+        // Rated for a zone without a cooling load, the unit may be given up.
+        if (raw) design.values.unit.reset();
     }
 
     void ChooseUnit(std::size_t index) {
@@ -954,13 +1014,17 @@ private:
     // too, whose own inlets are its results.
     void TypeInletInLoads(std::size_t index) {
         ModelDesign& design = model_[index];
-        const double value = design.values.inlet == 80 ? 85 : 80;
-        const bool leaves = Chance(50);
-        log_ += " loadsInlet" + std::to_string(index) + "=" + std::to_string(value) +
+        // Now and then an inlet typed to 0 or emptied and not left, which the box keeps as
+        // freezing, 32 F: every step that files, compares or hands over the set takes that.
+        const bool raw = Chance(20) && design.values.inlet != kFreezing;
+        const double value = raw ? kFreezing : design.values.inlet == 80 ? 85 : 80;
+        const bool leaves = !raw && Chance(50);
+        const QString keys = raw ? RawKeys() : QString::number(value);
+        log_ += " loadsInlet" + std::to_string(index) + "=\"" + keys.toStdString() + "\"" +
                 (leaves ? "" : "~");
         Unasked(index, [&] {
             Activate(index);
-            TypeInLoads(index, "LOInletTempText(0)", QString::number(value), leaves);
+            TypeInLoads(index, "LOInletTempText(0)", keys, leaves, raw);
             if (Chance(50)) Activate(index);
         });
         design.values.inlet = value;
@@ -1676,9 +1740,12 @@ private:
         act();
         atZoneQuestion_ = nullptr;
         // Where the Cancel came before any window closed, every window is as it was.
-        if (answer == Answer::Cancel && zoneQuestions_ > 0 &&
-            main().mdiArea()->subWindowList().size() == windows) {
-            ExpectSceneAsBefore(scene, "a question of a close");
+        if (answer == Answer::Cancel && zoneQuestions_ > 0) {
+            if (main().mdiArea()->subWindowList().size() == windows) {
+                ExpectSceneAsBefore(scene, "a question of a close");
+            } else {
+                ExpectKeysReachTheActiveWindow(scene);
+            }
         }
         EXPECT_LE(static_cast<std::size_t>(zoneQuestions_), may) << "asked without a change";
         EXPECT_GE(static_cast<std::size_t>(zoneQuestions_), mustAtLeast) << "a change lost";
