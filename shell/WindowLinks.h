@@ -29,7 +29,8 @@ public:
     // After `set` was read from its zone file (`written` false) or written there: the file
     // as filed and, written, as this program wrote it; the sets of open windows that hold just
     // the changes written there (unsaved, naming that file and writing the very bytes written)
-    // are saved with it; every loads window showing one of them shows it saved.
+    // are saved with it, and those saved there that the file no longer holds are unsaved
+    // again; every loads window showing one of them shows how it stands.
     virtual void ZoneSetFiled(modLoads::ZoneSet& set, bool written) = 0;
     // The zone question, for every window that asks it: where the set's rule asks
     // (modLoads::AsksAboutZoneSet), the question with the note of a file changed since; Yes
