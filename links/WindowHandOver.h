@@ -66,8 +66,14 @@ private:
     // designs left it). False where the design's own set stays, unsaved, after its
     // question (Cancel): the design is not linked.
     bool linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType);
+    // The question about the design's own set before a link puts a copy of the set shown in
+    // `loads` in its place, asked with `loads` showing the design's set under its name. True
+    // where the design keeps its set, unsaved (Cancel, or a Yes whose save did not happen).
+    bool keepsOwnZoneSetAtLink(DesignWindow& design, LoadsWindow& loads);
     // Every open design window.
     std::vector<DesignWindow*> openDesigns() const;
+    // Every zone set open: each design's, and the set each loads window shows.
+    std::vector<modLoads::ZoneSet*> openZoneSets() const;
     // The loads window of the design whose set is `set`, linked to it, shows that set.
     void showAskedSet(const modLoads::ZoneSet& set);
     // Ends one design window's link; the kind's unlink operations run it.

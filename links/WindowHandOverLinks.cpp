@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "links/ShownZoneSets.h"
@@ -89,18 +90,16 @@ void WindowHandOver::linkDesignWindow(DesignWindow& design) {
 
 bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QString& linkType) {
     CommitBoxesInUse();
-    const modLoads::ZoneSet& shown = *loads.loadsPanel().shown;
+    const std::shared_ptr<modLoads::ZoneSet> shown = loads.loadsPanel().shown;
     // A window showing no zones takes the design's own, as for an opened design, and one its
     // designs left, which shows no set, takes the design's own set whatever it holds, its
     // conditions included; otherwise the zones the design held give way to those of the
     // link, asked about first.
-    const bool keepsOwnZones = shown.leftBehind || (shown.zones.zoneNumber() == 0 &&
-                                                    design.zoneSet()->zones.zoneNumber() > 0);
+    const bool keepsOwnZones = shown->leftBehind || (shown->zones.zoneNumber() == 0 &&
+                                                     design.zoneSet()->zones.zoneNumber() > 0);
     if (!keepsOwnZones) {
-        if (KeepsZoneSetAtLink(*design.zoneSet(), design.FileName(), nullptr, &design)) {
-            return false;
-        }
-        design.setZoneSet(modLoads::CopyOfZoneSet(shown));
+        if (keepsOwnZoneSetAtLink(design, loads)) return false;
+        design.setZoneSet(modLoads::LinkedCopyOfZoneSet(*shown));
     }
     design.setLinkType(linkType);
     design.setLoadsHome(&loads);
@@ -111,6 +110,16 @@ bool WindowHandOver::linkTo(DesignWindow& design, LoadsWindow& loads, const QStr
     design.TransferLoadsVariablesOut();
     loads.InitializeHeatPumpLists();
     return true;
+}
+
+bool WindowHandOver::keepsOwnZoneSetAtLink(DesignWindow& design, LoadsWindow& loads) {
+    if (!modLoads::AsksAboutZoneSet(*design.zoneSet())) return false;
+    // The loads window shows the set asked about, under the design's name, so that a Yes
+    // writes what the user sees; it shows again what it showed once the question is answered.
+    const ShownZoneSets before(main_);
+    const auto showAgain = qScopeGuard([&before] { before.Restore(); });
+    design.ShowZonesIn(loads);
+    return KeepsZoneSetAtLink(*design.zoneSet(), design.FileName(), nullptr, &design);
 }
 
 void WindowHandOver::linkFromLoadsWindow(LoadsWindow& loads) {
@@ -310,29 +319,48 @@ void WindowHandOver::CommitBoxesInUse() {
     }
 }
 
+std::vector<modLoads::ZoneSet*> WindowHandOver::openZoneSets() const {
+    std::vector<modLoads::ZoneSet*> sets;
+    const auto add = [&sets](modLoads::ZoneSet* set) {
+        if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    };
+    for (DesignWindow* design : openDesigns()) add(design->zoneSet().get());
+    for (bool zoneManager : {false, true}) {
+        if (LoadsWindow* loads = loadsWindow(zoneManager)) add(loads->loadsPanel().shown.get());
+    }
+    return sets;
+}
+
 void WindowHandOver::ZoneSetFiled(modLoads::ZoneSet& set, bool written) {
     ModLoadsIO::ZonesAsFiled& filed = set.zones.asFiled;
     filed.file = ModLoadsIO::StoredZoneFilePath(set.zones.workingFile);
     filed.stamp = ModLoadsIO::FileStamp(filed.file);
-    std::vector<const modLoads::ZoneSet*> saved{&set};
+    std::vector<const modLoads::ZoneSet*> refiled{&set};
     if (written) {
         main_.registry().setZoneFileWritten(filed.file, filed.stamp);
-        // A set that would write the very bytes written, to the file it names, is saved with
-        // them; a save to another file leaves every other set where it was.
-        for (DesignWindow* design : openDesigns()) {
-            modLoads::ZoneSet& other = *design->zoneSet();
-            if (&other == &set || !other.unsaved || !modLoads::SavedWith(other, set)) continue;
-            other.zones.workingFile = set.zones.workingFile;
-            other.zones.asFiled = filed;
-            other.unsaved = false;
-            saved.push_back(&other);
+        for (modLoads::ZoneSet* other : openZoneSets()) {
+            if (other == &set || other->zones.zoneNumber() == 0) continue;
+            if (other->unsaved && modLoads::SavedWith(*other, set)) {
+                // A set that would write the very bytes written, to the file it names, is
+                // saved with them; a save to another file leaves every other set where it was.
+                other->zones.workingFile = set.zones.workingFile;
+                other->zones.asFiled = filed;
+                other->unsaved = false;
+            } else if (!other->unsaved && modLoads::FiledIn(*other, filed.file) &&
+                       !modLoads::FileAsFiled(*other) && !modLoads::FileHoldsZoneSet(*other)) {
+                // A set saved there counts as saved only while its file holds it.
+                other->unsaved = true;
+            } else {
+                continue;
+            }
+            refiled.push_back(other);
         }
     }
     for (bool zoneManager : {false, true}) {
         LoadsWindow* loads = loadsWindow(zoneManager);
         if (loads == nullptr) continue;
         const modLoads::ZoneSet* shown = loads->loadsPanel().shown.get();
-        if (std::find(saved.begin(), saved.end(), shown) != saved.end()) {
+        if (std::find(refiled.begin(), refiled.end(), shown) != refiled.end()) {
             modLoads::ShowFiled(*loads);
         }
     }

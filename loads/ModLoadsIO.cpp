@@ -164,6 +164,7 @@ bool OpenZoneFile(LoadsWindow& window) {
     FinishBookkeeping(window);
     // Zones read are no change of anyone's: no zones taken before carry them.
     window.setZonesEdit({false, NextZonesEdit()});
+    modLoads::TakeAsRead(*panel.shown);
     // Values that the boxes' rules replaced are the window's, not the file's: saving keeps them.
     if (valuesReplaced) window.MarkZonesEdited();
     return true;

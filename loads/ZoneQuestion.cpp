@@ -40,25 +40,50 @@ QString Text(int id) { return QString::fromStdString(ResourceText(id)); }
 }  // namespace
 
 bool AsksAboutZoneSet(const ZoneSet& set) {
-    if (!set.unsaved || set.zones.zoneNumber() == 0) return false;
+    if (!set.unsaved || set.zones.zoneNumber() == 0 || !HoldsUserChanges(set)) return false;
+    return !FileHoldsZoneSet(set);
+}
+
+bool FileHoldsZoneSet(const ZoneSet& set) {
     const std::filesystem::path file = ZoneFileOf(set);
-    if (file.empty()) return true;
-    return ModLoadsIO::FileBytes(file) != ModLoadsIO::ZoneFileText(set.zones.ZoneList,
+    if (file.empty()) return false;
+    return ModLoadsIO::FileBytes(file) == ModLoadsIO::ZoneFileText(set.zones.ZoneList,
                                                                    set.conditions);
+}
+
+bool FileAsFiled(const ZoneSet& set) {
+    const std::filesystem::path file = ZoneFileOf(set);
+    return !file.empty() && file == set.zones.asFiled.file &&
+           ModLoadsIO::FileStamp(file) == set.zones.asFiled.stamp;
+}
+
+bool FiledIn(const ZoneSet& set, const std::filesystem::path& file) {
+    const std::filesystem::path own = ZoneFileOf(set);
+    return !own.empty() && platform::CanonicalPath(own) == platform::CanonicalPath(file);
 }
 
 bool SavedWith(const ZoneSet& other, const ZoneSet& written) {
     const std::filesystem::path file = ZoneFileOf(written);
-    const std::filesystem::path otherFile = ZoneFileOf(other);
     if (file.empty()) return false;
     // A copy of the same change never filed anywhere (zones made new and linked to several
     // designs) has no file of its own to be moved from: the file written holds it.
-    const bool unfiledTwin = otherFile.empty() && other.edit == written.edit;
-    if (!unfiledTwin &&
-        (otherFile.empty() || platform::CanonicalPath(otherFile) != platform::CanonicalPath(file)))
-        return false;
+    const bool unfiledTwin = ZoneFileOf(other).empty() && other.edit == written.edit;
+    if (!unfiledTwin && !FiledIn(other, file)) return false;
     return ModLoadsIO::ZoneFileText(other.zones.ZoneList, other.conditions) ==
            ModLoadsIO::ZoneFileText(written.zones.ZoneList, written.conditions);
+}
+
+std::shared_ptr<ZoneSet> LinkedCopyOfZoneSet(const ZoneSet& shown) {
+    std::shared_ptr<ZoneSet> copy = CopyOfZoneSet(shown);
+    // Nothing to save without zones, nor saved anywhere without a file.
+    if (copy->zones.zoneNumber() == 0 || ZoneFileOf(*copy).empty()) return copy;
+    if (FileHoldsZoneSet(*copy) || (!copy->unsaved && FileAsFiled(*copy))) {
+        TakeAsRead(*copy);
+    } else {
+        copy->unsaved = true;
+        if (!HoldsUserChanges(*copy)) copy->edit = ModLoadsIO::NextZonesEdit();
+    }
+    return copy;
 }
 
 QString ZoneFileChangedNote(const ZoneSet& set, const std::string& writtenHere) {

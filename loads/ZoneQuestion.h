@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Dialogs.h"
@@ -13,10 +15,27 @@ namespace modLoads {
 
 struct ZoneSet;
 
-// Asked where the user changed the set since it was filed and what it would write differs
+// Asked where the set is unsaved, holds changes of the user's and what it would write differs
 // from what its file holds now (a set without a file holds nothing there yet); never for a
-// set without zones.
+// set without zones. A set whose file another window wrote over holds nothing of the user's
+// to lose where the user changed nothing in it.
 bool AsksAboutZoneSet(const ZoneSet& set);
+
+// Whether the set's file holds what the set would write; never for a set without a file.
+bool FileHoldsZoneSet(const ZoneSet& set);
+
+// Whether the set's file is as the set last read or wrote it (a window that keeps fewer zones
+// than its file holds reads it so).
+bool FileAsFiled(const ZoneSet& set);
+
+// Whether `file` is the set's zone file.
+bool FiledIn(const ZoneSet& set, const std::filesystem::path& file);
+
+// The copy of `shown` a design takes at a link: saved, as read, where its file holds it (what
+// it would write, or, saved, the file as it last read or wrote it); otherwise unsaved, and a
+// change of the user's to the design's set where the set shown holds none (the link put in
+// its place zones no file holds). A set of no file is copied as it stands.
+std::shared_ptr<ZoneSet> LinkedCopyOfZoneSet(const ZoneSet& shown);
 
 // Whether a save of `written` saves `other` too: `other` names the file `written` was written
 // to (or, never filed, holds a copy of the same change) and would write the very bytes written

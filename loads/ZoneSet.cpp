@@ -17,6 +17,13 @@ ModLoadsIO::ZoneDesignConditions NewZoneConditions(std::string activeSeries) {
     return conditions;
 }
 
+bool HoldsUserChanges(const ZoneSet& set) { return set.edit != set.readEdit; }
+
+void TakeAsRead(ZoneSet& set) {
+    set.unsaved = false;
+    set.readEdit = set.edit;
+}
+
 std::vector<Zone> OwnCopies(std::vector<Zone> zones) {
     for (Zone& zone : zones) {
         if (zone.pump()) zone.setPump(std::make_shared<MiniPump>(*zone.pump()));

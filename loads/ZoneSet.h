@@ -24,14 +24,26 @@ struct ZoneSet {
     ZonePanel zones;
     // Never those of no box (0 F, a flow of 0): a set no zone file filled holds a new window's.
     ModLoadsIO::ZoneDesignConditions conditions = NewZoneConditions();
-    // The user changed the zones since they were last read from their file or written there
-    // (what the loads window's Save button shows), and the number of that last change.
+    // Its file does not hold the zones: the user changed them since they were last read from
+    // their file or written there, or another window wrote other zones there since (what the
+    // loads window's Save button shows); and the number of the user's last change.
     bool unsaved = false;
     int64_t edit = 0;
     // The set of a loads window its last design left: it shows the conditions the window keeps
     // and takes no key, until New or Open starts a set there.
     bool leftBehind = false;
+    // The change the set held as it was read from its file, or taken at a link as its file
+    // held it; -1 for a set the user started. While `edit` is still that one, nothing in the
+    // set is the user's own: a file another window writes over it loses nothing typed.
+    int64_t readEdit = -1;
 };
+
+// Whether the set holds changes of the user's, saved or not: it changed since it was read
+// from its file or taken as its file held it.
+bool HoldsUserChanges(const ZoneSet& set);
+
+// The set as its file holds it: saved, with no change of the user's.
+void TakeAsRead(ZoneSet& set);
 
 // Zones whose units are their own: a change of the copies' units leaves those of `zones` alone.
 std::vector<Zone> OwnCopies(std::vector<Zone> zones);

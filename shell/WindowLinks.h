@@ -29,7 +29,8 @@ public:
     // After `set` was read from its zone file (`written` false) or written there: the file
     // as filed and, written, as this program wrote it; the sets of open windows that hold just
     // the changes written there (unsaved, naming that file and writing the very bytes written)
-    // are saved with it; every loads window showing one of them shows it saved.
+    // are saved with it, and those saved there that the file no longer holds are unsaved
+    // again; every loads window showing one of them shows how it stands.
     virtual void ZoneSetFiled(modLoads::ZoneSet& set, bool written) = 0;
     // Before a step that files, compares or hands over a zone set (a save, a question, a link,
     // the exit): each open loads window commits its box in use (LoadsWindow::CommitBoxInUse).

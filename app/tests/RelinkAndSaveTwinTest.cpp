@@ -10,6 +10,8 @@
 #include <QLineEdit>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "app/tests/ZonesHeldByTheirDesignFixture.h"
 #include "loads/ZoneFile.h"
 #include "loads/ZoneSet.h"
+#include "loads/link/modFun.h"
+#include "runtime/Val.h"
 #include "shell/modResource.h"
 
 namespace relink_and_save_tests {
@@ -25,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using app_tests::kCoolingGainLine;
 using app_tests::kFlowLine;
+using app_tests::kHeatingInletLine;
 using app_tests::kSavedSinceText;
 using platform::Answer;
 
@@ -34,6 +39,7 @@ constexpr int kProjectNotSavedText = 1207;  // "Project file not saved."
 
 const QString kGain = QStringLiteral("LOGainsText(0)");
 const QString kHeatingGain = QStringLiteral("LOGainsText(4)");
+const QString kHeatingInlet = QStringLiteral("LOInletTempText(1)");
 
 class RelinkAndSaveTwinTest : public app_tests::ZonesHeldByTheirDesignTest {
 protected:
@@ -67,7 +73,54 @@ protected:
     static std::string closing(const char* file) {
         return std::string("Save ") + file + " before closing?";
     }
+    // A question followed by the note that another window saved its file since.
+    static std::string savedSince(const std::string& question) {
+        return question + "\n\n" + modResource::ResourceQText(kSavedSinceText).toStdString();
+    }
+
+    // Every question answered `answer`; a design's save dialog chooses `designFile`, a zone
+    // file's proposes the file the zones were filed in. While a zone question is asked,
+    // `atQuestion` looks at the windows.
+    void answerEverything(Answer answer, const fs::path& designFile = {},
+                          std::function<void()> atQuestion = {}) {
+        dialogs.messages.clear();
+        dialogs.answerBy = [answer, atQuestion](const platform::MessageRequest& request) {
+            const bool aboutZones = request.text.contains(QStringLiteral(".zon")) ||
+                                    request.text.contains(QStringLiteral("zone file"));
+            if (aboutZones && atQuestion) atQuestion();
+            return answer;
+        };
+        dialogs.fileAnswerBy = [designFile](const platform::FileDialogRequest& request) {
+            if (!request.filter.contains(QStringLiteral("zon"))) {
+                return platform::FileDialogResult(QString::fromStdString(designFile.string()));
+            }
+            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
+                                              request.fileName);
+        };
+    }
+
+    // The loads window names `design`, whose set it shows.
+    static QString namedFor(const QWidget& loads, const DesignWindow& design) {
+        return modFun::LoadsCaption(loads.objectName(), design.Caption());
+    }
+
+    // The cooling gain the loads window shows, in the units it shows.
+    static double gainShown(const QWidget& loads) {
+        return runtime::Val(text(loads, kGain).toStdString());
+    }
 };
+
+// The two loads windows, in English and metric units: metric chosen before any window opens,
+// every window takes it, and the values are typed in the units shown.
+struct LoadsAndUnits {
+    const char* loads;
+    bool metric;
+};
+
+void PrintTo(const LoadsAndUnits& c, std::ostream* out) {
+    *out << c.loads << (c.metric ? " metric" : " English");
+}
+
 
 // ---------------------------------------------------------------------------------------------
 // Unlink and Link again with no other design: the loads window, emptied by the Unlink, shows
@@ -284,6 +337,169 @@ TEST_F(RelinkAndSaveTwinTest, ACancelledOpenLeavesTheWindowsAsTheyWere) {
     EXPECT_EQ(openWindows(QStringLiteral("frmBHDesign")), 1);
     EXPECT_EQ(text(loads, kGain), "36.0");
 }
+
+// ---------------------------------------------------------------------------------------------
+// A set counts as saved only while its file holds it. Boreholes A and B on h.zon: A's gain
+// saved, then B's heating inlet saved over it by the same loads window. Each Save lights the
+// other's Save again; A's close asks about the gain no file holds now, with the note that
+// another window saved the file, and its Yes writes A's zones back, with which A reopens. B,
+// whose inlet A's Yes wrote over, is asked at its close too.
+
+class OverwrittenByAnotherDesignTest : public RelinkAndSaveTwinTest,
+                                       public ::testing::WithParamInterface<LoadsAndUnits> {};
+
+TEST_P(OverwrittenByAnotherDesignTest, TheValueTypedIsAskedAboutAtItsClose) {
+    const LoadsAndUnits& c = GetParam();
+    if (c.metric) click("Metric");
+    const fs::path h = zoneFile("h.zon");
+    QWidget& loads = loadsWindow(c.loads);
+    newZone(loads, "36", "30");
+    saveZones(loads, h);
+    DesignWindow& a = newLinkedDesign(DesignKind::Borehole);
+    const fs::path aFile = saveAs(a, "a.zav");
+    DesignWindow& b = newLinkedDesign(DesignKind::Borehole);
+    saveAs(b, "b.zav");
+
+    activate(a);
+    typeAndTab(loads, kGain, c.metric ? "11.6" : "39.6");
+    const double aGainShown = gainShown(loads);
+    saveZones(loads, h);
+    EXPECT_FALSE(saveLit(loads));
+    const std::string aGainFiled = line(h, kCoolingGainLine);
+    if (!c.metric) {
+        EXPECT_EQ(aGainFiled, "39.6");
+    }
+    const double aGain = a.ZoneList(0).gains(0, 0);
+
+    activate(b);
+    EXPECT_NE(gainShown(loads), aGainShown);
+    EXPECT_TRUE(saveLit(loads)) << "B's file holds A's gain";
+    typeAndTab(loads, kHeatingInlet, c.metric ? "7" : "45");
+    saveZones(loads, h);
+    EXPECT_NE(line(h, kCoolingGainLine), aGainFiled);
+    const std::string bInletFiled = line(h, kHeatingInletLine);
+    if (!c.metric) {
+        EXPECT_EQ(bInletFiled, "45");
+    }
+
+    activate(a);
+    EXPECT_EQ(gainShown(loads), aGainShown);
+    EXPECT_TRUE(saveLit(loads)) << "A's file holds B's zones";
+
+    answerEverything(Answer::Yes);
+    ASSERT_TRUE(close(a));
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{savedSince(linkQuestion())});
+    EXPECT_EQ(line(h, kCoolingGainLine), aGainFiled);
+    EXPECT_EQ(line(h, kHeatingInletLine), "50");
+
+    answerZoneQuestions(Answer::No);
+    ASSERT_TRUE(close(b));
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{savedSince(closing("h.zon"))});
+    EXPECT_EQ(line(h, kCoolingGainLine), aGainFiled);
+
+    answerFromQueues();
+    DesignWindow& reopened = open(aFile);
+    EXPECT_DOUBLE_EQ(reopened.ZoneList(0).gains(0, 0), aGain);
+    EXPECT_EQ(gainShown(loads), aGainShown);
+    EXPECT_FALSE(saveLit(loads));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadsWindows, OverwrittenByAnotherDesignTest,
+                         ::testing::Values(LoadsAndUnits{"frmAvgBlock", false},
+                                           LoadsAndUnits{"frmAvgBlock", true},
+                                           LoadsAndUnits{"frmZoneManage", false},
+                                           LoadsAndUnits{"frmZoneManage", true}));
+
+// ---------------------------------------------------------------------------------------------
+// A, unlinked with its gain changed, linked back while the loads window shows B's zones: the
+// question is asked with the window showing A's zones under A's name, so that Yes writes what
+// is on screen. A then takes a copy of B's zones, which z1.zon no longer holds: its Save is
+// lit, and its File Save As asks about them. Yes writes them, and A reopens with them; No
+// leaves the file as it is, A's close asks again, and A reopens with what the file holds.
+
+struct RelinkedCopy {
+    LoadsAndUnits given;
+    Answer atSaveAs;
+};
+
+void PrintTo(const RelinkedCopy& c, std::ostream* out) {
+    PrintTo(c.given, out);
+    *out << (c.atSaveAs == Answer::Yes ? " Yes" : " No");
+}
+
+class RelinkedCopyTest : public RelinkAndSaveTwinTest,
+                         public ::testing::WithParamInterface<RelinkedCopy> {};
+
+TEST_P(RelinkedCopyTest, TheQuestionShowsTheDesignsOwnSetAndTheCopyIsSavedOnlyWhereItsFileHoldsIt) {
+    const RelinkedCopy& c = GetParam();
+    if (c.given.metric) click("Metric");
+    const fs::path z1 = layOut("z1.zon");
+    QWidget& loads = loadsWithOpened(c.given.loads, z1);
+    DesignWindow& a = newLinkedDesign(DesignKind::Borehole);
+    DesignWindow& b = newLinkedDesign(DesignKind::Borehole);
+    activate(a);
+    typeAndTab(loads, kGain, c.given.metric ? "11.7" : "40");
+    const double aGain = gainShown(loads);
+    activate(a);
+    click("mnuUnlink");
+    const double bGain = gainShown(loads);
+    ASSERT_NE(aGain, bGain);
+    EXPECT_EQ(loads.windowTitle(), namedFor(loads, b));
+
+    QString titleAsked;
+    double gainAsked = 0;
+    answerEverything(Answer::Yes, {}, [&] {
+        titleAsked = loads.windowTitle();
+        gainAsked = gainShown(loads);
+    });
+    activate(a);
+    click("mnuLink");
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{linkQuestion()});
+    EXPECT_EQ(titleAsked, namedFor(loads, a));
+    EXPECT_EQ(gainAsked, aGain);
+    if (!c.given.metric) {
+        EXPECT_EQ(line(z1, kCoolingGainLine), "40");
+    }
+    const std::string aFiled = line(z1, kCoolingGainLine);
+
+    // A's copy of B's zones, which z1.zon no longer holds; B's too.
+    EXPECT_EQ(a.linkType(), c.given.loads);
+    EXPECT_EQ(loads.windowTitle(), namedFor(loads, a));
+    EXPECT_EQ(gainShown(loads), bGain);
+    EXPECT_TRUE(saveLit(loads));
+    const double copied = a.ZoneList(0).gains(0, 0);
+    activate(b);
+    EXPECT_EQ(gainShown(loads), bGain);
+    EXPECT_TRUE(saveLit(loads));
+
+    const fs::path aFile = here("a.zav");
+    answerEverything(c.atSaveAs, aFile);
+    activate(a);
+    click("mnuFileSaveAs");
+    EXPECT_EQ(zoneQuestions(), std::vector<std::string>{savedSince(linkQuestion())});
+    const bool written = c.atSaveAs == Answer::Yes;
+    EXPECT_EQ(line(z1, kCoolingGainLine) == aFiled, !written);
+
+    answerEverything(Answer::No);
+    ASSERT_TRUE(close(a));
+    EXPECT_EQ(zoneQuestions(), written ? std::vector<std::string>{}
+                                       : std::vector<std::string>{savedSince(closing("z1.zon"))});
+    answerFromQueues();
+    DesignWindow& reopened = open(aFile);
+    if (written) {
+        EXPECT_DOUBLE_EQ(reopened.ZoneList(0).gains(0, 0), copied);
+        EXPECT_EQ(gainShown(loads), bGain);
+    } else {
+        EXPECT_EQ(gainShown(loads), aGain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelinkedCopyTest,
+    ::testing::Values(RelinkedCopy{{"frmAvgBlock", false}, Answer::Yes},
+                      RelinkedCopy{{"frmAvgBlock", true}, Answer::No},
+                      RelinkedCopy{{"frmZoneManage", false}, Answer::No},
+                      RelinkedCopy{{"frmZoneManage", true}, Answer::Yes}));
 
 }  // namespace
 }  // namespace relink_and_save_tests

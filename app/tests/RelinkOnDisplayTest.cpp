@@ -7,10 +7,15 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "app/tests/DisplayWindowsFixture.h"
+#include "app/tests/OneZoneFileLines.h"
 #include "loads/frmAvgBlock.h"
+#include "loads/link/modFun.h"
 
 namespace relink_display_tests {
 namespace {
@@ -59,19 +64,43 @@ protected:
         return control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)")).text();
     }
 
-    // The zone questions are answered `zones`, every other message No.
-    void answerZoneQuestions(Answer zones) {
+    // The zone questions are answered `zones`, every other message No; while one is asked,
+    // `atQuestion` looks at the windows. A zone file's save dialog takes the file proposed, a
+    // design's `designFile`.
+    void answerZoneQuestions(Answer zones, std::function<void()> atQuestion = {},
+                             const fs::path& designFile = {}) {
         dialogs.messages.clear();
-        dialogs.answerBy = [zones](const platform::MessageRequest& request) {
-            return request.text.contains(QStringLiteral(".zon")) ||
-                           request.text.contains(QStringLiteral("zone file"))
-                       ? zones
-                       : Answer::No;
+        dialogs.answerBy = [zones, atQuestion](const platform::MessageRequest& request) {
+            if (!request.text.contains(QStringLiteral(".zon")) &&
+                !request.text.contains(QStringLiteral("zone file"))) {
+                return Answer::No;
+            }
+            if (atQuestion) atQuestion();
+            return zones;
         };
+        dialogs.fileAnswerBy = [designFile](const platform::FileDialogRequest& request) {
+            if (!request.filter.contains(QStringLiteral("zon"))) {
+                return platform::FileDialogResult(QString::fromStdString(designFile.string()));
+            }
+            return platform::FileDialogResult(request.initialDirectory + QStringLiteral("/") +
+                                              request.fileName);
+        };
+    }
+
+    static std::string coolingGainFiled(const fs::path& file) {
+        std::ifstream in(file);
+        std::string line;
+        for (std::size_t at = 0; at <= one_zone_file::kCoolingGainLine; ++at) std::getline(in, line);
+        return line;
+    }
+
+    static bool saveLit(const frmAvgBlock& loads) {
+        return control<QPushButton>(loads, QStringLiteral("LOSaveCommand")).isEnabled();
     }
 
     void TearDown() override {
         dialogs.answerBy = nullptr;
+        dialogs.fileAnswerBy = nullptr;
         DisplayWindowsTest::TearDown();
     }
 };
@@ -134,6 +163,60 @@ TEST_F(RelinkOnDisplay, ACancelAtTheLinksQuestionLeavesTheNextKeyWhereItWent) {
     RealDisplay::Settle(200);
     EXPECT_EQ(name.text(), "BeforeX");
     activate(b);
+    EXPECT_EQ(gainShown(loads), "36.0");
+}
+
+// Unlink and Link again while the loads window shows B's zones: the link's question is asked
+// with the window showing A's own zones under A's name, and its Yes writes what the user sees.
+// A then holds a copy of B's zones, which z1.zon no longer holds: Save is lit, A's Save As asks
+// about them, and A reopens with the zones it was saved with.
+TEST_F(RelinkOnDisplay, TheLinksQuestionShowsTheRelinkedDesignsOwnZones) {
+    frmAvgBlock& loads = loadsWithZ1();
+    const fs::path z1 = platform::ProgramFolder() / "zones" / "z1.zon";
+    DesignWindow& a = newLinkedBorehole();
+    DesignWindow& b = newLinkedBorehole();
+    activate(a);
+    activate(loads);
+    typeInto(loads, "LOGainsText(0)", "40");
+    activate(a);
+    trigger(QStringLiteral("mnuUnlink"));
+    ASSERT_EQ(gainShown(loads), "36.0");
+    ASSERT_EQ(loads.windowTitle(), modFun::LoadsCaption(loads.objectName(), b.Caption()));
+
+    QString titleAsked;
+    QString gainAsked;
+    answerZoneQuestions(Answer::Yes, [&] {
+        titleAsked = loads.windowTitle();
+        gainAsked = gainShown(loads);
+    });
+    activate(a);
+    trigger(QStringLiteral("mnuLink"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, modResource::ResourceQText(kSaveFirstText));
+    EXPECT_EQ(titleAsked, modFun::LoadsCaption(loads.objectName(), a.Caption()));
+    EXPECT_EQ(gainAsked, "40.0");
+    EXPECT_EQ(coolingGainFiled(z1), "40");
+    EXPECT_EQ(a.linkType(), "frmAvgBlock");
+    EXPECT_EQ(gainShown(loads), "36.0");
+    EXPECT_TRUE(saveLit(loads));
+
+    const fs::path aFile = platform::ProgramFolder() / "Relinked.zav";
+    answerZoneQuestions(Answer::Yes, {}, aFile);
+    activate(a);
+    trigger(QStringLiteral("mnuFileSaveAs"));
+    RealDisplay::Settle(200);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith(modResource::ResourceQText(kSaveFirstText)));
+    EXPECT_EQ(coolingGainFiled(z1), "36");
+
+    dialogs.messages.clear();
+    a.subWindow()->close();
+    RealDisplay::Settle(200);
+    EXPECT_TRUE(dialogs.messages.empty());
+    dialogs.fileAnswers.push_back(QString::fromStdString(aFile.string()));
+    trigger(QStringLiteral("mnuFileOpen"));
+    RealDisplay::Settle(200);
+    dialogs.fileAnswers.clear();
     EXPECT_EQ(gainShown(loads), "36.0");
 }
 

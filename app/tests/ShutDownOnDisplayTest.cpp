@@ -969,8 +969,8 @@ protected:
 };
 
 // The loads window's close with A shown asks about C's change alone (A's zones are as the file
-// holds them) and writes it; A's close then asks about its 36 against that save, C's asks
-// nothing.
+// holds them) and writes it; A's close then asks about its 36 against that save, and C's about
+// its 39.6, which A's Yes wrote over.
 TEST_F(ZonesGivenOnDisplay, TheLoadsWindowsCloseAsksAboutEachDesignsChangeOnce) {
     typedForBoth(false);
     answering(Answer::Yes, Answer::No);
@@ -980,7 +980,7 @@ TEST_F(ZonesGivenOnDisplay, TheLoadsWindowsCloseAsksAboutEachDesignsChangeOnce) 
     EXPECT_EQ(zoneFileQuestions(), std::vector<std::string>{"Save z1.zon before closing?"});
     EXPECT_EQ(gain(), "39.6");
     closeSavingZones(*a_, 1, "36");
-    closeSavingZones(*c_, 0, "36");
+    closeSavingZones(*c_, 1, "39.6");
 }
 
 // The exit closes A first, as it was made first: its zones are as the file holds them; C's

@@ -31,6 +31,8 @@ using one_zone_file::kCoolingGainLine;
 using one_zone_file::kCoolingInletLine;
 using one_zone_file::kHeatingInletLine;
 
+constexpr int kSavedSinceText = 11861;  // "Another window has saved this zone file since ..."
+
 class TypedBoxAndQuestionOnDisplay : public DisplayWindowsTest {
 protected:
     void SetUp() override {
@@ -185,8 +187,9 @@ protected:
 };
 
 // B's heating inlet typed and not left, saved by the loads window's Save; a click into the
-// gain box (and Return there) lights nothing; A's gain saved next stays in the file through
-// B's close and the exit, which ask nothing.
+// gain box (and Return there) lights nothing. A's gain saved next leaves B's inlet in no file:
+// B's close asks about it, naming that save, and its No keeps A's gain in the file, which the
+// exit asks nothing more about.
 class AfterASaveOnDisplay : public TypedBoxAndQuestionOnDisplay,
                             public ::testing::WithParamInterface<bool> {};
 
@@ -211,10 +214,13 @@ TEST_P(AfterASaveOnDisplay, AClickIntoAnotherBoxChangesNothing) {
     EXPECT_EQ(line(kCoolingGainLine), "39.6");
     EXPECT_EQ(line(kHeatingInletLine), "50");
 
-    answering(Answer::Yes, Answer::No);
+    answering(Answer::No, Answer::No);
     b->Unload();
     RealDisplay::Settle(200);
-    EXPECT_TRUE(zoneQuestions_.empty());
+    ASSERT_EQ(zoneQuestions_.size(), 1u);
+    EXPECT_TRUE(zoneQuestions_[0].contains(modResource::ResourceQText(kSavedSinceText)))
+        << zoneQuestions_[0].toStdString();
+    answering(Answer::Yes, Answer::No);
     exitByKeys();
     EXPECT_FALSE(main().isVisible());
     EXPECT_TRUE(zoneQuestions_.empty());

@@ -137,8 +137,8 @@ TEST_F(TypedBoxAndQuestionTest, AFlowDeclinedAtTheOpenNeverComesBack) {
 
 // ---------------------------------------------------------------------------------------------
 // Case: an inlet typed and not left, saved by the loads window's Save, then a click into the
-// gain box (or Return there): Save stays dark, and another design's later save is not written
-// over by the first design's close.
+// gain box (or Return there): Save stays dark. Another design's later save leaves the inlet in
+// no file: the first design's close asks about it, naming that save, and its No keeps the file.
 
 class AfterASaveTest : public TypedBoxAndQuestionTest,
                        public ::testing::WithParamInterface<bool> {};
@@ -163,9 +163,13 @@ TEST_P(AfterASaveTest, LeavingTheBoxMarksNoChange) {
     saveZones(block, z1);
     EXPECT_EQ(gainAndInlets(z1), (Written{"39.6", "85", "50"}));
 
-    answering(block, Answer::Yes, Answer::No);
+    answering(block, Answer::No, Answer::No);
     EXPECT_TRUE(close(b));
-    EXPECT_TRUE(zoneQuestions().empty());
+    EXPECT_EQ(zoneQuestions(),
+              std::vector<std::string>{closing("z1.zon") + "\n\n" +
+                                       modResource::ResourceText(kSavedSinceText)});
+    EXPECT_EQ(gainAndInlets(z1), (Written{"39.6", "85", "50"}));
+    answering(block, Answer::Yes, Answer::No);
     click("mnuFileExit");
     EXPECT_TRUE(zoneQuestions().empty());
     EXPECT_EQ(gainAndInlets(z1), (Written{"39.6", "85", "50"}));

@@ -17,7 +17,7 @@
 //   own conditions wherever a set is shown;
 // - a design linked again keeps its set where the window shows no zones or no set, and takes a
 //   copy of those shown otherwise, asked first in the words of a link where its set holds
-//   changes;
+//   changes, with the loads window showing the design's own set under its name;
 // - a box typed in and not left wrote its set at the keys: leaving it later (after a Save, a
 //   switch, an Open or a question declined) marks no change and sends nothing again; a box
 //   typed to 0 or emptied and not left is filed, handed over or compared only as its rule keeps
@@ -27,7 +27,11 @@
 //   is where it was; where the active window closed before the Cancel, the loads window shows
 //   the design active now; "Project file not saved." comes only from a design's File Save;
 // - a save marks another design's set saved only where it would write the very bytes written
-//   and names the same file (never a set of no file), and moves none to another file.
+//   and names the same file (never a set of no file), and moves none to another file;
+// - a set counts as saved only while its file holds it: another design's save of other values
+//   to its file lights its Save, and a link's copy is saved only where its file holds it. Its
+//   close asks about it only where it holds changes of the user's, with the note that another
+//   window has saved the file.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +65,7 @@ constexpr std::array<const char*, 2> kLoadsForms{"frmAvgBlock", "frmZoneManage"}
 constexpr int kZoneManager = 1;
 constexpr int kLinkQuestionText = 1206;   // "Would you like to save the modified zone file first?"
 constexpr int kProjectNotSavedText = 1207;
+using app_tests::kSavedSinceText;  // "Another window has saved this zone file since ..."
 
 // What the model follows of a one-zone file: the first cooling gain, the unit's model name, the
 // design inlets and flow, the unit's entering load temperature in cooling and the catalogue's
@@ -176,9 +181,16 @@ struct ModelDesign {
     int loads = 0;             // its loads window, in kLoadsForms
     int file = 0;              // the zone file its zones were read from or written to
     bool fixedLength = false;  // a borehole whose inlets are results
-    bool edited = false;       // the user changed its zones since they were filed
-    // Whether another design's save marked its set saved too is not known: see Filed.
+    // Its file does not hold its zones: the user changed them since they were filed, another
+    // design wrote other values there, or a link gave it zones its file does not hold.
+    bool edited = false;
+    // Whether another design's save or a link left its set saved is not known: see Filed.
     bool savedWithOtherUnknown = false;
+    // Its zones hold changes of the user's, saved or not, made since they were read from their
+    // file or taken at a link as their file held them.
+    bool typed = false;
+    // What its file held as its set last read or wrote it, where the set has a file.
+    std::optional<ZoneValues> asFiled;
     int edit = 0;              // which change of the user's its zones carry
     bool linked = true;        // to its loads window; unlinked, it keeps its zones
     bool hasZones = true;      // none after the loads window's Clear
@@ -395,12 +407,12 @@ private:
                loads.windowTitle() == modFun::LoadsCaption(loads.objectName(), design.window->Caption());
     }
 
-    // While the question about `design`'s set is asked, its loads window shows that set and
-    // names the design, so that a Yes writes what is on screen. A set no window shows (an
-    // unlinked design's, or one about to give way at a link) is not looked for.
-    bool ShownAtQuestion(const ModelDesign& design) {
-        if (!design.window || !design.linked || !design.hasZones) return true;
-        const QWidget* loads = ExistingLoads(design.loads);
+    // While the question about `design`'s set is asked, its loads window (the one it is
+    // `linkingTo`, at a link) shows that set and names the design, so that a Yes writes what is
+    // on screen. An unlinked design's set, which no window shows, is not looked for.
+    bool ShownAtQuestion(const ModelDesign& design, std::optional<int> linkingTo = std::nullopt) {
+        if (!design.window || !design.hasZones || (!design.linked && !linkingTo)) return true;
+        const QWidget* loads = ExistingLoads(linkingTo.value_or(design.loads));
         if (loads == nullptr || !loads->isVisible()) return true;
         return Names(*loads, design) &&
                runtime::Val(text(*loads, QStringLiteral("LOGainsText(0)")).toStdString()) ==
@@ -665,7 +677,10 @@ private:
     }
 
     // A design linked to a window showing zones takes a copy of them, with the user's changes
-    // there and their file.
+    // there and their file. The copy is saved, as read, where its file holds it (what it would
+    // write, or, saved, the file as the set last read or wrote it); otherwise it is unsaved and
+    // a change of the user's (the link put in its place zones no file holds). Whether a set
+    // never filed names a file of that name yet is not known.
     void TakeCopyOfShown(ModelDesign& design, const ModelLoads& loads) {
         if (loads.shown) {
             const ModelDesign& shown = model_[*loads.shown];
@@ -673,6 +688,8 @@ private:
             design.file = shown.file;
             design.edited = shown.edited;
             design.savedWithOtherUnknown = shown.savedWithOtherUnknown;
+            design.typed = shown.typed;
+            design.asFiled = shown.asFiled;
             design.edit = shown.edit;
             design.hasZones = shown.hasZones;
             design.catalogueUnit = shown.catalogueUnit;
@@ -681,13 +698,31 @@ private:
         } else {
             design.values = loads.own;
             design.file = loads.file;
-            design.edited = false;
-            design.savedWithOtherUnknown = false;
+            design.typed = false;
+            design.asFiled = loads.own;
             design.hasZones = true;
             design.catalogueUnit = NamesAUnit(loads.file);
             design.ownDefaults = false;
             design.filed = true;
         }
+        if (!design.hasZones) return;
+        Differ differs = Compare(design.values, FileValues(design.file));
+        if (differs != Differ::No && !design.edited && !design.savedWithOtherUnknown) {
+            const Differ since = FileChangedSince(design);
+            if (since != Differ::Yes) differs = since;
+        }
+        if (design.file == kUntitled && design.edited && differs == Differ::No) {
+            differs = Differ::Unknown;
+        }
+        design.edited = differs != Differ::No;
+        design.savedWithOtherUnknown = differs == Differ::Unknown;
+        design.typed = design.edited;
+    }
+
+    // Whether the design's file holds other values than its set last read or wrote there.
+    Differ FileChangedSince(const ModelDesign& design) {
+        if (!design.asFiled) return Differ::Unknown;
+        return Compare(FileValues(design.file), *design.asFiled);
     }
 
     // A new design linked to a window showing no zones holds none: its loop conditions are
@@ -713,6 +748,8 @@ private:
         design.file = kUntitled;
         design.edited = false;
         design.savedWithOtherUnknown = false;
+        design.typed = false;
+        design.asFiled.reset();
         design.hasZones = false;
         design.ownDefaults = true;
         design.filed = false;
@@ -924,6 +961,7 @@ private:
     void TookUserChange(ModelDesign& design) {
         design.edited = true;
         design.savedWithOtherUnknown = false;
+        design.typed = true;
         design.edit = ++lastEdit_;
         if (design.loads == kZoneManager) {
             design.values.unit.reset();
@@ -1085,24 +1123,40 @@ private:
     // The file `design`'s zones were written to holds them now. Another changed set that names
     // that same file and would write exactly the bytes written is saved with them, whichever
     // change of the user's made it so; one that differs stays changed, and a save to another
-    // file moves no other design there (it stays changed, named with its own file). Where the
-    // model cannot tell the bytes (units rated again since, a unit the program chose), or
-    // whether a set filed as untitled names that file yet (a set of no file is never saved
-    // with another), either is the rule's: the set may or may not be saved.
+    // file moves no other design there (it stays changed, named with its own file). A set
+    // saved there that would write other values is saved no longer. Where the model cannot
+    // tell the bytes (units rated again since, a unit the program chose), or whether a set
+    // filed as untitled names that file yet (a set of no file is never saved with another),
+    // either is the rule's: the set may or may not be saved.
     void Filed(ModelDesign& design) {
         FileValues(design.file) = design.values;
+        design.asFiled = design.values;
         for (ModelDesign& other : model_) {
             if (!other.window || &other == &design || other.file != design.file ||
-                !other.edited || !other.hasZones) {
+                !other.hasZones) {
                 continue;
             }
             const Differ differ = Compare(other.values, design.values);
+            if (!other.edited) {
+                // Saved no longer where the file holds neither what it would write nor what it
+                // last read or wrote there.
+                const Differ since =
+                    other.asFiled ? Compare(design.values, *other.asFiled) : Differ::Unknown;
+                if (differ == Differ::No || since == Differ::No) continue;
+                other.edited = true;
+                other.savedWithOtherUnknown = differ == Differ::Unknown || since == Differ::Unknown;
+                continue;
+            }
             if (differ == Differ::Yes) continue;
             if (differ == Differ::No && design.file != kUntitled) {
                 other.edited = false;
                 other.savedWithOtherUnknown = false;
+                other.asFiled = design.values;
             } else {
+                // Whether it was filed with them, and so whether its file changed since, is
+                // not known.
                 other.savedWithOtherUnknown = true;
+                other.asFiled.reset();
             }
         }
         design.edited = false;
@@ -1161,7 +1215,7 @@ private:
         bool may = false;
     };
     Expected ExpectedQuestion(const ModelDesign& design) {
-        if (!design.edited || !design.hasZones) return {};
+        if (!design.edited || !design.hasZones || !design.typed) return {};
         const Differ differ = Compare(design.values, FileValues(design.file));
         // A set perhaps saved with another's save is asked about only while still changed.
         return {differ == Differ::Yes && !design.savedWithOtherUnknown, differ != Differ::No};
@@ -1169,9 +1223,10 @@ private:
 
     // The question about `design` as `act` asks it, answered `answer`: Yes writes the zones to
     // their file, which nothing else writes. True when it was asked. A link asks in the words
-    // of a link, never of a close.
+    // of a link, never of a close. The question says that another window saved the file
+    // where the file holds other values than the set last read or wrote there.
     bool Asking(std::size_t index, Answer answer, const std::function<void()>& act,
-                bool link = false) {
+                std::optional<int> linkingTo = std::nullopt) {
         ModelDesign& design = model_[index];
         const Expected expected = ExpectedQuestion(design);
         zoneAnswer_ = answer;
@@ -1179,16 +1234,20 @@ private:
         zoneQuestions_ = 0;
         zoneQuestionTexts_.clear();
         atZoneQuestion_ = [&] {
-            if (link) {
+            const QString& asked = zoneQuestionTexts_.back();
+            if (linkingTo) {
                 // The words of a link, followed by the note of a file another window wrote
                 // since, where one did.
-                EXPECT_TRUE(zoneQuestionTexts_.back().startsWith(
-                    modResource::ResourceQText(kLinkQuestionText)))
-                    << "a link asks in other words: " << zoneQuestionTexts_.back().toStdString();
-            } else {
-                EXPECT_TRUE(ShownAtQuestion(design)) << "asked about design " << index
-                                                     << " with another set on screen";
+                EXPECT_TRUE(asked.startsWith(modResource::ResourceQText(kLinkQuestionText)))
+                    << "a link asks in other words: " << asked.toStdString();
             }
+            EXPECT_TRUE(ShownAtQuestion(design, linkingTo))
+                << "asked about design " << index << " with another set on screen";
+            const Differ since = FileChangedSince(design);
+            if (since == Differ::Unknown) return;
+            EXPECT_EQ(asked.endsWith(modResource::ResourceQText(kSavedSinceText)),
+                      since == Differ::Yes)
+                << "the note of another window's save: " << asked.toStdString();
         };
         act();
         atZoneQuestion_ = nullptr;
@@ -1230,6 +1289,8 @@ private:
         design.file = file;
         design.edited = false;
         design.savedWithOtherUnknown = false;
+        design.typed = false;
+        design.asFiled = design.values;
         design.hasZones = true;
         design.filed = true;
         design.catalogueUnit = NamesAUnit(file);
@@ -1448,6 +1509,7 @@ private:
         design.catalogueUnit = false;
         design.file = kUntitled;
         design.filed = false;
+        design.asFiled.reset();
         design.values.gain = 0;
         design.values.unit.reset();
         design.values.elt.reset();
@@ -1550,7 +1612,7 @@ private:
         if (closeBox || !zonesShown) {
             Unasked(index, act);
         } else {
-            cancelled = Asking(index, answer, act, true) && answer == Answer::Cancel;
+            cancelled = Asking(index, answer, act, form) && answer == Answer::Cancel;
         }
         if (cancelled) {
             EXPECT_TRUE(design.window->linkType().isEmpty()) << "linked after a Cancel";
@@ -1625,9 +1687,12 @@ private:
             design.values.loadAir = kNewSetLoadAir;
             design.values.elt.reset();
         }
+        design.asFiled.reset();
+        if (design.savedFile) design.asFiled = design.values;
         design.values.rating = RatedAgain();
         design.edited = false;
         design.savedWithOtherUnknown = false;
+        design.typed = false;
         design.hasZones = design.savedFile.has_value();
         design.filed = design.hasZones;
         design.linked = true;
@@ -1659,24 +1724,38 @@ private:
     }
 
     // The designs `order` asked in turn, each where the rules ask, with `answer`; a Cancel ends
-    // the asking. Gives the designs asked.
+    // the asking. Gives how many may be asked, and which (`mayBeAsked`): a Yes that writes a
+    // file may leave a design asked later that was not before.
     std::size_t AskedInTurn(const std::vector<std::size_t>& order, Answer answer,
-                            std::size_t& mustAtLeast) {
-        std::size_t may = 0;
+                            std::size_t& mustAtLeast, std::vector<std::size_t>& mayBeAsked) {
         for (std::size_t index : order) {
             const Expected expected = ExpectedQuestion(model_[index]);
             if (expected.must && mustAtLeast == 0) mustAtLeast = 1;
             if (!expected.may) continue;
-            ++may;
-            if (answer == Answer::Cancel) break;
+            mayBeAsked.push_back(index);
+            // A Cancel ends the asking where it surely comes; one that may not come leaves the
+            // next design to be asked.
+            if (answer == Answer::Cancel && expected.must) break;
             if (answer != Answer::Yes) continue;
             // A set perhaps saved with another's save may be asked nothing, its file not
-            // written: what that file holds after is not known.
+            // written: what that file holds after is not known, nor whether the other sets
+            // filed there are saved still.
             ModelDesign& design = model_[index];
             fileNotKnown_[static_cast<std::size_t>(design.file)] = design.savedWithOtherUnknown;
-            if (!design.savedWithOtherUnknown) Filed(design);
+            if (!design.savedWithOtherUnknown) {
+                Filed(design);
+                continue;
+            }
+            for (ModelDesign& other : model_) {
+                if (!other.window || &other == &design || other.file != design.file ||
+                    !other.hasZones || other.edited) {
+                    continue;
+                }
+                other.edited = true;
+                other.savedWithOtherUnknown = true;
+            }
         }
-        return may;
+        return mayBeAsked.size();
     }
 
     // The loads windows' closes ask about each linked design in turn, in the order they were
@@ -1722,10 +1801,7 @@ private:
         const std::array<ZoneValues, 3> filesBefore = files_;
         std::size_t mustAtLeast = 0;
         std::vector<std::size_t> asked;
-        for (std::size_t index : order) {
-            if (ExpectedQuestion(model_[index]).may) asked.push_back(index);
-        }
-        const std::size_t may = AskedInTurn(order, answer, mustAtLeast);
+        const std::size_t may = AskedInTurn(order, answer, mustAtLeast, asked);
         zoneAnswer_ = answer;
         zoneQuestions_ = 0;
         zoneQuestionTexts_.clear();

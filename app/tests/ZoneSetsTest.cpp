@@ -248,7 +248,8 @@ protected:
 };
 
 // The loads window's close asks about the set changed from the file, C's; once z1.zon holds
-// C's 39.6, A's 36 differs from it and A's close asks, naming the other window's save.
+// C's 39.6, A's 36 differs from it and A's close asks, naming the other window's save. Its Yes
+// writes 36 over C's 39.6, which C's close asks about in turn.
 TEST_F(GivenZonesTest, TheLoadsWindowsCloseAsksAboutEachChangedSetOnce) {
     linkAThenC();
     typeBackForA();
@@ -262,7 +263,10 @@ TEST_F(GivenZonesTest, TheLoadsWindowsCloseAsksAboutEachChangedSetOnce) {
     EXPECT_TRUE(QString::fromStdString(zoneQuestions()[0])
                     .contains(modResource::ResourceQText(kSavedSinceText)));
     EXPECT_EQ(line(z1_, kCoolingGainLine), "36");
-    EXPECT_EQ(closeSavingZones(*c_), 0u);
+    EXPECT_EQ(closeSavingZones(*c_), 1u);
+    EXPECT_TRUE(QString::fromStdString(zoneQuestions()[0])
+                    .contains(modResource::ResourceQText(kSavedSinceText)));
+    EXPECT_EQ(line(z1_, kCoolingGainLine), "39.6");
 }
 
 // File > Exit closes A first, whose zones are as filed, then C, whose 39.6 is asked about.
@@ -286,7 +290,8 @@ TEST_F(GivenZonesTest, TheGiversCloseAsksNothingWhereItsZonesAreAsFiled) {
 }
 
 // C types after the link: both sets changed, both asked about by the loads window's close,
-// each Yes writing its own set; their closes ask nothing more.
+// each Yes writing its own set; the set written first, which the file no longer holds, is
+// asked about again at its design's close (No keeps the file), the other's close asks nothing.
 TEST_F(GivenZonesTest, BothSetsChangedAreBothAsked) {
     linkAThenC();
     activate(*c_);
@@ -301,10 +306,17 @@ TEST_F(GivenZonesTest, BothSetsChangedAreBothAsked) {
     ASSERT_EQ(zoneQuestions().size(), 2u);
     ASSERT_EQ(heldAtEachQuestion.size(), 2u);
     // The second question came after the first Yes wrote its set; the file ends with the other.
-    EXPECT_EQ((std::set<std::string>{heldAtEachQuestion[1], line(z1_, kCoolingGainLine)}),
+    const std::string writtenFirst = heldAtEachQuestion[1];
+    EXPECT_EQ((std::set<std::string>{writtenFirst, line(z1_, kCoolingGainLine)}),
               (std::set<std::string>{"39.6", "33"}));
-    EXPECT_EQ(closeSavingZones(*a_), 0u);
-    EXPECT_EQ(closeSavingZones(*c_), 0u);
+    const std::string writtenLast = line(z1_, kCoolingGainLine);
+    for (DesignWindow* design : {a_, c_}) {
+        answerZoneQuestions(Answer::No);
+        const bool first = (design == a_) == (writtenFirst == "39.6");
+        EXPECT_TRUE(close(*design));
+        EXPECT_EQ(zoneQuestions().size(), first ? 1u : 0u);
+    }
+    EXPECT_EQ(line(z1_, kCoolingGainLine), writtenLast);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------
 // An Enter in a loads window box with no key typed for the set shown changes nothing, whatever
-// was typed there for another design before the switch.
+// was typed there for another design before the switch. The pond's Save is lit throughout: its
+// file holds B's 40 now; nothing typed for it, its close asks nothing.
 
 class EnterWithoutAKeyTest : public ZoneSetsTest, public ::testing::WithParamInterface<bool> {};
 
@@ -376,7 +389,7 @@ TEST_P(EnterWithoutAKeyTest, ChangesNothing) {
     activate(p);
     EXPECT_EQ(text(loads, kCoolingGain), "36.0");
     EXPECT_EQ(text(loads, inlet), "85.0");
-    EXPECT_FALSE(saveLit(loads));
+    EXPECT_TRUE(saveLit(loads));
     // Into the inlet box and Enter, no key typed.
     activate(loads);
     QLineEdit& box = this->box(loads, inlet);
@@ -385,7 +398,7 @@ TEST_P(EnterWithoutAKeyTest, ChangesNothing) {
     QTest::keyClick(&box, Qt::Key_Return);
     settle();
     EXPECT_EQ(text(loads, inlet), "85.0");
-    EXPECT_FALSE(saveLit(loads));
+    EXPECT_TRUE(saveLit(loads));
 
     EXPECT_EQ(closeSavingZones(p), 0u);
     EXPECT_EQ(gainAndInlets(z1), (Written{"40", "85", "50"}));

@@ -131,7 +131,8 @@ TEST_F(ZoneListWindowTest, ClearingTheAverageBlockLoadsWindow) {
 }
 
 // The zone question's rule: the user changed the set since it was filed, and what it would
-// write differs from what its file holds (a set without a file holds nothing there yet).
+// write differs from what its file holds (a set without a file holds nothing there yet); a
+// set the user changed nothing in since it was read is never asked about.
 TEST_F(ZoneListWindowTest, TheZoneQuestionAsksOnlyForChangesTheFileDoesNotHold) {
     TestLoadsWindow& window = zoneManager();
     modLoads::ZoneSet& set = *window.loadsPanel().shown;
@@ -150,6 +151,10 @@ TEST_F(ZoneListWindowTest, TheZoneQuestionAsksOnlyForChangesTheFileDoesNotHold) 
     EXPECT_TRUE(modLoads::AsksAboutZoneSet(set)) << "changed from what the file holds";
     std::filesystem::remove(Zones("Office.zon"));
     EXPECT_TRUE(modLoads::AsksAboutZoneSet(set)) << "its file gone";
+    // Read from its file, then another window wrote over the file: nothing the user typed.
+    modLoads::TakeAsRead(set);
+    set.unsaved = true;
+    EXPECT_FALSE(modLoads::AsksAboutZoneSet(set)) << "unsaved only as its file changed";
 }
 
 TEST_F(ZoneListWindowTest, TheZoneQuestionNamesTheFileOrTheProject) {
