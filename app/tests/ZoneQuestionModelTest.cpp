@@ -27,7 +27,8 @@
 //   is where it was; where the active window closed before the Cancel, the loads window shows
 //   the design active now; "Project file not saved." comes only from a design's File Save;
 // - a save marks another design's set saved only where it would write the very bytes written
-//   and names the same file (never a set of no file), and moves none to another file;
+//   and names the same file, or names none and is a copy of the same change (zones made new
+//   and linked to several designs), and moves no set of a file to another file;
 // - a set counts as saved only while its file holds it: another design's save of other values
 //   to its file lights its Save, and a link's copy is saved only where its file holds it. Its
 //   close asks about it only where it holds changes of the user's, with the note that another
@@ -38,6 +39,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -206,6 +208,9 @@ struct ModelDesign {
     bool catalogueUnit = true;
     // Its conditions, where a File Save wrote it linked with a set emptied by Clear.
     std::optional<ZoneValues> savedEmpty;
+    // The loads window its design file names, where a File Save wrote it linked: a design
+    // opened from it links there, wherever the design was linked again since.
+    int savedLoads = 0;
     // A new design linked to a loads window that showed no set: its conditions are its own
     // defaults, which the model reads from its boxes as the user does; their load
     // temperatures are not known, so the walk starts no zone for it.
@@ -213,6 +218,9 @@ struct ModelDesign {
     // Its set names a zone file it was read from or written to (`file`); a new set, or one
     // emptied by Clear, names none.
     bool filed = true;
+    // Whether it names one is not known: a copy of the same change as a set saved in `file`,
+    // where the model cannot tell the bytes, may have been saved there with it.
+    bool filedUnknown = false;
 };
 
 struct ModelLoads {
@@ -226,8 +234,9 @@ struct ModelLoads {
     // Those keys are a 0 or nothing, which the box shows until a step commits it by its rule.
     bool typedRaw = false;
     ZoneValues own;                    // those zones, as it read them
-    // The conditions it keeps where its last design left it and it shows no set.
+    // The conditions it keeps where its last design left it and it shows no set, where known.
     ZoneValues kept;
+    bool keptKnown = true;
 };
 
 enum class Step {
@@ -443,7 +452,15 @@ private:
     static void ExpectSameScene(const Scene& before, const Scene& after, const char* action) {
         EXPECT_EQ(after.active, before.active) << "another window active after a Cancel at " << action;
         EXPECT_EQ(after.titles, before.titles) << "a loads window shows another set after a Cancel at " << action;
-        EXPECT_EQ(after.focus, before.focus) << "the next key goes elsewhere after a Cancel at " << action;
+        if (before.focus) {
+            EXPECT_EQ(after.focus, before.focus) << "the next key goes elsewhere after a Cancel at " << action;
+            return;
+        }
+        // No control had it: the next key reaches none after either, the frame of the active
+        // window at most.
+        EXPECT_TRUE(!after.focus || qobject_cast<QMdiSubWindow*>(after.focus.data()))
+            << after.focus->objectName().toStdString() << " takes the next key after a Cancel at "
+            << action << ", where no control took it before";
     }
 
     // After a Cancel that came once windows had closed: the window active before is active
@@ -560,6 +577,7 @@ private:
         for (int form = 0; form < 2; ++form) {
             const ModelLoads& loads = loads_[static_cast<std::size_t>(form)];
             if (!loads.shown && !loads.hasZones) {
+                if (!loads.keptKnown) continue;
                 const QWidget& window = loadsWindow(kLoadsForms[static_cast<std::size_t>(form)]);
                 EXPECT_EQ(ShownConditions(window), Conditions(loads.kept, window))
                     << kLoadsForms[static_cast<std::size_t>(form)]
@@ -695,6 +713,7 @@ private:
             design.catalogueUnit = shown.catalogueUnit;
             design.ownDefaults = shown.ownDefaults;
             design.filed = shown.filed;
+            design.filedUnknown = shown.filedUnknown;
         } else {
             design.values = loads.own;
             design.file = loads.file;
@@ -704,6 +723,7 @@ private:
             design.catalogueUnit = NamesAUnit(loads.file);
             design.ownDefaults = false;
             design.filed = true;
+            design.filedUnknown = false;
         }
         if (!design.hasZones) return;
         Differ differs = Compare(design.values, FileValues(design.file));
@@ -753,6 +773,7 @@ private:
         design.hasZones = false;
         design.ownDefaults = true;
         design.filed = false;
+        design.filedUnknown = false;
     }
 
     void Activate(std::size_t index) {
@@ -1123,19 +1144,22 @@ private:
     // The file `design`'s zones were written to holds them now. Another changed set that names
     // that same file and would write exactly the bytes written is saved with them, whichever
     // change of the user's made it so; one that differs stays changed, and a save to another
-    // file moves no other design there (it stays changed, named with its own file). A set
+    // file moves no other design there (it stays changed, named with its own file), but for a
+    // copy of the same change that names no file, which is saved there where it holds the very
+    // values written. A set
     // saved there that would write other values is saved no longer. Where the model cannot
-    // tell the bytes (units rated again since, a unit the program chose), or whether a set
-    // filed as untitled names that file yet (a set of no file is never saved with another),
-    // either is the rule's: the set may or may not be saved.
+    // tell the bytes (units rated again since, a unit the program chose), either is the
+    // rule's: the set may or may not be saved.
     void Filed(ModelDesign& design) {
         FileValues(design.file) = design.values;
         design.asFiled = design.values;
         for (ModelDesign& other : model_) {
-            if (!other.window || &other == &design || other.file != design.file ||
-                !other.hasZones) {
+            if (!other.window || &other == &design || !other.hasZones) continue;
+            if (!other.filed) {
+                FiledWithTwin(other, design);
                 continue;
             }
+            if (other.file != design.file) continue;
             const Differ differ = Compare(other.values, design.values);
             if (!other.edited) {
                 // Saved no longer where the file holds neither what it would write nor what it
@@ -1148,7 +1172,7 @@ private:
                 continue;
             }
             if (differ == Differ::Yes) continue;
-            if (differ == Differ::No && design.file != kUntitled) {
+            if (differ == Differ::No) {
                 other.edited = false;
                 other.savedWithOtherUnknown = false;
                 other.asFiled = design.values;
@@ -1162,7 +1186,47 @@ private:
         design.edited = false;
         design.savedWithOtherUnknown = false;
         design.filed = true;
+        design.filedUnknown = false;
         if (design.linked) LoadsModel(design).file = design.file;
+    }
+
+    // A set of no file is saved with `design`'s save only as its twin holding the very values
+    // written, and then in the file written: it had no file to stay in.
+    void FiledWithTwin(ModelDesign& other, const ModelDesign& design) {
+        if (!IsUnfiledTwin(other, design)) return;
+        const Differ differ = Compare(other.values, design.values);
+        if (differ == Differ::Yes) return;
+        if (differ == Differ::Unknown) {
+            // The walk saves no such set to another file than the twin's (see
+            // HasTwinPerhapsSavedWith): only whether it is saved, and filed, is not known.
+            other.savedWithOtherUnknown = true;
+            other.asFiled.reset();
+            other.filedUnknown = true;
+            return;
+        }
+        other.file = design.file;
+        other.edited = false;
+        other.savedWithOtherUnknown = false;
+        other.asFiled = design.values;
+        other.filed = true;
+        other.filedUnknown = false;
+    }
+
+    // A changed copy of the same change of the user's as `design`, made where no file held the
+    // set (zones made new and linked to several designs): a save of `design` that writes the
+    // very bytes it would write saves it too, in the file written.
+    static bool IsUnfiledTwin(const ModelDesign& other, const ModelDesign& design) {
+        return !other.filed && other.edited && other.edit == design.edit;
+    }
+    bool HasTwinPerhapsSavedWith(const ModelDesign& design) const {
+        for (const ModelDesign& other : model_) {
+            if (other.window && &other != &design && other.hasZones &&
+                IsUnfiledTwin(other, design) &&
+                Compare(other.values, design.values) == Differ::Unknown) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The file holds what the model expects of it, and never the 0 F or the 0 flow of an
@@ -1188,8 +1252,10 @@ private:
         log_ += " loadsSave" + std::string(elsewhere ? "As" : "") + std::to_string(index);
         // A button that is off takes no click; one that may be off is not clicked.
         if (!design.edited || !design.hasZones || design.savedWithOtherUnknown) return;
-        const std::array<std::string, 3> before = FileBytes();
         const int target = elsewhere ? (design.file == 0 ? 1 : 0) : design.file;
+        // Which file a twin perhaps saved with it would name after is not known: not walked.
+        if (target != design.file && HasTwinPerhapsSavedWith(design)) return;
+        const std::array<std::string, 3> before = FileBytes();
         if (elsewhere) saveAsTarget_ = FileOf(target);
         zoneQuestions_ = 0;
         Activate(index);
@@ -1293,6 +1359,7 @@ private:
         design.asFiled = design.values;
         design.hasZones = true;
         design.filed = true;
+        design.filedUnknown = false;
         design.catalogueUnit = NamesAUnit(file);
         if (design.box == ModelDesign::Box::Typed) design.box = ModelDesign::Box::Overtaken;
         LoadsModel(design).file = file;
@@ -1326,11 +1393,13 @@ private:
             }
             // An emptied set keeps the design's loop conditions, which its file keeps.
             if (design.linked && !design.hasZones) design.savedEmpty = design.values;
+            if (design.linked) design.savedLoads = design.loads;
             // Every design opened from that file reads what it names now.
             for (ModelDesign& other : model_) {
                 if (other.designFile != design.designFile) continue;
                 other.savedFile = design.savedFile;
                 other.savedEmpty = design.savedEmpty;
+                other.savedLoads = design.savedLoads;
             }
         }
     }
@@ -1349,6 +1418,13 @@ private:
         }
         loads.hasZones = false;
         loads.kept = KeptConditions(model_[leaving]);
+        // Where whether the set names its file is not known, so are the conditions kept,
+        // unless the file holds a new window's.
+        const ZoneValues& file = FileValues(model_[leaving].file);
+        const ZoneValues fresh = NewWindowConditions();
+        loads.keptKnown = !model_[leaving].filedUnknown ||
+                          (file.inlet == fresh.inlet && file.heatingInlet == fresh.heatingInlet &&
+                           file.flow == fresh.flow && file.loadAir == fresh.loadAir);
     }
 
     void CloseDesign(std::size_t index) {
@@ -1447,6 +1523,7 @@ private:
         design.hasZones = false;
         // The set names no file any more.
         design.filed = false;
+        design.filedUnknown = false;
         if (Chance(30)) ExpectOnlyConditionsTakeKeys(LoadsOf(design), "after Clear");
         if (Chance(35)) SaveCloseAndOpenAgain(index);
     }
@@ -1509,6 +1586,7 @@ private:
         design.catalogueUnit = false;
         design.file = kUntitled;
         design.filed = false;
+        design.filedUnknown = false;
         design.asFiled.reset();
         design.values.gain = 0;
         design.values.unit.reset();
@@ -1662,6 +1740,7 @@ private:
             which = closed[static_cast<std::size_t>(Pick(static_cast<int>(closed.size())))];
         }
         ModelDesign design = model_[*which];
+        design.loads = design.savedLoads;
         log_ += " open" + design.designFile.filename().string();
         MayLeaveTypedBoxes();
         MakeShownKnown(design.loads);
@@ -1695,6 +1774,7 @@ private:
         design.typed = false;
         design.hasZones = design.savedFile.has_value();
         design.filed = design.hasZones;
+        design.filedUnknown = false;
         design.linked = true;
         design.box = ModelDesign::Box::Left;
         ExpectDesignShowsItsConditions(design);
