@@ -7,6 +7,7 @@
 #include "loads/ZoneSet.h"
 #include "loads/ZonesAsFiled.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UnchangedFile.h"
 #include "runtime/RunTimeError.h"
 
 namespace modLoads {
@@ -47,7 +48,7 @@ bool AsksAboutZoneSet(const ZoneSet& set) {
 bool FileHoldsZoneSet(const ZoneSet& set) {
     const std::filesystem::path file = ZoneFileOf(set);
     if (file.empty()) return false;
-    return ModLoadsIO::FileBytes(file) == ModLoadsIO::ZoneFileText(set.zones.ZoneList,
+    return platform::FileBytes(file) == ModLoadsIO::ZoneFileText(set.zones.ZoneList,
                                                                    set.conditions);
 }
 

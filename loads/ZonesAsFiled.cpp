@@ -63,12 +63,4 @@ std::string FileStamp(const std::filesystem::path& path) {
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex().toStdString();
 }
 
-std::optional<std::string> FileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll().toStdString();
-}
-
 }  // namespace ModLoadsIO

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +33,5 @@ int64_t NextZonesEdit();
 
 // A digest of the bytes of the file; empty where it is gone or cannot be read.
 std::string FileStamp(const std::filesystem::path& path);
-
-// The bytes of a plain file; none where it is gone, is no plain file or cannot be read.
-std::optional<std::string> FileBytes(const std::filesystem::path& path);
 
 }  // namespace ModLoadsIO

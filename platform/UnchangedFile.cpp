@@ -5,12 +5,15 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "runtime/RunTimeError.h"
 
 namespace platform {
 
 std::optional<std::string> FileBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), {});

@@ -13,7 +13,8 @@ namespace platform {
 bool WouldWriteSameFile(const std::filesystem::path& path,
                         const std::function<void(const std::filesystem::path&)>& write);
 
-// The bytes of the file at `path`; none where it cannot be read.
+// The bytes of the plain file at `path`; none where it is gone, is no plain file or cannot be
+// read.
 std::optional<std::string> FileBytes(const std::filesystem::path& path);
 // The bytes `write` writes, given a scratch path named `name`; none where the write raises a
 // run-time error or writes no file.
