@@ -373,9 +373,20 @@ private:
     }
 
     void EndWalk() {
-        dialogs.answerBy = nullptr;
+        // Every question of the closes answered No, however many a loads window asks about
+        // the sets of the designs still linked to it: the next walk starts from fresh windows.
+        dialogs.answerBy = [](const platform::MessageRequest& request) {
+            const bool asks = request.buttons == platform::Buttons::YesNoCancel ||
+                              request.buttons == platform::Buttons::YesNo;
+            return asks ? Answer::No : platform::DefaultAnswer(request.buttons);
+        };
         dialogs.fileAnswerBy = nullptr;
         closeAll();
+        dialogs.answerBy = nullptr;
+        for (const QMdiSubWindow* child : main().mdiArea()->subWindowList()) {
+            EXPECT_TRUE(child->isHidden()) << child->widget()->objectName().toStdString()
+                                           << " stayed open after the walk";
+        }
         std::error_code ignored;
         for (const ModelDesign& design : model_) fs::remove(design.designFile, ignored);
         // A design's File Save keeps its inputs as the next new design's defaults.
@@ -464,16 +475,24 @@ private:
     }
 
     // After a Cancel that came once windows had closed: the window active before is active
-    // again, the next key going to the control it went to; where that window closed, a design
-    // active now is the one its loads window shows, so that keys typed there reach it.
+    // again, the next key going to the control it went to, or, where that control is a box of
+    // a loads window whose designs all closed meanwhile (which takes no key, with no set to
+    // hold its value), to none; where that window closed, a design active now is the one its
+    // loads window shows, so that keys typed there reach it.
     void ExpectKeysReachTheActiveWindow(const Scene& before) {
         QWidget* active = main().ActiveForm();
         if (before.active) {
             EXPECT_EQ(active, before.active) << "another window active after a Cancel";
-            if (before.focus) {
-                EXPECT_EQ(QApplication::focusWidget(), before.focus)
-                    << "the next key goes elsewhere after a Cancel";
+            if (!before.focus) return;
+            if (InLoadsLeftByItsDesigns(*before.focus) && !before.focus->isEnabled()) {
+                QWidget* focus = QApplication::focusWidget();
+                EXPECT_TRUE(!focus || qobject_cast<QMdiSubWindow*>(focus))
+                    << focus->objectName().toStdString()
+                    << " takes the next key after a Cancel, in a loads window its designs left";
+                return;
             }
+            EXPECT_EQ(QApplication::focusWidget(), before.focus)
+                << "the next key goes elsewhere after a Cancel";
             return;
         }
         const auto* design = dynamic_cast<const DesignWindow*>(active);
@@ -692,6 +711,21 @@ private:
     // Whether the loads window shows zones: those of the design it shows, or its own.
     bool ZonesShown(const ModelLoads& loads) const {
         return loads.shown ? model_[*loads.shown].hasZones : loads.hasZones;
+    }
+
+    // Whether `control` is in a loads window that showed a design's set, every design linked
+    // to it closed since.
+    bool InLoadsLeftByItsDesigns(const QWidget& control) {
+        for (int form = 0; form < 2; ++form) {
+            const QWidget* loads = ExistingLoads(form);
+            if (loads == nullptr || !loads->isAncestorOf(&control)) continue;
+            if (!loads_[static_cast<std::size_t>(form)].shown) return false;
+            for (std::size_t i : OpenDesigns()) {
+                if (model_[i].linked && model_[i].loads == form) return false;
+            }
+            return true;
+        }
+        return false;
     }
 
     // A design linked to a window showing zones takes a copy of them, with the user's changes
