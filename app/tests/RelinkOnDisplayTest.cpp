@@ -60,6 +60,16 @@ protected:
         ASSERT_EQ(typeKeys(window, name, value), value);
     }
 
+    // A gain of 40 typed in the loads window for `design`, which is then unlinked: the window
+    // shows the set of the design linked after it.
+    void typeFortyForThenUnlink(frmAvgBlock& loads, DesignWindow& design) {
+        activate(design);
+        activate(loads);
+        typeInto(loads, "LOGainsText(0)", "40");
+        activate(design);
+        trigger(QStringLiteral("mnuUnlink"));
+    }
+
     static QString gainShown(const frmAvgBlock& loads) {
         return control<QLineEdit>(loads, QStringLiteral("LOGainsText(0)")).text();
     }
@@ -134,11 +144,7 @@ TEST_F(RelinkOnDisplay, ACancelAtTheLinksQuestionLeavesTheNextKeyWhereItWent) {
     frmAvgBlock& loads = loadsWithZ1();
     DesignWindow& a = newLinkedBorehole();
     DesignWindow& b = newLinkedBorehole();
-    activate(a);
-    activate(loads);
-    typeInto(loads, "LOGainsText(0)", "40");
-    activate(a);
-    trigger(QStringLiteral("mnuUnlink"));
+    typeFortyForThenUnlink(loads, a);
     ASSERT_EQ(gainShown(loads), "36.0");
 
     // The focus in A's project name box, by a click.
@@ -175,11 +181,7 @@ TEST_F(RelinkOnDisplay, TheLinksQuestionShowsTheRelinkedDesignsOwnZones) {
     const fs::path z1 = platform::ProgramFolder() / "zones" / "z1.zon";
     DesignWindow& a = newLinkedBorehole();
     DesignWindow& b = newLinkedBorehole();
-    activate(a);
-    activate(loads);
-    typeInto(loads, "LOGainsText(0)", "40");
-    activate(a);
-    trigger(QStringLiteral("mnuUnlink"));
+    typeFortyForThenUnlink(loads, a);
     ASSERT_EQ(gainShown(loads), "36.0");
     ASSERT_EQ(loads.windowTitle(), modFun::LoadsCaption(loads.objectName(), b.Caption()));
 
